@@ -1,0 +1,18 @@
+# Sources are found by folder so that a new class needs no edit here.
+function(lumendeck_glob_sources out dir)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  list(FILTER files EXCLUDE REGEX "_test\\.cpp$")
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# Tests live beside the code: every *_test.cpp of a folder joins that folder's test executable.
+function(lumendeck_add_tests name dir)
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
+  if(NOT tests)
+    return()
+  endif()
+  add_executable(${name}_tests ${tests})
+  target_link_libraries(${name}_tests PRIVATE lumendeck_testing GTest::gtest_main nlohmann_json::nlohmann_json)
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()

@@ -1,0 +1,37 @@
+#include "app/embedded_views.h"
+
+#include "app/ui_popup_templates.h"
+#include "app/ui_settings.h"
+#include "app/ui_toast_message.h"
+#include "app/ui_top_fade_in_out.h"
+#include "core/asset_manager.h"
+
+namespace {
+
+// The sprites of the common atlas: toast icons, grade badges and rank medals.
+std::vector<std::string> CommonSprites() {
+  std::vector<std::string> names = {"icon_book",     "icon_present_page1", "icon_questionface", "icon_okayface",
+                                    "icon_sadface",  "icon_banners6",      "image_user_gold",   "image_user_silver",
+                                    "image_user_bronze", "image_user_after"};
+  for (int i = 1; i <= 11; ++i) names.push_back("userlevel_" + std::to_string(i));
+  names.push_back("world_lv1");
+  for (int lv = 10; lv <= 100; lv += 10) names.push_back("world_lv" + std::to_string(lv));
+  return names;
+}
+
+}  // namespace
+
+void RegisterEmbeddedViews(AssetManager& assets) {
+  auto& t = assets.Embedded();
+  t.Register(std::string(UI::UI_Top_FadeInOut::kTypeName), UI::UI_Top_FadeInOut::BuildTemplate);
+  t.Register(std::string(UI::UI_Toast_Message::kTypeName), UI::UI_Toast_Message::BuildTemplate);
+  t.Register("UISettings", [] {
+    auto go = std::make_unique<platform::GameObject>("UISettings");
+    auto* settings = go->AddComponent<UISettings>();
+    settings->atlases.push_back(std::make_shared<platform::SpriteAtlas>("Common", CommonSprites()));
+    settings->atlases.push_back(std::make_shared<platform::SpriteAtlas>("Rare"));
+    settings->atlases.push_back(std::make_shared<platform::SpriteAtlas>("Widget"));
+    return go;
+  });
+  RegisterPopupTemplates(t);
+}

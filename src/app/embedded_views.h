@@ -1,0 +1,6 @@
+#pragma once
+
+class AssetManager;
+
+// Puts the view templates that ship with the client among the asset manager's embedded resources.
+void RegisterEmbeddedViews(AssetManager& assets);

@@ -1,0 +1,423 @@
+#include "app/game_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/abstract_game_state.h"
+#include "app/state_registry.h"
+#include "app/ui_popup_common_a.h"
+#include "app/ui_popup_common_ab.h"
+#include "app/ui_popup_common_b.h"
+#include "app/ui_toast_message.h"
+#include "core/app_config.h"
+#include "core/app_version.h"
+#include "core/asset_manager.h"
+#include "core/contents_config.h"
+#include "core/dynamic_link_data.h"
+#include "core/firebase_agent.h"
+#include "core/pass_auth.h"
+#include "core/state_login.h"
+#include "core/state_init.h"
+#include "core/txt_mgr.h"
+#include "core/world.h"
+#include "economy/state_shop_coins.h"
+#include "net/http_connector.h"
+#include "net/pelko_network.h"
+#include "platform/device/device.h"
+#include "platform/log/debug.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/scene.h"
+#include "platform/text/format.h"
+
+using platform::Runtime;
+
+namespace {
+GameManager* instance = nullptr;
+constexpr const char* kAttributionObjectName = "AttributionService";
+}  // namespace
+
+GameManager::GameManager(SceneObjects scene, const StateRegistry& registry, ClientSettings settings)
+    : scene_(scene),
+      registry_(registry),
+      settings_(std::move(settings)),
+      contentsConfig_(std::make_shared<ContentsConfig>(ContentsConfig::ToDefault())),
+      ui_(std::make_unique<UIManager>(*this, *this, scene.panels)),
+      states_(std::make_unique<StateMachine>(*this, *this, *this, registry)) {}
+
+GameManager::~GameManager() {
+  // The screens go before the views and World they use.
+  states_.reset();
+  if (instance == this) instance = nullptr;
+}
+
+GameManager* GameManager::Instance() { return instance; }
+
+// ---- creation and end ----------------------------------------------------------------------
+
+void GameManager::Awake() {
+  instance = this;
+  platform::Device& device = Runtime::Instance().device();
+  device.SetRunInBackground(true);
+  device.SetNeverSleep(true);
+  device.SetVSync(false);
+  device.SetTargetFrameRate(kTargetFrameRate);
+  device.SetMultiTouch(false);
+
+  MeasureAndroidBars();
+  ApplyBottomOffset(Runtime::Instance().prefs().GetInt(kNaviBarPrefKey, 0) != 0);
+  FitCanvas();
+  AssetManager::DOWNLOAD_URL = AssetManager::ASSET_CDN_URL + std::string(kAppVersion);
+  inflowRoute_ = Runtime::Instance().prefs().GetString(kInflowRoutePrefKey, "");
+
+  platform::GameObject& root = Runtime::Instance().scene().root();
+  if (!root.Find(kAttributionObjectName)) platform::GameObject::Create(kAttributionObjectName, &root);
+
+  FirebaseAgent::Instance().Launch(BindToOwner<const std::string&>(Ref(), [this](const std::string& link) {
+    OnDynamicLink(link);
+  }));
+  if (!world_) world_ = std::make_unique<World>(*this);
+  isLowRAM = device.SystemMemorySizeMB() < kLowMemoryMB;
+}
+
+void GameManager::Start() {
+  ui_->InitializeUI();
+  StartRoutine(JobToastLoop());
+  InitializeState();
+}
+
+void GameManager::OnDestroy() {
+  ui_->DestroyAllUIs();
+  ui_->RemoveAddedAtlases();
+}
+
+void GameManager::InitializeState() { states_->ChangeState(StateTypeOf<GameState::StateInit>(), nullptr); }
+
+void GameManager::MeasureAndroidBars() {
+  platform::Device& device = Runtime::Instance().device();
+  const int navigationPx = device.NavigationBarHeightPx();
+  device.StatusBarHeightPx();
+  const int nativeH = device.NativeScreenHeightPx();
+  if (nativeH < 1) {
+    Debug::LogError(platform::text::Format("invalid nativeH!:{0}", nativeH));
+    return;
+  }
+  const float referenceHeight = scene_.canvasScaler ? scene_.canvasScaler->referenceResolution.y : 0;
+  androidNavigationBarHeight_ = referenceHeight * static_cast<float>(navigationPx) / static_cast<float>(nativeH);
+}
+
+void GameManager::FitCanvas() {
+  if (!scene_.canvasScaler) return;
+  platform::Device& device = Runtime::Instance().device();
+  const float w = static_cast<float>(device.ScreenWidth());
+  const float h = static_cast<float>(device.ScreenHeight());
+  scene_.canvasScaler->matchWidthOrHeight = h > 0 && w / h > kMatchHeightAboveRatio ? 1.f : 0.f;
+  scene_.canvasScaler->Apply(w, h);
+}
+
+void GameManager::OnDynamicLink(const std::string&) {}
+
+IWorld* GameManager::GetWorld() { return world_.get(); }
+
+void GameManager::SetWorld(std::unique_ptr<World> world) { world_ = std::move(world); }
+
+void GameManager::InitializeWorld() {
+  if (world_) world_->InitArdeoAI();
+}
+
+// ---- application settings ------------------------------------------------------------------
+
+bool GameManager::IsShowAdsNative() {
+  const auto& c = contentsConfig_->config;
+  return c.isShowAds && (c.isShowAdsGoogleNative || c.isShowAdsUnityNative);
+}
+
+bool GameManager::IsShowAdsReward() {
+  const auto& c = contentsConfig_->config;
+  return c.isShowAds && (c.isShowAdsGoogleReward || c.isShowAdsUnityReward);
+}
+
+float GameManager::AndroidNavigationBarHeight() {
+  return Runtime::Instance().prefs().GetInt(kNaviBarPrefKey, 0) != 0 ? androidNavigationBarHeight_ : 0.f;
+}
+
+void GameManager::ApplyBottomOffset(bool isActive) {
+  auto setBottom = [](platform::GameObject* panel, float bottom) {
+    if (!panel) return;
+    auto& rt = panel->transform();
+    rt.SetOffsetMin({rt.offsetMin().x, bottom});
+  };
+  if (isActive) {
+    if (androidNavigationBarHeight_ <= 0) return;
+    setBottom(scene_.panels.page, androidNavigationBarHeight_);
+    setBottom(scene_.panels.popup, androidNavigationBarHeight_);
+  } else {
+    setBottom(scene_.panels.page, 0);
+    setBottom(scene_.panels.popup, 0);
+  }
+}
+
+int GameManager::GetAIimageCost(bool isFreePrompt, bool isRetry) {
+  const auto& c = contentsConfig_->config;
+  if (isFreePrompt) return isRetry ? c.ai_image_cost_retry_free : c.ai_image_cost_free;
+  return isRetry ? c.ai_image_cost_retry : c.ai_image_cost;
+}
+
+void GameManager::ReadPromotionChecks() {
+  auto& prefs = Runtime::Instance().prefs();
+  if (!prefs.HasKey(SAVE_KEY)) return;
+  try {
+    auto j = nlohmann::json::parse(prefs.GetString(SAVE_KEY));
+    std::vector<PromotionCheck> list;
+    for (const auto& d : j.at("datas")) list.push_back({d.at("key").get<int32_t>(), d.at("day").get<int32_t>()});
+    saveDataList_ = std::move(list);
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("Promotion Error: ") + e.what());
+  }
+}
+
+void GameManager::WritePromotionChecks() {
+  nlohmann::json datas = nlohmann::json::array();
+  for (const auto& c : saveDataList_) datas.push_back({{"key", c.key}, {"day", c.day}});
+  auto& prefs = Runtime::Instance().prefs();
+  prefs.SetString(SAVE_KEY, nlohmann::json{{"datas", datas}}.dump());
+  prefs.Save();
+}
+
+bool GameManager::HasPromotions() {
+  ReadPromotionChecks();
+  const int today = Runtime::Instance().LocalNow().day;
+  int shown = 0;
+  for (auto& promotion : contentsConfig_->promotions.data) {
+    if (!promotion.is_show) continue;
+    for (int i = static_cast<int>(saveDataList_.size()) - 1; i >= 0; --i) {
+      if (saveDataList_[i].key != promotion.key) continue;
+      if (saveDataList_[i].day == today) promotion.is_show = false;
+      else saveDataList_.erase(saveDataList_.begin() + i);
+    }
+  }
+  for (const auto& promotion : contentsConfig_->promotions.data)
+    if (promotion.is_show) ++shown;
+  WritePromotionChecks();
+  return shown > 0;
+}
+
+// ---- shared reactions ----------------------------------------------------------------------
+
+void GameManager::HandleCommonError(int error) {
+  if (error == 72) {
+    auto param = std::make_shared<ShopCoinsStateParam>();
+    param->tweenDir = UI::ETweenDirection::Right_Left;
+    if (CurrentState()) param->senderState = CurrentState()->weak_from_this();
+    PushStateAsync<GameState::StateShopCoins>(param);
+  } else {
+    std::string text = error == 1060  ? TxtMgr::Get("Popup_Not_Enough_Energy")
+                       : error == 700 ? TxtMgr::Get("Popup_Not_Enough_Coin")
+                                      : TxtMgr::Get("Popup_Desc_Server_Err", error);
+    if (auto* popup = ShowUI<UI::UI_Popup_Common_A>())
+      popup->Set(TxtMgr::Get("Popup_Title_Server_Err"), text, UI::ePopupBtnType::Confirm);
+  }
+  HideLoadingUI();
+}
+
+bool GameManager::IsAllowAdultContents(bool isAdultContents, const std::string& ownerName) {
+  auto* user = GetWorld<IWorldUser>();
+  if (!isAdultContents || (user && user->IsMyNickName(ownerName))) return true;
+  if (user && user->HasToken()) {
+    const int minor = user->User() ? user->User()->minor : 0;
+    if (minor == 2) return true;
+    auto* popup = ShowUI<UI::UI_Popup_Common_A>();
+    if (!popup) return false;
+    if (minor == 1) {
+      popup->Set(TxtMgr::Get("Popup_Alert_Adult"), TxtMgr::Get("Popup_Alert_Adult_0"), UI::ePopupBtnType::Confirm);
+      return false;
+    }
+    popup->Set(TxtMgr::Get("Popup_Alert_Adult"), TxtMgr::Get("Popup_Alert_Adult_1"), UI::ePopupBtnType::YesOrNo);
+    popup->SetButtonText(TxtMgr::Get("Btn_Pass"), TxtMgr::Get("Popup_cancel"));
+    popup->onResult = BindToOwner<UI::ePopupResult>(Ref(), [this](UI::ePopupResult r) {
+      if (r == UI::ePopupResult::Yes) StartPersonalVerification();
+    });
+    return false;
+  }
+  auto* popup = ShowUI<UI::UI_Popup_Common_A>();
+  if (!popup) return false;
+  popup->Set(TxtMgr::Get("Popup_Alert_Adult"), TxtMgr::Get("Popup_Alert_Adult_2"), UI::ePopupBtnType::YesOrNo);
+  popup->SetButtonText(TxtMgr::Get("Btn_Login"), TxtMgr::Get("Popup_cancel"));
+  popup->onResult = BindToOwner<UI::ePopupResult>(Ref(), [this](UI::ePopupResult r) {
+    if (r != UI::ePopupResult::Yes) return;
+    auto param = std::make_shared<LoadStateParam>();
+    if (CurrentState()) param->senderState = CurrentState()->weak_from_this();
+    PushStateAsync<GameState::StateLogin>(param);
+  });
+  return false;
+}
+
+void GameManager::StartPersonalVerification() {
+  platform::AmbientOwner::Scope scope(Ref());
+  PassAuth::TryAuthentication(
+      this, PassAuth::AuthType::User,
+      BindToOwner<const std::string&>(Ref(),
+                                      [this](const std::string& result) {
+                                        DestroyUIByTypeName("UI_Popup_Webview");
+                                        if (result != "Success") return;
+                                        HttpConnector::Instance().ReqPassRewardCoin(
+                                            kPersonalVerifyRewardKey,
+                                            [this](const PassReward_Ack& ack) {
+                                              if (ack.result.err != 0) return;
+                                              if (auto* user = GetWorld<IWorldUser>()) user->SetCoin(ack.coin);
+                                              OpenPopupOnlyTitleNormal(TxtMgr::Get("Alert_PersonalVerify_Complete"));
+                                            },
+                                            [](const Http_Ack_Error&) {});
+                                      }),
+      false);
+}
+
+void GameManager::AddUserReport(eUserReportCategory category, const std::string& summary,
+                                const std::string& description, bool isAttachScreenshot) {
+  if (PelkoNetwork::Transaction::TARGE != PelkoNetwork::Transaction::eTarget::Live) return;
+  userReports_.push_back({category, summary.empty() ? "Report" : summary, description, std::nullopt, isAttachScreenshot});
+}
+
+// ---- grade and rank pictures ---------------------------------------------------------------
+
+std::shared_ptr<platform::Sprite> GameManager::GetUserGradeSprite(int level) {
+  const int grade = level < 110 ? level / 10 + 1 : 11;
+  return GetSprite(platform::text::Format("userlevel_{0}", grade));
+}
+
+std::shared_ptr<platform::Sprite> GameManager::GetWorldGradeSprite(int level) {
+  std::string name;
+  if (level >= 10 && level <= 99) name = platform::text::Format("world_lv{0}", (level / 10) * 10);
+  else if (level == 100) name = "world_lv100";
+  else if (level >= 1 && level <= 9) name = "world_lv1";
+  return GetSprite(name);
+}
+
+std::shared_ptr<platform::Sprite> GameManager::GetUserRankSprite(int rank) {
+  switch (rank) {
+    case 1: return GetSprite("image_user_gold");
+    case 2: return GetSprite("image_user_silver");
+    case 3: return GetSprite("image_user_bronze");
+    default: return GetSprite("image_user_after");
+  }
+}
+
+platform::Color GameManager::GetRankBgColor(int rank) {
+  constexpr float kAlpha = 0.8f;
+  switch (rank) {
+    case 1: return {255 / 255.f, 220 / 255.f, 132 / 255.f, kAlpha};
+    case 2: return {192 / 255.f, 198 / 255.f, 211 / 255.f, kAlpha};
+    case 3: return {240 / 255.f, 135 / 255.f, 69 / 255.f, kAlpha};
+    default: return {1, 1, 1, kAlpha};
+  }
+}
+
+// ---- popups --------------------------------------------------------------------------------
+
+UI::UI_Popup_Common_A* GameManager::OpenPopupNormal(const std::string& title, const std::string& content) {
+  auto* popup = ShowUI<UI::UI_Popup_Common_A>();
+  if (popup) popup->Set(title, content, UI::ePopupBtnType::Confirm);
+  return popup;
+}
+
+UI::UI_Popup_Common_B* GameManager::OpenPopupYesOrNo(const std::string& title, const std::string& content,
+                                                     const std::string& yesButton, const std::string& noButton,
+                                                     std::function<void(UI::ePopupResult)> onClick) {
+  auto* popup = ShowUI<UI::UI_Popup_Common_B>();
+  if (!popup) return nullptr;
+  popup->Set(title, content, UI::ePopupBtnType::YesOrNo);
+  popup->onResult = [onClick](UI::ePopupResult r) {
+    if (onClick) onClick(r);
+  };
+  popup->SetButtonText(yesButton, noButton);
+  return popup;
+}
+
+UI::UI_Popup_Common_AB* GameManager::OpenPopupOnlyTitleNormal(const std::string& title) {
+  auto* popup = ShowUI<UI::UI_Popup_Common_AB>();
+  if (popup) popup->Set("", title, UI::ePopupBtnType::Confirm);
+  return popup;
+}
+
+UI::UI_Popup_Common_AB* GameManager::OpenPopupOnlyTitleYesOrNo(const std::string& title, const std::string& yesButton,
+                                                               const std::string& noButton,
+                                                               std::function<void(UI::ePopupResult)> onClick) {
+  auto* popup = ShowUI<UI::UI_Popup_Common_AB>();
+  if (!popup) return nullptr;
+  popup->Set("", title, UI::ePopupBtnType::YesOrNo);
+  popup->onResult = [onClick](UI::ePopupResult r) {
+    if (onClick) onClick(r);
+  };
+  popup->SetButtonText(yesButton, noButton);
+  return popup;
+}
+
+// ---- loading cover -------------------------------------------------------------------------
+
+void GameManager::ShowLoadingUI(bool isBlockTouch, bool isShowImg) {
+  if (!scene_.objLoading) return;
+  scene_.objLoading->SetActive(true);
+  if (scene_.objLoadingImg) scene_.objLoadingImg->SetActive(isShowImg);
+  if (scene_.imgBlock) scene_.imgBlock->SetEnabled(isBlockTouch);
+  scene_.objLoading->SetAsLastSibling();
+}
+
+void GameManager::HideLoadingUI() {
+  if (scene_.objLoading) scene_.objLoading->SetActive(false);
+  if (scene_.imgBlock) scene_.imgBlock->SetEnabled(false);
+}
+
+bool GameManager::OnLoading() const { return scene_.objLoading && scene_.objLoading->activeSelf(); }
+
+void GameManager::PushUI(UI::Base* uiBase) {
+  if (uiBase) ui_->PushUI(&uiBase->gameObject());
+}
+
+// ---- toasts --------------------------------------------------------------------------------
+
+void GameManager::LoadToastMessage() {
+  if (uiToastObject_) return;
+  auto tmpl = AssetManager::Instance().LoadAsset(std::string(UI::UI_Toast_Message::kTypeName));
+  if (!tmpl || !scene_.panels.top) return;
+  platform::GameObject* go = tmpl->Instantiate(*scene_.panels.top);
+  if (!go) return;
+  auto& rt = go->transform();
+  rt.localScale = {1, 1, 1};
+  rt.localEulerAngles = {};
+  rt.Stretch();
+  uiToastMessage = go->GetComponent<UI::UI_Toast_Message>();
+  uiToastObject_ = go;
+  if (uiToastMessage) uiToastMessage->Initialize(this);
+  go->SetActive(false);
+}
+
+void GameManager::ShowToastMessage(UI::eToastIconType type, const std::string& title, const std::string& message,
+                                   float duration, std::function<void(platform::GameObject*)> onShow,
+                                   std::function<void()> onClose) {
+  toastMessages_.push_back({type, title, message, duration, std::move(onClose), std::move(onShow)});
+}
+
+void GameManager::ShowToastMessage(const std::string& title, const std::string& message, float duration,
+                                   std::function<void(platform::GameObject*)> onShow, std::function<void()> onClose) {
+  ShowToastMessage(UI::eToastIconType::Book, title, message, duration, std::move(onShow), std::move(onClose));
+}
+
+void GameManager::ShowToastMessage(UI::eToastIconType type, const std::string& message, float duration,
+                                   std::function<void(platform::GameObject*)> onShow, std::function<void()> onClose) {
+  ShowToastMessage(type, "", message, duration, std::move(onShow), std::move(onClose));
+}
+
+void GameManager::ShowToastMessage(const std::string& message, float duration,
+                                   std::function<void(platform::GameObject*)> onShow, std::function<void()> onClose) {
+  ShowToastMessage(UI::eToastIconType::Book, "", message, duration, std::move(onShow), std::move(onClose));
+}
+
+platform::Routine GameManager::JobToastLoop() {
+  for (;;) {
+    // Requests made before the toast view exists wait for it.
+    co_await platform::Until{[this] { return !toastMessages_.empty() && uiToastObject_; }};
+    sToastMessage toast = std::move(toastMessages_.front());
+    toastMessages_.pop_front();
+    co_await uiToastMessage->Show(toast.type, toast.title, toast.message, toast.duration, toast.onShow,
+                                  toast.onClose);
+  }
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+class TemplateRegistry;
+}
+
+// The templates of the common popups.
+void RegisterPopupTemplates(platform::TemplateRegistry& templates);

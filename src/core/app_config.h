@@ -1,0 +1,7 @@
+#pragma once
+
+// The app configuration of this app version: server addresses, version and maintenance gates.
+class AppConfig {
+ public:
+  virtual ~AppConfig() = default;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+enum class SNS_Type : int32_t { Guest = 0, Kakao = 1, Naver = 2, Google = 3, Apple = 4 };
+enum class eWriterType : int32_t { NoWriter = 0, Normal = 1, With = 2 };
+
+// The stored user record: the session of the signed-in user.
+struct UserPrefs {
+  int32_t user_key = 0;
+  int32_t member_type = 0;
+  int32_t sns_type = 0;
+  int32_t guest_idx = 0;
+  std::string guest_id;
+  std::string token;
+  std::string social_identity;
+  std::string email;
+  std::string password;
+  int32_t certificate = 0;
+  std::string di;
+  std::string msg_receive_agree;
+  std::string email_receive_agree;
+  int32_t minor = 0;
+  int32_t parental_chk = 0;
+  std::string contractFileName;
+  std::string nickName;
+  int32_t level = 0;
+  int32_t exp = 0;
+  std::string profileUrl;
+  eWriterType writerType = eWriterType::NoWriter;
+
+  bool IsWriter() const { return writerType != eWriterType::NoWriter; }
+};

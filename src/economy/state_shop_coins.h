@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/abstract_game_state.h"
+#include "app/popup_types.h"
+
+class ShopCoinsStateParam : public AbstractGameStateParam {
+ public:
+  UI::ETweenDirection tweenDir = UI::ETweenDirection::None;
+
+  std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
+    auto copy = std::make_shared<ShopCoinsStateParam>(*this);
+    if (cmd != -1) copy->cmd = cmd;
+    return copy;
+  }
+};
+
+namespace GameState {
+
+// The coin shop.
+class StateShopCoins : public AbstractGameState {
+ public:
+  EGameState GameState() const override { return EGameState::ShopCoins; }
+  void Resume() override {}
+  platform::Routine OnLoad(IGame& game) override;
+};
+
+}  // namespace GameState

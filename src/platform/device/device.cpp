@@ -1,0 +1,50 @@
+#include "platform/device/device.h"
+
+#include <fstream>
+
+namespace platform {
+
+namespace {
+std::string JsonEscape(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out;
+}
+}  // namespace
+
+LocalDevice::LocalDevice(DeviceProfile profile, std::optional<std::filesystem::path> journal)
+    : profile_(std::move(profile)), journal_(std::move(journal)) {}
+
+void LocalDevice::OpenURL(const std::string& url) {
+  openedUrls.push_back(url);
+  Journal("open_url", url);
+}
+
+void LocalDevice::Quit() {
+  quitRequested = true;
+  Journal("quit", "");
+}
+
+void LocalDevice::Journal(const std::string& event, const std::string& value) {
+  if (!journal_) return;
+  std::ofstream out(*journal_, std::ios::app);
+  out << "{\"event\":\"" << JsonEscape(event) << "\",\"value\":\"" << JsonEscape(value) << "\"}\n";
+}
+
+}  // namespace platform

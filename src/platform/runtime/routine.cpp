@@ -1,0 +1,198 @@
+#include "platform/runtime/routine.h"
+
+#include <algorithm>
+
+#include "platform/log/debug.h"
+#include "platform/runtime/runtime.h"
+
+namespace platform {
+
+namespace {
+
+RootFrame* RootOf(std::coroutine_handle<Routine::promise_type> h) { return h.promise().root; }
+
+// The outermost frame of the chain whose owner has lapsed, or null.
+Routine::promise_type* OutermostLapsed(RootFrame& f) {
+  Routine::promise_type* lapsed = nullptr;
+  for (auto* p = &f.leaf.promise(); p; p = p->parent)
+    if (!p->owner.Alive()) lapsed = p;
+  return lapsed;
+}
+
+}  // namespace
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+  auto& p = h.promise();
+  if (p.error) {
+    Debug::LogException(p.error);
+    p.error = nullptr;
+  }
+  if (p.continuation) {
+    if (p.root) p.root->leaf = std::coroutine_handle<promise_type>::from_promise(*p.parent);
+    AmbientOwner::Set(p.parent->owner);
+    return p.continuation;
+  }
+  if (p.root) p.root->finished = true;
+  return std::noop_coroutine();
+}
+
+std::coroutine_handle<> Routine::Awaiter::await_suspend(
+    std::coroutine_handle<promise_type> parent) noexcept {
+  auto& cp = child.promise();
+  // A routine whose owner is already gone never starts; the awaiting routine goes on.
+  if (!cp.owner.Alive()) return parent;
+  cp.continuation = parent;
+  cp.parent = &parent.promise();
+  cp.root = parent.promise().root;
+  if (cp.root) cp.root->leaf = child;
+  AmbientOwner::Set(cp.owner);
+  return child;
+}
+
+void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+  RootFrame* r = RootOf(h);
+  r->wait = Wait{Wait::Kind::Frame, r->scheduler->time().frameCount, 0, {}};
+}
+
+void Seconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+  RootFrame* r = RootOf(h);
+  r->wait = Wait{Wait::Kind::GameTime, 0, r->scheduler->time().time + seconds, {}};
+}
+
+void SecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+  RootFrame* r = RootOf(h);
+  r->wait = Wait{Wait::Kind::UnscaledTime, 0, r->scheduler->time().unscaledTime + seconds, {}};
+}
+
+void Until::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+  RootFrame* r = RootOf(h);
+  r->wait = Wait{Wait::Kind::Condition, 0, 0, std::move(condition)};
+}
+
+bool RoutineHandle::IsRunning() const {
+  auto f = frame_.lock();
+  return f && !f->finished && !f->stopRequested;
+}
+
+void RoutineHandle::Stop() const {
+  if (auto f = frame_.lock()) f->scheduler->Stop(f);
+}
+
+Scheduler::~Scheduler() {
+  for (auto& f : frames_) {
+    if (f->top) f->top.destroy();
+    f->top = {};
+    f->finished = true;
+  }
+}
+
+RoutineHandle Scheduler::Start(Routine routine, Runner* runner) {
+  Routine::Handle h = routine.Release();
+  if (!h) return {};
+  auto f = std::make_shared<RootFrame>();
+  f->top = h;
+  f->leaf = h;
+  f->scheduler = this;
+  f->runner = runner;
+  h.promise().root = f.get();
+  frames_.push_back(f);
+  if (runner) runner->frames_.push_back(f);
+  Resume(f);
+  return RoutineHandle(f);
+}
+
+bool Scheduler::Ready(RootFrame& f) const {
+  switch (f.wait.kind) {
+    case Wait::Kind::None: return true;
+    case Wait::Kind::Frame: return time_.frameCount > f.wait.frame;
+    case Wait::Kind::GameTime: return time_.time >= f.wait.until;
+    case Wait::Kind::UnscaledTime: return time_.unscaledTime >= f.wait.until;
+    case Wait::Kind::Condition: return !f.wait.condition || f.wait.condition();
+  }
+  return true;
+}
+
+void Scheduler::Resume(const std::shared_ptr<RootFrame>& f) {
+  if (f->finished || !f->top) return;
+  Routine::promise_type* lapsed = OutermostLapsed(*f);
+  if (lapsed == &f->top.promise()) {
+    Stop(f);
+    return;
+  }
+  Routine::Handle target = f->leaf;
+  if (lapsed) {
+    // The lapsed routine ends early; the routine awaiting it goes on as if it had finished.
+    target = Routine::Handle::from_promise(*lapsed->parent);
+    f->leaf = target;
+  }
+  f->wait = {};
+  ++f->running;
+  {
+    AmbientOwner::Scope scope(target.promise().owner);
+    target.resume();
+  }
+  --f->running;
+  if (f->running == 0 && (f->finished || f->stopRequested || f->top.done())) Finish(f);
+}
+
+void Scheduler::Stop(const std::shared_ptr<RootFrame>& f) {
+  if (!f || f->finished) return;
+  f->stopRequested = true;
+  if (f->running == 0) Finish(f);
+}
+
+void Scheduler::Finish(const std::shared_ptr<RootFrame>& f) {
+  if (f->finished && !f->top) return;
+  f->finished = true;
+  if (Routine::Handle top = std::exchange(f->top, {})) top.destroy();
+  f->leaf = {};
+  f->wait = {};
+  if (stepping_ == 0) Compact();
+}
+
+void Scheduler::Compact() {
+  std::erase_if(frames_, [](const std::shared_ptr<RootFrame>& f) { return f->finished; });
+}
+
+void Scheduler::Step() {
+  ++stepping_;
+  const size_t n = frames_.size();
+  for (size_t i = 0; i < n && i < frames_.size(); ++i) {
+    std::shared_ptr<RootFrame> f = frames_[i];
+    if (f->finished || f->stopRequested) continue;
+    if (OutermostLapsed(*f) || Ready(*f)) Resume(f);
+  }
+  --stepping_;
+  if (stepping_ == 0) Compact();
+}
+
+size_t Scheduler::RunningCount() const {
+  return static_cast<size_t>(std::count_if(frames_.begin(), frames_.end(),
+                                           [](const auto& f) { return !f->finished; }));
+}
+
+RoutineHandle Runner::Start(Routine routine) {
+  std::erase_if(frames_, [](const std::weak_ptr<RootFrame>& w) { return w.expired(); });
+  return Runtime::Instance().scheduler().Start(std::move(routine), this);
+}
+
+void Runner::StopAll() {
+  auto frames = std::move(frames_);
+  frames_.clear();
+  for (auto& w : frames) {
+    if (auto f = w.lock()) {
+      f->runner = nullptr;
+      f->scheduler->Stop(f);
+    }
+  }
+}
+
+size_t Runner::Count() const {
+  return static_cast<size_t>(std::count_if(frames_.begin(), frames_.end(), [](const auto& w) {
+    auto f = w.lock();
+    return f && !f->finished && !f->stopRequested;
+  }));
+}
+
+}  // namespace platform

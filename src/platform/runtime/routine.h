@@ -1,0 +1,212 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "platform/runtime/frame_time.h"
+#include "platform/runtime/owner.h"
+
+namespace platform {
+
+class Scheduler;
+struct RootFrame;
+
+// A resumable routine on the main thread (a C++20 coroutine). It starts when a runner starts it or
+// when another routine awaits it, and can wait for the next frame, for seconds, for a condition,
+// for another routine or for a task. Its owner is the object whose member it is (when that object
+// is an Owner), otherwise the owner ambient where it was created; it is resumed with that owner
+// ambient, and a lapsed owner ends it.
+class Routine {
+ public:
+  struct promise_type {
+    OwnerRef owner;
+    std::coroutine_handle<> continuation;
+    promise_type* parent = nullptr;
+    RootFrame* root = nullptr;
+    std::exception_ptr error;
+
+    promise_type() : owner(AmbientOwner::Current()) {}
+    template <class Self, class... A>
+    explicit promise_type(Self& self, A&...) : owner(OwnerOf(self)) {}
+
+    Routine get_return_object() {
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+      bool await_ready() noexcept { return false; }
+      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+      void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+
+   private:
+    template <class Self>
+    static OwnerRef OwnerOf(Self& self) {
+      using S = std::remove_cvref_t<Self>;
+      if constexpr (std::is_base_of_v<Owner, S>) {
+        return const_cast<S&>(self).Ref();
+      } else {
+        return AmbientOwner::Current();
+      }
+    }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle h) : handle_(h) {}
+  Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  Routine& operator=(Routine&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      handle_ = std::exchange(o.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { Reset(); }
+
+  bool IsEmpty() const { return !handle_; }
+  Handle Release() { return std::exchange(handle_, {}); }
+
+  struct Awaiter {
+    Handle child;
+    bool await_ready() const noexcept { return !child || child.done(); }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
+    void await_resume() const noexcept {}
+  };
+  Awaiter operator co_await() & noexcept { return Awaiter{handle_}; }
+  Awaiter operator co_await() && noexcept { return Awaiter{handle_}; }
+
+ private:
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+// What a suspended routine waits for.
+struct Wait {
+  enum class Kind { None, Frame, GameTime, UnscaledTime, Condition };
+  Kind kind = Kind::None;
+  int64_t frame = 0;
+  double until = 0;
+  std::function<bool()> condition;
+};
+
+// co_await NextFrame(): resume in the next frame.
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+// co_await Seconds(s): resume once s seconds of game time have passed.
+struct Seconds {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+// co_await SecondsRealtime(s): the same in unscaled time.
+struct SecondsRealtime {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+// co_await Until(pred): resume in the first frame where pred holds (at once when it holds now).
+struct Until {
+  std::function<bool()> condition;
+  bool await_ready() const { return condition ? condition() : true; }
+  void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+  void await_resume() const noexcept {}
+};
+
+// co_await While(pred): resume in the first frame where pred no longer holds.
+inline Until While(std::function<bool()> pred) {
+  return Until{[pred = std::move(pred)] { return !pred(); }};
+}
+
+// A started routine, to stop it or ask whether it still runs. Copies refer to the same routine.
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  bool IsRunning() const;
+  void Stop() const;
+
+ private:
+  friend class Scheduler;
+  friend class Runner;
+  explicit RoutineHandle(std::weak_ptr<RootFrame> frame) : frame_(std::move(frame)) {}
+  std::weak_ptr<RootFrame> frame_;
+};
+
+class Runner;
+
+// Resumes every started routine whose wait is over, once per frame, on the main thread.
+class Scheduler {
+ public:
+  explicit Scheduler(const FrameTime& time) : time_(time) {}
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // Runs the routine at once up to its first wait.
+  RoutineHandle Start(Routine routine, Runner* runner);
+  void Step();
+  void Stop(const std::shared_ptr<RootFrame>& frame);
+  size_t RunningCount() const;
+  const FrameTime& time() const { return time_; }
+
+ private:
+  void Resume(const std::shared_ptr<RootFrame>& frame);
+  bool Ready(RootFrame& frame) const;
+  void Finish(const std::shared_ptr<RootFrame>& frame);
+  void Compact();
+
+  const FrameTime& time_;
+  std::vector<std::shared_ptr<RootFrame>> frames_;
+  int stepping_ = 0;
+};
+
+// A set of routines that belong to one object: stopping the runner, or destroying it, ends them.
+class Runner {
+ public:
+  Runner() = default;
+  ~Runner() { StopAll(); }
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
+
+  RoutineHandle Start(Routine routine);
+  void StopAll();
+  size_t Count() const;
+
+ private:
+  friend class Scheduler;
+  std::vector<std::weak_ptr<RootFrame>> frames_;
+};
+
+struct RootFrame {
+  Routine::Handle top;
+  Routine::Handle leaf;
+  Wait wait;
+  Scheduler* scheduler = nullptr;
+  Runner* runner = nullptr;
+  int running = 0;
+  bool finished = false;
+  bool stopRequested = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,183 @@
+#include "platform/runtime/routine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/task.h"
+
+namespace platform {
+namespace {
+
+class RoutineTest : public ::testing::Test {
+ protected:
+  RoutineTest() : clock_(new ManualClock), runtime_(std::unique_ptr<Clock>(clock_)) {}
+  void Frame(double dt = 1.0 / 60) {
+    clock_->Advance(dt);
+    runtime_.Tick();
+  }
+  ManualClock* clock_;
+  Runtime runtime_;
+  Runner runner_;
+};
+
+struct Recorder : Owner {
+  std::vector<std::string> log;
+  Routine Steps() {
+    log.push_back("start");
+    co_await NextFrame();
+    log.push_back("frame");
+    co_await Seconds(1);
+    log.push_back("second");
+  }
+  Routine Child() {
+    log.push_back("child");
+    co_await NextFrame();
+    log.push_back("child done");
+  }
+  Routine Parent() {
+    log.push_back("parent");
+    co_await Child();
+    log.push_back("parent done");
+  }
+  Routine Forever() {
+    for (;;) co_await NextFrame();
+  }
+};
+
+TEST_F(RoutineTest, RunsAtOnceThenResumesOnItsWaits) {
+  Recorder r;
+  runner_.Start(r.Steps());
+  EXPECT_EQ(r.log, (std::vector<std::string>{"start"}));
+  Frame();
+  EXPECT_EQ(r.log.back(), "frame");
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(r.log.back(), "frame");
+  for (int i = 0; i < 40; ++i) Frame();
+  EXPECT_EQ(r.log.back(), "second");
+  EXPECT_EQ(runner_.Count(), 0u);
+}
+
+TEST_F(RoutineTest, AwaitedRoutineRunsInsideItsParent) {
+  Recorder r;
+  runner_.Start(r.Parent());
+  EXPECT_EQ(r.log, (std::vector<std::string>{"parent", "child"}));
+  Frame();
+  EXPECT_EQ(r.log, (std::vector<std::string>{"parent", "child", "child done", "parent done"}));
+}
+
+TEST_F(RoutineTest, StoppedRoutineNeverResumes) {
+  Recorder r;
+  RoutineHandle h = runner_.Start(r.Steps());
+  h.Stop();
+  EXPECT_FALSE(h.IsRunning());
+  for (int i = 0; i < 100; ++i) Frame();
+  EXPECT_EQ(r.log, (std::vector<std::string>{"start"}));
+}
+
+TEST_F(RoutineTest, DestroyedRunnerStopsItsRoutines) {
+  Recorder r;
+  RoutineHandle h;
+  {
+    Runner local;
+    h = local.Start(r.Forever());
+    EXPECT_TRUE(h.IsRunning());
+  }
+  EXPECT_FALSE(h.IsRunning());
+  Frame();
+}
+
+TEST_F(RoutineTest, RoutineOfAnEndedOwnerStops) {
+  auto r = std::make_unique<Recorder>();
+  RoutineHandle h = runner_.Start(r->Steps());
+  r->lifetime().End();
+  Frame();
+  EXPECT_FALSE(h.IsRunning());
+  EXPECT_EQ(r->log, (std::vector<std::string>{"start"}));
+  r.reset();
+  Frame();
+}
+
+TEST_F(RoutineTest, LapsedChildEndsEarlyAndParentGoesOn) {
+  Recorder host;
+  auto child = std::make_unique<Recorder>();
+  bool after = false;
+  auto parent = [&](Recorder* c) -> Routine {
+    co_await c->Forever();
+    after = true;
+  };
+  {
+    AmbientOwner::Scope scope(host.Ref());
+    runner_.Start(parent(child.get()));
+  }
+  Frame();
+  EXPECT_FALSE(after);
+  child.reset();  // the awaited routine's owner dies mid-wait
+  Frame();
+  EXPECT_TRUE(after);
+}
+
+TEST_F(RoutineTest, AmbientOwnerIsTheRoutinesOwnerAtEveryResume) {
+  Recorder a, b;
+  std::vector<Owner*> seen;
+  auto watch = [&](Recorder& self) -> Routine {
+    seen.push_back(AmbientOwner::Current().Get());
+    co_await NextFrame();
+    seen.push_back(AmbientOwner::Current().Get());
+  };
+  {
+    AmbientOwner::Scope scope(a.Ref());
+    runner_.Start(watch(a));
+  }
+  {
+    AmbientOwner::Scope scope(b.Ref());
+    runner_.Start(watch(b));
+  }
+  EXPECT_EQ(AmbientOwner::Current().Get(), nullptr);
+  Frame();
+  EXPECT_EQ(seen, (std::vector<Owner*>{&a, &b, &a, &b}));
+}
+
+TEST_F(RoutineTest, AwaitsATaskCompletedLater) {
+  TaskSource<int> source;
+  int got = 0;
+  auto wait = [&]() -> Routine { got = co_await source.GetTask(); };
+  runner_.Start(wait());
+  Frame();
+  EXPECT_EQ(got, 0);
+  source.SetResult(7);
+  Frame();
+  EXPECT_EQ(got, 7);
+}
+
+TEST_F(RoutineTest, PostedWorkRunsOnTheNextFrame) {
+  int ran = 0;
+  std::thread worker([&] { runtime_.Post([&] { ++ran; }); });
+  worker.join();
+  EXPECT_EQ(ran, 0);
+  Frame();
+  EXPECT_EQ(ran, 1);
+}
+
+TEST_F(RoutineTest, StoppingItselfWhileRunningEndsAtTheNextWait) {
+  Recorder r;
+  RoutineHandle self;
+  bool reachedEnd = false;
+  auto routine = [&]() -> Routine {
+    co_await NextFrame();
+    self.Stop();
+    co_await NextFrame();
+    reachedEnd = true;
+  };
+  self = runner_.Start(routine());
+  Frame();
+  Frame();
+  EXPECT_FALSE(reachedEnd);
+  EXPECT_FALSE(self.IsRunning());
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/runtime/clock.h"
+#include "platform/runtime/frame_time.h"
+#include "platform/runtime/routine.h"
+#include "platform/text/date_format.h"
+
+namespace platform {
+
+class Scene;
+class Input;
+class PreferenceStore;
+class Device;
+
+// The main loop. Tick() runs one frame: work posted from other threads, time, input, per-frame
+// hooks and components, routines, tweens, then deferred destruction. There is one runtime per
+// process while it lives; tests make a fresh one per host.
+class Runtime {
+ public:
+  explicit Runtime(std::unique_ptr<Clock> clock);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Instance();
+  static Runtime* TryInstance();
+
+  void Tick();
+  // Thread-safe: fn runs on the main thread at the start of the next frame.
+  void Post(std::function<void()> fn);
+
+  const FrameTime& time() const { return time_; }
+  void SetTimeScale(double scale) { time_.timeScale = scale; }
+  Clock& clock() { return *clock_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Scene& scene() { return *scene_; }
+  Input& input() { return *input_; }
+  // The phone's preference store and device services; in-memory and local ones until set.
+  PreferenceStore& prefs() { return *prefs_; }
+  void SetPreferences(std::unique_ptr<PreferenceStore> prefs);
+  Device& device() { return *device_; }
+  void SetDevice(std::unique_ptr<Device> device);
+  // The local date and time: the process's clock and zone unless a test sets its own source.
+  text::LocalDateTime LocalNow() const;
+  void SetDateSource(std::function<text::LocalDateTime()> source) { dateSource_ = std::move(source); }
+  // Tells active components the app gained or lost focus.
+  void SetApplicationFocus(bool focus);
+
+  // Hooks run every frame before routines resume; the returned handle removes one.
+  Disposable AddFrameHook(std::function<void()> hook);
+
+  // Asks for a full reclaim of memory that nothing references any more. Nothing is garbage
+  // collected here, so it only counts the requests (tests and benchmarks read the count).
+  void CollectGarbage() { ++collections_; }
+  int64_t collections() const { return collections_; }
+
+ private:
+  void DrainPosted();
+  void RunFrameHooks();
+
+  std::unique_ptr<Clock> clock_;
+  FrameTime time_;
+  double lastNow_;
+  Scheduler scheduler_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<Device> device_;
+  std::function<text::LocalDateTime()> dateSource_;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+  struct Hook {
+    uint64_t id;
+    std::function<void()> fn;
+  };
+  std::vector<Hook> hooks_;
+  uint64_t nextHookId_ = 1;
+  int64_t collections_ = 0;
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+  Runtime* previous_;
+};
+
+}  // namespace platform

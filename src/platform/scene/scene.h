@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/game_object.h"
+
+namespace platform {
+
+// What a tap on a node came to.
+enum class TapResult { Clicked, Inactive, Blocked, NoHandler };
+
+// Implemented by components that take taps (buttons, toggles).
+class PointerClickHandler {
+ public:
+  virtual ~PointerClickHandler() = default;
+  virtual bool Interactable() const = 0;
+  virtual void OnPointerClick() = 0;
+};
+
+// Implemented by components that catch touches at their rectangle (images, buttons).
+class RaycastTarget {
+ public:
+  virtual ~RaycastTarget() = default;
+  virtual bool CatchesRaycast() const = 0;
+};
+
+// The retained tree: one root that is always active, the per-frame update of components, deferred
+// destruction, focus broadcasts and hit-testing of injected taps.
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  GameObject& root() { return *root_; }
+
+  void Update();
+  void EndOfFrame();
+  void BroadcastFocus(bool focus);
+
+  // Taps the centre of target's rectangle: the topmost raycast target there gets the touch, and
+  // the nearest click handler above it reacts. Only a handler on target itself counts as a click.
+  TapResult Tap(GameObject* target);
+
+  // Destroys everything now (the end of a test or of the program).
+  void Clear();
+
+  // Hooks for the activation rules; GameObject calls these.
+  void RefreshSubtree(GameObject& go);
+  void QueueDestroy(GameObject& go);
+  void ComponentAttached(Component& c);
+  void ComponentEnabledChanged(Component& c);
+
+  size_t updateCount() const { return updatables_.size(); }
+
+ private:
+  void Register(Component& c);
+  void Unregister(Component& c);
+  void RefreshComponent(Component& c, bool objectActive);
+  void AwakenSubtree(GameObject& go);
+  void EnableSubtree(GameObject& go);
+  void CompactUpdatables();
+  void DestroyNow(GameObject& go);
+  void CallDestroyHooks(GameObject& go);
+  GameObject* HitTest(Vector2 point);
+
+  std::unique_ptr<GameObject> root_;
+  std::vector<Component*> updatables_;
+  bool updatablesDirty_ = false;
+  std::vector<ObjectRef> pendingDestroy_;
+};
+
+}  // namespace platform

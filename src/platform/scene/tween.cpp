@@ -1,0 +1,51 @@
+#include "platform/scene/tween.h"
+
+#include <algorithm>
+
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/widgets.h"
+
+namespace platform {
+
+void Tweener::Play(bool forward) {
+  direction_ = forward ? 1 : -1;
+  SetEnabled(true);
+}
+
+void Tweener::ResetToBeginning() {
+  factor_ = direction_ > 0 ? 0.f : 1.f;
+  Sample(factor_);
+}
+
+void Tweener::SetFactor(float f) {
+  factor_ = std::clamp(f, 0.f, 1.f);
+  Sample(factor_);
+}
+
+void Tweener::JumpToEnd() { SetFactor(direction_ > 0 ? 1.f : 0.f); }
+
+void Tweener::Update() {
+  const FrameTime& t = Runtime::Instance().time();
+  float dt = static_cast<float>(ignoreTimeScale ? t.unscaledDeltaTime : t.deltaTime);
+  float step = duration > 0 ? dt / duration : 1.f;
+  factor_ = std::clamp(factor_ + step * static_cast<float>(direction_), 0.f, 1.f);
+  Sample(factor_);
+  bool done = direction_ > 0 ? factor_ >= 1.f : factor_ <= 0.f;
+  if (!done) return;
+  SetEnabled(false);
+  onFinished_.OnNext();
+}
+
+void TweenPosition::Sample(float f) { transform().SetLocalPosition(Vector3::Lerp(from, to, f)); }
+
+void TweenRotation::Sample(float f) { transform().localEulerAngles = Vector3::Lerp(from, to, f); }
+
+void TweenAlpha::Sample(float f) {
+  value_ = Lerp(from, to, f);
+  if (auto* g = gameObject().GetComponent<CanvasGroup>()) g->alpha = value_;
+  else if (auto* img = gameObject().GetComponent<Image>()) img->color.a = value_;
+  else if (auto* txt = gameObject().GetComponent<Text>()) txt->color.a = value_;
+}
+
+}  // namespace platform

@@ -1,0 +1,258 @@
+#include "platform/scene/tween.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/runtime/runtime.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/view_template.h"
+#include "platform/scene/widgets.h"
+
+namespace platform {
+namespace {
+
+constexpr float kDuration = 0.25f;
+// A frame length that adds up exactly, for tests about time rather than rounding.
+constexpr double kExactFrame = 1.0 / 64;
+
+// Counts the finished events it hears and the owner ambient at each.
+struct Listener : Owner {
+  int finished = 0;
+  Owner* ambient = nullptr;
+  void Listen(Tweener& t) {
+    t.onFinished().Subscribe(lifetime(), [this] {
+      ++finished;
+      ambient = AmbientOwner::Current().Get();
+    });
+  }
+};
+
+void ExpectNear(Vector3 v, Vector3 expected, float tolerance = 1e-3f) {
+  EXPECT_NEAR(v.x, expected.x, tolerance);
+  EXPECT_NEAR(v.y, expected.y, tolerance);
+  EXPECT_NEAR(v.z, expected.z, tolerance);
+}
+
+// A tween that waits to be played, as views keep theirs.
+template <class T>
+T* AddTween(GameObject* go) {
+  T* t = go->AddComponent<T>();
+  t->SetEnabled(false);
+  t->duration = kDuration;
+  return t;
+}
+
+template <class T>
+Tweener* AddMotion(GameObject* go, Vector3 from, Vector3 to) {
+  T* t = AddTween<T>(go);
+  t->from = from;
+  t->to = to;
+  return t;
+}
+
+class TweenTest : public ::testing::Test {
+ protected:
+  TweenTest() : clock_(new ManualClock), runtime_(std::unique_ptr<Clock>(clock_)) {
+    canvas_ = GameObject::Create("Canvas", &runtime_.scene().root());
+    canvas_->AddComponent<CanvasScaler>()->Apply(1080, 1920);
+  }
+  ~TweenTest() override { runtime_.SetTimeScale(1); }
+
+  void Frame(double dt = 1.0 / 60) {
+    clock_->Advance(dt);
+    runtime_.Tick();
+  }
+  void Frames(int n, double dt) {
+    for (int i = 0; i < n; ++i) Frame(dt);
+  }
+
+  GameObject* Box() { return GameObject::Create("Box", canvas_); }
+
+  ManualClock* clock_;
+  Runtime runtime_;
+  GameObject* canvas_;
+};
+
+// The two transform tweens, seen through what each one moves.
+struct MotionCase {
+  const char* name;
+  Tweener* (*add)(GameObject*, Vector3 from, Vector3 to);
+  Vector3 (*read)(GameObject*);
+};
+
+const MotionCase kMotionCases[] = {
+    {"position", AddMotion<TweenPosition>, [](GameObject* g) { return g->transform().localPosition(); }},
+    {"rotation", AddMotion<TweenRotation>, [](GameObject* g) { return g->transform().localEulerAngles; }},
+};
+
+TEST_F(TweenTest, ForwardPlayReachesItsEndOnceAndStops) {
+  const Vector3 from{0, 0, 0}, to{300, -120, 90};
+  for (const auto& c : kMotionCases) {
+    SCOPED_TRACE(c.name);
+    GameObject* box = Box();
+    Tweener* tween = c.add(box, from, to);
+    Listener listener;
+    listener.Listen(*tween);
+    tween->ResetToBeginning();
+    tween->PlayForward();
+
+    Frames(6, 1.0 / 60);  // 0.1 s
+    EXPECT_NEAR(tween->factor(), 0.4f, 1e-3f);
+    ExpectNear(c.read(box), Vector3::Lerp(from, to, 0.4f));
+    EXPECT_EQ(listener.finished, 0);
+
+    Frames(9, 1.0 / 60);  // 0.25 s in all
+    EXPECT_EQ(tween->factor(), 1);
+    ExpectNear(c.read(box), to);
+    EXPECT_EQ(listener.finished, 1);
+    EXPECT_EQ(listener.ambient, &listener);
+    EXPECT_FALSE(tween->enabled());
+
+    Frames(30, 1.0 / 60);
+    EXPECT_EQ(listener.finished, 1);
+    ExpectNear(c.read(box), to);
+    GameObject::Destroy(box);
+    Frame();
+  }
+}
+
+TEST_F(TweenTest, PlayReverseGoesBackToFrom) {
+  // From the end, and from halfway after a forward play was cut short.
+  const struct {
+    const char* name;
+    float startFactor;
+    int framesToFrom;
+  } cases[] = {{"from the end", 1, 16}, {"from halfway", 0.5f, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* box = Box();
+    auto* tween = AddTween<TweenPosition>(box);
+    tween->from = {-540, 0, 0};
+    tween->to = {0, 0, 0};
+    Listener listener;
+    listener.Listen(*tween);
+    tween->SetFactor(c.startFactor);
+    tween->PlayReverse();
+    EXPECT_FALSE(tween->forward());
+
+    Frames(c.framesToFrom - 1, kExactFrame);
+    EXPECT_EQ(listener.finished, 0);
+    EXPECT_GT(tween->factor(), 0);
+    Frame(kExactFrame);
+    EXPECT_EQ(tween->factor(), 0);
+    ExpectNear(box->transform().localPosition(), tween->from);
+    EXPECT_EQ(listener.finished, 1);
+    EXPECT_FALSE(tween->enabled());
+    GameObject::Destroy(box);
+    Frame();
+  }
+}
+
+TEST_F(TweenTest, GameTimeTweensFollowTheTimeScale) {
+  const struct {
+    bool ignoreTimeScale;
+    double timeScale;
+    float factorAfterAnEighthOfASecond;
+  } cases[] = {
+      {false, 1, 0.5f}, {false, 0.5, 0.25f}, {false, 0, 0},    {false, 2, 1},
+      {true, 0.5, 0.5f}, {true, 0, 0.5f},    {true, 3, 0.5f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ignoreTimeScale " << c.ignoreTimeScale << ", scale " << c.timeScale);
+    GameObject* box = Box();
+    auto* tween = AddTween<TweenPosition>(box);
+    tween->to = {100, 0, 0};
+    tween->ignoreTimeScale = c.ignoreTimeScale;
+    runtime_.SetTimeScale(c.timeScale);
+    tween->PlayForward();
+    Frames(8, kExactFrame);
+    EXPECT_FLOAT_EQ(tween->factor(), c.factorAfterAnEighthOfASecond);
+    EXPECT_FLOAT_EQ(box->transform().localPosition().x, 100 * c.factorAfterAnEighthOfASecond);
+    runtime_.SetTimeScale(1);
+    GameObject::Destroy(box);
+    Frame();
+  }
+}
+
+TEST_F(TweenTest, ReversingInsideTheFinishedEventPlaysBackOnce) {
+  GameObject* box = Box();
+  auto* tween = AddTween<TweenPosition>(box);
+  tween->to = {0, 200, 0};
+  Lifetime lifetime;
+  int finished = 0;
+  tween->onFinished().Subscribe(lifetime, [&] {
+    if (++finished == 1) tween->PlayReverse();
+  });
+  tween->PlayForward();
+  Frames(16, kExactFrame);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(tween->enabled());
+  ExpectNear(box->transform().localPosition(), tween->to);
+  Frames(16, kExactFrame);
+  EXPECT_EQ(finished, 2);
+  ExpectNear(box->transform().localPosition(), tween->from);
+  Frames(16, kExactFrame);
+  EXPECT_EQ(finished, 2);
+}
+
+TEST_F(TweenTest, TweenOfAnInactiveObjectWaitsAndGoesOnWhenShownAgain) {
+  GameObject* box = Box();
+  auto* tween = AddTween<TweenPosition>(box);
+  tween->to = {400, 0, 0};
+  tween->PlayForward();
+  Frames(8, kExactFrame);
+  box->SetActive(false);
+  Frames(30, kExactFrame);
+  EXPECT_FLOAT_EQ(tween->factor(), 0.5f);
+  box->SetActive(true);
+  Frames(8, kExactFrame);
+  EXPECT_EQ(tween->factor(), 1);
+  EXPECT_FALSE(tween->enabled());
+}
+
+TEST_F(TweenTest, AlphaTweenDrivesTheGroupElseThePictureElseTheLabel) {
+  const struct {
+    const char* name;
+    bool group, image, text;
+  } cases[] = {
+      {"group and image: the group fades", true, true, false},
+      {"image and label: the image fades", false, true, true},
+      {"label alone", false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* box = Box();
+    CanvasGroup* group = c.group ? box->AddComponent<CanvasGroup>() : nullptr;
+    Image* image = c.image ? box->AddComponent<Image>() : nullptr;
+    Text* text = c.text ? box->AddComponent<Text>() : nullptr;
+    auto* fade = AddTween<TweenAlpha>(box);
+    fade->from = 1;
+    fade->to = 0;
+    fade->ResetToBeginning();
+    fade->PlayForward();
+
+    auto faded = [&]() -> float {
+      if (group) return group->alpha;
+      if (image) return image->color.a;
+      return text->color.a;
+    };
+    Frames(8, kExactFrame);
+    EXPECT_FLOAT_EQ(faded(), 0.5f);
+    EXPECT_FLOAT_EQ(fade->value(), 0.5f);
+    Frames(8, kExactFrame);
+    EXPECT_FLOAT_EQ(faded(), 0);
+    // Only one of them fades; the others keep their colour.
+    if (group && image) {
+      EXPECT_EQ(image->color.a, 1);
+    }
+    if (image && text) {
+      EXPECT_EQ(text->color.a, 1);
+    }
+    GameObject::Destroy(box);
+    Frame();
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,16 @@
+#include "platform/scene/widgets.h"
+
+namespace platform {
+
+SpriteAtlas::SpriteAtlas(std::string name, std::vector<std::string> sprites) : name_(std::move(name)) {
+  for (auto& s : sprites) names_.insert(std::move(s));
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& spriteName) const {
+  if (!names_.count(spriteName)) return nullptr;
+  return std::make_shared<Sprite>(Sprite{spriteName});
+}
+
+void SpriteAtlas::Add(const std::string& spriteName) { names_.insert(spriteName); }
+
+}  // namespace platform

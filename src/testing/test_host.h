@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_manager.h"
+#include "app/main_scene.h"
+#include "app/state_registry.h"
+#include "core/client_settings.h"
+#include "platform/device/device.h"
+#include "platform/log/debug.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/scene.h"
+#include "platform/text/date_format.h"
+#include "testing/scripted_transport.h"
+
+namespace testhost {
+
+// A whole client on a manual clock: a fresh runtime, the main scene with its host, the embedded
+// views and the client's states, a scripted backend and a log capture.
+class TestHost {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  struct Options {
+    platform::DeviceProfile device;
+    // Extra screens and views a test brings along.
+    std::function<void(StateRegistry&)> registerStates;
+    std::function<void(platform::TemplateRegistry&)> registerTemplates;
+    // Run the first frame, which builds the panels and enters the first state.
+    bool start = true;
+    bool echoLog = false;
+  };
+
+  TestHost();
+  explicit TestHost(Options options);
+  ~TestHost();
+
+  platform::Runtime& runtime() { return *runtime_; }
+  GameManager& host() { return scene_->host(); }
+  platform::LocalDevice& device() { return *device_; }
+  ScriptedTransport& backend() { return transport_; }
+  Debug::Capture& log() { return *log_; }
+  StateRegistry& states() { return registry_; }
+
+  void RunFrames(int n = 1);
+  void RunFor(double seconds);
+  // Runs frames until pred holds; false when it did not within maxSeconds.
+  bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 30);
+  // Runs until no state operation is in progress.
+  bool Settle(double maxSeconds = 30);
+
+  // A node by its path of names from the scene root, e.g. "UICanvas/PopupPanel/UI_Popup_Common_A".
+  platform::GameObject* Find(const std::string& path);
+  platform::TapResult Tap(const std::string& path);
+  platform::TapResult Tap(platform::GameObject* node);
+  void PressBack();
+  void SetFocus(bool focus);
+  void SetToday(platform::text::LocalDateTime date);
+
+ private:
+  Options options_;
+  std::unique_ptr<Debug::Capture> log_;
+  platform::ManualClock* clock_ = nullptr;
+  std::unique_ptr<platform::Runtime> runtime_;
+  platform::LocalDevice* device_ = nullptr;
+  StateRegistry registry_;
+  ScriptedTransport transport_;
+  std::unique_ptr<MainScene> scene_;
+  std::vector<std::string> addedTemplates_;
+};
+
+}  // namespace testhost

@@ -1,0 +1,132 @@
+// The lumendeck driver: runs the client headless on the wall clock.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "app/client_states.h"
+#include "app/embedded_views.h"
+#include "app/game_manager.h"
+#include "app/main_scene.h"
+#include "app/state_registry.h"
+#include "core/asset_manager.h"
+#include "platform/device/device.h"
+#include "platform/prefs/sqlite_preference_store.h"
+#include "platform/runtime/runtime.h"
+#include "tracer.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kDefaultSeconds = 2.0;
+
+struct Options {
+  bool trace = false;
+  bool dump = false;
+  long frames = -1;
+  double seconds = -1;
+  std::filesystem::path dataDir;
+};
+
+void PrintHelp() {
+  std::cout << "usage: lumendeck [options]\n"
+               "  --trace          print one line per state change, popup and toast\n"
+               "  --dump           print the view tree when the run ends\n"
+               "  --frames N       run N frames, then stop\n"
+               "  --seconds S      run S seconds, then stop (default 2)\n"
+               "  --data-dir DIR   where preferences, caches and settings live\n"
+               "  --help           show this text\n";
+}
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "lumendeck";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "lumendeck";
+  return std::filesystem::current_path() / ".lumendeck";
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char* name) -> const char* {
+      if (i + 1 >= argc) {
+        std::cerr << "lumendeck: " << name << " needs a value\n";
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    try {
+      if (a == "--trace") o.trace = true;
+      else if (a == "--dump") o.dump = true;
+      else if (a == "--frames") {
+        const char* v = value("--frames");
+        if (!v) return false;
+        o.frames = std::stol(v);
+      } else if (a == "--seconds") {
+        const char* v = value("--seconds");
+        if (!v) return false;
+        o.seconds = std::stod(v);
+      } else if (a == "--data-dir") {
+        const char* v = value("--data-dir");
+        if (!v) return false;
+        o.dataDir = v;
+      } else if (a == "--help" || a == "-h") {
+        PrintHelp();
+        std::exit(0);
+      } else {
+        std::cerr << "lumendeck: unknown option " << a << " (see --help)\n";
+        return false;
+      }
+    } catch (const std::exception&) {
+      std::cerr << "lumendeck: bad value for " << a << "\n";
+      return false;
+    }
+  }
+  if (o.frames < 0 && o.seconds < 0) o.seconds = kDefaultSeconds;
+  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, options)) return 2;
+  std::error_code ec;
+  std::filesystem::create_directories(options.dataDir, ec);
+  if (ec) {
+    std::cerr << "lumendeck: cannot use data folder " << options.dataDir << ": " << ec.message() << "\n";
+    return 1;
+  }
+
+  platform::Runtime runtime(std::make_unique<platform::WallClock>());
+  runtime.SetPreferences(std::make_unique<platform::SqlitePreferenceStore>(options.dataDir / "prefs.sqlite"));
+  runtime.SetDevice(std::make_unique<platform::LocalDevice>(platform::DeviceProfile{}, options.dataDir / "device.jsonl"));
+
+  RegisterEmbeddedViews(AssetManager::Instance());
+  StateRegistry states;
+  RegisterClientStates(states);
+  auto scene = std::make_unique<MainScene>(states, ClientSettings{});
+  std::unique_ptr<Tracer> tracer;
+  if (options.trace) tracer = std::make_unique<Tracer>(scene->host(), std::cout);
+
+  const auto start = std::chrono::steady_clock::now();
+  auto next = start;
+  for (long frame = 0;; ++frame) {
+    if (options.frames >= 0 && frame >= options.frames) break;
+    if (options.seconds >= 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >=
+                                    options.seconds)
+      break;
+    runtime.Tick();
+    if (tracer) tracer->EndOfFrame();
+    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    std::this_thread::sleep_until(next);
+  }
+  if (options.dump) DumpTree(*scene->canvas(), std::cout);
+  tracer.reset();
+  scene.reset();
+  runtime.prefs().Save();
+  return 0;
+}

@@ -1,0 +1,64 @@
+#include "tracer.h"
+
+#include "app/game_manager.h"
+#include "app/state_registry.h"
+#include "app/abstract_game_state.h"
+#include "app/ui_popup_default.h"
+#include "app/ui_toast_message.h"
+#include "platform/rx/message_broker.h"
+#include "platform/scene/widgets.h"
+
+Tracer::Tracer(GameManager& host, std::ostream& out) : host_(host), out_(out) {
+  platform::MessageBroker::Default().Receive<StateChangedMessage>(lifetime(), [this](const StateChangedMessage& m) {
+    std::string className = host_.CurrentState() ? host_.stateRegistry().ClassNameOf(*host_.CurrentState()) : "";
+    out_ << "state " << ToString(m.state) << " " << className << "\n";
+    out_.flush();
+  });
+}
+
+void Tracer::Scan(platform::GameObject* panel, const char* kind) {
+  if (!panel) return;
+  for (size_t i = 0; i < panel->childCount(); ++i) {
+    platform::GameObject* child = panel->child(i);
+    const bool active = child->activeInHierarchy();
+    const bool wasShown = shown_.count(child) > 0;
+    if (!active) {
+      if (wasShown) shown_.erase(child);
+      continue;
+    }
+    if (wasShown) continue;
+    if (auto* popup = child->GetComponent<UI::UI_Popup_Default>()) {
+      std::string text = popup->Title() ? popup->Title()->text : "";
+      if (text.empty() && popup->TxtContents()) text = popup->TxtContents()->text;
+      out_ << kind << " " << child->name() << " " << text << "\n";
+      shown_.insert(child);
+    } else if (auto* toast = child->GetComponent<UI::UI_Toast_Message>()) {
+      const bool single = toast->objSingleMessage && toast->objSingleMessage->activeSelf();
+      std::string text = single ? toast->textSingleMessage->text : toast->textTitle->text + " " + toast->textMessage->text;
+      out_ << "toast " << text << "\n";
+      shown_.insert(child);
+    }
+  }
+  out_.flush();
+}
+
+void Tracer::EndOfFrame() {
+  const auto& panels = host_.uiManager().panels();
+  Scan(panels.popup, "popup");
+  Scan(panels.top, "popup");
+  // Forget objects that are gone so that a new one at the same address is seen.
+  for (auto it = shown_.begin(); it != shown_.end();) {
+    bool found = false;
+    for (auto* panel : {panels.popup, panels.top})
+      for (size_t i = 0; panel && i < panel->childCount(); ++i)
+        if (panel->child(i) == *it) found = true;
+    it = found ? std::next(it) : shown_.erase(it);
+  }
+}
+
+void DumpTree(const platform::GameObject& node, std::ostream& out, int depth) {
+  out << std::string(static_cast<size_t>(depth) * 2, ' ') << node.name() << " " << (node.activeSelf() ? "on" : "off");
+  if (auto* text = node.GetComponent<platform::Text>(); text && !text->text.empty()) out << " \"" << text->text << "\"";
+  out << "\n";
+  for (size_t i = 0; i < node.childCount(); ++i) DumpTree(*node.child(i), out, depth + 1);
+}

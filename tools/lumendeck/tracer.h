@@ -1,0 +1,29 @@
+#pragma once
+
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "platform/runtime/owner.h"
+#include "platform/scene/game_object.h"
+
+class GameManager;
+
+// Prints what a user would notice: each state change, each popup or toast as it appears.
+// One line each, stable, for people and for checks that read the output.
+class Tracer : public platform::Owner {
+ public:
+  Tracer(GameManager& host, std::ostream& out);
+  // Looks for popups and toasts that appeared during the frame.
+  void EndOfFrame();
+
+ private:
+  void Scan(platform::GameObject* panel, const char* kind);
+  GameManager& host_;
+  std::ostream& out_;
+  std::set<const platform::GameObject*> shown_;
+};
+
+// Prints the view tree under node: one node a line, indented by depth, with its name, active flag
+// and text.
+void DumpTree(const platform::GameObject& node, std::ostream& out, int depth = 0);
