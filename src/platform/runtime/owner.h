@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -37,12 +38,24 @@ class Lifetime {
   Lifetime(const Lifetime&) = delete;
   Lifetime& operator=(const Lifetime&) = delete;
 
-  void Add(Disposable d) { cleanups_.push_back([d]() mutable { d.Dispose(); }); }
+  // Handles already ended elsewhere are dropped now and then, so a long-lived owner that keeps
+  // subscribing and unsubscribing does not grow.
+  void Add(Disposable d) {
+    if (handles_.size() >= pruneAt_) {
+      std::erase_if(handles_, [](const Disposable& h) { return h.IsDisposed(); });
+      pruneAt_ = std::max<size_t>(kFirstPrune, handles_.size() * 2);
+    }
+    handles_.push_back(std::move(d));
+  }
   void Add(std::function<void()> cleanup) { cleanups_.push_back(std::move(cleanup)); }
 
   // Runs every clean-up, newest first, and lapses every weak handle taken so far.
   void End() {
     token_ = std::make_shared<const int>(0);
+    auto handles = std::move(handles_);
+    handles_.clear();
+    pruneAt_ = kFirstPrune;
+    for (auto it = handles.rbegin(); it != handles.rend(); ++it) it->Dispose();
     while (!cleanups_.empty()) {
       auto fn = std::move(cleanups_.back());
       cleanups_.pop_back();
@@ -58,6 +71,9 @@ class Lifetime {
   Owner* owner_;
   std::shared_ptr<const int> token_;
   std::vector<std::function<void()>> cleanups_;
+  static constexpr size_t kFirstPrune = 32;
+  std::vector<Disposable> handles_;
+  size_t pruneAt_ = kFirstPrune;
 };
 
 // Anything that owns subscriptions and routines: states, views, the host, services.

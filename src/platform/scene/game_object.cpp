@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
 
@@ -25,7 +26,16 @@ void Component::SetEnabled(bool enabled) {
     if (Scene* s = CurrentScene()) s->ComponentEnabledChanged(*this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return runner_.Start(std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+  // As on the phone, an inactive object runs no routines: one started there would never be
+  // stopped by a disable.
+  if (!live_) {
+    Debug::LogError("Routine couldn't be started because " + (gameObject_ ? gameObject_->name() : std::string("?")) +
+                    " is inactive");
+    return {};
+  }
+  return runner_.Start(std::move(routine));
+}
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
 
