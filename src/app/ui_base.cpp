@@ -122,6 +122,8 @@ Routine Base::Play_TP(ETweenDirection dir, float duration, bool ignoreWebview) {
   co_await Play_Tween(tween, ignoreWebview);
 }
 
+// The wait is a named local, not a temporary of the co_await: the compiler we build with destroys
+// such temporaries twice when they own resources (the flag's shared count here).
 Routine Base::Play_Tween(platform::Tweener* tween, bool ignoreWebview) {
   if (!tween) co_return;
   auto finished = std::make_shared<bool>(false);
@@ -135,7 +137,8 @@ Routine Base::Play_Tween(platform::Tweener* tween, bool ignoreWebview) {
   } else {
     co_return;
   }
-  co_await platform::Until{[finished] { return *finished; }};
+  platform::Until untilFinished{[finished] { return *finished; }};
+  co_await untilFinished;
 }
 
 Routine Base::PlayReverse_Tween(platform::Tweener* tween, bool ignoreWebview) {
@@ -151,7 +154,8 @@ Routine Base::PlayReverse_Tween(platform::Tweener* tween, bool ignoreWebview) {
   } else {
     co_return;
   }
-  co_await platform::Until{[finished] { return *finished; }};
+  platform::Until untilFinished{[finished] { return *finished; }};
+  co_await untilFinished;
 }
 
 Routine Base::PlayReverse_TP(bool ignoreWebview) {

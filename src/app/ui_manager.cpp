@@ -19,6 +19,13 @@ int Num(E name) { return static_cast<int>(name); }
 
 std::string NameText(E name) { return std::string(ToString(name)); }
 
+// The instance a slot holds, unless it was destroyed and only waits for the end of the frame:
+// handing that one out would leave the caller with a view that vanishes under it.
+GameObject* Live(const platform::ObjectRef& ref) {
+  GameObject* go = ref.get();
+  return go && !go->destroyPending() ? go : nullptr;
+}
+
 }  // namespace
 
 UIManager::UIManager(IGameUI& host, platform::Owner& hostOwner, Panels panels)
@@ -97,7 +104,7 @@ void UIManager::SetCurPageFrom(GameObject* go) {
 GameObject* UIManager::GetUILoaded(E header) const {
   const Slots& map = MapFor(header);
   auto it = map.find(Num(header));
-  return it == map.end() ? nullptr : it->second.get();
+  return it == map.end() ? nullptr : Live(it->second);
 }
 
 GameObject* UIManager::GetUI(E header) {
@@ -269,7 +276,7 @@ bool UIManager::IsUIActive(std::string_view typeName) const {
 
 bool UIManager::IsAnyPopupActive() const {
   for (auto& [num, ref] : dicPopup)
-    if (GameObject* go = ref.get(); go && go->activeInHierarchy()) return true;
+    if (GameObject* go = Live(ref); go && go->activeInHierarchy()) return true;
   return false;
 }
 
@@ -277,7 +284,7 @@ bool UIManager::IsFrontPopup(GameObject* uiObj) const {
   if (!uiObj) return true;
   const int index = uiObj->GetSiblingIndex();
   for (auto& [num, ref] : dicPopup) {
-    GameObject* go = ref.get();
+    GameObject* go = Live(ref);
     if (go && go != uiObj && go->activeInHierarchy() && go->GetSiblingIndex() > index) return false;
   }
   return true;

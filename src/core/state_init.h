@@ -8,6 +8,7 @@ namespace GameState {
 class StateInit : public AbstractGameState {
  public:
   EGameState GameState() const override { return EGameState::Init; }
+  void Init(IGame& game) override;
   void Resume() override {}
   platform::Routine OnLoad(IGame& game) override;
 };

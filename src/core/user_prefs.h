@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-enum class SNS_Type : int32_t { Guest = 0, Kakao = 1, Naver = 2, Google = 3, Apple = 4 };
 enum class eWriterType : int32_t { NoWriter = 0, Normal = 1, With = 2 };
 
 // The stored user record: the session of the signed-in user.

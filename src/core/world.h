@@ -42,7 +42,9 @@ class World : public platform::Owner,
   void Return(const std::shared_ptr<PoolUnit>& unit) override;
 
   // IWorldFunction
-  void MovePushNotificationState() override {}
+  void MovePushNotificationState() override { ++movePushNotificationRequests_; }
+  // How many times views asked for a reserved screen move; a test reads it.
+  int MovePushNotificationRequests() const { return movePushNotificationRequests_; }
 
   void InitArdeoAI() {}
 
@@ -53,4 +55,5 @@ class World : public platform::Owner,
   std::shared_ptr<UserPrefs> user_ = std::make_shared<UserPrefs>();
   platform::ReactiveProperty<int> coin_{0};
   platform::ObjectRef poolRoot_;
+  int movePushNotificationRequests_ = 0;
 };

@@ -1,69 +1,422 @@
 #include "net/http_connector.h"
 
-#include <nlohmann/json.hpp>
+#include "app/abstract_game_state.h"
+#include "app/i_game.h"
+#include "app/ui_base.h"
+#include "app/ui_popup_common_a.h"
+#include "app/ui_popup_common_embedded.h"
+#include "app/ui_top_fade_in_out.h"
+#include "core/i_world.h"
+#include "core/state_reset.h"
+#include "core/txt_mgr.h"
+#include "net/messages/json_reader.h"
+#include "platform/log/debug.h"
+#include "platform/rx/message_broker.h"
+#include "platform/text/format.h"
+
+using platform::Routine;
+using platform::text::Format;
 
 namespace {
 
-Common_Ack ReadResult(const nlohmann::json& j) {
-  Common_Ack r;
-  if (auto it = j.find("result"); it != j.end() && it->is_object()) {
-    r.err = it->value("err", 0);
-    r.msg = it->value("msg", std::string());
-  }
+constexpr double kResendSeconds = 1.0;
+constexpr int kSessionLost = 401;
+constexpr int kTransportFailure = -422;
+constexpr float kClearCoverSeconds = 0.001f;
+
+}  // namespace
+
+HttpConnector::Receiver HttpConnector::Receiver::Of(const std::shared_ptr<GameState::AbstractGameState>& s) {
+  Receiver r;
+  r.kind = Kind::State;
+  r.state = s;
   return r;
 }
 
-template <class Ack, class Fill>
-void Deliver(int status, const std::string& body, const std::function<void(const Ack&)>& onResult,
-             const std::function<void(const Http_Ack_Error&)>& onError, Fill fill) {
-  if (status != 200) {
-    if (onError) onError(Http_Ack_Error{status, "HTTP " + std::to_string(status)});
-    return;
-  }
-  Ack ack;
-  try {
-    auto j = nlohmann::json::parse(body);
-    ack.result = ReadResult(j);
-    fill(j, ack);
-  } catch (const std::exception& e) {
-    ack.result = Common_Ack{-1, "Data parsing error!"};
-  }
-  if (onResult) onResult(ack);
+HttpConnector::Receiver HttpConnector::Receiver::Of(UI::Base* v) {
+  Receiver r;
+  r.kind = Kind::View;
+  r.view = v;
+  r.viewObject = v ? &v->gameObject() : nullptr;
+  return r;
 }
-
-}  // namespace
 
 HttpConnector& HttpConnector::Instance() {
   static HttpConnector instance;
   return instance;
 }
 
-void HttpConnector::Send(Request request, std::function<void(int, const std::string&)> onReply) {
-  ++requestCount_;
-  platform::OwnerRef owner = platform::AmbientOwner::Current();
-  auto bound = [owner, onReply = std::move(onReply)](int status, const std::string& body) {
-    if (!owner.Alive()) return;
-    platform::AmbientOwner::Scope scope(owner);
-    onReply(status, body);
-  };
-  if (transport_) transport_(request, bound);
+void HttpConnector::Initialize(IGameUI* ui) {
+  HttpConnector& c = Instance();
+  c.iUI = ui;
+  c.iGameUGS = dynamic_cast<IGameUGS*>(ui);
+  c.iGameState = dynamic_cast<IGameState*>(ui);
+  c.iUser = ui ? ui->GetWorld<IWorldUser>() : nullptr;
+  c.iStorage = ui ? ui->GetWorld<IWorldStorage>() : nullptr;
 }
 
-void HttpConnector::ReqPassRewardCoin(int coin_key, std::function<void(const PassReward_Ack&)> onResultHandler,
-                                      std::function<void(const Http_Ack_Error&)> onErrorHandler) {
-  Send({"rewardcoin", {{"coin_key", std::to_string(coin_key)}}, true},
-       [onResultHandler, onErrorHandler](int status, const std::string& body) {
-         Deliver<PassReward_Ack>(status, body, onResultHandler, onErrorHandler,
-                                 [](const nlohmann::json& j, PassReward_Ack& a) { a.coin = j.value("coin", 0); });
-       });
+void HttpConnector::UnInitialize() {
+  HttpConnector& c = Instance();
+  c.DisposeAll();
+  c.priorities.clear();
+  c.priority = 0;
+  c.requestFactors.clear();
+  c.runner_.StopAll();
+  // Exchanges still in flight belong to this epoch; their completions are dropped whole.
+  ++c.epoch_;
+  c.iUI = nullptr;
+  c.iGameUGS = nullptr;
+  c.iGameState = nullptr;
+  c.iUser = nullptr;
+  c.iStorage = nullptr;
 }
 
-void HttpConnector::ReqPassURL(int mode, std::function<void(const PassURL_Ack&)> onResultHandler,
-                               std::function<void(const Http_Ack_Error&)> onErrorHandler) {
-  Send({"getpassurl", {{"mode", std::to_string(mode)}}, true},
-       [onResultHandler, onErrorHandler](int status, const std::string& body) {
-         Deliver<PassURL_Ack>(status, body, onResultHandler, onErrorHandler, [](const nlohmann::json& j, PassURL_Ack& a) {
-           a.pass_url = j.value("pass_url", std::string());
-         });
-       });
+std::string HttpConnector::Token() const { return iUser ? iUser->Token() : std::string(); }
+
+// ---- queue -------------------------------------------------------------------------------------
+
+void HttpConnector::Enqueue(std::shared_ptr<Call> call) {
+  // A named receiver replaces the owner check; otherwise the request belongs to whoever is
+  // running now (a screen's routine or callback).
+  platform::OwnerRef owner = call->receiver.kind == Receiver::Kind::None ? platform::AmbientOwner::Current()
+                                                                          : platform::OwnerRef{};
+  const int32_t c = priority;
+  if (c < 1) {
+    priority = 1;
+    priorities.push_back({1, owner});
+    call->number = 0;
+  } else {
+    priorities.push_back({c + 1, owner});
+    call->number = c;
+    priority = c + 1;
+  }
+  call->epoch = epoch_;
+  requestFactors[call->req.get()] = {false, call};
+  platform::AmbientOwner::Scope scope(Ref());
+  runner_.Start(JobRequest(call));
+}
+
+Routine HttpConnector::JobRequest(std::shared_ptr<Call> call) {
+  platform::Until turn{[this, call] { return !priorities.empty() && call->number < priorities.front().priority; }};
+  co_await turn;
+  Add(call->req.get(), onAckErrorHandler.SubscribeUntil(Ref(), [this, call](const Http_Ack_Error& e) {
+    OnServerError(call, e, false);
+  }));
+  PelkoNetwork::TransportResult r = co_await PelkoNetwork::Transaction::Request(*call->req);
+  if (!Current(call)) co_return;
+  if (!r.ok) {
+    OnTransportFailure(call, r, false);
+    co_return;
+  }
+  if (!OnErrorHandler(r.container)) Success(call, r.container);
+}
+
+void HttpConnector::FinishHead() {
+  if (!priorities.empty()) priorities.pop_front();
+  if (priorities.empty()) priority = 0;
+}
+
+void HttpConnector::Add(Common_Req* req, platform::Disposable subscription) {
+  Dispose(req);
+  disposables[req] = std::move(subscription);
+}
+
+void HttpConnector::Dispose(Common_Req* req) {
+  auto it = disposables.find(req);
+  if (it == disposables.end()) return;
+  platform::Disposable d = it->second;
+  disposables.erase(it);
+  d.Dispose();
+}
+
+void HttpConnector::DisposeAll() {
+  auto all = std::move(disposables);
+  disposables.clear();
+  for (auto& [req, d] : all) d.Dispose();
+}
+
+// ---- success and delivery ----------------------------------------------------------------------
+
+void HttpConnector::Success(const std::shared_ptr<Call>& call, const Http_Ack_Container& container) {
+  requestFactors.erase(call->req.get());
+  requestCount = 0;
+  Dispose(call->req.get());
+
+  std::unique_ptr<msg::Record> data = call->makeReply();
+  if (!msg::ReadJson(container.json, *data)) {
+    data = call->makeReply();
+    switch (call->kind) {
+      case ReplyKind::WithResult:
+      case ReplyKind::TopLevelErr: {
+        // An unreadable reply still says so in its result code, whatever its kind.
+        struct MarkUnreadable final : msg::FieldVisitor {
+          bool top;
+          explicit MarkUnreadable(bool topLevel) : top(topLevel) {}
+          void Field(std::string_view n, int32_t& v) override {
+            if (top && n == "err") v = -1;
+          }
+          void Field(std::string_view, int64_t&) override {}
+          void Field(std::string_view, bool&) override {}
+          void Field(std::string_view, double&) override {}
+          void Field(std::string_view, float&) override {}
+          void Field(std::string_view n, std::string& v) override {
+            if (top && n == "msg") v = "Data parsing error!";
+          }
+          void Field(std::string_view n, msg::Record& r) override {
+            if (!top && n == "result") {
+              MarkUnreadable inner(true);
+              r.VisitFields(inner);
+            }
+          }
+          void Field(std::string_view, msg::ArrayField&) override {}
+        } mark(call->kind == ReplyKind::TopLevelErr);
+        data->VisitFields(mark);
+        break;
+      }
+      case ReplyKind::NoResult: {
+        // A reply without a result code cannot say it is broken: it goes the error way.
+        Http_Ack_Error e;
+        e.result_code = -1;
+        e.message = "Data parsing error!";
+        e.ack_message = container.message;
+        e.ack = std::make_shared<Default_Ack>();
+        e.ack->result.err = -1;
+        e.ack->result.msg = e.message;
+        if (call->onError) {
+          ErrorHandlerGuarded(e, call);
+          FinishHead();
+        } else {
+          RunNetworkExceptionTask(call, true, e);
+        }
+        return;
+      }
+    }
+  }
+  if (call->asExp && onExpHandler) onExpHandler(*call->asExp(*data));
+  ResultHandler(*data, call);
+  FinishHead();
+}
+
+bool HttpConnector::ShouldDeliver(const NetworkPriority* entry, const Receiver& receiver) const {
+  switch (receiver.kind) {
+    case Receiver::Kind::State: {
+      auto s = receiver.state.lock();
+      return s && !s->Disposed();
+    }
+    case Receiver::Kind::View:
+      return receiver.viewObject && !receiver.view->Disposed();
+    case Receiver::Kind::Other:
+      return true;
+    case Receiver::Kind::None:
+      break;
+  }
+  if (!entry || entry->target.IsNone()) return true;
+  // The owner's weak handle lapses when it is disposed or destroyed: nothing reaches it then.
+  platform::Owner* owner = entry->target.Get();
+  if (!owner) return false;
+  if (auto* state = dynamic_cast<GameState::AbstractGameState*>(owner))
+    return iGameState && iGameState->HasState(typeid(*state));
+  if (auto* view = dynamic_cast<UI::Base*>(owner)) return iUI && iUI->IsUIActive(view->gameObject().name());
+  return true;
+}
+
+void HttpConnector::ResultHandler(msg::Record& data, const std::shared_ptr<Call>& call) {
+  const NetworkPriority* head = priorities.empty() ? nullptr : &priorities.front();
+  if (!ShouldDeliver(head, call->receiver)) return;
+  platform::OwnerRef owner = head ? head->target : platform::OwnerRef{};
+  platform::AmbientOwner::Scope scope(owner.IsNone() ? platform::AmbientOwner::Current() : owner);
+  call->onResult(data);
+}
+
+void HttpConnector::ErrorHandlerGuarded(const Http_Ack_Error& e, const std::shared_ptr<Call>& call) {
+  const NetworkPriority* head = priorities.empty() ? nullptr : &priorities.front();
+  if (!call->onError || !ShouldDeliver(head, call->receiver)) return;
+  platform::OwnerRef owner = head ? head->target : platform::OwnerRef{};
+  platform::AmbientOwner::Scope scope(owner.IsNone() ? platform::AmbientOwner::Current() : owner);
+  call->onError(e);
+}
+
+// ---- errors ------------------------------------------------------------------------------------
+
+bool HttpConnector::OnErrorHandler(const Http_Ack_Container& c) {
+  if (c.statusCode == 200) return false;
+  Http_Ack_Error e;
+  if (c.statusCode >= 400 && c.statusCode <= 599) {
+    auto ack = std::make_shared<Default_Ack>();
+    if (!msg::ReadJson(c.json, *ack)) {
+      ack = std::make_shared<Default_Ack>();
+      ack->result.err = -1;
+      ack->result.msg = "Data parsing error!";
+    }
+    if (ack->result.err != 0 || !ack->result.msg.empty()) {
+      e.result_code = ack->result.err;
+      e.message = ack->result.msg;
+    } else {
+      std::string why;
+      auto map = msg::ReadFlatMap(c.json, &why);
+      if (!map) map = std::map<std::string, std::string>{{"message", why}};
+      if (auto it = map->find("message"); it != map->end()) ack->result.msg = it->second;
+      else if (auto r = map->find("result"); r != map->end()) ack->result.msg = r->second;
+      ack->result.err = c.statusCode;
+      e.result_code = c.statusCode;
+      e.message = c.message + " #=> " + ack->result.msg;
+    }
+    e.ack = ack;
+    e.exception = ack->exception;
+    e.ack_message = c.message;
+  } else {
+    e.ack = std::make_shared<Default_Ack>();
+    e.ack->result.err = c.statusCode;
+    e.ack->result.msg = c.message;
+    e.result_code = c.statusCode;
+    e.message = "Unknown Error!!";
+    e.ack_message = c.message;
+  }
+  onAckErrorHandler.OnNext(e);
+  return true;
+}
+
+void HttpConnector::Report(const std::shared_ptr<Call>& call, const Http_Ack_Error& e) {
+  if (!iGameUGS) return;
+  iGameUGS->AddUserReport(eUserReportCategory::Error, Format("Error Code:{0}", e.result_code),
+                          Format("[{0}][{1}] - {2}, ack_message:{3}", call->req->API, e.result_code, e.message,
+                                 e.ack_message),
+                          true);
+}
+
+void HttpConnector::OnServerError(const std::shared_ptr<Call>& call, const Http_Ack_Error& e, bool duringRetry) {
+  Dispose(call->req.get());
+  Debug::LogError(Format("[{0}], Error Code:{1}, Error Message:{2}", call->req->API, e.result_code, e.message));
+  if (!duringRetry && e.result_code == kSessionLost) {
+    requestFactors.erase(call->req.get());
+    if (iUI) iUI->HideLoadingUI();
+    ClearCover();
+    ShowSessionLostPopup();
+    return;
+  }
+  if (duringRetry && iUI) iUI->HideLoadingUI();
+  Report(call, e);
+  if (call->onError) {
+    requestFactors.erase(call->req.get());
+    ErrorHandlerGuarded(e, call);
+    FinishHead();
+    return;
+  }
+  if (!duringRetry) {
+    requestFactors.erase(call->req.get());
+    RunNetworkExceptionTask(call, true, e);
+    return;
+  }
+  platform::MessageBroker::Default().Publish(e);
+  ShowRetryPopup(call, "Network_Error",
+                 Format("{0}\nCode:{1} Msg:{2}", TxtMgr::Get("Network_Error_Message"), e.result_code, e.message), e,
+                 true);
+}
+
+void HttpConnector::OnTransportFailure(const std::shared_ptr<Call>& call, const PelkoNetwork::TransportResult& r,
+                                       bool duringRetry) {
+  Dispose(call->req.get());
+  call->req->FailedCount += 1;
+  Http_Ack_Error e;
+  e.result_code = kTransportFailure;
+  e.message = r.failure;
+  e.exception = r.source;
+  e.ack_message = r.failure;
+  e.ack = std::make_shared<Default_Ack>();
+  e.ack->result.err = kTransportFailure;
+  e.ack->result.msg = r.failure;
+  e.ack->exception = r.source;
+  // A first failure, or a retry's first failure after a server error, is resent silently: no
+  // request stays at the head of the queue without an answer.
+  if (!duringRetry || call->req->FailedCount < 2) {
+    requestFactors.erase(call->req.get());
+    RunNetworkExceptionTask(call, false, e);
+    return;
+  }
+  if (iUI) iUI->HideLoadingUI();
+  platform::MessageBroker::Default().Publish(e);
+  ShowRetryPopup(call, "Network_Connection_Timeout", TxtMgr::Get("Network_Error_Message"), e, true);
+}
+
+void HttpConnector::RunNetworkExceptionTask(const std::shared_ptr<Call>& call, bool showPopup,
+                                            const Http_Ack_Error& error) {
+  if (!showPopup) {
+    requestFactors[call->req.get()] = {true, call};
+    platform::AmbientOwner::Scope scope(Ref());
+    runner_.Start(JobRequestWithPopup(call));
+    return;
+  }
+  if (iUI) iUI->HideLoadingUI();
+  ClearCover();
+  platform::MessageBroker::Default().Publish(error);
+  ShowRetryPopup(call, "Network_Error",
+                 Format("{0}\nCode:{1}{2}", TxtMgr::Get("Network_Error_Message"), error.result_code, ""), error,
+                 false);
+}
+
+void HttpConnector::ShowRetryPopup(const std::shared_ptr<Call>& call, const std::string& titleKey,
+                                   const std::string& text, const Http_Ack_Error&, bool removePendingOnRetry) {
+  if (!iUI) return;
+  const uint64_t epoch = epoch_;
+  platform::AmbientOwner::Scope scope(Ref());
+  iUI->GetUIAsyc<UI::UI_Popup_Common_Embedded>(
+      platform::BindToOwner<UI::UI_Popup_Common_Embedded*>(
+          Ref(), [this, call, titleKey, text, epoch, removePendingOnRetry](UI::UI_Popup_Common_Embedded* popup) {
+            if (!popup || epoch != epoch_) return;
+            popup->Show();
+            popup->Set(TxtMgr::Get(titleKey), text, UI::ePopupBtnType::YesOrNo);
+            popup->SetButtonText(TxtMgr::Get("Retry"), TxtMgr::Get("Restart"));
+            popup->onResult = platform::BindToOwner<UI::ePopupResult>(
+                Ref(), [this, call, epoch, removePendingOnRetry](UI::ePopupResult r) {
+                  if (epoch != epoch_) return;
+                  if (r != UI::ePopupResult::Yes) {
+                    Restart();
+                    return;
+                  }
+                  if (removePendingOnRetry) requestFactors.erase(call->req.get());
+                  requestFactors[call->req.get()] = {true, call};
+                  platform::AmbientOwner::Scope s(Ref());
+                  runner_.Start(JobRequestWithPopup(call));
+                });
+          }));
+}
+
+Routine HttpConnector::JobRequestWithPopup(std::shared_ptr<Call> call) {
+  co_await platform::Seconds{kResendSeconds};
+  Add(call->req.get(), onAckErrorHandler.SubscribeUntil(Ref(), [this, call](const Http_Ack_Error& e) {
+    OnServerError(call, e, true);
+  }));
+  PelkoNetwork::TransportResult r = co_await PelkoNetwork::Transaction::Request(*call->req);
+  if (!Current(call)) co_return;
+  if (!r.ok) {
+    OnTransportFailure(call, r, true);
+    co_return;
+  }
+  if (!OnErrorHandler(r.container)) Success(call, r.container);
+}
+
+void HttpConnector::ShowSessionLostPopup() {
+  if (!iUI) return;
+  auto* popup = iUI->ShowUI<UI::UI_Popup_Common_A>();
+  if (!popup) return;
+  popup->Set(TxtMgr::Get("Popup_401_Title"), TxtMgr::Get("Popup_401_Desc"), UI::ePopupBtnType::Confirm);
+  const uint64_t epoch = epoch_;
+  popup->onResult = platform::BindToOwner<UI::ePopupResult>(Ref(), [this, epoch](UI::ePopupResult) {
+    if (epoch == epoch_) Restart();
+  });
+}
+
+void HttpConnector::ClearCover() {
+  if (!iUI) return;
+  if (auto* cover = iUI->GetUILoaded<UI::UI_Top_FadeInOut>()) {
+    platform::AmbientOwner::Scope scope(Ref());
+    runner_.Start(cover->JobFadeIn(kClearCoverSeconds));
+  }
+}
+
+void HttpConnector::Restart() {
+  if (!iGameState) return;
+  IGameState* states = iGameState;
+  states->Stop();
+  states->ChangeState<GameState::StateReset>(nullptr);
 }

@@ -1,48 +1,184 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
+#include <type_traits>
 
+#include "net/messages/account_messages.h"
 #include "net/messages/default_ack.h"
+#include "net/pelko_network.h"
 #include "platform/runtime/owner.h"
+#include "platform/runtime/routine.h"
+#include "platform/rx/subject.h"
+#include "platform/scene/game_object.h"
 
-struct PassReward_Ack : Default_Ack {
-  int32_t coin = 0;
-};
+class IGameUI;
+class IGameUGS;
+class IGameState;
+class IWorldUser;
+class IWorldStorage;
+namespace GameState {
+class AbstractGameState;
+}
+namespace UI {
+class Base;
+}
 
-struct PassURL_Ack : Default_Ack {
-  std::string pass_url;
-};
+// How a reply type carries its result code, which decides what an unreadable reply becomes.
+enum class ReplyKind { WithResult, TopLevelErr, NoResult };
 
-// The REST client: one method per endpoint. Replies come back on the main thread and only while
-// the owner that made the request (the ambient owner at the call) is alive.
-class HttpConnector {
+template <class Ack>
+constexpr ReplyKind ReplyKindOf() {
+  if constexpr (requires(Ack a) { a.result.err; }) return ReplyKind::WithResult;
+  else if constexpr (std::is_base_of_v<Common_Ack, Ack>) return ReplyKind::TopLevelErr;
+  else return ReplyKind::NoResult;
+}
+
+// The one client of the backend REST API: one request operation per endpoint, a queue that sends
+// requests strictly one at a time in call order, and a delivery guard that keeps replies from
+// screens that are gone. Every reply and error arrives on the main thread, at most once.
+class HttpConnector : public platform::Owner {
  public:
-  // One outgoing request as the transport sees it.
-  struct Request {
-    std::string path;
-    std::vector<std::pair<std::string, std::string>> form;
-    bool withToken = false;
+  using ErrorHandler = std::function<void(const Http_Ack_Error&)>;
+
+  // The object a caller names to receive a reply: a state or view gets nothing once disposed;
+  // anything else always gets it.
+  struct Receiver {
+    enum class Kind { None, State, View, Other } kind = Kind::None;
+    std::weak_ptr<GameState::AbstractGameState> state;
+    UI::Base* view = nullptr;
+    platform::ObjectRef viewObject;
+    static Receiver Of(const std::shared_ptr<GameState::AbstractGameState>& s);
+    static Receiver Of(UI::Base* v);
+    static Receiver Other() { return {Kind::Other, {}, nullptr, {}}; }
   };
-  using Reply = std::function<void(int status, const std::string& body)>;
-  // Answers requests; a request it never replies to stays pending.
-  using Transport = std::function<void(const Request&, Reply)>;
+
+  // One entry of the queue: its number and the owner the request was made for.
+  struct NetworkPriority {
+    int32_t priority = 0;
+    platform::OwnerRef target;
+  };
 
   static HttpConnector& Instance();
-  void SetTransport(Transport transport) { transport_ = std::move(transport); }
+  static void Initialize(IGameUI* iUI);
+  static void UnInitialize();
 
-  void ReqPassRewardCoin(int coin_key, std::function<void(const PassReward_Ack&)> onResultHandler,
-                         std::function<void(const Http_Ack_Error&)> onErrorHandler = nullptr);
-  void ReqPassURL(int mode, std::function<void(const PassURL_Ack&)> onResultHandler,
-                  std::function<void(const Http_Ack_Error&)> onErrorHandler = nullptr);
+  std::function<void(const Default_With_EXP_Ack&)> onExpHandler;
+  platform::Subject<const Http_Ack_Error&>& OnErrorHandlerAsObservable() { return onAckErrorHandler; }
+  int requestCount = 0;
 
-  int requestCount() const { return requestCount_; }
+  // Queues a request; its reply is read into Ack.
+  template <class Ack, class Req>
+  void Request(std::shared_ptr<Req> req, std::function<void(const Ack&)> onResultHandler, ErrorHandler onErrorHandler,
+               Receiver receiver = {}) {
+    auto call = std::make_shared<Call>();
+    call->req = std::move(req);
+    call->makeReply = [] { return std::make_unique<Ack>(); };
+    call->kind = ReplyKindOf<Ack>();
+    if constexpr (std::is_base_of_v<Default_With_EXP_Ack, Ack>)
+      call->asExp = [](msg::Record& r) -> const Default_With_EXP_Ack* { return &static_cast<Default_With_EXP_Ack&>(r); };
+    call->onResult = [onResultHandler](msg::Record& r) {
+      if (onResultHandler) onResultHandler(static_cast<const Ack&>(r));
+    };
+    call->onError = std::move(onErrorHandler);
+    call->receiver = std::move(receiver);
+    Enqueue(std::move(call));
+  }
+
+  // Account, sign-in and AI image settings.
+  void ReqArdeoAI_UseEnergy(int32_t task_id, int32_t type, std::function<void(const ArdeoAI_UseEnergy_Ack&)> onResultHandler,
+                            ErrorHandler onErrorHandler = nullptr);
+  void ReqArdeoAI_LoadData(int32_t task_id, std::function<void(const ArdeoAI_LoadData_Ack&)> onResultHandler,
+                           ErrorHandler onErrorHandler = nullptr);
+  void ReqArdeoAI_SaveData(int32_t task_id, const std::string& property,
+                           std::function<void(const Default_Ack&)> onResultHandler,
+                           ErrorHandler onErrorHandler = nullptr);
+  void ReqGetImageUrl(std::function<void(const GetImageUrl_Ack&)> onResultHandler, ErrorHandler onErrorHandler = nullptr);
+  void ReqCheckNickName(const std::string& nickName, std::function<void(const Default_Ack&)> onResultHandler,
+                        ErrorHandler onErrorHandler);
+  void ReqRegister(SNS_Type type, const std::string& socialId, const std::string& accessToken,
+                   const std::string& nickName, const std::string& birthDate, bool isAgreeMarketing, int32_t ctype,
+                   std::function<void(const Common_Register_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
+  void ReqLogin(const std::string& nickName, std::function<void(const Login_Ack&)> onResultHandler,
+                ErrorHandler onErrorHandler);
+  void ReqSocialLogin(SNS_Type type, const std::string& socialId, int32_t ctype,
+                      std::function<void(const Login_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
+  void ReqSocialGetToken(SNS_Type type, const std::string& token_key,
+                         std::function<void(const SocialGetToken_Ack&)> onResultHandler,
+                         ErrorHandler onErrorHandler = nullptr);
+  void ReqUserInfo(std::function<void(const UserInfo_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
+  void ReqLogout(std::function<void(const Default_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
+  void ReqSignout(std::function<void(const Default_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
+  void ReqPassURL(int32_t mode, std::function<void(const PassURL_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
+  void ReqGLPassURL(int32_t mode, std::function<void(const PassURL_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
+  void ReqParentEmail(const std::string& parents_email, std::function<void(const Default_Ack&)> onResultHandler,
+                      ErrorHandler onErrorHandler);
+  void ReqPassRewardCoin(int32_t coin_key, std::function<void(const PassReward_Ack&)> onResultHandler,
+                         ErrorHandler onErrorHandler = nullptr);
+
+  // The app verification text sent as "snsauth"; a deployment setting, never logged.
+  void SetVerifyKey(std::string key) { verifyKey_ = std::move(key); }
+
+  size_t QueueLength() const { return priorities.size(); }
+  int32_t Counter() const { return priority; }
+  size_t PendingCount() const { return requestFactors.size(); }
 
  private:
-  void Send(Request request, std::function<void(int, const std::string&)> onReply);
-  Transport transport_;
-  int requestCount_ = 0;
+  struct Call {
+    std::shared_ptr<Common_Req> req;
+    std::function<std::unique_ptr<msg::Record>()> makeReply;
+    std::function<const Default_With_EXP_Ack*(msg::Record&)> asExp;
+    std::function<void(msg::Record&)> onResult;
+    ErrorHandler onError;
+    Receiver receiver;
+    ReplyKind kind = ReplyKind::WithResult;
+    uint64_t epoch = 0;
+    int32_t number = 0;
+  };
+  struct RequestFactor {
+    bool isRunNetworkExceptionTask = false;
+    std::shared_ptr<Call> call;
+  };
+
+  void Enqueue(std::shared_ptr<Call> call);
+  platform::Routine JobRequest(std::shared_ptr<Call> call);
+  platform::Routine JobRequestWithPopup(std::shared_ptr<Call> call);
+  // Judges a reply: false for status 200; otherwise publishes the error it made and gives true.
+  bool OnErrorHandler(const Http_Ack_Container& container);
+  void Success(const std::shared_ptr<Call>& call, const Http_Ack_Container& container);
+  void OnServerError(const std::shared_ptr<Call>& call, const Http_Ack_Error& e, bool duringRetry);
+  void OnTransportFailure(const std::shared_ptr<Call>& call, const PelkoNetwork::TransportResult& r, bool duringRetry);
+  void RunNetworkExceptionTask(const std::shared_ptr<Call>& call, bool showPopup, const Http_Ack_Error& error);
+  void ShowRetryPopup(const std::shared_ptr<Call>& call, const std::string& titleKey, const std::string& text,
+                      const Http_Ack_Error& error, bool removePendingOnRetry);
+  void ShowSessionLostPopup();
+  void Restart();
+  void ClearCover();
+  bool ShouldDeliver(const NetworkPriority* entry, const Receiver& receiver) const;
+  void ResultHandler(msg::Record& data, const std::shared_ptr<Call>& call);
+  void ErrorHandlerGuarded(const Http_Ack_Error& e, const std::shared_ptr<Call>& call);
+  void FinishHead();
+  void Add(Common_Req* req, platform::Disposable subscription);
+  void Dispose(Common_Req* req);
+  void DisposeAll();
+  void Report(const std::shared_ptr<Call>& call, const Http_Ack_Error& e);
+  bool Current(const std::shared_ptr<Call>& call) const { return call->epoch == epoch_; }
+  std::string Token() const;
+
+  IGameUI* iUI = nullptr;
+  IGameUGS* iGameUGS = nullptr;
+  IGameState* iGameState = nullptr;
+  IWorldUser* iUser = nullptr;
+  IWorldStorage* iStorage = nullptr;
+  std::map<Common_Req*, platform::Disposable> disposables;
+  std::deque<NetworkPriority> priorities;
+  std::map<Common_Req*, RequestFactor> requestFactors;
+  int32_t priority = 0;
+  platform::Subject<const Http_Ack_Error&> onAckErrorHandler;
+  platform::Runner runner_;
+  uint64_t epoch_ = 1;
+  std::string verifyKey_;
 };

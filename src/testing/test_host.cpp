@@ -4,6 +4,8 @@
 #include "app/embedded_views.h"
 #include "core/asset_manager.h"
 #include "core/txt_mgr.h"
+#include "net/http_connector.h"
+#include "net/pelko_network.h"
 #include "platform/scene/input.h"
 
 namespace testhost {
@@ -27,13 +29,16 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
     return d;
   });
 
+  if (options_.presetPrefs) options_.presetPrefs(runtime_->prefs());
+
   AssetManager& assets = AssetManager::Instance();
   RegisterEmbeddedViews(assets);
   if (options_.registerTemplates) options_.registerTemplates(assets.Embedded());
   RegisterClientStates(registry_);
   if (options_.registerStates) options_.registerStates(registry_);
   TxtMgr::Clear();
-  transport_.Install();
+  PelkoNetwork::Transaction::Sender = transport_;
+  PelkoNetwork::Transaction::SERVER_ADDRESS = "http://backend.test";
 
   scene_ = std::make_unique<MainScene>(registry_, ClientSettings{});
   if (options_.start) RunFrames(1);
@@ -41,7 +46,9 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
 
 TestHost::~TestHost() {
   scene_.reset();
-  transport_.Uninstall();
+  HttpConnector::UnInitialize();
+  HttpConnector::Instance().onExpHandler = nullptr;
+  PelkoNetwork::Transaction::Sender.reset();
   runtime_.reset();
   TxtMgr::Clear();
   AssetManager::Instance() = AssetManager();
@@ -84,6 +91,19 @@ void TestHost::SetFocus(bool focus) { runtime_->SetApplicationFocus(focus); }
 
 void TestHost::SetToday(platform::text::LocalDateTime date) {
   runtime_->SetDateSource([date] { return date; });
+}
+
+namespace {
+platform::Routine Flagged(platform::Routine r, std::shared_ptr<bool> done) {
+  co_await r;
+  *done = true;
+}
+}  // namespace
+
+std::shared_ptr<const bool> TestHost::StartOnHost(platform::Routine r) {
+  auto done = std::make_shared<bool>(false);
+  host().StartRoutine(Flagged(std::move(r), done));
+  return done;
 }
 
 }  // namespace testhost

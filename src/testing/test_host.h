@@ -11,6 +11,7 @@
 #include "core/client_settings.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
+#include "platform/prefs/preference_store.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
 #include "platform/text/date_format.h"
@@ -29,6 +30,8 @@ class TestHost {
     // Extra screens and views a test brings along.
     std::function<void(StateRegistry&)> registerStates;
     std::function<void(platform::TemplateRegistry&)> registerTemplates;
+    // Preferences as the phone kept them before the app started (the host reads some on creation).
+    std::function<void(platform::PreferenceStore&)> presetPrefs;
     // Run the first frame, which builds the panels and enters the first state.
     bool start = true;
     bool echoLog = false;
@@ -41,7 +44,7 @@ class TestHost {
   platform::Runtime& runtime() { return *runtime_; }
   GameManager& host() { return scene_->host(); }
   platform::LocalDevice& device() { return *device_; }
-  ScriptedTransport& backend() { return transport_; }
+  ScriptedTransport& backend() { return *transport_; }
   Debug::Capture& log() { return *log_; }
   StateRegistry& states() { return registry_; }
 
@@ -59,6 +62,9 @@ class TestHost {
   void PressBack();
   void SetFocus(bool focus);
   void SetToday(platform::text::LocalDateTime date);
+  // Starts r on the host; the flag turns true once r has ended (run to its end, or abandoned
+  // because its owner went away).
+  std::shared_ptr<const bool> StartOnHost(platform::Routine r);
 
  private:
   Options options_;
@@ -67,7 +73,7 @@ class TestHost {
   std::unique_ptr<platform::Runtime> runtime_;
   platform::LocalDevice* device_ = nullptr;
   StateRegistry registry_;
-  ScriptedTransport transport_;
+  std::shared_ptr<ScriptedTransport> transport_ = std::make_shared<ScriptedTransport>();
   std::unique_ptr<MainScene> scene_;
   std::vector<std::string> addedTemplates_;
 };

@@ -104,22 +104,10 @@ void RegisterTestScreens(StateRegistry& states) {
   states.Register<StateB2>("StateB2");
 }
 
-namespace {
-template <class Page>
-void RegisterPage(platform::TemplateRegistry& templates) {
-  templates.Register(std::string(Page::kTypeName), [] {
-    auto root = std::make_unique<platform::GameObject>(std::string(Page::kTypeName));
-    root->transform().Stretch();
-    root->AddComponent<Page>();
-    return root;
-  });
-}
-}  // namespace
-
 void RegisterTestPages(platform::TemplateRegistry& templates) {
-  RegisterPage<PageA>(templates);
-  RegisterPage<PageB>(templates);
-  RegisterPage<PageC>(templates);
+  RegisterTestPage<PageA>(templates);
+  RegisterTestPage<PageB>(templates);
+  RegisterTestPage<PageC>(templates);
 }
 
 }  // namespace testhost

@@ -107,4 +107,15 @@ class StateB2 : public StateB {
 void RegisterTestScreens(StateRegistry& states);
 void RegisterTestPages(platform::TemplateRegistry& templates);
 
+// Registers the template of one view class: a stretched root named after the class, carrying it.
+template <class View>
+void RegisterTestPage(platform::TemplateRegistry& templates) {
+  templates.Register(std::string(View::kTypeName), [] {
+    auto root = std::make_unique<platform::GameObject>(std::string(View::kTypeName));
+    root->transform().Stretch();
+    root->AddComponent<View>();
+    return root;
+  });
+}
+
 }  // namespace testhost

@@ -65,9 +65,15 @@ void SecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type>
   r->wait = Wait{Wait::Kind::UnscaledTime, 0, r->scheduler->time().unscaledTime + seconds, {}};
 }
 
-void Until::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+bool Until::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+  // The condition leaves the awaiter at once, so nothing of it stays in a temporary that the
+  // compiler may destroy twice.
+  std::function<bool()> c = std::move(condition);
+  condition = nullptr;
+  if (!c || c()) return false;
   RootFrame* r = RootOf(h);
-  r->wait = Wait{Wait::Kind::Condition, 0, 0, std::move(condition)};
+  r->wait = Wait{Wait::Kind::Condition, 0, 0, std::move(c)};
+  return true;
 }
 
 bool RoutineHandle::IsRunning() const {

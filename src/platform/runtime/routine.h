@@ -129,8 +129,10 @@ struct SecondsRealtime {
 // co_await Until(pred): resume in the first frame where pred holds (at once when it holds now).
 struct Until {
   std::function<bool()> condition;
-  bool await_ready() const { return condition ? condition() : true; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h);
+  // The condition is tested in await_suspend, which takes it out of the awaiter: GCC 12 can
+  // destroy a braced co_await temporary twice. Prefer a named awaiter at call sites.
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(std::coroutine_handle<Routine::promise_type> h);
   void await_resume() const noexcept {}
 };
 

@@ -53,7 +53,8 @@ class Task {
     bool await_ready() const noexcept { return state->value.has_value(); }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
       auto s = state;
-      Until{[s] { return s->value.has_value(); }}.await_suspend(h);
+      Until wait{[s] { return s->value.has_value(); }};
+      wait.await_suspend(h);
     }
     const T& await_resume() const { return *state->value; }
   };

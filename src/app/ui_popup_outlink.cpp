@@ -1,0 +1,70 @@
+#include "app/ui_popup_outlink.h"
+
+#include "app/i_game.h"
+#include "app/ui_contents_total_depth_menu.h"
+#include "app/ui_contents_unit_outlink.h"
+#include "core/txt_mgr.h"
+#include "platform/scene/widgets.h"
+
+namespace UI {
+
+namespace {
+constexpr platform::Vector2 kTopBarSize{1080, 140};
+constexpr platform::Vector2 kCloseButtonSize{100, 100};
+}  // namespace
+
+void UI_Popup_Outlink::InitPopup(const std::vector<BookWhiteDomain_Ack>& domainList) {
+  if (topBar) {
+    topBar->Initialize(iGameUI);
+    topBar->SetData_LeftTextTitleOnly(TxtMgr::Get("Title_Popup_Outlink_Desc"), true);
+    // The bar is part of this popup, so the callback cannot outlive it.
+    topBar->onClose = [this] {
+      if (iGameUI) iGameUI->DestroyUI(this);
+    };
+  }
+  if (!domainElement) return;
+  platform::GameObject* list = domainElement->parent();
+  if (list && buildDomainElement) {
+    for (const BookWhiteDomain_Ack& d : domainList) {
+      std::unique_ptr<platform::GameObject> copy = buildDomainElement();
+      if (!copy) continue;
+      platform::GameObject* row = list->Adopt(std::move(copy));
+      row->SetActive(true);
+      row->transform().localScale = {1, 1, 1};
+      if (auto* unit = row->GetComponent<UI_ContentsUnit_Outlink>()) unit->Set(d.site_nm, d.domain);
+    }
+  }
+  domainElement->SetActive(false);
+}
+
+std::unique_ptr<platform::GameObject> UI_Popup_Outlink::BuildTemplate() {
+  using platform::GameObject;
+  auto root = std::make_unique<GameObject>(std::string(kTypeName));
+  root->transform().Stretch();
+  root->AddComponent<platform::Image>();
+  auto* view = root->AddComponent<UI_Popup_Outlink>();
+
+  GameObject* bar = GameObject::Create("TopBar", root.get());
+  bar->transform().anchorMin = {0.5f, 1};
+  bar->transform().anchorMax = {0.5f, 1};
+  bar->transform().pivot = {0.5f, 1};
+  bar->transform().sizeDelta = kTopBarSize;
+  auto* menu = bar->AddComponent<UI_Contents_TotalDepthMenu>();
+  GameObject* left = GameObject::Create("TxtLeftTitle", bar);
+  left->transform().anchoredPosition = {-kTopBarSize.x / 4, 0};
+  menu->txtLeftTitle = left->AddComponent<platform::Text>();
+  GameObject* close = GameObject::Create("BtnClose", bar);
+  close->transform().anchoredPosition = {kTopBarSize.x / 2 - kCloseButtonSize.x, 0};
+  close->transform().sizeDelta = kCloseButtonSize;
+  menu->btnClose = close->AddComponent<platform::Button>();
+  view->topBar = menu;
+
+  GameObject* content = GameObject::Create("Scroll", root.get());
+  content->transform().Stretch();
+  content = GameObject::Create("Content", content);
+  view->buildDomainElement = UI_ContentsUnit_Outlink::BuildTemplate;
+  view->domainElement = content->Adopt(view->buildDomainElement());
+  return root;
+}
+
+}  // namespace UI

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "net/messages/message_fields.h"
+
+// The HTTP method of a request.
+enum class HttpType { GET, POST };
+
+// The base of every request. These properties steer the exchange and are never sent as form
+// fields; the public fields of a request type are.
+class Common_Req : public msg::Record {
+ public:
+  Common_Req(std::string api, HttpType method = HttpType::POST) : API(std::move(api)), HttpType_(method) {}
+
+  // Requests that carry the session token send "Bearer " and the token, also when it is empty.
+  void WithToken(const std::string& token) { Authorization = "Bearer " + token; }
+
+  std::string Authorization;
+  std::string ContentType;
+  const std::string Accept = "application/json";
+  std::string API;
+  ::HttpType HttpType() const { return HttpType_; }
+  int32_t FailedCount = 0;
+  std::string File;
+
+ private:
+  ::HttpType HttpType_;
+};

@@ -1,0 +1,72 @@
+#include "net/pelko_network.h"
+
+#include "net/messages/common_req.h"
+#include "net/messages/form_writer.h"
+#include "platform/log/debug.h"
+#include "platform/runtime/runtime.h"
+
+namespace PelkoNetwork {
+
+namespace {
+
+const char* FailureName(WireResponse::Outcome o) {
+  switch (o) {
+    case WireResponse::Outcome::Response: return "Response";
+    case WireResponse::Outcome::Error: return "Error";
+    case WireResponse::Outcome::Aborted: return "Aborted";
+    case WireResponse::Outcome::ConnectionTimedOut: return "ConnectionTimedOut";
+    case WireResponse::Outcome::TimedOut: return "TimedOut";
+  }
+  return "Error";
+}
+
+}  // namespace
+
+std::string Transaction::AddressOf(const std::string& api) {
+  std::string path;
+  for (char c : api) {
+    if (c == ' ') path += "%20";
+    else path += c;
+  }
+  return SERVER_ADDRESS + "/api/" + path;
+}
+
+platform::Task<TransportResult> Transaction::Request(Common_Req& request) {
+  WireRequest wire;
+  wire.method = request.HttpType() == HttpType::GET ? "GET" : "POST";
+  wire.url = AddressOf(request.API);
+  if (!request.Authorization.empty()) wire.headers.emplace_back("Authorization", request.Authorization);
+  if (!request.ContentType.empty()) wire.headers.emplace_back("Content-Type", request.ContentType);
+  if (!request.Accept.empty()) wire.headers.emplace_back("Accept", request.Accept);
+  if (!request.File.empty()) wire.file = WireRequest::FilePart{"image", "image", "application/octet-stream", request.File};
+  wire.multipart = request.ContentType == "multipart/form-data";
+  wire.form = msg::FormFields(request);
+  wire.timeoutSeconds = TimeOut;
+
+  platform::TaskSource<TransportResult> done;
+  if (!Sender) {
+    platform::Runtime::Instance().Post([done] { done.SetResult({false, {}, "Error", "no HTTP client"}); });
+    return done.GetTask();
+  }
+  Sender->Send(std::move(wire)).Then([done](const WireResponse& r) {
+    TransportResult out;
+    if (r.outcome == WireResponse::Outcome::Response) {
+      if (r.body.empty()) {
+        out.failure = "Null";
+        out.source = "empty body";
+      } else {
+        out.ok = true;
+        out.container = {r.status, r.body, r.reason};
+      }
+    } else {
+      out.failure = FailureName(r.outcome);
+      out.source = r.error;
+      if (r.outcome == WireResponse::Outcome::Error)
+        Debug::LogError("Request Finished with Error! " + (r.error.empty() ? std::string("No Exception") : r.error));
+    }
+    done.SetResult(std::move(out));
+  });
+  return done.GetTask();
+}
+
+}  // namespace PelkoNetwork
