@@ -21,9 +21,13 @@ using testhost::TestHost;
 
 class StateMachineTest : public ::testing::Test {
  protected:
-  StateMachineTest()
-      : host_(TestHost::Options{.registerStates = testhost::RegisterTestScreens,
-                                .registerTemplates = testhost::RegisterTestPages}) {
+  static TestHost::Options Options() {
+    TestHost::Options o;
+    o.registerStates = testhost::RegisterTestScreens;
+    o.registerTemplates = testhost::RegisterTestPages;
+    return o;
+  }
+  StateMachineTest() : host_(Options()) {
     testhost::JournalingState::journal = &journal_;
   }
   ~StateMachineTest() override {

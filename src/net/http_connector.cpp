@@ -24,6 +24,35 @@ constexpr int kSessionLost = 401;
 constexpr int kTransportFailure = -422;
 constexpr float kClearCoverSeconds = 0.001f;
 
+// The result code of a read reply as a trace shows it.
+std::string ResultCodeText(msg::Record& data, ReplyKind kind) {
+  struct Find final : msg::FieldVisitor {
+    bool top;
+    std::string out = "-";
+    explicit Find(bool topLevel) : top(topLevel) {}
+    void Field(std::string_view n, int32_t& v) override {
+      if (top && n == "err") out = std::to_string(v);
+    }
+    void Field(std::string_view, int64_t&) override {}
+    void Field(std::string_view, bool&) override {}
+    void Field(std::string_view, double&) override {}
+    void Field(std::string_view, float&) override {}
+    void Field(std::string_view, std::string&) override {}
+    void Field(std::string_view n, msg::Record& r) override {
+      if (!top && n == "result") {
+        Find inner(true);
+        r.VisitFields(inner);
+        out = inner.out;
+      }
+    }
+    void Field(std::string_view, msg::ArrayField&) override {}
+  };
+  if (kind == ReplyKind::NoResult) return "-";
+  Find f(kind == ReplyKind::TopLevelErr);
+  data.VisitFields(f);
+  return f.out;
+}
+
 }  // namespace
 
 HttpConnector::Receiver HttpConnector::Receiver::Of(const std::shared_ptr<GameState::AbstractGameState>& s) {
@@ -108,7 +137,7 @@ Routine HttpConnector::JobRequest(std::shared_ptr<Call> call) {
     OnTransportFailure(call, r, false);
     co_return;
   }
-  if (!OnErrorHandler(r.container)) Success(call, r.container);
+  if (!OnErrorHandler(r.container, call->req->API)) Success(call, r.container);
 }
 
 void HttpConnector::FinishHead() {
@@ -174,6 +203,7 @@ void HttpConnector::Success(const std::shared_ptr<Call>& call, const Http_Ack_Co
         break;
       }
       case ReplyKind::NoResult: {
+        onFinished_.OnNext({call->req->API, container.statusCode, "-", ""});
         // A reply without a result code cannot say it is broken: it goes the error way.
         Http_Ack_Error e;
         e.result_code = -1;
@@ -192,6 +222,7 @@ void HttpConnector::Success(const std::shared_ptr<Call>& call, const Http_Ack_Co
       }
     }
   }
+  onFinished_.OnNext({call->req->API, container.statusCode, ResultCodeText(*data, call->kind), ""});
   if (call->asExp && onExpHandler) onExpHandler(*call->asExp(*data));
   ResultHandler(*data, call);
   FinishHead();
@@ -238,7 +269,7 @@ void HttpConnector::ErrorHandlerGuarded(const Http_Ack_Error& e, const std::shar
 
 // ---- errors ------------------------------------------------------------------------------------
 
-bool HttpConnector::OnErrorHandler(const Http_Ack_Container& c) {
+bool HttpConnector::OnErrorHandler(const Http_Ack_Container& c, const std::string& path) {
   if (c.statusCode == 200) return false;
   Http_Ack_Error e;
   if (c.statusCode >= 400 && c.statusCode <= 599) {
@@ -272,6 +303,7 @@ bool HttpConnector::OnErrorHandler(const Http_Ack_Container& c) {
     e.message = "Unknown Error!!";
     e.ack_message = c.message;
   }
+  onFinished_.OnNext({path, c.statusCode, std::to_string(e.ack ? e.ack->result.err : e.result_code), ""});
   onAckErrorHandler.OnNext(e);
   return true;
 }
@@ -316,6 +348,7 @@ void HttpConnector::OnServerError(const std::shared_ptr<Call>& call, const Http_
 void HttpConnector::OnTransportFailure(const std::shared_ptr<Call>& call, const PelkoNetwork::TransportResult& r,
                                        bool duringRetry) {
   Dispose(call->req.get());
+  onFinished_.OnNext({call->req->API, 0, "", r.failure});
   call->req->FailedCount += 1;
   Http_Ack_Error e;
   e.result_code = kTransportFailure;
@@ -392,7 +425,7 @@ Routine HttpConnector::JobRequestWithPopup(std::shared_ptr<Call> call) {
     OnTransportFailure(call, r, true);
     co_return;
   }
-  if (!OnErrorHandler(r.container)) Success(call, r.container);
+  if (!OnErrorHandler(r.container, call->req->API)) Success(call, r.container);
 }
 
 void HttpConnector::ShowSessionLostPopup() {

@@ -119,6 +119,16 @@ class HttpConnector : public platform::Owner {
   void ReqPassRewardCoin(int32_t coin_key, std::function<void(const PassReward_Ack&)> onResultHandler,
                          ErrorHandler onErrorHandler = nullptr);
 
+  // One finished exchange, for traces: the path, then the HTTP status and the reply's result code
+  // ("-" for a reply without one), or the transport failure. Never any value the request carried.
+  struct Finished {
+    std::string path;
+    int status = 0;
+    std::string err;
+    std::string failure;
+  };
+  platform::Subject<const Finished&>& OnFinished() { return onFinished_; }
+
   // The app verification text sent as "snsauth"; a deployment setting, never logged.
   void SetVerifyKey(std::string key) { verifyKey_ = std::move(key); }
 
@@ -147,7 +157,7 @@ class HttpConnector : public platform::Owner {
   platform::Routine JobRequest(std::shared_ptr<Call> call);
   platform::Routine JobRequestWithPopup(std::shared_ptr<Call> call);
   // Judges a reply: false for status 200; otherwise publishes the error it made and gives true.
-  bool OnErrorHandler(const Http_Ack_Container& container);
+  bool OnErrorHandler(const Http_Ack_Container& container, const std::string& path);
   void Success(const std::shared_ptr<Call>& call, const Http_Ack_Container& container);
   void OnServerError(const std::shared_ptr<Call>& call, const Http_Ack_Error& e, bool duringRetry);
   void OnTransportFailure(const std::shared_ptr<Call>& call, const PelkoNetwork::TransportResult& r, bool duringRetry);
@@ -181,4 +191,5 @@ class HttpConnector : public platform::Owner {
   platform::Runner runner_;
   uint64_t epoch_ = 1;
   std::string verifyKey_;
+  platform::Subject<const Finished&> onFinished_;
 };

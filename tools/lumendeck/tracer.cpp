@@ -5,6 +5,7 @@
 #include "app/abstract_game_state.h"
 #include "app/ui_popup_default.h"
 #include "app/ui_toast_message.h"
+#include "net/http_connector.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/widgets.h"
 
@@ -12,6 +13,11 @@ Tracer::Tracer(GameManager& host, std::ostream& out) : host_(host), out_(out) {
   platform::MessageBroker::Default().Receive<StateChangedMessage>(lifetime(), [this](const StateChangedMessage& m) {
     std::string className = host_.CurrentState() ? host_.stateRegistry().ClassNameOf(*host_.CurrentState()) : "";
     out_ << "state " << ToString(m.state) << " " << className << "\n";
+    out_.flush();
+  });
+  HttpConnector::Instance().OnFinished().Subscribe(lifetime(), [this](const HttpConnector::Finished& f) {
+    if (!f.failure.empty()) out_ << "request " << f.path << " failed " << f.failure << "\n";
+    else out_ << "request " << f.path << " " << f.status << " err=" << f.err << "\n";
     out_.flush();
   });
 }

@@ -76,7 +76,9 @@ TEST(JsonReader, LenientConversionsAndRefusals) {
     Row r;
     std::string error;
     EXPECT_EQ(msg::ReadJson(c.json, r, &error), c.readable);
-    if (!c.readable) EXPECT_FALSE(error.empty());
+    if (!c.readable) {
+      EXPECT_FALSE(error.empty());
+    }
   }
 }
 

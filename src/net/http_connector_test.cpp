@@ -1,0 +1,307 @@
+#include "net/http_connector.h"
+
+#include <gtest/gtest.h>
+
+#include "app/game_manager.h"
+#include "app/ui_popup_common_a.h"
+#include "app/ui_popup_common_embedded.h"
+#include "core/i_world.h"
+#include "core/state_reset.h"
+#include "platform/rx/message_broker.h"
+#include "testing/test_host.h"
+#include "testing/test_screens.h"
+
+namespace {
+
+using testhost::TestHost;
+using Outcome = WireResponse::Outcome;
+
+constexpr const char* kOk = R"({"result":{"err":0,"msg":""}})";
+
+class HttpConnectorTest : public ::testing::Test {
+ protected:
+  HttpConnectorTest() : host_(Options()) {}
+  static TestHost::Options Options() {
+    TestHost::Options o;
+    o.registerStates = testhost::RegisterTestScreens;
+    o.registerTemplates = testhost::RegisterTestPages;
+    return o;
+  }
+  HttpConnector& net() { return HttpConnector::Instance(); }
+  testhost::ScriptedTransport& backend() { return host_.backend(); }
+  GameManager& gm() { return host_.host(); }
+
+  UI::UI_Popup_Common_Embedded* ShownEmbedded() {
+    auto* p = gm().GetUILoaded<UI::UI_Popup_Common_Embedded>();
+    return p && p->gameObject().activeSelf() ? p : nullptr;
+  }
+
+  TestHost host_;
+};
+
+TEST_F(HttpConnectorTest, RequestsGoOutOneAtATimeInCallOrder) {
+  for (auto* path : {"logout", "signout", "imageurl"}) backend().Hold(path);
+  std::vector<std::string> handled;
+  net().ReqLogout([&](const Default_Ack&) { handled.push_back("logout"); }, nullptr);
+  net().ReqSignout([&](const Default_Ack&) { handled.push_back("signout"); }, nullptr);
+  net().ReqGetImageUrl([&](const GetImageUrl_Ack&) { handled.push_back("imageurl"); });
+  // The first goes out at once, in the same frame.
+  ASSERT_EQ(backend().sent().size(), 1u);
+  EXPECT_EQ(backend().sent()[0].path, "logout");
+  host_.RunFrames(5);
+  EXPECT_EQ(backend().sent().size(), 1u);
+
+  ASSERT_TRUE(backend().Release("logout", 200, kOk));
+  host_.RunFrames(2);
+  ASSERT_EQ(backend().sent().size(), 2u);
+  EXPECT_EQ(backend().sent()[1].path, "signout");
+  ASSERT_TRUE(backend().Release("signout", 200, kOk));
+  host_.RunFrames(2);
+  ASSERT_TRUE(backend().Release("imageurl", 200, kOk));
+  host_.RunFrames(2);
+  EXPECT_EQ(handled, (std::vector<std::string>{"logout", "signout", "imageurl"}));
+  EXPECT_EQ(net().QueueLength(), 0u);
+  EXPECT_EQ(net().Counter(), 0);
+}
+
+TEST_F(HttpConnectorTest, ReplyWithANonZeroResultStillReachesTheHandler) {
+  backend().Answer("nicknmcheck", 200, R"({"result":{"err":21,"msg":"사용 중"}})");
+  int err = 0;
+  net().ReqCheckNickName("별빛", [&](const Default_Ack& a) { err = a.result.err; }, nullptr);
+  host_.RunFrames(3);
+  EXPECT_EQ(err, 21);
+}
+
+TEST_F(HttpConnectorTest, ReplyForAScreenThatWasLeftIsWithheldAndTheQueueMovesOn) {
+  gm().ChangeStateAsync<testhost::StateA>();
+  ASSERT_TRUE(host_.Settle());
+  backend().Hold("logout");
+  backend().Answer("signout", 200, kOk);
+  bool delivered = false, nextDelivered = false;
+  {
+    platform::AmbientOwner::Scope asState(gm().CurrentState()->Ref());
+    net().ReqLogout([&](const Default_Ack&) { delivered = true; }, nullptr);
+  }
+  net().ReqSignout([&](const Default_Ack&) { nextDelivered = true; }, nullptr);
+  // Leaving the screen keeps it as the previous state, disposed.
+  gm().ChangeStateAsync<testhost::StateB>();
+  ASSERT_TRUE(host_.Settle());
+  ASSERT_TRUE(backend().Release("logout", 200, kOk));
+  host_.RunFrames(4);
+  EXPECT_FALSE(delivered);
+  EXPECT_TRUE(nextDelivered);
+}
+
+struct Like_Ack : Default_With_EXP_Ack {
+  LD_NO_FIELDS(Default_With_EXP_Ack)
+};
+
+TEST_F(HttpConnectorTest, ExperienceHandlerSeesReplyEvenWhenItIsWithheld) {
+  gm().ChangeStateAsync<testhost::StateA>();
+  ASSERT_TRUE(host_.Settle());
+  backend().Hold("like");
+  int seenExp = -1;
+  bool delivered = false;
+  net().onExpHandler = [&](const Default_With_EXP_Ack& a) { seenExp = a.user_exp; };
+  {
+    platform::AmbientOwner::Scope asState(gm().CurrentState()->Ref());
+    auto req = std::make_shared<Logout_Req>("");
+    req->API = "like";
+    net().Request<Like_Ack>(req, [&](const Like_Ack&) { delivered = true; }, nullptr);
+  }
+  gm().ChangeStateAsync<testhost::StateB>();
+  ASSERT_TRUE(host_.Settle());
+  backend().Release("like", 200, R"({"result":{"err":0},"user_exp":30})");
+  host_.RunFrames(3);
+  EXPECT_EQ(seenExp, 30);
+  EXPECT_FALSE(delivered);
+}
+
+TEST_F(HttpConnectorTest, ServerErrorsAsTheErrorHandlerSeesThem) {
+  struct Case {
+    const char* name;
+    int status;
+    const char* reason;
+    const char* body;
+    int code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"500 with a result", 500, "Internal Server Error", R"({"result":{"err":9,"msg":"서버 오류"}})", 9, "서버 오류"},
+      {"404 with a message", 404, "Not Found", R"({"message":"없음"})", 404, "Not Found #=> 없음"},
+      {"502 not JSON", 502, "Bad Gateway", "<html>bad</html>", -1, "Data parsing error!"},
+      {"201 with a body", 201, "Created", R"({"x":1})", 201, "Unknown Error!!"},
+      {"401 whose result names another code", 401, "Unauthorized", R"({"result":{"err":5,"msg":"x"}})", 5, "x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend().Answer("logout", c.status, c.body, c.reason);
+    std::optional<Http_Ack_Error> got;
+    bool replied = false;
+    net().ReqLogout([&](const Default_Ack&) { replied = true; }, [&](const Http_Ack_Error& e) { got = e; });
+    host_.RunFrames(3);
+    EXPECT_FALSE(replied);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->result_code, c.code);
+    EXPECT_EQ(got->message, c.message);
+    EXPECT_EQ(net().QueueLength(), 0u);
+  }
+}
+
+TEST_F(HttpConnectorTest, ServerErrorWithoutHandlerOffersRetryAndRestart) {
+  backend().Answer("logout", 500, R"({"result":{"err":0,"msg":""}})", "Internal Server Error");
+  bool replied = false;
+  net().ReqLogout([&](const Default_Ack&) { replied = true; }, nullptr);
+  host_.RunFrames(4);
+  auto* popup = ShownEmbedded();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Title()->text, "Network_Error");
+  EXPECT_NE(popup->TxtContents()->text.find("Code:500"), std::string::npos);
+  EXPECT_EQ(net().QueueLength(), 1u);  // the failing request keeps the head
+
+  // Retry resends after one second; this time it succeeds.
+  backend().Answer("logout", 200, kOk);
+  ASSERT_EQ(host_.Tap(&popup->btnYes->gameObject()), platform::TapResult::Clicked);
+  host_.RunFor(0.5);
+  EXPECT_EQ(backend().CountSent("logout"), 1u);
+  host_.RunFor(0.7);
+  EXPECT_EQ(backend().CountSent("logout"), 2u);
+  host_.RunFrames(2);
+  EXPECT_TRUE(replied);
+  EXPECT_EQ(net().QueueLength(), 0u);
+}
+
+TEST_F(HttpConnectorTest, RestartFromTheErrorPopupGoesToTheResetState) {
+  backend().Answer("logout", 500, "{}", "Internal Server Error");
+  net().ReqLogout([](const Default_Ack&) {}, nullptr);
+  host_.RunFrames(4);
+  auto* popup = ShownEmbedded();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(host_.Tap(&popup->btnNo->gameObject()), platform::TapResult::Clicked);
+  EXPECT_NE(gm().GetCurrent<GameState::StateReset>(), nullptr);
+  EXPECT_EQ(net().QueueLength(), 0u);
+}
+
+TEST_F(HttpConnectorTest, SessionLossOnTheFirstAttemptRestartsWithoutTheErrorHandler) {
+  backend().Answer("logout", 401, R"({"result":{"err":0,"msg":""}})", "Unauthorized");
+  bool handled = false;
+  net().ReqLogout([](const Default_Ack&) {}, [&](const Http_Ack_Error&) { handled = true; });
+  host_.RunFrames(3);
+  EXPECT_FALSE(handled);
+  auto* popup = gm().GetUILoaded<UI::UI_Popup_Common_A>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->gameObject().activeSelf());
+  EXPECT_EQ(popup->Title()->text, "Popup_401_Title");
+  ASSERT_EQ(host_.Tap(&popup->btnConfirm->gameObject()), platform::TapResult::Clicked);
+  EXPECT_NE(gm().GetCurrent<GameState::StateReset>(), nullptr);
+}
+
+TEST_F(HttpConnectorTest, SessionLossDuringARetryIsAnOrdinaryServerError) {
+  backend().Queue("logout", {Outcome::Error, 0, "", "", "reset"});
+  backend().Answer("logout", 401, R"({"result":{"err":0,"msg":""}})", "Unauthorized");
+  std::optional<Http_Ack_Error> got;
+  net().ReqLogout([](const Default_Ack&) {}, [&](const Http_Ack_Error& e) { got = e; });
+  host_.RunFor(1.5);
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(got->result_code, 401);
+  EXPECT_EQ(gm().GetCurrent<GameState::StateReset>(), nullptr);
+}
+
+TEST_F(HttpConnectorTest, OneTransportFailureIsResentSilently) {
+  backend().Queue("logout", {Outcome::TimedOut, 0, "", "", ""});
+  backend().Answer("logout", 200, kOk);
+  bool replied = false, handled = false;
+  net().ReqLogout([&](const Default_Ack&) { replied = true; }, [&](const Http_Ack_Error&) { handled = true; });
+  host_.RunFor(1.5);
+  EXPECT_TRUE(replied);
+  EXPECT_FALSE(handled);
+  EXPECT_EQ(backend().CountSent("logout"), 2u);
+  EXPECT_EQ(ShownEmbedded(), nullptr);
+}
+
+TEST_F(HttpConnectorTest, TwoTransportFailuresShowTheTimeoutPopupAndNeverTheHandler) {
+  backend().Fail("logout", Outcome::ConnectionTimedOut);
+  bool handled = false;
+  net().ReqLogout([](const Default_Ack&) {}, [&](const Http_Ack_Error&) { handled = true; });
+  host_.RunFor(1.5);
+  auto* popup = ShownEmbedded();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Title()->text, "Network_Connection_Timeout");
+  EXPECT_FALSE(handled);
+  EXPECT_EQ(backend().CountSent("logout"), 2u);
+}
+
+TEST_F(HttpConnectorTest, EmptyBodyIsATransportFailure) {
+  backend().Queue("logout", {Outcome::Response, 200, "", "OK", ""});
+  backend().Answer("logout", 200, kOk);
+  bool replied = false;
+  net().ReqLogout([&](const Default_Ack&) { replied = true; }, nullptr);
+  host_.RunFor(1.5);
+  EXPECT_TRUE(replied);
+  EXPECT_EQ(backend().CountSent("logout"), 2u);
+}
+
+// An unreadable 200 reply is never handed over as a record of defaults.
+TEST_F(HttpConnectorTest, UnreadableReplyByReplyKind) {
+  backend().Answer("logout", 200, "garbage");
+  int err = 0;
+  net().ReqLogout([&](const Default_Ack& a) { err = a.result.err; }, nullptr);
+  host_.RunFrames(3);
+  EXPECT_EQ(err, -1);
+
+  backend().Answer("bind", 200, "garbage");
+  int topErr = 0;
+  std::string topMsg;
+  auto bind = std::make_shared<Logout_Req>("");
+  bind->API = "bind";
+  net().Request<Bind_Ack>(bind, [&](const Bind_Ack& a) {
+    topErr = a.err;
+    topMsg = a.msg;
+  }, nullptr);
+  host_.RunFrames(3);
+  EXPECT_EQ(topErr, -1);
+  EXPECT_EQ(topMsg, "Data parsing error!");
+
+  backend().Answer("userinfo", 200, "garbage");
+  bool replied = false;
+  std::optional<Http_Ack_Error> got;
+  net().ReqUserInfo([&](const UserInfo_Ack&) { replied = true; }, [&](const Http_Ack_Error& e) { got = e; });
+  host_.RunFrames(3);
+  EXPECT_FALSE(replied);
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(got->result_code, -1);
+
+  net().ReqUserInfo([&](const UserInfo_Ack&) { replied = true; }, nullptr);
+  host_.RunFrames(3);
+  EXPECT_FALSE(replied);
+  ASSERT_NE(ShownEmbedded(), nullptr);
+}
+
+TEST_F(HttpConnectorTest, CompletionAfterUnInitializeIsDroppedWhole) {
+  backend().Hold("like");
+  backend().Hold("logout");
+  bool delivered = false, laterDelivered = false;
+  int expCalls = 0;
+  net().onExpHandler = [&](const Default_With_EXP_Ack&) { ++expCalls; };
+  auto req = std::make_shared<Logout_Req>("");
+  req->API = "like";
+  net().Request<Like_Ack>(req, [&](const Like_Ack&) { delivered = true; }, nullptr);
+  net().ReqLogout([&](const Default_Ack&) { laterDelivered = true; }, nullptr);
+  HttpConnector::UnInitialize();
+  EXPECT_EQ(net().Counter(), 0);
+  EXPECT_EQ(net().QueueLength(), 0u);
+  HttpConnector::Initialize(&gm());
+  backend().Answer("signout", 200, kOk);
+  bool fresh = false;
+  net().ReqSignout([&](const Default_Ack&) { fresh = true; }, nullptr);
+  EXPECT_EQ(net().Counter(), 1);
+  backend().Release("like", 200, R"({"user_exp":5})");
+  host_.RunFrames(4);
+  EXPECT_FALSE(delivered);
+  EXPECT_EQ(expCalls, 0);
+  EXPECT_TRUE(fresh);
+  EXPECT_FALSE(laterDelivered);  // queued before the reset: never sent
+  EXPECT_EQ(backend().CountSent("logout"), 0u);
+}
+
+}  // namespace
