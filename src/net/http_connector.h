@@ -9,11 +9,13 @@
 
 #include "net/messages/account_messages.h"
 #include "net/messages/default_ack.h"
+#include "net/messages/upload_messages.h"
 #include "net/pelko_network.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
 #include "platform/rx/subject.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/widgets.h"
 
 class IGameUI;
 class IGameUGS;
@@ -119,6 +121,16 @@ class HttpConnector : public platform::Owner {
   void ReqPassRewardCoin(int32_t coin_key, std::function<void(const PassReward_Ack&)> onResultHandler,
                          ErrorHandler onErrorHandler = nullptr);
 
+  // Uploads. An upload with nothing to send reports kNothingToUpload to its error handler.
+  static constexpr int32_t kNothingToUpload = -430;
+  static constexpr int kUploadRepeats = 3;
+  void ReqUploadImage(int32_t type, std::shared_ptr<const platform::Texture> tex, const std::string& fileFullPath,
+                      std::function<void(const Upload_Ack&)> onResultHandler, ErrorHandler onErrorHandler = nullptr);
+  void ReqUploadMedia(int32_t type, std::shared_ptr<const std::string> binary, const std::string& fileFullPath,
+                      std::function<void(const Upload_Ack&)> onResultHandler, ErrorHandler onErrorHandler = nullptr);
+  void ReqUploadImage(int32_t type, std::string file, std::function<void(const Upload_Ack&)> onResultHandler,
+                      ErrorHandler onErrorHandler);
+
   // One finished exchange, for traces: the path, then the HTTP status and the reply's result code
   // ("-" for a reply without one), or the transport failure. Never any value the request carried.
   struct Finished {
@@ -177,6 +189,13 @@ class HttpConnector : public platform::Owner {
   void Report(const std::shared_ptr<Call>& call, const Http_Ack_Error& e);
   bool Current(const std::shared_ptr<Call>& call) const { return call->epoch == epoch_; }
   std::string Token() const;
+  void UploadImage(int32_t type, std::shared_ptr<const platform::Texture> tex, std::string fileFullPath,
+                   std::function<void(const Upload_Ack&)> onResultHandler, ErrorHandler onErrorHandler,
+                   std::shared_ptr<int> repeats);
+  void UploadMedia(int32_t type, std::shared_ptr<const std::string> binary, std::string fileFullPath,
+                   std::function<void(const Upload_Ack&)> onResultHandler, ErrorHandler onErrorHandler,
+                   std::shared_ptr<int> repeats);
+  static void NothingToUpload(const ErrorHandler& onErrorHandler);
 
   IGameUI* iUI = nullptr;
   IGameUGS* iGameUGS = nullptr;

@@ -69,11 +69,17 @@ class Button : public Component, public PointerClickHandler, public RaycastTarge
 
 namespace platform {
 
-// A decoded picture by name and size.
+// A decoded picture: its name, size and pixels, rows from the top, 8 bits a channel.
 struct Texture {
+  enum class Format { RGBA32, RGB24 };
   std::string name;
   int width = 0;
   int height = 0;
+  Format format = Format::RGBA32;
+  std::vector<unsigned char> pixels;
+
+  bool HasAlpha() const { return format == Format::RGBA32; }
+  int Channels() const { return format == Format::RGBA32 ? 4 : 3; }
 };
 
 }  // namespace platform
