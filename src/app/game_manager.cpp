@@ -79,6 +79,7 @@ void GameManager::Awake() {
     OnDynamicLink(link);
   }));
   if (!world_) world_ = std::make_unique<World>(*this);
+  HttpConnector::Instance().SetVerifyKey(settings_.snsauth);
   isLowRAM = device.SystemMemorySizeMB() < kLowMemoryMB;
 }
 
@@ -334,6 +335,17 @@ platform::Color GameManager::GetRankBgColor(int rank) {
 
 // ---- popups --------------------------------------------------------------------------------
 
+namespace {
+
+// A popup outlives the screen that opened it; its answer belongs to that screen (the owner ambient
+// at the call) and is dropped once the screen is gone.
+std::function<void(UI::ePopupResult)> ForOpener(std::function<void(UI::ePopupResult)> onClick) {
+  if (!onClick) return nullptr;
+  return platform::BindToOwner<UI::ePopupResult>(platform::AmbientOwner::Current(), std::move(onClick));
+}
+
+}  // namespace
+
 UI::UI_Popup_Common_A* GameManager::OpenPopupNormal(const std::string& title, const std::string& content) {
   auto* popup = ShowUI<UI::UI_Popup_Common_A>();
   if (popup) popup->Set(title, content, UI::ePopupBtnType::Confirm);
@@ -346,9 +358,7 @@ UI::UI_Popup_Common_B* GameManager::OpenPopupYesOrNo(const std::string& title, c
   auto* popup = ShowUI<UI::UI_Popup_Common_B>();
   if (!popup) return nullptr;
   popup->Set(title, content, UI::ePopupBtnType::YesOrNo);
-  popup->onResult = [onClick](UI::ePopupResult r) {
-    if (onClick) onClick(r);
-  };
+  popup->onResult = ForOpener(std::move(onClick));
   popup->SetButtonText(yesButton, noButton);
   return popup;
 }
@@ -365,9 +375,7 @@ UI::UI_Popup_Common_AB* GameManager::OpenPopupOnlyTitleYesOrNo(const std::string
   auto* popup = ShowUI<UI::UI_Popup_Common_AB>();
   if (!popup) return nullptr;
   popup->Set("", title, UI::ePopupBtnType::YesOrNo);
-  popup->onResult = [onClick](UI::ePopupResult r) {
-    if (onClick) onClick(r);
-  };
+  popup->onResult = ForOpener(std::move(onClick));
   popup->SetButtonText(yesButton, noButton);
   return popup;
 }

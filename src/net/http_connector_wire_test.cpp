@@ -10,7 +10,7 @@ namespace {
 using testhost::TestHost;
 using Form = std::vector<std::pair<std::string, std::string>>;
 
-constexpr const char* kKey = "0123456789abcdefghijABCDEFGHIJ0123456789";
+constexpr const char* kKey = testhost::TestHost::kTestVerifyKey;
 
 struct WireCase {
   const char* name;
@@ -23,8 +23,6 @@ struct WireCase {
 
 class WireTest : public ::testing::Test {
  protected:
-  void SetUp() override { HttpConnector::Instance().SetVerifyKey(kKey); }
-  void TearDown() override { HttpConnector::Instance().SetVerifyKey(""); }
 
   void Check(const std::vector<WireCase>& cases) {
     for (const auto& c : cases) {

@@ -7,21 +7,6 @@
 
 namespace PelkoNetwork {
 
-namespace {
-
-const char* FailureName(WireResponse::Outcome o) {
-  switch (o) {
-    case WireResponse::Outcome::Response: return "Response";
-    case WireResponse::Outcome::Error: return "Error";
-    case WireResponse::Outcome::Aborted: return "Aborted";
-    case WireResponse::Outcome::ConnectionTimedOut: return "ConnectionTimedOut";
-    case WireResponse::Outcome::TimedOut: return "TimedOut";
-  }
-  return "Error";
-}
-
-}  // namespace
-
 std::string Transaction::AddressOf(const std::string& api) {
   std::string path;
   for (char c : api) {
@@ -59,7 +44,7 @@ platform::Task<TransportResult> Transaction::Request(Common_Req& request) {
         out.container = {r.status, r.body, r.reason};
       }
     } else {
-      out.failure = FailureName(r.outcome);
+      out.failure = std::string(platform::OutcomeName(r.outcome));
       out.source = r.error;
       if (r.outcome == WireResponse::Outcome::Error)
         Debug::LogError("Request Finished with Error! " + (r.error.empty() ? std::string("No Exception") : r.error));

@@ -40,7 +40,9 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
   PelkoNetwork::Transaction::Sender = transport_;
   PelkoNetwork::Transaction::SERVER_ADDRESS = "http://backend.test";
 
-  scene_ = std::make_unique<MainScene>(registry_, ClientSettings{});
+  ClientSettings settings;
+  settings.snsauth = kTestVerifyKey;
+  scene_ = std::make_unique<MainScene>(registry_, settings);
   if (options_.start) RunFrames(1);
 }
 

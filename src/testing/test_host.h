@@ -24,6 +24,7 @@ namespace testhost {
 class TestHost {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
+  static constexpr const char* kTestVerifyKey = "TestVerifyKeyTestVerifyKeyTestVerifyKey0";
 
   struct Options {
     platform::DeviceProfile device;

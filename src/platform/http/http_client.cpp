@@ -1,0 +1,510 @@
+#include "platform/http/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/runtime.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kDefaultTimeoutSeconds = 30;
+// Longer time-outs are cut to a day, which keeps them in range as milliseconds.
+constexpr double kMaxTimeoutSeconds = 24 * 60 * 60;
+constexpr double kMaxConnectSeconds = 10;
+// A larger body ends the exchange as an Error rather than taking all memory.
+constexpr size_t kMaxBodyBytes = size_t{512} << 20;
+// curl wakes the worker itself for its own timers and for new work; this only bounds a quiet wait.
+constexpr int kIdleWaitMs = 1000;
+constexpr const char* kDefaultFileName = "file";
+constexpr const char* kDefaultFileType = "application/octet-stream";
+
+bool IsTokenChar(unsigned char c) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+  return std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool IsToken(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return IsTokenChar(c); });
+}
+
+// Text that goes into a header line or a part's header as it is: no line breaks or NULs,
+// which would end the line early or cut the text short.
+bool IsLineSafe(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) == s.npos; }
+
+bool IsAddressSafe(std::string_view s) {
+  return std::none_of(s.begin(), s.end(), [](char c) {
+    auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f;
+  });
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+           return lower(x) == lower(y);
+         });
+}
+
+bool HasHeader(const std::vector<std::pair<std::string, std::string>>& headers, std::string_view name) {
+  return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return EqualsIgnoreCase(h.first, name); });
+}
+
+void PercentEncode(std::string_view s, std::string& out) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (char c : s) {
+    auto u = static_cast<unsigned char>(c);
+    bool unreserved = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' ||
+                      u == '.' || u == '_' || u == '~';
+    if (unreserved) {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[u >> 4];
+      out += kHex[u & 0xf];
+    }
+  }
+}
+
+std::string UrlEncodedForm(const std::vector<std::pair<std::string, std::string>>& form) {
+  std::string out;
+  for (const auto& [name, value] : form) {
+    if (!out.empty()) out += '&';
+    PercentEncode(name, out);
+    out += '=';
+    PercentEncode(value, out);
+  }
+  return out;
+}
+
+// Addresses are taken as given, but curl refuses a blank in them, and some paths end in one.
+std::string EscapeBlanks(std::string_view url) {
+  std::string out;
+  out.reserve(url.size());
+  for (char c : url) {
+    if (c == ' ') {
+      out += "%20";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+double EffectiveTimeout(double seconds) {
+  if (!(seconds > 0)) return kDefaultTimeoutSeconds;  // also NaN
+  return std::min(seconds, kMaxTimeoutSeconds);
+}
+
+long Milliseconds(double seconds) { return std::max(1L, static_cast<long>(seconds * 1000 + 0.5)); }
+
+// "HTTP/1.1 404 Not Found\r\n" gives "Not Found"; a status line without a phrase gives "".
+std::string ReasonPhrase(std::string_view line) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+  size_t afterVersion = line.find(' ');
+  if (afterVersion == line.npos) return {};
+  size_t afterCode = line.find(' ', afterVersion + 1);
+  if (afterCode == line.npos) return {};
+  return std::string(line.substr(afterCode + 1));
+}
+
+HttpResponse Failure(HttpResponse::Outcome outcome, std::string error) {
+  HttpResponse r;
+  r.outcome = outcome;
+  r.error = std::move(error);
+  return r;
+}
+
+}  // namespace
+
+// Where a completion goes: the runtime current at Send, until that runtime is destroyed.
+struct HttpClient::RuntimeLink {
+  explicit RuntimeLink(Runtime* r) : runtime(r) {}
+
+  bool Is(const Runtime* r) {
+    std::lock_guard lock(mutex);
+    return runtime != nullptr && runtime == r;
+  }
+  bool Alive() {
+    std::lock_guard lock(mutex);
+    return runtime != nullptr;
+  }
+  // Holding the lock while posting keeps the runtime from going away in between.
+  void Post(std::function<void()> fn) {
+    std::lock_guard lock(mutex);
+    if (runtime) runtime->Post(std::move(fn));
+  }
+  void Sever() {
+    std::lock_guard lock(mutex);
+    runtime = nullptr;
+  }
+
+  std::mutex mutex;
+  Runtime* runtime;
+};
+
+// Lives in a frame hook of the linked runtime. A runtime destroys its hooks in its destructor,
+// before its queue of posted work, so the link is severed while posting is still safe.
+struct HttpClient::LinkGuard {
+  explicit LinkGuard(std::shared_ptr<RuntimeLink> l) : link(std::move(l)) {}
+  ~LinkGuard() { link->Sever(); }
+  LinkGuard(const LinkGuard&) = delete;
+  LinkGuard& operator=(const LinkGuard&) = delete;
+  std::shared_ptr<RuntimeLink> link;
+};
+
+// The worker thread and everything curl: the multi handle (which holds the connection cache) and
+// the exchanges on it. Only Enqueue is called from other threads while the worker runs.
+class HttpClient::Worker {
+ public:
+  struct Job {
+    uint64_t id;
+    HttpRequest request;
+    std::shared_ptr<RuntimeLink> link;
+  };
+
+  explicit Worker(std::shared_ptr<PendingMap> pending) : pending_(std::move(pending)) {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("curl could not start");
+    multi_ = curl_multi_init();
+    if (!multi_) {
+      curl_global_cleanup();
+      throw std::runtime_error("curl could not start");
+    }
+    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
+    thread_ = std::thread([this] { Run(); });
+  }
+
+  ~Worker() {
+    Stop();
+    curl_multi_cleanup(multi_);
+    curl_global_cleanup();
+  }
+
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+
+  void Enqueue(Job job) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(job));
+    }
+    curl_multi_wakeup(multi_);
+  }
+
+  // Ends the thread and hands back every job it had not finished, queued or under way.
+  std::vector<Job> Stop() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    curl_multi_wakeup(multi_);
+    if (thread_.joinable()) thread_.join();
+    std::vector<Job> unfinished;
+    for (auto& [easy, exchange] : active_) {
+      curl_multi_remove_handle(multi_, easy);
+      unfinished.push_back(std::move(exchange->job));
+    }
+    active_.clear();
+    for (auto& job : queue_) unfinished.push_back(std::move(job));
+    queue_.clear();
+    return unfinished;
+  }
+
+  static void Deliver(const std::shared_ptr<PendingMap>& pending, const Job& job, HttpResponse response) {
+    job.link->Post([pending, id = job.id, response = std::move(response)]() mutable {
+      auto it = pending->find(id);
+      if (it == pending->end()) return;
+      TaskSource<HttpResponse> source = it->second.source;
+      pending->erase(it);
+      source.SetResult(std::move(response));
+    });
+  }
+
+ private:
+  struct Exchange {
+    Job job;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    curl_mime* mime = nullptr;
+    std::string requestBody;
+    std::string body;
+    std::string reason;
+    bool connected = false;
+    bool bodyTooLarge = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    Exchange() = default;
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+    ~Exchange() {
+      // The handle goes first: it uses the part list and the header list until it is cleaned up.
+      if (easy) curl_easy_cleanup(easy);
+      curl_mime_free(mime);
+      curl_slist_free_all(headers);
+    }
+  };
+
+  static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* ex = static_cast<Exchange*>(user);
+    size_t n = size * count;
+    if (n > kMaxBodyBytes - ex->body.size()) {
+      ex->bodyTooLarge = true;
+      return n == 0 ? 1 : 0;  // anything but n stops the transfer
+    }
+    ex->body.append(data, n);
+    return n;
+  }
+
+  static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* ex = static_cast<Exchange*>(user);
+    std::string_view line(data, size * count);
+    // Every status line (an interim 100 too) starts a response; the last one is the answer.
+    if (line.starts_with("HTTP/")) ex->reason = ReasonPhrase(line);
+    return size * count;
+  }
+
+  // Called once a connection is made or a kept one is taken for the exchange.
+  static int OnConnected(void* user, char*, char*, int, int) {
+    static_cast<Exchange*>(user)->connected = true;
+    return CURL_PREREQFUNC_OK;
+  }
+
+  void Run() {
+    for (;;) {
+      std::vector<Job> incoming;
+      {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        incoming.swap(queue_);
+      }
+      for (auto& job : incoming) Start(std::move(job));
+      int running = 0;
+      curl_multi_perform(multi_, &running);
+      CollectFinished();
+      curl_multi_poll(multi_, nullptr, 0, kIdleWaitMs, nullptr);
+    }
+  }
+
+  void Start(Job job) {
+    auto ex = std::make_unique<Exchange>();
+    ex->job = std::move(job);
+    std::string problem = Configure(*ex);
+    if (problem.empty()) {
+      CURLMcode code = curl_multi_add_handle(multi_, ex->easy);
+      if (code == CURLM_OK) {
+        CURL* easy = ex->easy;
+        active_.emplace(easy, std::move(ex));
+        return;
+      }
+      problem = curl_multi_strerror(code);
+    }
+    Deliver(pending_, ex->job, Failure(HttpResponse::Outcome::Error, std::move(problem)));
+  }
+
+  // Sets the exchange up; returns why it cannot be sent, or nothing.
+  static std::string Configure(Exchange& ex) {
+    const HttpRequest& r = ex.job.request;
+    if (!IsToken(r.method)) return "invalid method";
+    if (r.url.empty() || !IsAddressSafe(r.url)) return "invalid address";
+    const bool asParts = r.multipart || r.file.has_value();
+
+    ex.easy = curl_easy_init();
+    if (!ex.easy) return "could not create a transfer";
+    CURL* e = ex.easy;
+    std::string url = EscapeBlanks(r.url);
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, ex.errorText);
+    // HTTP/1.1 even over TLS: callers read the status line's reason phrase, which HTTP/2 lacks.
+    curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
+    const double timeout = EffectiveTimeout(r.timeoutSeconds);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(timeout));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(std::min(timeout, kMaxConnectSeconds)));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &ex);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &ex);
+    curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &OnConnected);
+    curl_easy_setopt(e, CURLOPT_PREREQDATA, &ex);
+
+    for (const auto& [name, value] : r.headers) {
+      if (!IsToken(name) || !IsLineSafe(value)) return "invalid header";
+      // A multipart body's Content-Type names its boundary, which only curl knows.
+      if (asParts && EqualsIgnoreCase(name, "Content-Type")) continue;
+      // "Name;" is curl's way of sending a header with an empty value.
+      std::string line = value.empty() ? name + ";" : name + ": " + value;
+      if (!Append(ex.headers, line)) return "out of memory";
+    }
+    // No header of curl's own beyond what the protocol needs: no "Accept: */*", and no
+    // "Expect: 100-continue" round trip before a large body.
+    for (const char* name : {"Accept", "Expect"}) {
+      if (!HasHeader(r.headers, name) && !Append(ex.headers, std::string(name) + ":")) return "out of memory";
+    }
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, ex.headers);
+
+    bool hasBody = false;
+    if (asParts) {
+      std::string problem = BuildParts(ex);
+      if (!problem.empty()) return problem;
+      curl_easy_setopt(e, CURLOPT_MIMEPOST, ex.mime);
+      hasBody = true;
+    } else if (!r.form.empty() || r.method == "POST") {
+      ex.requestBody = UrlEncodedForm(r.form);
+      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(ex.requestBody.size()));
+      curl_easy_setopt(e, CURLOPT_POSTFIELDS, ex.requestBody.c_str());
+      hasBody = true;
+    }
+    if (!hasBody && r.method == "GET") {
+      curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    } else if (!hasBody && r.method == "HEAD") {
+      curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    } else if (r.method != "POST") {
+      curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+    }
+    return {};
+  }
+
+  // The file part first, then the fields in order.
+  static std::string BuildParts(Exchange& ex) {
+    const HttpRequest& r = ex.job.request;
+    ex.mime = curl_mime_init(ex.easy);
+    if (!ex.mime) return "out of memory";
+    if (r.file) {
+      const HttpRequest::FilePart& f = *r.file;
+      if (!IsLineSafe(f.field) || !IsLineSafe(f.fileName) || !IsLineSafe(f.contentType)) return "invalid file part";
+      curl_mimepart* part = curl_mime_addpart(ex.mime);
+      if (!part || curl_mime_name(part, f.field.c_str()) != CURLE_OK ||
+          curl_mime_filename(part, f.fileName.empty() ? kDefaultFileName : f.fileName.c_str()) != CURLE_OK ||
+          curl_mime_type(part, f.contentType.empty() ? kDefaultFileType : f.contentType.c_str()) != CURLE_OK ||
+          curl_mime_data(part, f.bytes.data(), f.bytes.size()) != CURLE_OK) {
+        return "could not add the file part";
+      }
+    }
+    for (const auto& [name, value] : r.form) {
+      if (!IsLineSafe(name)) return "invalid form field";
+      curl_mimepart* part = curl_mime_addpart(ex.mime);
+      if (!part || curl_mime_name(part, name.c_str()) != CURLE_OK ||
+          curl_mime_data(part, value.data(), value.size()) != CURLE_OK) {
+        return "could not add a form field";
+      }
+    }
+    return {};
+  }
+
+  static bool Append(curl_slist*& list, const std::string& line) {
+    curl_slist* grown = curl_slist_append(list, line.c_str());
+    if (!grown) return false;
+    list = grown;
+    return true;
+  }
+
+  void CollectFinished() {
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      CURL* easy = msg->easy_handle;
+      CURLcode code = msg->data.result;  // msg is gone once the handle is removed
+      auto it = active_.find(easy);
+      if (it == active_.end()) continue;
+      std::unique_ptr<Exchange> ex = std::move(it->second);
+      active_.erase(it);
+      curl_multi_remove_handle(multi_, easy);
+      Deliver(pending_, ex->job, ResponseOf(*ex, code));
+    }
+  }
+
+  static HttpResponse ResponseOf(Exchange& ex, CURLcode code) {
+    if (code == CURLE_OK) {
+      HttpResponse r;
+      r.outcome = HttpResponse::Outcome::Response;
+      long status = 0;
+      curl_easy_getinfo(ex.easy, CURLINFO_RESPONSE_CODE, &status);
+      r.status = static_cast<int>(status);
+      r.body = std::move(ex.body);
+      r.reason = std::move(ex.reason);
+      return r;
+    }
+    std::string message = ex.errorText[0] ? std::string(ex.errorText) : std::string(curl_easy_strerror(code));
+    if (code == CURLE_OPERATION_TIMEDOUT) {
+      return Failure(ex.connected ? HttpResponse::Outcome::TimedOut : HttpResponse::Outcome::ConnectionTimedOut,
+                     std::move(message));
+    }
+    if (ex.bodyTooLarge) {
+      return Failure(HttpResponse::Outcome::Error,
+                     "response body larger than " + std::to_string(kMaxBodyBytes >> 20) + " MiB");
+    }
+    return Failure(HttpResponse::Outcome::Error, std::move(message));
+  }
+
+  std::shared_ptr<PendingMap> pending_;
+  CURLM* multi_ = nullptr;
+  std::mutex mutex_;
+  std::vector<Job> queue_;                                       // guarded by mutex_
+  bool stopping_ = false;                                        // guarded by mutex_
+  std::unordered_map<CURL*, std::unique_ptr<Exchange>> active_;  // worker thread only
+  std::thread thread_;
+};
+
+HttpClient::HttpClient() : pending_(std::make_shared<PendingMap>()), worker_(std::make_unique<Worker>(pending_)) {}
+
+HttpClient::~HttpClient() {
+  Shutdown();
+  linkHook_.Dispose();
+}
+
+Task<HttpResponse> HttpClient::Send(HttpRequest request) {
+  if (!worker_) {
+    return Task<HttpResponse>::FromResult(Failure(HttpResponse::Outcome::Aborted, "the HTTP client is shut down"));
+  }
+  std::shared_ptr<RuntimeLink> link = LinkToCurrentRuntime();
+  ForgetDeadRuntimes();
+  const uint64_t id = nextId_++;
+  TaskSource<HttpResponse> source;
+  pending_->emplace(id, Pending{source, link});
+  worker_->Enqueue(Worker::Job{id, std::move(request), std::move(link)});
+  return source.GetTask();
+}
+
+size_t HttpClient::InFlight() const {
+  return static_cast<size_t>(
+      std::count_if(pending_->begin(), pending_->end(), [](const auto& entry) { return entry.second.link->Alive(); }));
+}
+
+void HttpClient::Shutdown() {
+  if (!worker_) return;
+  std::vector<Worker::Job> unfinished = worker_->Stop();
+  worker_.reset();
+  for (const Worker::Job& job : unfinished) {
+    Worker::Deliver(pending_, job, Failure(HttpResponse::Outcome::Aborted, "the HTTP client was shut down"));
+  }
+  ForgetDeadRuntimes();
+}
+
+std::shared_ptr<HttpClient::RuntimeLink> HttpClient::LinkToCurrentRuntime() {
+  Runtime& runtime = Runtime::Instance();
+  if (link_ && link_->Is(&runtime)) return link_;
+  link_ = std::make_shared<RuntimeLink>(&runtime);
+  // The hook does nothing each frame; it is there to be destroyed with the runtime. A hook of an
+  // earlier runtime that still lives stays there, since its exchanges may still complete.
+  linkHook_ = runtime.AddFrameHook([guard = std::make_shared<LinkGuard>(link_)] { (void)guard; });
+  return link_;
+}
+
+// Exchanges of a runtime that is gone can never complete; their tasks are let go.
+void HttpClient::ForgetDeadRuntimes() {
+  std::erase_if(*pending_, [](const auto& entry) { return !entry.second.link->Alive(); });
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/http/http_types.h"
+#include "platform/runtime/disposable.h"
+#include "platform/runtime/task.h"
+
+namespace platform {
+
+class Runtime;
+
+// HTTP/1.1 over libcurl on one worker thread. Connections are kept alive and reused across
+// exchanges (at most kMaxHostConnections at once per host); nothing is cached and redirects are
+// not followed, so a 3xx comes back as a response. Connecting may take min(timeoutSeconds, 10 s);
+// past that the exchange ends ConnectionTimedOut. A refused connection is an Error. Only http and
+// https addresses are fetched.
+//
+// Send, InFlight and Shutdown belong to the main thread, and the client must be destroyed there.
+// Completions are posted to the runtime that was current at Send and complete the task in its
+// Tick; if that runtime is gone by then, the completion is dropped. The client logs nothing: bodies,
+// headers and form fields carry tokens.
+class HttpClient {
+ public:
+  static constexpr long kMaxHostConnections = 6;
+
+  HttpClient();
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // Returns at once; needs a current Runtime. A request the client cannot send (a malformed
+  // method, address or header) completes as an Error; after Shutdown every request completes at
+  // once as Aborted.
+  Task<HttpResponse> Send(HttpRequest request);
+  // Exchanges sent whose task has not completed yet (those of a runtime that is gone excluded).
+  size_t InFlight() const;
+  // Stops the worker. Exchanges it had not finished complete as Aborted in the next frame.
+  void Shutdown();
+
+ private:
+  class Worker;
+  struct RuntimeLink;
+  struct LinkGuard;
+  struct Pending {
+    TaskSource<HttpResponse> source;
+    std::shared_ptr<RuntimeLink> link;
+  };
+  using PendingMap = std::unordered_map<uint64_t, Pending>;
+
+  std::shared_ptr<RuntimeLink> LinkToCurrentRuntime();
+  void ForgetDeadRuntimes();
+
+  // Main thread only; completions posted by the worker find their task here by id.
+  std::shared_ptr<PendingMap> pending_;
+  std::unique_ptr<Worker> worker_;
+  std::shared_ptr<RuntimeLink> link_;
+  Disposable linkHook_;
+  uint64_t nextId_ = 1;
+};
+
+}  // namespace platform
