@@ -443,7 +443,9 @@ void GameManager::ShowToastMessage(const std::string& message, float duration,
 platform::Routine GameManager::JobToastLoop() {
   for (;;) {
     // Requests made before the toast view exists wait for it.
-    co_await platform::Until{[this] { return !toastMessages_.empty() && uiToastObject_; }};
+    // A named wait: a temporary in the co_await would be destroyed twice by our compiler.
+    platform::Until queued{[this] { return !toastMessages_.empty() && uiToastObject_; }};
+    co_await queued;
     sToastMessage toast = std::move(toastMessages_.front());
     toastMessages_.pop_front();
     co_await uiToastMessage->Show(toast.type, toast.title, toast.message, toast.duration, toast.onShow,

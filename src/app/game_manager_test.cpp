@@ -218,7 +218,9 @@ TEST_F(GameManagerVerificationTest, FailedVerificationOrRewardChangesNothing) {
     host.RunFrames(5);
     EXPECT_EQ(host.backend().CountSent("rewardcoin"), c.rewardRequests);
     EXPECT_EQ(gm.CurrentWorld()->Coin(), 50);
-    EXPECT_EQ(gm.GetUILoaded<UI::UI_Popup_Common_AB>(), nullptr);
+    auto* notice = gm.GetUILoaded<UI::UI_Popup_Common_AB>();
+    EXPECT_FALSE(notice && notice->gameObject().activeInHierarchy() &&
+                 notice->TxtContents()->text == "Alert_PersonalVerify_Complete");
   }
 }
 

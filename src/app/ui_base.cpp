@@ -122,12 +122,13 @@ Routine Base::Play_TP(ETweenDirection dir, float duration, bool ignoreWebview) {
   co_await Play_Tween(tween, ignoreWebview);
 }
 
-// The wait is a named local, not a temporary of the co_await: the compiler we build with destroys
-// such temporaries twice when they own resources (the flag's shared count here).
+// The finished watch ends with the play (or the view), so repeated slides leave nothing behind in
+// the view's lifetime. The wait is a named local, not a temporary of the co_await: the compiler we
+// build with destroys such temporaries twice when they own resources (the flag's shared count).
 Routine Base::Play_Tween(platform::Tweener* tween, bool ignoreWebview) {
   if (!tween) co_return;
   auto finished = std::make_shared<bool>(false);
-  platform::ScopedDisposable watch(tween->onFinished().Subscribe(lifetime(), [finished] { *finished = true; }));
+  platform::ScopedDisposable watch(tween->onFinished().SubscribeUntil(Ref(), [finished] { *finished = true; }));
   if (dynamic_cast<platform::TweenPosition*>(tween)) {
     tween->SetFactor(0);
     tween->PlayForward();
@@ -144,7 +145,7 @@ Routine Base::Play_Tween(platform::Tweener* tween, bool ignoreWebview) {
 Routine Base::PlayReverse_Tween(platform::Tweener* tween, bool ignoreWebview) {
   if (!tween) co_return;
   auto finished = std::make_shared<bool>(false);
-  platform::ScopedDisposable watch(tween->onFinished().Subscribe(lifetime(), [finished] { *finished = true; }));
+  platform::ScopedDisposable watch(tween->onFinished().SubscribeUntil(Ref(), [finished] { *finished = true; }));
   if (dynamic_cast<platform::TweenPosition*>(tween)) {
     tween->SetFactor(1);
     tween->PlayReverse();

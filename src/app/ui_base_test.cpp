@@ -4,6 +4,7 @@
 
 #include "app/game_manager.h"
 #include "core/world.h"
+#include "platform/rx/subject.h"
 #include "platform/scene/tween.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
@@ -230,14 +231,22 @@ TEST_F(UIBaseTest, RegainingFocusAsksForTheReservedMoveOncePerActiveInitialisedV
   }
 }
 
-TEST_F(UIBaseTest, HostFacetsComeWithInitialisationAndDisposalIsFlagged) {
-  EXPECT_EQ(page_->GetIGame<IGameApplication>(), static_cast<IGameApplication*>(&gm()));
-  EXPECT_EQ(page_->GetIGame<IGameState>(), static_cast<IGameState*>(&gm()));
-  EXPECT_FALSE(page_->Disposed());
+TEST_F(UIBaseTest, DisposingEndsWhatTheViewSubscribedAndInitialisingAgainMakesItUsable) {
+  platform::Subject<> ping;
+  int heard = 0;
+  ping.Subscribe(page_->lifetime(), [&heard] { ++heard; });
+  ping.OnNext();
   page_->Dispose();
   EXPECT_TRUE(page_->Disposed());
+  ping.OnNext();
+  EXPECT_EQ(heard, 1);
+
   page_->InitAfterCreation(&gm());
   EXPECT_FALSE(page_->Disposed());
+  EXPECT_EQ(page_->GetIGame<IGameApplication>(), static_cast<IGameApplication*>(&gm()));
+  auto done = host_.StartOnHost(page_->Play_TP(ETweenDirection::Top_Bottom, 0.25f, false));
+  TimeUntil(done);
+  EXPECT_TRUE(*done);
 }
 
 }  // namespace

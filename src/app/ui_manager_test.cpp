@@ -69,6 +69,18 @@ TEST_F(UIManagerTest, OneInstancePerNameAndOnlyACreationMovesCurPage) {
   EXPECT_EQ(host_.Find("UICanvas/PagePanel")->childCount(), 2u);
 }
 
+TEST_F(UIManagerTest, ANamedViewCountsAsActiveWhileItExistsShownOrNot) {
+  EXPECT_FALSE(gm().IsUIActive(std::string(PageA::kTypeName)));
+  PageA* a = gm().GetUI<PageA>();
+  EXPECT_TRUE(gm().IsUIActive(std::string(PageA::kTypeName)));
+  EXPECT_FALSE(gm().IsUIActive(E::UI_Page_Main));  // by member: only when shown
+  a->Show();
+  EXPECT_TRUE(gm().IsUIActive(E::UI_Page_Main));
+  gm().DestroyUI<PageA>();
+  EXPECT_FALSE(gm().IsUIActive(std::string(PageA::kTypeName)));
+  EXPECT_FALSE(gm().IsUIActive(E::UI_Page_Main));
+}
+
 TEST_F(UIManagerTest, DestroyedViewComesBackFreshFromTheCachedTemplate) {
   PageA* first = gm().GetUI<PageA>();
   ASSERT_NE(first, nullptr);
