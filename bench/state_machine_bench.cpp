@@ -13,12 +13,7 @@ namespace {
 
 using testhost::TestHost;
 
-TestHost::Options BenchOptions() {
-  TestHost::Options o;
-  o.registerStates = testhost::RegisterTestScreens;
-  o.registerTemplates = testhost::RegisterTestPages;
-  return o;
-}
+TestHost::Options BenchOptions() { return testhost::WithTestScreens(); }
 
 size_t CountObjects(const platform::GameObject& node) {
   size_t n = 1;

@@ -26,10 +26,8 @@ using UI::ePopupBtnType;
 
 TestHost::Options ScreensOn(platform::DeviceProfile device = {},
                             std::function<void(platform::PreferenceStore&)> prefs = nullptr) {
-  TestHost::Options o;
+  TestHost::Options o = testhost::WithTestScreens();
   o.device = device;
-  o.registerStates = testhost::RegisterTestScreens;
-  o.registerTemplates = testhost::RegisterTestPages;
   o.presetPrefs = std::move(prefs);
   return o;
 }

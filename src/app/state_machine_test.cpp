@@ -21,13 +21,7 @@ using testhost::TestHost;
 
 class StateMachineTest : public ::testing::Test {
  protected:
-  static TestHost::Options Options() {
-    TestHost::Options o;
-    o.registerStates = testhost::RegisterTestScreens;
-    o.registerTemplates = testhost::RegisterTestPages;
-    return o;
-  }
-  StateMachineTest() : host_(Options()) {
+  StateMachineTest() : host_(testhost::WithTestScreens()) {
     testhost::JournalingState::journal = &journal_;
   }
   ~StateMachineTest() override {

@@ -20,13 +20,7 @@ constexpr const char* kOk = R"({"result":{"err":0,"msg":""}})";
 
 class HttpConnectorTest : public ::testing::Test {
  protected:
-  HttpConnectorTest() : host_(Options()) {}
-  static TestHost::Options Options() {
-    TestHost::Options o;
-    o.registerStates = testhost::RegisterTestScreens;
-    o.registerTemplates = testhost::RegisterTestPages;
-    return o;
-  }
+  HttpConnectorTest() : host_(testhost::WithTestScreens()) {}
   HttpConnector& net() { return HttpConnector::Instance(); }
   testhost::ScriptedTransport& backend() { return host_.backend(); }
   GameManager& gm() { return host_.host(); }

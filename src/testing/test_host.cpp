@@ -7,8 +7,16 @@
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
 #include "platform/scene/input.h"
+#include "testing/test_screens.h"
 
 namespace testhost {
+
+TestHost::Options WithTestScreens() {
+  TestHost::Options o;
+  o.registerStates = RegisterTestScreens;
+  o.registerTemplates = RegisterTestPages;
+  return o;
+}
 
 TestHost::TestHost() : TestHost(Options{}) {}
 

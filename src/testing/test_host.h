@@ -79,4 +79,7 @@ class TestHost {
   std::vector<std::string> addedTemplates_;
 };
 
+// Options for a host that knows the journaling test screens and their pages.
+TestHost::Options WithTestScreens();
+
 }  // namespace testhost

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace backend {
+
+// A failure that a test switches on for one path, so that the client's error paths meet a real socket.
+struct Fault {
+  enum Kind {
+    Status,   // answers `status` with `body`, JSON or not
+    Delay,    // waits `delaySeconds`, then answers normally
+    Drop,     // closes the connection without answering
+    Garbage,  // answers 200 with a body that is not JSON (`body` when given)
+    Empty,    // answers 200 with an empty body
+  } kind = Status;
+  int status = 500;
+  std::string body;
+  double delaySeconds = 0;
+  int times = -1;  // -1: every request; otherwise this many requests, then the fault is off
+};
+
+}  // namespace backend
