@@ -5,7 +5,11 @@
 #include "core/asset_manager.h"
 #include "core/txt_mgr.h"
 #include "net/http_connector.h"
+#include "net/curl_sender.h"
 #include "net/pelko_network.h"
+
+#include <chrono>
+#include <thread>
 #include "platform/scene/input.h"
 #include "testing/test_screens.h"
 
@@ -45,8 +49,17 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
   RegisterClientStates(registry_);
   if (options_.registerStates) options_.registerStates(registry_);
   TxtMgr::Clear();
-  PelkoNetwork::Transaction::Sender = transport_;
-  PelkoNetwork::Transaction::SERVER_ADDRESS = "http://backend.test";
+  if (options_.realBackend) {
+    backend::Backend::Options b;
+    b.snsauth = kTestVerifyKey;
+    server_ = std::make_unique<backend::Backend>(b);
+    server_->Start();
+    PelkoNetwork::Transaction::Sender = std::make_shared<CurlSender>();
+    PelkoNetwork::Transaction::SERVER_ADDRESS = server_->baseUrl();
+  } else {
+    PelkoNetwork::Transaction::Sender = transport_;
+    PelkoNetwork::Transaction::SERVER_ADDRESS = "http://backend.test";
+  }
 
   ClientSettings settings;
   settings.snsauth = kTestVerifyKey;
@@ -59,6 +72,8 @@ TestHost::~TestHost() {
   HttpConnector::UnInitialize();
   HttpConnector::Instance().onExpHandler = nullptr;
   PelkoNetwork::Transaction::Sender.reset();
+  PelkoNetwork::Transaction::TimeOut = 30;
+  if (server_) server_->Stop();
   runtime_.reset();
   TxtMgr::Clear();
   AssetManager::Instance() = AssetManager();
@@ -83,6 +98,16 @@ bool TestHost::RunUntil(const std::function<bool()>& pred, double maxSeconds) {
     RunFrames(1);
   }
   return pred();
+}
+
+bool TestHost::WaitFor(const std::function<bool()>& pred, double realSeconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+  while (!pred()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 bool TestHost::Settle(double maxSeconds) {

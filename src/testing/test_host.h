@@ -7,6 +7,7 @@
 
 #include "app/game_manager.h"
 #include "app/main_scene.h"
+#include "backend/backend.h"
 #include "app/state_registry.h"
 #include "core/client_settings.h"
 #include "platform/device/device.h"
@@ -35,6 +36,8 @@ class TestHost {
     std::function<void(platform::PreferenceStore&)> presetPrefs;
     // Run the first frame, which builds the panels and enters the first state.
     bool start = true;
+    // Run the loopback backend in process and reach it over real sockets with the HTTP client.
+    bool realBackend = false;
     bool echoLog = false;
   };
 
@@ -46,6 +49,8 @@ class TestHost {
   GameManager& host() { return scene_->host(); }
   platform::LocalDevice& device() { return *device_; }
   ScriptedTransport& backend() { return *transport_; }
+  // The in-process loopback backend (realBackend only).
+  backend::Backend& server() { return *server_; }
   Debug::Capture& log() { return *log_; }
   StateRegistry& states() { return registry_; }
 
@@ -53,6 +58,9 @@ class TestHost {
   void RunFor(double seconds);
   // Runs frames until pred holds; false when it did not within maxSeconds.
   bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 30);
+  // Runs frames, a millisecond of real time apart, until pred holds or realSeconds have passed:
+  // for answers that come over real sockets.
+  bool WaitFor(const std::function<bool()>& pred, double realSeconds = 20);
   // Runs until no state operation is in progress.
   bool Settle(double maxSeconds = 30);
 
@@ -75,6 +83,7 @@ class TestHost {
   platform::LocalDevice* device_ = nullptr;
   StateRegistry registry_;
   std::shared_ptr<ScriptedTransport> transport_ = std::make_shared<ScriptedTransport>();
+  std::unique_ptr<backend::Backend> server_;
   std::unique_ptr<MainScene> scene_;
   std::vector<std::string> addedTemplates_;
 };

@@ -105,6 +105,8 @@ class Backend::Impl {
       setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     server->set_keep_alive_timeout(kKeepAliveSeconds);
+    // Answers go out at once: without this a reply waits on the client's delayed acknowledgement.
+    server->set_tcp_nodelay(true);
     server->set_payload_max_length(kMaxBodyBytes);
     // Every path comes here; routing is on the decoded path, exactly.
     server->Get(R"([\s\S]*)", [this](const httplib::Request& request, httplib::Response& response) {
