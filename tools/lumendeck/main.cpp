@@ -11,6 +11,11 @@
 #include "app/game_manager.h"
 #include "app/main_scene.h"
 #include "app/state_registry.h"
+#include "backend/backend.h"
+#include "core/client_settings.h"
+#include "net/curl_sender.h"
+#include "net/http_connector.h"
+#include "net/pelko_network.h"
 #include "core/asset_manager.h"
 #include "platform/device/device.h"
 #include "platform/prefs/sqlite_preference_store.h"
@@ -28,6 +33,7 @@ struct Options {
   long frames = -1;
   double seconds = -1;
   std::filesystem::path dataDir;
+  std::string server;
 };
 
 void PrintHelp() {
@@ -37,6 +43,7 @@ void PrintHelp() {
                "  --frames N       run N frames, then stop\n"
                "  --seconds S      run S seconds, then stop (default 2)\n"
                "  --data-dir DIR   where preferences, caches and settings live\n"
+               "  --server URL     use the backend at URL instead of starting the loopback backend\n"
                "  --help           show this text\n";
 }
 
@@ -68,6 +75,10 @@ bool Parse(int argc, char** argv, Options& o) {
         const char* v = value("--seconds");
         if (!v) return false;
         o.seconds = std::stod(v);
+      } else if (a == "--server") {
+        const char* v = value("--server");
+        if (!v) return false;
+        o.server = v;
       } else if (a == "--data-dir") {
         const char* v = value("--data-dir");
         if (!v) return false;
@@ -101,14 +112,47 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The settings file holds what must not live in code; a new installation gets fresh values.
+  const std::filesystem::path settingsFile = options.dataDir / "settings.json";
+  std::string why;
+  std::optional<ClientSettings> settings = ClientSettings::Load(settingsFile, &why);
+  if (!settings) {
+    if (std::filesystem::exists(settingsFile)) {
+      std::cerr << "lumendeck: " << why << "\n";
+      return 1;
+    }
+    settings = ClientSettings::Generate();
+    if (!settings->Save(settingsFile, &why)) {
+      std::cerr << "lumendeck: " << why << "\n";
+      return 1;
+    }
+  }
+
+  std::unique_ptr<backend::Backend> loopback;
+  std::string serverAddress = options.server;
+  if (serverAddress.empty()) {
+    backend::Backend::Options b;
+    b.settingsFile = settingsFile;
+    loopback = std::make_unique<backend::Backend>(b);
+    try {
+      loopback->Start();
+    } catch (const std::exception& e) {
+      std::cerr << "lumendeck: the loopback backend did not start: " << e.what() << "\n";
+      return 1;
+    }
+    serverAddress = loopback->baseUrl();
+  }
+
   platform::Runtime runtime(std::make_unique<platform::WallClock>());
+  PelkoNetwork::Transaction::SERVER_ADDRESS = serverAddress;
+  PelkoNetwork::Transaction::Sender = std::make_shared<CurlSender>();
   runtime.SetPreferences(std::make_unique<platform::SqlitePreferenceStore>(options.dataDir / "prefs.sqlite"));
   runtime.SetDevice(std::make_unique<platform::LocalDevice>(platform::DeviceProfile{}, options.dataDir / "device.jsonl"));
 
   RegisterEmbeddedViews(AssetManager::Instance());
   StateRegistry states;
   RegisterClientStates(states);
-  auto scene = std::make_unique<MainScene>(states, ClientSettings{});
+  auto scene = std::make_unique<MainScene>(states, *settings);
   std::unique_ptr<Tracer> tracer;
   if (options.trace) tracer = std::make_unique<Tracer>(scene->host(), std::cout);
 
@@ -127,6 +171,9 @@ int main(int argc, char** argv) {
   if (options.dump) DumpTree(*scene->canvas(), std::cout);
   tracer.reset();
   scene.reset();
+  HttpConnector::UnInitialize();
+  PelkoNetwork::Transaction::Sender.reset();
   runtime.prefs().Save();
+  if (loopback) loopback->Stop();
   return 0;
 }
