@@ -9,6 +9,7 @@
 
 #include "net/messages/account_messages.h"
 #include "net/messages/default_ack.h"
+#include "net/messages/mypage_messages.h"
 #include "net/messages/upload_messages.h"
 #include "net/pelko_network.h"
 #include "platform/runtime/owner.h"
@@ -114,6 +115,11 @@ class HttpConnector : public platform::Owner {
   void ReqUserInfo(std::function<void(const UserInfo_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
   void ReqLogout(std::function<void(const Default_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
   void ReqSignout(std::function<void(const Default_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
+  void ReqOtherUserInfo(const std::string& nickName, std::function<void(const MyUserInfo_Ack&)> onResultHandler,
+                        ErrorHandler onErrorHandler = nullptr);
+  void ReqOtherMainBookList(const std::string& nickName, int32_t page, int32_t pageCount,
+                            std::function<void(const MyBookList_Ack&)> onResultHandler,
+                            ErrorHandler onErrorHandler = nullptr);
   void ReqPassURL(int32_t mode, std::function<void(const PassURL_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
   void ReqGLPassURL(int32_t mode, std::function<void(const PassURL_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
   void ReqParentEmail(const std::string& parents_email, std::function<void(const Default_Ack&)> onResultHandler,

@@ -99,6 +99,23 @@ void HttpConnector::ReqSignout(std::function<void(const Default_Ack&)> onResultH
   Request(std::make_shared<Signout_Req>(Token()), std::move(onResultHandler), std::move(onErrorHandler));
 }
 
+void HttpConnector::ReqOtherUserInfo(const std::string& nickName,
+                                     std::function<void(const MyUserInfo_Ack&)> onResultHandler, Err onErrorHandler) {
+  auto req = std::make_shared<OtherUserInfo_Req>(Token());
+  req->nick_nm = nickName;
+  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+}
+
+void HttpConnector::ReqOtherMainBookList(const std::string& nickName, int32_t page, int32_t pageCount,
+                                         std::function<void(const MyBookList_Ack&)> onResultHandler,
+                                         Err onErrorHandler) {
+  auto req = std::make_shared<OtherBookList_Req>(Token(), "1");
+  req->nick_nm = nickName;
+  req->page = page;
+  req->paginate = pageCount;
+  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+}
+
 void HttpConnector::ReqPassURL(int32_t mode, std::function<void(const PassURL_Ack&)> onResultHandler,
                                Err onErrorHandler) {
   auto req = std::make_shared<PassURL_Req>(Token());

@@ -86,6 +86,37 @@ TEST_F(HttpConnectorTest, ReplyForAScreenThatWasLeftIsWithheldAndTheQueueMovesOn
   EXPECT_TRUE(nextDelivered);
 }
 
+TEST_F(HttpConnectorTest, NamedReceiversDecideDelivery) {
+  gm().ChangeStateAsync<testhost::StateA>();
+  ASSERT_TRUE(host_.Settle());
+  auto* page = gm().GetUILoaded<testhost::PageA>();
+  ASSERT_NE(page, nullptr);
+  struct Case {
+    const char* name;
+    HttpConnector::Receiver receiver;
+    std::function<void()> goAway;
+    bool delivered;
+  };
+  std::vector<Case> cases = {
+      {"a view that is disposed", HttpConnector::Receiver::Of(page), [&] { page->Dispose(); }, false},
+      {"a state that is disposed", HttpConnector::Receiver::Of(gm().CurrentState()->shared_from_this()),
+       [&] { gm().CurrentState()->Dispose(); }, false},
+      {"any other receiver", HttpConnector::Receiver::Other(), [] {}, true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend().Hold("logout");
+    bool delivered = false;
+    net().Request<Default_Ack>(std::make_shared<Logout_Req>(""), [&](const Default_Ack&) { delivered = true; },
+                               nullptr, c.receiver);
+    c.goAway();
+    backend().Release("logout", 200, kOk);
+    host_.RunFrames(3);
+    EXPECT_EQ(delivered, c.delivered);
+    EXPECT_EQ(net().QueueLength(), 0u);
+  }
+}
+
 struct Like_Ack : Default_With_EXP_Ack {
   LD_NO_FIELDS(Default_With_EXP_Ack)
 };

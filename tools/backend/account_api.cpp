@@ -219,8 +219,18 @@ Reply AccountApi::Signout(const RecordedRequest&, const Account& account, const 
 Reply AccountApi::OtherUserInfo(const RecordedRequest& request, const Account&, const std::string&) {
   std::string nickname = api::TextField(request, "nick_nm");
   if (!IsUsableNickname(nickname)) return BadField();
-  if (!accounts_.FindByNickname(nickname)) return api::ResultReply(result::kNoAccount, "존재하지 않는 사용자입니다.");
-  return api::ResultReply(result::kOk, api::kSuccess);
+  std::optional<Account> other = accounts_.FindByNickname(nickname);
+  if (!other) return api::ResultReply(result::kNoAccount, "존재하지 않는 사용자입니다.");
+  api::Json body = {{"result", {{"err", result::kOk}, {"msg", api::kSuccess}}},
+                    {"writer", other->writerType},
+                    {"user_key", other->userKey},
+                    {"nick_nm", other->nickname},
+                    {"lv", other->level},
+                    {"profile_url", other->profileUrl},
+                    {"intro", "이야기를 사랑하는 " + other->nickname + "입니다."},
+                    {"block_type", 0},
+                    {"user_block_type", 0}};
+  return api::JsonReply(body);
 }
 
 Reply AccountApi::OtherBookList(const RecordedRequest& request, const Account&, const std::string&) {
@@ -230,8 +240,12 @@ Reply AccountApi::OtherBookList(const RecordedRequest& request, const Account&, 
   if (!IsUsableNickname(nickname) || !page || *page < 1 || !pageSize || *pageSize < 1 || *pageSize > kMaxPageSize) {
     return BadField();
   }
-  if (!accounts_.FindByNickname(nickname)) return api::ResultReply(result::kNoAccount, "존재하지 않는 사용자입니다.");
-  return api::ResultReply(result::kOk, api::kSuccess);
+  std::optional<Account> other = accounts_.FindByNickname(nickname);
+  if (!other) return api::ResultReply(result::kNoAccount, "존재하지 않는 사용자입니다.");
+  // Books are not kept yet: every writer's list is empty until the book endpoints arrive.
+  api::Json body = {{"result", {{"err", result::kOk}, {"msg", api::kSuccess}}},
+                    {"booklist", {{"last_page", 1}, {"total", 0}, {"data", api::Json::array()}}}};
+  return api::JsonReply(body);
 }
 
 Reply AccountApi::PassUrl(const RecordedRequest& request, const Account&, const std::string&) {
