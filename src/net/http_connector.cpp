@@ -6,6 +6,7 @@
 #include "app/ui_popup_common_a.h"
 #include "app/ui_popup_common_embedded.h"
 #include "app/ui_top_fade_in_out.h"
+#include "app/web_surface_parking.h"
 #include "core/i_world.h"
 #include "core/state_reset.h"
 #include "core/txt_mgr.h"
@@ -273,21 +274,14 @@ bool HttpConnector::OnErrorHandler(const Http_Ack_Container& c, const std::strin
   if (c.statusCode == 200) return false;
   Http_Ack_Error e;
   if (c.statusCode >= 400 && c.statusCode <= 599) {
-    auto ack = std::make_shared<Default_Ack>();
-    if (!msg::ReadJson(c.json, *ack)) {
-      ack = std::make_shared<Default_Ack>();
-      ack->result.err = -1;
-      ack->result.msg = "Data parsing error!";
-    }
+    std::shared_ptr<Default_Ack> ack = c.GetData<Default_Ack>();
     if (ack->result.err != 0 || !ack->result.msg.empty()) {
       e.result_code = ack->result.err;
       e.message = ack->result.msg;
     } else {
-      std::string why;
-      auto map = msg::ReadFlatMap(c.json, &why);
-      if (!map) map = std::map<std::string, std::string>{{"message", why}};
-      if (auto it = map->find("message"); it != map->end()) ack->result.msg = it->second;
-      else if (auto r = map->find("result"); r != map->end()) ack->result.msg = r->second;
+      std::map<std::string, std::string> map = c.GetData();
+      if (auto it = map.find("message"); it != map.end()) ack->result.msg = it->second;
+      else if (auto r = map.find("result"); r != map.end()) ack->result.msg = r->second;
       ack->result.err = c.statusCode;
       e.result_code = c.statusCode;
       e.message = c.message + " #=> " + ack->result.msg;
@@ -391,16 +385,33 @@ void HttpConnector::ShowRetryPopup(const std::shared_ptr<Call>& call, const std:
                                    const std::string& text, const Http_Ack_Error&, bool removePendingOnRetry) {
   if (!iUI) return;
   const uint64_t epoch = epoch_;
+  // An open web-view page is frozen under the popup and live again after either answer.
+  platform::ObjectRef parked;
+  for (platform::GameObject* go : iUI->PoppedObjects("UI_Webview")) {
+    for (size_t i = 0; i < go->componentCount(); ++i)
+      if (auto* page = dynamic_cast<UI::IWebSurfaceParking*>(go->component(i))) {
+        page->SetWebviewBackBuffer();
+        parked = go;
+        break;
+      }
+    break;
+  }
+  auto unpark = [parked] {
+    if (platform::GameObject* go = parked.get())
+      for (size_t i = 0; i < go->componentCount(); ++i)
+        if (auto* page = dynamic_cast<UI::IWebSurfaceParking*>(go->component(i))) page->UnsetWebviewBuffer();
+  };
   platform::AmbientOwner::Scope scope(Ref());
   iUI->GetUIAsyc<UI::UI_Popup_Common_Embedded>(
       platform::BindToOwner<UI::UI_Popup_Common_Embedded*>(
-          Ref(), [this, call, titleKey, text, epoch, removePendingOnRetry](UI::UI_Popup_Common_Embedded* popup) {
+          Ref(), [this, call, titleKey, text, epoch, removePendingOnRetry, unpark](UI::UI_Popup_Common_Embedded* popup) {
             if (!popup || epoch != epoch_) return;
             popup->Show();
             popup->Set(TxtMgr::Get(titleKey), text, UI::ePopupBtnType::YesOrNo);
             popup->SetButtonText(TxtMgr::Get("Retry"), TxtMgr::Get("Restart"));
             popup->onResult = platform::BindToOwner<UI::ePopupResult>(
-                Ref(), [this, call, epoch, removePendingOnRetry](UI::ePopupResult r) {
+                Ref(), [this, call, epoch, removePendingOnRetry, unpark](UI::ePopupResult r) {
+                  unpark();
                   if (epoch != epoch_) return;
                   if (r != UI::ePopupResult::Yes) {
                     Restart();

@@ -5,6 +5,7 @@
 #include "app/game_manager.h"
 #include "app/ui_popup_common_a.h"
 #include "app/ui_popup_common_embedded.h"
+#include "app/web_surface_parking.h"
 #include "core/i_world.h"
 #include "core/state_reset.h"
 #include "platform/rx/message_broker.h"
@@ -194,6 +195,40 @@ TEST_F(HttpConnectorTest, ServerErrorWithoutHandlerOffersRetryAndRestart) {
   host_.RunFrames(2);
   EXPECT_TRUE(replied);
   EXPECT_EQ(net().QueueLength(), 0u);
+}
+
+struct FakeWebPage : UI::Base, UI::IWebSurfaceParking {
+  static constexpr std::string_view kTypeName = "UI_Webview";
+  int parked = 0, unparked = 0;
+  void SetWebviewBackBuffer() override { ++parked; }
+  void UnsetWebviewBuffer() override { ++unparked; }
+  void ScrollToTop() override {}
+};
+
+TEST(HttpConnectorWebView, AnOpenWebPageIsFrozenUnderTheErrorPopup) {
+  TestHost::Options o = testhost::WithTestScreens();
+  o.registerTemplates = [](platform::TemplateRegistry& t) {
+    testhost::RegisterTestPages(t);
+    t.Register("UI_Webview", [] {
+      auto go = std::make_unique<platform::GameObject>("UI_Webview");
+      go->AddComponent<FakeWebPage>();
+      return go;
+    });
+  };
+  TestHost host(o);
+  FakeWebPage* page = nullptr;
+  host.host().PopUIAsync<FakeWebPage>(&host.host().PageRectTransform(), [&](FakeWebPage* p) { page = p; });
+  ASSERT_NE(page, nullptr);
+  host.backend().Answer("logout", 500, "{}", "Internal Server Error");
+  HttpConnector::Instance().ReqLogout([](const Default_Ack&) {}, nullptr);
+  host.RunFrames(4);
+  EXPECT_EQ(page->parked, 1);
+  EXPECT_EQ(page->unparked, 0);
+  auto* popup = host.host().GetUILoaded<UI::UI_Popup_Common_Embedded>();
+  ASSERT_NE(popup, nullptr);
+  host.backend().Answer("logout", 200, kOk);
+  ASSERT_EQ(host.Tap(&popup->btnYes->gameObject()), platform::TapResult::Clicked);
+  EXPECT_EQ(page->unparked, 1);
 }
 
 TEST_F(HttpConnectorTest, RestartFromTheErrorPopupGoesToTheResetState) {

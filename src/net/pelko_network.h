@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <map>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "net/http_sender.h"
+#include "net/messages/default_ack.h"
+#include "net/messages/json_reader.h"
 #include "platform/runtime/task.h"
 
 class Common_Req;
@@ -14,6 +19,36 @@ struct Http_Ack_Container {
   int32_t statusCode = 0;
   std::string json;
   std::string message;
+
+  // The reply read as T; nothing when unreadable, except for Default_Ack itself, which then reads
+  // as err -1 "Data parsing error!".
+  template <class T>
+  std::shared_ptr<T> GetData() const {
+    auto out = std::make_shared<T>();
+    if (msg::ReadJson(json, *out)) return out;
+    if constexpr (std::is_same_v<T, Default_Ack>) {
+      out = std::make_shared<T>();
+      out->result.err = -1;
+      out->result.msg = "Data parsing error!";
+      return out;
+    }
+    return nullptr;
+  }
+  // The same, with the reading failure passed on as std::runtime_error.
+  template <class T>
+  T GetDataNoException() const {
+    T out;
+    std::string why;
+    if (!msg::ReadJson(json, out, &why)) throw std::runtime_error(why);
+    return out;
+  }
+  // The reply as a flat map of texts; on failure a map holding only "message" with the reason.
+  std::map<std::string, std::string> GetData() const {
+    std::string why;
+    auto map = msg::ReadFlatMap(json, &why);
+    if (!map) return {{"message", why}};
+    return *map;
+  }
 };
 
 namespace PelkoNetwork {
