@@ -12,6 +12,13 @@
 #include "net/messages/mypage_messages.h"
 #include "net/messages/upload_messages.h"
 #include "net/pelko_network.h"
+#include "net/http_connector_book.h"
+#include "net/http_connector_reading.h"
+#include "net/http_connector_home.h"
+#include "net/http_connector_service.h"
+#include "net/http_connector_shop.h"
+#include "net/http_connector_world.h"
+#include "net/http_connector_worldmanage.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
 #include "platform/rx/subject.h"
@@ -126,6 +133,15 @@ class HttpConnector : public platform::Owner {
                       ErrorHandler onErrorHandler);
   void ReqPassRewardCoin(int32_t coin_key, std::function<void(const PassReward_Ack&)> onResultHandler,
                          ErrorHandler onErrorHandler = nullptr);
+
+  // The endpoint groups, one file each.
+#include "net/http_connector_book.inc"
+#include "net/http_connector_reading.inc"
+#include "net/http_connector_home.inc"
+#include "net/http_connector_service.inc"
+#include "net/http_connector_shop.inc"
+#include "net/http_connector_world.inc"
+#include "net/http_connector_worldmanage.inc"
 
   // Uploads. An upload with nothing to send reports kNothingToUpload to its error handler.
   static constexpr int32_t kNothingToUpload = -430;

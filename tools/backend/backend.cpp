@@ -1,4 +1,11 @@
 #include "backend/backend.h"
+#include "backend/book_api.h"
+#include "backend/reading_api.h"
+#include "backend/home_api.h"
+#include "backend/service_api.h"
+#include "backend/shop_api.h"
+#include "backend/world_api.h"
+#include "backend/worldmanage_api.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -77,11 +84,25 @@ void AddParts(RecordedRequest& recorded, std::vector<FilePart> parts) {
 class Backend::Impl {
  public:
   explicit Impl(Options options)
-      : options_(std::move(options)), accountApi_(accounts_, deployment_), ardeoApi_(accounts_), uploadApi_(accounts_) {
+      : options_(std::move(options)), accountApi_(accounts_, deployment_), ardeoApi_(accounts_), uploadApi_(accounts_),
+        bookApi_(accounts_, deployment_),
+        readingApi_(accounts_, deployment_),
+        homeApi_(accounts_, deployment_),
+        serviceApi_(accounts_, deployment_),
+        shopApi_(accounts_, deployment_),
+        worldApi_(accounts_, deployment_),
+        worldmanageApi_(accounts_, deployment_) {
     // The routes exist before Start, so tests can add theirs and set faults at any time.
     accountApi_.Register(routes_);
     ardeoApi_.Register(routes_);
     uploadApi_.Register(routes_);
+    bookApi_.Register(routes_);
+    readingApi_.Register(routes_);
+    homeApi_.Register(routes_);
+    serviceApi_.Register(routes_);
+    shopApi_.Register(routes_);
+    worldApi_.Register(routes_);
+    worldmanageApi_.Register(routes_);
   }
 
   ~Impl() { Stop(); }
@@ -287,6 +308,13 @@ class Backend::Impl {
   AccountApi accountApi_;
   ArdeoApi ardeoApi_;
   UploadApi uploadApi_;
+  BookApi bookApi_;
+  ReadingApi readingApi_;
+  HomeApi homeApi_;
+  ServiceApi serviceApi_;
+  ShopApi shopApi_;
+  WorldApi worldApi_;
+  WorldManageApi worldmanageApi_;
 
   mutable std::mutex logMutex_;
   std::deque<RecordedRequest> log_;

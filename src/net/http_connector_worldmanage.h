@@ -1,0 +1,3 @@
+#pragma once
+
+// The message types of this group's endpoints, for HttpConnector's declarations.
