@@ -103,6 +103,8 @@ void HttpConnector::UnInitialize() {
 
 std::string HttpConnector::Token() const { return iUser ? iUser->Token() : std::string(); }
 
+bool HttpConnector::HasToken() const { return iUser && iUser->HasToken(); }
+
 // ---- queue -------------------------------------------------------------------------------------
 
 void HttpConnector::Enqueue(std::shared_ptr<Call> call) {

@@ -165,6 +165,10 @@ class HttpConnector : public platform::Owner {
 
   // The app verification text sent as "snsauth"; a deployment setting, never logged.
   void SetVerifyKey(std::string key) { verifyKey_ = std::move(key); }
+  const std::string& VerifyKey() const { return verifyKey_; }
+  // The session token and whether a user is signed in, as request operations read them.
+  std::string Token() const;
+  bool HasToken() const;
 
   size_t QueueLength() const { return priorities.size(); }
   int32_t Counter() const { return priority; }
@@ -210,7 +214,6 @@ class HttpConnector : public platform::Owner {
   void DisposeAll();
   void Report(const std::shared_ptr<Call>& call, const Http_Ack_Error& e);
   bool Current(const std::shared_ptr<Call>& call) const { return call->epoch == epoch_; }
-  std::string Token() const;
   void UploadImage(int32_t type, std::shared_ptr<const platform::Texture> tex, std::string fileFullPath,
                    std::function<void(const Upload_Ack&)> onResultHandler, ErrorHandler onErrorHandler,
                    std::shared_ptr<int> repeats);
