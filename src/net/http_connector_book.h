@@ -1,3 +1,5 @@
 #pragma once
 
-// The message types of this group's endpoints, for HttpConnector's declarations.
+#include "net/messages/book_editing_messages.h"
+#include "net/messages/book_writing_messages.h"
+#include "net/messages/writing_assistant_messages.h"

@@ -1,3 +1,8 @@
 #pragma once
 
-// The message types of this group's endpoints, for HttpConnector's declarations.
+// The message types of the search, coin, shop, history, ad, world list and writer income
+// endpoints, for HttpConnector's declarations.
+#include "net/messages/mypage_messages.h"
+#include "net/messages/shop_messages.h"
+#include "net/messages/world_list_messages.h"
+#include "net/messages/writer_income_messages.h"

@@ -1,0 +1,868 @@
+// What the world home, page and comment board endpoints put on the wire, against the loopback
+// backend, and how their replies read.
+#include <gtest/gtest.h>
+
+#include "core/i_world.h"
+#include "core/user_prefs.h"
+#include "net/http_connector.h"
+#include "net/messages/json_reader.h"
+#include "testing/test_host.h"
+
+namespace {
+
+using testhost::TestHost;
+using Form = std::vector<std::pair<std::string, std::string>>;
+
+constexpr const char* kNickname = "별빛여행자";
+constexpr int kStartCoins = 100;
+
+TestHost::Options RealBackend() {
+  TestHost::Options o;
+  o.realBackend = true;
+  return o;
+}
+
+enum class Auth { Bearer, GuestBearer, None };
+
+class WorldWireTest : public ::testing::Test {
+ protected:
+  // Ends a request whatever its answer: converts to every reply and error handler.
+  struct End {
+    WorldWireTest* test;
+    template <class A>
+    void operator()(const A&) const {
+      test->ended_ = true;
+    }
+  };
+
+  struct Row {
+    const char* name;
+    std::function<void(HttpConnector&)> call;
+    std::string path;  // after "/api/", decoded
+    Auth auth;
+    Form fields;
+  };
+
+  WorldWireTest() : host_(RealBackend()) {}
+
+  HttpConnector& net() { return HttpConnector::Instance(); }
+  backend::Backend& server() { return host_.server(); }
+  UserPrefs* user() { return host_.host().GetWorld<IWorldUser>()->User(); }
+
+  void SignIn() {
+    token_ = server().SeedAccount({.nickname = kNickname, .coins = kStartCoins});
+    user()->token = token_;
+    user()->user_key = server().FindAccount(kNickname)->userKey;
+  }
+  void SignOut() {
+    user()->token.clear();
+    user()->user_key = 0;
+  }
+  std::string UserKey() { return std::to_string(user()->user_key); }
+
+  void Check(const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.name);
+      server().ClearRequests();
+      ended_ = false;
+      row.call(net());
+      ASSERT_TRUE(host_.WaitFor([&] { return ended_; }));
+      std::vector<backend::RecordedRequest> sent = server().Requests();
+      ASSERT_EQ(sent.size(), 1u);
+      const backend::RecordedRequest& r = sent[0];
+      EXPECT_EQ(r.method, "POST");
+      EXPECT_EQ(r.path, "/api/" + row.path);
+      std::optional<std::string> auth;
+      if (row.auth == Auth::Bearer) auth = "Bearer " + token_;
+      // The client sends "Bearer " for a guest; HTTP drops the blank at the end of a header value,
+      // so the server reads "Bearer" (the exact header is checked on the scripted transport).
+      if (row.auth == Auth::GuestBearer) auth = "Bearer";
+      EXPECT_EQ(r.authorization, auth);
+      EXPECT_EQ(r.fields, row.fields);
+    }
+  }
+
+  // Sends one request and waits for its reply; a failure is a test failure.
+  template <class Ack, class Op>
+  Ack Ask(Op op) {
+    std::optional<Ack> got;
+    bool failed = false;
+    op(
+        net(), [&](const Ack& a) { got = a; },
+        [&](const Http_Ack_Error& e) {
+          failed = true;
+          ADD_FAILURE() << "error " << e.result_code << ": " << e.message;
+        });
+    EXPECT_TRUE(host_.WaitFor([&] { return got.has_value() || failed; }));
+    return got.value_or(Ack{});
+  }
+
+  TestHost host_;
+  std::string token_;
+  bool ended_ = false;
+  End end{this};
+};
+
+// ---- every operation, signed in ---------------------------------------------------------------
+
+TEST_F(WorldWireTest, HomeMembershipAndPostboxRequestsCarryTheirFields) {
+  SignIn();
+  Check({
+      {"authworldpagehome_V1", [&](HttpConnector& n) { n.ReqWorldViewHome(1001, end, end); }, "authworldpagehome_V1",
+       Auth::Bearer, {{"world_key", "1001"}}},
+      {"itemlist", [&](HttpConnector& n) { n.ReqWorldViewCategoryList(1001, end, end); }, "worldpagehome/itemlist",
+       Auth::Bearer, {{"world_key", "1001"}}},
+      {"role", [&](HttpConnector& n) { n.ReqWorldRole(1001, end, end); }, "worldpagehome/role", Auth::Bearer,
+       {{"world_key", "1001"}}},
+      {"worldmembercheck", [&](HttpConnector& n) { n.ReqWorldJoinState(1002, end, end); },
+       "worldpagehome/worldmembercheck", Auth::Bearer, {{"world_key", "1002"}}},
+      {"members", [&](HttpConnector& n) { n.ReqWorldMembers(1001, 2, 15, end, end); }, "worldpagehome/members",
+       Auth::Bearer, {{"world_key", "1001"}, {"page", "2"}, {"paginate", "15"}}},
+      {"signup", [&](HttpConnector& n) { n.ReqWorldSignup(1002, "함께 이야기를 만들고 싶어요", end, end); },
+       "worldpagehome/signup", Auth::Bearer, {{"world_key", "1002"}, {"intro", "함께 이야기를 만들고 싶어요"}}},
+      {"signup without intro", [&](HttpConnector& n) { n.ReqWorldSignup(1003, "", end, end); },
+       "worldpagehome/signup", Auth::Bearer, {{"world_key", "1003"}, {"intro", ""}}},
+      {"withdrawal", [&](HttpConnector& n) { n.ReqWorldWithdraw(1003, end, end); }, "worldmanagement/withdrawal",
+       Auth::Bearer, {{"world_key", "1003"}}},
+      {"booklist", [&](HttpConnector& n) { n.ReqWorldBookList(1001, 3, 12, end, end); }, "worldpagehome/booklist",
+       Auth::Bearer, {{"world_key", "1001"}, {"page", "3"}, {"paginate", "12"}}},
+      {"worldlikeclick", [&](HttpConnector& n) { n.ReqWorldLike(1001, end, end); }, "worldpagehome/worldlikeclick ",
+       Auth::Bearer, {{"world_key", "1001"}}},
+      {"myweekranks", [&](HttpConnector& n) { n.ReqWorldWeeklyMyRank(1001, end, end); }, "worldpagehome/myweekranks",
+       Auth::Bearer, {{"world_key", "1001"}}},
+      {"weekranks", [&](HttpConnector& n) { n.ReqWorldWeeklyRank(1001, 2, 30, end, end); }, "worldpagehome/weekranks",
+       Auth::Bearer, {{"world_key", "1001"}, {"page", "2"}, {"paginate", "30"}}},
+      {"postbox/mylist", [&](HttpConnector& n) { n.ReqWorldMailbox(1, 20, end, end); }, "postbox/mylist", Auth::Bearer,
+       {{"page", "1"}, {"paginate", "20"}}},
+      {"postbox/confirm", [&](HttpConnector& n) { n.ReqWorldMailboxConfirm(-501, end, end); }, "postbox/confirm",
+       Auth::Bearer, {{"postbox_key", "-501"}}},
+  });
+}
+
+TEST_F(WorldWireTest, PageAndComponentRequestsCarryTheirFields) {
+  SignIn();
+  WorldCharacterUpdateOrCreate_Req update(token_, false);
+  update.world_list_detail_key = 1001201;
+  update.catalog_key = 2;
+  update.title = "은빛 기사 레아";
+  update.intro = "왕국의 마지막 기사";
+  update.content = "검을 든 채 잠든 기사";
+  update.img_url = "world/page/lea.png";
+  update.order = R"([{"wc_component_key":7},{"wc_component_key":8}])";
+  update.components = R"([{"wc_component_key":7,"content":"[]"}])";
+  update.components_del = "[9]";
+  Check({
+      {"itemlistdetail_V2",
+       [&](HttpConnector& n) { n.ReqWorldCategoryDetailList_V2(10011, eListSortType::Recent, 2, 10, end, end); },
+       "worldpagehome/itemlistdetail_V2", Auth::Bearer,
+       {{"sort_type", "3"}, {"world_list_key", "10011"}, {"page", "2"}, {"paginate", "10"}}},
+      {"itemdetailadd",
+       [&](HttpConnector& n) {
+         n.ReqWorldItemDetailAdd(10011, "은빛 기사단", "기사단의 역사", "왕국을 지키는 이들", "world/page/a.png", end, end);
+       },
+       "worldpagehome/itemdetailadd", Auth::Bearer,
+       {{"world_list_key", "10011"}, {"list_title", "은빛 기사단"}, {"content", "기사단의 역사"},
+        {"intro", "왕국을 지키는 이들"}, {"img_url", "world/page/a.png"}}},
+      {"itemdetaildel", [&](HttpConnector& n) { n.ReqWorldItemDetailDel(1001103, end, end); },
+       "worldpagehome/itemdetaildel ", Auth::Bearer, {{"world_list_detail_key", "1001103"}}},
+      {"itemlistdetailtop1", [&](HttpConnector& n) { n.ReqWorldListDetailTop1(1001101, end, end); },
+       "worldpagehome/itemlistdetailtop1", Auth::Bearer,
+       {{"world_list_detail_key", "1001101"}, {"user_key", UserKey()}}},
+      {"itemlistdetailtop10", [&](HttpConnector& n) { n.ReqWorldListDetailTop10(10011, end, end); },
+       "worldpagehome/itemlistdetailtop10", Auth::Bearer,
+       {{"world_list_key", "10011"}, {"paginate", "10"}, {"page", "1"}, {"sort_type", "1"}}},
+      {"charactercheck", [&](HttpConnector& n) { n.ReqWorldCharacterCheck(10012, 1001201, end, end); },
+       "worldpagehome/charactercheck", Auth::Bearer, {{"world_list_key", "10012"}, {"world_list_detail_key", "1001201"}}},
+      {"worldbuildingcheck",
+       [&](HttpConnector& n) { n.ReqWorldBuildingCheck(1001, 10011, 1001101, 1, "세계관 설정", end, end); },
+       "worldpagehome/worldbuildingcheck", Auth::Bearer,
+       {{"world_key", "1001"}, {"world_list_key", "10011"}, {"world_list_detail_key", "1001101"},
+        {"catalog_key", "1"}, {"title", "세계관 설정"}}},
+      {"characterupdate", [&](HttpConnector& n) { n.ReqWorldCharacterUpdateOrCreate(update, end, end); },
+       "worldpagehome/characterupdate", Auth::Bearer,
+       {{"world_list_detail_key", "1001201"}, {"catalog_key", "2"}, {"title", "은빛 기사 레아"},
+        {"intro", "왕국의 마지막 기사"}, {"content", "검을 든 채 잠든 기사"}, {"img_url", "world/page/lea.png"},
+        {"order", R"([{"wc_component_key":7},{"wc_component_key":8}])"},
+        {"components", R"([{"wc_component_key":7,"content":"[]"}])"}, {"components_del", "[9]"}}},
+      {"characterdel", [&](HttpConnector& n) { n.ReqWorldCharacterDel(1001203, end, end); },
+       "worldpagehome/characterdel", Auth::Bearer, {{"world_list_detail_key", "1001203"}}},
+      {"charactercomponent/list", [&](HttpConnector& n) { n.ReqWorldCharacterComponentList(1001201, end, end); },
+       "worldpagehome/charactercomponent/list", Auth::Bearer, {{"world_list_detail_key", "1001201"}}},
+      {"charactercomponent/multilist",
+       [&](HttpConnector& n) {
+         n.ReqWorldMultiCharacterComponentList("1001201,1001202", end, end, HttpConnector::Receiver::Other());
+       },
+       "worldpagehome/charactercomponent/multilist", Auth::Bearer, {{"world_list_detail_keys", "1001201,1001202"}}},
+      {"charactercomponent/add",
+       [&](HttpConnector& n) {
+         n.ReqWorldCharacterComponentAdd(1001201, 4, R"([{"key":"키","value":"182cm"}])", end, end);
+       },
+       "worldpagehome/charactercomponent/add", Auth::Bearer,
+       {{"world_list_detail_key", "1001201"}, {"component_type", "4"}, {"component", R"([{"key":"키","value":"182cm"}])"}}},
+      {"charactercomponent/remove", [&](HttpConnector& n) { n.ReqWorldCharacterComponentRemove(1001201, 77, end, end); },
+       "worldpagehome/charactercomponent/remove", Auth::Bearer,
+       {{"world_list_detail_key", "1001201"}, {"wc_component_key", "77"}}},
+      {"likeclick", [&](HttpConnector& n) { n.ReqWorldCategoryLike(1001101, end, end); }, "worldpagehome/likeclick",
+       Auth::Bearer, {{"world_list_detail_key", "1001101"}}},
+      {"worldlistdetailauthget", [&](HttpConnector& n) { n.ReqWorldCategoryDetail(1001101, end, end); },
+       "worldpagehome/worldlistdetailauthget", Auth::Bearer, {{"world_list_detail_key", "1001101"}}},
+      {"itemdetailsortupdate",
+       [&](HttpConnector& n) { n.ReqWorldItemDetailSortUpdate(1001, R"([{"key":10012,"sort":1}])", end, end); },
+       "worldpagehome/itemdetailsortupdate", Auth::Bearer,
+       {{"world_key", "1001"}, {"sortudpate", R"([{"key":10012,"sort":1}])"}}},
+      {"itemdetailupdate",
+       [&](HttpConnector& n) {
+         n.ReqItemDetailUpdate(1001102, "왕국 연대기", "천 년의 기록", "첫 왕이 세운 나라", "world/page/b.png", end, end);
+       },
+       "worldpagehome/itemdetailupdate", Auth::Bearer,
+       {{"world_list_detail_key", "1001102"}, {"title", "왕국 연대기"}, {"intro", "천 년의 기록"},
+        {"content", "첫 왕이 세운 나라"}, {"img_url", "world/page/b.png"}}},
+      {"itemlistdetail_user_key",
+       [&](HttpConnector& n) {
+         n.ReqWorldCategoryDetailList_UserKey(eMyType::My, user()->user_key, eListSortType::Like, 1, 20, end, end);
+       },
+       "worldpagehome/itemlistdetail_user_key", Auth::Bearer,
+       {{"user_key", UserKey()}, {"sort_type", "2"}, {"page", "1"}, {"paginate", "20"}, {"mytype", "1"}}},
+      {"itemlistdetail_user_key of another user",
+       [&](HttpConnector& n) {
+         n.ReqWorldCategoryDetailList_UserKey(eMyType::Other, 10001, eListSortType::Create, 2, 20, end, end);
+       },
+       "worldpagehome/itemlistdetail_user_key", Auth::Bearer,
+       {{"user_key", "10001"}, {"sort_type", "1"}, {"page", "2"}, {"paginate", "20"}, {"mytype", "0"}}},
+  });
+}
+
+TEST_F(WorldWireTest, TalkBoardAndPageCommentRequestsCarryTheirFields) {
+  SignIn();
+  Check({
+      {"authcommentlist", [&](HttpConnector& n) { n.ReqWorldTalk(1001, eListSortType::Like, 55, 1, 20, end, end); },
+       "worldpagehome/authcommentlist", Auth::Bearer,
+       {{"world_key", "1001"}, {"page", "1"}, {"paginate", "20"}, {"sort_type", "2"}, {"comment_key", "55"}}},
+      {"authcommentlist as list",
+       [&](HttpConnector& n) { n.ReqWorldTalkList(1001, eListSortType::Recent, 2, 20, end, end); },
+       "worldpagehome/authcommentlist", Auth::Bearer,
+       {{"world_key", "1001"}, {"page", "2"}, {"paginate", "20"}, {"sort_type", "3"}, {"comment_key", "0"}}},
+      {"commentadd", [&](HttpConnector& n) { n.ReqWorldAddComment(1001, "오늘도 모험을 떠나요", end, end); },
+       "worldpagehome/commentadd", Auth::Bearer, {{"world_key", "1001"}, {"content", "오늘도 모험을 떠나요"}}},
+      {"worldcomment/likeclick", [&](HttpConnector& n) { n.ReqWorldLikeComment(55, end, end); },
+       "worldcomment/likeclick", Auth::Bearer, {{"comment_key", "55"}}},
+      {"worldcomment/destroy", [&](HttpConnector& n) { n.ReqWorldDeleteComment(56, end, end); },
+       "worldcomment/destroy", Auth::Bearer, {{"comment_key", "56"}}},
+      {"world/comment2/list", [&](HttpConnector& n) { n.ReqWorldReplyList(55, 1, 30, end, end); },
+       "world/comment2/list", Auth::Bearer, {{"comment_key", "55"}, {"page", "1"}, {"paginate", "30"}, {"sort_type", "0"}}},
+      {"world/comment2/store", [&](HttpConnector& n) { n.ReqWorldAddReply(55, "저도 같이 가요", end, end); },
+       "world/comment2/store", Auth::Bearer, {{"comment_key", "55"}, {"content", "저도 같이 가요"}}},
+      {"world/comment2/store mentioned",
+       [&](HttpConnector& n) { n.ReqWorldAddMentionedReply(55, 88, "@달빛 좋아요", end, end); },
+       "world/comment2/store", Auth::Bearer,
+       {{"comment_key", "55"}, {"content", "@달빛 좋아요"}, {"p_comment2_key", "88"}}},
+      {"world/comment2/likeclick", [&](HttpConnector& n) { n.ReqWorlLikeReply(88, end, end); },
+       "world/comment2/likeclick", Auth::Bearer, {{"comment2_key", "88"}}},
+      {"world/comment2/delete", [&](HttpConnector& n) { n.ReqWorldDeleteReply(89, end, end); },
+       "world/comment2/delete", Auth::Bearer, {{"comment2_key", "89"}}},
+      {"comment/index", [&](HttpConnector& n) { n.ReqWorldCategoryComment(1001101, 66, 1, 10, end, end); },
+       "worldpagehome/comment/index", Auth::Bearer,
+       {{"world_list_detail_key", "1001101"}, {"page", "1"}, {"paginate", "10"}, {"comment_key", "66"}}},
+      {"comment/index as list", [&](HttpConnector& n) { n.ReqWorldCategoryCommentList(1001101, 2, 10, end, end); },
+       "worldpagehome/comment/index", Auth::Bearer,
+       {{"world_list_detail_key", "1001101"}, {"page", "2"}, {"paginate", "10"}, {"comment_key", "0"}}},
+      {"comment/store", [&](HttpConnector& n) { n.ReqWorldAddCategoryComment(1001101, "멋진 설정이에요", end, end); },
+       "worldpagehome/comment/store", Auth::Bearer,
+       {{"world_list_detail_key", "1001101"}, {"content", "멋진 설정이에요"}}},
+      {"comment/likeclick", [&](HttpConnector& n) { n.ReqWorlLikeCategoryComment(66, end, end); },
+       "worldpagehome/comment/likeclick", Auth::Bearer, {{"wdetailcomment_key", "66"}}},
+      {"comment/destroy", [&](HttpConnector& n) { n.ReqWorldDeleteCategoryComment(67, end, end); },
+       "worldpagehome/comment/destroy", Auth::Bearer, {{"wdetailcomment_key", "67"}}},
+      {"worlddetail/comment2/list", [&](HttpConnector& n) { n.ReqWorldCategoryReplyList(66, 1, 15, end, end); },
+       "worlddetail/comment2/list", Auth::Bearer,
+       {{"wdetailcomment_key", "66"}, {"page", "1"}, {"paginate", "15"}, {"sort_type", "0"}}},
+      {"worlddetail/comment2/store", [&](HttpConnector& n) { n.ReqWorldAddCategoryReply(66, "동의해요", end, end); },
+       "worlddetail/comment2/store", Auth::Bearer, {{"wdetailcomment_key", "66"}, {"content", "동의해요"}}},
+      {"worlddetail/comment2/store mentioned",
+       [&](HttpConnector& n) { n.ReqWorldAddCategoryMentionedReply(66, 91, "@하늘 맞아요", end, end); },
+       "worlddetail/comment2/store", Auth::Bearer,
+       {{"wdetailcomment_key", "66"}, {"content", "@하늘 맞아요"}, {"p_comment2_key", "91"}}},
+      {"worlddetail/comment2/likeclick", [&](HttpConnector& n) { n.ReqWorldLikeCategoryReply(91, end, end); },
+       "worlddetail/comment2/likeclick", Auth::Bearer, {{"comment2_key", "91"}}},
+      {"worlddetail/comment2/delete", [&](HttpConnector& n) { n.ReqWorldDeleteCategoryReply(92, end, end); },
+       "worlddetail/comment2/delete", Auth::Bearer, {{"comment2_key", "92"}}},
+  });
+}
+
+// ---- the irregular cases ----------------------------------------------------------------------
+
+TEST_F(WorldWireTest, AGuestIsSentToTheGuestPaths) {
+  SignOut();
+  Check({
+      {"worldpagehome_V1", [&](HttpConnector& n) { n.ReqWorldViewHome(1001, end, end); }, "worldpagehome_V1",
+       Auth::GuestBearer, {{"world_key", "1001"}}},
+      {"weekranksnauth", [&](HttpConnector& n) { n.ReqWorldWeeklyRank(1001, 1, 20, end, end); },
+       "worldpagehome/weekranksnauth", Auth::GuestBearer, {{"world_key", "1001"}, {"page", "1"}, {"paginate", "20"}}},
+      {"itemlistdetail_nauth",
+       [&](HttpConnector& n) { n.ReqWorldCategoryDetailList_V2(10011, eListSortType::Create, 1, 20, end, end); },
+       "worldpagehome/itemlistdetail_nauth", Auth::GuestBearer,
+       {{"sort_type", "1"}, {"world_list_key", "10011"}, {"page", "1"}, {"paginate", "20"}}},
+      {"worldlistdetailget has no header", [&](HttpConnector& n) { n.ReqWorldCategoryDetail(1001101, end, end); },
+       "worldpagehome/worldlistdetailget", Auth::None, {{"world_list_detail_key", "1001101"}}},
+      {"top1 sends user 0", [&](HttpConnector& n) { n.ReqWorldListDetailTop1(1001101, end, end); },
+       "worldpagehome/itemlistdetailtop1", Auth::GuestBearer, {{"world_list_detail_key", "1001101"}, {"user_key", "0"}}},
+      {"commentlist", [&](HttpConnector& n) { n.ReqWorldTalk(1001, eListSortType::Create, 12, 1, 20, end, end); },
+       "worldpagehome/commentlist", Auth::GuestBearer,
+       {{"world_key", "1001"}, {"page", "1"}, {"paginate", "20"}, {"sort_type", "1"}, {"comment_key", "12"}}},
+      {"commentlist as list",
+       [&](HttpConnector& n) { n.ReqWorldTalkList(1001, eListSortType::Register, 1, 20, end, end); },
+       "worldpagehome/commentlist", Auth::GuestBearer,
+       {{"world_key", "1001"}, {"page", "1"}, {"paginate", "20"}, {"sort_type", "2"}, {"comment_key", "0"}}},
+      {"world/comment2/listnauth", [&](HttpConnector& n) { n.ReqWorldReplyList(55, 1, 30, end, end); },
+       "world/comment2/listnauth", Auth::GuestBearer,
+       {{"comment_key", "55"}, {"page", "1"}, {"paginate", "30"}, {"sort_type", "0"}}},
+      {"comment/indexnauth", [&](HttpConnector& n) { n.ReqWorldCategoryComment(1001101, 0, 1, 10, end, end); },
+       "worldpagehome/comment/indexnauth", Auth::GuestBearer,
+       {{"world_list_detail_key", "1001101"}, {"page", "1"}, {"paginate", "10"}, {"comment_key", "0"}}},
+      {"worlddetail/comment2/listnauth", [&](HttpConnector& n) { n.ReqWorldCategoryReplyList(66, 2, 15, end, end); },
+       "worlddetail/comment2/listnauth", Auth::GuestBearer,
+       {{"wdetailcomment_key", "66"}, {"page", "2"}, {"paginate", "15"}, {"sort_type", "0"}}},
+      // Reads without a guest twin still go out, with an empty bearer.
+      {"itemlist", [&](HttpConnector& n) { n.ReqWorldViewCategoryList(1001, end, end); }, "worldpagehome/itemlist",
+       Auth::GuestBearer, {{"world_key", "1001"}}},
+      {"itemlistdetailtop10", [&](HttpConnector& n) { n.ReqWorldListDetailTop10(10011, end, end); },
+       "worldpagehome/itemlistdetailtop10", Auth::GuestBearer,
+       {{"world_list_key", "10011"}, {"paginate", "10"}, {"page", "1"}, {"sort_type", "1"}}},
+  });
+}
+
+TEST_F(WorldWireTest, EditorChoosesCreateOrUpdatePathAndItsRequestGoesOutUnchanged) {
+  SignIn();
+  WorldCharacterUpdateOrCreate_Req create(token_, true);
+  create.catalog_key = 2;
+  create.title = "새 인물";
+  Check({
+      {"characteradd", [&](HttpConnector& n) { n.ReqWorldCharacterUpdateOrCreate(create, end, end); },
+       "worldpagehome/characteradd", Auth::Bearer,
+       {{"world_list_detail_key", "0"}, {"catalog_key", "2"}, {"title", "새 인물"}, {"intro", ""}, {"content", ""},
+        {"img_url", ""}, {"order", ""}, {"components", ""}, {"components_del", ""}}},
+  });
+}
+
+TEST_F(WorldWireTest, AGuestsRoleAndJoinStateAreAnsweredWithinTheCall) {
+  SignOut();
+  server().ClearRequests();
+  struct Answer {
+    bool called = false;
+    int err = -100;
+    int value = -100;
+  };
+  Answer role, join;
+  net().ReqWorldRole(
+      1001,
+      [&](const WorldRole_Ack& a) {
+        role = {true, a.result.err, a.role};
+      },
+      end);
+  net().ReqWorldJoinState(
+      1001,
+      [&](const WorldJoinState_Ack& a) {
+        join = {true, a.result.err, a.allow_yn};
+      },
+      end);
+  // No handler: nothing to answer, nothing sent, nothing breaks.
+  net().ReqWorldRole(1001, nullptr);
+  net().ReqWorldJoinState(1001, nullptr);
+
+  EXPECT_TRUE(role.called);
+  EXPECT_EQ(role.err, 0);
+  EXPECT_EQ(role.value, static_cast<int>(eWorldRole::Not_Joined));
+  EXPECT_TRUE(join.called);
+  EXPECT_EQ(join.err, 46);
+  EXPECT_EQ(join.value, 0);
+  EXPECT_EQ(net().QueueLength(), 0u);
+  host_.RunFrames(5);
+  EXPECT_TRUE(server().Requests().empty());
+  EXPECT_FALSE(ended_);
+}
+
+TEST_F(WorldWireTest, ComponentListsReachOnlyALiveReceiver) {
+  SignIn();
+  HttpConnector::Receiver gone;
+  gone.kind = HttpConnector::Receiver::Kind::State;  // a state that no longer exists
+  bool goneDelivered = false, liveDelivered = false;
+  net().ReqWorldMultiCharacterComponentList(
+      "1001201", [&](const WorldMultiCharacterComponents_Ack&) { goneDelivered = true; },
+      [&](const Http_Ack_Error&) { goneDelivered = true; }, gone);
+  net().ReqWorldMultiCharacterComponentList(
+      "1001201,1001202,1001203", [&](const WorldMultiCharacterComponents_Ack&) { liveDelivered = true; },
+      [&](const Http_Ack_Error&) { liveDelivered = true; }, HttpConnector::Receiver::Other());
+  ASSERT_TRUE(host_.WaitFor([&] { return liveDelivered; }));
+  EXPECT_FALSE(goneDelivered);
+  std::vector<backend::RecordedRequest> sent = server().Requests();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().Field("world_list_detail_keys"), "1001201,1001202,1001203");
+}
+
+// ---- replies ----------------------------------------------------------------------------------
+
+TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged) {
+  SignIn();
+  using C = HttpConnector;
+  auto home = Ask<WorldViewHome_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewHome(1001, ok, fail); });
+  EXPECT_EQ(home.result.err, 0);
+  ASSERT_EQ(home.worldlist.size(), 1u);
+  EXPECT_EQ(home.worldlist[0].world_key, 1001);
+  EXPECT_EQ(home.worldlist[0].title, "고양이 마법학교");
+  EXPECT_EQ(home.worldlist[0].world_like_status, 0);
+  ASSERT_EQ(home.worldtag.size(), 3u);
+  EXPECT_EQ(home.worldtag[0].tag, "판타지");
+  EXPECT_EQ(Ask<WorldViewHome_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewHome(0, ok, fail); }).result.err, 1);
+
+  auto categories =
+      Ask<WorldViewCategoryList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewCategoryList(1001, ok, fail); });
+  ASSERT_EQ(categories.worldlist.size(), 4u);
+  EXPECT_EQ(categories.worldlist[1].world_list_key, 10012);
+  EXPECT_EQ(categories.worldlist[1].catalog_key, 2);
+  EXPECT_EQ(categories.worldlist[1].title, "등장인물");
+
+  // A shared world takes an application; asking twice is refused.
+  EXPECT_EQ(Ask<WorldJoinState_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldJoinState(1001, ok, fail); }).result.err,
+            46);
+  EXPECT_EQ(Ask<WorldSignup_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldSignup(1001, "함께해요", ok, fail); })
+                .result.err,
+            0);
+  auto pending = Ask<WorldJoinState_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldJoinState(1001, ok, fail); });
+  EXPECT_EQ(pending.result.err, 0);
+  EXPECT_EQ(pending.allow_yn, 0);
+  EXPECT_EQ(Ask<WorldSignup_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldSignup(1001, "다시", ok, fail); }).result.err,
+            46);
+
+  // An original world takes the user at once; leaving undoes it.
+  EXPECT_EQ(Ask<WorldSignup_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldSignup(1003, "", ok, fail); }).result.err, 0);
+  EXPECT_EQ(Ask<WorldRole_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldRole(1003, ok, fail); }).role,
+            static_cast<int>(eWorldRole::Creator));
+  EXPECT_EQ(Ask<WorldJoinState_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldJoinState(1003, ok, fail); }).result.err,
+            1);
+  auto members = Ask<WorldMembers_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMembers(1003, 1, 20, ok, fail); });
+  EXPECT_EQ(members.worldowner.role, static_cast<int>(eWorldRole::Owner));
+  EXPECT_EQ(members.worldowner.nick_nm, "초록물결");
+  EXPECT_EQ(members.worlduser.total, 5);
+  ASSERT_EQ(members.worlduser.data.size(), 5u);
+  EXPECT_EQ(members.worlduser.data.back().nick_nm, kNickname);
+  auto mine = Ask<WorldWeeklyMyRank_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyMyRank(1003, ok, fail); });
+  EXPECT_EQ(mine.result.err, 0);
+  EXPECT_EQ(mine.rank, 6);
+  EXPECT_EQ(mine.myworldweekranks.nick_nm, kNickname);
+  auto ranks = Ask<WorldWeeklyRankList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyRank(1003, 2, 4, ok, fail); });
+  EXPECT_EQ(ranks.worldweekrank.total, 6);
+  EXPECT_EQ(ranks.worldweekrank.last_page, 2);
+  ASSERT_EQ(ranks.worldweekrank.data.size(), 2u);
+  EXPECT_EQ(ranks.worldweekrank.data[0].nick_nm, "구름고래");  // most experience first
+  EXPECT_EQ(ranks.worldweekrank.data[1].nick_nm, kNickname);
+  EXPECT_EQ(Ask<WorldWithdraw_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWithdraw(1003, ok, fail); }).result.err, 0);
+  EXPECT_EQ(Ask<WorldRole_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldRole(1003, ok, fail); }).role, 0);
+  EXPECT_NE(Ask<WorldWeeklyMyRank_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyMyRank(1003, ok, fail); })
+                .result.err,
+            0);
+
+  auto like = Ask<WorldLike_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldLike(1001, ok, fail); });
+  EXPECT_EQ(like.status, 1);
+  EXPECT_EQ(like.like_cnt, 42);
+  home = Ask<WorldViewHome_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewHome(1001, ok, fail); });
+  ASSERT_EQ(home.worldlist.size(), 1u);
+  EXPECT_EQ(home.worldlist[0].world_like_status, 1);
+  EXPECT_EQ(home.worldlist[0].world_like_cnt, 42);
+  like = Ask<WorldLike_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldLike(1001, ok, fail); });
+  EXPECT_EQ(like.status, 0);
+  EXPECT_EQ(like.like_cnt, 41);
+
+  auto books = Ask<WorldBookList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldBookList(1001, 1, 2, ok, fail); });
+  EXPECT_EQ(books.booklist.total, 3);
+  EXPECT_EQ(books.booklist.last_page, 2);
+  ASSERT_EQ(books.booklist.data.size(), 2u);
+  EXPECT_EQ(books.booklist.data[0].book_nm, "떨어진 별을 줍는 기사");
+
+  auto box = Ask<WorldMailboxList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMailbox(1, 20, ok, fail); });
+  ASSERT_EQ(box.postbox.data.size(), 3u);
+  EXPECT_EQ(box.postbox.data[0].send_type, 1);  // newest first
+  EXPECT_EQ(box.postbox.data[0].target_key, 4102);
+  const WorldMailboxStructure reward = box.postbox.data[1];
+  const WorldMailboxStructure expired = box.postbox.data[2];
+  EXPECT_NE(reward.content.find("\\n"), std::string::npos);
+  auto confirm = Ask<WorldMailboxConfirm_Ack>(
+      [&](C& n, auto ok, auto fail) { n.ReqWorldMailboxConfirm(reward.postbox_key, ok, fail); });
+  EXPECT_EQ(confirm.result.err, 0);
+  EXPECT_EQ(confirm.coin, kStartCoins + 30);
+  EXPECT_EQ(confirm.energy, 0);
+  EXPECT_EQ(confirm.postbox.agree_gb, 1);
+  box = Ask<WorldMailboxList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMailbox(1, 1, ok, fail); });
+  EXPECT_EQ(box.postbox.last_page, 3);
+  EXPECT_EQ(Ask<WorldMailboxConfirm_Ack>(
+                [&](C& n, auto ok, auto fail) { n.ReqWorldMailboxConfirm(reward.postbox_key, ok, fail); })
+                .result.err,
+            78);
+  auto late = Ask<WorldMailboxConfirm_Ack>(
+      [&](C& n, auto ok, auto fail) { n.ReqWorldMailboxConfirm(expired.postbox_key, ok, fail); });
+  EXPECT_EQ(late.result.err, 74);
+  EXPECT_FALSE(late.result.msg.empty());
+}
+
+TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
+  SignIn();
+  using C = HttpConnector;
+  auto list = Ask<WorldCategoryDetailList_Ack>([](C& n, auto ok, auto fail) {
+    n.ReqWorldCategoryDetailList_V2(10012, eListSortType::Create, 1, 20, ok, fail);
+  });
+  EXPECT_EQ(list.world_detail.total, 2);
+  ASSERT_EQ(list.world_detail.data.size(), 2u);
+  EXPECT_EQ(list.world_detail.data[0].title, "레아 벨몬트");
+  EXPECT_EQ(list.world_detail.data[0].listTitle, "등장인물");
+  EXPECT_EQ(list.world_detail.data[0].catalog_key, 2);
+  auto page = Ask<WorldCategoryDetail_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetail(1001201, ok, fail); });
+  EXPECT_EQ(page.world_detail.nbti, "ISTJ");
+  EXPECT_FALSE(page.world_detail.body_type.empty());
+  EXPECT_EQ(page.world_detail.editModeSelectIndex, -1);
+  EXPECT_EQ(Ask<WorldCategoryDetail_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldListDetailTop1(1001201, ok, fail); })
+                .world_detail.title,
+            "레아 벨몬트");
+  auto top10 = Ask<WorldCategoryDetailSimpleList_Ack>(
+      [](C& n, auto ok, auto fail) { n.ReqWorldListDetailTop10(10012, ok, fail); });
+  ASSERT_EQ(top10.world_detail.data.size(), 2u);
+  EXPECT_EQ(top10.world_detail.data[1].title, "칼릭스");
+  EXPECT_EQ(top10.world_detail.data[1].listTitle, "등장인물");
+
+  int exp = 0;
+  net().onExpHandler = [&](const Default_With_EXP_Ack& a) { exp = a.user_exp; };
+  auto add = Ask<WorldItemDetailAdd_Ack>([](C& n, auto ok, auto fail) {
+    n.ReqWorldItemDetailAdd(10011, "은빛 기사단", "기사단의 역사", "왕국을 지키는 이들", "", ok, fail);
+  });
+  EXPECT_EQ(add.result.err, 0);
+  EXPECT_GT(exp, 0);
+  EXPECT_EQ(Ask<WorldItemDetailAdd_Ack>([](C& n, auto ok, auto fail) {
+              n.ReqWorldItemDetailAdd(10011, "은빛 기사단", "", "", "", ok, fail);
+            }).result.err,
+            2);
+  list = Ask<WorldCategoryDetailList_Ack>([](C& n, auto ok, auto fail) {
+    n.ReqWorldCategoryDetailList_V2(10011, eListSortType::Recent, 1, 20, ok, fail);
+  });
+  ASSERT_EQ(list.world_detail.data.size(), 3u);
+  const WorldCategoryDetailStructure added = list.world_detail.data[0];
+  EXPECT_EQ(added.title, "은빛 기사단");
+  EXPECT_EQ(added.nick_nm, kNickname);
+  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqItemDetailUpdate(added.world_list_detail_key, "은빛 기사단 연대기", "소개", "본문", "", ok, fail);
+            }).result.err,
+            0);
+  auto like = Ask<WorldCategoryLike_Ack>(
+      [&](C& n, auto ok, auto fail) { n.ReqWorldCategoryLike(added.world_list_detail_key, ok, fail); });
+  EXPECT_EQ(like.status, 1);
+  EXPECT_EQ(like.like_cnt, 1);
+  page = Ask<WorldCategoryDetail_Ack>(
+      [&](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetail(added.world_list_detail_key, ok, fail); });
+  EXPECT_EQ(page.world_detail.title, "은빛 기사단 연대기");
+  EXPECT_EQ(page.world_detail.like_status, 1);
+  EXPECT_EQ(Ask<Default_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldItemDetailDel(1001101, ok, fail); }).result.err,
+            48);
+  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldItemDetailDel(added.world_list_detail_key, ok, fail);
+            }).result.err,
+            0);
+  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldItemDetailDel(added.world_list_detail_key, ok, fail);
+            }).result.err,
+            50);
+
+  auto sheet = Ask<WorldCharacterComponents_Ack>(
+      [](C& n, auto ok, auto fail) { n.ReqWorldCharacterCheck(10012, 1001201, ok, fail); });
+  EXPECT_EQ(sheet.world_list_detail.title, "레아 벨몬트");
+  ASSERT_EQ(sheet.components.size(), 2u);
+  EXPECT_EQ(sheet.components[1].title, "성격");
+  auto blank =
+      Ask<WorldCharacterComponents_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldCharacterCheck(10012, 0, ok, fail); });
+  EXPECT_EQ(blank.world_list_detail.catalog_key, 2);
+  ASSERT_FALSE(blank.components.empty());
+  EXPECT_EQ(blank.components[0].wc_component_key, 0);
+  EXPECT_EQ(Ask<WorldCharacterComponents_Ack>([](C& n, auto ok, auto fail) {
+              n.ReqWorldBuildingCheck(1001, 10011, 0, 1, "세계관 설정", ok, fail);
+            }).world_list_detail.title,
+            "세계관 설정");
+
+  WorldCharacterUpdateOrCreate_Req create(token_, true);
+  create.world_list_detail_key = 10012;  // a new page names its category
+  create.catalog_key = 2;
+  create.title = "칼릭스의 누이";
+  create.order = "[]";
+  create.components = R"([{"wc_component_key":0,"type":1,"component_type":1,"title":"기본 정보","content":"[]"}])";
+  auto saved = Ask<WorldCharacter_Ack>(
+      [&](C& n, auto ok, auto fail) { n.ReqWorldCharacterUpdateOrCreate(create, ok, fail); });
+  EXPECT_EQ(saved.result.err, 0);
+  ASSERT_EQ(saved.components.size(), 1u);
+  EXPECT_NE(saved.components[0].wc_component_key, 0);
+  const int key = saved.world_list_detail_key;
+  EXPECT_EQ(Ask<WorldCharacterComponentAdd_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldCharacterComponentAdd(key, 4, R"({"title":"키","content":"[]"})", ok, fail);
+            }).result.err,
+            0);
+  auto multi = Ask<WorldMultiCharacterComponents_Ack>([&](C& n, auto ok, auto fail) {
+    n.ReqWorldMultiCharacterComponentList(std::to_string(key) + ",1001201,42", ok, fail, C::Receiver::Other());
+  });
+  ASSERT_EQ(multi.componentList.size(), 3u);
+  ASSERT_EQ(multi.componentList[0].components.size(), 2u);
+  EXPECT_EQ(multi.componentList[0].components[1].component_type, 4);
+  EXPECT_EQ(multi.componentList[1].components.size(), 2u);
+  EXPECT_TRUE(multi.componentList[2].components.empty());
+  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldCharacterComponentRemove(key, saved.components[0].wc_component_key, ok, fail);
+            }).result.err,
+            0);
+  EXPECT_EQ(Ask<WorldCharacterComponents_Ack>(
+                [&](C& n, auto ok, auto fail) { n.ReqWorldCharacterComponentList(key, ok, fail); })
+                .components.size(),
+            1u);
+  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldCharacterDel(key, ok, fail); }).result.err, 0);
+  EXPECT_NE(Ask<WorldCategoryDetail_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetail(key, ok, fail); })
+                .result.err,
+            0);
+  EXPECT_NE(Ask<Default_Ack>([](C& n, auto ok, auto fail) {
+              n.ReqWorldItemDetailSortUpdate(1001, R"([{"world_list_key":10012,"sort":1}])", ok, fail);
+            }).result.err,
+            0);  // only the owner orders the categories
+
+  auto theirs = Ask<HomeModuleWorldDetailList_Ack>([](C& n, auto ok, auto fail) {
+    n.ReqWorldCategoryDetailList_UserKey(eMyType::Other, 10072, eListSortType::Create, 1, 20, ok, fail);
+  });
+  EXPECT_EQ(theirs.worlddetail.total, 6);  // two pages in each sample world
+  ASSERT_FALSE(theirs.worlddetail.data.empty());
+  EXPECT_EQ(theirs.worlddetail.data[0].nick_nm, "하늘정원사");
+  EXPECT_FALSE(theirs.worlddetail.data[0].worldnm.empty());
+}
+
+TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
+  SignIn();
+  using C = HttpConnector;
+  auto talk = Ask<WorldCommentList_Ack>(
+      [](C& n, auto ok, auto fail) { n.ReqWorldTalkList(1001, eListSortType::Create, 1, 20, ok, fail); });
+  EXPECT_EQ(talk.world_comment.total, 3);
+  ASSERT_EQ(talk.world_comment.data.size(), 3u);
+  EXPECT_LT(talk.world_comment.data[0].fix_sort, 99);  // pinned first
+  EXPECT_EQ(talk.world_comment.data[0].comment2_cnt, 2);
+  const int pinned = talk.world_comment.data[0].comment_key;
+  const int oldest = talk.world_comment.data[2].comment_key;
+  EXPECT_EQ(Ask<WorldReplyList_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldReplyList(pinned, 1, 30, ok, fail); })
+                .world_comment2.total,
+            2);
+  auto focused = Ask<WorldCommentList_Ack>(
+      [&](C& n, auto ok, auto fail) { n.ReqWorldTalk(1001, eListSortType::Create, oldest, 1, 20, ok, fail); });
+  ASSERT_EQ(focused.world_comment.data.size(), 3u);
+  EXPECT_EQ(focused.world_comment.data[1].comment_key, oldest);
+
+  auto post = Ask<WorldAddComment_Ack>(
+      [](C& n, auto ok, auto fail) { n.ReqWorldAddComment(1001, "새로운 모험 이야기", ok, fail); });
+  EXPECT_EQ(post.result.err, 0);
+  EXPECT_NE(post.comment_key, 0);
+  auto like = Ask<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldLikeComment(post.comment_key, ok, fail); });
+  EXPECT_EQ(like.status, 1);
+  EXPECT_EQ(like.like_cnt, 1);
+  auto reply = Ask<WorldAddComment_Ack>(
+      [&](C& n, auto ok, auto fail) { n.ReqWorldAddReply(post.comment_key, "첫 답글", ok, fail); });
+  EXPECT_EQ(reply.comment_key, post.comment_key);
+  EXPECT_NE(reply.comment_key2, 0);
+  EXPECT_EQ(Ask<WorldAddComment_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldAddMentionedReply(post.comment_key, reply.comment_key2, "@별빛여행자 맞아요", ok, fail);
+            }).result.err,
+            0);
+  auto replies = Ask<WorldReplyList_Ack>(
+      [&](C& n, auto ok, auto fail) { n.ReqWorldReplyList(post.comment_key, 1, 30, ok, fail); });
+  ASSERT_EQ(replies.world_comment2.data.size(), 2u);
+  EXPECT_EQ(replies.world_comment2.data[1].p_comment2_key, reply.comment_key2);
+  EXPECT_EQ(replies.world_comment2.data[1].mention_nick_nm, kNickname);
+  EXPECT_EQ(Ask<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorlLikeReply(reply.comment_key2, ok, fail); })
+                .status,
+            1);
+  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldDeleteReply(reply.comment_key2, ok, fail); })
+                .result.err,
+            0);
+  talk = Ask<WorldCommentList_Ack>(
+      [](C& n, auto ok, auto fail) { n.ReqWorldTalkList(1001, eListSortType::Recent, 1, 20, ok, fail); });
+  ASSERT_EQ(talk.world_comment.data.size(), 4u);
+  EXPECT_EQ(talk.world_comment.data[1].comment_key, post.comment_key);  // newest after the pinned one
+  EXPECT_EQ(talk.world_comment.data[1].comment2_cnt, 1);
+  EXPECT_EQ(talk.world_comment.data[1].like_status, 1);
+  EXPECT_NE(Ask<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldDeleteComment(pinned, ok, fail); }).result.err,
+            0);  // somebody else's post
+  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldDeleteComment(post.comment_key, ok, fail); })
+                .result.err,
+            0);
+
+  auto comments = Ask<WorldCategoryCommentList_Ack>(
+      [](C& n, auto ok, auto fail) { n.ReqWorldCategoryCommentList(1001101, 1, 10, ok, fail); });
+  EXPECT_EQ(comments.comment.total, 2);
+  ASSERT_EQ(comments.comment.data.size(), 2u);
+  EXPECT_EQ(comments.comment.data[0].nick_nm, "달빛서점");  // newest first
+  EXPECT_EQ(comments.comment.data[0].end_dt, "not a date");
+  const int older = comments.comment.data[1].wdetailcomment_key;
+  EXPECT_EQ(Ask<WorldCategoryReplyList_Ack>(
+                [&](C& n, auto ok, auto fail) { n.ReqWorldCategoryReplyList(older, 1, 15, ok, fail); })
+                .world_comment2.total,
+            1);
+  EXPECT_EQ(Ask<WorldCategoryCommentList_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldCategoryComment(1001101, older, 1, 10, ok, fail);
+            }).comment.data[0].wdetailcomment_key,
+            older);
+
+  int exp = 0;
+  net().onExpHandler = [&](const Default_With_EXP_Ack& a) { exp = a.user_exp; };
+  auto added = Ask<WorldAddCategoryComment_Ack>(
+      [](C& n, auto ok, auto fail) { n.ReqWorldAddCategoryComment(1001101, "멋진 설정이에요", ok, fail); });
+  EXPECT_EQ(added.result.err, 0);
+  EXPECT_GT(exp, 0);
+  EXPECT_EQ(Ask<WorldLikeComment_Ack>(
+                [&](C& n, auto ok, auto fail) { n.ReqWorlLikeCategoryComment(added.comment_key, ok, fail); })
+                .like_cnt,
+            1);
+  auto pageReply = Ask<WorldAddCategoryComment_Ack>(
+      [&](C& n, auto ok, auto fail) { n.ReqWorldAddCategoryReply(added.comment_key, "고마워요", ok, fail); });
+  EXPECT_EQ(pageReply.comment_key, added.comment_key);
+  EXPECT_EQ(Ask<WorldAddCategoryComment_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldAddCategoryMentionedReply(added.comment_key, pageReply.comment_key2, "@별빛여행자 네", ok, fail);
+            }).result.err,
+            0);
+  auto pageReplies = Ask<WorldCategoryReplyList_Ack>(
+      [&](C& n, auto ok, auto fail) { n.ReqWorldCategoryReplyList(added.comment_key, 1, 15, ok, fail); });
+  ASSERT_EQ(pageReplies.world_comment2.data.size(), 2u);
+  EXPECT_EQ(pageReplies.world_comment2.data[1].p_comment2_key, pageReply.comment_key2);
+  EXPECT_EQ(Ask<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldLikeCategoryReply(pageReply.comment_key2, ok, fail);
+            }).status,
+            1);
+  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldDeleteCategoryReply(pageReply.comment_key2, ok, fail);
+            }).result.err,
+            0);
+  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldDeleteCategoryComment(added.comment_key, ok, fail);
+            }).result.err,
+            0);
+  EXPECT_EQ(Ask<WorldCategoryCommentList_Ack>(
+                [](C& n, auto ok, auto fail) { n.ReqWorldCategoryCommentList(1001101, 1, 10, ok, fail); })
+                .comment.total,
+            2);
+}
+
+template <class T>
+bool Reads(std::string_view body) {
+  T record;
+  return msg::ReadJson(body, record);
+}
+
+TEST(WorldWireReplies, BodiesOfTheWrongShapeAreUnreadable) {
+  using Reader = bool (*)(std::string_view);
+  const Reader everyReply[] = {
+      Reads<WorldViewHome_Ack>, Reads<WorldViewCategoryList_Ack>, Reads<WorldRole_Ack>,
+      Reads<WorldJoinState_Ack>, Reads<WorldMembers_Ack>, Reads<WorldSignup_Ack>,
+      Reads<WorldWithdraw_Ack>, Reads<WorldBookList_Ack>, Reads<WorldLike_Ack>,
+      Reads<WorldWeeklyMyRank_Ack>, Reads<WorldWeeklyRankList_Ack>, Reads<WorldMailboxList_Ack>,
+      Reads<WorldMailboxConfirm_Ack>, Reads<WorldCategoryDetailList_Ack>, Reads<WorldCategoryDetail_Ack>,
+      Reads<WorldCategoryDetailSimpleList_Ack>, Reads<WorldItemDetailAdd_Ack>, Reads<WorldCategoryLike_Ack>,
+      Reads<WorldCharacterComponents_Ack>, Reads<WorldMultiCharacterComponents_Ack>, Reads<WorldCharacter_Ack>,
+      Reads<WorldCharacterComponentAdd_Ack>, Reads<WorldCommentList_Ack>, Reads<WorldReplyList_Ack>,
+      Reads<WorldAddComment_Ack>, Reads<WorldLikeComment_Ack>, Reads<WorldCategoryCommentList_Ack>,
+      Reads<WorldCategoryReplyList_Ack>, Reads<WorldAddCategoryComment_Ack>,
+  };
+  for (Reader read : everyReply) {
+    EXPECT_FALSE(read(R"({"result":[1]})"));
+    EXPECT_FALSE(read(R"({"result":{"err":"x"}})"));
+    EXPECT_FALSE(read("{\"result\":{\"err\":0}"));
+    EXPECT_TRUE(read(R"({"result":{"err":0},"unknown":[{"deep":true}]})"));
+  }
+  struct Case {
+    const char* name;
+    Reader read;
+    const char* body;
+  };
+  const Case shapes[] = {
+      {"worldlist as a number", Reads<WorldViewHome_Ack>, R"({"worldlist":5})"},
+      {"a world record as text", Reads<WorldViewHome_Ack>, R"({"worldlist":["별빛"]})"},
+      {"tag key as an object", Reads<WorldViewHome_Ack>, R"({"worldtag":[{"c_world_tag_key":{}}]})"},
+      {"owner as an array", Reads<WorldMembers_Ack>, R"({"worldowner":[]})"},
+      {"member page data as an object", Reads<WorldMembers_Ack>, R"({"worlduser":{"data":{}}})"},
+      {"rank line as a number", Reads<WorldWeeklyMyRank_Ack>, R"({"myworldweekranks":3})"},
+      {"postbox message as an array", Reads<WorldMailboxConfirm_Ack>, R"({"postbox":[]})"},
+      {"coin as an object", Reads<WorldMailboxConfirm_Ack>, R"({"coin":{"n":1}})"},
+      {"page as text", Reads<WorldCategoryDetail_Ack>, R"({"world_detail":"페이지"})"},
+      {"page flag as an array", Reads<WorldCategoryDetail_Ack>, R"({"world_detail":{"isReported":[]}})"},
+      {"components as an object", Reads<WorldCharacterComponents_Ack>, R"({"components":{}})"},
+      {"wrapper components as a number", Reads<WorldMultiCharacterComponents_Ack>,
+       R"({"componentList":[{"components":1}]})"},
+      {"talk page as a number", Reads<WorldCommentList_Ack>, R"({"world_comment":7})"},
+      {"post colour as an array", Reads<WorldCommentList_Ack>, R"({"world_comment":{"data":[{"colour":[]}]}})"},
+      {"page comments as text", Reads<WorldCategoryCommentList_Ack>, R"({"comment":"없음"})"},
+      {"experience as text", Reads<WorldAddCategoryComment_Ack>, R"({"user_exp":{"a":1}})"},
+      {"user pages as a number", Reads<HomeModuleWorldDetailList_Ack>, R"({"worlddetail":1})"},
+  };
+  for (const Case& c : shapes) EXPECT_FALSE(c.read(c.body)) << c.name;
+}
+
+// What a guest's request carries before any transport touches it.
+TEST(WorldWireGuestHeader, AGuestsBearerHasNothingAfterTheBlankAndThePageReadHasNone) {
+  TestHost host;
+  host.host().GetWorld<IWorldUser>()->User()->token.clear();
+  struct Case {
+    const char* name;
+    std::function<void(HttpConnector&)> call;
+    std::optional<std::string> authorization;
+  };
+  const Case cases[] = {
+      {"worldpagehome_V1", [](HttpConnector& n) { n.ReqWorldViewHome(1001, nullptr); }, "Bearer "},
+      {"world/comment2/listnauth", [](HttpConnector& n) { n.ReqWorldReplyList(55, 1, 30, nullptr); }, "Bearer "},
+      {"worldpagehome/worldlistdetailget", [](HttpConnector& n) { n.ReqWorldCategoryDetail(1001101, nullptr); },
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.backend().Clear();
+    c.call(HttpConnector::Instance());
+    ASSERT_EQ(host.backend().sent().size(), 1u);
+    const WireRequest& w = host.backend().sent()[0].request;
+    EXPECT_EQ(w.url, std::string("http://backend.test/api/") + c.name);
+    std::optional<std::string> auth;
+    for (auto& [k, v] : w.headers)
+      if (k == "Authorization") auth = v;
+    EXPECT_EQ(auth, c.authorization);
+    host.backend().Release(testhost::ScriptedTransport::PathOf(w.url), 200, R"({"result":{"err":0}})");
+    host.RunFrames(2);
+  }
+}
+
+TEST(WorldWireRecords, ClientOnlyFieldsStartAsTheViewsExpectAndNeverTravel) {
+  WorldCategoryDetailStructure page;
+  EXPECT_EQ(page.editModeSelectIndex, -1);
+  const char* body =
+      R"({"editModeSelectIndex":4,"isOwner":true,"isDeleteMode":true,"categoryKey":9,"editMode":true,"isReported":true})";
+  ASSERT_TRUE(msg::ReadJson(body, page));
+  EXPECT_EQ(page.editModeSelectIndex, -1);
+  EXPECT_FALSE(page.isOwner);
+  EXPECT_FALSE(page.isDeleteMode);
+  EXPECT_EQ(page.categoryKey, 0);
+  EXPECT_TRUE(page.editMode);
+  EXPECT_TRUE(page.isReported);
+
+  WorldCommentStructure post;
+  ASSERT_TRUE(msg::ReadJson(R"({"isMyself":true,"ownerName":"주인","isReply":true,"color":"x","colour":"ff8800"})", post));
+  EXPECT_FALSE(post.isMyself);
+  EXPECT_TRUE(post.ownerName.empty());
+  EXPECT_FALSE(post.isReply);
+  EXPECT_EQ(post.colour, "ff8800");
+  EXPECT_EQ(post.endTime.year, 1);  // the minimum date-time until a board parses end_dt
+
+  WorldMemberStructure member;
+  ASSERT_TRUE(msg::ReadJson(R"({"rank_Mod":3,"isManage":true,"role":1})", member));
+  EXPECT_EQ(member.rank_Mod, 0);
+  EXPECT_FALSE(member.isManage);
+  EXPECT_EQ(member.role, 1);
+
+  WorldCategoryCommentStructure comment;
+  comment.wdetailcomment_key = 5;
+  comment.isBanished = true;
+  WorldCategoryCommentStructure copy = comment.Clone();
+  EXPECT_EQ(copy.wdetailcomment_key, 5);
+  EXPECT_TRUE(copy.isBanished);
+}
+
+}  // namespace
