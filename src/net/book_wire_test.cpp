@@ -15,12 +15,6 @@ namespace {
 using testhost::TestHost;
 using Form = backend::FormFields;
 
-TestHost::Options RealBackend() {
-  TestHost::Options o = testhost::WithTestScreens();
-  o.realBackend = true;
-  return o;
-}
-
 backend::Account WithEnergy(int energy) {
   backend::Account account;
   account.energy = energy;
@@ -29,7 +23,7 @@ backend::Account WithEnergy(int energy) {
 
 class BookWireTest : public ::testing::Test {
  protected:
-  BookWireTest() : host_(RealBackend()) {}
+  BookWireTest() : host_(testhost::WithRealBackend(testhost::WithTestScreens())) {}
 
   HttpConnector& net() { return HttpConnector::Instance(); }
   backend::Backend& server() { return host_.server(); }

@@ -14,12 +14,6 @@ namespace {
 using testhost::TestHost;
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
-TestHost::Options RealBackend() {
-  TestHost::Options o;
-  o.realBackend = true;
-  return o;
-}
-
 backend::Account Named(std::string nickname) {
   backend::Account a;
   a.nickname = std::move(nickname);
@@ -37,7 +31,7 @@ struct WireCase {
 
 class HomeWireTest : public ::testing::Test {
  protected:
-  HomeWireTest() : host_(RealBackend()) {}
+  HomeWireTest() : host_(testhost::WithRealBackend()) {}
   HttpConnector& net() { return HttpConnector::Instance(); }
   backend::Backend& server() { return host_.server(); }
 

@@ -16,12 +16,6 @@ namespace {
 
 using testhost::TestHost;
 
-TestHost::Options RealBackend() {
-  TestHost::Options o = testhost::WithTestScreens();
-  o.realBackend = true;
-  return o;
-}
-
 struct Seq_Req : Common_Req {
   Seq_Req(std::string api) : Common_Req(std::move(api)) {}
   int32_t seq = 0;
@@ -35,7 +29,7 @@ struct Seq_Ack : Default_With_EXP_Ack {
 
 class BackendConnectorTest : public ::testing::Test {
  protected:
-  BackendConnectorTest() : host_(RealBackend()) {}
+  BackendConnectorTest() : host_(testhost::WithRealBackend(testhost::WithTestScreens())) {}
   HttpConnector& net() { return HttpConnector::Instance(); }
   backend::Backend& server() { return host_.server(); }
 

@@ -19,12 +19,6 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 using C = std::function<void()>;
 using R = HttpConnector::Receiver;
 
-TestHost::Options RealBackend() {
-  TestHost::Options o;
-  o.realBackend = true;
-  return o;
-}
-
 // One operation and what the backend must receive from it. The operation gets a completion that
 // it hands to both its reply and its error handler.
 struct WireCase {
@@ -49,7 +43,7 @@ HttpConnector::ErrorHandler ErrorDone(C done) {
 
 class ReadingWireTest : public ::testing::Test {
  protected:
-  ReadingWireTest() : host_(RealBackend()) {}
+  ReadingWireTest() : host_(testhost::WithRealBackend()) {}
 
   void SignIn() {
     backend::Account reader;

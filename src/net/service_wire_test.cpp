@@ -19,12 +19,6 @@ using testhost::TestHost;
 using Form = backend::FormFields;
 using Done = std::function<void()>;
 
-TestHost::Options RealBackend() {
-  TestHost::Options o = testhost::WithTestScreens();
-  o.realBackend = true;
-  return o;
-}
-
 backend::Account Named(const std::string& nickname, int writerType = 0) {
   backend::Account account;
   account.nickname = nickname;
@@ -55,7 +49,7 @@ struct WireCase {
 
 class ServiceWireTest : public ::testing::Test {
  protected:
-  ServiceWireTest() : host_(RealBackend()) {}
+  ServiceWireTest() : host_(testhost::WithRealBackend(testhost::WithTestScreens())) {}
 
   HttpConnector& net() { return HttpConnector::Instance(); }
   backend::Backend& server() { return host_.server(); }

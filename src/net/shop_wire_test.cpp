@@ -17,12 +17,6 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 
 constexpr const char* kNickname = "코인부자";
 
-TestHost::Options RealBackend() {
-  TestHost::Options o;
-  o.realBackend = true;
-  return o;
-}
-
 enum class Auth { Bearer, GuestBearer, None };
 
 class ShopWireTest : public ::testing::Test {
@@ -44,7 +38,7 @@ class ShopWireTest : public ::testing::Test {
     Form fields;
   };
 
-  ShopWireTest() : host_(RealBackend()) {}
+  ShopWireTest() : host_(testhost::WithRealBackend()) {}
 
   HttpConnector& net() { return HttpConnector::Instance(); }
   backend::Backend& server() { return host_.server(); }

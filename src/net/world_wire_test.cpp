@@ -16,12 +16,6 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 constexpr const char* kNickname = "별빛여행자";
 constexpr int kStartCoins = 100;
 
-TestHost::Options RealBackend() {
-  TestHost::Options o;
-  o.realBackend = true;
-  return o;
-}
-
 enum class Auth { Bearer, GuestBearer, None };
 
 class WorldWireTest : public ::testing::Test {
@@ -43,7 +37,7 @@ class WorldWireTest : public ::testing::Test {
     Form fields;
   };
 
-  WorldWireTest() : host_(RealBackend()) {}
+  WorldWireTest() : host_(testhost::WithRealBackend()) {}
 
   HttpConnector& net() { return HttpConnector::Instance(); }
   backend::Backend& server() { return host_.server(); }

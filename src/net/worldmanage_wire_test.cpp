@@ -19,12 +19,6 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 constexpr const char* kKey = TestHost::kTestVerifyKey;
 constexpr int kWorld = 1201;
 
-TestHost::Options RealBackend() {
-  TestHost::Options o;
-  o.realBackend = true;
-  return o;
-}
-
 // One operation and what the backend must receive from it. The operation gets a completion that
 // it hands to both its reply and its error handler.
 struct WireCase {
@@ -50,7 +44,7 @@ HttpConnector::ErrorHandler ErrorDone(std::function<void()> done) {
 
 class WorldManageWireTest : public ::testing::Test {
  protected:
-  WorldManageWireTest() : host_(RealBackend()) {}
+  WorldManageWireTest() : host_(testhost::WithRealBackend()) {}
 
   void SignIn() {
     backend::Account account;

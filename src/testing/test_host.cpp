@@ -22,6 +22,11 @@ TestHost::Options WithTestScreens() {
   return o;
 }
 
+TestHost::Options WithRealBackend(TestHost::Options options) {
+  options.realBackend = true;
+  return options;
+}
+
 TestHost::TestHost() : TestHost(Options{}) {}
 
 TestHost::TestHost(Options options) : options_(std::move(options)) {

@@ -90,5 +90,7 @@ class TestHost {
 
 // Options for a host that knows the journaling test screens and their pages.
 TestHost::Options WithTestScreens();
+// The given options with the loopback backend in process, reached over real sockets.
+TestHost::Options WithRealBackend(TestHost::Options options = {});
 
 }  // namespace testhost
