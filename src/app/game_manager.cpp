@@ -1,5 +1,12 @@
 #include "app/game_manager.h"
 
+#include "core/globals.h"
+#include "core/utilities.h"
+
+#include "core/web_request.h"
+
+#include "core/asset_info.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -70,6 +77,8 @@ void GameManager::Awake() {
   ApplyBottomOffset(Runtime::Instance().prefs().GetInt(kNaviBarPrefKey, 0) != 0);
   FitCanvas();
   AssetManager::DOWNLOAD_URL = AssetManager::ASSET_CDN_URL + std::string(kAppVersion);
+  if (!Runtime::Instance().persistentDataPath().empty())
+    AssetManager::Instance().SetCacheFolder(Runtime::Instance().persistentDataPath() / "bundles");
   inflowRoute_ = Runtime::Instance().prefs().GetString(kInflowRoutePrefKey, "");
 
   platform::GameObject& root = Runtime::Instance().scene().root();
@@ -80,6 +89,8 @@ void GameManager::Awake() {
   }));
   if (!world_) world_ = std::make_unique<World>(*this);
   HttpConnector::Instance().SetVerifyKey(settings_.snsauth);
+  Utilities::SetCipherKey(settings_.cipherKey);
+  Common::Globals::ApplySettings(settings_);
   isLowRAM = device.SystemMemorySizeMB() < kLowMemoryMB;
 }
 
@@ -92,6 +103,36 @@ void GameManager::Start() {
 void GameManager::OnDestroy() {
   ui_->DestroyAllUIs();
   ui_->RemoveAddedAtlases();
+}
+
+platform::Task<platform::Unit> GameManager::DownloadContentsConfigTask() {
+  platform::TaskSource<platform::Unit> done;
+  StartRoutine(JobDownloadContentsConfig(done));
+  return done.GetTask();
+}
+
+platform::Routine GameManager::JobDownloadContentsConfig(platform::TaskSource<platform::Unit> done) {
+  const std::string url =
+      ContentsConfig::Address(settings_.contentStorageBase, static_cast<int32_t>(PelkoNetwork::Transaction::TARGE));
+  platform::Task<WireResponse> request = WebRequest::Get(url, AssetInfo::Instance().TimeOut);
+  const WireResponse response = co_await request;
+  if (WebRequest::Failed(response)) {
+    Debug::LogError("DownloadContentsConfigTask Error: " + WebRequest::ErrorText(response) + ", Url = " + url);
+    contentsConfig_ = std::make_shared<ContentsConfig>(ContentsConfig::ToDefault());
+    done.SetResult({});
+    co_return;
+  }
+  std::string error;
+  std::optional<ContentsConfig> read = ContentsConfig::Parse(response.body, &error);
+  if (!read) {
+    Debug::LogError("Exception in contents config file. -> " + error);
+    read = ContentsConfig::ToDefault();
+  }
+  auto config = std::make_shared<ContentsConfig>(std::move(*read));
+  if (config->config.networkTimeOut >= 1) PelkoNetwork::Transaction::TimeOut = config->config.networkTimeOut;
+  if (config->config.editorImgHeightMax < kEditorImgHeightFloor) config->config.editorImgHeightMax = kEditorImgHeightFloor;
+  contentsConfig_ = std::move(config);
+  done.SetResult({});
 }
 
 void GameManager::InitializeState() { states_->ChangeState(StateTypeOf<GameState::StateInit>(), nullptr); }

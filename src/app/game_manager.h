@@ -35,6 +35,8 @@ class GameManager : public platform::Component,
   static constexpr int kLowMemoryMB = 6144;
   static constexpr float kMatchHeightAboveRatio = 0.7f;
   static constexpr int kTargetFrameRate = 120;
+  // The chapter editor's image picker accepts at least this size, whatever the contents configuration says.
+  static constexpr int32_t kEditorImgHeightFloor = 1024;
   static constexpr int kPersonalVerifyRewardKey = 7;
 
   // What the main scene hands the host: its canvas, panels and loading cover.
@@ -87,6 +89,7 @@ class GameManager : public platform::Component,
   float AndroidNavigationBarHeight() override;
   void ApplyBottomOffset(bool isActive) override;
   int GetAIimageCost(bool isFreePrompt, bool isRetry) override;
+  platform::Task<platform::Unit> DownloadContentsConfigTask() override;
   const ClientSettings& Settings() const override { return settings_; }
 
   // IGameUGS
@@ -261,6 +264,7 @@ class GameManager : public platform::Component,
   void OnDynamicLink(const std::string& link);
   void StartPersonalVerification();
   platform::Routine JobToastLoop();
+  platform::Routine JobDownloadContentsConfig(platform::TaskSource<platform::Unit> done);
   void ReadPromotionChecks();
   void WritePromotionChecks();
 

@@ -11,6 +11,7 @@
 #include "app/game_state_param.h"
 #include "app/popup_types.h"
 #include "app/state_messages.h"
+#include "platform/runtime/task.h"
 #include "app/ui_header.h"
 #include "app/user_report.h"
 #include "platform/scene/widgets.h"
@@ -97,6 +98,9 @@ class IGameApplication : public virtual IGame {
   virtual float AndroidNavigationBarHeight() = 0;
   virtual void ApplyBottomOffset(bool isActive) = 0;
   virtual int GetAIimageCost(bool isFreePrompt, bool isRetry) = 0;
+  // Downloads the contents configuration of the current server target; never fails (a failure keeps the
+  // default document).
+  virtual platform::Task<platform::Unit> DownloadContentsConfigTask() = 0;
   // Deployment settings the client must not carry in code.
   virtual const ClientSettings& Settings() const = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/ui_manager.h"
 
 #include "app/i_game.h"
+#include "app/pool_units.h"
 #include "app/ui_base.h"
 #include "app/ui_settings.h"
 #include "core/asset_manager.h"
@@ -305,9 +306,11 @@ void UIManager::PopUIByKey(const std::string& key, platform::RectTransform* pare
   platform::ObjectRef parentRef(parent ? &parent->gameObject() : nullptr);
   auto deliver = ForCaller(std::move(onComplete));
   platform::AmbientOwner::Scope scope(hostOwner_.Ref());
-  storage->RentAsync(key, kPooledViewMaxSize)
-      .Then([this, initialize, parentRef, onComplete = deliver](const std::shared_ptr<PoolUnit>& unit) {
-        GameObject* go = unit ? unit->obj : nullptr;
+  // The host is the target: a view that arrives after the host has gone goes straight back.
+  storage->RentAsync(
+      key, hostOwner_.Ref(),
+      [this, initialize, parentRef, onComplete = deliver](std::shared_ptr<ZRPool::PoolViewObjectUnit> unit) {
+        GameObject* go = unit ? unit->viewObject.get() : nullptr;
         if (!go) {
           if (onComplete) onComplete(nullptr);
           return;
@@ -326,7 +329,8 @@ void UIManager::PopUIByKey(const std::string& key, platform::RectTransform* pare
           rt.sizeDelta = {0, 0};
         }
         if (onComplete) onComplete(go);
-      });
+      },
+      kPooledViewMaxSize);
 }
 
 void UIManager::PushUI(GameObject* go) {

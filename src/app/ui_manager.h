@@ -15,7 +15,9 @@
 class IGameUI;
 class IWorldStorage;
 class UISettings;
-struct PoolUnit;
+namespace ZRPool {
+struct PoolViewObjectUnit;
+}
 namespace UI {
 class Base;
 }
@@ -97,7 +99,7 @@ class UIManager {
   Slots dicContents, dicPopup, dicPage, dicTop;
   struct Rented {
     platform::ObjectRef obj;
-    std::shared_ptr<PoolUnit> unit;
+    std::shared_ptr<ZRPool::PoolViewObjectUnit> unit;
   };
   std::vector<Rented> units;
   platform::ObjectRef curPageObject_;

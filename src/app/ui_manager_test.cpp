@@ -7,6 +7,7 @@
 #include "app/ui_popup_common_a.h"
 #include "app/ui_popup_common_b.h"
 #include "app/ui_settings.h"
+#include "core/asset_info.h"
 #include "core/asset_manager.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
@@ -111,6 +112,7 @@ TEST_F(UIManagerTest, MissingTemplateLogsBothFailuresAndCachesNothing) {
 
   // A template that arrives later (a downloaded bundle) is used.
   testhost::RegisterTestPage<SettingsPage>(AssetManager::Instance().Embedded());
+  AssetInfo::Instance().LoadResourceList();
   EXPECT_NE(gm().GetUI<SettingsPage>(), nullptr);
 }
 
@@ -293,7 +295,7 @@ TEST_F(UIManagerTest, AsyncGetOfAMissingTemplateDeliversNothingOnceAndLogs) {
 
 // ---- pooled views --------------------------------------------------------------------------
 
-TEST_F(UIManagerTest, EveryRentIsAFreshInitialisedViewListedUntilGivenBack) {
+TEST_F(UIManagerTest, RentedViewsAreInitialisedAndListedUntilGivenBackThenReused) {
   platform::RectTransform& parent = gm().PageRectTransform();
   std::vector<TestRow*> rows;
   for (int i = 0; i < 2; ++i)
@@ -320,8 +322,17 @@ TEST_F(UIManagerTest, EveryRentIsAFreshInitialisedViewListedUntilGivenBack) {
   gm().PushUI(rows[1]);
   EXPECT_TRUE(gm().AnyPoppedUiOn<TestRow>().empty());
   EXPECT_FALSE(gm().IsUIActive(std::string(TestRow::kTypeName)));
+
+  // Given back, a view waits hidden in its pool and is the next one handed out, set up again.
   host_.RunFrames(1);
-  EXPECT_FALSE(firstRef);
+  ASSERT_TRUE(firstRef);
+  EXPECT_FALSE(firstRef->activeSelf());
+  TestRow* again = nullptr;
+  gm().PopUIAsync<TestRow>(&parent, [&](TestRow* row) { again = row; });
+  EXPECT_EQ(again, rows[0]);
+  EXPECT_EQ(again->gameObject().parent(), &parent.gameObject());
+  EXPECT_TRUE(again->gameObject().activeSelf());
+  EXPECT_EQ(gm().AnyPoppedUiOn<TestRow>(), std::vector<TestRow*>{rows[0]});
 }
 
 TEST_F(UIManagerTest, RentingWithoutATemplateDeliversNothing) {

@@ -1,7 +1,83 @@
 #pragma once
 
-// The app configuration of this app version: server addresses, version and maintenance gates.
-class AppConfig {
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/messages/message_fields.h"
+
+// The app configuration, published once per app version on the content storage: the backend of every
+// server target, the version and maintenance gates, a few switches and the content-storage addresses.
+struct ServerInfo : msg::Record {
+  std::string server_address;
+  std::string qa_server_address;
+  std::string test_server_address;
+  std::string local_server_address;
+  std::string temp_server_address;
+  std::string pc_server_address;
+  std::string pc_qa_server_address;
+  std::string server;
+  bool usePayPal = false;
+  bool use_ardeo_dev_server = false;
+  LD_FIELDS(msg::Record, server_address, qa_server_address, test_server_address, local_server_address,
+            temp_server_address, pc_server_address, pc_qa_server_address, server, usePayPal, use_ardeo_dev_server)
+};
+
+struct VersionCheck : msg::Record {
+  int32_t asset_version = 0;
+  bool force_update = false;
+  std::string aos_version;
+  std::string ios_version;
+  std::string aos_link;
+  std::string ios_link;
+  bool ispm = false;
+  std::string pm_period;
+  std::string pm_desc;
+  // Absent and empty are different: without a list maintenance lets everyone through.
+  std::vector<std::string> white_list;
+  bool has_white_list = false;
+  bool use_toss = false;
+  bool show_fps = false;
+  bool use_guest_login = false;
+  int32_t editor_code = 0;
+  int32_t editor_version = 0;
+  LD_FIELDS(msg::Record, asset_version, force_update, aos_version, ios_version, aos_link, ios_link, ispm, pm_period,
+            pm_desc, white_list, use_toss, show_fps, use_guest_login, editor_code, editor_version)
+};
+
+struct CdnCheck : msg::Record {
+  std::string asset_cdn_url;
+  std::string cdn_img_url;
+  std::string cdn_mov_url;
+  LD_FIELDS(msg::Record, asset_cdn_url, cdn_img_url, cdn_mov_url)
+};
+
+struct AppConfigRead;
+
+class AppConfig : public msg::Record {
  public:
-  virtual ~AppConfig() = default;
+  ServerInfo server_info;
+  VersionCheck version_check;
+  CdnCheck cdn_check;
+  LD_FIELDS(msg::Record, server_info, version_check, cdn_check)
+
+  // The server target and backend address that server_info.server picks (a word not in the table picks Live).
+  struct ServerChoice {
+    int32_t target = 2;
+    std::string address;
+  };
+  ServerChoice SelectServer() const;
+
+  // Reads a configuration document; no config when it cannot be mapped onto the record (the reason goes to
+  // error).
+  static AppConfigRead Parse(std::string_view text, std::string* error = nullptr);
+};
+
+// What a configuration document gave: the record, and whether the members the start-up needs were there.
+struct AppConfigRead {
+  std::optional<AppConfig> config;
+  bool hasCdnCheck = false;
+  bool hasVersionCheck = false;
 };

@@ -1,5 +1,6 @@
 #include "core/client_settings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -26,7 +27,15 @@ std::optional<ClientSettings> ClientSettings::Load(const std::filesystem::path& 
     text_of("snsauth", s.snsauth);
     text_of("supportChannelUrl", s.supportChannelUrl);
     text_of("contentStorageBase", s.contentStorageBase);
+    text_of("cipherKey", s.cipherKey);
+    text_of("imageStorageBase", s.imageStorageBase);
     if (s.snsauth.size() != kVerifyKeyLength) throw std::runtime_error("setting snsauth must have 40 characters");
+    if (!s.cipherKey.empty() &&
+        (s.cipherKey.size() != kCipherKeyLength ||
+         !std::all_of(s.cipherKey.begin(), s.cipherKey.end(), [](char c) { return c > ' ' && c < 127; })))
+      throw std::runtime_error("setting cipherKey must have 32 printable ASCII characters");
+    if (s.imageStorageBase.empty() || s.imageStorageBase.back() != '/')
+      throw std::runtime_error("setting imageStorageBase must end in \"/\"");
     return s;
   } catch (const std::exception& e) {
     if (error) *error = "settings file " + file.string() + ": " + e.what();
@@ -39,6 +48,8 @@ bool ClientSettings::Save(const std::filesystem::path& file, std::string* error)
   j["snsauth"] = snsauth;
   j["supportChannelUrl"] = supportChannelUrl;
   j["contentStorageBase"] = contentStorageBase;
+  j["cipherKey"] = cipherKey;
+  j["imageStorageBase"] = imageStorageBase;
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   {
@@ -60,5 +71,6 @@ ClientSettings ClientSettings::Generate() {
   std::uniform_int_distribution<size_t> pick(0, sizeof(kAlphabet) - 2);
   ClientSettings s;
   for (size_t i = 0; i < kVerifyKeyLength; ++i) s.snsauth += kAlphabet[pick(rd)];
+  for (size_t i = 0; i < kCipherKeyLength; ++i) s.cipherKey += kAlphabet[pick(rd)];
   return s;
 }

@@ -9,6 +9,7 @@
 // it checks. Never logged.
 struct ClientSettings {
   static constexpr size_t kVerifyKeyLength = 40;
+  static constexpr size_t kCipherKeyLength = 32;
 
   // The app verification text the backend expects as "snsauth".
   std::string snsauth;
@@ -16,11 +17,16 @@ struct ClientSettings {
   std::string supportChannelUrl = "https://pf.kakao.com/lumendeck/chat";
   // The base address of the content storage.
   std::string contentStorageBase;
+  // The key text of the string cipher of stored preferences: 32 ASCII characters, or empty in a settings file
+  // written before it existed (the cipher then refuses to work rather than use a key from code).
+  std::string cipherKey;
+  // The base address of the backend's stored images until a sign-in names another; ends in "/".
+  std::string imageStorageBase = "https://lumendeck-images.s3.ap-northeast-2.amazonaws.com/";
 
   // Reads the file; nothing when it is missing or unreadable (error says why, never a value).
   static std::optional<ClientSettings> Load(const std::filesystem::path& file, std::string* error = nullptr);
   // Writes the file readable by its owner only.
   bool Save(const std::filesystem::path& file, std::string* error = nullptr) const;
-  // Fresh settings for a new installation: a random verification text.
+  // Fresh settings for a new installation: a random verification text and cipher key.
   static ClientSettings Generate();
 };

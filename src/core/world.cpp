@@ -1,5 +1,11 @@
 #include "core/world.h"
 
+#include "net/messages/json_reader.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/runtime/runtime.h"
+
+#include "app/i_game.h"
+#include "app/object_pool_mgr.h"
 #include "core/asset_manager.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
@@ -7,9 +13,8 @@
 
 World::World(IGame& game) : game_(game) {}
 
-World::~World() {
-  if (platform::GameObject* root = poolRoot_.get()) platform::GameObject::Destroy(root);
-}
+// The pools belong to the manager, which lives for the run: a World that goes leaves them alone.
+World::~World() = default;
 
 const std::string& World::Token() const {
   static const std::string empty;
@@ -22,28 +27,120 @@ std::string World::NickNameForTracking() const {
   return user_ && !user_->nickName.empty() ? user_->nickName : "guest";
 }
 
+std::shared_ptr<UserPrefs> World::GetUserInfoPrefs() {
+  platform::PreferenceStore& prefs = platform::Runtime::Instance().prefs();
+  if (!prefs.HasKey(kUserPrefsKey)) return nullptr;
+  auto record = std::make_shared<UserPrefs>();
+  std::string error;
+  if (!msg::ReadJson(prefs.GetString(kUserPrefsKey), *record, &error)) {
+    Debug::LogError("PelkoAuthorization: " + error);
+    return nullptr;
+  }
+  return record;
+}
+
+void World::SaveUserInfoPrefs() {
+  platform::PreferenceStore& prefs = platform::Runtime::Instance().prefs();
+  UserPrefs record = user_ ? *user_ : UserPrefs{};
+  prefs.SetString(kUserPrefsKey, msg::WriteJson(record));
+  prefs.Save();
+}
+
 bool World::IsMyNickName(const std::string& nickName) const {
   if (!user_ || user_->nickName.empty()) return false;
   return user_->nickName == nickName;
 }
 
-platform::GameObject& World::PoolRoot() {
-  if (!poolRoot_) {
-    poolRoot_ = platform::GameObject::Create("PoolRoot", &platform::Runtime::Instance().scene().root());
-    poolRoot_->SetActive(false);
+ZRPool::ObjectPoolMgr* World::ObjectPool() {
+  ZRPool::ObjectPoolMgr* manager = ZRPool::ObjectPoolMgr::Instance();
+  if (manager) manager->SetLowRAM(game_.IsLowRAM());
+  return manager;
+}
+
+platform::Task<platform::Unit> World::CreateViewObjectPool(const std::string& key, int count) {
+  ZRPool::ObjectPoolMgr* manager = ObjectPool();
+  if (!manager) return platform::Task<platform::Unit>::FromResult({});
+  return manager->Create<ZRPool::PoolViewObjectUnit>(key, count, false);
+}
+
+platform::Routine World::CreatePoolAll(std::function<void(int total, int step)> onUpdate) {
+  // Progress is reported out of seven although there are six steps; start-up shows it as given.
+  constexpr int kReportedTotal = 7;
+  struct ViewPool {
+    const char* key;
+    int count;
+  };
+  static constexpr ViewPool kViewPools[] = {
+      {"UI_Contents_Upload_Cover_Unit", 4}, {"UI_ContentsUnit_Book_Horizontal", 20},
+      {"UI_Contents_Writing_New_Hashtag_Unit", 10}, {"UI_Top_FadeInOut", 4}, {"UI_Page_Webview", 2}};
+  // Each step only starts its creation: the templates load while start-up goes on a frame later.
+  if (onUpdate) onUpdate(kReportedTotal, 1);
+  if (ZRPool::ObjectPoolMgr* manager = ObjectPool())
+    manager->Create<ZRPool::PoolSpriteUnit>(ZRPool::ObjectPoolMgr::kSpritePoolName, 0);
+  co_await platform::NextFrame();
+  int step = 1;
+  for (const ViewPool& pool : kViewPools) {
+    if (onUpdate) onUpdate(kReportedTotal, ++step);
+    CreateViewObjectPool(pool.key, pool.count);
+    co_await platform::NextFrame();
   }
-  return *poolRoot_.get();
 }
 
-// Until the pool service keeps units for reuse, every rent builds a fresh unit from its template.
-platform::Task<std::shared_ptr<PoolUnit>> World::RentAsync(const std::string& key, int /*maxSize*/) {
-  auto unit = std::make_shared<PoolUnit>();
-  unit->key = key;
-  if (auto tmpl = AssetManager::Instance().LoadAsset(key)) unit->obj = tmpl->Instantiate(PoolRoot());
-  else Debug::LogError("RentAsync: no template " + key);
-  return platform::Task<std::shared_ptr<PoolUnit>>::FromResult(unit->obj ? unit : nullptr);
+void World::DestroyAll() {
+  if (ZRPool::ObjectPoolMgr* manager = ZRPool::ObjectPoolMgr::Existing()) manager->DestroyAll();
 }
 
-void World::Return(const std::shared_ptr<PoolUnit>& unit) {
-  if (unit && unit->obj) platform::GameObject::Destroy(unit->obj);
+namespace {
+
+// Wraps onLoaded for a renter with a target: a unit that arrives when the target is absent or gone
+// goes straight back.
+template <class U>
+std::function<void(std::shared_ptr<U>)> ForTarget(platform::OwnerRef target,
+                                                  std::function<void(std::shared_ptr<U>)> onLoaded) {
+  return [target = std::move(target), onLoaded = std::move(onLoaded)](std::shared_ptr<U> unit) {
+    if (target.IsNone() || !target.Alive()) {
+      if (ZRPool::ObjectPoolMgr* manager = ZRPool::ObjectPoolMgr::Existing()) manager->Return(unit);
+      return;
+    }
+    if (onLoaded) onLoaded(std::move(unit));
+  };
+}
+
+template <class U>
+void Rent(ZRPool::ObjectPoolMgr* manager, const std::string& path, std::function<void(std::shared_ptr<U>)> onLoaded,
+          int maxSize) {
+  // Once the app is quitting there are no pools: the renter hears so at once.
+  if (!manager) {
+    if (onLoaded) onLoaded(nullptr);
+    return;
+  }
+  manager->RentAsync(path, std::move(onLoaded), maxSize);
+}
+
+}  // namespace
+
+void World::RentAsync(const std::string& path, std::function<void(ViewUnit)> onLoaded, int maxSize) {
+  if (!path.empty()) Rent(ObjectPool(), path, std::move(onLoaded), maxSize);
+}
+
+void World::RentAsync(const std::string& path, std::function<void(SpriteUnit)> onLoaded, int maxSize) {
+  if (!path.empty()) Rent(ObjectPool(), path, std::move(onLoaded), maxSize);
+}
+
+void World::RentAsync(const std::string& path, platform::OwnerRef target, std::function<void(ViewUnit)> onLoaded,
+                      int maxSize) {
+  if (!path.empty()) Rent(ObjectPool(), path, ForTarget(std::move(target), std::move(onLoaded)), maxSize);
+}
+
+void World::RentAsync(const std::string& path, platform::OwnerRef target, std::function<void(SpriteUnit)> onLoaded,
+                      int maxSize) {
+  if (!path.empty()) Rent(ObjectPool(), path, ForTarget(std::move(target), std::move(onLoaded)), maxSize);
+}
+
+void World::Return(const ViewUnit& unit) {
+  if (ZRPool::ObjectPoolMgr* manager = ZRPool::ObjectPoolMgr::Existing()) manager->Return(unit);
+}
+
+void World::Return(const SpriteUnit& unit) {
+  if (ZRPool::ObjectPoolMgr* manager = ZRPool::ObjectPoolMgr::Existing()) manager->Return(unit);
 }

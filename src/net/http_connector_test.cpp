@@ -218,7 +218,8 @@ TEST(HttpConnectorWebView, AnOpenWebPageIsFrozenUnderTheErrorPopup) {
   TestHost host(o);
   FakeWebPage* page = nullptr;
   host.host().PopUIAsync<FakeWebPage>(&host.host().PageRectTransform(), [&](FakeWebPage* p) { page = p; });
-  ASSERT_NE(page, nullptr);
+  // The first rental makes its pool, whose template arrives on a later frame.
+  ASSERT_TRUE(host.RunUntil([&] { return page != nullptr; }, 1));
   host.backend().Answer("logout", 500, "{}", "Internal Server Error");
   HttpConnector::Instance().ReqLogout([](const Default_Ack&) {}, nullptr);
   host.RunFrames(4);

@@ -2,11 +2,17 @@
 
 #include "app/client_states.h"
 #include "app/embedded_views.h"
+#include "core/asset_info.h"
 #include "core/asset_manager.h"
+#include "core/facebook_agent.h"
+#include "core/firebase_agent.h"
+#include "core/web_request.h"
 #include "core/txt_mgr.h"
 #include "net/http_connector.h"
 #include "net/curl_sender.h"
 #include "net/pelko_network.h"
+
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -24,6 +30,12 @@ TestHost::Options WithTestScreens() {
 
 TestHost::Options WithRealBackend(TestHost::Options options) {
   options.realBackend = true;
+  return options;
+}
+
+TestHost::Options WithRealStartup(TestHost::Options options) {
+  options.realBackend = true;
+  options.realStartup = true;
   return options;
 }
 
@@ -47,6 +59,13 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
   });
 
   if (options_.presetPrefs) options_.presetPrefs(runtime_->prefs());
+  // Each host has a data folder of its own, so bundle caches and written files never leak between tests.
+  static int hosts = 0;
+  dataFolder_ = std::filesystem::temp_directory_path() /
+                ("lumendeck-test-" + std::to_string(::getpid()) + "-" + std::to_string(++hosts));
+  std::filesystem::remove_all(dataFolder_);
+  std::filesystem::create_directories(dataFolder_);
+  runtime_->SetPersistentDataPath(dataFolder_);
 
   AssetManager& assets = AssetManager::Instance();
   RegisterEmbeddedViews(assets);
@@ -54,21 +73,32 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
   RegisterClientStates(registry_);
   if (options_.registerStates) options_.registerStates(registry_);
   TxtMgr::Clear();
+  ClientSettings settings;
+  settings.snsauth = kTestVerifyKey;
+  settings.contentStorageBase = kContentBase;
+  settings.cipherKey = kTestCipherKey;
   if (options_.realBackend) {
     backend::Backend::Options b;
     b.snsauth = kTestVerifyKey;
     server_ = std::make_unique<backend::Backend>(b);
     server_->Start();
-    PelkoNetwork::Transaction::Sender = std::make_shared<CurlSender>();
+    auto curl = std::make_shared<CurlSender>();
+    PelkoNetwork::Transaction::Sender = curl;
     PelkoNetwork::Transaction::SERVER_ADDRESS = server_->baseUrl();
+    if (options_.realStartup) {
+      WebRequest::Sender = curl;
+      settings.contentStorageBase = server_->baseUrl() + "/storage/";
+    } else {
+      WebRequest::Sender = content_;
+    }
   } else {
     PelkoNetwork::Transaction::Sender = transport_;
+    WebRequest::Sender = content_;
     PelkoNetwork::Transaction::SERVER_ADDRESS = "http://backend.test";
   }
-
-  ClientSettings settings;
-  settings.snsauth = kTestVerifyKey;
   scene_ = std::make_unique<MainScene>(registry_, settings);
+  // What the start-up does once its downloads are through; unit tests leave those downloads unanswered.
+  HttpConnector::Initialize(&scene_->host());
   if (options_.start) RunFrames(1);
 }
 
@@ -77,11 +107,25 @@ TestHost::~TestHost() {
   HttpConnector::UnInitialize();
   HttpConnector::Instance().onExpHandler = nullptr;
   PelkoNetwork::Transaction::Sender.reset();
+  WebRequest::Sender.reset();
   PelkoNetwork::Transaction::TimeOut = 30;
+  PelkoNetwork::Transaction::CDN_IMG_PATH.clear();
+  PelkoNetwork::Transaction::TARGE = PelkoNetwork::Transaction::eTarget::Live;
+  PelkoNetwork::Transaction::CDN_MOV_PATH.clear();
+  AssetManager::ASSET_CDN_URL.clear();
+  AssetManager::DOWNLOAD_URL.clear();
+  AssetManager::TIME_OUT_INFO = 30;
+  AssetManager::TIME_OUT_BUNDLE = 40;
+  AssetInfo::Instance() = AssetInfo();
+  AssetInfo::appVersionString.clear();
+  FacebookAgent::Instance().IsInitFinished = false;
+  FirebaseAgent::Instance() = FirebaseAgent();
   if (server_) server_->Stop();
   runtime_.reset();
   TxtMgr::Clear();
   AssetManager::Instance() = AssetManager();
+  std::error_code ec;
+  std::filesystem::remove_all(dataFolder_, ec);
 }
 
 void TestHost::RunFrames(int n) {

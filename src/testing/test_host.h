@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ class TestHost {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
   static constexpr const char* kTestVerifyKey = "TestVerifyKeyTestVerifyKeyTestVerifyKey0";
+  static constexpr const char* kTestCipherKey = "TestCipherKeyTestCipherKey012345";
 
   struct Options {
     platform::DeviceProfile device;
@@ -38,6 +40,9 @@ class TestHost {
     bool start = true;
     // Run the loopback backend in process and reach it over real sockets with the HTTP client.
     bool realBackend = false;
+    // With realBackend, let the start-up download its content from the backend's content storage too;
+    // otherwise its downloads wait on content() and the host stays quietly in StateInit.
+    bool realStartup = false;
     bool echoLog = false;
   };
 
@@ -49,6 +54,10 @@ class TestHost {
   GameManager& host() { return scene_->host(); }
   platform::LocalDevice& device() { return *device_; }
   ScriptedTransport& backend() { return *transport_; }
+  // The content and image storage of unit tests (WebRequest downloads), keyed by full address; an
+  // unscripted download waits, so a host whose start-up nobody scripts stays quietly in StateInit.
+  ScriptedTransport& content() { return *content_; }
+  static constexpr const char* kContentBase = "http://content.test/";
   // The in-process loopback backend (realBackend only).
   backend::Backend& server() { return *server_; }
   Debug::Capture& log() { return *log_; }
@@ -83,6 +92,8 @@ class TestHost {
   platform::LocalDevice* device_ = nullptr;
   StateRegistry registry_;
   std::shared_ptr<ScriptedTransport> transport_ = std::make_shared<ScriptedTransport>();
+  std::shared_ptr<ScriptedTransport> content_ = std::make_shared<ScriptedTransport>();
+  std::filesystem::path dataFolder_;
   std::unique_ptr<backend::Backend> server_;
   std::unique_ptr<MainScene> scene_;
   std::vector<std::string> addedTemplates_;
@@ -92,5 +103,7 @@ class TestHost {
 TestHost::Options WithTestScreens();
 // The given options with the loopback backend in process, reached over real sockets.
 TestHost::Options WithRealBackend(TestHost::Options options = {});
+// The same, and the start-up downloads its configuration and bundles from the backend.
+TestHost::Options WithRealStartup(TestHost::Options options = {});
 
 }  // namespace testhost

@@ -24,6 +24,7 @@
 #include "backend/api_support.h"
 #include "backend/ardeo_api.h"
 #include "backend/backend_settings.h"
+#include "backend/content_storage.h"
 #include "backend/deployment.h"
 #include "backend/drop_connection.h"
 #include "backend/fault_table.h"
@@ -91,7 +92,9 @@ class Backend::Impl {
         serviceApi_(accounts_, deployment_),
         shopApi_(accounts_, deployment_),
         worldApi_(accounts_, deployment_),
-        worldmanageApi_(accounts_, deployment_) {
+        worldmanageApi_(accounts_, deployment_),
+        content_(options_.contentFolder.empty() ? ContentStorage::DefaultFolder() : options_.contentFolder,
+                 deployment_) {
     // The routes exist before Start, so tests can add theirs and set faults at any time.
     accountApi_.Register(routes_);
     ardeoApi_.Register(routes_);
@@ -103,6 +106,7 @@ class Backend::Impl {
     shopApi_.Register(routes_);
     worldApi_.Register(routes_);
     worldmanageApi_.Register(routes_);
+    content_.Register(routes_);
   }
 
   ~Impl() { Stop(); }
@@ -316,6 +320,10 @@ class Backend::Impl {
   WorldApi worldApi_;
   WorldManageApi worldmanageApi_;
 
+ public:
+  ContentStorage content_;
+
+ private:
   mutable std::mutex logMutex_;
   std::deque<RecordedRequest> log_;
 
@@ -350,6 +358,11 @@ void Backend::ClearFaults() { impl_->faults_.Clear(); }
 
 std::vector<RecordedRequest> Backend::Requests() const { return impl_->Requests(); }
 void Backend::ClearRequests() { impl_->ClearRequests(); }
+
+void Backend::SetContent(const std::string& path, int status, std::string body) {
+  impl_->content_.SetContent(path, status, std::move(body));
+}
+void Backend::ClearContent() { impl_->content_.ClearContent(); }
 
 void Backend::AddRoute(const std::string& method, const std::string& path, RouteHandler handler) {
   impl_->routes_.Add(method, path, std::move(handler));

@@ -15,7 +15,7 @@
 namespace backend {
 
 // The loopback backend: the client's REST API under "/api/" on 127.0.0.1, with accounts and the
-// rest of its state in memory. Tests start one in-process on a free port; the driver starts one
+// rest of its state in memory, and the content storage under "/storage/". Tests start one in-process on a free port; the driver starts one
 // by default. The HTTP server stays inside the implementation.
 class Backend {
  public:
@@ -24,6 +24,7 @@ class Backend {
     int port = 0;  // 0 = any free port
     std::filesystem::path settingsFile;  // the client's settings.json, read for the values the backend checks
     std::string snsauth;                 // used when no settings file is given
+    std::filesystem::path contentFolder;  // what "/storage/" serves; empty: the content storage the build wrote
   };
   using RouteHandler = std::function<Reply(const RecordedRequest&)>;
 
@@ -56,6 +57,12 @@ class Backend {
   static constexpr size_t kMaxRecordedRequests = 1000;
   std::vector<RecordedRequest> Requests() const;
   void ClearRequests();
+
+  // Test hook: answers `status` and `body` for a path below "/storage/" (for example
+  // "lumen_deck/config/android/config_v1.4.2.json"), in place of the stored file; "{origin}" in a .json or
+  // .txt body becomes baseUrl() as in stored files. A later answer for the same path replaces the earlier.
+  void SetContent(const std::string& path, int status, std::string body);
+  void ClearContent();
 
   // Test hook: serves a route of the test's own, by method ("GET", "POST") and decoded path.
   void AddRoute(const std::string& method, const std::string& path, RouteHandler handler);

@@ -13,6 +13,10 @@
 #include "app/state_registry.h"
 #include "backend/backend.h"
 #include "core/client_settings.h"
+#include "core/singleton_base.h"
+#include "core/utilities.h"
+#include "core/web_request.h"
+#include "platform/device/gallery.h"
 #include "net/curl_sender.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
@@ -34,6 +38,7 @@ struct Options {
   double seconds = -1;
   std::filesystem::path dataDir;
   std::string server;
+  std::string content;
 };
 
 void PrintHelp() {
@@ -44,6 +49,7 @@ void PrintHelp() {
                "  --seconds S      run S seconds, then stop (default 2)\n"
                "  --data-dir DIR   where preferences, caches and settings live\n"
                "  --server URL     use the backend at URL instead of starting the loopback backend\n"
+               "  --content URL    use the content storage at URL (ending in /) instead of the loopback backend's\n"
                "  --help           show this text\n";
 }
 
@@ -79,6 +85,10 @@ bool Parse(int argc, char** argv, Options& o) {
         const char* v = value("--server");
         if (!v) return false;
         o.server = v;
+      } else if (a == "--content") {
+        const char* v = value("--content");
+        if (!v) return false;
+        o.content = v;
       } else if (a == "--data-dir") {
         const char* v = value("--data-dir");
         if (!v) return false;
@@ -128,9 +138,19 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Settings files from before the string cipher existed get a key of their own once.
+  if (settings->cipherKey.empty()) {
+    settings->cipherKey = ClientSettings::Generate().cipherKey;
+    if (!settings->Save(settingsFile, &why)) {
+      std::cerr << "lumendeck: " << why << "\n";
+      return 1;
+    }
+  }
+
   std::unique_ptr<backend::Backend> loopback;
   std::string serverAddress = options.server;
-  if (serverAddress.empty()) {
+  // The loopback backend runs whenever it serves something: the REST API, the content storage or both.
+  if (serverAddress.empty() || options.content.empty()) {
     backend::Backend::Options b;
     b.settingsFile = settingsFile;
     loopback = std::make_unique<backend::Backend>(b);
@@ -140,15 +160,22 @@ int main(int argc, char** argv) {
       std::cerr << "lumendeck: the loopback backend did not start: " << e.what() << "\n";
       return 1;
     }
-    serverAddress = loopback->baseUrl();
+    if (serverAddress.empty()) serverAddress = loopback->baseUrl();
   }
+  // The content storage for this run; the settings file keeps its own value.
+  if (!options.content.empty()) settings->contentStorageBase = options.content;
+  else if (loopback) settings->contentStorageBase = loopback->baseUrl() + "/storage/";
 
   platform::Runtime runtime(std::make_unique<platform::WallClock>());
   PelkoNetwork::Transaction::SERVER_ADDRESS = serverAddress;
-  PelkoNetwork::Transaction::Sender = std::make_shared<CurlSender>();
+  auto curl = std::make_shared<CurlSender>();
+  PelkoNetwork::Transaction::Sender = curl;
+  WebRequest::Sender = curl;
+  runtime.SetPersistentDataPath(options.dataDir);
   runtime.SetPreferences(std::make_unique<platform::SqlitePreferenceStore>(options.dataDir / "prefs.sqlite"));
   runtime.SetDevice(std::make_unique<platform::LocalDevice>(platform::DeviceProfile{}, options.dataDir / "device.jsonl"));
 
+  Utilities::SetGallery(std::make_shared<platform::LocalGallery>());
   RegisterEmbeddedViews(AssetManager::Instance());
   StateRegistry states;
   RegisterClientStates(states);
@@ -170,9 +197,12 @@ int main(int argc, char** argv) {
   }
   if (options.dump) DumpTree(*scene->canvas(), std::cout);
   tracer.reset();
+  BroadcastApplicationQuit();
   scene.reset();
   HttpConnector::UnInitialize();
   PelkoNetwork::Transaction::Sender.reset();
+  WebRequest::Sender.reset();
+  curl.reset();
   runtime.prefs().Save();
   if (loopback) loopback->Stop();
   return 0;

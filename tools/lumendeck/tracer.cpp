@@ -5,6 +5,7 @@
 #include "app/abstract_game_state.h"
 #include "app/ui_popup_default.h"
 #include "app/ui_toast_message.h"
+#include "core/web_request.h"
 #include "net/http_connector.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/widgets.h"
@@ -18,6 +19,12 @@ Tracer::Tracer(GameManager& host, std::ostream& out) : host_(host), out_(out) {
   HttpConnector::Instance().OnFinished().Subscribe(lifetime(), [this](const HttpConnector::Finished& f) {
     if (!f.failure.empty()) out_ << "request " << f.path << " failed " << f.failure << "\n";
     else out_ << "request " << f.path << " " << f.status << " err=" << f.err << "\n";
+    out_.flush();
+  });
+  WebRequest::OnFinished().Subscribe(lifetime(), [this](const WebRequest::Finished& f) {
+    if (f.response.outcome != WireResponse::Outcome::Response)
+      out_ << "download " << f.url << " failed " << platform::OutcomeName(f.response.outcome) << "\n";
+    else out_ << "download " << f.url << " " << f.response.status << "\n";
     out_.flush();
   });
 }

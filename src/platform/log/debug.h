@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/format.h"
+
 // The error log: one line per entry on standard error, "HH:mm:ss.fff, " in front.
 // Tests capture the lines instead of letting them reach the terminal.
 class Debug {
@@ -20,9 +22,16 @@ class Debug {
   static void Log(std::string_view text);
   static void LogWarning(std::string_view text);
   static void LogError(std::string_view text);
+  // The composite format filled with the arguments ("{0}" and so on), then logged as an error.
+  template <class... A>
+  static void LogErrorFormat(std::string_view format, const A&... args) {
+    LogError(platform::text::Format(format, args...));
+  }
   // Exceptions are passed on as they are: their own text, nothing added.
   static void LogException(const std::exception& e);
   static void LogException(std::exception_ptr e);
+  // Checks are not compiled into this client.
+  static void Assert(bool) {}
 
   // While a capture lives, lines go to it (and to standard error only when echo is set).
   class Capture {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/runtime/memory_counters.h"
+
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -44,6 +47,10 @@ class Runtime {
   PreferenceStore& prefs() { return *prefs_; }
   void SetPreferences(std::unique_ptr<PreferenceStore> prefs);
   Device& device() { return *device_; }
+  MemoryCounters& memory() { return memory_; }
+  // The app's persistent data folder (caches, written files); empty until set.
+  const std::filesystem::path& persistentDataPath() const { return persistentDataPath_; }
+  void SetPersistentDataPath(std::filesystem::path folder) { persistentDataPath_ = std::move(folder); }
   void SetDevice(std::unique_ptr<Device> device);
   // The local date and time: the process's clock and zone unless a test sets its own source.
   text::LocalDateTime LocalNow() const;
@@ -71,6 +78,8 @@ class Runtime {
   std::unique_ptr<Input> input_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Device> device_;
+  MemoryCounters memory_;
+  std::filesystem::path persistentDataPath_;
   std::function<text::LocalDateTime()> dateSource_;
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;

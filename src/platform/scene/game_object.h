@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/layers.h"
 #include "platform/scene/rect_transform.h"
 
 namespace platform {
@@ -47,6 +48,14 @@ class GameObject {
   void SetActive(bool active);
   bool inScene() const { return inScene_; }
   bool destroyPending() const { return destroyPending_; }
+
+  // The render layer; a number outside 0..kLayerCount-1 is refused and the layer stays.
+  int layer() const { return layer_; }
+  bool SetLayer(int layer) {
+    if (layer < 0 || layer >= kLayerCount) return false;
+    layer_ = layer;
+    return true;
+  }
 
   template <class T, class... A>
   T* AddComponent(A&&... args) {
@@ -100,6 +109,7 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  int layer_ = kDefaultLayer;
   bool activeSelf_ = true;
   bool inScene_ = false;
   bool destroyPending_ = false;

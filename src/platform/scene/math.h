@@ -23,6 +23,13 @@ struct Vector3 {
   static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 };
 
+// A rotation as a unit quaternion; the identity is (0, 0, 0, 1).
+struct Quaternion {
+  float x = 0, y = 0, z = 0, w = 1;
+  friend bool operator==(Quaternion a, Quaternion b) = default;
+  static Quaternion Identity() { return {0, 0, 0, 1}; }
+};
+
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   friend bool operator==(Color x, Color y) = default;

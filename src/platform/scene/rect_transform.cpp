@@ -48,6 +48,13 @@ void RectTransform::SetLocalPosition(Vector3 p) {
   positionZ = p.z;
 }
 
+Vector3 RectTransform::worldScale() const {
+  Vector3 s = localScale;
+  for (const RectTransform* p = parent(); p; p = p->parent())
+    s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+  return s;
+}
+
 Rect RectTransform::rect() const {
   Vector2 size = sizeDelta;
   if (const RectTransform* p = parent()) size = size + (anchorMax - anchorMin) * p->rect().size();

@@ -25,6 +25,7 @@ class RectTransform {
   float positionZ = 0;
   Vector3 localScale{1, 1, 1};
   Vector3 localEulerAngles{};
+  Quaternion localRotation{};
 
   Vector2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
   Vector2 offsetMax() const { return anchoredPosition + sizeDelta * (Vector2{1, 1} - pivot); }
@@ -36,6 +37,8 @@ class RectTransform {
 
   Vector3 localPosition() const;
   void SetLocalPosition(Vector3 p);
+  // The product of the local scales from the root down to this object.
+  Vector3 worldScale() const;
 
   // This rectangle's own size and its place in canvas coordinates.
   Rect rect() const;

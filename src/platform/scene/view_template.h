@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scene/game_object.h"
 
@@ -24,6 +25,11 @@ class TemplateRegistry {
   std::shared_ptr<const ViewTemplate> Find(const std::string& name) const;
   bool Has(const std::string& name) const { return templates_.count(name) > 0; }
   void Remove(const std::string& name) { templates_.erase(name); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, t] : templates_) names.push_back(name);
+    return names;
+  }
 
  private:
   std::map<std::string, std::shared_ptr<const ViewTemplate>> templates_;

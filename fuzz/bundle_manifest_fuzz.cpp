@@ -1,0 +1,28 @@
+// Reading arbitrary bytes as a bundle manifest: never a crash, and a manifest that reads writes back to the
+// same entries.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/assets/asset_bundle_manifest.h"
+
+using platform::AssetBundleManifest;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string error;
+  std::optional<AssetBundleManifest> manifest =
+      AssetBundleManifest::Parse(std::string_view(reinterpret_cast<const char*>(data), size), &error);
+  if (!manifest) {
+    if (error.empty()) abort();
+    return 0;
+  }
+  std::optional<AssetBundleManifest> again = AssetBundleManifest::Parse(manifest->Serialize(), &error);
+  if (!again || again->entries().size() != manifest->entries().size()) abort();
+  for (size_t i = 0; i < manifest->entries().size(); ++i) {
+    const AssetBundleManifest::Entry& a = manifest->entries()[i];
+    const AssetBundleManifest::Entry& b = again->entries()[i];
+    if (a.name != b.name || !(a.hash == b.hash)) abort();
+  }
+  return 0;
+}

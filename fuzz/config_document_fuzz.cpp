@@ -1,0 +1,24 @@
+// Reading arbitrary bytes as the app configuration, the contents configuration and the bundle list, then using
+// what was read: never a crash, whatever the bytes.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/app_config.h"
+#include "core/app_version.h"
+#include "core/contents_config.h"
+#include "net/messages/json_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string error;
+  AppConfigRead app = AppConfig::Parse(text, &error);
+  if (app.config) {
+    app.config->SelectServer();
+    VersionNumber(app.config->version_check.aos_version);
+  }
+  if (auto contents = ContentsConfig::Parse(text, &error)) ContentsConfig::Address("b/", contents->config.er_ai);
+  msg::ReadFlatMap(text, &error);
+  VersionNumber(text);
+  return 0;
+}
