@@ -29,7 +29,7 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr double kDefaultSeconds = 2.0;
+constexpr double kDefaultSeconds = 5.0;
 
 struct Options {
   bool trace = false;
@@ -43,10 +43,10 @@ struct Options {
 
 void PrintHelp() {
   std::cout << "usage: lumendeck [options]\n"
-               "  --trace          print one line per state change, popup and toast\n"
+               "  --trace          print one line per state change, popup, toast, request and download (on without arguments)\n"
                "  --dump           print the view tree when the run ends\n"
                "  --frames N       run N frames, then stop\n"
-               "  --seconds S      run S seconds, then stop (default 2)\n"
+               "  --seconds S      run S seconds, then stop (default 5)\n"
                "  --data-dir DIR   where preferences, caches and settings live\n"
                "  --server URL     use the backend at URL instead of starting the loopback backend\n"
                "  --content URL    use the content storage at URL (ending in /) instead of the loopback backend's\n"
@@ -105,6 +105,8 @@ bool Parse(int argc, char** argv, Options& o) {
       return false;
     }
   }
+  // With no arguments at all the run shows its road.
+  if (argc == 1) o.trace = true;
   if (o.frames < 0 && o.seconds < 0) o.seconds = kDefaultSeconds;
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   return true;
