@@ -5,6 +5,7 @@
 #include "app/ui_toast_message.h"
 #include "app/ui_top_fade_in_out.h"
 #include "core/asset_manager.h"
+#include "core/ui_page_logo.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void RegisterEmbeddedViews(AssetManager& assets) {
   auto& t = assets.Embedded();
   t.Register(std::string(UI::UI_Top_FadeInOut::kTypeName), UI::UI_Top_FadeInOut::BuildTemplate);
   t.Register(std::string(UI::UI_Toast_Message::kTypeName), UI::UI_Toast_Message::BuildTemplate);
+  t.Register(std::string(UI::UI_Page_Logo::kTypeName), UI::UI_Page_Logo::BuildTemplate);
   t.Register("UISettings", [] {
     auto go = std::make_unique<platform::GameObject>("UISettings");
     auto* settings = go->AddComponent<UISettings>();

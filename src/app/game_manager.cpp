@@ -22,6 +22,7 @@
 #include "core/app_version.h"
 #include "core/asset_manager.h"
 #include "core/contents_config.h"
+#include "core/deep_link_query.h"
 #include "core/dynamic_link_data.h"
 #include "core/firebase_agent.h"
 #include "core/pass_auth.h"
@@ -30,9 +31,11 @@
 #include "core/txt_mgr.h"
 #include "core/world.h"
 #include "economy/state_shop_coins.h"
+#include "home/state_main.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
 #include "platform/device/device.h"
+#include "platform/device/online_services.h"
 #include "platform/log/debug.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/runtime/runtime.h"
@@ -44,6 +47,8 @@ using platform::Runtime;
 namespace {
 GameManager* instance = nullptr;
 constexpr const char* kAttributionObjectName = "AttributionService";
+// Screens up to this id are the start-up ones (Init 1, Reset 2, Logo 5): a link then waits for the main screen.
+constexpr int32_t kLastStartUpScreenId = 6;
 }  // namespace
 
 GameManager::GameManager(SceneObjects scene, const StateRegistry& registry, ClientSettings settings)
@@ -84,10 +89,14 @@ void GameManager::Awake() {
   platform::GameObject& root = Runtime::Instance().scene().root();
   if (!root.Find(kAttributionObjectName)) platform::GameObject::Create(kAttributionObjectName, &root);
 
-  FirebaseAgent::Instance().Launch(BindToOwner<const std::string&>(Ref(), [this](const std::string& link) {
-    OnDynamicLink(link);
+  FirebaseAgent::Initialize(*this, BindToOwner<const std::string&>(Ref(), [this](const std::string& url) {
+    OnDynamicLink(url);
   }));
   if (!world_) world_ = std::make_unique<World>(*this);
+  // Not awaited; the report service is set up whatever the answer.
+  onlineServices_ = std::make_unique<platform::LocalOnlineServices>(
+      platform::EventJournal::InDataFolder("online_services.jsonl"));
+  onlineServices_->Initialize(kOnlineServicesEnvironment);
   HttpConnector::Instance().SetVerifyKey(settings_.snsauth);
   Utilities::SetCipherKey(settings_.cipherKey);
   Common::Globals::ApplySettings(settings_);
@@ -97,8 +106,12 @@ void GameManager::Awake() {
 void GameManager::Start() {
   ui_->InitializeUI();
   StartRoutine(JobToastLoop());
+  // Its queue routine needs the host running, so it is set up here rather than in Awake.
+  userReports_.Setup(*this);
   InitializeState();
 }
+
+void GameManager::Update() { userReports_.Update(); }
 
 void GameManager::OnDestroy() {
   ui_->DestroyAllUIs();
@@ -159,7 +172,71 @@ void GameManager::FitCanvas() {
   scene_.canvasScaler->Apply(w, h);
 }
 
-void GameManager::OnDynamicLink(const std::string&) {}
+// ---- deep links ----------------------------------------------------------------------------------------------
+
+void GameManager::OnDynamicLink(const std::string& url) {
+  if (url.empty()) return;
+  const DeepLinkQuery::Address address = DeepLinkQuery::Split(url);
+  Debug::LogError(platform::text::Format("==> Received dynamic link {0}, [{1}]", address.pathAndQuery, address.query));
+  if (address.query.empty()) return;
+  TakeDynamicLinkQuery(address.query);
+}
+
+void GameManager::onDeepLinkActivated(const std::string& url) {
+  Debug::Log("onDeepLinkActivated:" + url);
+  deeplinkURL_ = url;
+  const std::string prefix = platform::text::Format("https://{0}/?link={1}/", TxtMgr::Get("dynamic_link_prefix"),
+                                                    TxtMgr::Get("home_page_url"));
+  std::string rest = url;
+  for (size_t at = rest.find(prefix); at != std::string::npos; at = rest.find(prefix, at))
+    rest.erase(at, prefix.size());
+  if (rest.empty()) return;
+  TakeDynamicLinkQuery(DeepLinkQuery::Unescape(rest));
+}
+
+void GameManager::TakeDynamicLinkQuery(const std::string& query) {
+  const std::map<std::string, std::string> pairs = DeepLinkQuery::Parse(query);
+  if (auto route = pairs.find(DeepLinkQuery::kInflowRouteKey); route != pairs.end()) {
+    inflowRoute_ = route->second;
+    Runtime::Instance().prefs().SetString(kInflowRoutePrefKey, inflowRoute_);
+    Runtime::Instance().prefs().Save();
+  }
+  auto data = pairs.find(DeepLinkQuery::kDataKey);
+  if (data == pairs.end()) return;
+  const std::optional<DynamicLinkData> target = DeepLinkQuery::Target(data->second);
+  // A malformed target changes nothing, so nothing is popped for it either.
+  if (!target) return;
+  dynamicLinkData_ = std::make_shared<DynamicLinkData>(*target);
+  if (CurrentState() && static_cast<int32_t>(CurrentStateId()) > kLastStartUpScreenId)
+    StartRoutine(ExcuteDynamicLink());
+}
+
+platform::Routine GameManager::ExcuteDynamicLink() {
+  platform::Until settled{[this] { return CurrentState() != nullptr && !IsChanging(); }};
+  co_await settled;
+  if (CurrentStateId() == EGameState::Main) {
+    RunPendingDynamicLink();
+    co_return;
+  }
+  auto param = std::make_shared<LoadStateParam>(GameState::AbstractGameState::STOP_TWEENING |
+                                                GameState::AbstractGameState::FIRST_SIBLING);
+  PopAllStateAsync<GameState::StateMain>(param, nullptr, [this] { return _OnFinishPopAllState(); });
+}
+
+platform::Routine GameManager::_OnFinishPopAllState() {
+  RunPendingDynamicLink();
+  platform::NextFrame frame;
+  co_await frame;
+}
+
+void GameManager::RunPendingDynamicLink() {
+  if (!dynamicLinkData_) return;
+  const DynamicLinkData pending = *dynamicLinkData_;
+  dynamicLinkData_.reset();
+  if (auto* router = GetWorld<IWorldFunction>())
+    router->ExcuteHomeModuleAction(static_cast<eHomeModuleActionType>(pending.actionType), "", pending.targetKey, 0,
+                                   "");
+}
 
 IWorld* GameManager::GetWorld() { return world_.get(); }
 
@@ -336,8 +413,12 @@ void GameManager::StartPersonalVerification() {
 
 void GameManager::AddUserReport(eUserReportCategory category, const std::string& summary,
                                 const std::string& description, bool isAttachScreenshot) {
-  if (PelkoNetwork::Transaction::TARGE != PelkoNetwork::Transaction::eTarget::Live) return;
-  userReports_.push_back({category, summary.empty() ? "Report" : summary, description, std::nullopt, isAttachScreenshot});
+  userReports_.Add(category, summary, description, isAttachScreenshot);
+}
+
+void GameManager::AddUserReport(eUserReportCategory category, const std::string& summary,
+                                const std::map<std::string, std::string>& fields, bool isAttachScreenshot) {
+  userReports_.Add(category, summary, fields, isAttachScreenshot);
 }
 
 // ---- grade and rank pictures ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,12 +10,16 @@
 #include "app/i_game.h"
 #include "app/state_machine.h"
 #include "app/ui_manager.h"
+#include "app/user_report_queue.h"
 #include "core/client_settings.h"
 #include "platform/scene/component.h"
 #include "platform/scene/view_template.h"
 
 class World;
 class StateRegistry;
+namespace platform {
+class OnlineServices;
+}
 namespace UI {
 class UI_Toast_Message;
 }
@@ -32,6 +37,7 @@ class GameManager : public platform::Component,
   static constexpr const char* SAVE_KEY = "_PROMOTION_CHECK_";
   static constexpr const char* kNaviBarPrefKey = "_Setting_NaviBar_Key_a_";
   static constexpr const char* kInflowRoutePrefKey = "_fm_from_";
+  static constexpr const char* kOnlineServicesEnvironment = "production";
   static constexpr int kLowMemoryMB = 6144;
   static constexpr float kMatchHeightAboveRatio = 0.7f;
   static constexpr int kTargetFrameRate = 120;
@@ -95,7 +101,17 @@ class GameManager : public platform::Component,
   // IGameUGS
   void AddUserReport(eUserReportCategory category, const std::string& summary, const std::string& description,
                      bool isAttachScreenshot) override;
-  const std::deque<UserReportData>& userReports() const { return userReports_; }
+  // The same with named fields in place of the description.
+  void AddUserReport(eUserReportCategory category, const std::string& summary,
+                     const std::map<std::string, std::string>& fields, bool isAttachScreenshot);
+  const std::deque<UserReportData>& userReports() const { return userReports_.userReports(); }
+  UserReportQueue& userReportQueue() { return userReports_; }
+  platform::OnlineServices& onlineServices() { return *onlineServices_; }
+
+  // Deep links: the intake for a full deep-link address (the platform side may call it by name), and the raw
+  // address of the last one.
+  void onDeepLinkActivated(const std::string& url);
+  const std::string& deeplinkURL() const { return deeplinkURL_; }
 
   // IGameState
   EGameState CurrentStateId() const override { return states_->CurrentStateId(); }
@@ -256,12 +272,18 @@ class GameManager : public platform::Component,
   }
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
   void MeasureAndroidBars();
   void FitCanvas();
-  void OnDynamicLink(const std::string& link);
+  void OnDynamicLink(const std::string& url);
+  // Steps shared by both intakes: the inflow route and the pending action from the query's pairs.
+  void TakeDynamicLinkQuery(const std::string& query);
+  platform::Routine ExcuteDynamicLink();
+  platform::Routine _OnFinishPopAllState();
+  void RunPendingDynamicLink();
   void StartPersonalVerification();
   platform::Routine JobToastLoop();
   platform::Routine JobDownloadContentsConfig(platform::TaskSource<platform::Unit> done);
@@ -275,10 +297,12 @@ class GameManager : public platform::Component,
   std::shared_ptr<ContentsConfig> contentsConfig_;
   std::string inflowRoute_;
   std::shared_ptr<DynamicLinkData> dynamicLinkData_;
+  std::string deeplinkURL_;
   float androidNavigationBarHeight_ = 0;
   bool isLowRAM = false;
   std::vector<PromotionCheck> saveDataList_;
-  std::deque<UserReportData> userReports_;
+  UserReportQueue userReports_{*this};
+  std::unique_ptr<platform::OnlineServices> onlineServices_;
   std::deque<sToastMessage> toastMessages_;
   UI::UI_Toast_Message* uiToastMessage = nullptr;
   platform::ObjectRef uiToastObject_;

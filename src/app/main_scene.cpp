@@ -58,3 +58,8 @@ MainScene::~MainScene() {
     if (GameObject* go = ref->get()) GameObject::Destroy(go);
   platform::Runtime::Instance().scene().EndOfFrame();
 }
+
+void MainScene::RegisterScenes(platform::SceneManager& scenes, const StateRegistry& registry, ClientSettings settings) {
+  scenes.Register(kSceneName, [&registry, settings] { return std::make_unique<MainScene>(registry, settings); });
+  scenes.Register(kResetSceneName, [] { return std::make_unique<platform::SceneContent>(); });
+}

@@ -84,6 +84,8 @@ class SingletonBase : public platform::Component, public ApplicationQuitListener
     }
     auto* go =
         platform::GameObject::Create("(singleton) " + singleton_detail::TypeName(typeid(T)), &runtime->scene().root());
+    // The instance outlives the scene that first asked for it: a restart reloads the scene, not the services.
+    go->SetDontDestroyOnLoad(true);
     Hold(s, go->AddComponent<T>());
     return s.instance;
   }

@@ -1,55 +1,27 @@
 #include "core/world.h"
 
-#include "net/messages/json_reader.h"
-#include "platform/prefs/preference_store.h"
-#include "platform/runtime/runtime.h"
-
 #include "app/i_game.h"
 #include "app/object_pool_mgr.h"
 #include "core/asset_manager.h"
+#include "core/web_view_controller.h"
+#include "net/messages/service_messages.h"
+#include "platform/device/key_store.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
+#include "platform/webview/web_view.h"
 
-World::World(IGame& game) : game_(game) {}
+// Nothing is loaded and nothing is sent here: start-up loads the stored record and signs in.
+World::World(IGame& game)
+    : game_(game),
+      iGameState_(dynamic_cast<IGameState*>(&game)),
+      iGameUI_(dynamic_cast<IGameUI*>(&game)),
+      iGameApplication_(dynamic_cast<IGameApplication*>(&game)),
+      iGameUGS_(dynamic_cast<IGameUGS*>(&game)) {}
 
 // The pools belong to the manager, which lives for the run: a World that goes leaves them alone.
+// Its open web views close with it.
 World::~World() = default;
-
-const std::string& World::Token() const {
-  static const std::string empty;
-  return user_ ? user_->token : empty;
-}
-
-bool World::HasToken() const { return user_ && !user_->token.empty(); }
-
-std::string World::NickNameForTracking() const {
-  return user_ && !user_->nickName.empty() ? user_->nickName : "guest";
-}
-
-std::shared_ptr<UserPrefs> World::GetUserInfoPrefs() {
-  platform::PreferenceStore& prefs = platform::Runtime::Instance().prefs();
-  if (!prefs.HasKey(kUserPrefsKey)) return nullptr;
-  auto record = std::make_shared<UserPrefs>();
-  std::string error;
-  if (!msg::ReadJson(prefs.GetString(kUserPrefsKey), *record, &error)) {
-    Debug::LogError("PelkoAuthorization: " + error);
-    return nullptr;
-  }
-  return record;
-}
-
-void World::SaveUserInfoPrefs() {
-  platform::PreferenceStore& prefs = platform::Runtime::Instance().prefs();
-  UserPrefs record = user_ ? *user_ : UserPrefs{};
-  prefs.SetString(kUserPrefsKey, msg::WriteJson(record));
-  prefs.Save();
-}
-
-bool World::IsMyNickName(const std::string& nickName) const {
-  if (!user_ || user_->nickName.empty()) return false;
-  return user_->nickName == nickName;
-}
 
 ZRPool::ObjectPoolMgr* World::ObjectPool() {
   ZRPool::ObjectPoolMgr* manager = ZRPool::ObjectPoolMgr::Instance();

@@ -240,6 +240,8 @@ TEST_F(HttpConnectorTest, RestartFromTheErrorPopupGoesToTheResetState) {
   ASSERT_NE(popup, nullptr);
   ASSERT_EQ(host_.Tap(&popup->btnNo->gameObject()), platform::TapResult::Clicked);
   EXPECT_NE(gm().GetCurrent<GameState::StateReset>(), nullptr);
+  // The restart drops the queue once its white cover is up.
+  host_.RunFor(1.1);
   EXPECT_EQ(net().QueueLength(), 0u);
 }
 

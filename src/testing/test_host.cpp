@@ -96,14 +96,15 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
     WebRequest::Sender = content_;
     PelkoNetwork::Transaction::SERVER_ADDRESS = "http://backend.test";
   }
-  scene_ = std::make_unique<MainScene>(registry_, settings);
+  MainScene::RegisterScenes(runtime_->scenes(), registry_, settings);
+  runtime_->scenes().LoadScene(MainScene::kSceneName);
   // What the start-up does once its downloads are through; unit tests leave those downloads unanswered.
-  HttpConnector::Initialize(&scene_->host());
+  HttpConnector::Initialize(&host());
   if (options_.start) RunFrames(1);
 }
 
 TestHost::~TestHost() {
-  scene_.reset();
+  runtime_->scenes().Unload();
   HttpConnector::UnInitialize();
   HttpConnector::Instance().onExpHandler = nullptr;
   PelkoNetwork::Transaction::Sender.reset();
@@ -127,6 +128,8 @@ TestHost::~TestHost() {
   std::error_code ec;
   std::filesystem::remove_all(dataFolder_, ec);
 }
+
+MainScene* TestHost::mainScene() { return dynamic_cast<MainScene*>(runtime_->scenes().current()); }
 
 void TestHost::RunFrames(int n) {
   for (int i = 0; i < n; ++i) {

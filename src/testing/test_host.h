@@ -51,7 +51,10 @@ class TestHost {
   ~TestHost();
 
   platform::Runtime& runtime() { return *runtime_; }
-  GameManager& host() { return scene_->host(); }
+  // The host of the main scene now loaded: a restart makes a new one.
+  GameManager& host() { return mainScene()->host(); }
+  bool HasHost() { return mainScene() != nullptr; }
+  MainScene* mainScene();
   platform::LocalDevice& device() { return *device_; }
   ScriptedTransport& backend() { return *transport_; }
   // The content and image storage of unit tests (WebRequest downloads), keyed by full address; an
@@ -95,7 +98,6 @@ class TestHost {
   std::shared_ptr<ScriptedTransport> content_ = std::make_shared<ScriptedTransport>();
   std::filesystem::path dataFolder_;
   std::unique_ptr<backend::Backend> server_;
-  std::unique_ptr<MainScene> scene_;
   std::vector<std::string> addedTemplates_;
 };
 

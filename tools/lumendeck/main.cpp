@@ -2,6 +2,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -24,6 +27,9 @@
 #include "platform/device/device.h"
 #include "platform/prefs/sqlite_preference_store.h"
 #include "platform/runtime/runtime.h"
+#include "script_player.h"
+#include "platform/scene/input.h"
+#include "platform/scene/scene.h"
 #include "tracer.h"
 
 namespace {
@@ -39,6 +45,8 @@ struct Options {
   std::filesystem::path dataDir;
   std::string server;
   std::string content;
+  std::filesystem::path script;
+  bool secondsGiven = false;
 };
 
 void PrintHelp() {
@@ -50,6 +58,9 @@ void PrintHelp() {
                "  --data-dir DIR   where preferences, caches and settings live\n"
                "  --server URL     use the backend at URL instead of starting the loopback backend\n"
                "  --content URL    use the content storage at URL (ending in /) instead of the loopback backend's\n"
+               "  --script FILE    play the actions of FILE, one a line: tap <node path>, type <text>, back,\n"
+               "                   focus <on|off>, wait <seconds>, deeplink <url>, push <click action>,\n"
+               "                   expect-state <name>, dump; the run ends with the script (exit 1 if it fails)\n"
                "  --help           show this text\n";
 }
 
@@ -81,10 +92,15 @@ bool Parse(int argc, char** argv, Options& o) {
         const char* v = value("--seconds");
         if (!v) return false;
         o.seconds = std::stod(v);
+        o.secondsGiven = true;
       } else if (a == "--server") {
         const char* v = value("--server");
         if (!v) return false;
         o.server = v;
+      } else if (a == "--script") {
+        const char* v = value("--script");
+        if (!v) return false;
+        o.script = v;
       } else if (a == "--content") {
         const char* v = value("--content");
         if (!v) return false;
@@ -107,7 +123,7 @@ bool Parse(int argc, char** argv, Options& o) {
   }
   // With no arguments at all the run shows its road.
   if (argc == 1) o.trace = true;
-  if (o.frames < 0 && o.seconds < 0) o.seconds = kDefaultSeconds;
+  if (o.frames < 0 && o.seconds < 0 && o.script.empty()) o.seconds = kDefaultSeconds;
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   return true;
 }
@@ -117,6 +133,20 @@ bool Parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
   Options options;
   if (!Parse(argc, argv, options)) return 2;
+  std::vector<std::string> scriptLines;
+  if (!options.script.empty()) {
+    std::ifstream in(options.script);
+    if (!in) {
+      std::cerr << "lumendeck: cannot read " << options.script << "\n";
+      return 2;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string why;
+    if (!ScriptPlayer::Parse(text, scriptLines, &why)) {
+      std::cerr << "lumendeck: " << options.script << ": " << why << "\n";
+      return 2;
+    }
+  }
   std::error_code ec;
   std::filesystem::create_directories(options.dataDir, ec);
   if (ec) {
@@ -181,14 +211,41 @@ int main(int argc, char** argv) {
   RegisterEmbeddedViews(AssetManager::Instance());
   StateRegistry states;
   RegisterClientStates(states);
-  auto scene = std::make_unique<MainScene>(states, *settings);
+  MainScene::RegisterScenes(runtime.scenes(), states, *settings);
+  runtime.scenes().LoadScene(MainScene::kSceneName);
+  auto mainScene = [&runtime]() { return dynamic_cast<MainScene*>(runtime.scenes().current()); };
   std::unique_ptr<Tracer> tracer;
-  if (options.trace) tracer = std::make_unique<Tracer>(scene->host(), std::cout);
+  if (options.trace) {
+    tracer = std::make_unique<Tracer>(
+        [mainScene]() -> GameManager* { return mainScene() ? &mainScene()->host() : nullptr; }, std::cout);
+  }
+
+  std::unique_ptr<ScriptPlayer> script;
+  if (!options.script.empty()) {
+    ScriptPlayer::Hooks hooks;
+    hooks.find = [&runtime](const std::string& path) { return runtime.scene().root().Find(path); };
+    hooks.tap = [&runtime](platform::GameObject* node) { return runtime.scene().Tap(node) == platform::TapResult::Clicked; };
+    hooks.back = [&runtime] { runtime.input().PressKey(platform::KeyCode::Escape); };
+    hooks.focus = [&runtime](bool on) { runtime.SetApplicationFocus(on); };
+    hooks.currentState = [mainScene]() -> std::string {
+      MainScene* scene = mainScene();
+      if (!scene || !scene->host().CurrentState()) return {};
+      return scene->host().stateRegistry().ClassNameOf(*scene->host().CurrentState());
+    };
+    hooks.dump = [mainScene](std::ostream& out) {
+      if (mainScene()) DumpTree(*mainScene()->canvas(), out);
+    };
+    script = std::make_unique<ScriptPlayer>(std::move(scriptLines), std::move(hooks), std::cout);
+  }
 
   const auto start = std::chrono::steady_clock::now();
   auto next = start;
   for (long frame = 0;; ++frame) {
     if (options.frames >= 0 && frame >= options.frames) break;
+    if (script) {
+      const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (!script->Step(now) && !options.secondsGiven) break;
+    }
     if (options.seconds >= 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >=
                                     options.seconds)
       break;
@@ -197,15 +254,15 @@ int main(int argc, char** argv) {
     next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     std::this_thread::sleep_until(next);
   }
-  if (options.dump) DumpTree(*scene->canvas(), std::cout);
+  if (options.dump && mainScene()) DumpTree(*mainScene()->canvas(), std::cout);
   tracer.reset();
   BroadcastApplicationQuit();
-  scene.reset();
+  runtime.scenes().Unload();
   HttpConnector::UnInitialize();
   PelkoNetwork::Transaction::Sender.reset();
   WebRequest::Sender.reset();
   curl.reset();
   runtime.prefs().Save();
   if (loopback) loopback->Stop();
-  return 0;
+  return script && script->failed() ? 1 : 0;
 }

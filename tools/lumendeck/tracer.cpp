@@ -10,9 +10,11 @@
 #include "platform/rx/message_broker.h"
 #include "platform/scene/widgets.h"
 
-Tracer::Tracer(GameManager& host, std::ostream& out) : host_(host), out_(out) {
+Tracer::Tracer(std::function<GameManager*()> host, std::ostream& out) : host_(std::move(host)), out_(out) {
   platform::MessageBroker::Default().Receive<StateChangedMessage>(lifetime(), [this](const StateChangedMessage& m) {
-    std::string className = host_.CurrentState() ? host_.stateRegistry().ClassNameOf(*host_.CurrentState()) : "";
+    GameManager* host = host_();
+    std::string className =
+        host && host->CurrentState() ? host->stateRegistry().ClassNameOf(*host->CurrentState()) : "";
     out_ << "state " << ToString(m.state) << " " << className << "\n";
     out_.flush();
   });
@@ -56,7 +58,9 @@ void Tracer::Scan(platform::GameObject* panel, const char* kind) {
 }
 
 void Tracer::EndOfFrame() {
-  const auto& panels = host_.uiManager().panels();
+  GameManager* host = host_();
+  if (!host) return;
+  const auto& panels = host->uiManager().panels();
   Scan(panels.popup, "popup");
   Scan(panels.top, "popup");
   // Forget objects that are gone so that a new one at the same address is seen.

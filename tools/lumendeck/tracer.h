@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -13,13 +14,14 @@ class GameManager;
 // One line each, stable, for people and for checks that read the output.
 class Tracer : public platform::Owner {
  public:
-  Tracer(GameManager& host, std::ostream& out);
+  // host gives the host of the scene now loaded (none between the scenes of a restart).
+  Tracer(std::function<GameManager*()> host, std::ostream& out);
   // Looks for popups and toasts that appeared during the frame.
   void EndOfFrame();
 
  private:
   void Scan(platform::GameObject* panel, const char* kind);
-  GameManager& host_;
+  std::function<GameManager*()> host_;
   std::ostream& out_;
   std::set<const platform::GameObject*> shown_;
 };

@@ -1,5 +1,7 @@
 #include "platform/runtime/runtime.h"
 
+#include "platform/scene/scene_manager.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -21,6 +23,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
     : clock_(std::move(clock)), lastNow_(clock_->Now()), scheduler_(time_), previous_(current_runtime) {
   current_runtime = this;
   scene_ = std::make_unique<Scene>();
+  scenes_ = std::make_unique<SceneManager>();
   input_ = std::make_unique<Input>();
   prefs_ = std::make_unique<MemoryPreferenceStore>();
   device_ = std::make_unique<LocalDevice>();
@@ -53,6 +56,7 @@ void Runtime::SetApplicationFocus(bool focus) { scene_->BroadcastFocus(focus); }
 
 Runtime::~Runtime() {
   // The tree goes before the scheduler so that components' routines are stopped by their owners.
+  scenes_->Unload();
   scene_->Clear();
   scene_.reset();
   hooks_.clear();

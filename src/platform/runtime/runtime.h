@@ -16,6 +16,7 @@
 namespace platform {
 
 class Scene;
+class SceneManager;
 class Input;
 class PreferenceStore;
 class Device;
@@ -42,6 +43,7 @@ class Runtime {
   Clock& clock() { return *clock_; }
   Scheduler& scheduler() { return scheduler_; }
   Scene& scene() { return *scene_; }
+  SceneManager& scenes() { return *scenes_; }
   Input& input() { return *input_; }
   // The phone's preference store and device services; in-memory and local ones until set.
   PreferenceStore& prefs() { return *prefs_; }
@@ -75,6 +77,7 @@ class Runtime {
   double lastNow_;
   Scheduler scheduler_;
   std::unique_ptr<Scene> scene_;
+  std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Device> device_;

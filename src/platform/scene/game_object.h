@@ -48,6 +48,9 @@ class GameObject {
   void SetActive(bool active);
   bool inScene() const { return inScene_; }
   bool destroyPending() const { return destroyPending_; }
+  // A root object marked so is kept when another scene is loaded (the single instances).
+  bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
+  void SetDontDestroyOnLoad(bool keep) { dontDestroyOnLoad_ = keep; }
 
   // The render layer; a number outside 0..kLayerCount-1 is refused and the layer stays.
   int layer() const { return layer_; }
@@ -105,6 +108,7 @@ class GameObject {
   bool IsSceneRoot() const;
 
   std::string name_;
+  bool dontDestroyOnLoad_ = false;
   RectTransform transform_;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;

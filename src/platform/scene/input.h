@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/scene/math.h"
+
 namespace platform {
 
 enum class KeyCode { Escape, Return, Backspace };
@@ -22,6 +24,30 @@ class Input {
  private:
   std::set<KeyCode> pending_;
   std::set<KeyCode> down_;
+};
+
+// One step of an injected drag or wheel turn: where the pointer is and how far it moved since the
+// step before (canvas units, y up).
+struct PointerEventData {
+  Vector2 position;
+  Vector2 delta;
+  Vector2 scrollDelta;
+};
+
+// Implemented by components that follow drags (scroll areas); a drag is a begin, steps, an end.
+class DragHandler {
+ public:
+  virtual ~DragHandler() = default;
+  virtual void OnBeginDrag(const PointerEventData& e) = 0;
+  virtual void OnDrag(const PointerEventData& e) = 0;
+  virtual void OnEndDrag(const PointerEventData& e) = 0;
+};
+
+// Implemented by components that take wheel turns.
+class ScrollHandler {
+ public:
+  virtual ~ScrollHandler() = default;
+  virtual void OnScroll(const PointerEventData& e) = 0;
 };
 
 }  // namespace platform

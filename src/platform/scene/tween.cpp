@@ -41,6 +41,8 @@ void TweenPosition::Sample(float f) { transform().SetLocalPosition(Vector3::Lerp
 
 void TweenRotation::Sample(float f) { transform().localEulerAngles = Vector3::Lerp(from, to, f); }
 
+void TweenScale::Sample(float f) { gameObject().transform().localScale = Vector3::Lerp(from, to, f); }
+
 void TweenAlpha::Sample(float f) {
   value_ = Lerp(from, to, f);
   if (auto* g = gameObject().GetComponent<CanvasGroup>()) g->alpha = value_;

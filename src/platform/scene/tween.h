@@ -53,6 +53,14 @@ class TweenRotation : public Tweener {
   void Sample(float f) override;
 };
 
+class TweenScale : public Tweener {
+ public:
+  Vector3 from{1, 1, 1}, to{1, 1, 1};
+
+ protected:
+  void Sample(float f) override;
+};
+
 // Drives the alpha of the object's CanvasGroup, else of its Image or Text.
 class TweenAlpha : public Tweener {
  public:

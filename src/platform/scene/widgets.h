@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -34,6 +36,18 @@ class Text : public Component {
   std::string text;
   Color color = Color::White();
   int fontSize = 28;
+};
+
+// A bar showing a value between minValue and maxValue; the value is kept inside that range.
+class Slider : public Component {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  float value() const { return value_; }
+  void SetValue(float v) { value_ = std::clamp(v, minValue, maxValue); }
+
+ private:
+  float value_ = 0;
 };
 
 // A picture; while enabled with raycastTarget it catches the touches at its rectangle.
@@ -138,6 +152,13 @@ struct Texture {
 
   bool HasAlpha() const { return format == Format::RGBA32; }
   int Channels() const { return format == Format::RGBA32 ? 4 : 3; }
+};
+
+// A texture shown as it is (a video's render target, a downloaded picture).
+class RawImage : public Component {
+ public:
+  std::shared_ptr<Texture> texture;
+  Color color = Color::White();
 };
 
 }  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/webview/scripted_web_view.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/runtime.h"
+
+namespace platform {
+namespace {
+
+class ScriptedWebViewTest : public testing::Test {
+ protected:
+  ScriptedWebViewTest() : clock_(new ManualClock), runtime_(std::unique_ptr<Clock>(clock_)) {}
+  void Frame() {
+    clock_->Advance(1.0 / 60);
+    runtime_.Tick();
+  }
+  std::unique_ptr<WebView> Make(ScriptedWebViewFactory& factory) {
+    std::unique_ptr<WebView> view = factory.Create("WebViewObject01");
+    WebViewCallbacks callbacks;
+    callbacks.onMessage = [this](const std::string& m) { messages.push_back(m); };
+    callbacks.onLoaded = [this](const std::string& url) { loaded.push_back(url); };
+    view->Init(callbacks, {});
+    return view;
+  }
+
+  ManualClock* clock_;
+  Runtime runtime_;
+  std::vector<std::string> messages;
+  std::vector<std::string> loaded;
+};
+
+TEST_F(ScriptedWebViewTest, PagesAnswerScriptsAndLoadsOnTheNextFrame) {
+  ScriptedWebViewFactory factory;
+  factory.AnswerScripts("querySelector('pre')", {"<b>x</b>", "x"});
+  std::unique_ptr<WebView> view = Make(factory);
+  view->LoadURL("http://127.0.0.1/auth/kakao");
+  view->EvaluateJS("document.querySelector('pre')");
+  view->EvaluateJS("somethingElse()");
+  EXPECT_TRUE(loaded.empty());
+  EXPECT_TRUE(messages.empty()) << "a page answers after the call, as a browser's does";
+  Frame();
+  EXPECT_EQ(loaded, std::vector<std::string>{"http://127.0.0.1/auth/kakao"});
+  EXPECT_EQ(messages, (std::vector<std::string>{"<b>x</b>", "x"}));
+
+  view->EvaluateJS("LumendeckBridge.post('ua=' + navigator.userAgent)");
+  Frame();
+  EXPECT_EQ(messages.back(), std::string("ua=") + ScriptedWebView::kDefaultUserAgent);
+}
+
+TEST_F(ScriptedWebViewTest, DestroyedViewDeliversNothingAndItsRecordStays) {
+  ScriptedWebViewFactory factory;
+  factory.AnswerScripts("pre", {"late"});
+  std::unique_ptr<WebView> view = Make(factory);
+  view->EvaluateJS("pre");
+  view->ClearCookies();
+  EXPECT_EQ(factory.Last(), view.get());
+  view.reset();
+  EXPECT_EQ(factory.Last(), nullptr);
+  Frame();
+  EXPECT_TRUE(messages.empty());
+  ASSERT_EQ(factory.records().size(), 1u);
+  const ScriptedWebViewRecord& record = *factory.records()[0];
+  EXPECT_TRUE(record.destroyed);
+  EXPECT_LT(record.IndexOf("ClearCookies"), record.IndexOf("Destroyed"));
+  EXPECT_EQ(record.Count("EvaluateJS"), 1u);
+}
+
+TEST_F(ScriptedWebViewTest, PostThatClosesTheViewEndsTheRestOfItsPosts) {
+  ScriptedWebViewFactory factory;
+  factory.AnswerScripts("pre", {"first", "second"});
+  std::unique_ptr<WebView> view = factory.Create("WebViewObject01");
+  WebViewCallbacks callbacks;
+  callbacks.onMessage = [&](const std::string& m) {
+    messages.push_back(m);
+    view.reset();
+  };
+  view->Init(callbacks, {});
+  view->EvaluateJS("pre");
+  Frame();
+  EXPECT_EQ(messages, std::vector<std::string>{"first"});
+}
+
+TEST_F(ScriptedWebViewTest, JournalKeepsAddressesWithoutTheirQuery) {
+  const std::filesystem::path journal =
+      std::filesystem::temp_directory_path() / ("lumendeck_webview_" + std::to_string(::getpid()) + ".jsonl");
+  std::filesystem::remove(journal);
+  {
+    ScriptedWebViewFactory factory{EventJournal(journal)};
+    std::unique_ptr<WebView> view = Make(factory);
+    view->LoadURL("http://127.0.0.1/pay?token=secret#frag");
+  }
+  std::ifstream in(journal);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  std::filesystem::remove(journal);
+  EXPECT_EQ(text,
+            "{\"event\":\"create\",\"view\":\"WebViewObject01\"}\n"
+            "{\"event\":\"load\",\"view\":\"WebViewObject01\",\"url\":\"http://127.0.0.1/pay\"}\n"
+            "{\"event\":\"destroy\",\"view\":\"WebViewObject01\"}\n");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The function a web view provides in its pages: a page calls it with one text argument, which
+// reaches the app's message callback.
+inline constexpr std::string_view kWebViewBridgeFunction = "LumendeckBridge.post";
+
+// What a web view tells the app, always on the main thread.
+struct WebViewCallbacks {
+  // A text a page posted through the bridge function.
+  std::function<void(const std::string& message)> onMessage;
+  std::function<void(const std::string& error)> onError;
+  // A page finished loading, or started to; the page's address.
+  std::function<void(const std::string& url)> onLoaded;
+  std::function<void(const std::string& url)> onStarted;
+};
+
+struct WebViewOptions {
+  bool transparent = false;
+  bool zoom = false;
+  // Empty: the web view's own user agent.
+  std::string userAgent;
+  int androidForceDarkMode = 0;
+};
+
+// A still picture of the shown page: RGB565 pixels of the captured size, and the size of the view
+// itself.
+struct WebViewCapture {
+  std::vector<uint16_t> rgb565;
+  int width = 0;
+  int height = 0;
+  int viewWidth = 0;
+  int viewHeight = 0;
+};
+
+// A native web view drawn above the app's own views. It starts with Init; margins are in screen
+// pixels from the screen's edges. Destroying the object removes the view at once, also from inside
+// one of its own callbacks; no callback arrives after that.
+class WebView {
+ public:
+  virtual ~WebView() = default;
+
+  virtual void Init(WebViewCallbacks callbacks, WebViewOptions options) = 0;
+  virtual void SetMargins(int left, int top, int right, int bottom) = 0;
+  virtual void SetVisibility(bool visible) = 0;
+  virtual bool GetVisibility() const = 0;
+  virtual void LoadURL(const std::string& url) = 0;
+  // Runs a script in the shown page; what it has to say comes back through the bridge.
+  virtual void EvaluateJS(const std::string& script) = 0;
+  virtual bool CanGoBack() const = 0;
+  virtual void GoBack() = 0;
+  virtual void ClearCookies() = 0;
+  virtual void ClearCache(bool includeDiskFiles) = 0;
+  // Nothing when the view shows no page; the picture's longer side is at most maxSize.
+  virtual std::optional<WebViewCapture> Capture(int maxSize) = 0;
+  virtual int GetScrollX() const = 0;
+  virtual int GetScrollY() const = 0;
+  virtual void SetScrollX(float x) = 0;
+  virtual void SetScrollY(float y) = 0;
+  virtual void RestoreScrollPosition() = 0;
+  virtual void StopScroll() = 0;
+  virtual void StartScroll() = 0;
+  virtual int KeyboardHeight() const = 0;
+  virtual bool IsKeyboardVisible() const = 0;
+  // The user agent the view's pages see.
+  virtual std::string UserAgent() const = 0;
+};
+
+// Makes the native web views; name is the scene object the view belongs to, for logs.
+class WebViewFactory {
+ public:
+  virtual ~WebViewFactory() = default;
+  virtual std::unique_ptr<WebView> Create(const std::string& name) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/ui_base.h"
+
+namespace UI {
+
+// The postbox.
+class UI_Page_Mailbox : public Base {
+ public:
+  static constexpr std::string_view kTypeName = "UI_Page_Mailbox";
+
+  void ScrollToTop() override {}
+};
+
+}  // namespace UI

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/abstract_game_state.h"
+#include "world/home/world_common_state_param.h"
+
+namespace GameState {
+
+// A world's home. Opened with a WorldCommonStateParam.
+class StateWorldHome : public AbstractGameState {
+ public:
+  EGameState GameState() const override { return EGameState::WorldHome; }
+  void Resume() override;
+  platform::Routine OnLoad(IGame& game) override;
+};
+
+}  // namespace GameState

@@ -1,0 +1,20 @@
+#include "world/sheets/state_world_building_view.h"
+
+#include "world/sheets/ui_popup_world_building_view.h"
+
+namespace GameState {
+
+platform::Routine StateWorldBuildingView::OnLoad(IGame& game) {
+  Set(game);
+  auto* page = iUI->GetUI<UI::UI_Popup_WorldBuilding_View>();
+  SetUiOwn(page);
+  if (!page) co_return;
+  page->Show();
+  co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);
+}
+
+void StateWorldBuildingView::Resume() {
+  if (UI::Base* page = uiOwn()) page->Show();
+}
+
+}  // namespace GameState

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/abstract_game_state.h"
+#include "net/messages/world_list_messages.h"
+
+// The worlds the writer takes part in, to choose from.
+class MakeNovelStateParam : public AbstractGameStateParam {
+ public:
+  std::vector<WorldViewStructure> worldList;
+
+  std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
+    auto copy = std::make_shared<MakeNovelStateParam>(*this);
+    if (cmd != -1) copy->cmd = cmd;
+    return copy;
+  }
+};
+
+namespace GameState {
+
+// The novel wizard's world step: the world the new novel belongs to. Opened with a MakeNovelStateParam.
+class StateMakeNovel_World : public AbstractGameState {
+ public:
+  EGameState GameState() const override { return EGameState::NewBookWorld; }
+  void Resume() override;
+  platform::Routine OnLoad(IGame& game) override;
+};
+
+}  // namespace GameState

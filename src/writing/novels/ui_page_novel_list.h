@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/ui_base.h"
+
+namespace UI {
+
+// A list of novels.
+class UI_Page_Novel_List : public Base {
+ public:
+  static constexpr std::string_view kTypeName = "UI_Page_Novel_List";
+
+  void ScrollToTop() override {}
+};
+
+}  // namespace UI

@@ -1,0 +1,116 @@
+#include "script_player.h"
+
+#include <sstream>
+
+#include "app/zr_input_field.h"
+#include "platform/scene/game_object.h"
+
+namespace {
+
+const char* const kActions[] = {"tap", "type", "back", "focus", "wait", "deeplink", "push", "expect-state", "dump"};
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  const auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+void Split(const std::string& line, std::string& verb, std::string& rest) {
+  const auto space = line.find(' ');
+  verb = line.substr(0, space);
+  rest = space == std::string::npos ? std::string() : Trim(line.substr(space + 1));
+}
+
+}  // namespace
+
+bool ScriptPlayer::Parse(const std::string& text, std::vector<std::string>& lines, std::string* error) {
+  std::istringstream in(text);
+  std::string raw;
+  int number = 0;
+  while (std::getline(in, raw)) {
+    ++number;
+    const std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    std::string verb, rest;
+    Split(line, verb, rest);
+    bool known = false;
+    for (const char* a : kActions) known = known || verb == a;
+    if (!known) {
+      if (error) *error = "line " + std::to_string(number) + ": unknown action \"" + verb + "\"";
+      return false;
+    }
+    const bool needsArgument = verb != "back" && verb != "dump";
+    if (needsArgument && rest.empty()) {
+      if (error) *error = "line " + std::to_string(number) + ": \"" + verb + "\" needs an argument";
+      return false;
+    }
+    if (verb == "wait") {
+      try {
+        size_t used = 0;
+        const double s = std::stod(rest, &used);
+        if (used != rest.size() || s < 0) throw std::invalid_argument(rest);
+      } catch (const std::exception&) {
+        if (error) *error = "line " + std::to_string(number) + ": \"wait\" needs a number of seconds";
+        return false;
+      }
+    }
+    if (verb == "focus" && rest != "on" && rest != "off") {
+      if (error) *error = "line " + std::to_string(number) + ": \"focus\" takes on or off";
+      return false;
+    }
+    lines.push_back(line);
+  }
+  return true;
+}
+
+ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, Hooks hooks, std::ostream& out)
+    : lines_(std::move(lines)), hooks_(std::move(hooks)), out_(out) {}
+
+bool ScriptPlayer::Step(double now) {
+  while (!failed_ && next_ < lines_.size() && now >= waitUntil_) {
+    const std::string& line = lines_[next_++];
+    out_ << "script " << line << "\n";
+    if (!Run(line, now)) return false;
+  }
+  return !failed_ && (next_ < lines_.size() || now < waitUntil_);
+}
+
+bool ScriptPlayer::Fail(const std::string& why) {
+  out_ << "script failed: " << why << "\n";
+  out_.flush();
+  failed_ = true;
+  return false;
+}
+
+bool ScriptPlayer::Run(const std::string& line, double now) {
+  std::string verb, rest;
+  Split(line, verb, rest);
+  if (verb == "tap") {
+    platform::GameObject* node = hooks_.find ? hooks_.find(rest) : nullptr;
+    if (!node) return Fail("no node " + rest);
+    if (!hooks_.tap || !hooks_.tap(node)) return Fail("the tap on " + rest + " reached nothing");
+    lastTapped_ = platform::ObjectRef(node);
+  } else if (verb == "type") {
+    platform::GameObject* tapped = lastTapped_.get();
+    ZRInputField* field = tapped ? tapped->GetComponentInChildren<ZRInputField>() : nullptr;
+    if (!field) return Fail("no text input was tapped before typing");
+    field->SetTextFromUser(rest);
+  } else if (verb == "back") {
+    if (hooks_.back) hooks_.back();
+  } else if (verb == "focus") {
+    if (hooks_.focus) hooks_.focus(rest == "on");
+  } else if (verb == "wait") {
+    waitUntil_ = now + std::stod(rest);
+  } else if (verb == "deeplink") {
+    if (!hooks_.deepLink || !hooks_.deepLink(rest)) return Fail("the deep link was not taken: " + rest);
+  } else if (verb == "push") {
+    if (!hooks_.push || !hooks_.push(rest)) return Fail("the push was not delivered: " + rest);
+  } else if (verb == "expect-state") {
+    const std::string current = hooks_.currentState ? hooks_.currentState() : std::string();
+    if (current != rest) return Fail("expected " + rest + ", the screen is " + (current.empty() ? "none" : current));
+  } else if (verb == "dump") {
+    if (hooks_.dump) hooks_.dump(out_);
+  }
+  return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/scene/game_object.h"
+
+// Plays a list of user actions against the running client, one a line:
+//   tap <node path>   type <text>   back   focus <on|off>   wait <seconds>
+//   deeplink <url>    push <click action>    expect-state <class name>    dump
+// Blank lines and lines starting with '#' are skipped. An action that cannot be done, or a screen that is not
+// the expected one, fails the script: the player says which line and why, and stops.
+class ScriptPlayer {
+ public:
+  struct Hooks {
+    std::function<platform::GameObject*(const std::string& path)> find;
+    std::function<bool(platform::GameObject*)> tap;
+    std::function<void()> back;
+    std::function<void(bool)> focus;
+    std::function<bool(const std::string&)> deepLink;
+    std::function<bool(const std::string&)> push;
+    // The class name of the current screen, empty when there is none.
+    std::function<std::string()> currentState;
+    std::function<void(std::ostream&)> dump;
+  };
+
+  // Reads the script; false (with the reason) when a line is not an action.
+  static bool Parse(const std::string& text, std::vector<std::string>& lines, std::string* error);
+
+  ScriptPlayer(std::vector<std::string> lines, Hooks hooks, std::ostream& out);
+
+  // Runs the actions that are due at this moment (seconds since the start); false once the script is over.
+  bool Step(double now);
+  bool failed() const { return failed_; }
+
+ private:
+  bool Run(const std::string& line, double now);
+  bool Fail(const std::string& why);
+
+  std::vector<std::string> lines_;
+  Hooks hooks_;
+  std::ostream& out_;
+  size_t next_ = 0;
+  double waitUntil_ = 0;
+  // Weak: the tapped node may be gone by the time text is typed.
+  platform::ObjectRef lastTapped_;
+  bool failed_ = false;
+};
