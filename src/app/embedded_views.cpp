@@ -6,6 +6,7 @@
 #include "app/ui_top_fade_in_out.h"
 #include "core/asset_manager.h"
 #include "core/ui_page_logo.h"
+#include "core/ui_popup_webview.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void RegisterEmbeddedViews(AssetManager& assets) {
   t.Register(std::string(UI::UI_Top_FadeInOut::kTypeName), UI::UI_Top_FadeInOut::BuildTemplate);
   t.Register(std::string(UI::UI_Toast_Message::kTypeName), UI::UI_Toast_Message::BuildTemplate);
   t.Register(std::string(UI::UI_Page_Logo::kTypeName), UI::UI_Page_Logo::BuildTemplate);
+  t.Register(std::string(UI::UI_Popup_Webview::kTypeName), UI::UI_Popup_Webview::BuildTemplate);
   t.Register("UISettings", [] {
     auto go = std::make_unique<platform::GameObject>("UISettings");
     auto* settings = go->AddComponent<UISettings>();

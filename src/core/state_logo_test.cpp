@@ -58,6 +58,7 @@ TEST_P(StateLogoStartTest, EndsInTheMainStateWithTheStoredSignInHandledAsTheCase
     backend::Fault fault;
     fault.kind = backend::Fault::Status;
     fault.status = 500;
+    fault.body = "Internal Server Error";
     t.server().SetFault("/api/login", fault);
   }
   if (c.storedNickName) {

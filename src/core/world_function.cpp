@@ -12,8 +12,6 @@
 #include "account/ui_popup_tutorial.h"
 #include "aiimage/state_ai_image_intro.h"
 #include "app/i_game.h"
-#include "app/ui_popup_common_a.h"
-#include "app/ui_popup_common_ab.h"
 #include "core/firebase_agent.h"
 #include "core/reward_ad_watcher.h"
 #include "core/state_login.h"

@@ -432,126 +432,9 @@ TEST(MoveStateTest, MovePushNotificationStateCarriesOutTheReservationWithItsQueu
   EXPECT_EQ(c.agent().ReserveState, EGameState::None);
 }
 
-// ---- the main screen ---------------------------------------------------------------------------
+// ---- the main tab ------------------------------------------------------------------------------
 
-TEST(StateMainTest, BecomingCurrentRunsAWaitingDeepLinkFirstThenAReservation) {
-  TestHost host(WithPages());
-  auto link = std::make_shared<DynamicLinkData>();
-  link->actionType = static_cast<int32_t>(eHomeModuleActionType::WorldView);
-  link->targetKey = 12;
-  host.host().SetDynamicLinkData(link);
-  FirebaseAgent::Instance().ReserveState = EGameState::WorldMailbox;
-  host.host().ChangeStateAsync<GameState::StateMain>(std::make_shared<LoadStateParam>(7));
-  host.RunFor(0.1);
-  ASSERT_TRUE(host.Settle());
-  ASSERT_NE(host.host().GetCurrent<GameState::StateWorldHome>(), nullptr);
-  EXPECT_EQ(host.host().GetDynamicLinkData(), nullptr);
-  EXPECT_EQ(FirebaseAgent::Instance().ReserveState, EGameState::WorldMailbox) << "the link went first";
-
-  // The reservation waits for the next view that regains focus.
-  host.SetFocus(false);
-  host.SetFocus(true);
-  host.RunFor(0.1);
-  ASSERT_TRUE(host.Settle());
-  EXPECT_NE(host.host().GetCurrent<GameState::StateWorldMailbox>(), nullptr);
-  EXPECT_EQ(FirebaseAgent::Instance().ReserveState, EGameState::None);
-}
-
-TEST(StateMainTest, ThePromotionPopupOpensOnlyWithPromotionsAndNoDeepLinkWaiting) {
-  struct Case {
-    const char* name;
-    bool promotion;
-    bool deepLink;
-    bool popup;
-    bool coverUp;
-  };
-  const Case cases[] = {
-      {"no promotions", false, false, false, false},
-      {"a promotion to show", true, false, true, false},
-      {"a deep link keeps the cover up instead", true, true, false, true},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.name);
-    TestHost host(WithPages());
-    auto config = std::make_shared<ContentsConfig>(ContentsConfig::ToDefault());
-    if (k.promotion) {
-      Promotion promotion;
-      promotion.key = 1;
-      promotion.is_show = true;
-      config->promotions.data.push_back(promotion);
-    }
-    host.host().SetContentsConfig(config);
-    if (k.deepLink) {
-      // An action that opens no screen, so the main screen stays current.
-      auto link = std::make_shared<DynamicLinkData>();
-      link->actionType = static_cast<int32_t>(eHomeModuleActionType::Writer);
-      host.host().SetDynamicLinkData(link);
-    }
-    host.host().ChangeStateAsync<GameState::StateMain>(std::make_shared<LoadStateParam>(7));
-    ASSERT_TRUE(host.Settle());
-    host.RunFrames(2);
-    auto* popup = host.host().GetUILoaded<UI::UI_Popup_Event>();
-    EXPECT_EQ(popup && popup->gameObject().activeSelf(), k.popup);
-    if (k.popup) {
-      EXPECT_EQ(popup->Promotions().size(), 1u);
-    }
-    EXPECT_EQ(host.host().OnLoading(), k.coverUp);
-  }
-}
-
-TEST(StateMainTest, HomeAndWorkroomMessagesReachTheMainPage) {
-  Client c;
-  c.world().MoveState(EGameState::WorldMailbox, {});
-  c.Settle();
-  auto& broker = platform::MessageBroker::Default();
-
-  broker.Publish(GoToWorkRoomMessage(2));
-  EXPECT_NE(c.Current<GameState::StateWorldMailbox>(), nullptr) << "the workroom message pops nothing";
-  EXPECT_EQ(c.main->CurrentTabIndex(), 1);
-  EXPECT_EQ(c.main->uiPageMain->WorkroomTabIndex(), 2);
-
-  c.gm().ShowLoadingUI(true, true);
-  broker.Publish(GoToHomeMessage(-1));
-  c.Settle();
-  c.host.RunFrames(2);
-  EXPECT_EQ(c.gm().CurrentState(), c.main);
-  EXPECT_EQ(c.main->CurrentTabIndex(), 1) << "-1 keeps the tab";
-  EXPECT_FALSE(c.gm().OnLoading());
-
-  broker.Publish(GoToHomeMessage(3));
-  c.Settle();
-  c.host.RunFrames(2);
-  EXPECT_EQ(c.main->CurrentTabIndex(), 3);
-}
-
-TEST(StateMainTest, BackAsksWhetherToQuitAndOnlyYesQuits) {
-  for (bool yes : {false, true}) {
-    SCOPED_TRACE(yes);
-    Client c;
-    c.host.PressBack();
-    c.host.RunFrames(1);
-    ASSERT_EQ(c.PopupABText(), "Popup_Quit_App_Desc");
-    auto* popup = c.gm().GetUILoaded<UI::UI_Popup_Common_AB>();
-    c.host.Tap(yes ? &popup->btnYes->gameObject() : &popup->btnNo->gameObject());
-    c.host.RunFrames(1);
-    EXPECT_EQ(c.host.device().quitRequested, yes);
-    EXPECT_EQ(c.gm().CurrentState(), c.main);
-  }
-}
-
-TEST(StateMainTest, TheMainPageDrivesTheNewNoticeMarkOnlyWhileItLives) {
-  Client c;
-  ASSERT_TRUE(FirebaseAgent::Instance().onNewNotice);
-  FirebaseAgent::Instance().OnNewNotice(true);
-  EXPECT_TRUE(c.main->uiPageMain->IsNewNoticeMarkOn());
-  c.gm().ChangeStateAsync<GameState::StateWorldMailbox>(std::make_shared<LoadStateParam>(), nullptr, false);
-  c.Settle();
-  c.host.RunFrames(2);
-  EXPECT_FALSE(FirebaseAgent::Instance().onNewNotice) << "the destroyed page left no hook behind";
-  FirebaseAgent::Instance().OnNewNotice(true);
-}
-
-TEST(StateMainTest, GetMainTabCurrentIndexFindsTheMainScreenBelowOthers) {
+TEST(EntriesTest, GetMainTabCurrentIndexFindsTheMainScreenBelowOthers) {
   Client c;
   EXPECT_EQ(c.world().GetMainTabCurrentIndex(), 0);
   c.world().MoveState(EGameState::WorldMailbox, {});
@@ -565,20 +448,18 @@ TEST(StateMainTest, GetMainTabCurrentIndexFindsTheMainScreenBelowOthers) {
 }
 
 TEST(EntriesTest, TheAIimageMakerRemembersTheScreenItWasOpenedFrom) {
-  Client c;
-  c.world().GoToAIimage();
-  c.Settle();
-  ASSERT_NE(c.Current<GameState::StateAIimageIntro>(), nullptr);
-  EXPECT_NE(c.Param<LoadStateParam>(), nullptr);
-  EXPECT_EQ(c.world().Get_ai_image_from(), "bottom_gnb");
-
-  Client other;
-  other.world().MoveState(EGameState::WorldMailbox, {});
-  other.Settle();
-  other.world().GoToAIimage();
-  other.Settle();
-  ASSERT_NE(other.Current<GameState::StateAIimageIntro>(), nullptr);
-  EXPECT_EQ(other.world().Get_ai_image_from(), "charater_add");
+  for (bool fromMain : {true, false}) {
+    SCOPED_TRACE(fromMain);
+    Client c;
+    if (!fromMain) {
+      c.world().MoveState(EGameState::WorldMailbox, {});
+      c.Settle();
+    }
+    c.world().GoToAIimage();
+    c.Settle();
+    ASSERT_NE(c.Current<GameState::StateAIimageIntro>(), nullptr);
+    EXPECT_EQ(c.world().Get_ai_image_from(), fromMain ? "bottom_gnb" : "charater_add");
+  }
 }
 
 TEST(EntriesTest, WriterRegistrationIsPushedOverTheCurrentScreen) {

@@ -33,7 +33,14 @@ LocalDevice::LocalDevice(DeviceProfile profile, std::optional<std::filesystem::p
 
 void LocalDevice::OpenURL(const std::string& url) {
   openedUrls.push_back(url);
-  Journal("open_url", url);
+  // The journal is a file anyone with the data folder can read: the address goes in without its query and with the
+  // device's identifier masked (the external-browser sign-in puts it in the path).
+  std::string logged = url.substr(0, url.find('?'));
+  if (!profile_.identifier.empty())
+    for (size_t at = logged.find(profile_.identifier); at != std::string::npos;
+         at = logged.find(profile_.identifier, at + 1))
+      logged.replace(at, profile_.identifier.size(), "<device-id>");
+  Journal("open_url", logged);
 }
 
 void LocalDevice::Quit() {
