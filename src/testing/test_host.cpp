@@ -61,14 +61,19 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
   if (options_.presetPrefs) options_.presetPrefs(runtime_->prefs());
   // Each host has a data folder of its own, so bundle caches and written files never leak between tests.
   static int hosts = 0;
-  dataFolder_ = std::filesystem::temp_directory_path() /
-                ("lumendeck-test-" + std::to_string(::getpid()) + "-" + std::to_string(++hosts));
-  std::filesystem::remove_all(dataFolder_);
+  if (options_.dataFolder.empty()) {
+    dataFolder_ = std::filesystem::temp_directory_path() /
+                  ("lumendeck-test-" + std::to_string(::getpid()) + "-" + std::to_string(++hosts));
+    std::filesystem::remove_all(dataFolder_);
+  } else {
+    dataFolder_ = options_.dataFolder;
+  }
   std::filesystem::create_directories(dataFolder_);
   runtime_->SetPersistentDataPath(dataFolder_);
 
   AssetManager& assets = AssetManager::Instance();
   RegisterEmbeddedViews(assets);
+  RegisterClientPages(assets.BundleTemplates());
   if (options_.registerTemplates) options_.registerTemplates(assets.Embedded());
   RegisterClientStates(registry_);
   if (options_.registerStates) options_.registerStates(registry_);
@@ -126,7 +131,7 @@ TestHost::~TestHost() {
   TxtMgr::Clear();
   AssetManager::Instance() = AssetManager();
   std::error_code ec;
-  std::filesystem::remove_all(dataFolder_, ec);
+  if (options_.dataFolder.empty()) std::filesystem::remove_all(dataFolder_, ec);
 }
 
 MainScene* TestHost::mainScene() { return dynamic_cast<MainScene*>(runtime_->scenes().current()); }

@@ -44,6 +44,8 @@ class TestHost {
     // otherwise its downloads wait on content() and the host stays quietly in StateInit.
     bool realStartup = false;
     bool echoLog = false;
+    // A data folder to use and keep (a second start over the same caches); none: a fresh one, removed at the end.
+    std::filesystem::path dataFolder;
   };
 
   TestHost();

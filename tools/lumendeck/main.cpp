@@ -209,6 +209,8 @@ int main(int argc, char** argv) {
 
   Utilities::SetGallery(std::make_shared<platform::LocalGallery>());
   RegisterEmbeddedViews(AssetManager::Instance());
+  // The feature pages arrive with the "pages" bundle, which names them; their view classes are compiled in.
+  RegisterClientPages(AssetManager::Instance().BundleTemplates());
   StateRegistry states;
   RegisterClientStates(states);
   MainScene::RegisterScenes(runtime.scenes(), states, *settings);
