@@ -1,5 +1,7 @@
 #include "app/client_states.h"
 
+#include "app/native_small_static_ad_format_for_tmp.h"
+
 #include <memory>
 #include <string>
 
@@ -127,6 +129,7 @@ void RegisterClientPages(platform::TemplateRegistry& templates) {
   AddBuilt<UI::UI_Popup_Apply_World>(templates);
   AddBuilt<UI::UI_Popup_Tutorial>(templates);
   AddBuilt<UI::UI_Popup_Event>(templates);
+  AddBuilt<Native_Small_Static_Ad_Format_ForTmp>(templates);
   AddPage<UI::UI_Popup_WorldTagList>(templates);
   AddPage<UI::UI_Page_World_Home>(templates);
   AddPage<UI::UI_Popup_World_Category_Detail_V2>(templates);

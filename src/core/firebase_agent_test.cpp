@@ -26,7 +26,7 @@ using Target = PelkoNetwork::Transaction::eTarget;
 using testhost::TestHost;
 
 // A host whose agent has its token: the host starts the agent, and the push platform answers its dependency
-// check from a thread of its own.
+// check in the first frame.
 class FirebaseAgentTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -361,6 +361,14 @@ TEST_F(FirebaseAgentTest, UnavailableDependenciesLeaveTheAgentWithoutServices) {
   EXPECT_TRUE(agent().Token.empty());
   EXPECT_EQ(push().tokenRequests, 0);
   EXPECT_TRUE(push().topicCalls.empty());
+}
+
+TEST_F(FirebaseAgentTest, ADependencyAnswerFromThePlatformsOwnThreadReachesTheMainLoop) {
+  FirebaseAgent::Instance() = FirebaseAgent();
+  push().answerOnWorkerThread = true;
+  FirebaseAgent::Initialize(t.host(), nullptr);
+  ASSERT_TRUE(t.WaitFor([] { return FirebaseAgent::IsReady(); }));
+  EXPECT_EQ(agent().Token, push().currentToken());
 }
 
 TEST_F(FirebaseAgentTest, AsksForTheNotificationPermissionOnlyWhenItIsNotGranted) {

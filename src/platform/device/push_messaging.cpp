@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "platform/runtime/runtime.h"
+
 namespace platform {
 
 namespace {
@@ -54,9 +56,19 @@ void LocalPushMessaging::CheckAndFixDependencies(std::function<void(PushDependen
   ++dependencyChecks;
   const PushDependencyStatus status = dependencyStatus;
   journal_.Write(JournalEntry("dependency_check").Add("status", PushDependencyStatusName(status)));
-  if (checker_.joinable()) checker_.join();
-  // As on the phone, the answer comes from a thread of the platform's own.
-  checker_ = std::thread([status, onDone = std::move(onDone)] {
+  if (answerOnWorkerThread) {
+    if (checker_.joinable()) checker_.join();
+    checker_ = std::thread([status, onDone = std::move(onDone)] {
+      if (onDone) onDone(status);
+    });
+    return;
+  }
+  Runtime* runtime = Runtime::TryInstance();
+  if (!runtime) {
+    if (onDone) onDone(status);
+    return;
+  }
+  runtime->Post([status, onDone = std::move(onDone)] {
     if (onDone) onDone(status);
   });
 }

@@ -80,6 +80,9 @@ class LocalPushMessaging final : public PushMessaging {
 
   // ---- what the next answers are
   PushDependencyStatus dependencyStatus = PushDependencyStatus::Available;
+  // The dependency check answers in the next frame, so that every run starts alike; with this set it answers
+  // from a thread of its own, as the phone's platform does.
+  bool answerOnWorkerThread = false;
   bool notificationPermission = false;
   bool grantWhenAsked = true;
   bool holdToken = false;

@@ -24,9 +24,18 @@ class PushMessagingTest : public testing::Test {
   Owner owner_;
 };
 
-TEST_F(PushMessagingTest, TheDependencyCheckAnswersFromAThreadOfItsOwn) {
+TEST_F(PushMessagingTest, TheDependencyCheckAnswersInTheNextFrame) {
+  std::optional<PushDependencyStatus> status;
+  push_.CheckAndFixDependencies([&](PushDependencyStatus s) { status = s; });
+  EXPECT_FALSE(status);
+  runtime_.Tick();
+  EXPECT_EQ(status, PushDependencyStatus::Available);
+}
+
+TEST_F(PushMessagingTest, TheDependencyCheckCanAnswerFromAThreadOfItsOwn) {
   std::atomic<bool> answered{false};
   std::thread::id answeredOn;
+  push_.answerOnWorkerThread = true;
   push_.dependencyStatus = PushDependencyStatus::UnavailableUpdating;
   std::atomic<PushDependencyStatus> status{PushDependencyStatus::Available};
   push_.CheckAndFixDependencies([&](PushDependencyStatus s) {
