@@ -126,7 +126,7 @@ struct FirebaseAgent::State {
   bool analyticsCollectionEnabled = false;
   bool isReady = false;
   bool isFinished = false;
-  // Answers from the push platform's own thread are dropped once this state is gone.
+  // Dependency answers that arrive after this state is gone are dropped.
   std::shared_ptr<const int> alive = std::make_shared<const int>(0);
 
   ~State();
@@ -156,6 +156,8 @@ class FirebaseAgent::SceneObject : public platform::Component {
 };
 
 FirebaseAgent::State::~State() {
+  // First, so that no answer given while the services end reaches this state.
+  life.lifetime().End();
   for (auto& job : jobs) job.Stop();
   Unbind();
   if (platform::GameObject* go = object.get()) {
@@ -475,6 +477,11 @@ platform::Task<bool> FirebaseAgent::DeleteTokenAsync() {
 }
 
 platform::Routine FirebaseAgent::JobDeleteToken(platform::TaskSource<bool> done) {
+  // A renewal stopped half way (the agent replaced) still answers, with its failure.
+  struct FailUnlessAnswered {
+    platform::TaskSource<bool> done;
+    ~FailUnlessAnswered() { done.SetResult(false); }
+  } guard{done};
   platform::Task<bool> deleted = push().DeleteToken();
   co_await deleted;
   if (!deleted.Result()) {

@@ -48,8 +48,11 @@ std::string_view PushDependencyStatusName(PushDependencyStatus status) {
 
 LocalPushMessaging::LocalPushMessaging(EventJournal journal) : journal_(std::move(journal)) {}
 
+// Requests still held are answered with their failure, so that nobody waits on a service that is gone.
 LocalPushMessaging::~LocalPushMessaging() {
   if (checker_.joinable()) checker_.join();
+  for (auto& source : heldTokens_) source.SetResult(std::nullopt);
+  for (auto& h : heldTopics_) h.done.SetResult(false);
 }
 
 void LocalPushMessaging::CheckAndFixDependencies(std::function<void(PushDependencyStatus)> onDone) {

@@ -74,6 +74,18 @@ TEST_F(PushMessagingTest, HeldAnswersComeOnReleaseAndADeletedTokenIsReplaced) {
   EXPECT_EQ(push_.subscribedTopics, std::set<std::string>{"good"});
 }
 
+TEST_F(PushMessagingTest, RequestsStillHeldWhenTheServiceGoesEndAsFailed) {
+  auto push = std::make_unique<LocalPushMessaging>();
+  push->holdToken = true;
+  push->holdSubscriptions = true;
+  Task<std::optional<std::string>> token = push->GetToken();
+  Task<bool> topic = push->Subscribe("notice");
+  push.reset();
+  ASSERT_TRUE(token.IsCompleted() && topic.IsCompleted());
+  EXPECT_FALSE(token.Result());
+  EXPECT_FALSE(topic.Result());
+}
+
 TEST_F(PushMessagingTest, AMessageBeforeAnyHandlerReachesTheFirstOneInTheNextFrame) {
   push_.DeliverOpenedNotification("worldtalk-3");
   std::vector<std::string> heard;
