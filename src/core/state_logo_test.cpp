@@ -88,6 +88,9 @@ TEST_P(StateLogoStartTest, EndsInTheMainStateWithTheStoredSignInHandledAsTheCase
   EXPECT_EQ(PelkoNetwork::Transaction::SERVER_ADDRESS, t.server().baseUrl());
 
   EXPECT_EQ(CountRequests(t, "/api/login"), c.loginRequests);
+  // A signed-in start registers the push token (the stand-in has one) and asks for new notices.
+  EXPECT_EQ(CountRequests(t, "/api/devicetoken"), c.signedIn ? 1u : 0u);
+  EXPECT_EQ(CountRequests(t, "/api/newnoti"), c.signedIn ? 1u : 0u);
   IWorldUser* user = t.host().GetWorld<IWorldUser>();
   EXPECT_EQ(user->HasToken(), c.signedIn);
   std::shared_ptr<UserPrefs> stored = user->GetUserInfoPrefs();

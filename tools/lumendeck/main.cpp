@@ -16,7 +16,10 @@
 #include "app/state_registry.h"
 #include "backend/backend.h"
 #include "core/client_settings.h"
+#include "core/firebase_agent.h"
 #include "core/singleton_base.h"
+#include "platform/device/dynamic_links.h"
+#include "platform/device/push_messaging.h"
 #include "core/utilities.h"
 #include "core/web_request.h"
 #include "platform/device/gallery.h"
@@ -52,7 +55,7 @@ struct Options {
 void PrintHelp() {
   std::cout << "usage: lumendeck [options]\n"
                "  --trace          print one line per state change, popup, toast, request and download (on without arguments)\n"
-               "  --dump           print the view tree when the run ends\n"
+               "  --dump           print the view tree when the run ends (on without arguments)\n"
                "  --frames N       run N frames, then stop\n"
                "  --seconds S      run S seconds, then stop (default 5)\n"
                "  --data-dir DIR   where preferences, caches and settings live\n"
@@ -122,7 +125,7 @@ bool Parse(int argc, char** argv, Options& o) {
     }
   }
   // With no arguments at all the run shows its road.
-  if (argc == 1) o.trace = true;
+  if (argc == 1) o.trace = o.dump = true;
   if (o.frames < 0 && o.seconds < 0 && o.script.empty()) o.seconds = kDefaultSeconds;
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   return true;
@@ -233,6 +236,18 @@ int main(int argc, char** argv) {
       MainScene* scene = mainScene();
       if (!scene || !scene->host().CurrentState()) return {};
       return scene->host().stateRegistry().ClassNameOf(*scene->host().CurrentState());
+    };
+    hooks.deepLink = [](const std::string& url) {
+      auto* links = dynamic_cast<platform::LocalDynamicLinks*>(&FirebaseAgent::Instance().dynamicLinks());
+      if (!links) return false;
+      links->Open(url);
+      return true;
+    };
+    hooks.push = [](const std::string& clickAction) {
+      auto* push = dynamic_cast<platform::LocalPushMessaging*>(&FirebaseAgent::Instance().push());
+      if (!push) return false;
+      push->DeliverOpenedNotification(clickAction);
+      return true;
     };
     hooks.dump = [mainScene](std::ostream& out) {
       if (mainScene()) DumpTree(*mainScene()->canvas(), out);
