@@ -2,17 +2,7 @@
 
 #include "core/decimal_int32.h"
 #include "core/e_home_module_action_type.h"
-
-namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
+#include "platform/text/percent_decode.h"
 
 DeepLinkQuery::Address DeepLinkQuery::Split(std::string_view url) {
   const size_t fragment = url.find('#');
@@ -29,22 +19,7 @@ DeepLinkQuery::Address DeepLinkQuery::Split(std::string_view url) {
   return a;
 }
 
-std::string DeepLinkQuery::Unescape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '+') {
-      out += ' ';
-    } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-      out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-      i += 2;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
+std::string DeepLinkQuery::Unescape(std::string_view text) { return platform::text::PercentDecode(text); }
 
 std::map<std::string, std::string> DeepLinkQuery::Parse(std::string_view query) {
   std::map<std::string, std::string> pairs;

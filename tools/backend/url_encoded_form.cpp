@@ -1,14 +1,9 @@
 #include "backend/url_encoded_form.h"
 
+#include "platform/text/percent_decode.h"
+
 namespace backend {
 namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool Unreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
@@ -17,22 +12,7 @@ bool Unreserved(unsigned char c) {
 
 }  // namespace
 
-std::string UrlEncodedForm::Decode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '+') {
-      out += ' ';
-    } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-      out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-      i += 2;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
+std::string UrlEncodedForm::Decode(std::string_view text) { return platform::text::PercentDecode(text); }
 
 FormFields UrlEncodedForm::Parse(std::string_view body) {
   FormFields fields;
