@@ -41,21 +41,6 @@ const char* RangeName(DateTimeScroller::eDateRage range) {
 
 }  // namespace
 
-const std::string& DateTimeScrollerUnit::Text() const {
-  static const std::string kEmpty;
-  return txtNormal ? txtNormal->text : kEmpty;
-}
-
-void DateTimeScrollerUnit::SetText(const std::string& text) {
-  if (txtNormal) txtNormal->text = text;
-  if (txtSelected) txtSelected->text = text;
-}
-
-void DateTimeScrollerUnit::SetSelected(bool selected) {
-  if (txtNormal) txtNormal->gameObject().SetActive(!selected);
-  if (txtSelected) txtSelected->gameObject().SetActive(selected);
-}
-
 void DateTimeScroller::Awake() {
   STRING_AM = TxtMgr::Get("AM");
   for (platform::SnapWheel* wheel : {scrollSnapYear, scrollSnapMonth, scrollSnapDay}) {

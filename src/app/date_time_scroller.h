@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/date_time_scroller_unit.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/snap_wheel.h"
@@ -11,17 +12,6 @@
 class IGameUI;
 
 namespace UI {
-
-// One wheel entry: a plain and a highlighted text with the same content, exactly one of them shown.
-class DateTimeScrollerUnit : public platform::Component {
- public:
-  platform::Text* txtNormal = nullptr;
-  platform::Text* txtSelected = nullptr;
-
-  const std::string& Text() const;
-  void SetText(const std::string& text);
-  void SetSelected(bool selected);
-};
 
 // Three snapping wheels that pick a date (year, month, day) or a time (AM/PM, hour, minute) and hand it back as
 // text. It only reports; saving the value is the owner's business.
