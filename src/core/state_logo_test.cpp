@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "backend/fault.h"
+#include "core/firebase_agent.h"
 #include "core/i_world.h"
 #include "core/txt_mgr.h"
 #include "core/ui_page_logo.h"
 #include "net/pelko_network.h"
+#include "platform/device/push_messaging.h"
 #include "testing/test_host.h"
 
 namespace {
@@ -40,6 +42,8 @@ struct StartCase {
   bool signedIn = false;
   // What is stored afterwards: the nickname kept, or an empty record.
   std::string storedAfter;
+  // While the push service has not issued a token there is none to register.
+  bool pushAvailable = true;
 };
 
 class StateLogoStartTest : public ::testing::TestWithParam<StartCase> {};
@@ -68,6 +72,8 @@ TEST_P(StateLogoStartTest, EndsInTheMainStateWithTheStoredSignInHandledAsTheCase
     user->SetUser(record);
     user->SaveUserInfoPrefs();
   }
+  if (!c.pushAvailable)
+    dynamic_cast<platform::LocalPushMessaging&>(FirebaseAgent::Instance().push()).holdToken = true;
   t.RunFrames(1);
 
   // Watch the loading bar while StateLogo is on screen.
@@ -88,8 +94,8 @@ TEST_P(StateLogoStartTest, EndsInTheMainStateWithTheStoredSignInHandledAsTheCase
   EXPECT_EQ(PelkoNetwork::Transaction::SERVER_ADDRESS, t.server().baseUrl());
 
   EXPECT_EQ(CountRequests(t, "/api/login"), c.loginRequests);
-  // A signed-in start registers the push token (the stand-in has one) and asks for new notices.
-  EXPECT_EQ(CountRequests(t, "/api/devicetoken"), c.signedIn ? 1u : 0u);
+  // A signed-in start registers the push token when there is one and asks for new notices.
+  EXPECT_EQ(CountRequests(t, "/api/devicetoken"), c.signedIn && c.pushAvailable ? 1u : 0u);
   EXPECT_EQ(CountRequests(t, "/api/newnoti"), c.signedIn ? 1u : 0u);
   IWorldUser* user = t.host().GetWorld<IWorldUser>();
   EXPECT_EQ(user->HasToken(), c.signedIn);
@@ -105,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"SavedNicknameSignsIn", std::string("달빛작가"), true, false, 1, true, "달빛작가"},
                       StartCase{"RefusedSignInDropsTheRecord", std::string("없는사람"), false, false, 1, false, ""},
                       StartCase{"ServerErrorKeepsTheRecordForTheNextStart", std::string("달빛작가"), true, true, 1,
-                                false, "달빛작가"}),
+                                false, "달빛작가"},
+                      StartCase{"SignedInStartWithoutPushTokenRegistersNoToken", std::string("달빛작가"), true, false,
+                                1, true, "달빛작가", false}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
