@@ -168,31 +168,40 @@ std::optional<std::string> AssetManager::LoadTextAsset(const std::string& assetN
   return found->bundle->LoadBytes(assetName);
 }
 
+const platform::AssetBundle* AssetManager::BundleWithTexture(const std::string& name) const {
+  // Bundles are searched in the order they were loaded, so a name two bundles carry resolves the same way every run.
+  for (const std::string& bundleName : assetBundleList_) {
+    auto it = assetBundles_.find(bundleName);
+    if (it != assetBundles_.end() && it->second->KindOf(name) == platform::AssetKind::Texture) return it->second.get();
+  }
+  return nullptr;
+}
+
 std::shared_ptr<platform::Sprite> AssetManager::LoadSprite(const std::string& name) const {
   if (name.empty()) return nullptr;
-  if (sprites_.count(name)) return std::make_shared<platform::Sprite>(platform::Sprite{name});
-  for (const auto& [bundleName, bundle] : assetBundles_)
-    if (bundle->KindOf(name) == platform::AssetKind::Texture)
-      return std::make_shared<platform::Sprite>(platform::Sprite{name});
+  if (sprites_.count(name) || BundleWithTexture(name)) return std::make_shared<platform::Sprite>(platform::Sprite{name});
   return nullptr;
 }
 
 std::shared_ptr<platform::Texture> AssetManager::LoadTexture(const std::string& name) const {
   if (name.empty()) return nullptr;
   if (sprites_.count(name)) return std::make_shared<platform::Texture>(platform::Texture{name, 0, 0});
-  for (const auto& [bundleName, bundle] : assetBundles_) {
-    if (bundle->KindOf(name) != platform::AssetKind::Texture) continue;
-    std::optional<std::string> bytes = bundle->LoadBytes(name);
-    if (!bytes) return nullptr;
-    std::optional<platform::Texture> texture = platform::DecodeImage(*bytes);
-    if (!texture) {
-      Debug::LogError("obj is null!!!!! - " + name);
-      return nullptr;
-    }
-    texture->name = name;
-    return std::make_shared<platform::Texture>(std::move(*texture));
+  const platform::AssetBundle* bundle = BundleWithTexture(name);
+  if (!bundle) return nullptr;
+  // Views showing one picture share its decoded copy while any of them holds it.
+  if (auto it = textures_.find(name); it != textures_.end())
+    if (std::shared_ptr<platform::Texture> held = it->second.lock()) return held;
+  std::optional<std::string> bytes = bundle->LoadBytes(name);
+  if (!bytes) return nullptr;
+  std::optional<platform::Texture> texture = platform::DecodeImage(*bytes);
+  if (!texture) {
+    Debug::LogError("obj is null!!!!! - " + name);
+    return nullptr;
   }
-  return nullptr;
+  texture->name = name;
+  auto shared = std::make_shared<platform::Texture>(std::move(*texture));
+  textures_[name] = shared;
+  return shared;
 }
 
 platform::Routine AssetManager::LoadAssetBundleInfo(IGameUI& iUI) { co_await JobLoadAssetBundleInfo(iUI); }
@@ -289,5 +298,6 @@ void AssetManager::UnloadAssetBundleInfo() {
 void AssetManager::UnloadAllAssetBundles(bool unloadAllLoadedObjects) {
   for (auto& [name, bundle] : assetBundles_) bundle->Unload(unloadAllLoadedObjects);
   assetBundles_.clear();
+  textures_.clear();
   assetBundleList_.clear();
 }

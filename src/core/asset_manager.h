@@ -94,6 +94,7 @@ class AssetManager {
     const platform::AssetBundle* bundle = nullptr;
   };
   std::optional<Found> Resolve(const std::string& assetName, bool async) const;
+  const platform::AssetBundle* BundleWithTexture(const std::string& name) const;
   std::shared_ptr<const platform::ViewTemplate> TemplateOf(const std::string& assetName, const Found& f) const;
   platform::Routine JobLoadAssetBundleInfo(IGameUI& iUI);
   platform::Routine JobLoadAssetBundle(IGameUI& iUI, std::string name, std::string url, platform::Hash128 hash);
@@ -110,4 +111,5 @@ class AssetManager {
   std::vector<std::string> assetBundleInfoList_;
   std::map<std::string, std::unique_ptr<platform::AssetBundle>> assetBundles_;
   std::vector<std::string> assetBundleList_;
+  mutable std::map<std::string, std::weak_ptr<platform::Texture>> textures_;
 };

@@ -6,6 +6,7 @@
 #include "core/asset_info.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/asset_bundle_manifest.h"
+#include "platform/image/image_encoder.h"
 #include "testing/test_host.h"
 
 namespace {
@@ -99,6 +100,37 @@ TEST_F(AssetManagerTest, NamesResolveEmbeddedFirstThenByLoadedBundleWithTheirLog
     ASSERT_EQ(lines.size(), c.lines.size()) << c.name;
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_NE(lines[i].text.find(c.lines[i]), std::string::npos) << c.name;
   }
+}
+
+// A 1 × 1 picture of one grey level, as a bundle carries it.
+std::string Picture(unsigned char level) {
+  platform::Texture t{"", 1, 1, platform::Texture::Format::RGB24, {level, level, level}};
+  return *platform::EncodeToPNG(t);
+}
+
+TEST_F(AssetManagerTest, TexturesComeFromTheFirstLoadedBundleAndAreSharedWhileHeld) {
+  LoadBundleList(R"({"bg": "first"})");
+  auto withPicture = [](unsigned char level) {
+    platform::AssetBundleWriter writer;
+    writer.Add("bg", platform::AssetKind::Texture, Picture(level));
+    return *writer.Finish();
+  };
+  ServeManifest({{"first", withPicture(10)}, {"second", withPicture(200)}});
+  ASSERT_TRUE(LoadAll());
+  AssetManager& a = AssetManager::Instance();
+
+  std::shared_ptr<platform::Texture> one = a.LoadTexture("bg");
+  ASSERT_NE(one, nullptr);
+  EXPECT_EQ(one->pixels.at(0), 10);
+  EXPECT_EQ(a.LoadTexture("bg"), one);
+  EXPECT_NE(a.LoadSprite("bg"), nullptr);
+  EXPECT_EQ(a.LoadTexture("none"), nullptr);
+  EXPECT_EQ(a.LoadSprite("none"), nullptr);
+
+  one.reset();
+  std::shared_ptr<platform::Texture> again = a.LoadTexture("bg");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->pixels.at(0), 10);
 }
 
 TEST_F(AssetManagerTest, CopiesKeepTheTemplatePlacementOnlyForAnAllZeroPositionAndRotation) {
