@@ -8,6 +8,7 @@
 #include "core/i_world.h"
 #include "net/http_connector.h"
 #include "testing/test_host.h"
+#include "testing/wire_check.h"
 
 namespace {
 
@@ -53,12 +54,7 @@ class HomeWireTest : public ::testing::Test {
       SCOPED_TRACE(c.name);
       server().ClearRequests();
       Send(c.call);
-      std::vector<backend::RecordedRequest> got = server().Requests();
-      ASSERT_EQ(got.size(), 1u);
-      EXPECT_EQ(got[0].path, c.path);
-      EXPECT_EQ(got[0].method, c.method);
-      EXPECT_EQ(got[0].authorization, c.authorization);
-      EXPECT_EQ(got[0].fields, c.fields);
+      testhost::ExpectOnlyRequest(server(), {c.method, c.path, c.authorization, c.fields});
     }
   }
 

@@ -11,6 +11,7 @@
 #include "net/http_connector.h"
 #include "net/messages/json_reader.h"
 #include "testing/test_host.h"
+#include "testing/wire_check.h"
 #include "testing/test_screens.h"
 
 namespace {
@@ -68,12 +69,7 @@ class ServiceWireTest : public ::testing::Test {
       bool finished = false;
       c.call(net(), [&finished] { finished = true; });
       ASSERT_TRUE(host_.WaitFor([&] { return finished; }));
-      std::vector<backend::RecordedRequest> got = server().Requests();
-      ASSERT_EQ(got.size(), 1u);
-      EXPECT_EQ(got[0].method, "POST");
-      EXPECT_EQ(got[0].path, c.path);
-      EXPECT_EQ(got[0].authorization, c.authorization);
-      EXPECT_EQ(got[0].fields, c.form);
+      testhost::ExpectOnlyRequest(server(), {"POST", c.path, c.authorization, c.form});
     }
   }
 

@@ -7,6 +7,7 @@
 #include "net/http_connector.h"
 #include "net/messages/json_reader.h"
 #include "testing/test_host.h"
+#include "testing/wire_check.h"
 
 namespace {
 
@@ -61,18 +62,12 @@ class WorldWireTest : public ::testing::Test {
       ended_ = false;
       row.call(net());
       ASSERT_TRUE(host_.WaitFor([&] { return ended_; }));
-      std::vector<backend::RecordedRequest> sent = server().Requests();
-      ASSERT_EQ(sent.size(), 1u);
-      const backend::RecordedRequest& r = sent[0];
-      EXPECT_EQ(r.method, "POST");
-      EXPECT_EQ(r.path, "/api/" + row.path);
       std::optional<std::string> auth;
       if (row.auth == Auth::Bearer) auth = "Bearer " + token_;
       // The client sends "Bearer " for a guest; HTTP drops the blank at the end of a header value,
       // so the server reads "Bearer" (the exact header is checked on the scripted transport).
       if (row.auth == Auth::GuestBearer) auth = "Bearer";
-      EXPECT_EQ(r.authorization, auth);
-      EXPECT_EQ(r.fields, row.fields);
+      testhost::ExpectOnlyRequest(server(), {"POST", "/api/" + row.path, auth, row.fields});
     }
   }
 

@@ -10,6 +10,7 @@
 #include "core/i_world.h"
 #include "net/http_connector.h"
 #include "testing/test_host.h"
+#include "testing/wire_check.h"
 
 namespace {
 
@@ -62,13 +63,7 @@ class WorldManageWireTest : public ::testing::Test {
       bool finished = false;
       c.call(HttpConnector::Instance(), [&finished] { finished = true; });
       ASSERT_TRUE(host_.WaitFor([&] { return finished; }));
-      std::vector<backend::RecordedRequest> received = host_.server().Requests();
-      ASSERT_EQ(received.size(), 1u);
-      const backend::RecordedRequest& r = received[0];
-      EXPECT_EQ(r.method, "POST");
-      EXPECT_EQ(r.path, c.path);
-      EXPECT_EQ(r.authorization, c.authorization);
-      EXPECT_EQ(r.fields, c.form);
+      testhost::ExpectOnlyRequest(host_.server(), {"POST", c.path, c.authorization, c.form});
     }
   }
 
