@@ -22,6 +22,15 @@ Reply JsonReply(const Json& body, int status) {
           "application/json; charset=utf-8"};
 }
 
+Reply CommentAddedReply(Json body, int commentKey, int replyKey) {
+  body["comment_key"] = commentKey;
+  body["comment_key2"] = replyKey;
+  body["colour"] = "";
+  body["start_dt"] = "";
+  body["end_dt"] = "";
+  return JsonReply(body);
+}
+
 Reply ResultReply(int err, std::string_view msg, int status) {
   Json body;
   body["result"] = Result(err, msg);

@@ -28,6 +28,9 @@ inline constexpr std::string_view kSuccess = "success";
 // The result block: {"err": err, "msg": msg}.
 Json Result(int err, std::string_view msg = kSuccess);
 Reply JsonReply(const Json& body, int status = 200);
+// A comment or reply board's answer to a new entry: body with the keys of the comment and of the reply (0 for a
+// comment) and the board's empty decoration fields.
+Reply CommentAddedReply(Json body, int commentKey, int replyKey);
 // A reply that carries only {"result": {...}}.
 Reply ResultReply(int err, std::string_view msg, int status = 200);
 // 401 with a JSON body whose result names the lost sign-in.

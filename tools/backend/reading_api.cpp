@@ -474,12 +474,7 @@ Reply ReadingApi::CommentAdd(const RecordedRequest& request, const Account& auth
   }
   Account after = Earn(author, kCommentExp);
   api::Json body = ExpReply(*c, kExpTypeComment, &after);
-  body["comment_key"] = newKey;
-  body["comment_key2"] = 0;
-  body["colour"] = "";
-  body["start_dt"] = "";
-  body["end_dt"] = "";
-  return api::JsonReply(body);
+  return api::CommentAddedReply(std::move(body), newKey, 0);
 }
 
 Reply ReadingApi::CommentDelete(const RecordedRequest& request, const Account& author) {
@@ -616,12 +611,7 @@ Reply ReadingApi::ReplyAdd(const RecordedRequest& request, const Account& author
   const SampleChapter* c = FindChapter(chapterKey);
   Account after = Earn(author, kCommentExp);
   api::Json body = c ? ExpReply(*c, kExpTypeComment, &after) : api::Json{{"result", api::Result(result::kOk)}};
-  body["comment_key"] = *key;
-  body["comment_key2"] = newKey;
-  body["colour"] = "";
-  body["start_dt"] = "";
-  body["end_dt"] = "";
-  return api::JsonReply(body);
+  return api::CommentAddedReply(std::move(body), *key, newKey);
 }
 
 Reply ReadingApi::ReplyDelete(const RecordedRequest& request, const Account& author) {

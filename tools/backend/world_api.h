@@ -148,6 +148,9 @@ class WorldApi {
                    const std::optional<Account>& viewer, const std::string& listName, int focusKey);
   Reply AddReplyLocked(std::map<int, Comment>& board, const RecordedRequest& request, const char* parentName,
                        const Account& writer, bool withExp);
+  // Reads the one key field an entry request names and runs op with it under the lock.
+  template <class Op>
+  Reply WithKeyLocked(const RecordedRequest& request, const char* field, Op op);
   Reply LikeLocked(std::map<int, Comment>& board, int key, bool isReply, const Account& viewer, bool withExp);
   Reply DeleteLocked(std::map<int, Comment>& board, int key, bool isReply, const Account& viewer);
   Reply RepliesLocked(std::map<int, Comment>& board, const char* parentName, const RecordedRequest& request,

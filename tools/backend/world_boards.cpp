@@ -68,6 +68,14 @@ api::Json WorldApi::CommentRecordLocked(Comment& comment, const std::optional<Ac
 }
 
 // One page of posts: pinned ones first, then the named one, then by likes or newest first.
+template <class Op>
+Reply WorldApi::WithKeyLocked(const RecordedRequest& request, const char* field, Op op) {
+  auto f = IntFields(request, field);
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  return op((*f)[0]);
+}
+
 Reply WorldApi::ListLocked(std::map<int, Comment>& board, const std::vector<int>& keys, const RecordedRequest& request,
                            const std::optional<Account>& viewer, const std::string& listName, int focusKey) {
   auto f = IntFields(request, "page", "paginate", "sort_type");
@@ -135,12 +143,7 @@ Reply WorldApi::AddReplyLocked(std::map<int, Comment>& board, const RecordedRequ
     worldKey = IntOf(page->second.record, "world_list_key") / world::kCategoryFactor;
   }
   Json body = withExp ? world::ExpReply(accounts_, writer, worldKey, kCommentExp) : Json{{"result", api::Result(result::kOk)}};
-  body["comment_key"] = (*f)[0];
-  body["comment_key2"] = key;
-  body["colour"] = "";
-  body["start_dt"] = "";
-  body["end_dt"] = "";
-  return api::JsonReply(body);
+  return api::CommentAddedReply(std::move(body), (*f)[0], key);
 }
 
 Reply WorldApi::LikeLocked(std::map<int, Comment>& board, int key, bool isReply, const Account& viewer, bool withExp) {
@@ -204,26 +207,15 @@ Reply WorldApi::TalkAdd(const RecordedRequest& request, const std::optional<Acco
   talk_.emplace(key, std::move(post));
   Json body;
   body["result"] = api::Result(result::kOk);
-  body["comment_key"] = key;
-  body["comment_key2"] = 0;
-  body["colour"] = "";
-  body["start_dt"] = "";
-  body["end_dt"] = "";
-  return api::JsonReply(body);
+  return api::CommentAddedReply(std::move(body), key, 0);
 }
 
 Reply WorldApi::TalkLike(const RecordedRequest& request, const std::optional<Account>& viewer) {
-  auto f = IntFields(request, "comment_key");
-  if (!f) return BadField();
-  std::lock_guard lock(mutex_);
-  return LikeLocked(talk_, (*f)[0], false, *viewer, false);
+  return WithKeyLocked(request, "comment_key", [&](int key) { return LikeLocked(talk_, key, false, *viewer, false); });
 }
 
 Reply WorldApi::TalkDelete(const RecordedRequest& request, const std::optional<Account>& viewer) {
-  auto f = IntFields(request, "comment_key");
-  if (!f) return BadField();
-  std::lock_guard lock(mutex_);
-  return DeleteLocked(talk_, (*f)[0], false, *viewer);
+  return WithKeyLocked(request, "comment_key", [&](int key) { return DeleteLocked(talk_, key, false, *viewer); });
 }
 
 Reply WorldApi::TalkReplies(const RecordedRequest& request, const std::optional<Account>& viewer) {
@@ -237,17 +229,11 @@ Reply WorldApi::TalkReplyAdd(const RecordedRequest& request, const std::optional
 }
 
 Reply WorldApi::TalkReplyLike(const RecordedRequest& request, const std::optional<Account>& viewer) {
-  auto f = IntFields(request, "comment2_key");
-  if (!f) return BadField();
-  std::lock_guard lock(mutex_);
-  return LikeLocked(talk_, (*f)[0], true, *viewer, false);
+  return WithKeyLocked(request, "comment2_key", [&](int key) { return LikeLocked(talk_, key, true, *viewer, false); });
 }
 
 Reply WorldApi::TalkReplyDelete(const RecordedRequest& request, const std::optional<Account>& viewer) {
-  auto f = IntFields(request, "comment2_key");
-  if (!f) return BadField();
-  std::lock_guard lock(mutex_);
-  return DeleteLocked(talk_, (*f)[0], true, *viewer);
+  return WithKeyLocked(request, "comment2_key", [&](int key) { return DeleteLocked(talk_, key, true, *viewer); });
 }
 
 // ---- page comments ----------------------------------------------------------------------------
@@ -274,26 +260,15 @@ Reply WorldApi::PageCommentAdd(const RecordedRequest& request, const std::option
   pageTalk_.emplace(key, std::move(comment));
   const int worldKey = IntOf(page->record, "world_list_key") / world::kCategoryFactor;
   Json body = world::ExpReply(accounts_, *viewer, worldKey, kCommentExp);
-  body["comment_key"] = key;
-  body["comment_key2"] = 0;
-  body["colour"] = "";
-  body["start_dt"] = "";
-  body["end_dt"] = "";
-  return api::JsonReply(body);
+  return api::CommentAddedReply(std::move(body), key, 0);
 }
 
 Reply WorldApi::PageCommentLike(const RecordedRequest& request, const std::optional<Account>& viewer) {
-  auto f = IntFields(request, "wdetailcomment_key");
-  if (!f) return BadField();
-  std::lock_guard lock(mutex_);
-  return LikeLocked(pageTalk_, (*f)[0], false, *viewer, false);
+  return WithKeyLocked(request, "wdetailcomment_key", [&](int key) { return LikeLocked(pageTalk_, key, false, *viewer, false); });
 }
 
 Reply WorldApi::PageCommentDelete(const RecordedRequest& request, const std::optional<Account>& viewer) {
-  auto f = IntFields(request, "wdetailcomment_key");
-  if (!f) return BadField();
-  std::lock_guard lock(mutex_);
-  return DeleteLocked(pageTalk_, (*f)[0], false, *viewer);
+  return WithKeyLocked(request, "wdetailcomment_key", [&](int key) { return DeleteLocked(pageTalk_, key, false, *viewer); });
 }
 
 Reply WorldApi::PageReplies(const RecordedRequest& request, const std::optional<Account>& viewer) {
@@ -307,17 +282,11 @@ Reply WorldApi::PageReplyAdd(const RecordedRequest& request, const std::optional
 }
 
 Reply WorldApi::PageReplyLike(const RecordedRequest& request, const std::optional<Account>& viewer) {
-  auto f = IntFields(request, "comment2_key");
-  if (!f) return BadField();
-  std::lock_guard lock(mutex_);
-  return LikeLocked(pageTalk_, (*f)[0], true, *viewer, false);
+  return WithKeyLocked(request, "comment2_key", [&](int key) { return LikeLocked(pageTalk_, key, true, *viewer, false); });
 }
 
 Reply WorldApi::PageReplyDelete(const RecordedRequest& request, const std::optional<Account>& viewer) {
-  auto f = IntFields(request, "comment2_key");
-  if (!f) return BadField();
-  std::lock_guard lock(mutex_);
-  return DeleteLocked(pageTalk_, (*f)[0], true, *viewer);
+  return WithKeyLocked(request, "comment2_key", [&](int key) { return DeleteLocked(pageTalk_, key, true, *viewer); });
 }
 
 }  // namespace backend
