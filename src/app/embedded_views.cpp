@@ -1,5 +1,6 @@
 #include "app/embedded_views.h"
 
+#include "app/ui_contents_unit_modal_menu.h"
 #include "app/ui_popup_templates.h"
 #include "app/ui_settings.h"
 #include "app/ui_toast_message.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-// The sprites of the common atlas: toast icons, grade badges and rank medals.
+// The sprites of the common atlas: toast icons, grade badges, rank medals and the action-menu icons.
 std::vector<std::string> CommonSprites() {
   std::vector<std::string> names = {"icon_book",     "icon_present_page1", "icon_questionface", "icon_okayface",
                                     "icon_sadface",  "icon_banners6",      "image_user_gold",   "image_user_silver",
@@ -18,6 +19,8 @@ std::vector<std::string> CommonSprites() {
   for (int i = 1; i <= 11; ++i) names.push_back("userlevel_" + std::to_string(i));
   names.push_back("world_lv1");
   for (int lv = 10; lv <= 100; lv += 10) names.push_back("world_lv" + std::to_string(lv));
+  for (int i = 0; i <= static_cast<int>(UI::UI_ContentsUnit_Modal_Menu::eType::icon_decorate); ++i)
+    names.push_back(UI::UI_ContentsUnit_Modal_Menu::ToString(static_cast<UI::UI_ContentsUnit_Modal_Menu::eType>(i)));
   return names;
 }
 

@@ -8,11 +8,6 @@
 
 namespace UI {
 
-namespace {
-constexpr platform::Vector2 kTopBarSize{1080, 140};
-constexpr platform::Vector2 kCloseButtonSize{100, 100};
-}  // namespace
-
 void UI_Popup_Outlink::InitPopup(const std::vector<BookWhiteDomain_Ack>& domainList) {
   if (topBar) {
     topBar->Initialize(iGameUI);
@@ -44,20 +39,7 @@ std::unique_ptr<platform::GameObject> UI_Popup_Outlink::BuildTemplate() {
   root->AddComponent<platform::Image>();
   auto* view = root->AddComponent<UI_Popup_Outlink>();
 
-  GameObject* bar = GameObject::Create("TopBar", root.get());
-  bar->transform().anchorMin = {0.5f, 1};
-  bar->transform().anchorMax = {0.5f, 1};
-  bar->transform().pivot = {0.5f, 1};
-  bar->transform().sizeDelta = kTopBarSize;
-  auto* menu = bar->AddComponent<UI_Contents_TotalDepthMenu>();
-  GameObject* left = GameObject::Create("TxtLeftTitle", bar);
-  left->transform().anchoredPosition = {-kTopBarSize.x / 4, 0};
-  menu->txtLeftTitle = left->AddComponent<platform::Text>();
-  GameObject* close = GameObject::Create("BtnClose", bar);
-  close->transform().anchoredPosition = {kTopBarSize.x / 2 - kCloseButtonSize.x, 0};
-  close->transform().sizeDelta = kCloseButtonSize;
-  menu->btnClose = close->AddComponent<platform::Button>();
-  view->topBar = menu;
+  view->topBar = UI_Contents_TotalDepthMenu::BuildUnder(root.get(), "TopBar");
 
   GameObject* content = GameObject::Create("Scroll", root.get());
   content->transform().Stretch();

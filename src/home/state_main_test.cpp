@@ -9,6 +9,7 @@
 #include "account/ui_popup_event.h"
 #include "app/client_states.h"
 #include "app/game_manager.h"
+#include "app/ui_contents_main_menu_bar.h"
 #include "app/ui_popup_common_ab.h"
 #include "core/contents_config.h"
 #include "core/dynamic_link_data.h"
@@ -175,6 +176,21 @@ TEST(StateMainTest, TheMainPageDrivesTheNewNoticeMarkOnlyWhileItLives) {
   c.host.RunFrames(2);
   EXPECT_FALSE(FirebaseAgent::Instance().onNewNotice) << "the destroyed page left no hook behind";
   FirebaseAgent::Instance().OnNewNotice(true);
+}
+
+TEST(StateMainTest, TheMainPageTopBarShowsTheMainLayoutAndCarriesTheNoticeMark) {
+  Client c;
+  UI::UI_Contents_MainMenuBar* bar = c.main->uiPageMain->topBar;
+  ASSERT_NE(bar, nullptr);
+  for (platform::Component* shown : std::initializer_list<platform::Component*>{
+           bar->imgLeftLogo, bar->btnSearch, bar->btnStore, bar->btnAlarm, bar->btnSettings})
+    EXPECT_TRUE(shown->gameObject().activeInHierarchy()) << shown->gameObject().name();
+  EXPECT_FALSE(bar->btnBack->gameObject().activeSelf());
+  EXPECT_FALSE(bar->txtTitle->gameObject().activeSelf());
+  FirebaseAgent::Instance().OnNewNotice(true);
+  EXPECT_TRUE(bar->HasNewAlarm());
+  FirebaseAgent::Instance().OnNewNotice(false);
+  EXPECT_FALSE(bar->HasNewAlarm());
 }
 
 }  // namespace

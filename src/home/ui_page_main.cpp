@@ -1,5 +1,6 @@
 #include "home/ui_page_main.h"
 
+#include "app/ui_contents_main_menu_bar.h"
 #include "core/firebase_agent.h"
 #include "platform/scene/widgets.h"
 
@@ -32,12 +33,11 @@ std::unique_ptr<platform::GameObject> UI_Page_Main::BuildTemplate() {
   auto root = std::make_unique<GameObject>(std::string(kTypeName));
   root->transform().Stretch();
   root->AddComponent<platform::Image>();
-  GameObject* topBar = GameObject::Create("TopBar", root.get());
-  GameObject* mark = GameObject::Create("NewNoticeMark", topBar);
-  mark->AddComponent<platform::Image>()->raycastTarget = false;
-  mark->SetActive(false);
+  UI_Contents_MainMenuBar* topBar = UI_Contents_MainMenuBar::BuildUnder(root.get(), "TopBar");
+  topBar->SetType(UI_Contents_MainMenuBar::eType::Type_DefaultMain);
   auto* view = root->AddComponent<UI_Page_Main>();
-  view->objNewNoticeMark = mark;
+  view->topBar = topBar;
+  view->objNewNoticeMark = topBar->objNewAlarm;
   return root;
 }
 

@@ -8,6 +8,8 @@
 
 namespace UI {
 
+class UI_Contents_MainMenuBar;
+
 // The main page: the hub the app returns to. It keeps the current main tab (0 Home, 1 Workroom, 2 AI image,
 // 3 MyPage) and the workroom's tab, and shows the top bar's new-notice mark, which the push agent drives while
 // the page exists.
@@ -16,6 +18,8 @@ class UI_Page_Main : public Base {
   static constexpr std::string_view kTypeName = "UI_Page_Main";
   static constexpr int kWorkroomTab = 1;
 
+  UI_Contents_MainMenuBar* topBar = nullptr;
+  // The top bar's new-notice dot.
   platform::GameObject* objNewNoticeMark = nullptr;
 
   // The current main tab; -1 until one is selected.

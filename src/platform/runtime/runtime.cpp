@@ -115,11 +115,13 @@ void Runtime::Tick() {
   time_.time += time_.deltaTime;
 
   input_->BeginFrame();
+  scene_->eventSystem().BeginFrame();
   scene_->Update();
   RunFrameHooks();
   scheduler_.Step();
   scene_->EndOfFrame();
   input_->EndFrame();
+  scene_->eventSystem().EndFrame();
 }
 
 }  // namespace platform

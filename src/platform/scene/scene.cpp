@@ -229,6 +229,7 @@ GameObject* Scene::HitTest(Vector2 point) {
 TapResult Scene::Tap(GameObject* target) {
   if (!target || !target->activeInHierarchy() || target->destroyPending_) return TapResult::Inactive;
   GameObject* hit = HitTest(target->transform().worldRect().center());
+  eventSystem_.InjectTouch(hit);
   if (!hit) return TapResult::NoHandler;
   for (GameObject* g = hit; g; g = g->parent_) {
     for (auto& c : g->components_) {

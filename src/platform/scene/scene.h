@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/event_system.h"
 #include "platform/scene/game_object.h"
 
 namespace platform {
@@ -45,6 +46,8 @@ class Scene {
   // Taps the centre of target's rectangle: the topmost raycast target there gets the touch, and
   // the nearest click handler above it reacts. Only a handler on target itself counts as a click.
   TapResult Tap(GameObject* target);
+  // Injected taps are recorded here as touches.
+  EventSystem& eventSystem() { return eventSystem_; }
 
   // Destroys everything now (the end of a test or of the program).
   void Clear();
@@ -72,6 +75,7 @@ class Scene {
   std::vector<Component*> updatables_;
   bool updatablesDirty_ = false;
   std::vector<ObjectRef> pendingDestroy_;
+  EventSystem eventSystem_;
 };
 
 }  // namespace platform
