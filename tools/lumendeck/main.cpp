@@ -33,6 +33,7 @@
 #include "script_player.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
+#include "platform/text/font_text_measurer.h"
 #include "tracer.h"
 
 namespace {
@@ -202,6 +203,10 @@ int main(int argc, char** argv) {
   else if (loopback) settings->contentStorageBase = loopback->baseUrl() + "/storage/";
 
   platform::Runtime runtime(std::make_unique<platform::WallClock>());
+  // Labels are as wide as the Korean font draws them where it is installed.
+  std::string fontWhy;
+  if (auto font = platform::text::FontTextMeasurer::OpenKoreanFont(&fontWhy)) runtime.SetTextMeasurer(std::move(font));
+  else std::cerr << "lumendeck: " << fontWhy << "; text is measured with fixed advances\n";
   PelkoNetwork::Transaction::SERVER_ADDRESS = serverAddress;
   auto curl = std::make_shared<CurlSender>();
   PelkoNetwork::Transaction::Sender = curl;

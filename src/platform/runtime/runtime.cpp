@@ -12,6 +12,7 @@
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
+#include "platform/text/fixed_text_measurer.h"
 
 namespace platform {
 
@@ -27,11 +28,17 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
   input_ = std::make_unique<Input>();
   prefs_ = std::make_unique<MemoryPreferenceStore>();
   device_ = std::make_unique<LocalDevice>();
+  textMeasurer_ = std::make_unique<text::FixedTextMeasurer>();
 }
 
 void Runtime::SetPreferences(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
 
 void Runtime::SetDevice(std::unique_ptr<Device> device) { device_ = std::move(device); }
+
+void Runtime::SetTextMeasurer(std::unique_ptr<text::TextMeasurer> measurer) {
+  textMeasurer_ = measurer ? std::move(measurer) : std::make_unique<text::FixedTextMeasurer>();
+  ++textMeasurerGeneration_;
+}
 
 text::LocalDateTime Runtime::LocalNow() const {
   if (dateSource_) return dateSource_();

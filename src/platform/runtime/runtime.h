@@ -12,6 +12,7 @@
 #include "platform/runtime/frame_time.h"
 #include "platform/runtime/routine.h"
 #include "platform/text/date_format.h"
+#include "platform/text/text_measurer.h"
 
 namespace platform {
 
@@ -54,6 +55,12 @@ class Runtime {
   const std::filesystem::path& persistentDataPath() const { return persistentDataPath_; }
   void SetPersistentDataPath(std::filesystem::path folder) { persistentDataPath_ = std::move(folder); }
   void SetDevice(std::unique_ptr<Device> device);
+  // What labels are measured with: fixed advances per character class until a font measurer is set;
+  // setting none goes back to those.
+  text::TextMeasurer& textMeasurer() { return *textMeasurer_; }
+  void SetTextMeasurer(std::unique_ptr<text::TextMeasurer> measurer);
+  // Counts the measurers set, so that a cached measurement can tell it was made with an older one.
+  uint64_t textMeasurerGeneration() const { return textMeasurerGeneration_; }
   // The local date and time: the process's clock and zone unless a test sets its own source.
   text::LocalDateTime LocalNow() const;
   void SetDateSource(std::function<text::LocalDateTime()> source) { dateSource_ = std::move(source); }
@@ -81,6 +88,8 @@ class Runtime {
   std::unique_ptr<Input> input_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Device> device_;
+  std::unique_ptr<text::TextMeasurer> textMeasurer_;
+  uint64_t textMeasurerGeneration_ = 0;
   MemoryCounters memory_;
   std::filesystem::path persistentDataPath_;
   std::function<text::LocalDateTime()> dateSource_;

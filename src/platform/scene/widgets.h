@@ -10,6 +10,7 @@
 #include "platform/rx/subject.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/text/text_measurer.h"
 
 namespace platform {
 
@@ -36,6 +37,12 @@ class Text : public Component {
   std::string text;
   Color color = Color::White();
   int fontSize = 28;
+
+  // The size the shown text takes on its lines at fontSize (tags not counted), measured by the runtime's
+  // text measurer.
+  text::TextSize preferredSize() const;
+  float preferredWidth() const { return preferredSize().width; }
+  float preferredHeight() const { return preferredSize().height; }
 };
 
 // A bar showing a value between minValue and maxValue; the value is kept inside that range.

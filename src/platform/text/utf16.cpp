@@ -133,4 +133,10 @@ std::string ToUtf8(std::u16string_view utf16) {
   return out;
 }
 
+char32_t NextCodePoint(std::string_view utf8, size_t& pos) {
+  const Decoded d = DecodeAt(utf8, pos);
+  pos += d.bytes;
+  return d.codePoint;
+}
+
 }  // namespace platform::text

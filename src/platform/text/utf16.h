@@ -27,4 +27,8 @@ std::u16string ToUtf16(std::string_view utf8);
 // Conversion; an unpaired surrogate becomes U+FFFD.
 std::string ToUtf8(std::u16string_view utf16);
 
+// The code point at byte pos, moving pos past it; an invalid byte reads as U+FFFD and moves one byte.
+// pos must be inside the text.
+char32_t NextCodePoint(std::string_view utf8, size_t& pos);
+
 }  // namespace platform::text

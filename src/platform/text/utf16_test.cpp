@@ -41,6 +41,26 @@ TEST(Utf16Test, LengthCountsUnitsAndOneUnitPerInvalidByte) {
   }
 }
 
+TEST(Utf16Test, CodePointWalkAgreesWithTheUnitCount) {
+  for (const auto& c : kLengthCases) {
+    SCOPED_TRACE(c.name);
+    size_t units = 0;
+    for (size_t pos = 0; pos < c.text.size();) {
+      const size_t before = pos;
+      const char32_t cp = NextCodePoint(c.text, pos);
+      ASSERT_GT(pos, before);
+      units += cp >= 0x10000 ? 2 : 1;
+    }
+    EXPECT_EQ(units, c.units);
+  }
+  const std::string text = "가😀\xFF";
+  size_t pos = 0;
+  EXPECT_EQ(NextCodePoint(text, pos), U'가');
+  EXPECT_EQ(NextCodePoint(text, pos), U'😀');
+  EXPECT_EQ(NextCodePoint(text, pos), U'\uFFFD');
+  EXPECT_EQ(pos, text.size());
+}
+
 struct CutCase {
   const char* name;
   std::string text;
