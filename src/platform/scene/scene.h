@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/rx/subject.h"
 #include "platform/scene/game_object.h"
 
 namespace platform {
+
+class PointerInput;
 
 // What a tap on a node came to.
 enum class TapResult { Clicked, Inactive, Blocked, NoHandler };
@@ -45,6 +48,14 @@ class Scene {
   // Taps the centre of target's rectangle: the topmost raycast target there gets the touch, and
   // the nearest click handler above it reacts. Only a handler on target itself counts as a click.
   TapResult Tap(GameObject* target);
+  // The same for a touch at point: target is clicked only when the touch there reaches it.
+  TapResult ClickAt(GameObject* target, Vector2 point);
+  // The topmost object whose raycast target catches a touch at point, if any.
+  GameObject* Raycast(Vector2 point) { return HitTest(point); }
+  // Fingers pressed, moved and lifted over the tree.
+  PointerInput& pointers() { return *pointers_; }
+  // Raised once a frame after the updates, when the enabled cameras draw.
+  Subject<>& onDrawCameras() { return onDrawCameras_; }
 
   // Destroys everything now (the end of a test or of the program).
   void Clear();
@@ -72,6 +83,8 @@ class Scene {
   std::vector<Component*> updatables_;
   bool updatablesDirty_ = false;
   std::vector<ObjectRef> pendingDestroy_;
+  std::unique_ptr<PointerInput> pointers_;
+  Subject<> onDrawCameras_;
 };
 
 }  // namespace platform
