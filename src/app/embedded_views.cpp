@@ -35,9 +35,9 @@ void RegisterEmbeddedViews(AssetManager& assets) {
   t.Register("UISettings", [] {
     auto go = std::make_unique<platform::GameObject>("UISettings");
     auto* settings = go->AddComponent<UISettings>();
-    settings->atlases.push_back(std::make_shared<platform::SpriteAtlas>("Common", CommonSprites()));
-    settings->atlases.push_back(std::make_shared<platform::SpriteAtlas>("Rare"));
-    settings->atlases.push_back(std::make_shared<platform::SpriteAtlas>("Widget"));
+    settings->spriteAtlas.push_back(std::make_shared<platform::SpriteAtlas>("Common", CommonSprites()));
+    settings->spriteAtlas.push_back(std::make_shared<platform::SpriteAtlas>("Rare"));
+    settings->spriteAtlas.push_back(std::make_shared<platform::SpriteAtlas>("Widget"));
     return go;
   });
   RegisterPopupTemplates(t);

@@ -115,7 +115,7 @@ void GameManager::Update() { userReports_.Update(); }
 
 void GameManager::OnDestroy() {
   ui_->DestroyAllUIs();
-  ui_->RemoveAddedAtlases();
+  ui_->RemoveAdditionalAtlas();
 }
 
 platform::Task<platform::Unit> GameManager::DownloadContentsConfigTask() {

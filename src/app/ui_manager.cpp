@@ -364,17 +364,17 @@ void UIManager::EnsureAtlases() {
   if (auto tmpl = AssetManager::Instance().LoadAsset("UISettings")) uiSettingsTemplate_ = tmpl->build();
   if (!uiSettingsTemplate_) uiSettingsTemplate_ = std::make_unique<GameObject>("UISettings");
   uiSettings = uiSettingsTemplate_->GetOrAddComponent<UISettings>();
-  uiSettings->AddAtlases(AssetManager::Instance().LoadAtlasBinder());
+  uiSettings->LoadAdditionalAtlas();
 }
 
-void UIManager::RemoveAddedAtlases() {
-  if (uiSettings) uiSettings->RemoveAddedAtlases();
+void UIManager::RemoveAdditionalAtlas() {
+  if (uiSettings) uiSettings->RemoveAdditionalAtlas();
 }
 
 std::shared_ptr<platform::Sprite> UIManager::GetSprite(const std::string& spriteName) {
   if (spriteName.empty()) return nullptr;
   EnsureAtlases();
-  for (auto& atlas : uiSettings->atlases)
+  for (auto& atlas : uiSettings->spriteAtlas)
     if (auto s = atlas->GetSprite(spriteName)) return s;
   return AssetManager::Instance().LoadSprite(spriteName);
 }
@@ -382,8 +382,8 @@ std::shared_ptr<platform::Sprite> UIManager::GetSprite(const std::string& sprite
 std::shared_ptr<platform::Sprite> UIManager::GetSprite(int index, const std::string& spriteName) {
   if (spriteName.empty()) return nullptr;
   EnsureAtlases();
-  if (index >= 0 && static_cast<size_t>(index) < uiSettings->atlases.size()) {
-    if (auto s = uiSettings->atlases[index]->GetSprite(spriteName)) return s;
+  if (index >= 0 && static_cast<size_t>(index) < uiSettings->spriteAtlas.size()) {
+    if (auto s = uiSettings->spriteAtlas[index]->GetSprite(spriteName)) return s;
   } else {
     Debug::LogError(platform::text::Format("GetSprite - out of range!!!:[{0}]", index));
   }

@@ -77,7 +77,7 @@ class UIManager {
   std::shared_ptr<platform::Sprite> GetSprite(int index, const std::string& spriteName);
   std::shared_ptr<platform::Texture> GetTexture(const std::string& textureName) const;
   // Takes the atlases added from the binder out again (when the host ends).
-  void RemoveAddedAtlases();
+  void RemoveAdditionalAtlas();
 
  private:
   using Slots = std::map<int, platform::ObjectRef>;

@@ -16,7 +16,7 @@ class PelkoVideoPlayer : public platform::Component {
   // The render texture's size in portrait; a landscape load swaps it.
   static constexpr platform::Vector2 kDefaultSize{1242, 2688};
   // Where the clips the templates name are kept.
-  static constexpr const char* kStreamingAssetsPath = "StreamingAssets";
+  static constexpr const char* kStreamingAssetsPath = platform::kStreamingAssetsPath;
 
   platform::VideoPlayer* videoPlayer = nullptr;
   platform::RawImage* rawImage = nullptr;

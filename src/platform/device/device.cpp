@@ -48,6 +48,14 @@ void LocalDevice::Quit() {
   Journal("quit", "");
 }
 
+void LocalDevice::SetResolution(int width, int height, bool full) {
+  if (width <= 0 || height <= 0) return;
+  profile_.screenWidth = width;
+  profile_.screenHeight = height;
+  fullScreen = full;
+  Journal("set_resolution", std::to_string(width) + "x" + std::to_string(height) + (full ? " full" : " window"));
+}
+
 void LocalDevice::Journal(const std::string& event, const std::string& value) {
   if (!journal_) return;
   std::ofstream out(*journal_, std::ios::app);

@@ -31,6 +31,11 @@ class Device {
   virtual void SetVSync(bool on) = 0;
   virtual void SetTargetFrameRate(int fps) = 0;
   virtual void SetMultiTouch(bool on) = 0;
+  // Off: only the first finger on the screen is reported.
+  virtual bool MultiTouchEnabled() = 0;
+  // The resolution the app draws at (it becomes the screen size) and whether it covers the whole screen.
+  virtual void SetResolution(int width, int height, bool fullScreen) = 0;
+  virtual bool IsFullScreen() = 0;
 };
 
 struct DeviceProfile {
@@ -64,6 +69,10 @@ class LocalDevice : public Device {
   void SetVSync(bool on) override { vSync = on; }
   void SetTargetFrameRate(int fps) override { targetFrameRate = fps; }
   void SetMultiTouch(bool on) override { multiTouch = on; }
+  bool MultiTouchEnabled() override { return multiTouch; }
+  // A size without area is refused.
+  void SetResolution(int width, int height, bool fullScreen) override;
+  bool IsFullScreen() override { return fullScreen; }
 
   DeviceProfile& profile() { return profile_; }
   std::vector<std::string> openedUrls;
@@ -73,6 +82,7 @@ class LocalDevice : public Device {
   bool vSync = true;
   int targetFrameRate = 30;
   bool multiTouch = true;
+  bool fullScreen = true;
 
  private:
   void Journal(const std::string& event, const std::string& value);

@@ -43,13 +43,14 @@ void VideoPlayer::Update() {
     preparing_ = false;
     prepared_ = true;
     length_ = VideoCatalog::Instance().LengthOf(prepared);
+    prepareCompleted_.OnNext();
     return;
   }
   if (!prepared_ || !playing_ || paused_) return;
   time_ += Runtime::Instance().time().deltaTime;
   if (time_ >= length_) {
     time_ = 0;
-    playing_ = false;
+    if (!isLooping) playing_ = false;
     loopPointReached_.OnNext();
   }
 }

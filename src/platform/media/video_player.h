@@ -25,20 +25,30 @@ class VideoCatalog {
   std::map<std::string, double> lengths_;
 };
 
+// Where the files that ship with the app (clips among them) are kept, as a folder address.
+inline constexpr const char* kStreamingAssetsPath = "StreamingAssets";
+
 // A video player stand-in: it prepares an address, plays it on game time into its target texture, and reports
 // the end of the clip. Preparing takes one frame.
 class VideoPlayer : public Component {
  public:
   enum class Source { Clip, Url };
+  // How the picture is fitted into the target.
+  enum class AspectRatio { NoScaling, FitVertically, FitHorizontally, FitInside, FitOutside, Stretch };
 
   Source source = Source::Clip;
   // The clip the template names (played when no address is given).
   std::string clip;
   std::string url;
   std::shared_ptr<Texture> targetTexture;
+  AspectRatio aspectRatio = AspectRatio::FitHorizontally;
+  // At the end a looping clip starts again (still reporting the end) instead of stopping.
+  bool isLooping = false;
 
   void Prepare();
   bool isPrepared() const { return prepared_; }
+  // Fires when a Prepare has finished.
+  Subject<>& prepareCompleted() { return prepareCompleted_; }
   void Play();
   void Pause();
   void Stop();
@@ -61,6 +71,7 @@ class VideoPlayer : public Component {
   double length_ = 0;
   std::string prepared;
   Subject<> loopPointReached_;
+  Subject<> prepareCompleted_;
 };
 
 }  // namespace platform

@@ -32,6 +32,8 @@ struct PointerEventData {
   Vector2 position;
   Vector2 delta;
   Vector2 scrollDelta;
+  // Which finger (0 for the first, or the mouse).
+  int pointerId = 0;
 };
 
 // Implemented by components that follow drags (scroll areas); a drag is a begin, steps, an end.
@@ -41,6 +43,26 @@ class DragHandler {
   virtual void OnBeginDrag(const PointerEventData& e) = 0;
   virtual void OnDrag(const PointerEventData& e) = 0;
   virtual void OnEndDrag(const PointerEventData& e) = 0;
+};
+
+// Implemented by components that follow a press itself: the finger going down on them, lifting, and leaving them
+// (sliding off, or lifting anywhere).
+class PointerDownHandler {
+ public:
+  virtual ~PointerDownHandler() = default;
+  virtual void OnPointerDown(const PointerEventData& e) = 0;
+};
+
+class PointerUpHandler {
+ public:
+  virtual ~PointerUpHandler() = default;
+  virtual void OnPointerUp(const PointerEventData& e) = 0;
+};
+
+class PointerExitHandler {
+ public:
+  virtual ~PointerExitHandler() = default;
+  virtual void OnPointerExit(const PointerEventData& e) = 0;
 };
 
 // Implemented by components that take wheel turns.

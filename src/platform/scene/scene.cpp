@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "platform/log/debug.h"
+#include "platform/scene/pointer_input.h"
 #include "platform/scene/widgets.h"
 
 namespace platform {
 
-Scene::Scene() : root_(std::make_unique<GameObject>("SceneRoot")) {
+Scene::Scene() : root_(std::make_unique<GameObject>("SceneRoot")), pointers_(std::make_unique<PointerInput>(*this)) {
   root_->inScene_ = true;
   root_->transform().anchoredPosition = {0, 0};
   root_->transform().sizeDelta = {0, 0};
@@ -160,6 +161,7 @@ void Scene::DestroyNow(GameObject& go) {
 }
 
 void Scene::EndOfFrame() {
+  onDrawCameras_.OnNext();
   while (!pendingDestroy_.empty()) {
     auto batch = std::move(pendingDestroy_);
     pendingDestroy_.clear();
@@ -227,8 +229,13 @@ GameObject* Scene::HitTest(Vector2 point) {
 }
 
 TapResult Scene::Tap(GameObject* target) {
+  if (!target) return TapResult::Inactive;
+  return ClickAt(target, target->transform().worldRect().center());
+}
+
+TapResult Scene::ClickAt(GameObject* target, Vector2 point) {
   if (!target || !target->activeInHierarchy() || target->destroyPending_) return TapResult::Inactive;
-  GameObject* hit = HitTest(target->transform().worldRect().center());
+  GameObject* hit = HitTest(point);
   eventSystem_.InjectTouch(hit);
   if (!hit) return TapResult::NoHandler;
   for (GameObject* g = hit; g; g = g->parent_) {

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/rx/subject.h"
 #include "platform/scene/event_system.h"
 #include "platform/scene/game_object.h"
 
 namespace platform {
+
+class PointerInput;
 
 // What a tap on a node came to.
 enum class TapResult { Clicked, Inactive, Blocked, NoHandler };
@@ -48,6 +51,14 @@ class Scene {
   TapResult Tap(GameObject* target);
   // Injected taps are recorded here as touches.
   EventSystem& eventSystem() { return eventSystem_; }
+  // The same for a touch at point: target is clicked only when the touch there reaches it.
+  TapResult ClickAt(GameObject* target, Vector2 point);
+  // The topmost object whose raycast target catches a touch at point, if any.
+  GameObject* Raycast(Vector2 point) { return HitTest(point); }
+  // Fingers pressed, moved and lifted over the tree.
+  PointerInput& pointers() { return *pointers_; }
+  // Raised once a frame after the updates, when the enabled cameras draw.
+  Subject<>& onDrawCameras() { return onDrawCameras_; }
 
   // Destroys everything now (the end of a test or of the program).
   void Clear();
@@ -76,6 +87,8 @@ class Scene {
   bool updatablesDirty_ = false;
   std::vector<ObjectRef> pendingDestroy_;
   EventSystem eventSystem_;
+  std::unique_ptr<PointerInput> pointers_;
+  Subject<> onDrawCameras_;
 };
 
 }  // namespace platform

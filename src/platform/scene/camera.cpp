@@ -1,0 +1,45 @@
+#include "platform/scene/camera.h"
+
+#include "platform/device/device.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/scene.h"
+
+namespace platform {
+
+int Camera::pixelWidth() const {
+  if (targetTexture) return targetTexture->width;
+  Runtime* rt = Runtime::TryInstance();
+  return rt ? rt->device().ScreenWidth() : 0;
+}
+
+int Camera::pixelHeight() const {
+  if (targetTexture) return targetTexture->height;
+  Runtime* rt = Runtime::TryInstance();
+  return rt ? rt->device().ScreenHeight() : 0;
+}
+
+void Camera::Clear(bool depth, bool color, Color value) { clears_.push_back({depth, color, value}); }
+
+void Camera::OnEnable() {
+  Runtime* rt = Runtime::TryInstance();
+  if (!rt) return;
+  pass_ = rt->scene().onDrawCameras().SubscribeUntil(Ref(), [this] { Draw(); });
+}
+
+void Camera::OnDisable() { pass_.Dispose(); }
+
+void Camera::Draw() {
+  clears_.clear();
+  ++passes_;
+  onPreCull_.OnNext(*this);
+  // A pre-cull handler may have switched the camera off; a camera that is off draws nothing.
+  if (!isActiveAndEnabled()) return;
+  switch (clearFlags) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor: Clear(true, true, backgroundColor); break;
+    case CameraClearFlags::Depth: Clear(true, false, backgroundColor); break;
+    case CameraClearFlags::Nothing: break;
+  }
+}
+
+}  // namespace platform
