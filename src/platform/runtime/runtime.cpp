@@ -12,6 +12,7 @@
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/software_keyboard.h"
 
 namespace platform {
 
@@ -25,6 +26,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
   scene_ = std::make_unique<Scene>();
   scenes_ = std::make_unique<SceneManager>();
   input_ = std::make_unique<Input>();
+  keyboard_ = std::make_unique<SoftwareKeyboard>();
   prefs_ = std::make_unique<MemoryPreferenceStore>();
   device_ = std::make_unique<LocalDevice>();
 }
