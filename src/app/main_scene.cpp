@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/canvas.h"
 #include "platform/scene/scene.h"
 
 using platform::GameObject;
@@ -19,6 +20,8 @@ GameObject* StretchedChild(const char* name, GameObject* parent) {
 
 MainScene::MainScene(const StateRegistry& registry, ClientSettings settings) {
   auto canvas = std::make_unique<GameObject>("UICanvas");
+  // Drawn straight onto the screen; the keyboard followers measure on it.
+  canvas->AddComponent<platform::Canvas>();
   auto* scaler = canvas->AddComponent<platform::CanvasScaler>();
   scaler->referenceResolution = {kReferenceWidth, kReferenceHeight};
 

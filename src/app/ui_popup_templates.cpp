@@ -101,9 +101,7 @@ std::unique_ptr<GameObject> BuildInput(std::string_view name, bool withCounter) 
   field->transform().anchoredPosition = {0, -40};
   field->transform().sizeDelta = kInputSize;
   field->AddComponent<platform::Image>();
-  auto* input = field->AddComponent<ZRInputField>();
-  input->textComponent = Label("Text", field, {0, 0});
-  input->placeholder = Label("Placeholder", field, {0, 0});
+  ZRInputField* input = ZRInputField::Build(*field);
   input->SetCharacterLimit(kMaxCountInput);
   view->inputField = input;
   view->charMaxCount = kMaxCountInput;

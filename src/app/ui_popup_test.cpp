@@ -335,7 +335,7 @@ TEST_F(PopupTest, SetTextsFillsOnlyTheRowsThatHaveBothTextsAndLabels) {
 TEST_F(PopupTest, InputPopupStartsEmptyEachTimeItIsShown) {
   auto* popup = gm().ShowUI<UI::UI_Popup_Common_E>();
   popup->Set("카테고리", "", ePopupBtnType::YesOrNo);
-  popup->inputField->SetTextFromUser("판타지");
+  popup->inputField->nativeInput->Type("판타지");
   EXPECT_EQ(popup->GetInputValue(), "판타지");
   host_.Tap(kPanel + "UI_Popup_Common_E/Box/BtnNo");
   gm().ShowUI<UI::UI_Popup_Common_E>();
@@ -366,7 +366,7 @@ TEST_F(PopupTest, InputLimitCountsUtf16UnitsAndTheCounterShowsTypedAndMax) {
     SCOPED_TRACE(c.name);
     auto* popup = gm().ShowUI<UI::UI_Popup_Common_E>();
     popup->SetMaxTextCount(c.limit);
-    popup->inputField->SetTextFromUser(c.typed);
+    popup->inputField->nativeInput->Type(c.typed);
     host_.RunFrames(1);
     EXPECT_EQ(popup->GetInputValue(), c.kept);
     EXPECT_EQ(popup->textMaxCount->text, c.counter);

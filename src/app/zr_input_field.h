@@ -4,39 +4,58 @@
 
 #include "platform/rx/subject.h"
 #include "platform/scene/component.h"
+#include "platform/scene/native_input_field.h"
 #include "platform/scene/widgets.h"
 
-// The text input every typed text goes through. Lengths and the limit count UTF-16 units, as the
-// phone's keyboard control does, so a character outside the basic plane counts two.
+// The text input every typed text goes through: a thin wrapper of the native-keyboard control that
+// keeps no text of its own. It enforces the character limit: a change longer than the limit is cut to
+// its first units (UTF-16, never splitting a pair) before anyone else hears of it.
 class ZRInputField : public platform::Component {
  public:
-  // The label that shows the typed text, and the hint shown while the text is empty.
-  platform::Text* textComponent = nullptr;
-  platform::Text* placeholder = nullptr;
+  platform::NativeInputField* nativeInput = nullptr;
 
-  const std::string& Text() const { return text_; }
-  // Writes the text; the change event is raised only when asked. The limit is not applied here:
-  // like the phone's control, only a change made by typing is cut.
+  // Puts the native control, its text and placeholder labels and the wrapper on field.
+  static ZRInputField* Build(platform::GameObject& field);
+
+  const std::string& Text() const;
+  // Writes the text; the change event is raised only when asked, and only a raised change is cut.
   void SetText(std::string text, bool invokeTextChangeEvent = false);
-  // What the keyboard delivers: the whole new text after a keystroke or a paste.
-  void SetTextFromUser(std::string text);
 
   // 0 means no limit.
-  int CharacterLimit() const { return characterLimit_; }
-  void SetCharacterLimit(int limit) { characterLimit_ = limit < 0 ? 0 : limit; }
-  // What the toolkit's text renderer reports: the shown units plus its end-of-text character, so
-  // an empty input counts 1 and every counter subtracts that one.
-  int CharacterCount() const;
+  int CharacterLimit() const { return nativeInput ? nativeInput->characterLimit() : 0; }
+  void SetCharacterLimit(int limit);
+  int LineLimit() const { return nativeInput ? nativeInput->lineLimit() : 0; }
+  void SetLineLimit(int lines);
+  // What the text renderer reports: the shown units plus its end-of-text character, so an empty
+  // input counts 1 and every counter subtracts that one.
+  int CharacterCount() const { return nativeInput ? nativeInput->characterCount() : 1; }
 
-  std::string PlaceHolderText() const { return placeholder ? placeholder->text : std::string(); }
+  std::string PlaceHolderText() const { return nativeInput ? nativeInput->placeholderText() : std::string(); }
   void SetPlaceHolderText(std::string text);
+  platform::Color TextColor() const { return nativeInput ? nativeInput->textColor() : platform::Color::White(); }
+  void SetTextColor(platform::Color color);
+  platform::Vector2 SizeDelta() const;
+  // Whether the control takes input.
+  bool InputEnabled() const { return nativeInput && nativeInput->enabled(); }
+  void SetInputEnabled(bool enabled);
 
+  void SetCaretToTextEnd(bool invokeCaretPositonChangeEvent);
+  void Select();
+  platform::Text* TextMesh() const { return nativeInput ? nativeInput->textComponent : nullptr; }
+
+  // The text after each change, already cut to the limit.
   platform::Subject<const std::string&>& OnValueChanged() { return onValueChanged_; }
+  platform::Subject<const std::string&, platform::EndEditReason>& OnEndEdit();
+
+ protected:
+  void Awake() override { Bind(); }
 
  private:
-  void Refresh();
+  void Bind();
+  void OnNativeValueChanged(const std::string& text);
 
-  std::string text_;
-  int characterLimit_ = 0;
+  bool bound_ = false;
   platform::Subject<const std::string&> onValueChanged_;
+  // Given out when there is no native control, so that subscribing never fails.
+  platform::Subject<const std::string&, platform::EndEditReason> noEndEdit_;
 };

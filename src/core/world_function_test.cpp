@@ -883,7 +883,7 @@ TEST(RequestWorldJoinTest, TheApplicationIsLoggedOnlyWhenSentAndThePopupGoesAway
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(c.world().popupApplyWorld(), popup);
     if (apply) {
-      popup->inputIntro->SetTextFromUser("잘 부탁드립니다");
+      popup->inputIntro->nativeInput->Type("잘 부탁드립니다");
       c.host.Tap(&popup->btnApply->gameObject());
     } else {
       c.host.Tap(&popup->btnClose->gameObject());

@@ -33,6 +33,7 @@
 #include "script_player.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/software_keyboard.h"
 #include "platform/text/font_text_measurer.h"
 #include "tracer.h"
 
@@ -64,7 +65,8 @@ void PrintHelp() {
                "  --content URL    use the content storage at URL (ending in /) instead of the loopback backend's\n"
                "  --script FILE    play the actions of FILE, one a line: tap <node path>, type <text>, back,\n"
                "                   focus <on|off>, wait <seconds>, deeplink <url>, push <click action>,\n"
-               "                   expect-state <name>, dump; the run ends with the script (exit 1 if it fails)\n"
+               "                   expect-state <name>, dump, keyboard <pixels> (the software keyboard's\n"
+               "                   height while shown); the run ends with the script (exit 1 if it fails)\n"
                "  --help           show this text\n";
 }
 
@@ -254,6 +256,7 @@ int main(int argc, char** argv) {
       push->DeliverOpenedNotification(clickAction);
       return true;
     };
+    hooks.keyboard = [&runtime](int px) { runtime.keyboard().SetShownHeight(px); };
     hooks.dump = [mainScene](std::ostream& out) {
       if (mainScene()) DumpTree(*mainScene()->canvas(), out);
     };

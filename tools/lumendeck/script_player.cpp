@@ -1,5 +1,6 @@
 #include "script_player.h"
 
+#include <optional>
 #include <sstream>
 
 #include "app/zr_input_field.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-const char* const kActions[] = {"tap", "type", "back", "focus", "wait", "deeplink", "push", "expect-state", "dump"};
+const char* const kActions[] = {"tap", "type", "back", "focus", "wait", "deeplink", "push", "expect-state", "dump", "keyboard"};
 
 std::string Trim(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r");
@@ -20,6 +21,18 @@ void Split(const std::string& line, std::string& verb, std::string& rest) {
   const auto space = line.find(' ');
   verb = line.substr(0, space);
   rest = space == std::string::npos ? std::string() : Trim(line.substr(space + 1));
+}
+
+// A whole number of pixels, 0 or more.
+std::optional<int> ParsePixels(const std::string& s) {
+  try {
+    size_t used = 0;
+    const int px = std::stoi(s, &used);
+    if (used != s.size() || px < 0) return std::nullopt;
+    return px;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -54,6 +67,10 @@ bool ScriptPlayer::Parse(const std::string& text, std::vector<std::string>& line
         if (error) *error = "line " + std::to_string(number) + ": \"wait\" needs a number of seconds";
         return false;
       }
+    }
+    if (verb == "keyboard" && !ParsePixels(rest)) {
+      if (error) *error = "line " + std::to_string(number) + ": \"keyboard\" needs a height in pixels (0 or more)";
+      return false;
     }
     if (verb == "focus" && rest != "on" && rest != "off") {
       if (error) *error = "line " + std::to_string(number) + ": \"focus\" takes on or off";
@@ -95,7 +112,7 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
     platform::GameObject* tapped = lastTapped_.get();
     ZRInputField* field = tapped ? tapped->GetComponentInChildren<ZRInputField>() : nullptr;
     if (!field) return Fail("no text input was tapped before typing");
-    field->SetTextFromUser(rest);
+    if (!field->nativeInput || !field->nativeInput->Type(rest)) return Fail("the text input takes no input");
   } else if (verb == "back") {
     if (hooks_.back) hooks_.back();
   } else if (verb == "focus") {
@@ -109,6 +126,8 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
   } else if (verb == "expect-state") {
     const std::string current = hooks_.currentState ? hooks_.currentState() : std::string();
     if (current != rest) return Fail("expected " + rest + ", the screen is " + (current.empty() ? "none" : current));
+  } else if (verb == "keyboard") {
+    if (hooks_.keyboard) hooks_.keyboard(*ParsePixels(rest));
   } else if (verb == "dump") {
     if (hooks_.dump) hooks_.dump(out_);
   }

@@ -10,6 +10,7 @@
 // Plays a list of user actions against the running client, one a line:
 //   tap <node path>   type <text>   back   focus <on|off>   wait <seconds>
 //   deeplink <url>    push <click action>    expect-state <class name>    dump
+//   keyboard <pixels> (the software keyboard's height while it is shown)
 // Blank lines and lines starting with '#' are skipped. An action that cannot be done, or a screen that is not
 // the expected one, fails the script: the player says which line and why, and stops.
 class ScriptPlayer {
@@ -24,6 +25,7 @@ class ScriptPlayer {
     // The class name of the current screen, empty when there is none.
     std::function<std::string()> currentState;
     std::function<void(std::ostream&)> dump;
+    std::function<void(int)> keyboard;
   };
 
   // Reads the script; false (with the reason) when a line is not an action.

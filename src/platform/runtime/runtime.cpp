@@ -12,6 +12,7 @@
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/software_keyboard.h"
 #include "platform/text/fixed_text_measurer.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock)
   scene_ = std::make_unique<Scene>();
   scenes_ = std::make_unique<SceneManager>();
   input_ = std::make_unique<Input>();
+  keyboard_ = std::make_unique<SoftwareKeyboard>();
   prefs_ = std::make_unique<MemoryPreferenceStore>();
   device_ = std::make_unique<LocalDevice>();
   textMeasurer_ = std::make_unique<text::FixedTextMeasurer>();

@@ -21,6 +21,7 @@ class SceneManager;
 class Input;
 class PreferenceStore;
 class Device;
+class SoftwareKeyboard;
 
 // The main loop. Tick() runs one frame: work posted from other threads, time, input, per-frame
 // hooks and components, routines, tweens, then deferred destruction. There is one runtime per
@@ -46,6 +47,8 @@ class Runtime {
   Scene& scene() { return *scene_; }
   SceneManager& scenes() { return *scenes_; }
   Input& input() { return *input_; }
+  // The software keyboard the text inputs show and hide.
+  SoftwareKeyboard& keyboard() { return *keyboard_; }
   // The phone's preference store and device services; in-memory and local ones until set.
   PreferenceStore& prefs() { return *prefs_; }
   void SetPreferences(std::unique_ptr<PreferenceStore> prefs);
@@ -86,6 +89,7 @@ class Runtime {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Input> input_;
+  std::unique_ptr<SoftwareKeyboard> keyboard_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Device> device_;
   std::unique_ptr<text::TextMeasurer> textMeasurer_;

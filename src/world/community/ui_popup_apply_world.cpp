@@ -63,8 +63,7 @@ std::unique_ptr<platform::GameObject> UI_Popup_Apply_World::BuildTemplate() {
   auto* view = root->AddComponent<UI_Popup_Apply_World>();
   view->txtTitle = Place(GameObject::Create("Title", box), kTitlePos)->AddComponent<platform::Text>();
   GameObject* input = Place(GameObject::Create("InputIntro", box), kInputPos, kInputSize);
-  view->inputIntro = input->AddComponent<ZRInputField>();
-  view->inputIntro->textComponent = GameObject::Create("Text", input)->AddComponent<platform::Text>();
+  view->inputIntro = ZRInputField::Build(*input);
   view->btnApply = Place(GameObject::Create("BtnApply", box), kApplyPos, kButtonSize)->AddComponent<platform::Button>();
   view->btnClose = Place(GameObject::Create("BtnClose", box), kClosePos, kButtonSize)->AddComponent<platform::Button>();
   return root;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/input_field.h"
+#include "platform/scene/view_template.h"
+
+// A text input of the UI toolkit that lifts its whole container above the software keyboard while it
+// has focus, and puts the container back when it loses focus.
+class AutoPositionInputField : public platform::InputField {
+ public:
+  // Added to the lift so that the input does not touch the keyboard.
+  static constexpr float kLiftMargin = 50;
+
+  platform::ObjectRef parent;
+  platform::RectTransform* parentRT = nullptr;
+  platform::RectTransform* rt = nullptr;
+  // The host's canvas scaler; without one nothing moves.
+  platform::CanvasScaler* scaler = nullptr;
+  // The content of the scroll area the input lives in, if any.
+  platform::ObjectRef sr;
+  bool prevFocusStatus = false;
+  // The container's resting vertical position.
+  float prevParentPosY = 0;
+  float toY = 0;
+  bool useUpdatePosition = true;
+
+  // container is what moves; scrollContent is the content of the scroll area the input sits in, or none.
+  void Init(platform::GameObject* container, platform::GameObject* scrollContent);
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void Lift();
+  void PutBack();
+  // How far the input sits below the scroll content, or below its own parent without a scroll area.
+  float DistanceBelowContent() const;
+};
