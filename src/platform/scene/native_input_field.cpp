@@ -1,9 +1,11 @@
 #include "platform/scene/native_input_field.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
+#include "platform/text/text_measurer.h"
 #include "platform/text/utf16.h"
 
 namespace platform {
@@ -112,7 +114,16 @@ void NativeInputField::Refresh() {
 }
 
 int NativeInputField::LineCount() const {
-  return 1 + static_cast<int>(std::count(text_.begin(), text_.end(), '\n'));
+  const int breaks = 1 + static_cast<int>(std::count(text_.begin(), text_.end(), '\n'));
+  // Wrapped lines count too: the label's width decides where the measured text breaks.
+  Runtime* runtime = Runtime::TryInstance();
+  const float width = textComponent ? textComponent->transform().rect().width : 0;
+  if (!runtime || width <= 0 || text_.empty()) return breaks;
+  text::TextMeasurer& measurer = runtime->textMeasurer();
+  const float line = measurer.LineHeight(textComponent->fontSize);
+  if (line <= 0) return breaks;
+  const float height = measurer.WrappedHeight(text_, textComponent->fontSize, width);
+  return std::max(breaks, static_cast<int>(std::lround(height / line)));
 }
 
 void NativeInputField::FitHeight() {

@@ -25,7 +25,8 @@ class NativeInputField : public Component, public PointerClickHandler, public Ra
  public:
   Text* textComponent = nullptr;
   Text* placeholder = nullptr;
-  // In vertical-resize mode every line past the first adds this much height.
+  // In vertical-resize mode every line past the first, broken or wrapped in the label's width, adds this
+  // much height.
   float lineHeight = 28;
 
   const std::string& text() const { return text_; }

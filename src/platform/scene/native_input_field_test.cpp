@@ -168,5 +168,19 @@ TEST_F(NativeInputFieldTest, VerticalResizeFollowsTheLinesUpToTheMaximum) {
   EXPECT_EQ(a_->transform().sizeDelta.x, 600);
 }
 
+TEST_F(NativeInputFieldTest, VerticalResizeCountsTheLinesTheLabelWraps) {
+  a_->lineHeight = 20;
+  a_->textComponent->transform().sizeDelta = {100, 40};  // three Hangul syllables of the test measurer
+  a_->SetVerticalResizeMode(200);
+  struct Case {
+    const char* text;
+    float height;
+  } cases[] = {{"가나다", 60}, {"가나다라", 80}, {"가나다라마바사", 100}, {"가\n나다라마", 100}};
+  for (const Case& c : cases) {
+    a_->Type(c.text);
+    EXPECT_EQ(a_->transform().sizeDelta.y, c.height) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace platform
