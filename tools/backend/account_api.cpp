@@ -248,12 +248,12 @@ Reply AccountApi::OtherBookList(const RecordedRequest& request, const Account&, 
   return api::JsonReply(body);
 }
 
-Reply AccountApi::PassUrl(const RecordedRequest& request, const Account&, const std::string&) {
-  return PassUrlReply(request, "");
+Reply AccountApi::PassUrl(const RecordedRequest& request, const Account& account, const std::string&) {
+  return PassUrlReply(request, account, "");
 }
 
-Reply AccountApi::GlobalPassUrl(const RecordedRequest& request, const Account&, const std::string&) {
-  return PassUrlReply(request, "&global=1");
+Reply AccountApi::GlobalPassUrl(const RecordedRequest& request, const Account& account, const std::string&) {
+  return PassUrlReply(request, account, "&global=1");
 }
 
 Reply AccountApi::ParentEmail(const RecordedRequest& request, const Account& account, const std::string&) {
@@ -306,12 +306,15 @@ Reply AccountApi::SignInReply(const AccountStore::SignIn& signIn) const {
   return api::JsonReply(body);
 }
 
-Reply AccountApi::PassUrlReply(const RecordedRequest& request, std::string_view extra) const {
+Reply AccountApi::PassUrlReply(const RecordedRequest& request, const Account& account, std::string_view extra) const {
   std::optional<int> mode = api::IntField(request, "mode");
   if (!mode || *mode < kFirstPassMode || *mode > kLastPassMode) return BadField();
+  // The page opens in a web view without the user's token; the ticket tells whose verification it is.
+  const std::string ticket = accounts_.IssuePassTicket(account.userKey, *mode);
   api::Json body;
   body["result"] = api::Result(result::kOk);
-  body["pass_url"] = deployment_.baseUrl + "/pass/verify?mode=" + std::to_string(*mode) + std::string(extra);
+  body["pass_url"] = deployment_.baseUrl + "/pass/verify?mode=" + std::to_string(*mode) + std::string(extra) +
+                     "&ticket=" + ticket;
   return api::JsonReply(body);
 }
 

@@ -43,7 +43,7 @@ class AccountApi {
 
   bool VerifyKeyMatches(const RecordedRequest& request) const;
   Reply SignInReply(const AccountStore::SignIn& signIn) const;
-  Reply PassUrlReply(const RecordedRequest& request, std::string_view extra) const;
+  Reply PassUrlReply(const RecordedRequest& request, const Account& account, std::string_view extra) const;
 
   AccountStore& accounts_;
   const Deployment& deployment_;

@@ -180,14 +180,51 @@ Account& AccountStore::AddLocked(Account account) {
 }
 
 std::string AccountStore::IssueTokenLocked(int userKey) {
-  static constexpr char kDigits[] = "0123456789abcdef";
   std::string token;
   do {
-    token.clear();
-    for (int i = 0; i < kTokenLength; ++i) token += kDigits[random_() % 16];
+    token = RandomHexLocked(kTokenLength);
   } while (tokens_.contains(token));
   tokens_.emplace(token, userKey);
   return token;
+}
+
+std::string AccountStore::RandomHexLocked(int length) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (int i = 0; i < length; ++i) text += kDigits[random_() % 16];
+  return text;
+}
+
+std::string AccountStore::IssuePassTicket(int userKey, int mode) {
+  std::lock_guard lock(mutex_);
+  std::string ticket;
+  do {
+    ticket = RandomHexLocked(kTokenLength);
+  } while (passTickets_.contains(ticket));
+  passTickets_.emplace(ticket, PassTicket{userKey, mode});
+  passTicketOrder_.push_back(ticket);
+  while (passTicketOrder_.size() > kMaxPassTickets) {
+    passTickets_.erase(passTicketOrder_.front());
+    passTicketOrder_.pop_front();
+  }
+  return ticket;
+}
+
+std::optional<AccountStore::PassTicket> AccountStore::FindPassTicket(const std::string& ticket) const {
+  std::lock_guard lock(mutex_);
+  auto it = passTickets_.find(ticket);
+  if (it == passTickets_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<AccountStore::PassTicket> AccountStore::TakePassTicket(const std::string& ticket) {
+  std::lock_guard lock(mutex_);
+  auto it = passTickets_.find(ticket);
+  if (it == passTickets_.end()) return std::nullopt;
+  PassTicket taken = it->second;
+  passTickets_.erase(it);
+  std::erase(passTicketOrder_, ticket);
+  return taken;
 }
 
 const Account* AccountStore::FindByNicknameLocked(const std::string& nickname) const {

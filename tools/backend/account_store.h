@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -60,6 +61,19 @@ class AccountStore {
   // Hands out the waiting sign-in once.
   std::optional<SocialToken> TakeSocialToken(const std::string& deviceId);
 
+  // An identity verification that "getpassurl" started: whose it is and in which mode.
+  struct PassTicket {
+    int userKey = 0;
+    int mode = 0;
+  };
+  static constexpr size_t kMaxPassTickets = 1000;
+  // A random ticket that the verification page's address carries; past kMaxPassTickets waiting,
+  // the oldest is forgotten.
+  std::string IssuePassTicket(int userKey, int mode);
+  std::optional<PassTicket> FindPassTicket(const std::string& ticket) const;
+  // Hands out the ticket's verification once.
+  std::optional<PassTicket> TakePassTicket(const std::string& ticket);
+
   void SavePrompt(int userKey, int taskId, std::string property);
   // Empty when nothing was saved.
   std::string LoadPrompt(int userKey, int taskId) const;
@@ -71,6 +85,7 @@ class AccountStore {
  private:
   Account& AddLocked(Account account);
   std::string IssueTokenLocked(int userKey);
+  std::string RandomHexLocked(int length);
   const Account* FindByNicknameLocked(const std::string& nickname) const;
   Account* FindByNicknameLocked(const std::string& nickname);
   std::string FreeSampleNicknameLocked();
@@ -79,6 +94,8 @@ class AccountStore {
   std::map<int, Account> accounts_;
   std::unordered_map<std::string, int> tokens_;
   std::map<std::string, SocialToken> socialTokens_;
+  std::map<std::string, PassTicket> passTickets_;
+  std::deque<std::string> passTicketOrder_;
   std::map<std::pair<int, int>, std::string> prompts_;
   int nextUserKey_ = 10001;
   std::mt19937_64 random_;

@@ -32,6 +32,7 @@
 #include "backend/route_table.h"
 #include "backend/upload_api.h"
 #include "backend/url_encoded_form.h"
+#include "backend/web_pages.h"
 
 namespace backend {
 namespace {
@@ -93,6 +94,7 @@ class Backend::Impl {
         shopApi_(accounts_, deployment_),
         worldApi_(accounts_, deployment_),
         worldmanageApi_(accounts_, deployment_),
+        webPages_(accounts_, deployment_),
         content_(options_.contentFolder.empty() ? ContentStorage::DefaultFolder() : options_.contentFolder,
                  deployment_) {
     // The routes exist before Start, so tests can add theirs and set faults at any time.
@@ -106,6 +108,8 @@ class Backend::Impl {
     shopApi_.Register(routes_);
     worldApi_.Register(routes_);
     worldmanageApi_.Register(routes_);
+    webPages_.Register(routes_);
+    webPages_.RegisterProvider(providerRoutes_);
     content_.Register(routes_);
   }
 
@@ -184,6 +188,12 @@ class Backend::Impl {
     }
     server_ = std::move(server);
     port_ = port;
+    try {
+      StartProviderServer(host);
+    } catch (...) {
+      Stop();
+      throw;
+    }
   }
 
   void Stop() {
@@ -193,6 +203,12 @@ class Backend::Impl {
       stopping_ = true;
     }
     stopChanged_.notify_all();
+    if (providerServer_) {
+      providerServer_->stop();
+      providerThread_.join();
+      providerServer_.reset();
+      deployment_.providerBaseUrl.clear();
+    }
     server_->stop();
     thread_.join();
     server_.reset();
@@ -201,6 +217,7 @@ class Backend::Impl {
 
   int port() const { return port_; }
   std::string baseUrl() const { return port_ == 0 ? std::string() : deployment_.baseUrl; }
+  std::string providerBaseUrl() const { return port_ == 0 ? std::string() : deployment_.providerBaseUrl; }
 
   std::vector<RecordedRequest> Requests() const {
     std::lock_guard lock(logMutex_);
@@ -213,6 +230,35 @@ class Backend::Impl {
   }
 
  private:
+  // The second origin: the sign-in providers' own pages, on a port of its own.
+  void StartProviderServer(const std::string& host) {
+    auto server = std::make_unique<httplib::Server>();
+    server->set_keep_alive_timeout(kKeepAliveSeconds);
+    server->set_tcp_nodelay(true);
+    server->Get(R"([\s\S]*)", [this](const httplib::Request& request, httplib::Response& response) {
+      RecordedRequest recorded = Describe(request);
+      Record(recorded);
+      Reply reply = providerRoutes_.Dispatch(recorded);
+      response.status = reply.status;
+      response.set_content(reply.body, reply.contentType);
+    });
+    const int port = server->bind_to_any_port(options_.host);
+    if (port <= 0) throw std::runtime_error("backend: cannot listen on " + options_.host + " for the provider pages");
+    deployment_.providerBaseUrl = "http://" + host + ":" + std::to_string(port);
+    httplib::Server* raw = server.get();
+    providerDone_ = false;
+    providerThread_ = std::thread([this, raw] {
+      raw->listen_after_bind();
+      providerDone_ = true;
+    });
+    while (!raw->is_running() && !providerDone_) std::this_thread::sleep_for(kStartPoll);
+    if (!raw->is_running()) {
+      providerThread_.join();
+      throw std::runtime_error("backend: the provider pages' server stopped at once");
+    }
+    providerServer_ = std::move(server);
+  }
+
   static bool ReadBody(const httplib::Request& request, const httplib::ContentReader& reader,
                        RecordedRequest& recorded) {
     // A POST without a body says so by sending neither a length nor chunks; reading would fail.
@@ -307,6 +353,7 @@ class Backend::Impl {
   AccountStore accounts_;
   FaultTable faults_;
   RouteTable routes_;
+  RouteTable providerRoutes_;
 
  private:
   AccountApi accountApi_;
@@ -319,6 +366,7 @@ class Backend::Impl {
   ShopApi shopApi_;
   WorldApi worldApi_;
   WorldManageApi worldmanageApi_;
+  WebPages webPages_;
 
  public:
   ContentStorage content_;
@@ -333,6 +381,9 @@ class Backend::Impl {
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
+  std::unique_ptr<httplib::Server> providerServer_;
+  std::thread providerThread_;
+  std::atomic<bool> providerDone_ = false;
   std::atomic<bool> listenerDone_ = false;
   std::atomic<int> port_ = 0;
 };
@@ -344,6 +395,7 @@ void Backend::Start() { impl_->Start(); }
 void Backend::Stop() { impl_->Stop(); }
 int Backend::port() const { return impl_->port(); }
 std::string Backend::baseUrl() const { return impl_->baseUrl(); }
+std::string Backend::providerBaseUrl() const { return impl_->providerBaseUrl(); }
 
 std::string Backend::SeedAccount(Account account) { return impl_->accounts_.Seed(std::move(account)); }
 std::optional<Account> Backend::FindAccount(const std::string& nickname) const {

@@ -15,8 +15,9 @@
 namespace backend {
 
 // The loopback backend: the client's REST API under "/api/" on 127.0.0.1, with accounts and the
-// rest of its state in memory, and the content storage under "/storage/". Tests start one in-process on a free port; the driver starts one
-// by default. The HTTP server stays inside the implementation.
+// rest of its state in memory, the content storage under "/storage/", and the web pages the app
+// opens (on a second port, the sign-in providers' pages). Tests start one in-process on a free
+// port; the driver starts one by default. The HTTP servers stay inside the implementation.
 class Backend {
  public:
   struct Options {
@@ -41,6 +42,8 @@ class Backend {
   void Stop();
   int port() const;           // 0 while stopped
   std::string baseUrl() const;  // "http://127.0.0.1:PORT"
+  // The second origin, where the sign-in providers' own pages stand; empty while stopped.
+  std::string providerBaseUrl() const;
 
   // Adds an account for a test and returns a sign-in token for it. An empty nickname gets a free
   // sample nickname; a taken one throws std::invalid_argument.

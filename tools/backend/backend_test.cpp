@@ -475,8 +475,8 @@ TEST_F(BackendTest, VerificationRewardIsGivenOnce) {
 
 TEST_F(BackendTest, PassUrlPointsAtThisServer) {
   std::string token = Seed("인증할사람");
-  EXPECT_EQ(Post("/api/getpassurl", {{"mode", "3"}}, token).json["pass_url"],
-            backend_->baseUrl() + "/pass/verify?mode=3");
+  const std::string url = Post("/api/getpassurl", {{"mode", "3"}}, token).json["pass_url"];
+  EXPECT_EQ(url.rfind(backend_->baseUrl() + "/pass/verify?mode=3&ticket=", 0), 0u) << url;
 }
 
 TEST_F(BackendTest, ParentEmailIsKept) {

@@ -9,6 +9,8 @@ namespace backend {
 struct Deployment {
   std::string snsauth;
   std::string baseUrl;  // "http://127.0.0.1:PORT"
+  // The second origin, where the sign-in providers' own pages stand: "http://127.0.0.1:OTHERPORT".
+  std::string providerBaseUrl;
 
   // Where stored pictures are served; upload paths are relative to it.
   std::string ImageBase() const { return baseUrl + "/img/"; }

@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     std::cerr << "lumendeck-backend: " << e.what() << "\n";
     return 1;
   }
-  std::cout << "lumendeck-backend listening on " << server.baseUrl() << std::endl;
+  std::cout << "lumendeck-backend listening on " << server.baseUrl() << " (sign-in providers' pages on "
+            << server.providerBaseUrl() << ")" << std::endl;
 
   int received = 0;
   sigwait(&stopSignals, &received);

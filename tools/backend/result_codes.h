@@ -12,6 +12,8 @@ inline constexpr int kBadField = 5;               // a field is not a number, em
 inline constexpr int kAlreadyRewarded = 6;        // "rewardcoin": the account had this reward already
 inline constexpr int kAccountExists = 19;         // "register", "register4"
 inline constexpr int kCheckNicknameTaken = 21;    // "nicknmcheck"
+inline constexpr int kPassFailed = 30;            // the verification page: the user was not verified
+inline constexpr int kPassExpired = 31;           // the verification page: no such verification waits
 inline constexpr int kBadVerifyKey = 98;          // "register4", "login2", "snsgettoken": wrong `snsauth`
 inline constexpr int kNotEnoughEnergy = 1060;     // "ardeo/use"
 

@@ -127,42 +127,6 @@ HttpResponse Failure(HttpResponse::Outcome outcome, std::string error) {
 
 }  // namespace
 
-// Where a completion goes: the runtime current at Send, until that runtime is destroyed.
-struct HttpClient::RuntimeLink {
-  explicit RuntimeLink(Runtime* r) : runtime(r) {}
-
-  bool Is(const Runtime* r) {
-    std::lock_guard lock(mutex);
-    return runtime != nullptr && runtime == r;
-  }
-  bool Alive() {
-    std::lock_guard lock(mutex);
-    return runtime != nullptr;
-  }
-  // Holding the lock while posting keeps the runtime from going away in between.
-  void Post(std::function<void()> fn) {
-    std::lock_guard lock(mutex);
-    if (runtime) runtime->Post(std::move(fn));
-  }
-  void Sever() {
-    std::lock_guard lock(mutex);
-    runtime = nullptr;
-  }
-
-  std::mutex mutex;
-  Runtime* runtime;
-};
-
-// Lives in a frame hook of the linked runtime. A runtime destroys its hooks in its destructor,
-// before its queue of posted work, so the link is severed while posting is still safe.
-struct HttpClient::LinkGuard {
-  explicit LinkGuard(std::shared_ptr<RuntimeLink> l) : link(std::move(l)) {}
-  ~LinkGuard() { link->Sever(); }
-  LinkGuard(const LinkGuard&) = delete;
-  LinkGuard& operator=(const LinkGuard&) = delete;
-  std::shared_ptr<RuntimeLink> link;
-};
-
 // The worker thread and everything curl: the multi handle (which holds the connection cache) and
 // the exchanges on it. Only Enqueue is called from other threads while the worker runs.
 class HttpClient::Worker {
@@ -492,13 +456,11 @@ void HttpClient::Shutdown() {
   ForgetDeadRuntimes();
 }
 
-std::shared_ptr<HttpClient::RuntimeLink> HttpClient::LinkToCurrentRuntime() {
+std::shared_ptr<RuntimeLink> HttpClient::LinkToCurrentRuntime() {
   Runtime& runtime = Runtime::Instance();
   if (link_ && link_->Is(&runtime)) return link_;
-  link_ = std::make_shared<RuntimeLink>(&runtime);
-  // The hook does nothing each frame; it is there to be destroyed with the runtime. A hook of an
-  // earlier runtime that still lives stays there, since its exchanges may still complete.
-  linkHook_ = runtime.AddFrameHook([guard = std::make_shared<LinkGuard>(link_)] { (void)guard; });
+  // A hook of an earlier runtime that still lives stays there, since its exchanges may still complete.
+  link_ = RuntimeLink::Attach(runtime, linkHook_);
   return link_;
 }
 

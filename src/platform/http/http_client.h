@@ -7,6 +7,7 @@
 
 #include "platform/http/http_types.h"
 #include "platform/runtime/disposable.h"
+#include "platform/runtime/runtime_link.h"
 #include "platform/runtime/task.h"
 
 namespace platform {
@@ -43,8 +44,6 @@ class HttpClient {
 
  private:
   class Worker;
-  struct RuntimeLink;
-  struct LinkGuard;
   struct Pending {
     TaskSource<HttpResponse> source;
     std::shared_ptr<RuntimeLink> link;

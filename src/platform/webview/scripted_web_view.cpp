@@ -88,8 +88,13 @@ void ScriptedWebView::EvaluateJS(const std::string& script) {
 }
 
 void ScriptedWebView::PostMessage(const std::string& text) {
-  if (callbacks_.onMessage) {
-    // The callback may destroy this view; nothing of it is touched afterwards.
+  // Either callback may destroy this view; nothing of it is touched afterwards.
+  std::weak_ptr<const int> alive = alive_;
+  if (callbacks_.onMessageFrom) {
+    auto onMessageFrom = callbacks_.onMessageFrom;
+    onMessageFrom(text, WebViewMessageOrigin::FromUrl(url_, true));
+  }
+  if (callbacks_.onMessage && !alive.expired()) {
     auto onMessage = callbacks_.onMessage;
     onMessage(text);
   }

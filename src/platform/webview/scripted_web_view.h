@@ -45,7 +45,7 @@ class ScriptedWebView final : public WebView {
                   bool finishLoads, EventJournal journal);
   ~ScriptedWebView() override;
 
-  // A page posts text through the bridge, now.
+  // The shown page itself posts text through the bridge, now.
   void PostMessage(const std::string& text);
   // The last load finishes now: started, then loaded.
   void FinishLoad();

@@ -87,6 +87,21 @@ TEST_F(ScriptedWebViewTest, PostThatClosesTheViewEndsTheRestOfItsPosts) {
   EXPECT_EQ(messages, std::vector<std::string>{"first"});
 }
 
+TEST_F(ScriptedWebViewTest, PostsCarryTheShownPagesOriginAsTheMainFrames) {
+  ScriptedWebViewFactory factory;
+  std::unique_ptr<WebView> view = factory.Create("WebViewObject01");
+  std::vector<std::string> heard;
+  WebViewCallbacks callbacks;
+  callbacks.onMessageFrom = [&](const std::string& m, const WebViewMessageOrigin& origin) {
+    heard.push_back(m + " " + origin.Serialized() + (origin.mainFrame ? " main" : " frame"));
+  };
+  callbacks.onMessage = [&](const std::string& m) { heard.push_back(m); };
+  view->Init(callbacks, {});
+  view->LoadURL("http://127.0.0.1:8080/auth/kakao?x=1");
+  factory.Last()->PostMessage("done");
+  EXPECT_EQ(heard, (std::vector<std::string>{"done http://127.0.0.1:8080 main", "done"}));
+}
+
 TEST_F(ScriptedWebViewTest, JournalKeepsAddressesWithoutTheirQuery) {
   const std::filesystem::path journal =
       std::filesystem::temp_directory_path() / ("lumendeck_webview_" + std::to_string(::getpid()) + ".jsonl");

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/runtime/task.h"
+#include "platform/webview/web_view_message_origin.h"
+
 namespace platform {
 
 // The function a web view provides in its pages: a page calls it with one text argument, which
@@ -16,12 +19,15 @@ inline constexpr std::string_view kWebViewBridgeFunction = "LumendeckBridge.post
 
 // What a web view tells the app, always on the main thread.
 struct WebViewCallbacks {
-  // A text a page posted through the bridge function.
+  // A text the page posted through the bridge function.
   std::function<void(const std::string& message)> onMessage;
   std::function<void(const std::string& error)> onError;
   // A page finished loading, or started to; the page's address.
   std::function<void(const std::string& url)> onLoaded;
   std::function<void(const std::string& url)> onStarted;
+  // Every text posted through the bridge, with where it came from; onMessage hears only the texts
+  // the page itself posted, not those of frames inside it. Either may be left unset.
+  std::function<void(const std::string& message, const WebViewMessageOrigin& origin)> onMessageFrom;
 };
 
 struct WebViewOptions {
@@ -62,6 +68,11 @@ class WebView {
   virtual void ClearCache(bool includeDiskFiles) = 0;
   // Nothing when the view shows no page; the picture's longer side is at most maxSize.
   virtual std::optional<WebViewCapture> Capture(int maxSize) = 0;
+  // The page as it is shown when the capture is taken; completes on the main thread. Views that
+  // capture at once answer with Capture.
+  virtual Task<std::optional<WebViewCapture>> CaptureAsync(int maxSize) {
+    return Task<std::optional<WebViewCapture>>::FromResult(Capture(maxSize));
+  }
   virtual int GetScrollX() const = 0;
   virtual int GetScrollY() const = 0;
   virtual void SetScrollX(float x) = 0;
