@@ -13,6 +13,7 @@
 #include "platform/log/debug.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/layout_rebuilder.h"
 #include "platform/text/format.h"
 #include "platform/text/regex.h"
 #include "platform/text/utf16.h"
@@ -406,6 +407,28 @@ float Utilities::GetScrollPagingNormalizedPosition(int32_t reqItemCount, int32_t
   return position > 0 ? position : 0;
 }
 
+void Utilities::SetAspectRatioFitter(platform::RawImage* img, platform::AspectRatioFitter::AspectMode mode, float v,
+                                     platform::AspectRatioFitter* ratio) {
+  using Mode = platform::AspectRatioFitter::AspectMode;
+  if (!img || !img->texture || img->texture->width <= 0 || img->texture->height <= 0) return;
+  img->SetNativeSize();
+  platform::AspectRatioFitter* fitter =
+      ratio ? ratio : img->gameObject().GetOrAddComponent<platform::AspectRatioFitter>();
+  fitter->SetAspectMode(mode);
+  fitter->SetAspectRatio(static_cast<float>(img->texture->width) / static_cast<float>(img->texture->height));
+  platform::LayoutRebuilder::ForceUpdateCanvases();
+  platform::RectTransform& rt = img->transform();
+  if (mode == Mode::WidthControlsHeight) {
+    rt.sizeDelta = {v, rt.rect().width};
+  } else if (mode == Mode::HeightControlsWidth) {
+    rt.sizeDelta = {rt.rect().width, v};
+  } else {
+    return;
+  }
+  // The fitter derives the other side from the one just set.
+  fitter->SetLayout();
+}
+
 std::shared_ptr<const platform::Texture> Utilities::ResizeTexture(std::shared_ptr<const platform::Texture> source,
                                                                   float scaleFactor) {
   if (!source || scaleFactor == 1) return source;
@@ -425,8 +448,8 @@ std::shared_ptr<const platform::Texture> Utilities::ResizeTexture(std::shared_pt
 
 // ---- gallery -------------------------------------------------------------------------------------------------
 
-void Utilities::ShowGallery(IGameUI* iUI, std::function<void()> onFileSizeError, OnImageLoaded onLoaded,
-                            std::function<void()> onPopupResult, int maxSize) {
+void Utilities::ShowGallery(IGameUI* iUI, platform::RawImage* targetImage, std::function<void()> onFileSizeError,
+                            OnImageLoaded onLoaded, std::function<void()> onPopupResult, int maxSize) {
   std::shared_ptr<platform::Gallery> gallery = GalleryOrLog();
   if (!gallery) {
     ForCaller(std::move(onLoaded))(std::string(), nullptr);
@@ -444,10 +467,11 @@ void Utilities::ShowGallery(IGameUI* iUI, std::function<void()> onFileSizeError,
     ForCaller(std::move(onLoaded))(std::string(), nullptr);
     return;
   }
-  PickImage(maxSize, std::move(onFileSizeError), std::move(onLoaded));
+  PickImage(maxSize, targetImage, std::move(onFileSizeError), std::move(onLoaded));
 }
 
-void Utilities::PickImage(int maxSize, std::function<void()> onFileSizeError, OnImageLoaded onLoaded) {
+void Utilities::PickImage(int maxSize, platform::RawImage* targetImage, std::function<void()> onFileSizeError,
+                          OnImageLoaded onLoaded) {
   std::shared_ptr<platform::Gallery> gallery = GalleryOrLog();
   if (!gallery) {
     ForCaller(std::move(onLoaded))(std::string(), nullptr);
@@ -456,8 +480,10 @@ void Utilities::PickImage(int maxSize, std::function<void()> onFileSizeError, On
   // Then() already drops the answer once the caller is gone. The open picker holds this continuation, so it
   // holds the gallery weakly.
   gallery->PickImage(kImageMime, "")
-      .Then([weakGallery = std::weak_ptr(gallery), maxSize, onFileSizeError = std::move(onFileSizeError),
-             onLoaded = std::move(onLoaded)](const std::string& path) {
+      .Then([weakGallery = std::weak_ptr(gallery), maxSize, targetImage,
+             // The picker stays open across frames: the target's element may be gone when it answers.
+             target = platform::ObjectRef(targetImage ? &targetImage->gameObject() : nullptr),
+             onFileSizeError = std::move(onFileSizeError), onLoaded = std::move(onLoaded)](const std::string& path) {
         std::shared_ptr<platform::Gallery> gallery = weakGallery.lock();
         if (!gallery) return;
         if (path.empty()) {
@@ -479,7 +505,9 @@ void Utilities::PickImage(int maxSize, std::function<void()> onFileSizeError, On
           Debug::LogError("Gallery: " + why);
           return;
         }
-        if (onLoaded) onLoaded(path, std::make_shared<platform::Texture>(std::move(*texture)));
+        auto shown = std::make_shared<platform::Texture>(std::move(*texture));
+        if (targetImage && target) targetImage->texture = shown;
+        if (onLoaded) onLoaded(path, shown);
       });
 }
 

@@ -17,6 +17,7 @@
 #include "net/messages/json_reader.h"
 #include "net/messages/message_fields.h"
 #include "platform/device/gallery.h"
+#include "platform/scene/aspect_ratio_fitter.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/date_format.h"
 
@@ -147,6 +148,13 @@ class Utilities {
   // The scroll position of a page in a paged list, from 0; 0 for an empty list.
   static float GetScrollPagingNormalizedPosition(int32_t reqItemCount, int32_t currentPage, int32_t listDataCount);
 
+  // Shows the raw image at its texture's shape: native size, then the aspect-ratio fitter (ratio, or the one on
+  // the image's element, added when missing) in that mode at the texture's ratio, with every layout brought up to
+  // date. Width controls height: the image becomes v wide; height controls width: v high. Nothing without a
+  // texture of some size.
+  static void SetAspectRatioFitter(platform::RawImage* img, platform::AspectRatioFitter::AspectMode mode, float v,
+                                   platform::AspectRatioFitter* ratio = nullptr);
+
   // A new texture scaled by the factor (bilinear); the source itself for 1, a shared black texture for 0.
   static std::shared_ptr<const platform::Texture> ResizeTexture(std::shared_ptr<const platform::Texture> source,
                                                                 float scaleFactor);
@@ -158,11 +166,13 @@ class Utilities {
   using OnMediaLoaded =
       std::function<void(const std::string& path, const std::optional<std::string>& bytes, platform::MediaKind kind)>;
 
-  // One picture as a texture, its longer side at most maxSize. The answers reach only a caller that is still
-  // alive (the owner running at the call); onFileSizeError and onLoaded never both.
-  static void ShowGallery(IGameUI* iUI, std::function<void()> onFileSizeError, OnImageLoaded onLoaded,
-                          std::function<void()> onPopupResult, int maxSize);
-  static void PickImage(int maxSize, std::function<void()> onFileSizeError, OnImageLoaded onLoaded);
+  // One picture as a texture, its longer side at most maxSize, shown in targetImage (when given and still there)
+  // before onLoaded hears of it. The answers reach only a caller that is still alive (the owner running at the
+  // call); onFileSizeError and onLoaded never both.
+  static void ShowGallery(IGameUI* iUI, platform::RawImage* targetImage, std::function<void()> onFileSizeError,
+                          OnImageLoaded onLoaded, std::function<void()> onPopupResult, int maxSize);
+  static void PickImage(int maxSize, platform::RawImage* targetImage, std::function<void()> onFileSizeError,
+                        OnImageLoaded onLoaded);
   // One picture as encoded bytes; files of a kind that is neither picture nor video are refused through
   // onFileSizeError.
   static void ShowGallery_V2(IGameUI* iUI, std::function<void()> onFileSizeError, OnMediaLoaded onLoaded,

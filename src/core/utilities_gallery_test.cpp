@@ -106,8 +106,8 @@ class GalleryFlowTest : public ::testing::Test {
     fs::resize_file(path, size);
     return path;
   }
-  void ShowV1(int maxSize = 1024) {
-    Utilities::ShowGallery(&gm(), answers_.SizeError(), answers_.OnImage(), answers_.PopupResult(), maxSize);
+  void ShowV1(int maxSize = 1024, platform::RawImage* target = nullptr) {
+    Utilities::ShowGallery(&gm(), target, answers_.SizeError(), answers_.OnImage(), answers_.PopupResult(), maxSize);
   }
   void ShowV2(int maxSize = 1024) {
     Utilities::ShowGallery_V2(&gm(), answers_.SizeError(), answers_.OnMedia(), answers_.PopupResult(), maxSize);
@@ -144,6 +144,37 @@ TEST_F(GalleryFlowTest, APickedPictureArrivesScaledToItsLimit) {
   EXPECT_EQ(answers_.images[0].texture->width, 1024);
   EXPECT_EQ(answers_.images[0].texture->height, 512);
   EXPECT_EQ(answers_.sizeErrors, 0);
+}
+
+TEST_F(GalleryFlowTest, APickedPictureIsShownInTheTargetImageWhileItIsThere) {
+  const std::string path = Write("tall.png", Png(300, 600));
+  const std::string junk = Write("junk.png", "\x89PNG\r\n\x1a\n 그림이 아님");
+  platform::GameObject* go = platform::GameObject::Create("Target", &host_.runtime().scene().root());
+  auto* target = go->AddComponent<platform::RawImage>();
+  ShowV1(1024, target);
+  Pick(path);
+  ASSERT_EQ(answers_.images.size(), 1u);
+  ASSERT_TRUE(target->texture);
+  EXPECT_EQ(target->texture, answers_.images[0].texture);
+  EXPECT_EQ(target->texture->height, 600);
+
+  // A cancelled or unreadable pick leaves what the target shows.
+  const std::shared_ptr<platform::Texture> shown = target->texture;
+  ShowV1(1024, target);
+  gallery_->QueueCancel();
+  host_.RunFrames(2);
+  ShowV1(1024, target);
+  Pick(junk);
+  EXPECT_EQ(target->texture, shown);
+  EXPECT_EQ(answers_.images.size(), 2u);
+
+  // A target that went while the picker was open is skipped; the caller still hears of the picture.
+  ShowV1(1024, target);
+  platform::GameObject::Destroy(go);
+  host_.RunFrames(1);
+  Pick(path);
+  ASSERT_EQ(answers_.images.size(), 3u);
+  EXPECT_TRUE(answers_.images[2].texture);
 }
 
 TEST_F(GalleryFlowTest, CancelledBusyTooLargeAndUnreadablePicks) {
@@ -197,7 +228,7 @@ TEST_F(GalleryFlowTest, WithoutPermissionTheTextOnlyPopupOpensAndItsAnswerIsPass
   EXPECT_EQ(answers_.popupResults, 1);
 
   // Without a UI to show it on, nothing happens at all.
-  Utilities::ShowGallery(nullptr, answers_.SizeError(), answers_.OnImage(), answers_.PopupResult(), 1024);
+  Utilities::ShowGallery(nullptr, nullptr, answers_.SizeError(), answers_.OnImage(), answers_.PopupResult(), 1024);
   host_.RunFrames(2);
   EXPECT_EQ(answers_.popupResults, 1);
   EXPECT_TRUE(answers_.images.empty());

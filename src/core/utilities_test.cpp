@@ -16,6 +16,10 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/aspect_ratio_fitter.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/widgets.h"
 
 namespace {
 
@@ -272,6 +276,53 @@ TEST(UtilitiesOthers, ResizedTexturesRoundHalfToEven) {
 }
 
 // ---- preferences and the cipher ------------------------------------------------------------------------------
+
+TEST_F(UtilitiesTest, ARawImageTakesItsTexturesShapeAtTheGivenSide) {
+  using Mode = platform::AspectRatioFitter::AspectMode;
+  platform::GameObject* frame = platform::GameObject::Create("Frame", &runtime_.scene().root());
+  frame->transform().sizeDelta = {1000, 1000};
+  struct Case {
+    Mode mode;
+    float v;
+    platform::Vector2 size;
+  };
+  // An 800 × 400 texture.
+  const Case cases[] = {
+      {Mode::WidthControlsHeight, 300, {300, 150}},
+      {Mode::HeightControlsWidth, 100, {200, 100}},
+      {Mode::FitInParent, 123, {1000, 500}},
+      {Mode::None, 123, {800, 400}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    platform::GameObject* go = platform::GameObject::Create("Image", frame);
+    go->transform().anchorMin = {0, 0};
+    go->transform().anchorMax = {1, 1};  // native size anchors it at one point
+    auto* img = go->AddComponent<platform::RawImage>();
+    img->texture = std::make_shared<platform::Texture>();
+    img->texture->width = 800;
+    img->texture->height = 400;
+    Utilities::SetAspectRatioFitter(img, c.mode, c.v);
+    EXPECT_EQ(go->transform().rect().size(), c.size);
+    auto* fitter = go->GetComponent<platform::AspectRatioFitter>();
+    ASSERT_NE(fitter, nullptr) << "added when missing";
+    EXPECT_FLOAT_EQ(fitter->aspectRatio(), 2);
+  }
+
+  // A fitter handed in is the one used; an image without a texture is left alone.
+  platform::GameObject* go = platform::GameObject::Create("Given", frame);
+  auto* img = go->AddComponent<platform::RawImage>();
+  auto* given = go->AddComponent<platform::AspectRatioFitter>();
+  Utilities::SetAspectRatioFitter(img, Mode::WidthControlsHeight, 300, given);
+  EXPECT_EQ(go->transform().rect().size(), (platform::Vector2{100, 100}));
+  img->texture = std::make_shared<platform::Texture>();
+  img->texture->width = 100;
+  img->texture->height = 400;
+  Utilities::SetAspectRatioFitter(img, Mode::WidthControlsHeight, 50, given);
+  EXPECT_EQ(go->transform().rect().size(), (platform::Vector2{50, 200}));
+  EXPECT_EQ(go->componentCount(), 2u);
+  Utilities::SetAspectRatioFitter(nullptr, Mode::WidthControlsHeight, 50);
+}
 
 TEST_F(UtilitiesTest, CipherMatchesKnownTextsAndRoundTrips) {
   EXPECT_EQ(Utilities::Encrypt("hello"), "pZwJZBLuy3mDACEQT4YTBw==");

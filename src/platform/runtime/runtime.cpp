@@ -128,6 +128,7 @@ void Runtime::Tick() {
   scene_->Update();
   RunFrameHooks();
   scheduler_.Step();
+  scene_->LateUpdate();
   scene_->EndOfFrame();
   input_->EndFrame();
   scene_->eventSystem().EndFrame();

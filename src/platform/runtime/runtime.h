@@ -24,8 +24,8 @@ class Device;
 class SoftwareKeyboard;
 
 // The main loop. Tick() runs one frame: work posted from other threads, time, input, per-frame
-// hooks and components, routines, tweens, then deferred destruction. There is one runtime per
-// process while it lives; tests make a fresh one per host.
+// hooks and components, routines, tweens, the components' late steps, then deferred destruction.
+// There is one runtime per process while it lives; tests make a fresh one per host.
 class Runtime {
  public:
   explicit Runtime(std::unique_ptr<Clock> clock);

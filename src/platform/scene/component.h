@@ -11,8 +11,9 @@ class RectTransform;
 // A behaviour attached to a GameObject. Hooks run in this order: Awake once when the object is
 // first active in the scene (after the whole tree it came with is built, and on every object of
 // that tree before any OnEnable), OnEnable each time it becomes active and enabled, Start before
-// its first Update, Update every frame while active, OnDisable when it stops being active or
-// enabled, OnDestroy when its object is destroyed.
+// its first Update, Update every frame while active, LateUpdate after every frame's updates and
+// routines (for steps that must see where everything else moved), OnDisable when it stops being
+// active or enabled, OnDestroy when its object is destroyed.
 // Routines started on a component end when it is disabled or destroyed.
 class Component : public Owner {
  public:
@@ -34,6 +35,7 @@ class Component : public Owner {
   virtual void OnEnable() {}
   virtual void Start() {}
   virtual void Update() {}
+  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool) {}

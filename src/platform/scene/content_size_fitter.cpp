@@ -2,13 +2,14 @@
 
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/layout_element.h"
+#include "platform/scene/layout_utility.h"
 #include "platform/scene/widgets.h"
 
 namespace platform {
 
-void ContentSizeFitter::SetLayout() {
+text::TextSize ContentSizeFitter::LabelSize() {
   const Text* label = gameObject().GetComponent<Text>();
-  if (!label) return;
   const Runtime* runtime = Runtime::TryInstance();
   const uint64_t measurer = runtime ? runtime->textMeasurerGeneration() : UINT64_MAX;
   if (label->text != measuredText_ || label->fontSize != measuredFontSize_ || measurer != measuredWith_) {
@@ -17,12 +18,27 @@ void ContentSizeFitter::SetLayout() {
     measuredFontSize_ = label->fontSize;
     measuredWith_ = measurer;
   }
+  return measured_;
+}
+
+void ContentSizeFitter::SetLayout() {
+  using Axis = RectTransform::Axis;
   RectTransform& rt = transform();
-  // The part of the size the anchors give; sizeDelta holds the rest.
-  Vector2 anchored{};
-  if (const RectTransform* parent = rt.parent()) anchored = (rt.anchorMax - rt.anchorMin) * parent->rect().size();
-  if (horizontalFit == FitMode::PreferredSize) rt.sizeDelta.x = measured_.width - anchored.x;
-  if (verticalFit == FitMode::PreferredSize) rt.sizeDelta.y = measured_.height - anchored.y;
+  // A label's own text decides unless a layout element names a size; the cached measure spares a long text
+  // being measured every frame.
+  const bool label = gameObject().GetComponent<Text>() != nullptr;
+  const LayoutElement* element = gameObject().GetComponent<LayoutElement>();
+  auto preferred = [&](Axis axis) {
+    const bool horizontal = axis == Axis::Horizontal;
+    const bool named = element && element->enabled() && (horizontal ? element->preferredWidth : element->preferredHeight) >= 0;
+    if (label && !named) {
+      const text::TextSize size = LabelSize();
+      return std::max(horizontal ? size.width : size.height, LayoutUtility::GetMinSize(rt, axis));
+    }
+    return LayoutUtility::GetPreferredSize(rt, axis);
+  };
+  if (horizontalFit == FitMode::PreferredSize) rt.SetSizeWithCurrentAnchors(Axis::Horizontal, preferred(Axis::Horizontal));
+  if (verticalFit == FitMode::PreferredSize) rt.SetSizeWithCurrentAnchors(Axis::Vertical, preferred(Axis::Vertical));
 }
 
 }  // namespace platform

@@ -8,10 +8,10 @@
 
 namespace platform {
 
-// Keeps its object's rectangle at the preferred size of the object's Text on the axes asked for, when
-// enabled and every frame after, so that a label is as wide as its text. The size is set with the current
-// anchors and the pivot stays where it is. Text is measured again only when it, its font size or the
-// runtime's measurer changes.
+// Sizes its own element to its preferred size on the axes it fits: a label to its text, a list's content to the
+// room its layout group's children take, anything else to its layout element's preferred size. It fits when
+// enabled, when layout runs and every frame, so a label follows its text. A label is measured again only when its
+// text, its font size or the runtime's measurer changes.
 class ContentSizeFitter : public Component {
  public:
   enum class FitMode { Unconstrained, PreferredSize };
@@ -26,6 +26,9 @@ class ContentSizeFitter : public Component {
   void Update() override { SetLayout(); }
 
  private:
+  // The label's measured size, from the cache while nothing it depends on changed.
+  text::TextSize LabelSize();
+
   std::string measuredText_;
   int measuredFontSize_ = -1;
   uint64_t measuredWith_ = UINT64_MAX;  // the runtime's measurer generation

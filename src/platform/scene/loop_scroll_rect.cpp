@@ -6,6 +6,7 @@
 
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/scroll_motion.h"
 
 namespace platform {
 
@@ -19,17 +20,12 @@ constexpr int kMaxRounds = 8;
 constexpr int kMaxApproachRounds = 64;
 // Closer than this counts as there.
 constexpr float kArrived = 0.01f;
-constexpr float kSettled = 0.5f;
-// Below this speed (units per second) a released list has stopped.
-constexpr float kRestingSpeed = 1;
+using scroll_motion::kMaxOvershoot;
+using scroll_motion::kRestingSpeed;
+using scroll_motion::OvershootFor;
+using scroll_motion::PullFor;
 
 float Usable(float v) { return std::isfinite(v) && v > 0 ? v : 0; }
-
-// How far past an end the content goes for a pull of that length, and back.
-constexpr float kRubber = 0.55f;
-constexpr float kMaxOvershoot = 0.999f;
-float OvershootFor(float pulled, float view) { return (1 - 1 / (pulled * kRubber / view + 1)) * view; }
-float PullFor(float overshoot, float view) { return (view / (view - overshoot) - 1) * view / kRubber; }
 
 }  // namespace
 
@@ -481,9 +477,7 @@ void LoopScrollRect::StepRelease(float dt) {
   if (bound != pos_) {
     velocity_ = 0;
     // Let go past an end: come back, most of the way within elasticity seconds.
-    const float keep = elasticity > 0 ? std::exp(-3 * dt / elasticity) : 0;
-    pos_ = bound + (pos_ - bound) * keep;
-    if (std::fabs(pos_ - bound) < kSettled) pos_ = bound;
+    pos_ = scroll_motion::ElasticReturn(pos_, bound, dt, elasticity);
     UpdateCells();
   } else if (inertia && std::fabs(velocity_) > kRestingSpeed) {
     pos_ += velocity_ * dt;

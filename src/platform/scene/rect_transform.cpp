@@ -28,6 +28,13 @@ void RectTransform::Stretch() {
   sizeDelta = {0, 0};
 }
 
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  const RectTransform* p = parent();
+  const Vector2 parentSize = p ? p->rect().size() : Vector2{};
+  if (axis == Axis::Horizontal) sizeDelta.x = size - (anchorMax.x - anchorMin.x) * parentSize.x;
+  else sizeDelta.y = size - (anchorMax.y - anchorMin.y) * parentSize.y;
+}
+
 Vector2 RectTransform::AnchorReference() const {
   const RectTransform* p = parent();
   if (!p) return {0, 0};

@@ -35,6 +35,11 @@ class RectTransform {
   // Both anchors at the corners of the parent and no offsets: fills the parent.
   void Stretch();
 
+  enum class Axis { Horizontal, Vertical };
+  // Makes the rectangle size wide (Horizontal) or high (Vertical) under its current anchors; the pivot
+  // stays where it is.
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+
   Vector3 localPosition() const;
   void SetLocalPosition(Vector3 p);
   // The product of the local scales from the root down to this object.

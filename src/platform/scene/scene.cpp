@@ -135,6 +135,17 @@ void Scene::Update() {
   CompactUpdatables();
 }
 
+void Scene::LateUpdate() {
+  const size_t n = updatables_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = updatables_[i];
+    if (!c || !c->live_ || !c->started_) continue;
+    AmbientOwner::Scope scope(c->Ref());
+    c->LateUpdate();
+  }
+  CompactUpdatables();
+}
+
 void Scene::QueueDestroy(GameObject& go) { pendingDestroy_.emplace_back(&go); }
 
 void Scene::CallDestroyHooks(GameObject& go) {

@@ -43,6 +43,8 @@ class Scene {
   GameObject& root() { return *root_; }
 
   void Update();
+  // After the frame's updates and routines: the late step of every started live component.
+  void LateUpdate();
   void EndOfFrame();
   void BroadcastFocus(bool focus);
 

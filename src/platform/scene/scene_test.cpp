@@ -573,5 +573,44 @@ TEST_F(SceneTest, ClickAfterTheListenersLifetimeEndedReachesNobody) {
   EXPECT_EQ(view->clicks, 0);
 }
 
+// --- the late step ---------------------------------------------------------------------------
+
+// Writes its update, its late step and each resumption of its routine into a shared log.
+class LateProbe : public Component {
+ public:
+  explicit LateProbe(Log* log) : log_(log) {}
+  Routine Resumes() {
+    for (;;) {
+      NextFrame next;
+      co_await next;
+      log_->push_back("Routine " + gameObject().name());
+    }
+  }
+
+ protected:
+  void Update() override { log_->push_back("Update " + gameObject().name()); }
+  void LateUpdate() override { log_->push_back("LateUpdate " + gameObject().name()); }
+
+ private:
+  Log* log_;
+};
+
+TEST_F(SceneTest, TheLateStepRunsAfterEveryUpdateAndRoutineOfTheFrameWhileLive) {
+  auto* a = GameObject::Create("A", &root())->AddComponent<LateProbe>(&log_);
+  GameObject* b = GameObject::Create("B", &root());
+  b->AddComponent<LateProbe>(&log_);
+  a->StartRoutine(a->Resumes());
+  Frame();
+  Take();
+  Frame();
+  EXPECT_EQ(Take(), (Log{"Update A", "Update B", "Routine A", "LateUpdate A", "LateUpdate B"}));
+  b->SetActive(false);
+  Frame();
+  EXPECT_EQ(Take(), (Log{"Update A", "Routine A", "LateUpdate A"}));
+  a->SetEnabled(false);
+  Frame();
+  EXPECT_TRUE(Take().empty());
+}
+
 }  // namespace
 }  // namespace platform

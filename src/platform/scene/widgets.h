@@ -17,6 +17,8 @@ namespace platform {
 // A picture by name; atlases and loose sprite assets hand these out.
 struct Sprite {
   std::string name;
+  // Its rectangle in its texture, in pixels; empty where the atlas does not say.
+  Rect rect{};
 };
 
 class SpriteAtlas {
@@ -64,6 +66,12 @@ class Image : public Component, public RaycastTarget {
   Color color = Color::White();
   bool raycastTarget = true;
   bool CatchesRaycast() const override { return raycastTarget && color.a > 0; }
+  // Sizes the element to its sprite's rectangle (no sprite: nothing), anchored at one point.
+  void SetNativeSize() {
+    if (!sprite) return;
+    transform().anchorMax = transform().anchorMin;
+    transform().sizeDelta = sprite->rect.size();
+  }
 };
 
 // Fades a whole subtree; blocksRaycasts false lets touches through.
@@ -166,6 +174,12 @@ class RawImage : public Component {
  public:
   std::shared_ptr<Texture> texture;
   Color color = Color::White();
+  // Sizes the element to its texture in pixels (no texture: nothing), anchored at one point.
+  void SetNativeSize() {
+    if (!texture) return;
+    transform().anchorMax = transform().anchorMin;
+    transform().sizeDelta = {static_cast<float>(texture->width), static_cast<float>(texture->height)};
+  }
 };
 
 }  // namespace platform
