@@ -12,12 +12,13 @@ void AutoPositionInputField::Awake() {
   shouldHideMobileInput = true;
 }
 
-void AutoPositionInputField::Init(platform::GameObject* container, platform::GameObject* scrollContent) {
+void AutoPositionInputField::Init(platform::GameObject* container, platform::ScrollRect* scrollArea) {
   parent = platform::ObjectRef(container);
   parentRT = container ? &container->transform() : nullptr;
   prevParentPosY = parentRT ? parentRT->anchoredPosition.y : 0;
   rt = &transform();
-  sr = platform::ObjectRef(scrollContent);
+  sr = scrollArea;
+  srObject_ = platform::ObjectRef(scrollArea ? &scrollArea->gameObject() : nullptr);
   GameManager* host = GameManager::Instance();
   scaler = host ? host->UICanvasScaler() : nullptr;
 }
@@ -34,15 +35,19 @@ void AutoPositionInputField::Update() {
 }
 
 float AutoPositionInputField::DistanceBelowContent() const {
-  if (!sr) return std::fabs(transform().anchoredPosition.y);
+  platform::ScrollRect* area = ScrollArea();
+  platform::GameObject* content = area ? area->content() : nullptr;
+  if (!content) return std::fabs(transform().anchoredPosition.y);
   float p = 0;
-  for (platform::GameObject* g = gameObject().parent(); g && g != sr.get(); g = g->parent())
+  for (platform::GameObject* g = gameObject().parent(); g && g != content; g = g->parent())
     p += std::fabs(g->transform().anchoredPosition.y);
   return p;
 }
 
 void AutoPositionInputField::Lift() {
   if (!scaler || !parent || !rt) return;
+  // The keyboard may cover the end of the list: let it scroll past its ends while the input has focus.
+  if (platform::ScrollRect* area = ScrollArea()) area->movementType = platform::ScrollRect::MovementType::Unrestricted;
   const float screenHeight = static_cast<float>(platform::Runtime::Instance().device().ScreenHeight());
   if (screenHeight <= 0) return;
   const float k = scaler->referenceResolution.y / screenHeight;
@@ -54,5 +59,7 @@ void AutoPositionInputField::Lift() {
 }
 
 void AutoPositionInputField::PutBack() {
+  if (scaler)
+    if (platform::ScrollRect* area = ScrollArea()) area->movementType = platform::ScrollRect::MovementType::Elastic;
   if (parent && parentRT) parentRT->anchoredPosition.y = prevParentPosY;
 }

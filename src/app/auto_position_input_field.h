@@ -2,6 +2,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/input_field.h"
+#include "platform/scene/scroll_rect.h"
 #include "platform/scene/view_template.h"
 
 // A text input of the UI toolkit that lifts its whole container above the software keyboard while it
@@ -16,16 +17,16 @@ class AutoPositionInputField : public platform::InputField {
   platform::RectTransform* rt = nullptr;
   // The host's canvas scaler; without one nothing moves.
   platform::CanvasScaler* scaler = nullptr;
-  // The content of the scroll area the input lives in, if any.
-  platform::ObjectRef sr;
+  // The scroll area the input lives in, if any; only used while its object lives.
+  platform::ScrollRect* sr = nullptr;
   bool prevFocusStatus = false;
   // The container's resting vertical position.
   float prevParentPosY = 0;
   float toY = 0;
   bool useUpdatePosition = true;
 
-  // container is what moves; scrollContent is the content of the scroll area the input sits in, or none.
-  void Init(platform::GameObject* container, platform::GameObject* scrollContent);
+  // container is what moves; scrollArea is the scroll area the input sits in, or none.
+  void Init(platform::GameObject* container, platform::ScrollRect* scrollArea);
 
  protected:
   void Awake() override;
@@ -36,4 +37,7 @@ class AutoPositionInputField : public platform::InputField {
   void PutBack();
   // How far the input sits below the scroll content, or below its own parent without a scroll area.
   float DistanceBelowContent() const;
+  platform::ScrollRect* ScrollArea() const { return srObject_ ? sr : nullptr; }
+
+  platform::ObjectRef srObject_;
 };

@@ -68,18 +68,25 @@ TEST_F(AutoPositionInputFieldTest, TheContainerRisesOnlyWhenTheKeyboardWouldCove
 }
 
 TEST_F(AutoPositionInputFieldTest, InAScrollAreaTheDistanceIsThatOfTheInputsContainers) {
-  GameObject* content = GameObject::Create("Content", container_);
+  platform::ScrollRect* area = GameObject::Create("Scroll", container_)->AddComponent<platform::ScrollRect>();
+  GameObject* content = GameObject::Create("Content", &area->gameObject());
+  area->SetContent(content);
   GameObject* group = GameObject::Create("Group", content);
   group->transform().anchoredPosition = {0, -700};
   GameObject* row = GameObject::Create("Row", group);
   row->transform().anchoredPosition = {0, -800};
   // Its own place in the row does not count.
   AutoPositionInputField* input = AddInput(row, 30);
-  input->Init(container_, content);
+  input->Init(container_, area);
   host_.runtime().keyboard().SetShownHeight(800);
   EXPECT_EQ(host_.Tap(&input->gameObject()), platform::TapResult::Clicked);
   host_.RunFrames(2);
   EXPECT_NEAR(ContainerY(), kRestY + 640 - 176 + 50, 0.01);
+  // While it has focus the list may scroll past its ends; afterwards it springs back again.
+  EXPECT_EQ(area->movementType, platform::ScrollRect::MovementType::Unrestricted);
+  input->DeactivateInputField();
+  host_.RunFrames(1);
+  EXPECT_EQ(area->movementType, platform::ScrollRect::MovementType::Elastic);
 }
 
 TEST_F(AutoPositionInputFieldTest, NothingMovesWithoutACanvasScalerOrWithPositionUpdatesOff) {

@@ -395,9 +395,8 @@ std::string Utilities::GetShareLink(std::string_view strData) {
   }
 }
 
-void Utilities::RebuildUILayout(platform::RectTransform*) {
-  // The scene has no layout pass yet: rectangles are exact as soon as they are set, so there is nothing to
-  // rebuild. Callers keep calling this so that they stay right once layout groups arrange children.
+void Utilities::RebuildUILayout(platform::RectTransform* rt) {
+  if (rt) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
 }
 
 float Utilities::GetScrollPagingNormalizedPosition(int32_t reqItemCount, int32_t currentPage, int32_t listDataCount) {

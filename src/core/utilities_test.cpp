@@ -16,6 +16,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/layout_group.h"
 #include "platform/scene/aspect_ratio_fitter.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -322,6 +323,21 @@ TEST_F(UtilitiesTest, ARawImageTakesItsTexturesShapeAtTheGivenSide) {
   EXPECT_EQ(go->transform().rect().size(), (platform::Vector2{50, 200}));
   EXPECT_EQ(go->componentCount(), 2u);
   Utilities::SetAspectRatioFitter(nullptr, Mode::WidthControlsHeight, 50);
+}
+
+TEST_F(UtilitiesTest, RebuildingALayoutPlacesItsRowsAtOnce) {
+  platform::GameObject* list = platform::GameObject::Create("List", &runtime_.scene().root());
+  list->transform().sizeDelta = {300, 600};
+  auto* column = list->AddComponent<platform::VerticalLayoutGroup>();
+  column->spacing = 10;
+  platform::GameObject* first = platform::GameObject::Create("First", list);
+  platform::GameObject* second = platform::GameObject::Create("Second", list);
+  first->transform().sizeDelta = second->transform().sizeDelta = {300, 50};
+  const float before = second->transform().anchoredPosition.y;
+  Utilities::RebuildUILayout(&list->transform());
+  EXPECT_NE(second->transform().anchoredPosition.y, before);
+  EXPECT_FLOAT_EQ(first->transform().anchoredPosition.y - second->transform().anchoredPosition.y, 60);
+  Utilities::RebuildUILayout(nullptr);
 }
 
 TEST_F(UtilitiesTest, CipherMatchesKnownTextsAndRoundTrips) {
