@@ -66,7 +66,9 @@ TEST_F(ZRInputFieldTest, AChangeOverTheLimitIsCutToItsFirstUnits) {
     EXPECT_EQ(heard_, (std::vector<std::string>{c.kept}));
     EXPECT_EQ(heldWhenHeard_, (std::vector<std::string>{c.kept}));
     EXPECT_EQ(caretEvents_, 0);
-    if (c.typed != c.kept) EXPECT_EQ(native().caretPosition(), native().characterCount() - 1);
+    if (c.typed != c.kept) {
+      EXPECT_EQ(native().caretPosition(), native().characterCount() - 1);
+    }
   }
 }
 

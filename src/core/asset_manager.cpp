@@ -185,7 +185,11 @@ std::shared_ptr<platform::Sprite> AssetManager::LoadSprite(const std::string& na
 
 std::shared_ptr<platform::Texture> AssetManager::LoadTexture(const std::string& name) const {
   if (name.empty()) return nullptr;
-  if (sprites_.count(name)) return std::make_shared<platform::Texture>(platform::Texture{name, 0, 0});
+  if (sprites_.count(name)) {
+    auto embedded = std::make_shared<platform::Texture>();
+    embedded->name = name;
+    return embedded;
+  }
   const platform::AssetBundle* bundle = BundleWithTexture(name);
   if (!bundle) return nullptr;
   // Views showing one picture share its decoded copy while any of them holds it.

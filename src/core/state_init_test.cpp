@@ -166,9 +166,13 @@ TEST_P(StateInitGateTest, GatesDecideAsTheVersionsAndTheWhiteListSay) {
   host_->RunFor(1.5);
 
   EXPECT_EQ(!device().openedUrls.empty(), c.opensStore);
-  if (c.opensStore) EXPECT_EQ(device().openedUrls.back(), "market://details?id=lumendeck");
+  if (c.opensStore) {
+    EXPECT_EQ(device().openedUrls.back(), "market://details?id=lumendeck");
+  }
   EXPECT_EQ(device().quitRequested, c.quits);
-  if (c.continuesToLogo) EXPECT_TRUE(LogoStarted(c.installed));
+  if (c.continuesToLogo) {
+    EXPECT_TRUE(LogoStarted(c.installed));
+  }
 }
 
 using O = GateCase;

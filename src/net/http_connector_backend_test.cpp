@@ -72,7 +72,9 @@ TEST_F(BackendConnectorTest, RequestsMadeInOneFrameReachTheServerInOrderOneAtATi
 }
 
 TEST_F(BackendConnectorTest, AResultCodeOtherThanZeroReachesTheHandler) {
-  server().SeedAccount({.nickname = "하늘정원"});
+  backend::Account account;
+  account.nickname = "하늘정원";
+  server().SeedAccount(account);
   int err = -100;
   net().ReqCheckNickName("하늘정원", [&](const Default_Ack& a) { err = a.result.err; }, nullptr);
   ASSERT_TRUE(host_.WaitFor([&] { return err != -100; }));

@@ -45,7 +45,10 @@ class WorldWireTest : public ::testing::Test {
   UserPrefs* user() { return host_.host().GetWorld<IWorldUser>()->User(); }
 
   void SignIn() {
-    token_ = server().SeedAccount({.nickname = kNickname, .coins = kStartCoins});
+    backend::Account account;
+    account.nickname = kNickname;
+    account.coins = kStartCoins;
+    token_ = server().SeedAccount(account);
     user()->token = token_;
     user()->user_key = server().FindAccount(kNickname)->userKey;
   }

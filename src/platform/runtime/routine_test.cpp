@@ -123,7 +123,7 @@ TEST_F(RoutineTest, LapsedChildEndsEarlyAndParentGoesOn) {
 TEST_F(RoutineTest, AmbientOwnerIsTheRoutinesOwnerAtEveryResume) {
   Recorder a, b;
   std::vector<Owner*> seen;
-  auto watch = [&](Recorder& self) -> Routine {
+  auto watch = [&](Recorder&) -> Routine {
     seen.push_back(AmbientOwner::Current().Get());
     co_await NextFrame();
     seen.push_back(AmbientOwner::Current().Get());
