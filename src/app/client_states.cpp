@@ -8,8 +8,10 @@
 #include "account/state_mission.h"
 #include "account/state_notification.h"
 #include "account/state_setting_notice.h"
+#include "account/state_setting_web_view.h"
 #include "account/ui_page_mission.h"
 #include "account/ui_page_notification.h"
+#include "account/ui_page_setting_condition.h"
 #include "account/ui_page_settings_notice.h"
 #include "account/ui_popup_event.h"
 #include "account/ui_popup_tutorial.h"
@@ -20,6 +22,9 @@
 #include "core/state_login.h"
 #include "core/state_logo.h"
 #include "core/state_reset.h"
+#include "core/state_sign_up.h"
+#include "core/ui_page_login.h"
+#include "core/ui_page_sign_up.h"
 #include "economy/state_shop_coins.h"
 #include "economy/state_support_history.h"
 #include "economy/ui_page_support_history.h"
@@ -93,6 +98,7 @@ void RegisterClientStates(StateRegistry& registry) {
   using namespace GameState;
   registry.Register<StateInit>("StateInit");
   registry.Register<StateLogin>("StateLogin");
+  registry.Register<StateSignUp>("StateSignUp");
   registry.Register<StateLogo>("StateLogo");
   registry.Register<StateReset>("StateReset");
   registry.Register<StateShopCoins>("StateShopCoins");
@@ -120,11 +126,15 @@ void RegisterClientStates(StateRegistry& registry) {
   registry.Register<StateSupportHistory>("StateSupportHistory");
   registry.Register<StateMission>("StateMission");
   registry.Register<StateSettingNotice>("StateSettingNotice");
+  registry.Register<StateSettingWebView>("StateSettingWebView");
   registry.Register<::StateNotification>("StateNotification");
 }
 
 void RegisterClientPages(platform::TemplateRegistry& templates) {
   AddBuilt<UI::UI_Page_Main>(templates);
+  AddBuilt<UI::UI_Page_Login>(templates);
+  AddBuilt<UI::UI_Page_Sign_Up>(templates);
+  AddBuilt<UI::UI_Page_Setting_Condition>(templates);
   AddBuilt<UI::UI_Popup_Contest_1>(templates);
   AddBuilt<UI::UI_Popup_Apply_World>(templates);
   AddBuilt<UI::UI_Popup_Tutorial>(templates);

@@ -8,6 +8,7 @@
 #include "app/main_scene.h"
 #include "app/ui_popup_common_a.h"
 #include "app/ui_popup_common_ab.h"
+#include "core/ui_popup_webview.h"
 #include "core/asset_manager.h"
 #include "core/contents_config.h"
 #include "core/state_login.h"
@@ -15,6 +16,7 @@
 #include "core/world.h"
 #include "economy/state_shop_coins.h"
 #include "platform/scene/widgets.h"
+#include "platform/webview/scripted_web_view.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 
@@ -157,9 +159,26 @@ TEST(GameManagerAdultContentTest, GateAnswersAndExplainsARefusal) {
   }
 }
 
+// The verification page answers with this result record, and "userinfo" with a verified user.
+constexpr const char* kPassPageResult = R"({"err":0,"msg":""})";
+constexpr const char* kVerifiedUserInfo =
+    R"({"nick_nm":"루멘","user_key":1,"lv":1,"exp":0,"coin_user":50,"energy_user":0,"minor":0,"di":"di-1",)"
+    R"("parental_chk":0})";
+
+std::shared_ptr<platform::ScriptedWebViewFactory> AnsweringVerificationPage(GameManager& gm) {
+  auto factory = std::make_shared<platform::ScriptedWebViewFactory>();
+  factory->AnswerScripts("querySelector('pre')", {kPassPageResult});
+  gm.CurrentWorld()->SetWebViewFactory(factory);
+  return factory;
+}
+
 class GameManagerVerificationTest : public ::testing::Test {
  protected:
-  GameManagerVerificationTest() : host_(ScreensOn()) { SignIn(gm(), 0); }
+  GameManagerVerificationTest() : host_(ScreensOn()) {
+    SignIn(gm(), 0);
+    factory_ = AnsweringVerificationPage(gm());
+    host_.backend().Answer("userinfo", 200, kVerifiedUserInfo);
+  }
   GameManager& gm() { return host_.host(); }
   void AskAndChoose(const char* button) {
     ASSERT_FALSE(gm().IsAllowAdultContents(true, "남"));
@@ -167,18 +186,28 @@ class GameManagerVerificationTest : public ::testing::Test {
               platform::TapResult::Clicked);
     host_.RunFrames(5);
   }
+  std::optional<std::vector<std::pair<std::string, std::string>>> FormOf(const std::string& path) {
+    for (const auto& s : host_.backend().sent())
+      if (s.path == path) return s.form;
+    return std::nullopt;
+  }
   TestHost host_;
+  std::shared_ptr<platform::ScriptedWebViewFactory> factory_;
 };
 
 TEST_F(GameManagerVerificationTest, VerifyingCreditsTheRewardCoinsAndSaysSo) {
   host_.backend().Answer("getpassurl", 200, R"({"result":{"err":0},"pass_url":"https://pass.example/1"})");
   host_.backend().Answer("rewardcoin", 200, R"({"result":{"err":0},"coin":1234})");
   AskAndChoose("BtnYes");
+  ASSERT_TRUE(host_.RunUntil([&] { return host_.backend().CountSent("rewardcoin") > 0; }, 5));
+  host_.RunFrames(3);
 
   ASSERT_EQ(host_.backend().CountSent("getpassurl"), 1u);
-  EXPECT_EQ(host_.backend().sent()[0].form, (std::vector<std::pair<std::string, std::string>>{{"mode", "1"}}));
+  EXPECT_EQ(FormOf("getpassurl"), (std::vector<std::pair<std::string, std::string>>{{"mode", "1"}}));
+  EXPECT_EQ(host_.backend().CountSent("userinfo"), 1u) << "the verification is confirmed by the user record";
   ASSERT_EQ(host_.backend().CountSent("rewardcoin"), 1u);
-  EXPECT_EQ(host_.backend().sent()[1].form, (std::vector<std::pair<std::string, std::string>>{{"coin_key", "7"}}));
+  EXPECT_EQ(FormOf("rewardcoin"), (std::vector<std::pair<std::string, std::string>>{{"coin_key", "7"}}));
+  EXPECT_EQ(gm().GetUILoaded<UI::UI_Popup_Webview>(), nullptr) << "the host closes the popup web view";
   EXPECT_EQ(gm().CurrentWorld()->Coin(), 1234);
   auto* done = gm().GetUILoaded<UI::UI_Popup_Common_AB>();
   ASSERT_NE(done, nullptr);
@@ -192,16 +221,21 @@ TEST_F(GameManagerVerificationTest, FailedVerificationOrRewardChangesNothing) {
     const char* name;
     int passStatus;
     const char* passBody;
+    const char* userInfo;
     int rewardStatus;
     const char* rewardBody;
     size_t rewardRequests;
   };
+  constexpr const char* kPage = R"({"result":{"err":0},"pass_url":"https://pass.example/1"})";
+  constexpr const char* kUnverified = R"({"nick_nm":"루멘","coin_user":50,"di":""})";
   const Case cases[] = {
-      {"verification fails", 200, R"({"result":{"err":3}})", 200, R"({"result":{"err":0},"coin":1234})", 0},
-      {"verification page unreachable", 503, "", 200, R"({"result":{"err":0},"coin":1234})", 0},
-      {"reward refused", 200, R"({"result":{"err":0}})", 200, R"({"result":{"err":12},"coin":1234})", 1},
-      {"reward request fails", 200, R"({"result":{"err":0}})", 500, "", 1},
-      {"reward reply unreadable", 200, R"({"result":{"err":0}})", 200, "<html>", 1},
+      {"verification page refused", 200, R"({"result":{"err":3}})", kVerifiedUserInfo, 200,
+       R"({"result":{"err":0},"coin":1234})", 0},
+      {"verification page unreachable", 503, "", kVerifiedUserInfo, 200, R"({"result":{"err":0},"coin":1234})", 0},
+      {"the user is not verified", 200, kPage, kUnverified, 200, R"({"result":{"err":0},"coin":1234})", 0},
+      {"reward refused", 200, kPage, kVerifiedUserInfo, 200, R"({"result":{"err":12},"coin":1234})", 1},
+      {"reward request fails", 200, kPage, kVerifiedUserInfo, 500, "", 1},
+      {"reward reply unreadable", 200, kPage, kVerifiedUserInfo, 200, "<html>", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -209,11 +243,13 @@ TEST_F(GameManagerVerificationTest, FailedVerificationOrRewardChangesNothing) {
     GameManager& gm = host.host();
     SignIn(gm, 0);
     gm.CurrentWorld()->SetCoin(50);
+    AnsweringVerificationPage(gm);
     host.backend().Answer("getpassurl", c.passStatus, c.passBody);
+    host.backend().Answer("userinfo", 200, c.userInfo);
     host.backend().Answer("rewardcoin", c.rewardStatus, c.rewardBody);
     ASSERT_FALSE(gm.IsAllowAdultContents(true, "남"));
     ASSERT_EQ(host.Tap("UICanvas/PopupPanel/UI_Popup_Common_A/Box/BtnYes"), platform::TapResult::Clicked);
-    host.RunFrames(5);
+    host.RunFrames(30);
     EXPECT_EQ(host.backend().CountSent("rewardcoin"), c.rewardRequests);
     EXPECT_EQ(gm.CurrentWorld()->Coin(), 50);
     auto* notice = gm.GetUILoaded<UI::UI_Popup_Common_AB>();

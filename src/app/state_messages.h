@@ -64,6 +64,9 @@ class RefreshMessage : public AbstractStateMessage {
   eRefreshType target;
 };
 
+// A sign-in has just completed; the screens beneath the sign-in screen hear it after their refreshes.
+class LoginMessage : public AbstractStateMessage {};
+
 class ReloadMessage : public AbstractStateMessage {
  public:
   explicit ReloadMessage(eReloadTarget target) : target(target) {}

@@ -28,6 +28,7 @@ void UI_Popup_Webview::Awake() {
 void UI_Popup_Webview::InitAfterCreation(IGameUI* ui) {
   Base::InitAfterCreation(ui);
   iWebView = ui ? ui->GetWorld<IWorldWebView>() : nullptr;
+  if (auto* owner = dynamic_cast<platform::Owner*>(ui)) host_ = owner->Ref();
 }
 
 void UI_Popup_Webview::LoadURL(EWebCommand cmd, const std::string& url, const Params&,
@@ -84,6 +85,10 @@ void UI_Popup_Webview::ScrollToTop() {
 
 void UI_Popup_Webview::Dispose(bool disposing) {
   if (disposedValue) return;
+  if (!host_.Alive()) {
+    iGameUI = nullptr;
+    iWebView = nullptr;
+  }
   if (iWebView) iWebView->CloseWebView(wc);
   wc = nullptr;
   actions_.clear();

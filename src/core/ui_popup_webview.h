@@ -49,6 +49,8 @@ class UI_Popup_Webview : public Base {
   void CancelPayment();
 
   IWorldWebView* iWebView = nullptr;
+  // The host behind iGameUI and iWebView: a popup destroyed with the whole host asks nothing of them.
+  platform::OwnerRef host_;
   EWebCommand cmd_ = EWebCommand::Nothing;
   WebViewController::Actions actions_;
   platform::RoutineHandle backKeyWatch_;

@@ -43,17 +43,6 @@ std::optional<Provider> ProviderOf(SNS_Type type) {
   }
 }
 
-std::string NameOf(SNS_Type type) {
-  switch (type) {
-    case SNS_Type::Guest: return "Guest";
-    case SNS_Type::Kakao: return "Kakao";
-    case SNS_Type::Naver: return "Naver";
-    case SNS_Type::Google: return "Google";
-    case SNS_Type::Apple: return "Apple";
-  }
-  return std::to_string(static_cast<int32_t>(type));
-}
-
 }  // namespace
 
 // ---- record -------------------------------------------------------------------------------------

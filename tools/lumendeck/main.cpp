@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "app/abstract_game_state.h"
 #include "app/client_states.h"
 #include "app/embedded_views.h"
 #include "app/game_manager.h"
@@ -66,7 +67,8 @@ void PrintHelp() {
                "  --script FILE    play the actions of FILE, one a line: tap <node path>, type <text>, back,\n"
                "                   focus <on|off>, wait <seconds>, deeplink <url>, push <click action>,\n"
                "                   expect-state <name>, dump, keyboard <pixels> (the software keyboard's\n"
-               "                   height while shown); the run ends with the script (exit 1 if it fails)\n"
+               "                   height while shown), open <screen class> (pushed over the current\n"
+               "                   screen); the run ends with the script (exit 1 if it fails)\n"
                "  --help           show this text\n";
 }
 
@@ -257,6 +259,15 @@ int main(int argc, char** argv) {
       return true;
     };
     hooks.keyboard = [&runtime](int px) { runtime.keyboard().SetShownHeight(px); };
+    hooks.open = [mainScene](const std::string& className) {
+      MainScene* scene = mainScene();
+      if (!scene || !scene->host().stateRegistry().Find(className)) return false;
+      GameManager& host = scene->host();
+      auto param = std::make_shared<LoadStateParam>();
+      if (GameState::AbstractGameState* current = host.CurrentState()) param->senderState = current->weak_from_this();
+      host.PushStateAsync(className, param, nullptr);
+      return true;
+    };
     hooks.dump = [mainScene](std::ostream& out) {
       if (mainScene()) DumpTree(*mainScene()->canvas(), out);
     };

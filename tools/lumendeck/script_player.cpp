@@ -8,7 +8,8 @@
 
 namespace {
 
-const char* const kActions[] = {"tap", "type", "back", "focus", "wait", "deeplink", "push", "expect-state", "dump", "keyboard"};
+const char* const kActions[] = {"tap",          "type", "back",     "focus", "wait", "deeplink", "push",
+                                "expect-state", "dump", "keyboard", "open"};
 
 std::string Trim(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r");
@@ -123,6 +124,8 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
     if (!hooks_.deepLink || !hooks_.deepLink(rest)) return Fail("the deep link was not taken: " + rest);
   } else if (verb == "push") {
     if (!hooks_.push || !hooks_.push(rest)) return Fail("the push was not delivered: " + rest);
+  } else if (verb == "open") {
+    if (!hooks_.open || !hooks_.open(rest)) return Fail("no screen could be opened as " + rest);
   } else if (verb == "expect-state") {
     const std::string current = hooks_.currentState ? hooks_.currentState() : std::string();
     if (current != rest) return Fail("expected " + rest + ", the screen is " + (current.empty() ? "none" : current));

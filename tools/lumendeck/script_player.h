@@ -11,6 +11,7 @@
 //   tap <node path>   type <text>   back   focus <on|off>   wait <seconds>
 //   deeplink <url>    push <click action>    expect-state <class name>    dump
 //   keyboard <pixels> (the software keyboard's height while it is shown)
+//   open <class name> (pushes that screen over the current one, as a feature opens a screen it needs)
 // Blank lines and lines starting with '#' are skipped. An action that cannot be done, or a screen that is not
 // the expected one, fails the script: the player says which line and why, and stops.
 class ScriptPlayer {
@@ -26,6 +27,8 @@ class ScriptPlayer {
     std::function<std::string()> currentState;
     std::function<void(std::ostream&)> dump;
     std::function<void(int)> keyboard;
+    // Pushes the screen class over the current screen; false when there is no such class.
+    std::function<bool(const std::string&)> open;
   };
 
   // Reads the script; false (with the reason) when a line is not an action.

@@ -59,6 +59,33 @@ class Slider : public Component {
   float value_ = 0;
 };
 
+// An on/off switch: a tap flips it, and its graphic shows while it is on. onValueChanged is raised only
+// when the value changes, whether a tap or code changed it.
+class Toggle : public Component, public PointerClickHandler, public RaycastTarget {
+ public:
+  bool interactable = true;
+  GameObject* graphic = nullptr;
+
+  bool isOn() const { return isOn_; }
+  void SetIsOn(bool on) {
+    if (on == isOn_) return;
+    SetIsOnWithoutNotify(on);
+    onValueChanged_.OnNext(on);
+  }
+  void SetIsOnWithoutNotify(bool on) {
+    isOn_ = on;
+    if (graphic) graphic->SetActive(on);
+  }
+  Subject<bool>& onValueChanged() { return onValueChanged_; }
+  bool Interactable() const override { return interactable; }
+  void OnPointerClick() override { SetIsOn(!isOn_); }
+  bool CatchesRaycast() const override { return true; }
+
+ private:
+  bool isOn_ = false;
+  Subject<bool> onValueChanged_;
+};
+
 // A picture; while enabled with raycastTarget it catches the touches at its rectangle.
 class Image : public Component, public RaycastTarget {
  public:
