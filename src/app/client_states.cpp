@@ -18,6 +18,9 @@
 #include "aiimage/state_ai_image_intro.h"
 #include "aiimage/ui_page_ai_image_intro.h"
 #include "app/state_registry.h"
+#include "app/ui_popup_image_select.h"
+#include "app/ui_popup_media_player.h"
+#include "app/ui_popup_media_upload.h"
 #include "core/state_init.h"
 #include "core/state_login.h"
 #include "core/state_logo.h"
@@ -164,4 +167,7 @@ void RegisterClientPages(platform::TemplateRegistry& templates) {
   AddPage<UI::UI_Page_Mission>(templates);
   AddPage<UI::UI_Page_Settings_Notice>(templates);
   AddPage<UI::UI_Page_Notification>(templates);
+  AddBuilt<UI::UI_Popup_MediaPlayer>(templates);
+  AddBuilt<UI::UI_Popup_ImageSelect>(templates);
+  AddBuilt<UI::UI_Popup_Media_Upload>(templates);
 }
