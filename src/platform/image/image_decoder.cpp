@@ -1,5 +1,6 @@
 #include "platform/image/image_decoder.h"
 
+#include <png.h>
 #include <stb/stb_image.h>
 
 #include <climits>
@@ -13,6 +14,32 @@ namespace {
 bool IsPng(std::string_view b) { return b.size() >= 8 && std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8) == 0; }
 
 bool IsJpeg(std::string_view b) { return b.size() >= 3 && std::memcmp(b.data(), "\xFF\xD8\xFF", 3) == 0; }
+
+// PNG goes through libpng, which inflates row by row into the picture it was told of: a stream that inflates
+// past its rows (a file of a few hundred bytes can claim gigabytes) ends there, where the general-purpose decoder
+// grows its buffer as long as the stream goes on.
+std::optional<Texture> DecodePng(std::string_view bytes, int width, int height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+  if (static_cast<int64_t>(image.width) != width || static_cast<int64_t>(image.height) != height) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  // Grey + alpha, RGBA and palettes with a transparent entry keep their alpha channel.
+  const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  Texture texture;
+  texture.width = width;
+  texture.height = height;
+  texture.format = alpha ? Texture::Format::RGBA32 : Texture::Format::RGB24;
+  texture.pixels.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, texture.pixels.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  return texture;
+}
 
 struct StbFree {
   void operator()(unsigned char* p) const { stbi_image_free(p); }
@@ -32,6 +59,8 @@ std::optional<Texture> DecodeImage(std::string_view bytes) {
   if (width <= 0 || height <= 0 || width > kMaxDecodedSide || height > kMaxDecodedSide ||
       int64_t{width} * height > kMaxDecodedPixels)
     return std::nullopt;
+
+  if (IsPng(bytes)) return DecodePng(bytes, width, height);
 
   int w = 0, h = 0, fileChannels = 0;
   std::unique_ptr<unsigned char, StbFree> pixels(stbi_load_from_memory(data, length, &w, &h, &fileChannels, 4));

@@ -8,6 +8,8 @@
 
 #include "platform/image/image_encoder.h"
 
+#include <zlib.h>
+
 namespace platform {
 namespace {
 
@@ -99,6 +101,74 @@ TEST(ImageDecoderTest, HugeDimensionsAreRefusedFromTheHeader) {
     PutBigEndian(patched, 20, c.height);
     EXPECT_FALSE(DecodeImage(patched));
   }
+}
+
+// A PNG of the given header fields whose one IDAT chunk holds stream (CRCs are not checked by the reader).
+std::string PngWith(uint32_t width, uint32_t height, int depth, int colour, int interlace, const std::string& stream) {
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  auto chunk = [&png](const char* type, const std::string& data) {
+    std::string length(4, '\0');
+    PutBigEndian(length, 0, static_cast<uint32_t>(data.size()));
+    png += length + type + data;
+    uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
+    std::string tail(4, '\0');
+    PutBigEndian(tail, 0, crc);
+    png += tail;
+  };
+  std::string header(13, '\0');
+  PutBigEndian(header, 0, width);
+  PutBigEndian(header, 4, height);
+  header[8] = static_cast<char>(depth);
+  header[9] = static_cast<char>(colour);
+  header[12] = static_cast<char>(interlace);
+  chunk("IHDR", header);
+  chunk("IDAT", stream);
+  chunk("IEND", "");
+  return png;
+}
+
+std::string Deflate(const std::string& raw) {
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  std::string out(size, '\0');
+  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+            static_cast<uLong>(raw.size()), 9);
+  out.resize(size);
+  return out;
+}
+
+TEST(ImageDecoderTest, AStreamIsReadOnlyAsFarAsItsRows) {
+  // 16 × 16 RGBA rows take 16 × (1 + 64) bytes; 16 MB of zeros packs into a few kilobytes and must not be inflated
+  // whole (the fuzz corpus keeps a small file that once made the decoder ask for 2 GB).
+  const std::string rows(16 * 65, '\0');
+  struct Case {
+    const char* name;
+    std::string png;
+    bool decodes;
+  } cases[] = {
+      {"exact rows", PngWith(16, 16, 8, 6, 0, Deflate(rows)), true},
+      {"rows and a little padding", PngWith(16, 16, 8, 6, 0, Deflate(rows + std::string(100, '\0'))), true},
+      {"a bomb", PngWith(16, 16, 8, 6, 0, Deflate(std::string(16 << 20, '\0'))), true},
+      {"rows cut short", PngWith(16, 16, 8, 6, 0, Deflate(rows.substr(0, 100))), false},
+      {"a broken stream", PngWith(16, 16, 8, 6, 0, "not a stream at all"), false},
+      {"an unknown colour type", PngWith(16, 16, 8, 5, 0, Deflate(rows)), false},
+  };
+  for (const Case& c : cases) {
+    std::optional<Texture> t = DecodeImage(c.png);
+    EXPECT_EQ(t.has_value(), c.decodes) << c.name;
+    if (t) EXPECT_EQ(t->width, 16) << c.name;
+  }
+}
+
+TEST(ImageDecoderTest, InterlacedPicturesStillDecode) {
+  // Adam7 passes of an 8 × 8 grey picture: widths 1,1,2,2,4,4,8 over heights 1,1,1,2,2,4,4, one filter byte a row.
+  size_t bytes = 0;
+  const int w[] = {1, 1, 2, 2, 4, 4, 8}, h[] = {1, 1, 1, 2, 2, 4, 4};
+  for (int p = 0; p < 7; ++p) bytes += static_cast<size_t>(h[p]) * (w[p] + 1);
+  std::optional<Texture> t = DecodeImage(PngWith(8, 8, 8, 0, 1, Deflate(std::string(bytes, '\0'))));
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(t->width, 8);
+  EXPECT_EQ(t->height, 8);
 }
 
 TEST(ImageDecoderTest, DamagedFilesNeverCrashTheDecoder) {
