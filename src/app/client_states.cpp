@@ -20,6 +20,8 @@
 #include "core/state_login.h"
 #include "core/state_logo.h"
 #include "core/state_reset.h"
+#include "core/ui_page_webview.h"
+#include "core/ui_page_webview_writer_regist.h"
 #include "economy/state_shop_coins.h"
 #include "economy/state_support_history.h"
 #include "economy/ui_page_support_history.h"
@@ -154,4 +156,6 @@ void RegisterClientPages(platform::TemplateRegistry& templates) {
   AddPage<UI::UI_Page_Mission>(templates);
   AddPage<UI::UI_Page_Settings_Notice>(templates);
   AddPage<UI::UI_Page_Notification>(templates);
+  AddBuilt<UI::UI_Page_Webview>(templates);
+  AddBuilt<UI::UI_Page_Webview_WriterRegist>(templates);
 }

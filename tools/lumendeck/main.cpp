@@ -35,6 +35,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/software_keyboard.h"
 #include "platform/text/font_text_measurer.h"
+#include "platform/webview/chromium_web_view_factory.h"
 #include "tracer.h"
 
 namespace {
@@ -205,6 +206,8 @@ int main(int argc, char** argv) {
   else if (loopback) settings->contentStorageBase = loopback->baseUrl() + "/storage/";
 
   platform::Runtime runtime(std::make_unique<platform::WallClock>());
+  // The app's web views are tabs of a headless Chromium, started with the first one.
+  runtime.SetWebViewFactory(std::make_shared<platform::ChromiumWebViewFactory>());
   // Labels are as wide as the Korean font draws them where it is installed.
   std::string fontWhy;
   if (auto font = platform::text::FontTextMeasurer::OpenKoreanFont(&fontWhy)) runtime.SetTextMeasurer(std::move(font));
