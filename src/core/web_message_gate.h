@@ -14,8 +14,8 @@ class WebMessageGate {
   void Reset();
   // The app loads url in the web view.
   void Opened(const std::string& url);
-  // A page finished loading; its refusals are told again.
-  void PageLoaded() { told_ = false; }
+  // A new page starts; its refusals are told again.
+  void PageStarted() { told_ = false; }
   // Whether a text posted from origin counts; the backend's origin is read now.
   bool Admits(const platform::WebViewMessageOrigin& origin);
 

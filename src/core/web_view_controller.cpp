@@ -140,7 +140,10 @@ void WebViewController::OpenWebView(EWebCommand cmd, Actions actions) {
         OnMessage(message, origin);
       });
   callbacks.onError = [](const std::string&) {};
-  callbacks.onStarted = [](const std::string&) {};
+  // A new page: what it posts out of turn is told once more.
+  callbacks.onStarted = platform::BindToOwner<const std::string&>(Ref(), [this](const std::string&) {
+    gate_.PageStarted();
+  });
   callbacks.onLoaded = platform::BindToOwner<const std::string&>(Ref(), [this](const std::string& url) {
     OnLoaded(url);
   });
@@ -228,7 +231,6 @@ void WebViewController::OnMessage(const std::string& message, const platform::We
 }
 
 void WebViewController::OnLoaded(const std::string& url) {
-  gate_.PageLoaded();
   std::weak_ptr<const int> alive = lifetime().Token();
   if (auto onLoaded = onLoaded_) onLoaded(url);
   if (alive.expired() || !webView_) return;

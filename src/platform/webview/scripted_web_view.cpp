@@ -100,7 +100,7 @@ void ScriptedWebView::PostMessage(const std::string& text, const WebViewMessageO
     auto onMessageFrom = callbacks_.onMessageFrom;
     onMessageFrom(text, origin);
   }
-  if (callbacks_.onMessage && origin.mainFrame && !alive.expired()) {
+  if (!alive.expired() && origin.mainFrame && callbacks_.onMessage) {
     auto onMessage = callbacks_.onMessage;
     onMessage(text);
   }
