@@ -69,7 +69,7 @@ void UI_Popup_Webview::LoadURL(EWebCommand cmd, const std::string& url, const Pa
   cmd_ = cmd;
   actions_ = actions;
 
-  // 1. The back button leaves, once per opening.
+  // The back button leaves, once per opening.
   backButtonWatch_.Dispose();
   if (btnBack) {
     backButtonWatch_ = btnBack->onClick().Subscribe(lifetime(), [this] {
@@ -81,8 +81,8 @@ void UI_Popup_Webview::LoadURL(EWebCommand cmd, const std::string& url, const Pa
     });
   }
 
-  // 2-3. A popup that slides out passes no more results on: the page posts its answer every
-  // frame, and its caller has already acted on the first.
+  // A popup that slides out passes no more results on: the page posts its answer every frame,
+  // and its caller has already acted on the first.
   Actions guarded = actions;
   if (!guarded.empty() && guarded[0]) {
     guarded[0] = [this, result = guarded[0]](const std::string& text) {
@@ -91,13 +91,12 @@ void UI_Popup_Webview::LoadURL(EWebCommand cmd, const std::string& url, const Pa
   }
   OpenController(cmd, guarded);
   if (wc) {
-    // 4-5. The page lies below the bar.
+    // The page lies below the bar.
     wc->SetMargins(0, ToScreenPixels(topHeight), 0, 0);
     wc->LoadUrl(url);
   }
-  // 6.
   Initialize();
-  // 7.
+  // The back key closes at once, without the slide.
   backKeyWatch_.Stop();
   if (isActiveAndEnabled()) backKeyWatch_ = StartRoutine(WatchBackKey());
 }
