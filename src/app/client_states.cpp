@@ -28,6 +28,8 @@
 #include "core/state_sign_up.h"
 #include "core/ui_page_login.h"
 #include "core/ui_page_sign_up.h"
+#include "core/ui_page_webview.h"
+#include "core/ui_page_webview_writer_regist.h"
 #include "economy/state_shop_coins.h"
 #include "economy/state_support_history.h"
 #include "economy/ui_page_support_history.h"
@@ -170,4 +172,6 @@ void RegisterClientPages(platform::TemplateRegistry& templates) {
   AddBuilt<UI::UI_Popup_MediaPlayer>(templates);
   AddBuilt<UI::UI_Popup_ImageSelect>(templates);
   AddBuilt<UI::UI_Popup_Media_Upload>(templates);
+  AddBuilt<UI::UI_Page_Webview>(templates);
+  AddBuilt<UI::UI_Page_Webview_WriterRegist>(templates);
 }

@@ -3,56 +3,51 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "app/ui_base.h"
-#include "core/e_web_command.h"
-#include "core/web_view_controller.h"
-#include "platform/scene/widgets.h"
-
-class IWorldWebView;
+#include "core/ui_webview.h"
+#include "platform/runtime/disposable.h"
 
 namespace UI {
 
 // The popup web view of social sign-in, identity verification and web payment: a bar with a back
-// button over a native web view that fills the rest of the screen. The back button and the back
-// key close it.
-class UI_Popup_Webview : public Base {
+// button over a native web view that fills the rest of the screen. It slides up when shown and
+// down when hidden; the back button hides it, the back key closes it at once.
+class UI_Popup_Webview : public UI_Webview {
  public:
   static constexpr std::string_view kTypeName = "UI_Popup_Webview";
   // The bar above the page, in canvas units.
   static constexpr float kTopHeight = 150;
-  using Params = std::vector<std::pair<std::string, std::string>>;
+  static constexpr float kSlideSeconds = 0.25f;
 
   platform::Button* btnBack = nullptr;
-  float topHeight = kTopHeight;
-  std::shared_ptr<WebViewController> wc;
 
   void InitAfterCreation(IGameUI* iGameUI) override;
+  void Show() override;
+  // Slides down, then hides and disposes; a result the page posts meanwhile is no longer passed on.
+  void Hide() override;
+  // Once: closes the web view and destroys the popup.
+  void Dispose(bool disposing) override;
   // Opens a controller for cmd below the bar and loads url as a whole address; param is not used.
   // actions go to the controller (result, then page loaded).
-  void LoadURL(EWebCommand cmd, const std::string& url, const Params& param, WebViewController::Actions actions);
-  void Hide() override;
-  void ScrollToTop() override;
-  void Dispose(bool disposing) override;
+  void LoadURL(EWebCommand cmd, const std::string& url, const Params& param, Actions actions);
+  // The backend's blank page first, whose close clears the cookies; then url as LoadURL does.
+  void MoveURL(EWebCommand cmd, const std::string& url, const Params& param, Actions actions);
+  // The backend's blank page.
+  static std::string BlankUrl();
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 
- protected:
-  void Awake() override;
-  void OnDestroy() override;
-
  private:
+  platform::Routine JobShow();
+  platform::Routine JobHide();
   platform::Routine WatchBackKey();
   // The first action of a payment hears "Cancel" when the user leaves.
   void CancelPayment();
 
-  IWorldWebView* iWebView = nullptr;
-  // The host behind iGameUI and iWebView: a popup destroyed with the whole host asks nothing of them.
-  platform::OwnerRef host_;
   EWebCommand cmd_ = EWebCommand::Nothing;
-  WebViewController::Actions actions_;
+  Actions actions_;
+  bool hiding_ = false;
+  platform::Disposable backButtonWatch_;
   platform::RoutineHandle backKeyWatch_;
 };
 

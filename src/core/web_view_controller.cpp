@@ -7,10 +7,13 @@
 #include "app/i_game.h"
 #include "core/app_config.h"
 #include "core/utilities.h"
+#include "net/pelko_network.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/widgets.h"
 #include "platform/text/format.h"
+#include "platform/text/percent_encode.h"
 #include "platform/webview/web_view.h"
 
 namespace {
@@ -129,12 +132,18 @@ void WebViewController::OpenWebView(EWebCommand cmd, Actions actions) {
     Debug::LogError("WebView: no web view could be made for " + name);
     return;
   }
+  gate_.Reset();
   platform::WebViewCallbacks callbacks;
-  callbacks.onMessage = platform::BindToOwner<const std::string&>(Ref(), [this](const std::string& message) {
-    OnMessage(message);
-  });
+  // Judged by where each text came from, as the browser saw it when the text was posted.
+  callbacks.onMessageFrom = platform::BindToOwner<const std::string&, const platform::WebViewMessageOrigin&>(
+      Ref(), [this](const std::string& message, const platform::WebViewMessageOrigin& origin) {
+        OnMessage(message, origin);
+      });
   callbacks.onError = [](const std::string&) {};
-  callbacks.onStarted = [](const std::string&) {};
+  // A new page: what it posts out of turn is told once more.
+  callbacks.onStarted = platform::BindToOwner<const std::string&>(Ref(), [this](const std::string&) {
+    gate_.PageStarted();
+  });
   callbacks.onLoaded = platform::BindToOwner<const std::string&>(Ref(), [this](const std::string& url) {
     OnLoaded(url);
   });
@@ -201,7 +210,8 @@ std::optional<std::string> WebViewController::ParseResult(EWebCommand cmd, const
   }
 }
 
-void WebViewController::OnMessage(const std::string& message) {
+void WebViewController::OnMessage(const std::string& message, const platform::WebViewMessageOrigin& origin) {
+  if (message.empty() || !gate_.Admits(origin)) return;
   std::optional<std::string> result = ParseResult(cmd_, message);
   if (!result || !onComplete_) return;
   // A copy runs: the callback may close or destroy this controller, so nothing of it is touched after.
@@ -227,9 +237,26 @@ void WebViewController::OnLoaded(const std::string& url) {
   webView_->EvaluateJS(UserAgentScript());
 }
 
-void WebViewController::LoadUrl(const std::string& url) {
-  if (webView_) webView_->LoadURL(url);
+std::string WebViewController::BackendUrl(const std::string& api, const Params& param) {
+  std::string url = PelkoNetwork::Transaction::SERVER_ADDRESS + "/" + api;
+  char separator = '?';
+  for (const auto& [key, value] : param) {
+    url += separator;
+    url += platform::text::PercentEncode(key) + "=" + platform::text::PercentEncode(value);
+    separator = '&';
+  }
+  return url;
 }
+
+void WebViewController::LoadUrl(const std::string& api, const Params& param) { LoadUrl(BackendUrl(api, param)); }
+
+void WebViewController::LoadUrl(const std::string& url) {
+  if (!webView_) return;
+  gate_.Opened(url);
+  webView_->LoadURL(url);
+}
+
+void WebViewController::SetMargins(const WebViewUtils::Margins& m) { SetMargins(m.Left, m.Top, m.Right, m.Bottom); }
 
 void WebViewController::SetMargins(int l, int t, int r, int b) {
   if (!webView_) return;
@@ -256,4 +283,71 @@ void WebViewController::GoBack() {
 
 void WebViewController::ClearCache(bool includeDiskFiles) {
   if (webView_) webView_->ClearCache(includeDiskFiles);
+}
+
+int WebViewController::GetScrollX() const { return webView_ ? webView_->GetScrollX() : 0; }
+
+int WebViewController::GetScrollY() const { return webView_ ? webView_->GetScrollY() : 0; }
+
+void WebViewController::SetScrollX(float x) {
+  if (webView_) webView_->SetScrollX(x);
+}
+
+void WebViewController::SetScrollY(float y) {
+  if (webView_) webView_->SetScrollY(y);
+}
+
+void WebViewController::RestoreWebScrollPosition() {
+  if (webView_) webView_->RestoreScrollPosition();
+}
+
+void WebViewController::StopWebScroll() {
+  if (webView_) webView_->StopScroll();
+}
+
+void WebViewController::StartWebScroll() {
+  if (webView_) webView_->StartScroll();
+}
+
+int WebViewController::GetKeyboardHeight() const { return webView_ ? webView_->KeyboardHeight() : 0; }
+
+namespace {
+
+// The captured pixels as a texture of their own size; nothing for a capture without pixels or
+// whose pixels do not fill its size.
+std::shared_ptr<platform::Texture> ToTexture(const std::optional<platform::WebViewCapture>& capture) {
+  if (!capture || capture->viewWidth <= 0 || capture->viewHeight <= 0 || capture->width <= 0 || capture->height <= 0)
+    return nullptr;
+  const size_t count = static_cast<size_t>(capture->width) * static_cast<size_t>(capture->height);
+  if (capture->rgb565.size() != count) return nullptr;
+  auto texture = std::make_shared<platform::Texture>();
+  texture->name = "WebviewScreen";
+  texture->width = capture->width;
+  texture->height = capture->height;
+  texture->format = platform::Texture::Format::RGB565;
+  texture->pixels.resize(count * 2);
+  for (size_t i = 0; i < count; ++i) {
+    texture->pixels[2 * i] = static_cast<unsigned char>(capture->rgb565[i] & 0xFF);
+    texture->pixels[2 * i + 1] = static_cast<unsigned char>(capture->rgb565[i] >> 8);
+  }
+  return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<platform::Texture> WebViewController::GetWebViewScreen() {
+  if (!webView_ || !webView_->GetVisibility()) return nullptr;
+  return ToTexture(webView_->Capture(kCaptureMaxSize));
+}
+
+platform::Task<std::shared_ptr<platform::Texture>> WebViewController::GetWebViewScreenAsync() {
+  using Result = std::shared_ptr<platform::Texture>;
+  if (!webView_ || !webView_->GetVisibility()) return platform::Task<Result>::FromResult(nullptr);
+  platform::TaskSource<Result> source;
+  // Answered even when this controller is gone by then, so that no one waits for ever.
+  platform::AmbientOwner::Scope scope(platform::OwnerRef{});
+  webView_->CaptureAsync(kCaptureMaxSize).Then([source](const std::optional<platform::WebViewCapture>& capture) {
+    source.SetResult(ToTexture(capture));
+  });
+  return source.GetTask();
 }

@@ -4,6 +4,7 @@
 #include "core/web_view_controller.h"
 #include "core/world.h"
 #include "platform/device/event_journal.h"
+#include "platform/runtime/runtime.h"
 #include "platform/webview/scripted_web_view.h"
 
 namespace {
@@ -11,7 +12,8 @@ constexpr const char* kWebViewJournal = "webview.jsonl";
 }  // namespace
 
 platform::WebViewFactory& World::WebViews() {
-  // No browser is built into this client yet: pages answer only as a test or script tells them.
+  if (!webViewFactory_) webViewFactory_ = platform::Runtime::Instance().webViews();
+  // Without a browser of the runtime's, pages answer only as a test or script tells them.
   if (!webViewFactory_)
     webViewFactory_ =
         std::make_shared<platform::ScriptedWebViewFactory>(platform::EventJournal::InDataFolder(kWebViewJournal));

@@ -273,7 +273,8 @@ TEST_F(WebViewSignInTest, SuccessfulPageClosesThePopupAndSignsInOnce) {
   factory_->AnswerScripts("querySelector('pre')", {kPageResult, kPageResult});
   Start(SNS_Type::Kakao);
   ASSERT_TRUE(host_.RunUntil([&] { return !answers.empty(); }, 5));
-  host_.RunFrames(5);
+  // The popup slides out; the results its page posts meanwhile are not passed on.
+  host_.RunFor(0.5);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0].err, 0);
   EXPECT_EQ(answers[0].snsId, "kakao-77");
@@ -304,14 +305,14 @@ TEST_F(WebViewSignInTest, PageThatClosesOrRefusesCallsNoOneBack) {
     factory->AnswerScripts("querySelector('pre')", {c.post});
     host_.log().Clear();
     Start(SNS_Type::Naver);
-    host_.RunFrames(6);
+    host_.RunFor(0.5);
     EXPECT_TRUE(answers.empty()) << c.name;
     EXPECT_EQ(Popup() != nullptr, c.popupStays) << c.name;
     EXPECT_FALSE(host_.host().OnLoading()) << c.name;
     EXPECT_EQ(host_.backend().CountSent("login2"), 0u) << c.name;
     if (c.logged) EXPECT_TRUE(host_.log().ContainsError(c.logged)) << c.name;
     if (Popup()) Popup()->Hide();
-    host_.RunFrames(1);
+    host_.RunFor(0.5);
   }
 }
 
@@ -328,6 +329,9 @@ TEST_F(WebViewSignInTest, BackButtonClosesThePopupAndItsCover) {
   ASSERT_NE(Popup(), nullptr);
   EXPECT_EQ(host_.Tap(&Popup()->btnBack->gameObject()), platform::TapResult::Clicked);
   host_.RunFrames(1);
+  EXPECT_NE(Popup(), nullptr) << "it slides out first";
+  EXPECT_FALSE(host_.host().OnLoading());
+  host_.RunFor(0.3);
   EXPECT_EQ(Popup(), nullptr);
   EXPECT_FALSE(host_.host().OnLoading());
   EXPECT_TRUE(LastRecord().destroyed);

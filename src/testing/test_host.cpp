@@ -17,6 +17,7 @@
 #include <chrono>
 #include <thread>
 #include "platform/scene/input.h"
+#include "platform/webview/chromium_web_view_factory.h"
 #include "testing/test_screens.h"
 
 namespace testhost {
@@ -39,6 +40,11 @@ TestHost::Options WithRealStartup(TestHost::Options options) {
   return options;
 }
 
+TestHost::Options WithRealBrowser(TestHost::Options options) {
+  options.realBrowser = true;
+  return options;
+}
+
 TestHost::TestHost() : TestHost(Options{}) {}
 
 TestHost::TestHost(Options options) : options_(std::move(options)) {
@@ -58,6 +64,7 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
     return d;
   });
 
+  if (options_.realBrowser) runtime_->SetWebViewFactory(std::make_shared<platform::ChromiumWebViewFactory>());
   if (options_.presetPrefs) options_.presetPrefs(runtime_->prefs());
   // Each host has a data folder of its own, so bundle caches and written files never leak between tests.
   static int hosts = 0;

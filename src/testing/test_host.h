@@ -43,6 +43,9 @@ class TestHost {
     // With realBackend, let the start-up download its content from the backend's content storage too;
     // otherwise its downloads wait on content() and the host stays quietly in StateInit.
     bool realStartup = false;
+    // Web views are tabs of a headless Chromium (the Debian package "chromium"), as in the driver;
+    // otherwise scripted views that show no page.
+    bool realBrowser = false;
     bool echoLog = false;
     // A data folder to use and keep (a second start over the same caches); none: a fresh one, removed at the end.
     std::filesystem::path dataFolder;
@@ -109,5 +112,7 @@ TestHost::Options WithTestScreens();
 TestHost::Options WithRealBackend(TestHost::Options options = {});
 // The same, and the start-up downloads its configuration and bundles from the backend.
 TestHost::Options WithRealStartup(TestHost::Options options = {});
+// The given options with web views in a headless Chromium.
+TestHost::Options WithRealBrowser(TestHost::Options options = {});
 
 }  // namespace testhost

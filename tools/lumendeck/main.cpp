@@ -31,11 +31,13 @@
 #include "platform/device/device.h"
 #include "platform/prefs/sqlite_preference_store.h"
 #include "platform/runtime/runtime.h"
+#include "backend/web_pages.h"
 #include "script_player.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/software_keyboard.h"
 #include "platform/text/font_text_measurer.h"
+#include "platform/webview/chromium_web_view_factory.h"
 #include "tracer.h"
 
 namespace {
@@ -201,12 +203,21 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (serverAddress.empty()) serverAddress = loopback->baseUrl();
+    // The provider pages of the loopback backend sign in as one sample user each; give the Kakao one an
+    // account, so that a script can sign in through the provider page (the others go on to sign-up).
+    backend::Account kakaoReader;
+    kakaoReader.nickname = "카카오독자";
+    kakaoReader.snsType = 1;
+    kakaoReader.snsId = backend::WebPages::SampleSnsId(*backend::WebPages::FindProvider("kakao"));
+    loopback->SeedAccount(kakaoReader);
   }
   // The content storage for this run; the settings file keeps its own value.
   if (!options.content.empty()) settings->contentStorageBase = options.content;
   else if (loopback) settings->contentStorageBase = loopback->baseUrl() + "/storage/";
 
   platform::Runtime runtime(std::make_unique<platform::WallClock>());
+  // The app's web views are tabs of a headless Chromium, started with the first one.
+  runtime.SetWebViewFactory(std::make_shared<platform::ChromiumWebViewFactory>());
   // Labels are as wide as the Korean font draws them where it is installed.
   std::string fontWhy;
   if (auto font = platform::text::FontTextMeasurer::OpenKoreanFont(&fontWhy)) runtime.SetTextMeasurer(std::move(font));

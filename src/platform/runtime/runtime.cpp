@@ -14,6 +14,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/software_keyboard.h"
 #include "platform/text/fixed_text_measurer.h"
+#include "platform/webview/web_view.h"
 
 namespace platform {
 
@@ -68,6 +69,8 @@ Runtime::~Runtime() {
   scenes_->Unload();
   scene_->Clear();
   scene_.reset();
+  // The views are gone with the tree; their factory may still need this runtime to close down.
+  webViews_.reset();
   hooks_.clear();
   current_runtime = previous_;
 }

@@ -22,6 +22,7 @@ class Input;
 class PreferenceStore;
 class Device;
 class SoftwareKeyboard;
+class WebViewFactory;
 
 // The main loop. Tick() runs one frame: work posted from other threads, time, input, per-frame
 // hooks and components, routines, tweens, the components' late steps, then deferred destruction.
@@ -58,6 +59,10 @@ class Runtime {
   const std::filesystem::path& persistentDataPath() const { return persistentDataPath_; }
   void SetPersistentDataPath(std::filesystem::path folder) { persistentDataPath_ = std::move(folder); }
   void SetDevice(std::unique_ptr<Device> device);
+  // What the app's native web views are made with; none until set (the app then uses views that
+  // show no page). Kept until the runtime goes, after the scenes and their views.
+  const std::shared_ptr<WebViewFactory>& webViews() const { return webViews_; }
+  void SetWebViewFactory(std::shared_ptr<WebViewFactory> factory) { webViews_ = std::move(factory); }
   // What labels are measured with: fixed advances per character class until a font measurer is set;
   // setting none goes back to those.
   text::TextMeasurer& textMeasurer() { return *textMeasurer_; }
@@ -92,6 +97,7 @@ class Runtime {
   std::unique_ptr<SoftwareKeyboard> keyboard_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Device> device_;
+  std::shared_ptr<WebViewFactory> webViews_;
   std::unique_ptr<text::TextMeasurer> textMeasurer_;
   uint64_t textMeasurerGeneration_ = 0;
   MemoryCounters memory_;

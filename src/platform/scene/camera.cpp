@@ -18,6 +18,14 @@ int Camera::pixelHeight() const {
   return rt ? rt->device().ScreenHeight() : 0;
 }
 
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  const float width = static_cast<float>(pixelWidth());
+  const float height = static_cast<float>(pixelHeight());
+  // A camera that sees nothing puts every point at the centre rather than dividing by zero.
+  const float pixelsPerUnit = orthographicSize > 0 ? height / (2 * orthographicSize) : 0.f;
+  return {width / 2 + world.x * pixelsPerUnit, height / 2 + world.y * pixelsPerUnit, world.z};
+}
+
 void Camera::Clear(bool depth, bool color, Color value) { clears_.push_back({depth, color, value}); }
 
 void Camera::OnEnable() {

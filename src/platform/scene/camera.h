@@ -36,6 +36,9 @@ class Camera : public Component {
   // The size of what it draws into: the target texture, else the screen.
   int pixelWidth() const;
   int pixelHeight() const;
+  // Where a world point lies on what the camera draws into, in pixels from its bottom-left corner.
+  // The camera stands at the world origin and looks straight on; the view is orthographic.
+  Vector3 WorldToScreenPoint(Vector3 world) const;
 
   // Raised before each culling pass, with the camera.
   Subject<Camera&>& onPreCull() { return onPreCull_; }

@@ -67,5 +67,27 @@ TEST_F(CameraTest, DrawsIntoItsTargetOrOntoTheScreen) {
   EXPECT_EQ(camera_->pixelHeight(), 360);
 }
 
+TEST_F(CameraTest, WorldPointsLandOnItsPixelsAroundTheCentre) {
+  camera_->targetTexture = std::make_shared<RenderTexture>(1000, 2000, 24);
+  camera_->orthographicSize = 10;
+  const struct {
+    Vector3 world;
+    Vector3 screen;
+  } cases[] = {
+      {{0, 0, 0}, {500, 1000, 0}},
+      {{0, 10, 3}, {500, 2000, 3}},
+      {{-5, -10, 0}, {0, 0, 0}},
+      {{5, 10, 0}, {1000, 2000, 0}},
+  };
+  for (const auto& c : cases) {
+    const Vector3 s = camera_->WorldToScreenPoint(c.world);
+    EXPECT_FLOAT_EQ(s.x, c.screen.x);
+    EXPECT_FLOAT_EQ(s.y, c.screen.y);
+    EXPECT_FLOAT_EQ(s.z, c.screen.z);
+  }
+  camera_->orthographicSize = 0;
+  EXPECT_FLOAT_EQ(camera_->WorldToScreenPoint({7, 7, 0}).x, 500) << "a camera that sees nothing divides by nothing";
+}
+
 }  // namespace
 }  // namespace platform

@@ -31,6 +31,7 @@ void Tweener::Update() {
   float step = duration > 0 ? dt / duration : 1.f;
   factor_ = std::clamp(factor_ + step * static_cast<float>(direction_), 0.f, 1.f);
   Sample(factor_);
+  onUpdate_.OnNext();
   bool done = direction_ > 0 ? factor_ >= 1.f : factor_ <= 0.f;
   if (!done) return;
   SetEnabled(false);

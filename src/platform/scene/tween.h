@@ -17,6 +17,8 @@ class Tweener : public Component {
   float factor() const { return factor_; }
   bool forward() const { return direction_ > 0; }
   Subject<>& onFinished() { return onFinished_; }
+  // Raised after every step the tween plays, before a finishing step's onFinished.
+  Subject<>& onUpdate() { return onUpdate_; }
 
   void PlayForward() { Play(true); }
   void PlayReverse() { Play(false); }
@@ -35,6 +37,7 @@ class Tweener : public Component {
   float factor_ = 0;
   int direction_ = 1;
   Subject<> onFinished_;
+  Subject<> onUpdate_;
 };
 
 class TweenPosition : public Tweener {

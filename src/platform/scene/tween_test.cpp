@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
@@ -115,6 +116,28 @@ TEST_F(TweenTest, ForwardPlayReachesItsEndOnceAndStops) {
     GameObject::Destroy(box);
     Frame();
   }
+}
+
+// Followers of a slide hear every step with the value already applied, the last one before the end.
+TEST_F(TweenTest, UpdateIsHeardAfterEveryStepAndBeforeTheFinish) {
+  GameObject* box = Box();
+  auto* tween = AddTween<TweenPosition>(box);
+  tween->from = {0, 0, 0};
+  tween->to = {160, 0, 0};
+  std::vector<float> seen;
+  int finishedAtUpdate = -1;
+  Lifetime lifetime;
+  tween->onUpdate().Subscribe(lifetime, [&] { seen.push_back(box->transform().localPosition().x); });
+  tween->onFinished().Subscribe(lifetime, [&] { finishedAtUpdate = static_cast<int>(seen.size()); });
+  tween->ResetToBeginning();
+  tween->PlayForward();
+  Frames(20, kExactFrame);
+  ASSERT_EQ(seen.size(), 16u) << "0.25 s in steps of 1/64 s";
+  EXPECT_NEAR(seen.front(), 10, 1e-3f);
+  EXPECT_NEAR(seen.back(), 160, 1e-3f);
+  EXPECT_EQ(finishedAtUpdate, 16);
+  tween->SetFactor(0.5f);
+  EXPECT_EQ(seen.size(), 16u) << "a jump is no step of the play";
 }
 
 TEST_F(TweenTest, PlayReverseGoesBackToFrom) {

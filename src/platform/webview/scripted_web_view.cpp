@@ -70,31 +70,37 @@ void ScriptedWebView::FinishLoad() {
 
 void ScriptedWebView::EvaluateJS(const std::string& script) {
   Note("EvaluateJS " + script);
-  std::vector<std::string> posts;
+  // Who posts: the page shown unless the answer names another document.
+  std::vector<std::pair<std::string, std::optional<WebViewMessageOrigin>>> posts;
   // A page reports its user agent when asked, as a browser's would.
-  if (script.find("navigator.userAgent") != std::string::npos) posts.push_back("ua=" + UserAgent());
+  if (script.find("navigator.userAgent") != std::string::npos) posts.push_back({"ua=" + UserAgent(), std::nullopt});
   for (const ScriptAnswer& answer : *answers_)
     if (script.find(answer.fragment) != std::string::npos)
-      posts.insert(posts.end(), answer.posts.begin(), answer.posts.end());
+      for (const std::string& post : answer.posts) posts.push_back({post, answer.origin});
   if (posts.empty()) return;
   Later([posts = std::move(posts)](ScriptedWebView& view) {
     std::weak_ptr<const int> alive = view.alive_;
     // A post may close the view; the rest then have nowhere to go.
-    for (const std::string& post : posts) {
+    for (const auto& [post, origin] : posts) {
       if (alive.expired()) return;
-      view.PostMessage(post);
+      if (origin) view.PostMessage(post, *origin);
+      else view.PostMessage(post);
     }
   });
 }
 
 void ScriptedWebView::PostMessage(const std::string& text) {
+  PostMessage(text, WebViewMessageOrigin::FromUrl(url_, true));
+}
+
+void ScriptedWebView::PostMessage(const std::string& text, const WebViewMessageOrigin& origin) {
   // Either callback may destroy this view; nothing of it is touched afterwards.
   std::weak_ptr<const int> alive = alive_;
   if (callbacks_.onMessageFrom) {
     auto onMessageFrom = callbacks_.onMessageFrom;
-    onMessageFrom(text, WebViewMessageOrigin::FromUrl(url_, true));
+    onMessageFrom(text, origin);
   }
-  if (callbacks_.onMessage && !alive.expired()) {
+  if (!alive.expired() && origin.mainFrame && callbacks_.onMessage) {
     auto onMessage = callbacks_.onMessage;
     onMessage(text);
   }
@@ -151,7 +157,12 @@ std::unique_ptr<WebView> ScriptedWebViewFactory::Create(const std::string& name)
 }
 
 void ScriptedWebViewFactory::AnswerScripts(std::string fragment, std::vector<std::string> posts) {
-  answers_->push_back({std::move(fragment), std::move(posts)});
+  answers_->push_back({std::move(fragment), std::move(posts), std::nullopt});
+}
+
+void ScriptedWebViewFactory::AnswerScriptsFrom(std::string fragment, std::vector<std::string> posts,
+                                               WebViewMessageOrigin origin) {
+  answers_->push_back({std::move(fragment), std::move(posts), std::move(origin)});
 }
 
 ScriptedWebView* ScriptedWebViewFactory::Last() const { return lastAlive_.expired() ? nullptr : last_; }

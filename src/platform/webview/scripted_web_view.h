@@ -29,10 +29,12 @@ struct ScriptedWebViewRecord {
 };
 
 // What pages post when a script runs: every script that contains `fragment` makes the page post
-// each of `posts` through the bridge.
+// each of `posts` through the bridge, as the document of `origin` when one is given (a page of
+// another site, a frame inside the page), else as the page shown.
 struct ScriptAnswer {
   std::string fragment;
   std::vector<std::string> posts;
+  std::optional<WebViewMessageOrigin> origin;
 };
 
 // A web view without a browser behind it, for tests and for runs that have none: it shows no
@@ -47,6 +49,9 @@ class ScriptedWebView final : public WebView {
 
   // The shown page itself posts text through the bridge, now.
   void PostMessage(const std::string& text);
+  // A document of that origin posts text through the bridge, now; only a main frame's text
+  // reaches onMessage.
+  void PostMessage(const std::string& text, const WebViewMessageOrigin& origin);
   // The last load finishes now: started, then loaded.
   void FinishLoad();
   const std::string& url() const { return url_; }
@@ -112,6 +117,8 @@ class ScriptedWebViewFactory final : public WebViewFactory {
 
   // Views made from now on answer scripts so; answers added later reach the live views too.
   void AnswerScripts(std::string fragment, std::vector<std::string> posts);
+  // The same, posted by a document of that origin.
+  void AnswerScriptsFrom(std::string fragment, std::vector<std::string> posts, WebViewMessageOrigin origin);
   // Whether loads finish on the next frame by themselves (true unless set).
   bool finishLoads = true;
 

@@ -102,6 +102,26 @@ TEST_F(ScriptedWebViewTest, PostsCarryTheShownPagesOriginAsTheMainFrames) {
   EXPECT_EQ(heard, (std::vector<std::string>{"done http://127.0.0.1:8080 main", "done"}));
 }
 
+TEST_F(ScriptedWebViewTest, AnswersMayComeFromAnotherDocument) {
+  ScriptedWebViewFactory factory;
+  factory.AnswerScriptsFrom("pre", {"framed"}, WebViewMessageOrigin::FromUrl("http://other.test:9", false));
+  factory.AnswerScriptsFrom("pre", {"foreign"}, WebViewMessageOrigin::FromUrl("http://other.test:9", true));
+  std::unique_ptr<WebView> view = factory.Create("WebViewObject01");
+  std::vector<std::string> heard;
+  WebViewCallbacks callbacks;
+  callbacks.onMessageFrom = [&](const std::string& m, const WebViewMessageOrigin& origin) {
+    heard.push_back(m + " " + origin.Serialized() + (origin.mainFrame ? " main" : " frame"));
+  };
+  callbacks.onMessage = [&](const std::string& m) { heard.push_back(m); };
+  view->Init(callbacks, {});
+  view->LoadURL("http://127.0.0.1:8080/auth/kakao");
+  view->EvaluateJS("pre");
+  Frame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"framed http://other.test:9 frame", "foreign http://other.test:9 main",
+                                             "foreign"}))
+      << "a frame's text reaches only the origin-aware callback";
+}
+
 TEST_F(ScriptedWebViewTest, JournalKeepsAddressesWithoutTheirQuery) {
   const std::filesystem::path journal =
       std::filesystem::temp_directory_path() / ("lumendeck_webview_" + std::to_string(::getpid()) + ".jsonl");
