@@ -2,6 +2,7 @@
 
 #include "app/i_game.h"
 #include "app/state_messages.h"
+#include "app/template_parts.h"
 #include "app/ui_popup_common_a.h"
 #include "app/zr_input_field.h"
 #include "core/app_config.h"
@@ -50,26 +51,9 @@ constexpr eRefreshType kRefreshOnLogin[] = {eRefreshType::Bookmark,     eRefresh
                                             eRefreshType::RecentNovels, eRefreshType::Home_JoinState,
                                             eRefreshType::Workroom,     eRefreshType::SettingLogin};
 
-GameObject* Place(const char* name, GameObject* parent, Vector2 pos, Vector2 size) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform().anchoredPosition = pos;
-  go->transform().sizeDelta = size;
-  return go;
-}
-
-platform::Text* Label(const char* name, GameObject* parent, Vector2 pos = {}) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform().anchoredPosition = pos;
-  return go->AddComponent<platform::Text>();
-}
-
-platform::Button* TextButton(const char* name, GameObject* parent, Vector2 pos, Vector2 size, platform::Text*& label) {
-  GameObject* go = Place(name, parent, pos, size);
-  go->AddComponent<platform::Image>();
-  auto* button = go->AddComponent<platform::Button>();
-  label = Label("Text", go);
-  return button;
-}
+using parts::Label;
+using parts::Place;
+using parts::TextButton;
 
 // Reports of this screen say whether a value was there, never the value: the device identifier and
 // the social id name a person.

@@ -4,6 +4,7 @@
 #include "app/date_time_scroller.h"
 #include "app/i_game.h"
 #include "app/state_messages.h"
+#include "app/template_parts.h"
 #include "app/ui_popup_common_a.h"
 #include "app/zr_input_field.h"
 #include "core/firebase_agent.h"
@@ -67,26 +68,9 @@ constexpr Vector2 kPickerConfirmPlace{0, -600};
 constexpr Vector2 kPickerTitlePlace{0, 500};
 constexpr float kWheelX = 300;
 
-GameObject* Place(const char* name, GameObject* parent, Vector2 pos, Vector2 size) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform().anchoredPosition = pos;
-  go->transform().sizeDelta = size;
-  return go;
-}
-
-platform::Text* Label(const char* name, GameObject* parent, Vector2 pos = {}) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform().anchoredPosition = pos;
-  return go->AddComponent<platform::Text>();
-}
-
-platform::Button* TextButton(const char* name, GameObject* parent, Vector2 pos, Vector2 size, platform::Text*& label) {
-  GameObject* go = Place(name, parent, pos, size);
-  go->AddComponent<platform::Image>();
-  auto* button = go->AddComponent<platform::Button>();
-  label = Label("Text", go);
-  return button;
-}
+using parts::Label;
+using parts::Place;
+using parts::TextButton;
 
 platform::Toggle* MakeToggle(const char* name, GameObject* parent, Vector2 pos, platform::Text*& label) {
   GameObject* go = Place(name, parent, pos, kToggleSize);
