@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/object_pool_mgr.h"
+#include "app/pools/object_pool_mgr.h"
 #include "platform/image/image_encoder.h"
 #include "testing/test_host.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/zr_input_field.h"
+#include "app/controls/zr_input_field.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"

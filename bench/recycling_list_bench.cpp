@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/infinity_scroll_view.h"
-#include "app/loop_cell_base.h"
+#include "app/lists/infinity_scroll_view.h"
+#include "app/lists/loop_cell_base.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/scene.h"

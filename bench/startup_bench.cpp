@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/firebase_agent.h"
-#include "core/web_request.h"
+#include "core/agents/firebase_agent.h"
+#include "core/webview/web_request.h"
 #include "testing/test_host.h"
 
 namespace {

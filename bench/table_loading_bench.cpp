@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/data_manager.h"
-#include "core/table_writer.h"
-#include "core/txt_mgr.h"
+#include "core/tables/data_manager.h"
+#include "core/tables/table_writer.h"
+#include "core/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/web_view_controller.h"
+#include "core/webview/web_view_controller.h"
 #include "platform/webview/browser_process.h"
 #include "platform/webview/chromium_web_view.h"
 #include "platform/webview/chromium_web_view_factory.h"

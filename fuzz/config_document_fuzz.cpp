@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/app_config.h"
-#include "core/app_version.h"
-#include "core/contents_config.h"
+#include "core/config/app_config.h"
+#include "core/config/app_version.h"
+#include "core/config/contents_config.h"
 #include "net/messages/json_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/data_manager.h"
-#include "core/txt_mgr.h"
+#include "core/tables/data_manager.h"
+#include "core/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

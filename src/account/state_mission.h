@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 
 // The tab to open: 0 missions, 1 achievements.
 class MissionStateParam : public AbstractGameStateParam {

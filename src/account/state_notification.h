@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 
 // The notification list. Opened with a LoadStateParam. It lives outside the GameState namespace, where the
 // screen class map expects it.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 #include "net/messages/service_messages.h"
 
 // The notices to list.

@@ -1,8 +1,8 @@
 #include "account/state_setting_web_view.h"
 
 #include "account/ui_page_setting_condition.h"
-#include "app/ui_contents_main_menu_bar.h"
-#include "core/e_web_command.h"
+#include "app/controls/ui_contents_main_menu_bar.h"
+#include "core/webview/e_web_command.h"
 
 namespace GameState {
 

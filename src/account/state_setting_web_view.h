@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/abstract_game_state.h"
-#include "app/game_state_param.h"
+#include "app/states/abstract_game_state.h"
+#include "app/states/game_state_param.h"
 
 // A backend page to show under a title.
 class SettingWebviewStateParam : public LoadStateParam {

@@ -1,8 +1,8 @@
 #include "account/ui_page_setting_condition.h"
 
-#include "app/i_game.h"
-#include "app/ui_contents_main_menu_bar.h"
-#include "core/i_world.h"
+#include "app/host/i_game.h"
+#include "app/controls/ui_contents_main_menu_bar.h"
+#include "core/world/i_world.h"
 #include "net/pelko_network.h"
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/ui_base.h"
-#include "core/e_web_command.h"
-#include "core/web_view_controller.h"
+#include "app/views/ui_base.h"
+#include "core/webview/e_web_command.h"
+#include "core/webview/web_view_controller.h"
 
 class IWorldWebView;
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ui_base.h"
-#include "core/contents_config.h"
+#include "app/views/ui_base.h"
+#include "core/config/contents_config.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

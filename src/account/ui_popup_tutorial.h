@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/ui_base.h"
+#include "app/views/ui_base.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

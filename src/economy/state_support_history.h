@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 
 namespace GameState {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/abstract_game_state.h"
-#include "app/state_messages.h"
+#include "app/states/abstract_game_state.h"
+#include "app/states/state_messages.h"
 
 namespace UI {
 class UI_Page_Main;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 
 // The tag whose worlds are listed.
 class TagSearchStateParam : public AbstractGameStateParam {

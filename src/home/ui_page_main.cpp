@@ -1,7 +1,7 @@
 #include "home/ui_page_main.h"
 
-#include "app/ui_contents_main_menu_bar.h"
-#include "core/firebase_agent.h"
+#include "app/controls/ui_contents_main_menu_bar.h"
+#include "core/agents/firebase_agent.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ui_base.h"
+#include "app/views/ui_base.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

@@ -6,8 +6,8 @@
 #include <random>
 #include <thread>
 
-#include "app/game_manager.h"
-#include "app/ui_popup_common_embedded.h"
+#include "app/host/game_manager.h"
+#include "app/popups/ui_popup_common_embedded.h"
 #include "net/http_connector.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"

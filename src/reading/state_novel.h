@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 #include "net/messages/reading_messages.h"
 
 // The book page reply the screen shows.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 
 // The chapter whose comments are shown.
 class NovelCommentStateParam : public AbstractGameStateParam {

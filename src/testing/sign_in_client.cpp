@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "account/ui_page_setting_condition.h"
-#include "app/game_manager.h"
-#include "app/ui_popup_common_a.h"
-#include "app/ui_toast_message.h"
-#include "core/state_sign_up.h"
-#include "core/ui_page_login.h"
-#include "core/ui_page_sign_up.h"
-#include "core/world.h"
+#include "app/host/game_manager.h"
+#include "app/popups/ui_popup_common_a.h"
+#include "app/views/ui_toast_message.h"
+#include "core/sign_in/state_sign_up.h"
+#include "core/sign_in/ui_page_login.h"
+#include "core/sign_in/ui_page_sign_up.h"
+#include "core/world/world.h"
 #include "platform/device/user_report_service.h"
 #include "platform/webview/scripted_web_view.h"
 

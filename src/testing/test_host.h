@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/game_manager.h"
-#include "app/main_scene.h"
+#include "app/host/game_manager.h"
+#include "app/host/main_scene.h"
 #include "backend/backend.h"
-#include "app/state_registry.h"
-#include "core/client_settings.h"
+#include "app/states/state_registry.h"
+#include "core/config/client_settings.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
 #include "platform/prefs/preference_store.h"

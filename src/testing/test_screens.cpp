@@ -1,7 +1,7 @@
 #include "testing/test_screens.h"
 
-#include "app/i_game.h"
-#include "app/state_registry.h"
+#include "app/host/i_game.h"
+#include "app/states/state_registry.h"
 
 namespace testhost {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/abstract_game_state.h"
-#include "app/ui_base.h"
+#include "app/states/abstract_game_state.h"
+#include "app/views/ui_base.h"
 #include "platform/scene/view_template.h"
 
 class StateRegistry;

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/backend.h"
-#include "core/app_version.h"
+#include "core/config/app_version.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/asset_bundle_manifest.h"
 #include "platform/assets/hash128.h"

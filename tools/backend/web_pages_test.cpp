@@ -12,7 +12,7 @@
 #include "backend/account_api.h"
 #include "backend/result_codes.h"
 #include "backend/url_encoded_form.h"
-#include "core/web_view_controller.h"
+#include "core/webview/web_view_controller.h"
 #include "platform/http/http_client.h"
 #include "platform/webview/browser_process.h"
 #include "platform/webview/chromium_web_view.h"

@@ -10,8 +10,8 @@
 #include "content_builder/data_table_builder.h"
 #include "content_builder/scratch_folder.h"
 #include "content_builder/text_table_source.h"
-#include "core/app_version.h"
-#include "core/table_reader.h"
+#include "core/config/app_version.h"
+#include "core/tables/table_reader.h"
 
 namespace content {
 namespace {

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "content_builder/content_error.h"
-#include "core/data_rows.h"
-#include "core/table_color.h"
-#include "core/table_writer.h"
+#include "core/tables/data_rows.h"
+#include "core/tables/table_color.h"
+#include "core/tables/table_writer.h"
 
 namespace content {
 namespace {

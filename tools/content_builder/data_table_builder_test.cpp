@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content_builder/content_error.h"
-#include "core/data_rows.h"
-#include "core/table_reader.h"
+#include "core/tables/data_rows.h"
+#include "core/tables/table_reader.h"
 
 namespace content {
 namespace {

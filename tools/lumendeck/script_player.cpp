@@ -3,7 +3,7 @@
 #include <optional>
 #include <sstream>
 
-#include "app/zr_input_field.h"
+#include "app/controls/zr_input_field.h"
 #include "platform/scene/game_object.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 
 // The page whose comments are shown and its writer.
 class WorldCommentStateParam : public AbstractGameStateParam {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 #include "net/messages/world_talk_messages.h"
 
 // The page comment whose replies are shown.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 
 // The make-world wizard's parameter; it carries only the sender.
 class WorldNewStateParam : public AbstractGameStateParam {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 #include "net/messages/world_home_messages.h"
 #include "net/messages/world_talk_messages.h"
 

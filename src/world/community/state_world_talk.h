@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 #include "net/messages/world_home_messages.h"
 
 // The world whose talk board is shown and the viewer's standing in it.

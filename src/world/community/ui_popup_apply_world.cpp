@@ -1,6 +1,6 @@
 #include "world/community/ui_popup_apply_world.h"
 
-#include "app/i_game.h"
+#include "app/host/i_game.h"
 #include "net/http_connector.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/ui_base.h"
+#include "app/views/ui_base.h"
 
 namespace UI {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_state_param.h"
+#include "app/states/game_state_param.h"
 
 // The world a world screen opens on: its home, or its join applications. world_type_for_ga classifies the world
 // for analytics (0 personal, 1 other, 2 and 3 the two kinds of original world; the join-application screens

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_state_param.h"
+#include "app/states/game_state_param.h"
 #include "net/messages/world_home_messages.h"
 #include "world/sheets/world_category_detail_ui_param.h"
 

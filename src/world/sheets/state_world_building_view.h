@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 #include "world/sheets/manage_world_category_detail_state_param.h"
 
 namespace GameState {

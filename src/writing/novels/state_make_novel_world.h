@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 #include "net/messages/world_list_messages.h"
 
 // The worlds the writer takes part in, to choose from.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/abstract_game_state.h"
+#include "app/states/abstract_game_state.h"
 
 // A genre list (isGenreList, with the genre's key) or a tag list, and its title.
 class NovelListStateParam : public AbstractGameStateParam {

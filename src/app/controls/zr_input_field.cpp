@@ -1,0 +1,86 @@
+#include "app/controls/zr_input_field.h"
+
+#include "platform/scene/game_object.h"
+#include "platform/text/utf16.h"
+
+using platform::GameObject;
+
+ZRInputField* ZRInputField::Build(GameObject& field) {
+  auto* native = field.AddComponent<platform::NativeInputField>();
+  GameObject* text = GameObject::Create("Text", &field);
+  text->transform().Stretch();
+  native->textComponent = text->AddComponent<platform::Text>();
+  GameObject* placeholder = GameObject::Create("Placeholder", &field);
+  placeholder->transform().Stretch();
+  native->placeholder = placeholder->AddComponent<platform::Text>();
+  auto* input = field.AddComponent<ZRInputField>();
+  input->nativeInput = native;
+  input->Bind();
+  return input;
+}
+
+void ZRInputField::Bind() {
+  if (bound_ || !nativeInput) return;
+  bound_ = true;
+  // Subscribed before any owner can be, so owners only ever hear the cut text.
+  nativeInput->OnValueChanged().Subscribe(lifetime(), [this](const std::string& text) { OnNativeValueChanged(text); });
+}
+
+void ZRInputField::OnNativeValueChanged(const std::string& text) {
+  const int limit = CharacterLimit();
+  if (limit > 0) {
+    // The cut stops at the limit, so a long paste is read only that far; a shorter result means the
+    // text was over it.
+    std::string cut = platform::text::CutToUtf16Units(text, static_cast<size_t>(limit));
+    if (cut.size() < text.size()) {
+      nativeInput->SetText(std::move(cut), false);
+      nativeInput->SetCaretToTextEnd(false);
+    }
+  }
+  onValueChanged_.OnNext(nativeInput->text());
+}
+
+const std::string& ZRInputField::Text() const {
+  static const std::string kNone;
+  return nativeInput ? nativeInput->text() : kNone;
+}
+
+void ZRInputField::SetText(std::string text, bool invokeTextChangeEvent) {
+  if (nativeInput) nativeInput->SetText(std::move(text), invokeTextChangeEvent);
+}
+
+void ZRInputField::SetCharacterLimit(int limit) {
+  if (nativeInput) nativeInput->SetCharacterLimit(limit);
+}
+
+void ZRInputField::SetLineLimit(int lines) {
+  if (nativeInput) nativeInput->SetLineLimit(lines);
+}
+
+void ZRInputField::SetPlaceHolderText(std::string text) {
+  if (nativeInput) nativeInput->SetPlaceholderText(std::move(text));
+}
+
+void ZRInputField::SetTextColor(platform::Color color) {
+  if (nativeInput) nativeInput->SetTextColor(color);
+}
+
+platform::Vector2 ZRInputField::SizeDelta() const {
+  return nativeInput ? nativeInput->transform().sizeDelta : platform::Vector2{};
+}
+
+void ZRInputField::SetInputEnabled(bool enabled) {
+  if (nativeInput) nativeInput->SetEnabled(enabled);
+}
+
+void ZRInputField::SetCaretToTextEnd(bool invokeCaretPositonChangeEvent) {
+  if (nativeInput) nativeInput->SetCaretToTextEnd(invokeCaretPositonChangeEvent);
+}
+
+void ZRInputField::Select() {
+  if (nativeInput) nativeInput->Select();
+}
+
+platform::Subject<const std::string&, platform::EndEditReason>& ZRInputField::OnEndEdit() {
+  return nativeInput ? nativeInput->OnEndEdit() : noEndEdit_;
+}

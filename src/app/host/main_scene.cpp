@@ -1,0 +1,68 @@
+#include "app/host/main_scene.h"
+
+#include "app/host/game_manager.h"
+#include "platform/device/device.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/canvas.h"
+#include "platform/scene/scene.h"
+
+using platform::GameObject;
+
+namespace {
+
+GameObject* StretchedChild(const char* name, GameObject* parent) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform().Stretch();
+  return go;
+}
+
+}  // namespace
+
+MainScene::MainScene(const StateRegistry& registry, ClientSettings settings) {
+  auto canvas = std::make_unique<GameObject>("UICanvas");
+  // Drawn straight onto the screen; the keyboard followers measure on it.
+  canvas->AddComponent<platform::Canvas>();
+  auto* scaler = canvas->AddComponent<platform::CanvasScaler>();
+  scaler->referenceResolution = {kReferenceWidth, kReferenceHeight};
+
+  GameManager::SceneObjects objects;
+  objects.canvasScaler = scaler;
+  objects.panels.canvas = canvas.get();
+  objects.panels.page = StretchedChild("PagePanel", canvas.get());
+  objects.panels.contents = StretchedChild("ContentsPanel", canvas.get());
+  objects.panels.popup = StretchedChild("PopupPanel", canvas.get());
+  objects.objLoading = StretchedChild("Loading", canvas.get());
+  objects.imgBlock = objects.objLoading->AddComponent<platform::Image>();
+  objects.imgBlock->color = {0, 0, 0, 0.01f};
+  objects.imgBlock->SetEnabled(false);
+  objects.objLoadingImg = GameObject::Create("Spinner", objects.objLoading);
+  objects.objLoadingImg->AddComponent<platform::Image>()->raycastTarget = false;
+  objects.objLoading->SetActive(false);
+  objects.panels.top = StretchedChild("TopPanel", canvas.get());
+
+  auto capture = std::make_unique<GameObject>("CaptureCanvas");
+  objects.panels.captureCanvas = capture.get();
+
+  auto hostObject = std::make_unique<GameObject>("GameManager");
+  host_ = hostObject->AddComponent<GameManager>(objects, registry, std::move(settings));
+
+  GameObject& root = platform::Runtime::Instance().scene().root();
+  canvas_ = root.Adopt(std::move(canvas));
+  capture_ = root.Adopt(std::move(capture));
+  // The canvas is sized before the host measures it.
+  scaler->Apply(static_cast<float>(platform::Runtime::Instance().device().ScreenWidth()),
+                static_cast<float>(platform::Runtime::Instance().device().ScreenHeight()));
+  hostObject_ = root.Adopt(std::move(hostObject));
+}
+
+MainScene::~MainScene() {
+  if (platform::Runtime::TryInstance() == nullptr) return;
+  for (platform::ObjectRef* ref : {&hostObject_, &canvas_, &capture_})
+    if (GameObject* go = ref->get()) GameObject::Destroy(go);
+  platform::Runtime::Instance().scene().EndOfFrame();
+}
+
+void MainScene::RegisterScenes(platform::SceneManager& scenes, const StateRegistry& registry, ClientSettings settings) {
+  scenes.Register(kSceneName, [&registry, settings] { return std::make_unique<MainScene>(registry, settings); });
+  scenes.Register(kResetSceneName, [] { return std::make_unique<platform::SceneContent>(); });
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "core/config/client_settings.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+
+class GameManager;
+class StateRegistry;
+
+// The main scene: the canvas with its panels in drawing order (pages, contents, popups, the
+// loading cover, the top panel), the capture canvas, and the host object. Loading it starts the
+// host; unloading it ends the host and everything it made.
+class MainScene : public platform::SceneContent {
+ public:
+  static constexpr float kReferenceWidth = 1080;
+  static constexpr float kReferenceHeight = 1920;
+
+  MainScene(const StateRegistry& registry, ClientSettings settings);
+  ~MainScene() override;
+  MainScene(const MainScene&) = delete;
+  MainScene& operator=(const MainScene&) = delete;
+
+  static constexpr const char* kSceneName = "Scene_Main";
+  static constexpr const char* kResetSceneName = "Scene_Reset";
+  // Registers "Scene_Main" (this scene, built from the registry and settings given) and the empty "Scene_Reset"
+  // that a restart passes through.
+  static void RegisterScenes(platform::SceneManager& scenes, const StateRegistry& registry, ClientSettings settings);
+
+  GameManager& host() const { return *host_; }
+  platform::GameObject* canvas() const { return canvas_.get(); }
+
+ private:
+  platform::ObjectRef canvas_;
+  platform::ObjectRef capture_;
+  platform::ObjectRef hostObject_;
+  GameManager* host_ = nullptr;
+};

@@ -1,0 +1,142 @@
+#include "app/states/screen_class_map.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// A class is "State" + member name unless it was named otherwise; identifiers without an entry
+// (Home, WorldView, SettingLoginInfo, BalanceOutcomeList, 116 to 128...) have no screen of their own.
+constexpr std::array<ScreenClassEntry, 114> kScreenClasses{{
+    {"StateInit", EGameState::Init},
+    {"StateReset", EGameState::Reset},
+    {"StateLogo", EGameState::Logo},
+    {"StateMain", EGameState::Main},
+    {"StateWriterRegister", EGameState::WriteRegister},
+    {"StateMyInfoEdit", EGameState::MyInfoEdit},
+    {"StateMyItems", EGameState::MyItems},
+    {"StateWorldRequestList", EGameState::WorldRequestList},
+    {"StateLevelDetail", EGameState::LevelDetail},
+    {"StateWorldList", EGameState::WorldList},
+    {"StateOtherUserInfo", EGameState::OtherUserInfo},
+    {"StateMission", EGameState::Mission},
+    {"StateAchievementDetail", EGameState::AchievementDetail},
+    {"StateRecommendStory", EGameState::RecommendStory},
+    {"StateOriginalWorldList", EGameState::OriginalWorldList},
+    {"StateNovel", EGameState::Novel},
+    {"StateChapterViewer", EGameState::ChapterViewer},
+    {"StateNovelComment", EGameState::NovelComment},
+    {"StateNovelReply", EGameState::NovelReply},
+    {"StateBookList", EGameState::BookList},
+    {"StateBookChapterWorldBuilding", EGameState::BookChapterWorldBuilding},
+    {"StateBookChapterSituation", EGameState::BookChapterSituation},
+    {"StateBookChapterEditor", EGameState::BookChapterEdit},
+    {"StateBookChapterPublish", EGameState::BookChapterPublish},
+    {"StateMakeNovel_Introduce", EGameState::NewBookIntroduce},
+    {"StateMakeNovel_World", EGameState::NewBookWorld},
+    {"StateMakeNovel_Title", EGameState::NewBookTitle},
+    {"StateMakeNovel_With", EGameState::NewBookTitle},
+    {"StateMakeNovel_Image", EGameState::NewBookImage},
+    {"StateMakeNovel_Image_With", EGameState::NewBookImage},
+    {"StateEditNovel_Image_With", EGameState::NewBookImage},
+    {"StateMakeNovel_Genre", EGameState::NewBookGenre},
+    {"StateEditNovel_Genre", EGameState::NewBookGenre},
+    {"StateMakeNovel_Character", EGameState::NewBookCharacter},
+    {"StateMakeNovel_Notice", EGameState::NewBookNotice},
+    {"StateEditNovel", EGameState::NovelEdit},
+    {"StateEditNovel_Title", EGameState::NovelEdit_Title},
+    {"StateEditNovel_Image", EGameState::NovelEdit_Image},
+    {"StateEditNovel_Character", EGameState::NovelEdit_Character},
+    {"StateEditNovel_Introduce", EGameState::NovelEdit_Introduce},
+    {"StateWorldHome", EGameState::WorldHome},
+    {"StateWorldDailyMembers", EGameState::WorldDailyMembers},
+    {"StateWorldVoteMembers", EGameState::WorldVoteMembers},
+    {"StateShopWidgetPackage", EGameState::WorldShopWidgetPackage},
+    {"StateWidgetPackageDetail", EGameState::WorldWidgetPackageDetail},
+    {"StateMakeWorld_Name", EGameState::MakeWorld_Name},
+    {"StateMakeWorld_Image", EGameState::MakeWorld_Image},
+    {"StateMakeWorld_HashTag", EGameState::MakeWorld_HashTag},
+    {"StateMakeWorld_Introduce", EGameState::MakeWorld_Introduce},
+    {"StateWorldNew", EGameState::WorldNew},
+    {"StateWorldMembers", EGameState::WorldMembers},
+    {"StateWorldCategoryDetailList", EGameState::WorldCategoryDetailList},
+    {"StateWorldManage_ApplyDetail", EGameState::WorldManageApplyDetail},
+    {"StateWorldManage_ApplyMember", EGameState::WorldManageApplyMember},
+    {"StateWorldManage_CategoryList", EGameState::WorldManageCategoryList},
+    {"StateWorldTalk", EGameState::WorldTalk},
+    {"StateWorldReply", EGameState::WorldTalkReply},
+    {"StateWorldCategoryComment", EGameState::WorldCategoryComment},
+    {"StateWorldCategoryReply", EGameState::WorldCategoryReply},
+    {"StateEditWorld", EGameState::WorldEdit},
+    {"StateEditWorld_Name", EGameState::WorldEditName},
+    {"StateEditWorld_Image", EGameState::WorldEditImage},
+    {"StateEditWorld_Introduce", EGameState::WorldEditIntro},
+    {"StateEditWorld_HashTag", EGameState::WorldEditHashTag},
+    {"StateWorldMailbox", EGameState::WorldMailbox},
+    {"StateNovelList", EGameState::NovelList},
+    {"StateWorkroomNovelList", EGameState::WorkroomNovelList},
+    {"StateShop", EGameState::Shop},
+    {"StateShopCoins", EGameState::ShopCoins},
+    {"StatePaymentSelect", EGameState::PaymentSelect},
+    {"StateCoinHistory", EGameState::CoinHistory},
+    {"StateBuyEnergy", EGameState::ShopEnergy},
+    {"StateEnergyHistory", EGameState::EnergyHistory},
+    {"StatePremium", EGameState::Premium},
+    {"StateSearch", EGameState::Search},
+    {"StateTagSearch", EGameState::TagSearch},
+    {"StateWorldTagSearch", EGameState::WorldTagSearch},
+    {"StateSetting", EGameState::Setting},
+    {"StateSettingLoginInfo", EGameState::Setting},
+    {"StateSettingWriterInfo", EGameState::SettingWriterInfo},
+    {"StateSettingDevice", EGameState::SettingDevice},
+    {"StateSettingNotice", EGameState::SettingNotice},
+    {"StateSettingFAQ", EGameState::SettingFAQ},
+    {"StateSettingWebView", EGameState::SettingWebView},
+    {"StateSettingPushNotification", EGameState::SettingPushNotification},
+    {"StateBalance", EGameState::Balance},
+    {"StateBalanceIncomeList", EGameState::BalanceIncomeList},
+    {"StateBalanceOutcomeList", EGameState::BalanceIncomeList},
+    {"StateBalanceRequest", EGameState::BalanceRequest},
+    {"StateWorldCategoryAddSelect", EGameState::WorldCategoryAddSelect},
+    {"StateWorldCategoryEdit", EGameState::WorldCategoryEdit},
+    {"StateWorldCharacterEdit", EGameState::WorldCharacterEdit},
+    {"StateWorldBuildingEdit", EGameState::WorldBuildingEdit},
+    {"StateWorldCharacterView", EGameState::WorldCharacterView},
+    {"StateWorldBuildingView", EGameState::WorldBuildingView},
+    {"StateNotification", EGameState::Notification},  // outside the GameState namespace
+    {"StateSupportWriter", EGameState::SupportWriter},
+    {"StateSupportHistory", EGameState::SupportHistory},
+    {"StateReport", EGameState::Report},
+    {"StateAIimageIntro", EGameState::AIimageIntro},
+    {"StateAIimageStyle", EGameState::AIimageStyle},
+    {"StateAIimageMaking", EGameState::AIimageMaking},
+    {"StateAIimageLoading", EGameState::AIimageLoading},
+    {"StateAIimageResult", EGameState::AIimageResult},
+    {"StateAIimagePhotoCard", EGameState::AIimagePhotoCard},
+    {"StateWorldMemberRank", EGameState::AIimagePhotoCard},
+    {"StateDashboard", EGameState::Dashboard},
+    {"StateDashboard_Story", EGameState::Dashboard_Story},
+    {"StateDashboard_Rating", EGameState::Dashboard_Rating},
+    {"StateDashboard_Message", EGameState::Dashboard_Message},
+    {"StateLogin", EGameState::Login},
+    {"StateSignUp", EGameState::SignUp},
+    {"StateUITest", EGameState::UITest},
+    {"StateAPITest", EGameState::APITest},  // namespace Test
+}};
+
+// An entry left out of the list above would be value-initialised with an empty name.
+static_assert(std::none_of(kScreenClasses.begin(), kScreenClasses.end(),
+                           [](const ScreenClassEntry& e) { return e.className.empty(); }));
+static_assert(std::is_sorted(kScreenClasses.begin(), kScreenClasses.end(),
+                             [](const ScreenClassEntry& a, const ScreenClassEntry& b) { return a.id < b.id; }));
+
+}  // namespace
+
+std::span<const ScreenClassEntry> ScreenClasses() { return kScreenClasses; }
+
+std::optional<EGameState> ScreenIdOfClass(std::string_view className) {
+    const auto it = std::find_if(kScreenClasses.begin(), kScreenClasses.end(),
+                                 [className](const ScreenClassEntry& e) { return e.className == className; });
+    if (it == kScreenClasses.end()) return std::nullopt;
+    return it->id;
+}

@@ -1,9 +1,0 @@
-#include "app/texture_binder.h"
-
-#include "core/asset_manager.h"
-#include "platform/scene/game_object.h"
-
-void TextureBinder::Awake() {
-  rImg = gameObject().GetOrAddComponent<platform::RawImage>();
-  rImg->texture = AssetManager::Instance().LoadTexture(path);
-}

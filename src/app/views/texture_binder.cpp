@@ -1,0 +1,9 @@
+#include "app/views/texture_binder.h"
+
+#include "core/assets/asset_manager.h"
+#include "platform/scene/game_object.h"
+
+void TextureBinder::Awake() {
+  rImg = gameObject().GetOrAddComponent<platform::RawImage>();
+  rImg->texture = AssetManager::Instance().LoadTexture(path);
+}

@@ -1,0 +1,119 @@
+#include "core/boot/state_logo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "backend/fault.h"
+#include "core/agents/firebase_agent.h"
+#include "core/world/i_world.h"
+#include "core/texts/txt_mgr.h"
+#include "core/boot/ui_page_logo.h"
+#include "net/pelko_network.h"
+#include "platform/device/push_messaging.h"
+#include "testing/test_host.h"
+
+namespace {
+
+using testhost::TestHost;
+
+size_t CountRequests(TestHost& t, const std::string& path) {
+  auto requests = t.server().Requests();
+  return static_cast<size_t>(
+      std::count_if(requests.begin(), requests.end(), [&](const auto& r) { return r.path == path; }));
+}
+
+std::string ActivePopups(TestHost& t) {
+  std::string names;
+  if (platform::GameObject* panel = t.Find("UICanvas/PopupPanel"))
+    for (size_t i = 0; i < panel->childCount(); ++i)
+      if (panel->child(i)->activeInHierarchy()) names += panel->child(i)->name() + " ";
+  return names;
+}
+
+// One start-up through StateInit and StateLogo to the main screen, over real HTTP.
+struct StartCase {
+  const char* name;
+  std::optional<std::string> storedNickName;
+  bool accountExists = false;
+  bool serverError = false;
+  size_t loginRequests = 0;
+  bool signedIn = false;
+  // What is stored afterwards: the nickname kept, or an empty record.
+  std::string storedAfter;
+  // While the push service has not issued a token there is none to register.
+  bool pushAvailable = true;
+};
+
+class StateLogoStartTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StateLogoStartTest, EndsInTheMainStateWithTheStoredSignInHandledAsTheCaseSays) {
+  const StartCase& c = GetParam();
+  TestHost::Options options = testhost::WithRealStartup();
+  options.start = false;
+  TestHost t(options);
+  if (c.accountExists) {
+    backend::Account account;
+    account.nickname = *c.storedNickName;
+    t.server().SeedAccount(account);
+  }
+  if (c.serverError) {
+    backend::Fault fault;
+    fault.kind = backend::Fault::Status;
+    fault.status = 500;
+    fault.body = "Internal Server Error";
+    t.server().SetFault("/api/login", fault);
+  }
+  if (c.storedNickName) {
+    IWorldUser* user = t.host().GetWorld<IWorldUser>();
+    auto record = std::make_shared<UserPrefs>();
+    record->nickName = *c.storedNickName;
+    user->SetUser(record);
+    user->SaveUserInfoPrefs();
+  }
+  if (!c.pushAvailable)
+    dynamic_cast<platform::LocalPushMessaging&>(FirebaseAgent::Instance().push()).holdToken = true;
+  t.RunFrames(1);
+
+  // Watch the loading bar while StateLogo is on screen.
+  float lastProgress = 0;
+  float lastBar = 0;
+  ASSERT_TRUE(t.WaitFor([&] {
+    if (auto* logo = t.host().GetCurrent<GameState::StateLogo>()) {
+      lastProgress = logo->progress;
+      if (logo->uiLogo && logo->uiLogo->SldLoadingBar()) lastBar = logo->uiLogo->SldLoadingBar()->value();
+    }
+    return t.host().CurrentStateId() == EGameState::Main && !t.host().IsChanging();
+  }, 30)) << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
+  // Manifest 0.1, bundles 0.4, pools 0.5 in sevenths of which six are reported, then 0.1 in the delay; the bar
+  // shows at most 1.
+  EXPECT_NEAR(lastProgress, 0.1f + 0.4f + 0.5f * 6 / 7 + 0.1f, 1e-4);
+  EXPECT_FLOAT_EQ(lastBar, 1);
+  EXPECT_EQ(TxtMgr::CurrentStage(), TxtMgr::Stage::Full);
+  EXPECT_EQ(PelkoNetwork::Transaction::SERVER_ADDRESS, t.server().baseUrl());
+
+  EXPECT_EQ(CountRequests(t, "/api/login"), c.loginRequests);
+  // A signed-in start registers the push token when there is one and asks for new notices.
+  EXPECT_EQ(CountRequests(t, "/api/devicetoken"), c.signedIn && c.pushAvailable ? 1u : 0u);
+  EXPECT_EQ(CountRequests(t, "/api/newnoti"), c.signedIn ? 1u : 0u);
+  IWorldUser* user = t.host().GetWorld<IWorldUser>();
+  EXPECT_EQ(user->HasToken(), c.signedIn);
+  std::shared_ptr<UserPrefs> stored = user->GetUserInfoPrefs();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->nickName, c.storedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StateLogoStartTest,
+    ::testing::Values(StartCase{"FirstStartSavesAnEmptyRecordWithoutSigningIn", std::nullopt, false, false, 0, false, ""},
+                      StartCase{"EmptyNicknameDoesNotSignIn", std::string(""), false, false, 0, false, ""},
+                      StartCase{"SavedNicknameSignsIn", std::string("달빛작가"), true, false, 1, true, "달빛작가"},
+                      StartCase{"RefusedSignInDropsTheRecord", std::string("없는사람"), false, false, 1, false, ""},
+                      StartCase{"ServerErrorKeepsTheRecordForTheNextStart", std::string("달빛작가"), true, true, 1,
+                                false, "달빛작가"},
+                      StartCase{"SignedInStartWithoutPushTokenRegistersNoToken", std::string("달빛작가"), true, false,
+                                1, true, "달빛작가", false}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

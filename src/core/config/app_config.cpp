@@ -1,0 +1,42 @@
+#include "core/config/app_config.h"
+
+#include <nlohmann/json.hpp>
+
+#include "net/messages/json_reader.h"
+#include "net/pelko_network.h"
+
+AppConfigRead AppConfig::Parse(std::string_view text, std::string* error) {
+  AppConfigRead result;
+  AppConfig config;
+  if (!msg::ReadJson(text, config, error)) return result;
+  // The reader has judged the text; presence of the members is all that is asked of it here.
+  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (!j.is_object()) {
+    if (error) *error = "the document is not an object";
+    return result;
+  }
+  result.hasCdnCheck = j.contains("cdn_check") && j["cdn_check"].is_object();
+  result.hasVersionCheck = j.contains("version_check") && j["version_check"].is_object();
+  if (result.hasVersionCheck) {
+    const auto& list = j["version_check"].find("white_list");
+    config.version_check.has_white_list = list != j["version_check"].end() && list->is_array();
+  }
+  result.config = std::move(config);
+  return result;
+}
+
+AppConfig::ServerChoice AppConfig::SelectServer() const {
+  using T = PelkoNetwork::Transaction::eTarget;
+  const ServerInfo& s = server_info;
+  auto choice = [](T target, const std::string& address) {
+    return ServerChoice{static_cast<int32_t>(target), address};
+  };
+  if (s.server == "use_local_server") return choice(T::Local, s.local_server_address);
+  if (s.server == "use_qa_server") return choice(T::QA, s.qa_server_address);
+  if (s.server == "use_real_server") return choice(T::Live, s.server_address);
+  if (s.server == "use_test_server") return choice(T::Dev, s.test_server_address);
+  if (s.server == "use_temp_server") return choice(T::Temp, s.temp_server_address);
+  if (s.server == "use_pc_server") return choice(T::PC, s.pc_server_address);
+  if (s.server == "use_pc_qa_server") return choice(T::PCQA, s.pc_qa_server_address);
+  return choice(T::Live, s.server_address);
+}

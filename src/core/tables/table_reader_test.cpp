@@ -1,0 +1,100 @@
+#include "core/tables/table_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "core/tables/table_writer.h"
+
+namespace {
+
+struct LengthCase {
+  size_t length;
+  std::string prefix;  // the varint the writer must produce
+};
+
+TEST(TableReaderTest, StringLengthsRoundTripAcrossVarintWidths) {
+  const LengthCase cases[] = {
+      {0, "\x00"},          {1, "\x01"},          {127, "\x7F"},          {128, "\x80\x01"},
+      {200, "\xC8\x01"},    {16383, "\xFF\x7F"},  {16384, "\x80\x80\x01"}, {2097152, "\x80\x80\x80\x01"},
+  };
+  for (const auto& c : cases) {
+    // A literal "\x00" is empty as a C string; take the bytes the case means.
+    const std::string prefix = c.length == 0 ? std::string(1, '\0') : c.prefix;
+    const std::string text(c.length, 'a');
+    TableWriter w;
+    w.WriteString(text);
+    EXPECT_EQ(w.bytes().substr(0, prefix.size()), prefix) << c.length;
+    TableReader r(w.bytes());
+    EXPECT_EQ(r.ReadString(), text) << c.length;
+    EXPECT_TRUE(r.ok()) << c.length << " " << r.error();
+    EXPECT_EQ(r.remaining(), 0u);
+  }
+}
+
+struct BrokenCase {
+  const char* name;
+  std::string bytes;
+  bool ok;
+  std::string text;  // what ReadString gives
+};
+
+TEST(TableReaderTest, StringsFromArbitraryBytes) {
+  using namespace std::string_literals;
+  const BrokenCase cases[] = {
+      {"non-minimal length of five bytes", "\x80\x80\x80\x80\x00"s, true, ""},
+      {"Korean text", "\x06\xEC\xB2\xA0\xEC\x88\x98"s, true, "철수"},
+      {"no bytes at all", ""s, false, ""},
+      {"length ends mid-varint", "\x80"s, false, ""},
+      {"length runs past five bytes", "\xFF\xFF\xFF\xFF\xFF\x01"s, false, ""},
+      {"fifth byte overflows 32 bits", "\xFF\xFF\xFF\xFF\x10"s, false, ""},
+      {"negative length", "\xFF\xFF\xFF\xFF\x0F"s, false, ""},
+      {"length past the end", "\x05" "abc"s, false, ""},
+      {"huge length past the end", "\xFF\xFF\xFF\xFF\x07" "abc"s, false, ""},
+      {"stray continuation byte", "\x03" "a\x80z"s, true, "a\xEF\xBF\xBDz"},
+      {"truncated sequence", "\x02" "\xEC\xB2"s, true, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"overlong slash", "\x02" "\xC0\xAF"s, true, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"encoded surrogate", "\x03" "\xED\xA0\x80"s, true, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    TableReader r(c.bytes);
+    EXPECT_EQ(r.ReadString(), c.text) << c.name;
+    EXPECT_EQ(r.ok(), c.ok) << c.name;
+    if (!c.ok) {
+      EXPECT_FALSE(r.error().empty()) << c.name;
+    }
+  }
+}
+
+TEST(TableReaderTest, Int32IsLittleEndianTwosComplement) {
+  const struct {
+    std::string bytes;
+    int32_t value;
+  } cases[] = {
+      {std::string("\x01\x00\x00\x00", 4), 1},
+      {std::string("\xFF\xFF\xFF\xFF", 4), -1},
+      {std::string("\x00\x00\x00\x80", 4), INT32_MIN},
+      {std::string("\x78\x56\x34\x12", 4), 0x12345678},
+  };
+  for (const auto& c : cases) {
+    TableReader r(c.bytes);
+    EXPECT_EQ(r.ReadInt32(), c.value);
+    TableWriter w;
+    w.WriteInt32(c.value);
+    EXPECT_EQ(w.bytes(), c.bytes);
+  }
+}
+
+TEST(TableReaderTest, FirstFailureSticksAndLaterReadsGiveNothing) {
+  TableWriter w;
+  w.WriteInt32(7);
+  w.WriteBytes("\x03" "ab");  // a string cut short
+  TableReader r(w.bytes());
+  EXPECT_EQ(r.ReadInt32(), 7);
+  EXPECT_EQ(r.ReadString(), "");
+  ASSERT_FALSE(r.ok());
+  const std::string first = r.error();
+  EXPECT_EQ(r.ReadInt32(), 0);
+  EXPECT_EQ(r.ReadString(), "");
+  EXPECT_EQ(r.error(), first);
+}
+
+}  // namespace
