@@ -44,13 +44,14 @@ class BookCell : public LoopCellBase {
 };
 
 std::shared_ptr<const platform::ViewTemplate> BookTemplate() {
-  return std::make_shared<platform::ViewTemplate>(platform::ViewTemplate{"UI_ContentsUnit_Book", [] {
-    auto go = std::make_unique<GameObject>("UI_ContentsUnit_Book");
-    go->transform().sizeDelta = {1080, kRowHeight};
-    auto* cell = go->AddComponent<BookCell>();
-    cell->title = GameObject::Create("TxtTitle", go.get())->AddComponent<platform::Text>();
-    return go;
-  }});
+  return std::make_shared<platform::ViewTemplate>(
+      platform::ViewTemplate{"UI_ContentsUnit_Book", [] {
+                               auto go = std::make_unique<GameObject>("UI_ContentsUnit_Book");
+                               go->transform().sizeDelta = {1080, kRowHeight};
+                               auto* cell = go->AddComponent<BookCell>();
+                               cell->title = GameObject::Create("TxtTitle", go.get())->AddComponent<platform::Text>();
+                               return go;
+                             }});
 }
 
 const std::vector<UI::CellRow>& Rows() {

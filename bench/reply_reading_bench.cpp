@@ -19,8 +19,8 @@ struct WorldCardStructure : msg::Record {
   int32_t block_type = 0;
   std::string create_dt;
   std::vector<std::string> tags;
-  LD_FIELDS(msg::Record, world_key, title, nick_nm, img_url, original_type, member_cnt, like_cnt, block_type,
-            create_dt, tags)
+  LD_FIELDS(msg::Record, world_key, title, nick_nm, img_url, original_type, member_cnt, like_cnt, block_type, create_dt,
+            tags)
 };
 
 struct WorldCardListStructure : ListStructureBase_Ack {
@@ -37,10 +37,10 @@ std::string ThirtyRows() {
   std::string rows;
   for (int i = 0; i < 30; ++i) {
     if (i) rows += ",";
-    rows += R"({"world_key":)" + std::to_string(1000 + i) +
-            R"(,"title":"별빛 항구의 기록 )" + std::to_string(i) +
-            R"(","nick_nm":"달빛작가","img_url":"world/2026/12/cover_)" + std::to_string(i) +
-            R"(.png","original_type":1,"member_cnt":42,"like_cnt":7,"block_type":0,"create_dt":"2026-12-26 10:00:00","tags":["판타지","모험","항구"]})";
+    rows +=
+        R"({"world_key":)" + std::to_string(1000 + i) + R"(,"title":"별빛 항구의 기록 )" + std::to_string(i) +
+        R"(","nick_nm":"달빛작가","img_url":"world/2026/12/cover_)" + std::to_string(i) +
+        R"(.png","original_type":1,"member_cnt":42,"like_cnt":7,"block_type":0,"create_dt":"2026-12-26 10:00:00","tags":["판타지","모험","항구"]})";
   }
   return R"({"result":{"err":0,"msg":""},"worldlist":{"last_page":4,"total":112,"data":[)" + rows + "]}}";
 }

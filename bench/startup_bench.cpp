@@ -2,7 +2,6 @@
 // client's own waits cost no wall time: to the end of StateInit and to the main state, with the process's CPU time;
 // beside a bare libcurl loop fetching the same files, and the bundle bytes a first and a second start download.
 #include <benchmark/benchmark.h>
-
 #include <curl/curl.h>
 
 #include <ctime>

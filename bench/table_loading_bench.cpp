@@ -45,7 +45,8 @@ const std::string& WidgetTableBytes() {
 const std::string& LevelTableBytes() {
   static const std::string bytes = [] {
     std::vector<USER_LEVEL_DATA> rows(kDataRows);
-    for (int i = 0; i < kDataRows; ++i) rows[i].id = i, rows[i].server_key = i, rows[i].exp = i * 10, rows[i].status = "Y";
+    for (int i = 0; i < kDataRows; ++i)
+      rows[i].id = i, rows[i].server_key = i, rows[i].exp = i * 10, rows[i].status = "Y";
     return TableWriter::DataTable(rows);
   }();
   return bytes;

@@ -19,7 +19,8 @@ constexpr int kFontSize = 28;
 // Words of a product description: Hangul words, Latin words, digits and blanks.
 const std::string& MixedText() {
   static const std::string text = [] {
-    const char* words[] = {"프리미엄", "코인", "Premium", "패키지", "x10", "한정판", "Lumen", "이벤트", "2024", "보너스"};
+    const char* words[] = {"프리미엄", "코인",  "Premium", "패키지", "x10",
+                           "한정판",   "Lumen", "이벤트",  "2024",   "보너스"};
     std::string out;
     int count = 0;
     for (int i = 0; count < kCharacters; ++i) {

@@ -108,9 +108,8 @@ void BM_BridgeLatency(benchmark::State& state) {
   std::vector<double> latencies;
   bool heard = false;
   open.onPost = [&](const std::string& m) {
-    const double now = std::chrono::duration<double, std::milli>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const double now =
+        std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
     char* end = nullptr;
     const double posted = std::strtod(m.c_str(), &end);
     if (end == m.c_str()) return;

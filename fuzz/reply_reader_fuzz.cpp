@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <string_view>
 
-#include "net/messages/account_messages.h"
-#include "net/messages/json_reader.h"
-#include "net/messages/mypage_messages.h"
 #include "net/http_connector_book.h"
-#include "net/http_connector_reading.h"
 #include "net/http_connector_home.h"
+#include "net/http_connector_reading.h"
 #include "net/http_connector_service.h"
 #include "net/http_connector_shop.h"
 #include "net/http_connector_world.h"
 #include "net/http_connector_worldmanage.h"
+#include "net/messages/account_messages.h"
+#include "net/messages/json_reader.h"
+#include "net/messages/mypage_messages.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   READ(MyBookList_Ack)
   READ(MyUserInfo_Ack)
 #include "fuzz/book_replies.inc"
-#include "fuzz/reading_replies.inc"
 #include "fuzz/home_replies.inc"
+#include "fuzz/reading_replies.inc"
 #include "fuzz/service_replies.inc"
 #include "fuzz/shop_replies.inc"
 #include "fuzz/world_replies.inc"

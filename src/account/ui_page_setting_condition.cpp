@@ -1,7 +1,7 @@
 #include "account/ui_page_setting_condition.h"
 
-#include "app/host/i_game.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
+#include "app/host/i_game.h"
 #include "core/world/i_world.h"
 #include "net/pelko_network.h"
 #include "platform/device/device.h"

@@ -1,7 +1,5 @@
 #include "client/client_states.h"
 
-#include "app/controls/native_small_static_ad_format_for_tmp.h"
-
 #include <memory>
 #include <string>
 
@@ -17,14 +15,15 @@
 #include "account/ui_popup_tutorial.h"
 #include "aiimage/state_ai_image_intro.h"
 #include "aiimage/ui_page_ai_image_intro.h"
-#include "app/states/state_registry.h"
+#include "app/controls/native_small_static_ad_format_for_tmp.h"
 #include "app/popups/ui_popup_image_select.h"
 #include "app/popups/ui_popup_media_player.h"
 #include "app/popups/ui_popup_media_upload.h"
+#include "app/states/state_registry.h"
 #include "core/boot/state_init.h"
-#include "core/sign_in/state_login.h"
 #include "core/boot/state_logo.h"
 #include "core/boot/state_reset.h"
+#include "core/sign_in/state_login.h"
 #include "core/sign_in/state_sign_up.h"
 #include "core/sign_in/ui_page_login.h"
 #include "core/sign_in/ui_page_sign_up.h"

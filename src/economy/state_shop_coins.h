@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/states/abstract_game_state.h"
 #include "app/popups/popup_types.h"
+#include "app/states/abstract_game_state.h"
 
 class ShopCoinsStateParam : public AbstractGameStateParam {
  public:

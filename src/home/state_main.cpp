@@ -2,11 +2,11 @@
 
 #include "account/ui_popup_event.h"
 #include "app/popups/ui_popup_common_ab.h"
-#include "core/config/contents_config.h"
-#include "core/world/dynamic_link_data.h"
 #include "core/agents/firebase_agent.h"
-#include "core/world/i_world.h"
+#include "core/config/contents_config.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/dynamic_link_data.h"
+#include "core/world/i_world.h"
 #include "home/ui_page_main.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
@@ -47,7 +47,8 @@ Routine StateMain::OnLoad(IGame& game) {
     co_return;
   }
   if (iApp->HasPromotions()) {
-    if (auto* popup = iUI->GetUI<UI::UI_Popup_Event>()) popup->SetDataAndShow(iApp->GetContentsConfig()->promotions.data);
+    if (auto* popup = iUI->GetUI<UI::UI_Popup_Event>())
+      popup->SetDataAndShow(iApp->GetContentsConfig()->promotions.data);
   }
 }
 

@@ -101,108 +101,194 @@ TEST_F(BookWireTest, EveryOperationSendsItsPathTokenAndFieldsInOrder) {
                          R"([{"tag_genre_key":2,"genre_nm":"판타지"}])", true, ok, err, other);
        },
        "/api/bookinsert",
-       {{"world_key", "7"}, {"book_type", "1"}, {"book_nm", "달의 정원"}, {"book_one_intro", "한 줄 소개"},
-        {"book_summary", "긴 줄거리"}, {"illust_img_url", "cover/3.png"}, {"link_url", "https://blog.naver.com/moon"},
-        {"tag", R"([{"tag_genre_key":2,"genre_nm":"판타지"}])"}, {"adult_type", "1"}}},
+       {{"world_key", "7"},
+        {"book_type", "1"},
+        {"book_nm", "달의 정원"},
+        {"book_one_intro", "한 줄 소개"},
+        {"book_summary", "긴 줄거리"},
+        {"illust_img_url", "cover/3.png"},
+        {"link_url", "https://blog.naver.com/moon"},
+        {"tag", R"([{"tag_genre_key":2,"genre_nm":"판타지"}])"},
+        {"adult_type", "1"}}},
       {"pagelist", [&](HttpConnector& n) { n.ReqPageList(3001, ok, err); }, "/api/pagelist", {{"book_key", "3001"}}},
-      {"chapterlist", [&](HttpConnector& n) { n.ReqChapterListRegistered(3002, ok, err); }, "/api/chapterlist",
+      {"chapterlist",
+       [&](HttpConnector& n) { n.ReqChapterListRegistered(3002, ok, err); },
+       "/api/chapterlist",
        {{"book_key", "3002"}}},
-      {"emptychapter", [&](HttpConnector& n) { n.ReqEmptyChapter(3003, ok, err); }, "/api/emptychapter",
+      {"emptychapter",
+       [&](HttpConnector& n) { n.ReqEmptyChapter(3003, ok, err); },
+       "/api/emptychapter",
        {{"book_key", "3003"}}},
-      {"storechapter", [&](HttpConnector& n) { n.ReqStoreChapter(3004, 52001, "1화", "본문입니다.", ok, err); },
+      {"storechapter",
+       [&](HttpConnector& n) { n.ReqStoreChapter(3004, 52001, "1화", "본문입니다.", ok, err); },
        "/api/storechapter",
        {{"book_key", "3004"}, {"chapter_key", "52001"}, {"chapter_title", "1화"}, {"content", "본문입니다."}}},
-      {"storechapter_V2", [&](HttpConnector& n) { n.ReqStoreChapter_V2(3005, 52002, "2화", "<p>본문</p>", ok, err); },
+      {"storechapter_V2",
+       [&](HttpConnector& n) { n.ReqStoreChapter_V2(3005, 52002, "2화", "<p>본문</p>", ok, err); },
        "/api/storechapter_V2",
        {{"book_key", "3005"}, {"chapter_key", "52002"}, {"chapter_title", "2화"}, {"content", "<p>본문</p>"}}},
-      {"storepagelist", [&](HttpConnector& n) { n.ReqStorePageList(3006, "81001,81002", ok, err); },
-       "/api/storepagelist", {{"book_key", "3006"}, {"page_keys", "81001,81002"}}},
-      {"storetemporarychapter", [&](HttpConnector& n) { n.ReqStoreTemporaryPage(52003, "임시 제목", "초안", ok, err); },
-       "/api/storetemporarychapter", {{"chapter_key", "52003"}, {"chapter_title", "임시 제목"}, {"content", "초안"}}},
+      {"storepagelist",
+       [&](HttpConnector& n) { n.ReqStorePageList(3006, "81001,81002", ok, err); },
+       "/api/storepagelist",
+       {{"book_key", "3006"}, {"page_keys", "81001,81002"}}},
+      {"storetemporarychapter",
+       [&](HttpConnector& n) { n.ReqStoreTemporaryPage(52003, "임시 제목", "초안", ok, err); },
+       "/api/storetemporarychapter",
+       {{"chapter_key", "52003"}, {"chapter_title", "임시 제목"}, {"content", "초안"}}},
       {"storetemporarychapter_V2",
        [&](HttpConnector& n) { n.ReqStoreTemporaryPage_V2(52004, "임시 2", "초안 2", ok, err); },
-       "/api/storetemporarychapter_V2", {{"chapter_key", "52004"}, {"chapter_title", "임시 2"}, {"content", "초안 2"}}},
-      {"publish", [&](HttpConnector& n) { n.ReqPublishChapter(3007, 52005, "읽어 주셔서 감사합니다", ok, err); },
-       "/api/publish", {{"book_key", "3007"}, {"chapter_key", "52005"}, {"writer_word", "읽어 주셔서 감사합니다"}}},
-      {"uploadMedia", [&](HttpConnector& n) { n.ReqChapterMediaUpload(3008, 52006, 4, 0, "PNG-BYTES", ok, err); },
-       "/api/uploadMedia", {{"book_key", "3008"}, {"chapter_key", "52006"}, {"chapter_no", "4"}, {"type", "0"}}},
+       "/api/storetemporarychapter_V2",
+       {{"chapter_key", "52004"}, {"chapter_title", "임시 2"}, {"content", "초안 2"}}},
+      {"publish",
+       [&](HttpConnector& n) { n.ReqPublishChapter(3007, 52005, "읽어 주셔서 감사합니다", ok, err); },
+       "/api/publish",
+       {{"book_key", "3007"}, {"chapter_key", "52005"}, {"writer_word", "읽어 주셔서 감사합니다"}}},
+      {"uploadMedia",
+       [&](HttpConnector& n) { n.ReqChapterMediaUpload(3008, 52006, 4, 0, "PNG-BYTES", ok, err); },
+       "/api/uploadMedia",
+       {{"book_key", "3008"}, {"chapter_key", "52006"}, {"chapter_no", "4"}, {"type", "0"}}},
       {"removeMediae",
-       [&](HttpConnector& n) { n.ReqChapterMediaeDelete(3009, 52007, 5, "http://x/chapter/1;http://x/chapter/2", ok, err); },
+       [&](HttpConnector& n) {
+         n.ReqChapterMediaeDelete(3009, 52007, 5, "http://x/chapter/1;http://x/chapter/2", ok, err);
+       },
        "/api/removeMediae",
-       {{"book_key", "3009"}, {"chapter_key", "52007"}, {"chapter_no", "5"},
+       {{"book_key", "3009"},
+        {"chapter_key", "52007"},
+        {"chapter_no", "5"},
         {"mediaUrl", "http://x/chapter/1;http://x/chapter/2"}}},
-      {"getMediae", [&](HttpConnector& n) { n.ReqChapterMediae_Req(52008, ok, err); }, "/api/getMediae",
+      {"getMediae",
+       [&](HttpConnector& n) { n.ReqChapterMediae_Req(52008, ok, err); },
+       "/api/getMediae",
        {{"chapter_key", "52008"}}},
-      {"vote", [&](HttpConnector& n) { n.ReqVote(52009, 902, ok, err); }, "/api/vote",
+      {"vote",
+       [&](HttpConnector& n) { n.ReqVote(52009, 902, ok, err); },
+       "/api/vote",
        {{"chapter_key", "52009"}, {"vote_list_key", "902"}}},
       {"getvote", [&](HttpConnector& n) { n.ReqGetVote(52010, ok, err); }, "/api/getvote", {{"chapter_key", "52010"}}},
       {"emptypage", [&](HttpConnector& n) { n.ReqEmptyPage(3010, ok, err); }, "/api/emptypage", {{"book_key", "3010"}}},
       {"genrelist", [&](HttpConnector& n) { n.ReqGenreList(ok); }, "/api/genrelist", {}},
-      {"bookgenrelist", [&](HttpConnector& n) { n.BookReqGenreList(3011, ok, err, other); }, "/api/bookgenrelist",
+      {"bookgenrelist",
+       [&](HttpConnector& n) { n.BookReqGenreList(3011, ok, err, other); },
+       "/api/bookgenrelist",
        {{"book_key", "3011"}}},
       // Book editing, the editor's address and page binding.
-      {"bookcoverupdate", [&](HttpConnector& n) { n.ReqBookCoverUpdate(3012, "cover/9.png", ok, err); },
-       "/api/bookcoverupdate", {{"book_key", "3012"}, {"illust_img_url", "cover/9.png"}}},
-      {"booknmcheck", [&](HttpConnector& n) { n.ReqBookNmCheck("별의 노래", ok, err); }, "/api/booknmcheck",
+      {"bookcoverupdate",
+       [&](HttpConnector& n) { n.ReqBookCoverUpdate(3012, "cover/9.png", ok, err); },
+       "/api/bookcoverupdate",
+       {{"book_key", "3012"}, {"illust_img_url", "cover/9.png"}}},
+      {"booknmcheck",
+       [&](HttpConnector& n) { n.ReqBookNmCheck("별의 노래", ok, err); },
+       "/api/booknmcheck",
        {{"book_nm", "별의 노래"}}},
-      {"editor/url", [&](HttpConnector& n) { n.ReqEdiotrUrl(52011, 2, 1, 14, ok, err); }, "/api/editor/url",
+      {"editor/url",
+       [&](HttpConnector& n) { n.ReqEdiotrUrl(52011, 2, 1, 14, ok, err); },
+       "/api/editor/url",
        {{"chapter_key", "52011"}, {"device", "2"}, {"auto_save", "1"}, {"version", "14"}}},
-      {"editor/url_V2", [&](HttpConnector& n) { n.ReqEdiotrUrl_V2(52012, 2, 0, ok, err); }, "/api/editor/url_V2",
+      {"editor/url_V2",
+       [&](HttpConnector& n) { n.ReqEdiotrUrl_V2(52012, 2, 0, ok, err); },
+       "/api/editor/url_V2",
        {{"chapter_key", "52012"}, {"device", "2"}, {"auto_save", "0"}}},
-      {"editor/url_V3", [&](HttpConnector& n) { n.ReqEdiotrUrl_V3(52013, 1, 1, ok, err); }, "/api/editor/url_V3",
+      {"editor/url_V3",
+       [&](HttpConnector& n) { n.ReqEdiotrUrl_V3(52013, 1, 1, ok, err); },
+       "/api/editor/url_V3",
        {{"chapter_key", "52013"}, {"device", "1"}, {"auto_save", "1"}}},
-      {"booknmedit", [&](HttpConnector& n) { n.ReqBookNameEdit(3013, "새 제목", ok, err); }, "/api/booknmedit",
+      {"booknmedit",
+       [&](HttpConnector& n) { n.ReqBookNameEdit(3013, "새 제목", ok, err); },
+       "/api/booknmedit",
        {{"book_key", "3013"}, {"book_nm", "새 제목"}}},
       {"booktagedit",
        [&](HttpConnector& n) { n.ReqBookTagEdit(3014, R"([{"tag_genre_key":1,"genre_nm":"로맨스"}])", ok, err); },
-       "/api/booktagedit", {{"book_key", "3014"}, {"tag", R"([{"tag_genre_key":1,"genre_nm":"로맨스"}])"}}},
-      {"bookintroedit", [&](HttpConnector& n) { n.ReqBookIntroEdit(3015, "다시 쓴 소개", ok, err); },
-       "/api/bookintroedit", {{"book_key", "3015"}, {"intro", "다시 쓴 소개"}}},
-      {"bookimgedit", [&](HttpConnector& n) { n.ReqBookImageEdit(3016, "upload/1/3.png", ok, err); },
-       "/api/bookimgedit", {{"book_key", "3016"}, {"img_url", "upload/1/3.png"}}},
-      {"deleteTemporaryChapter", [&](HttpConnector& n) { n.ReqDeleteTemporaryChapter(3017, 52014, ok, err); },
-       "/api/deleteTemporaryChapter", {{"book_key", "3017"}, {"chapter_key", "52014"}}},
+       "/api/booktagedit",
+       {{"book_key", "3014"}, {"tag", R"([{"tag_genre_key":1,"genre_nm":"로맨스"}])"}}},
+      {"bookintroedit",
+       [&](HttpConnector& n) { n.ReqBookIntroEdit(3015, "다시 쓴 소개", ok, err); },
+       "/api/bookintroedit",
+       {{"book_key", "3015"}, {"intro", "다시 쓴 소개"}}},
+      {"bookimgedit",
+       [&](HttpConnector& n) { n.ReqBookImageEdit(3016, "upload/1/3.png", ok, err); },
+       "/api/bookimgedit",
+       {{"book_key", "3016"}, {"img_url", "upload/1/3.png"}}},
+      {"deleteTemporaryChapter",
+       [&](HttpConnector& n) { n.ReqDeleteTemporaryChapter(3017, 52014, ok, err); },
+       "/api/deleteTemporaryChapter",
+       {{"book_key", "3017"}, {"chapter_key", "52014"}}},
       {"bookwhitedomain", [&](HttpConnector& n) { n.ReqBookWhiteDomain(ok, err); }, "/api/bookwhitedomain", {}},
-      {"pagelisttobind", [&](HttpConnector& n) { n.ReqPageListToBind(20, 1, 3018, ok, err); }, "/api/pagelisttobind",
+      {"pagelisttobind",
+       [&](HttpConnector& n) { n.ReqPageListToBind(20, 1, 3018, ok, err); },
+       "/api/pagelisttobind",
        {{"paginate", "20"}, {"page", "1"}, {"book_key", "3018"}}},
-      {"pagelistbound", [&](HttpConnector& n) { n.ReqPageListBound(10, 2, 3019, 52015, ok, err); },
-       "/api/pagelistbound", {{"paginate", "10"}, {"page", "2"}, {"book_key", "3019"}, {"chapter_key", "52015"}}},
-      {"chapterlistbound", [&](HttpConnector& n) { n.ReqChapterListBound(30, 3, 3020, ok, err); },
-       "/api/chapterlistbound", {{"paginate", "30"}, {"page", "3"}, {"book_key", "3020"}}},
-      {"bind", [&](HttpConnector& n) { n.ReqBind(52016, "묶은 회차", "작가의 말", "81003,81001", ok, err); },
+      {"pagelistbound",
+       [&](HttpConnector& n) { n.ReqPageListBound(10, 2, 3019, 52015, ok, err); },
+       "/api/pagelistbound",
+       {{"paginate", "10"}, {"page", "2"}, {"book_key", "3019"}, {"chapter_key", "52015"}}},
+      {"chapterlistbound",
+       [&](HttpConnector& n) { n.ReqChapterListBound(30, 3, 3020, ok, err); },
+       "/api/chapterlistbound",
+       {{"paginate", "30"}, {"page", "3"}, {"book_key", "3020"}}},
+      {"bind",
+       [&](HttpConnector& n) { n.ReqBind(52016, "묶은 회차", "작가의 말", "81003,81001", ok, err); },
        "/api/bind",
-       {{"chapter_key", "52016"}, {"chapter_title", "묶은 회차"}, {"writer_word", "작가의 말"},
+       {{"chapter_key", "52016"},
+        {"chapter_title", "묶은 회차"},
+        {"writer_word", "작가의 말"},
         {"page_list", "81003,81001"}}},
       // The writing assistant's energy, book deletion and the creator dashboard.
       {"quib/check", [&](HttpConnector& n) { n.ReqQuibCheck(2, ok, err); }, "/api/quib/check", {{"type", "2"}}},
       {"quib/use", [&](HttpConnector& n) { n.ReqQuibUse(3, ok, err); }, "/api/quib/use", {{"type", "3"}}},
-      {"quib/restore", [&](HttpConnector& n) { n.ReqQuibRestore(17, ok, err); }, "/api/quib/restore",
+      {"quib/restore",
+       [&](HttpConnector& n) { n.ReqQuibRestore(17, ok, err); },
+       "/api/quib/restore",
        {{"energy_use_key", "17"}}},
-      {"mybookdelete", [&](HttpConnector& n) { n.ReqBookDelete(3021, ok, err); }, "/api/mybookdelete",
+      {"mybookdelete",
+       [&](HttpConnector& n) { n.ReqBookDelete(3021, ok, err); },
+       "/api/mybookdelete",
        {{"book_key", "3021"}}},
-      {"allstatistics single", [&](HttpConnector& n) { n.ReqDashboard_Statistics_Single(1, ok, err); },
-       "/api/studio/dashboard/allstatistics", {{"sts_type", "1"}}},
-      {"allstatistics multi", [&](HttpConnector& n) { n.ReqDashboard_Statistics_Multi(2, ok, err); },
-       "/api/studio/dashboard/allstatistics", {{"sts_type", "2"}}},
-      {"allstatistics view", [&](HttpConnector& n) { n.ReqDashboard_Statistics_View(ok, err); },
-       "/api/studio/dashboard/allstatistics", {{"sts_type", "4"}}},
-      {"allcharacterlike5", [&](HttpConnector& n) { n.ReqDashboard_PopularCharacter(ok, err); },
-       "/api/studio/dashboard/allcharacterlike5", {}},
-      {"bookstatistics single", [&](HttpConnector& n) { n.ReqDashboard_StoryStatistics_Single(3, 3022, ok, err); },
-       "/api/studio/dashboard/bookstatistics", {{"sts_type", "3"}, {"book_key", "3022"}}},
-      {"bookstatistics multi", [&](HttpConnector& n) { n.ReqDashboard_StoryStatistics_Multi(2, 3023, ok, err); },
-       "/api/studio/dashboard/bookstatistics", {{"sts_type", "2"}, {"book_key", "3023"}}},
-      {"bookstatistics view", [&](HttpConnector& n) { n.ReqDashboard_StoryStatistics_View(3024, ok, err); },
-       "/api/studio/dashboard/bookstatistics", {{"sts_type", "4"}, {"book_key", "3024"}}},
-      {"bookcharacterlike5", [&](HttpConnector& n) { n.ReqDashboard_StoryPopularCharacter(3025, ok, err); },
-       "/api/studio/dashboard/bookcharacterlike5", {{"book_key", "3025"}}},
-      {"bookchapterrated", [&](HttpConnector& n) { n.ReqDashboard_StoryRating(3026, ok, err); },
-       "/api/studio/bookchapterrated", {{"book_key", "3026"}}},
-      {"bookchapterratedlist", [&](HttpConnector& n) { n.ReqDashboard_StoryRatingList(3027, 2, 30, ok, err); },
-       "/api/studio/bookchapterratedlist", {{"book_key", "3027"}, {"page", "2"}, {"paginate", "30"}}},
-      {"whisper/booklist", [&](HttpConnector& n) { n.ReqDashboard_StoryMessageList(3028, 1, 5, ok, err); },
-       "/api/studio/whisper/booklist", {{"book_key", "3028"}, {"page", "1"}, {"paginate", "5"}}},
-      {"whisper/userblock", [&](HttpConnector& n) { n.ReqDashboard_StoryMessageBlock(7001, 8, 3, "욕설", ok, err); },
+      {"allstatistics single",
+       [&](HttpConnector& n) { n.ReqDashboard_Statistics_Single(1, ok, err); },
+       "/api/studio/dashboard/allstatistics",
+       {{"sts_type", "1"}}},
+      {"allstatistics multi",
+       [&](HttpConnector& n) { n.ReqDashboard_Statistics_Multi(2, ok, err); },
+       "/api/studio/dashboard/allstatistics",
+       {{"sts_type", "2"}}},
+      {"allstatistics view",
+       [&](HttpConnector& n) { n.ReqDashboard_Statistics_View(ok, err); },
+       "/api/studio/dashboard/allstatistics",
+       {{"sts_type", "4"}}},
+      {"allcharacterlike5",
+       [&](HttpConnector& n) { n.ReqDashboard_PopularCharacter(ok, err); },
+       "/api/studio/dashboard/allcharacterlike5",
+       {}},
+      {"bookstatistics single",
+       [&](HttpConnector& n) { n.ReqDashboard_StoryStatistics_Single(3, 3022, ok, err); },
+       "/api/studio/dashboard/bookstatistics",
+       {{"sts_type", "3"}, {"book_key", "3022"}}},
+      {"bookstatistics multi",
+       [&](HttpConnector& n) { n.ReqDashboard_StoryStatistics_Multi(2, 3023, ok, err); },
+       "/api/studio/dashboard/bookstatistics",
+       {{"sts_type", "2"}, {"book_key", "3023"}}},
+      {"bookstatistics view",
+       [&](HttpConnector& n) { n.ReqDashboard_StoryStatistics_View(3024, ok, err); },
+       "/api/studio/dashboard/bookstatistics",
+       {{"sts_type", "4"}, {"book_key", "3024"}}},
+      {"bookcharacterlike5",
+       [&](HttpConnector& n) { n.ReqDashboard_StoryPopularCharacter(3025, ok, err); },
+       "/api/studio/dashboard/bookcharacterlike5",
+       {{"book_key", "3025"}}},
+      {"bookchapterrated",
+       [&](HttpConnector& n) { n.ReqDashboard_StoryRating(3026, ok, err); },
+       "/api/studio/bookchapterrated",
+       {{"book_key", "3026"}}},
+      {"bookchapterratedlist",
+       [&](HttpConnector& n) { n.ReqDashboard_StoryRatingList(3027, 2, 30, ok, err); },
+       "/api/studio/bookchapterratedlist",
+       {{"book_key", "3027"}, {"page", "2"}, {"paginate", "30"}}},
+      {"whisper/booklist",
+       [&](HttpConnector& n) { n.ReqDashboard_StoryMessageList(3028, 1, 5, ok, err); },
+       "/api/studio/whisper/booklist",
+       {{"book_key", "3028"}, {"page", "1"}, {"paginate", "5"}}},
+      {"whisper/userblock",
+       [&](HttpConnector& n) { n.ReqDashboard_StoryMessageBlock(7001, 8, 3, "욕설", ok, err); },
        "/api/studio/whisper/userblock",
        {{"whisper_key", "7001"}, {"c_report_type", "8"}, {"c_report_key", "3"}, {"content", "욕설"}}},
   };
@@ -244,21 +330,35 @@ TEST_F(BookWireTest, IrregularRequestsGoOutAsTheirCallersBuiltThem) {
   sf.genre_nm = "SF";
 
   const std::vector<IrregularCase> cases = {
-      {"a book that is not adult, with no genre chosen", none,
-       [&](HttpConnector& n) { n.ReqBookInsert(0, 1, "", "제목", "", "", "", GenreTagJson({}), false, ok, err, other); },
-       "/api/bookinsert", mine,
-       {{"world_key", "0"}, {"book_type", "1"}, {"book_nm", "제목"}, {"book_one_intro", ""}, {"book_summary", ""},
-        {"illust_img_url", ""}, {"link_url", ""}, {"tag", "[]"}, {"adult_type", "0"}},
+      {"a book that is not adult, with no genre chosen",
+       none,
+       [&](HttpConnector& n) {
+         n.ReqBookInsert(0, 1, "", "제목", "", "", "", GenreTagJson({}), false, ok, err, other);
+       },
+       "/api/bookinsert",
+       mine,
+       {{"world_key", "0"},
+        {"book_type", "1"},
+        {"book_nm", "제목"},
+        {"book_one_intro", ""},
+        {"book_summary", ""},
+        {"illust_img_url", ""},
+        {"link_url", ""},
+        {"tag", "[]"},
+        {"adult_type", "0"}},
        std::nullopt},
-      {"genre slots: empty ones are left out", none,
+      {"genre slots: empty ones are left out",
+       none,
        [&](HttpConnector& n) {
          n.ReqBookTagEdit(3100, GenreTagJson({fantasy, emptySlot, sf}), ok, err);
        },
-       "/api/booktagedit", mine,
+       "/api/booktagedit",
+       mine,
        {{"book_key", "3100"},
         {"tag", R"([{"tag_genre_key":2,"genre_nm":"판타지"},{"tag_genre_key":5,"genre_nm":"SF"}])"}},
        std::nullopt},
-      {"a book built by the caller goes out unchanged, token included", none,
+      {"a book built by the caller goes out unchanged, token included",
+       none,
        [&](HttpConnector& n) {
          BookInsert_Req req(otherToken);
          req.world_key = 12;
@@ -268,11 +368,20 @@ TEST_F(BookWireTest, IrregularRequestsGoOutAsTheirCallersBuiltThem) {
          req.adult_type = 1;
          n.ReqBookInsert(req, ok, err);
        },
-       "/api/bookinsert", [&] { return std::optional<std::string>("Bearer " + otherToken); },
-       {{"world_key", "12"}, {"book_type", "2"}, {"book_nm", "외전"}, {"book_one_intro", ""}, {"book_summary", ""},
-        {"illust_img_url", ""}, {"link_url", "https://youtube.com/x"}, {"tag", ""}, {"adult_type", "1"}},
+       "/api/bookinsert",
+       [&] { return std::optional<std::string>("Bearer " + otherToken); },
+       {{"world_key", "12"},
+        {"book_type", "2"},
+        {"book_nm", "외전"},
+        {"book_one_intro", ""},
+        {"book_summary", ""},
+        {"illust_img_url", ""},
+        {"link_url", "https://youtube.com/x"},
+        {"tag", ""},
+        {"adult_type", "1"}},
        std::nullopt},
-      {"a vote built by the caller goes out unchanged, token included", none,
+      {"a vote built by the caller goes out unchanged, token included",
+       none,
        [&](HttpConnector& n) {
          VoteReg_Req req(otherToken);
          req.chapter_key = 52100;
@@ -284,30 +393,53 @@ TEST_F(BookWireTest, IrregularRequestsGoOutAsTheirCallersBuiltThem) {
          req.color_2 = "#4D96FF";
          n.ReqVoteReg(req, ok, err);
        },
-       "/api/votereg", [&] { return std::optional<std::string>("Bearer " + otherToken); },
-       {{"chapter_key", "52100"}, {"title", "누구를 믿을까?"}, {"end_dt", "2024-06-01 23:59:00"},
-        {"content_1", "서하"}, {"content_2", "도윤"}, {"color_1", "#FF6B6B"}, {"color_2", "#4D96FF"}},
+       "/api/votereg",
+       [&] { return std::optional<std::string>("Bearer " + otherToken); },
+       {{"chapter_key", "52100"},
+        {"title", "누구를 믿을까?"},
+        {"end_dt", "2024-06-01 23:59:00"},
+        {"content_1", "서하"},
+        {"content_2", "도윤"},
+        {"color_1", "#FF6B6B"},
+        {"color_2", "#4D96FF"}},
        std::nullopt},
-      {"chapter media: four fields and the file part in one multipart body", none,
+      {"chapter media: four fields and the file part in one multipart body",
+       none,
        [&](HttpConnector& n) { n.ReqChapterMediaUpload(3101, 52101, 3, 0, std::string("\x89PNG\0\x01", 6), ok, err); },
-       "/api/uploadMedia", mine,
+       "/api/uploadMedia",
+       mine,
        {{"book_key", "3101"}, {"chapter_key", "52101"}, {"chapter_no", "3"}, {"type", "0"}},
        std::string("\x89PNG\0\x01", 6)},
-      {"page size and number travel as decimal text", none,
-       [&](HttpConnector& n) { n.ReqPageListBound(20, 1, 3102, 52102, ok, err); }, "/api/pagelistbound", mine,
-       {{"paginate", "20"}, {"page", "1"}, {"book_key", "3102"}, {"chapter_key", "52102"}}, std::nullopt},
-      {"binding one page sends its key alone", none,
-       [&](HttpConnector& n) { n.ReqBind(52103, "1화", "", JoinPageKeys({81007}), ok, err); }, "/api/bind", mine,
+      {"page size and number travel as decimal text",
+       none,
+       [&](HttpConnector& n) { n.ReqPageListBound(20, 1, 3102, 52102, ok, err); },
+       "/api/pagelistbound",
+       mine,
+       {{"paginate", "20"}, {"page", "1"}, {"book_key", "3102"}, {"chapter_key", "52102"}},
+       std::nullopt},
+      {"binding one page sends its key alone",
+       none,
+       [&](HttpConnector& n) { n.ReqBind(52103, "1화", "", JoinPageKeys({81007}), ok, err); },
+       "/api/bind",
+       mine,
        {{"chapter_key", "52103"}, {"chapter_title", "1화"}, {"writer_word", ""}, {"page_list", "81007"}},
        std::nullopt},
-      {"binding pages keeps the order chosen, without blanks", none,
-       [&](HttpConnector& n) { n.ReqBind(52104, "2화", "끝", JoinPageKeys({81009, 81002, 81005}), ok, err); },
-       "/api/bind", mine,
+      {"binding pages keeps the order chosen, without blanks",
+       none,
+       [&](HttpConnector& n) {
+         n.ReqBind(52104, "2화", "끝", JoinPageKeys({81009, 81002, 81005}), ok, err);
+       },
+       "/api/bind",
+       mine,
        {{"chapter_key", "52104"}, {"chapter_title", "2화"}, {"writer_word", "끝"}, {"page_list", "81009,81002,81005"}},
        std::nullopt},
-      {"the view statistics ask for story stages themselves", none,
+      {"the view statistics ask for story stages themselves",
+       none,
        [&](HttpConnector& n) { n.ReqDashboard_StoryStatistics_View(3103, ok, err); },
-       "/api/studio/dashboard/bookstatistics", mine, {{"sts_type", "4"}, {"book_key", "3103"}}, std::nullopt},
+       "/api/studio/dashboard/bookstatistics",
+       mine,
+       {{"sts_type", "4"}, {"book_key", "3103"}},
+       std::nullopt},
       {"a guest deletes through the same path, with an empty bearer",
        [&] {
          SignInAs("");
@@ -316,8 +448,11 @@ TEST_F(BookWireTest, IrregularRequestsGoOutAsTheirCallersBuiltThem) {
          });
        },
        // The client sends "Bearer "; HTTP takes the blank after a header value as padding.
-       [&](HttpConnector& n) { n.ReqBookDelete(3104, ok, err); }, "/api/mybookdelete",
-       [] { return std::optional<std::string>("Bearer"); }, {{"book_key", "3104"}}, std::nullopt},
+       [&](HttpConnector& n) { n.ReqBookDelete(3104, ok, err); },
+       "/api/mybookdelete",
+       [] { return std::optional<std::string>("Bearer"); },
+       {{"book_key", "3104"}},
+       std::nullopt},
   };
   for (const IrregularCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -377,12 +512,13 @@ TEST_F(BookWireTest, RepliesForADisposedReceiverAreDropped) {
   const std::vector<Case> cases = {
       {"bookgenrelist",
        [&](HttpConnector::Receiver r, std::function<void()> delivered) {
-         net().BookReqGenreList(book, [=](const BookGenreList_Ack&) { delivered(); }, nullptr, r);
+         net().BookReqGenreList(
+             book, [=](const BookGenreList_Ack&) { delivered(); }, nullptr, r);
        }},
       {"bookinsert",
        [&](HttpConnector::Receiver r, std::function<void()> delivered) {
-         net().ReqBookInsert(0, 1, "", "버려진 답", "", "", "", "[]", false,
-                             [=](const BookInsert_Ack&) { delivered(); }, nullptr, r);
+         net().ReqBookInsert(
+             0, 1, "", "버려진 답", "", "", "", "[]", false, [=](const BookInsert_Ack&) { delivered(); }, nullptr, r);
        }},
   };
   for (const Case& c : cases) {
@@ -414,21 +550,24 @@ TEST_F(BookWireTest, WritingAChapterReadsBackWhatWasStored) {
   ASSERT_EQ(bookGenres.bookgenre.size(), 1u);
   EXPECT_EQ(bookGenres.bookgenre[0].tag, genres.genrelist[1].genre_nm);
 
-  EmptyChapter_Ack first = Await<EmptyChapter_Ack>([&](auto done, auto fail) { net().ReqEmptyChapter(book, done, fail); });
+  EmptyChapter_Ack first =
+      Await<EmptyChapter_Ack>([&](auto done, auto fail) { net().ReqEmptyChapter(book, done, fail); });
   EXPECT_EQ(first.chapter_no, 1);
   EXPECT_EQ(first.finish_yn, -1);
   EXPECT_FALSE(first.isRegistered);
   const int chapter = first.chapter_key;
 
-  Await<Default_Ack>([&](auto done, auto fail) { net().ReqStoreTemporaryPage_V2(chapter, "첫 번째 밤", "초안", done, fail); });
+  Await<Default_Ack>(
+      [&](auto done, auto fail) { net().ReqStoreTemporaryPage_V2(chapter, "첫 번째 밤", "초안", done, fail); });
   EmptyChapter_Ack resumed =
       Await<EmptyChapter_Ack>([&](auto done, auto fail) { net().ReqEmptyChapter(book, done, fail); });
   EXPECT_EQ(resumed.chapter_key, chapter);
   EXPECT_EQ(resumed.content, "초안");
   EXPECT_NE(resumed.finish_yn, -1);
 
-  ChapterMediaUpload_Ack upload = Await<ChapterMediaUpload_Ack>(
-      [&](auto done, auto fail) { net().ReqChapterMediaUpload(book, chapter, 1, 0, std::string(300, 'x'), done, fail); });
+  ChapterMediaUpload_Ack upload = Await<ChapterMediaUpload_Ack>([&](auto done, auto fail) {
+    net().ReqChapterMediaUpload(book, chapter, 1, 0, std::string(300, 'x'), done, fail);
+  });
   EXPECT_EQ(upload.result.err, 0);
   EXPECT_NE(upload.imgsrv.find("chapter/"), std::string::npos);
   EXPECT_EQ(upload.totalSize, 300);
@@ -440,14 +579,16 @@ TEST_F(BookWireTest, WritingAChapterReadsBackWhatWasStored) {
       [&](auto done, auto fail) { net().ReqChapterMediaeDelete(book, chapter, 1, upload.imgsrv, done, fail); });
   EXPECT_EQ(removed.files_size, 0);
 
-  Await<Default_Ack>([&](auto done, auto fail) { net().ReqStoreChapter_V2(book, chapter, "첫 번째 밤", "본문", done, fail); });
+  Await<Default_Ack>(
+      [&](auto done, auto fail) { net().ReqStoreChapter_V2(book, chapter, "첫 번째 밤", "본문", done, fail); });
   Default_With_EXP_Ack published = Await<Default_With_EXP_Ack>(
       [&](auto done, auto fail) { net().ReqPublishChapter(book, chapter, "감사합니다", done, fail); });
   EXPECT_EQ(published.result.err, 0);
   EXPECT_EQ(published.chapter_key, chapter);
   EXPECT_GT(published.user_exp, 0);
   // The next chapter to write is a new one.
-  EmptyChapter_Ack second = Await<EmptyChapter_Ack>([&](auto done, auto fail) { net().ReqEmptyChapter(book, done, fail); });
+  EmptyChapter_Ack second =
+      Await<EmptyChapter_Ack>([&](auto done, auto fail) { net().ReqEmptyChapter(book, done, fail); });
   EXPECT_EQ(second.chapter_no, 2);
 
   VoteReg_Req vote(host_.host().GetWorld<IWorldUser>()->User()->token);
@@ -458,7 +599,8 @@ TEST_F(BookWireTest, WritingAChapterReadsBackWhatWasStored) {
   vote.content_2 = "도윤";
   vote.color_1 = "#FF6B6B";
   vote.color_2 = "#4D96FF";
-  EXPECT_EQ(Await<Default_With_EXP_Ack>([&](auto done, auto fail) { net().ReqVoteReg(vote, done, fail); }).result.err, 0);
+  EXPECT_EQ(Await<Default_With_EXP_Ack>([&](auto done, auto fail) { net().ReqVoteReg(vote, done, fail); }).result.err,
+            0);
   GetVote_Ack shown = Await<GetVote_Ack>([&](auto done, auto fail) { net().ReqGetVote(chapter, done, fail); });
   ASSERT_EQ(shown.votes.size(), 2u);
   EXPECT_EQ(shown.votes[1].content, "도윤");
@@ -501,12 +643,15 @@ TEST_F(BookWireTest, OlderWritingFormsAnswerTheirShapes) {
   EXPECT_NE(Await<Common_Ack>([&](auto done, auto fail) { net().ReqStorePageList(-5, "", done, fail); }).err, 0);
   const int chapter =
       Await<EmptyChapter_Ack>([&](auto done, auto fail) { net().ReqEmptyChapter(book, done, fail); }).chapter_key;
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqStoreTemporaryPage(chapter, "옛 초안", "초안 본문", d, f); })
-                .result.err,
+  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) {
+              net().ReqStoreTemporaryPage(chapter, "옛 초안", "초안 본문", d, f);
+            }).result.err,
             0);
-  EXPECT_EQ(Await<EmptyChapter_Ack>([&](auto d, auto f) { net().ReqEmptyChapter(book, d, f); }).chapter_title, "옛 초안");
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqStoreChapter(book, chapter, "옛 제목", "옛 본문", d, f); })
-                .result.err,
+  EXPECT_EQ(Await<EmptyChapter_Ack>([&](auto d, auto f) { net().ReqEmptyChapter(book, d, f); }).chapter_title,
+            "옛 초안");
+  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) {
+              net().ReqStoreChapter(book, chapter, "옛 제목", "옛 본문", d, f);
+            }).result.err,
             0);
   EmptyChapter_Ack stored = Await<EmptyChapter_Ack>([&](auto d, auto f) { net().ReqEmptyChapter(book, d, f); });
   EXPECT_EQ(stored.chapter_title, "옛 제목");
@@ -516,10 +661,15 @@ TEST_F(BookWireTest, OlderWritingFormsAnswerTheirShapes) {
 TEST_F(BookWireTest, EditingABookAndBindingPagesReadBack) {
   SignIn();
   const int book = NewBook("별의 노래");
-  EXPECT_NE(Await<Default_Ack>([&](auto done, auto fail) { net().ReqBookNmCheck("별의 노래", done, fail); }).result.err, 0);
-  EXPECT_EQ(Await<Default_Ack>([&](auto done, auto fail) { net().ReqBookNmCheck("빈 제목", done, fail); }).result.err, 0);
-  EXPECT_EQ(Await<Default_Ack>([&](auto done, auto fail) { net().ReqBookNameEdit(book, "빈 제목", done, fail); }).result.err, 0);
-  EXPECT_NE(Await<Default_Ack>([&](auto done, auto fail) { net().ReqBookNmCheck("빈 제목", done, fail); }).result.err, 0);
+  EXPECT_NE(Await<Default_Ack>([&](auto done, auto fail) { net().ReqBookNmCheck("별의 노래", done, fail); }).result.err,
+            0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto done, auto fail) { net().ReqBookNmCheck("빈 제목", done, fail); }).result.err,
+            0);
+  EXPECT_EQ(
+      Await<Default_Ack>([&](auto done, auto fail) { net().ReqBookNameEdit(book, "빈 제목", done, fail); }).result.err,
+      0);
+  EXPECT_NE(Await<Default_Ack>([&](auto done, auto fail) { net().ReqBookNmCheck("빈 제목", done, fail); }).result.err,
+            0);
   using Edit = std::function<void(std::function<void(const Default_Ack&)>, HttpConnector::ErrorHandler)>;
   const std::pair<const char*, Edit> edits[] = {
       {"cover", [&](auto d, auto f) { net().ReqBookCoverUpdate(book, "cover/7.png", d, f); }},
@@ -537,16 +687,18 @@ TEST_F(BookWireTest, EditingABookAndBindingPagesReadBack) {
   ASSERT_EQ(tags.bookgenre.size(), 1u);
   EXPECT_EQ(tags.bookgenre[0].tag, "무협");
 
-  EmptyChapter_Ack chapter = Await<EmptyChapter_Ack>([&](auto done, auto fail) { net().ReqEmptyChapter(book, done, fail); });
-  EdiotrUrl_Ack editor = Await<EdiotrUrl_Ack>(
-      [&](auto done, auto fail) { net().ReqEdiotrUrl_V3(chapter.chapter_key, 2, 1, done, fail); });
+  EmptyChapter_Ack chapter =
+      Await<EmptyChapter_Ack>([&](auto done, auto fail) { net().ReqEmptyChapter(book, done, fail); });
+  EdiotrUrl_Ack editor =
+      Await<EdiotrUrl_Ack>([&](auto done, auto fail) { net().ReqEdiotrUrl_V3(chapter.chapter_key, 2, 1, done, fail); });
   EXPECT_NE(editor.editor_url.find("chapter_key=" + std::to_string(chapter.chapter_key)), std::string::npos);
   EXPECT_EQ(editor.files_size, 0);
   EdiotrUrl_Ack versioned =
       Await<EdiotrUrl_Ack>([&](auto d, auto f) { net().ReqEdiotrUrl(chapter.chapter_key, 2, 0, 14, d, f); });
   EXPECT_NE(versioned.editor_url.find("version=14"), std::string::npos);
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqDeleteTemporaryChapter(book, chapter.chapter_key, d, f); })
-                .result.err,
+  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) {
+              net().ReqDeleteTemporaryChapter(book, chapter.chapter_key, d, f);
+            }).result.err,
             0);
 
   BookWhiteDomainList_Ack domains =
@@ -566,12 +718,16 @@ TEST_F(BookWireTest, EditingABookAndBindingPagesReadBack) {
     net().ReqBind(a.chapter_key, "묶은 1화", "작가의 말", JoinPageKeys({b.page_key, a.page_key}), done, fail);
   });
   EXPECT_EQ(bound.err, 0);
-  EXPECT_NE(Await<Bind_Ack>([&](auto d, auto f) { net().ReqBind(a.chapter_key, "다시", "", JoinPageKeys({a.page_key}), d, f); }).err, 0);
+  EXPECT_NE(Await<Bind_Ack>([&](auto d, auto f) {
+              net().ReqBind(a.chapter_key, "다시", "", JoinPageKeys({a.page_key}), d, f);
+            }).err,
+            0);
   PageListToBind_Ack inChapter = Await<PageListToBind_Ack>(
       [&](auto done, auto fail) { net().ReqPageListBound(20, 1, book, a.chapter_key, done, fail); });
   ASSERT_EQ(inChapter.list.data.size(), 2u);
   EXPECT_EQ(inChapter.list.data[0].content, a.content);
-  EXPECT_EQ(Await<PageListToBind_Ack>([&](auto d, auto f) { net().ReqPageListToBind(20, 1, book, d, f); }).list.total, 6);
+  EXPECT_EQ(Await<PageListToBind_Ack>([&](auto d, auto f) { net().ReqPageListToBind(20, 1, book, d, f); }).list.total,
+            6);
   ChapterInfoList_Ack chapters =
       Await<ChapterInfoList_Ack>([&](auto done, auto fail) { net().ReqChapterListBound(20, 1, book, done, fail); });
   ASSERT_EQ(chapters.list.data.size(), 1u);
@@ -619,20 +775,24 @@ TEST_F(BookWireTest, DashboardRepliesReadWithTheirShapes) {
   ASSERT_FALSE(stages.sts.empty());
   EXPECT_EQ(stages.sts[0].booksteps, 0);
   EXPECT_GT(stages.sts[0].read_cnt, 0);
-  EXPECT_FALSE(
-      Await<Statistics_View_Ack>([&](auto d, auto f) { net().ReqDashboard_StoryStatistics_View(book, d, f); }).sts.empty());
-  EXPECT_EQ(Await<Statistics_Single_Ack>([&](auto d, auto f) { net().ReqDashboard_StoryStatistics_Single(3, book, d, f); })
-                .sts.title,
+  EXPECT_FALSE(Await<Statistics_View_Ack>([&](auto d, auto f) {
+                 net().ReqDashboard_StoryStatistics_View(book, d, f);
+               }).sts.empty());
+  EXPECT_EQ(Await<Statistics_Single_Ack>([&](auto d, auto f) {
+              net().ReqDashboard_StoryStatistics_Single(3, book, d, f);
+            }).sts.title,
             "오전 6시 ~ 9시");
-  EXPECT_EQ(Await<Statistics_Multi_Ack>([&](auto d, auto f) { net().ReqDashboard_Statistics_Multi(2, d, f); }).sts.size(),
-            2u);
+  EXPECT_EQ(
+      Await<Statistics_Multi_Ack>([&](auto d, auto f) { net().ReqDashboard_Statistics_Multi(2, d, f); }).sts.size(),
+      2u);
 
   PopularCharacter_Ack popular =
       Await<PopularCharacter_Ack>([&](auto d, auto f) { net().ReqDashboard_PopularCharacter(d, f); });
   EXPECT_EQ(popular.chapter_plot.size(), 5u);
   EXPECT_EQ(popular.chapter_plot[0].world_nm, "달빛 아래 왕국");
-  EXPECT_FALSE(Await<PopularCharacter_Ack>([&](auto d, auto f) { net().ReqDashboard_StoryPopularCharacter(book, d, f); })
-                   .chapter_plot.empty());
+  EXPECT_FALSE(Await<PopularCharacter_Ack>([&](auto d, auto f) {
+                 net().ReqDashboard_StoryPopularCharacter(book, d, f);
+               }).chapter_plot.empty());
 
   StoryRating_Ack rating = Await<StoryRating_Ack>([&](auto d, auto f) { net().ReqDashboard_StoryRating(book, d, f); });
   EXPECT_EQ(rating.chapter_rated.avg_rated, "4.6");
@@ -687,11 +847,13 @@ TEST(BookWireReplyShape, WrongShapesAreUnreadableAndRightOnesRead) {
       {"GenreInfo", Reads<GenreInfo>, R"({"tag_genre_key":{}})", R"({"tag_genre_key":3,"genre_nm":"무협"})"},
       {"BookInsert_Ack", Reads<BookInsert_Ack>, R"({"result":[1]})", R"({"result":{"err":0},"book_key":3001})"},
       {"PageListInfo_Ack", Reads<PageListInfo_Ack>, "[1]", R"({"anything":[1,{"x":2}]})"},
-      {"EmptyChapter_Ack", Reads<EmptyChapter_Ack>, R"({"finish_yn":"soon"})", R"({"finish_yn":-1,"isRegistered":true})"},
+      {"EmptyChapter_Ack", Reads<EmptyChapter_Ack>, R"({"finish_yn":"soon"})",
+       R"({"finish_yn":-1,"isRegistered":true})"},
       {"GenreList_Ack", Reads<GenreList_Ack>, R"({"genrelist":{"a":1}})", R"({"genrelist":[{"tag_genre_key":1}]})"},
       {"BookGenreInfo", Reads<BookGenreInfo>, R"({"tag":[]})", R"({"tag":"SF"})"},
       {"BookGenreList_Ack", Reads<BookGenreList_Ack>, R"({"bookgenre":[5]})", R"({"bookgenre":[{"tag":"SF"}]})"},
-      {"ChapterMediaUpload_Ack", Reads<ChapterMediaUpload_Ack>, R"({"totalSize":{}})", R"({"imgsrv":"u","totalSize":9})"},
+      {"ChapterMediaUpload_Ack", Reads<ChapterMediaUpload_Ack>, R"({"totalSize":{}})",
+       R"({"imgsrv":"u","totalSize":9})"},
       {"ChapterMediae_Ack", Reads<ChapterMediae_Ack>, R"({"mediae":"u"})", R"({"mediae":[{"upload_url":"u"}]})"},
       {"ChapterMedia", Reads<ChapterMedia>, R"({"result":7})", R"({"upload_url":"u"})"},
       {"ChapterMediaeDelete_Ack", Reads<ChapterMediaeDelete_Ack>, R"({"files_size":[]})", R"({"files_size":0})"},
@@ -711,7 +873,8 @@ TEST(BookWireReplyShape, WrongShapesAreUnreadableAndRightOnesRead) {
       {"Bind_Ack", Reads<Bind_Ack>, R"({"err":{}})", R"({"err":0,"msg":"success"})"},
       {"Quib_Ack", Reads<Quib_Ack>, R"({"energy":[3]})", R"({"energy":3,"energy_use_key":4,"type":0})"},
       {"StatisticsStructure", Reads<StatisticsStructure>, R"({"cnt":{}})", R"({"title":"20대","cnt":3})"},
-      {"Statistics_Single_Ack", Reads<Statistics_Single_Ack>, R"({"sts":[{"cnt":1}]})", R"({"sts":{"cnt":1},"sts_cnt":5})"},
+      {"Statistics_Single_Ack", Reads<Statistics_Single_Ack>, R"({"sts":[{"cnt":1}]})",
+       R"({"sts":{"cnt":1},"sts_cnt":5})"},
       {"Statistics_Multi_Ack", Reads<Statistics_Multi_Ack>, R"({"sts":{"cnt":1}})", R"({"sts":[{"cnt":1}]})"},
       {"StatisticsViewStructure", Reads<StatisticsViewStructure>, R"({"booksteps":"first"})", R"({"booksteps":0})"},
       {"Statistics_View_Ack", Reads<Statistics_View_Ack>, R"({"sts":3})", R"({"sts":[{"read_cnt":3}]})"},
@@ -753,17 +916,22 @@ TEST(BookWireReplyShape, ClientOnlyFieldsAreNeverReadFromAReply) {
 TEST_F(BookWireTest, UnreadableRepliesReachTheCallerByTheirKind) {
   SignIn();
   for (const char* path : {"/api/emptychapter", "/api/storepagelist", "/api/chapterlistbound"}) {
-    server().AddRoute("POST", path, [](const backend::RecordedRequest&) { return backend::Reply{200, R"({"result":[1],"err":[],"list":3})"}; });
+    server().AddRoute("POST", path, [](const backend::RecordedRequest&) {
+      return backend::Reply{200, R"({"result":[1],"err":[],"list":3})"};
+    });
   }
   int emptyChapterErr = 0, storePageListErr = 0, chapterListErr = 0;
   bool done = false;
-  net().ReqEmptyChapter(1, [&](const EmptyChapter_Ack& a) { emptyChapterErr = a.result.err; }, nullptr);
-  net().ReqStorePageList(1, "", [&](const Common_Ack& a) { storePageListErr = a.err; }, nullptr);
-  net().ReqChapterListBound(20, 1, 1, [&](const ChapterInfoList_Ack&) { done = true; },
-                            [&](const Http_Ack_Error& e) {
-                              chapterListErr = e.result_code;
-                              done = true;
-                            });
+  net().ReqEmptyChapter(
+      1, [&](const EmptyChapter_Ack& a) { emptyChapterErr = a.result.err; }, nullptr);
+  net().ReqStorePageList(
+      1, "", [&](const Common_Ack& a) { storePageListErr = a.err; }, nullptr);
+  net().ReqChapterListBound(
+      20, 1, 1, [&](const ChapterInfoList_Ack&) { done = true; },
+      [&](const Http_Ack_Error& e) {
+        chapterListErr = e.result_code;
+        done = true;
+      });
   ASSERT_TRUE(host_.WaitFor([&] { return done; }));
   EXPECT_EQ(emptyChapterErr, -1);
   EXPECT_EQ(storePageListErr, -1);

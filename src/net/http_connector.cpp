@@ -1,15 +1,15 @@
 #include "net/http_connector.h"
 
-#include "app/states/abstract_game_state.h"
 #include "app/host/i_game.h"
-#include "app/views/ui_base.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_embedded.h"
+#include "app/states/abstract_game_state.h"
+#include "app/views/ui_base.h"
 #include "app/views/ui_top_fade_in_out.h"
 #include "app/views/web_surface_parking.h"
-#include "core/world/i_world.h"
 #include "core/boot/state_reset.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/i_world.h"
 #include "net/messages/json_reader.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
@@ -110,8 +110,8 @@ bool HttpConnector::HasToken() const { return iUser && iUser->HasToken(); }
 void HttpConnector::Enqueue(std::shared_ptr<Call> call) {
   // A named receiver replaces the owner check; otherwise the request belongs to whoever is
   // running now (a screen's routine or callback).
-  platform::OwnerRef owner = call->receiver.kind == Receiver::Kind::None ? platform::AmbientOwner::Current()
-                                                                          : platform::OwnerRef{};
+  platform::OwnerRef owner =
+      call->receiver.kind == Receiver::Kind::None ? platform::AmbientOwner::Current() : platform::OwnerRef{};
   const int32_t c = priority;
   if (c < 1) {
     priority = 1;
@@ -131,9 +131,8 @@ void HttpConnector::Enqueue(std::shared_ptr<Call> call) {
 Routine HttpConnector::JobRequest(std::shared_ptr<Call> call) {
   platform::Until turn{[this, call] { return !priorities.empty() && call->number < priorities.front().priority; }};
   co_await turn;
-  Add(call->req.get(), onAckErrorHandler.SubscribeUntil(Ref(), [this, call](const Http_Ack_Error& e) {
-    OnServerError(call, e, false);
-  }));
+  Add(call->req.get(), onAckErrorHandler.SubscribeUntil(
+                           Ref(), [this, call](const Http_Ack_Error& e) { OnServerError(call, e, false); }));
   PelkoNetwork::TransportResult r = co_await PelkoNetwork::Transaction::Request(*call->req);
   if (!Current(call)) co_return;
   if (!r.ok) {
@@ -282,8 +281,10 @@ bool HttpConnector::OnErrorHandler(const Http_Ack_Container& c, const std::strin
       e.message = ack->result.msg;
     } else {
       std::map<std::string, std::string> map = c.GetData();
-      if (auto it = map.find("message"); it != map.end()) ack->result.msg = it->second;
-      else if (auto r = map.find("result"); r != map.end()) ack->result.msg = r->second;
+      if (auto it = map.find("message"); it != map.end())
+        ack->result.msg = it->second;
+      else if (auto r = map.find("result"); r != map.end())
+        ack->result.msg = r->second;
       ack->result.err = c.statusCode;
       e.result_code = c.statusCode;
       e.message = c.message + " #=> " + ack->result.msg;
@@ -306,10 +307,9 @@ bool HttpConnector::OnErrorHandler(const Http_Ack_Container& c, const std::strin
 
 void HttpConnector::Report(const std::shared_ptr<Call>& call, const Http_Ack_Error& e) {
   if (!iGameUGS) return;
-  iGameUGS->AddUserReport(eUserReportCategory::Error, Format("Error Code:{0}", e.result_code),
-                          Format("[{0}][{1}] - {2}, ack_message:{3}", call->req->API, e.result_code, e.message,
-                                 e.ack_message),
-                          true);
+  iGameUGS->AddUserReport(
+      eUserReportCategory::Error, Format("Error Code:{0}", e.result_code),
+      Format("[{0}][{1}] - {2}, ack_message:{3}", call->req->API, e.result_code, e.message, e.ack_message), true);
 }
 
 void HttpConnector::OnServerError(const std::shared_ptr<Call>& call, const Http_Ack_Error& e, bool duringRetry) {
@@ -379,8 +379,7 @@ void HttpConnector::RunNetworkExceptionTask(const std::shared_ptr<Call>& call, b
   ClearCover();
   platform::MessageBroker::Default().Publish(error);
   ShowRetryPopup(call, "Network_Error",
-                 Format("{0}\nCode:{1}{2}", TxtMgr::Get("Network_Error_Message"), error.result_code, ""), error,
-                 false);
+                 Format("{0}\nCode:{1}{2}", TxtMgr::Get("Network_Error_Message"), error.result_code, ""), error, false);
 }
 
 void HttpConnector::ShowRetryPopup(const std::shared_ptr<Call>& call, const std::string& titleKey,
@@ -404,34 +403,32 @@ void HttpConnector::ShowRetryPopup(const std::shared_ptr<Call>& call, const std:
         if (auto* page = dynamic_cast<UI::IWebSurfaceParking*>(go->component(i))) page->UnsetWebviewBuffer();
   };
   platform::AmbientOwner::Scope scope(Ref());
-  iUI->GetUIAsyc<UI::UI_Popup_Common_Embedded>(
-      platform::BindToOwner<UI::UI_Popup_Common_Embedded*>(
-          Ref(), [this, call, titleKey, text, epoch, removePendingOnRetry, unpark](UI::UI_Popup_Common_Embedded* popup) {
-            if (!popup || epoch != epoch_) return;
-            popup->Show();
-            popup->Set(TxtMgr::Get(titleKey), text, UI::ePopupBtnType::YesOrNo);
-            popup->SetButtonText(TxtMgr::Get("Retry"), TxtMgr::Get("Restart"));
-            popup->onResult = platform::BindToOwner<UI::ePopupResult>(
-                Ref(), [this, call, epoch, removePendingOnRetry, unpark](UI::ePopupResult r) {
-                  unpark();
-                  if (epoch != epoch_) return;
-                  if (r != UI::ePopupResult::Yes) {
-                    Restart();
-                    return;
-                  }
-                  if (removePendingOnRetry) requestFactors.erase(call->req.get());
-                  requestFactors[call->req.get()] = {true, call};
-                  platform::AmbientOwner::Scope s(Ref());
-                  runner_.Start(JobRequestWithPopup(call));
-                });
-          }));
+  iUI->GetUIAsyc<UI::UI_Popup_Common_Embedded>(platform::BindToOwner<UI::UI_Popup_Common_Embedded*>(
+      Ref(), [this, call, titleKey, text, epoch, removePendingOnRetry, unpark](UI::UI_Popup_Common_Embedded* popup) {
+        if (!popup || epoch != epoch_) return;
+        popup->Show();
+        popup->Set(TxtMgr::Get(titleKey), text, UI::ePopupBtnType::YesOrNo);
+        popup->SetButtonText(TxtMgr::Get("Retry"), TxtMgr::Get("Restart"));
+        popup->onResult = platform::BindToOwner<UI::ePopupResult>(
+            Ref(), [this, call, epoch, removePendingOnRetry, unpark](UI::ePopupResult r) {
+              unpark();
+              if (epoch != epoch_) return;
+              if (r != UI::ePopupResult::Yes) {
+                Restart();
+                return;
+              }
+              if (removePendingOnRetry) requestFactors.erase(call->req.get());
+              requestFactors[call->req.get()] = {true, call};
+              platform::AmbientOwner::Scope s(Ref());
+              runner_.Start(JobRequestWithPopup(call));
+            });
+      }));
 }
 
 Routine HttpConnector::JobRequestWithPopup(std::shared_ptr<Call> call) {
   co_await platform::Seconds{kResendSeconds};
-  Add(call->req.get(), onAckErrorHandler.SubscribeUntil(Ref(), [this, call](const Http_Ack_Error& e) {
-    OnServerError(call, e, true);
-  }));
+  Add(call->req.get(),
+      onAckErrorHandler.SubscribeUntil(Ref(), [this, call](const Http_Ack_Error& e) { OnServerError(call, e, true); }));
   PelkoNetwork::TransportResult r = co_await PelkoNetwork::Transaction::Request(*call->req);
   if (!Current(call)) co_return;
   if (!r.ok) {

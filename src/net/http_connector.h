@@ -7,18 +7,18 @@
 #include <string>
 #include <type_traits>
 
+#include "net/http_connector_book.h"
+#include "net/http_connector_home.h"
+#include "net/http_connector_reading.h"
+#include "net/http_connector_service.h"
+#include "net/http_connector_shop.h"
+#include "net/http_connector_world.h"
+#include "net/http_connector_worldmanage.h"
 #include "net/messages/account_messages.h"
 #include "net/messages/default_ack.h"
 #include "net/messages/mypage_messages.h"
 #include "net/messages/upload_messages.h"
 #include "net/pelko_network.h"
-#include "net/http_connector_book.h"
-#include "net/http_connector_reading.h"
-#include "net/http_connector_home.h"
-#include "net/http_connector_service.h"
-#include "net/http_connector_shop.h"
-#include "net/http_connector_world.h"
-#include "net/http_connector_worldmanage.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
 #include "platform/rx/subject.h"
@@ -42,9 +42,12 @@ enum class ReplyKind { WithResult, TopLevelErr, NoResult };
 
 template <class Ack>
 constexpr ReplyKind ReplyKindOf() {
-  if constexpr (requires(Ack a) { a.result.err; }) return ReplyKind::WithResult;
-  else if constexpr (std::is_base_of_v<Common_Ack, Ack>) return ReplyKind::TopLevelErr;
-  else return ReplyKind::NoResult;
+  if constexpr (requires(Ack a) { a.result.err; })
+    return ReplyKind::WithResult;
+  else if constexpr (std::is_base_of_v<Common_Ack, Ack>)
+    return ReplyKind::TopLevelErr;
+  else
+    return ReplyKind::NoResult;
 }
 
 // The one client of the backend REST API: one request operation per endpoint, a queue that sends
@@ -89,7 +92,9 @@ class HttpConnector : public platform::Owner {
     call->makeReply = [] { return std::make_unique<Ack>(); };
     call->kind = ReplyKindOf<Ack>();
     if constexpr (std::is_base_of_v<Default_With_EXP_Ack, Ack>)
-      call->asExp = [](msg::Record& r) -> const Default_With_EXP_Ack* { return &static_cast<Default_With_EXP_Ack&>(r); };
+      call->asExp = [](msg::Record& r) -> const Default_With_EXP_Ack* {
+        return &static_cast<Default_With_EXP_Ack&>(r);
+      };
     call->onResult = [onResultHandler](msg::Record& r) {
       if (onResultHandler) onResultHandler(static_cast<const Ack&>(r));
     };
@@ -99,14 +104,16 @@ class HttpConnector : public platform::Owner {
   }
 
   // Account, sign-in and AI image settings.
-  void ReqArdeoAI_UseEnergy(int32_t task_id, int32_t type, std::function<void(const ArdeoAI_UseEnergy_Ack&)> onResultHandler,
+  void ReqArdeoAI_UseEnergy(int32_t task_id, int32_t type,
+                            std::function<void(const ArdeoAI_UseEnergy_Ack&)> onResultHandler,
                             ErrorHandler onErrorHandler = nullptr);
   void ReqArdeoAI_LoadData(int32_t task_id, std::function<void(const ArdeoAI_LoadData_Ack&)> onResultHandler,
                            ErrorHandler onErrorHandler = nullptr);
   void ReqArdeoAI_SaveData(int32_t task_id, const std::string& property,
                            std::function<void(const Default_Ack&)> onResultHandler,
                            ErrorHandler onErrorHandler = nullptr);
-  void ReqGetImageUrl(std::function<void(const GetImageUrl_Ack&)> onResultHandler, ErrorHandler onErrorHandler = nullptr);
+  void ReqGetImageUrl(std::function<void(const GetImageUrl_Ack&)> onResultHandler,
+                      ErrorHandler onErrorHandler = nullptr);
   void ReqCheckNickName(const std::string& nickName, std::function<void(const Default_Ack&)> onResultHandler,
                         ErrorHandler onErrorHandler);
   void ReqRegister(SNS_Type type, const std::string& socialId, const std::string& accessToken,
@@ -136,8 +143,8 @@ class HttpConnector : public platform::Owner {
 
   // The endpoint groups, one file each.
 #include "net/http_connector_book.inc"
-#include "net/http_connector_reading.inc"
 #include "net/http_connector_home.inc"
+#include "net/http_connector_reading.inc"
 #include "net/http_connector_service.inc"
 #include "net/http_connector_shop.inc"
 #include "net/http_connector_world.inc"

@@ -76,7 +76,8 @@ TEST_F(BackendConnectorTest, AResultCodeOtherThanZeroReachesTheHandler) {
   account.nickname = "하늘정원";
   server().SeedAccount(account);
   int err = -100;
-  net().ReqCheckNickName("하늘정원", [&](const Default_Ack& a) { err = a.result.err; }, nullptr);
+  net().ReqCheckNickName(
+      "하늘정원", [&](const Default_Ack& a) { err = a.result.err; }, nullptr);
   ASSERT_TRUE(host_.WaitFor([&] { return err != -100; }));
   EXPECT_EQ(err, 21);
 }
@@ -163,7 +164,8 @@ TEST_F(BackendConnectorTest, FaultsUnderLoadEndEveryRequestOnceInOrder) {
   server().SetFault("/api/load/0", {backend::Fault::Delay, 500, "", 0.3, 1});
   for (int i = 0; i < 5; ++i) {
     auto req = std::make_shared<Seq_Req>("load/0");
-    net().Request<Default_Ack>(req, [&](const Default_Ack&) { late = true; }, [&](const Http_Ack_Error&) { late = true; });
+    net().Request<Default_Ack>(
+        req, [&](const Default_Ack&) { late = true; }, [&](const Http_Ack_Error&) { late = true; });
   }
   host_.RunFrames(1);
   HttpConnector::UnInitialize();

@@ -53,8 +53,8 @@ void HttpConnector::ReqEmptyChapter(int32_t bookKey, std::function<void(const Em
 }
 
 void HttpConnector::ReqStoreChapter(int32_t bookKey, int32_t chapterKey, const std::string& title,
-                                    const std::string& content,
-                                    std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler) {
+                                    const std::string& content, std::function<void(const Default_Ack&)> onResultHandler,
+                                    Err onErrorHandler) {
   auto req = std::make_shared<StoreChapter_Req>(Token());
   req->book_key = bookKey;
   req->chapter_key = chapterKey;
@@ -84,8 +84,7 @@ void HttpConnector::ReqStorePageList(int32_t bookKey, const std::string& pageKey
 
 void HttpConnector::ReqStoreTemporaryPage(int32_t chapter_key, const std::string& chapter_title,
                                           const std::string& content,
-                                          std::function<void(const Default_Ack&)> onResultHandler,
-                                          Err onErrorHandler) {
+                                          std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WriteTmp_Req>(Token());
   req->chapter_key = chapter_key;
   req->chapter_title = chapter_title;
@@ -151,8 +150,8 @@ void HttpConnector::ReqVoteReg(VoteReg_Req req, std::function<void(const Default
   Request(std::make_shared<VoteReg_Req>(std::move(req)), std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqVote(int32_t chapterKey, int32_t voteListKey, std::function<void(const Vote_Ack&)> onResultHandler,
-                            Err onErrorHandler) {
+void HttpConnector::ReqVote(int32_t chapterKey, int32_t voteListKey,
+                            std::function<void(const Vote_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<Vote_Req>(Token());
   req->chapter_key = chapterKey;
   req->vote_list_key = voteListKey;

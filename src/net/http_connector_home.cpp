@@ -34,8 +34,10 @@ constexpr int32_t kMissions = 1;
 
 template <class T = TxtMgr>
 std::string CountryCode() {
-  if constexpr (requires { T::GetCountryCode(); }) return T::GetCountryCode();
-  else return kKoreanCountryCode;
+  if constexpr (requires { T::GetCountryCode(); })
+    return T::GetCountryCode();
+  else
+    return kKoreanCountryCode;
 }
 
 std::shared_ptr<HomeModuleDetail_Req> ModuleRequest(const std::string& token, int32_t hometab_key) {
@@ -111,8 +113,9 @@ void HttpConnector::ReqHomeModuleDetail_WriterList(int32_t hometab_key, int32_t 
   Request(ModuleRequest(Token(), hometab_key, page, count), std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqHomeModuleDetail_ImageButtonList(
-    int32_t hometab_key, std::function<void(const ImageButtonList_Ack&)> onResultHandler, Err onErrorHandler) {
+void HttpConnector::ReqHomeModuleDetail_ImageButtonList(int32_t hometab_key,
+                                                        std::function<void(const ImageButtonList_Ack&)> onResultHandler,
+                                                        Err onErrorHandler) {
   Request(ModuleRequest(Token(), hometab_key, kFirstPage, kWidePageSize), std::move(onResultHandler),
           std::move(onErrorHandler));
 }
@@ -316,8 +319,7 @@ void HttpConnector::ReqUseSupportItem(int32_t itemBuyKey, int32_t wuserKey, cons
 
 void HttpConnector::ReqGetReceiveHeartCount(std::function<void(const GetReceiveHeartCount_Ack&)> onResultHandler,
                                             Err onErrorHandler) {
-  Request(std::make_shared<GetReceiveHeartCount_Req>(Token()), std::move(onResultHandler),
-          std::move(onErrorHandler));
+  Request(std::make_shared<GetReceiveHeartCount_Req>(Token()), std::move(onResultHandler), std::move(onErrorHandler));
 }
 
 void HttpConnector::ReqGetReciveHeartList(int32_t page, int32_t count,
@@ -362,9 +364,8 @@ void HttpConnector::ReqReportList(int32_t c_report_type, std::function<void(cons
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqReport(int32_t report_type, int32_t target_key, int32_t c_report_key,
-                              const std::string& content, std::function<void(const Report_Ack&)> onResultHandler,
-                              Err onErrorHandler) {
+void HttpConnector::ReqReport(int32_t report_type, int32_t target_key, int32_t c_report_key, const std::string& content,
+                              std::function<void(const Report_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<Report_Req>(Token());
   req->report_type = report_type;
   req->target_key = target_key;
@@ -420,8 +421,7 @@ void HttpConnector::ReqAchievementList(int32_t book_key,
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqMissionList(std::function<void(const Mission_List_Ack&)> onResultHandler,
-                                   Err onErrorHandler) {
+void HttpConnector::ReqMissionList(std::function<void(const Mission_List_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<Mission_Achieve_List_Req>(Token(), HasToken());
   req->mission_type = kMissions;
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));

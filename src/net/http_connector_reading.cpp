@@ -142,8 +142,7 @@ void HttpConnector::ReqComment(int32_t chapterKey, int32_t commentKey,
 }
 
 void HttpConnector::ReqCommentList(int32_t chapterKey, eListSortType sortType, int32_t page, int32_t count,
-                                   std::function<void(const CommentList_Ack&)> onResultHandler,
-                                   Err onErrorHandler) {
+                                   std::function<void(const CommentList_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<CommentList_Req>(Token(), HasToken());
   req->chapter_key = chapterKey;
   req->sort_type = static_cast<int32_t>(sortType) == kSortByLikes ? kSortByLikes : kSortByDate;
@@ -250,9 +249,8 @@ void HttpConnector::ReqStudioBookWorldBuildingInsert(
 }
 
 void HttpConnector::ReqStudioBookWorldBuildingCount(
-    int32_t book_key, int32_t catalog_key,
-    std::function<void(const StudioBookWorldBuildingCount_Ack&)> onResultHandler, Err onErrorHandler,
-    Receiver receiver) {
+    int32_t book_key, int32_t catalog_key, std::function<void(const StudioBookWorldBuildingCount_Ack&)> onResultHandler,
+    Err onErrorHandler, Receiver receiver) {
   auto req = std::make_shared<StudioBookWorldBuildingCount_Req>(Token());
   req->book_key = book_key;
   req->catalog_key = catalog_key;
@@ -261,8 +259,7 @@ void HttpConnector::ReqStudioBookWorldBuildingCount(
 
 void HttpConnector::ReqStudioBookWorldBuildingDelete(
     int32_t book_key, const std::string& book_plot_key,
-    std::function<void(const StudioWorldBuildingDelete_Ack&)> onResultHandler, Err onErrorHandler,
-    Receiver receiver) {
+    std::function<void(const StudioWorldBuildingDelete_Ack&)> onResultHandler, Err onErrorHandler, Receiver receiver) {
   auto req = std::make_shared<StudioBookWorldBuildingDelete_Req>(Token());
   req->book_key = book_key;
   req->book_plot_key = book_plot_key;
@@ -295,8 +292,7 @@ void HttpConnector::ReqStudioChapterWorldBuildingInsert(
 
 void HttpConnector::ReqStudioChapterWorldBuildingDelete(
     int32_t chapter_key, const std::string& chapter_plot_key,
-    std::function<void(const StudioWorldBuildingDelete_Ack&)> onResultHandler, Err onErrorHandler,
-    Receiver receiver) {
+    std::function<void(const StudioWorldBuildingDelete_Ack&)> onResultHandler, Err onErrorHandler, Receiver receiver) {
   auto req = std::make_shared<StudioChapterWorldBuildingDelete_Req>(Token());
   req->chapter_key = chapter_key;
   req->chapter_plot_key = chapter_plot_key;
@@ -330,8 +326,8 @@ void HttpConnector::ReqStudioInChapterNo(int32_t book_key, int32_t inchapterno,
 }
 
 void HttpConnector::ReqStudioCharacterVote(int32_t chapter_key, int32_t chapter_plot_key,
-                                           std::function<void(const Default_Ack&)> onResultHandler,
-                                           Err onErrorHandler, Receiver receiver) {
+                                           std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler,
+                                           Receiver receiver) {
   auto req = std::make_shared<StudioCharacterVote_Req>(Token());
   req->chapter_key = chapter_key;
   req->chapter_plot_key = chapter_plot_key;
@@ -374,8 +370,7 @@ void HttpConnector::ReqStudioCharacterSurveyList(
 
 void HttpConnector::ReqStudioCharacterSurveyAdd(
     int32_t chapter_key, int32_t survey_list_key,
-    std::function<void(const StudioCharacterSurveyAdd_Ack&)> onResultHandler, Err onErrorHandler,
-    Receiver receiver) {
+    std::function<void(const StudioCharacterSurveyAdd_Ack&)> onResultHandler, Err onErrorHandler, Receiver receiver) {
   auto req = std::make_shared<StudioCharacterSurveyAdd_Req>(Token());
   req->chapter_key = chapter_key;
   req->survey_list_key = survey_list_key;

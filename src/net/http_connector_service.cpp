@@ -92,8 +92,7 @@ void HttpConnector::ReqGetNoti(std::function<void(const NotiRequestList_Ack&)> o
   Request(std::make_shared<GetNoti_Req>(Token()), std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqGetNotiSetting(std::function<void(const NotiSetting_Ack&)> onResultHandler,
-                                      Err onErrorHandler) {
+void HttpConnector::ReqGetNotiSetting(std::function<void(const NotiSetting_Ack&)> onResultHandler, Err onErrorHandler) {
   Request(std::make_shared<GetNotiSetting_Req>(Token()), std::move(onResultHandler), std::move(onErrorHandler));
 }
 
@@ -153,16 +152,15 @@ void HttpConnector::ReqMyIntroUpdate(const std::string& desc, std::function<void
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqMyPortraitUpdate(const std::string& url,
-                                        std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler) {
+void HttpConnector::ReqMyPortraitUpdate(const std::string& url, std::function<void(const Default_Ack&)> onResultHandler,
+                                        Err onErrorHandler) {
   auto req = std::make_shared<MyPortraitUpdate_Req>(Token());
   req->profile_url = url;
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
 void HttpConnector::ReqMyMainBookList(bool isIncludeRestrict, int32_t page, int32_t pageCount,
-                                      std::function<void(const MyBookList_Ack&)> onResultHandler,
-                                      Err onErrorHandler) {
+                                      std::function<void(const MyBookList_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<MyBookList_Req>(Token(), "1");
   req->page = page;
   req->paginate = pageCount;
@@ -180,8 +178,7 @@ void HttpConnector::ReqMyBranchBookList(bool isIncludeRestrict, int32_t page, in
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqMyRecentBook(std::function<void(const MyRecentBook_Ack&)> onResultHandler,
-                                    Err onErrorHandler) {
+void HttpConnector::ReqMyRecentBook(std::function<void(const MyRecentBook_Ack&)> onResultHandler, Err onErrorHandler) {
   Request(std::make_shared<MyRecentBook_Req>(Token()), std::move(onResultHandler), std::move(onErrorHandler));
 }
 
@@ -211,8 +208,7 @@ void HttpConnector::ReqMyBookMarkDelete(int32_t bookmarkKey, std::function<void(
 }
 
 void HttpConnector::ReqMyBookMarkList(const std::string& bookKey,
-                                      std::function<void(const MyBookMark_Ack&)> onResultHandler,
-                                      Err onErrorHandler) {
+                                      std::function<void(const MyBookMark_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<MyBookMarkList_Req>(Token());
   req->book_key = bookKey;
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
@@ -251,8 +247,7 @@ void HttpConnector::ReqMyUserLevel(std::function<void(const MyUserLevel_Ack&)> o
 }
 
 void HttpConnector::ReqMyWorldLevel(int32_t page, int32_t paginate,
-                                    std::function<void(const MyWorldLevel_Ack&)> onResultHandler,
-                                    Err onErrorHandler) {
+                                    std::function<void(const MyWorldLevel_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<MyWorldLevel_Req>(Token());
   req->page = page;
   req->paginate = paginate;

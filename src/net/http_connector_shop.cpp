@@ -83,8 +83,7 @@ void HttpConnector::ReqPurchase(const std::string& id, std::function<void(const 
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqPurchaseFail(const std::string& id,
-                                    std::function<void(const PurchaseFail_Ack&)> onResultHandler,
+void HttpConnector::ReqPurchaseFail(const std::string& id, std::function<void(const PurchaseFail_Ack&)> onResultHandler,
                                     Err onErrorHandler) {
   auto req = std::make_shared<PurchaseFail_Req>(Token());
   req->orderId = id;
@@ -93,14 +92,12 @@ void HttpConnector::ReqPurchaseFail(const std::string& id,
 
 // ---- item shop ----------------------------------------------------------------------------------
 
-void HttpConnector::ReqShopCategory(std::function<void(const CategoryList_Ack&)> onResultHandler,
-                                    Err onErrorHandler) {
+void HttpConnector::ReqShopCategory(std::function<void(const CategoryList_Ack&)> onResultHandler, Err onErrorHandler) {
   Request(std::make_shared<ShopCategory_Req>(Token()), std::move(onResultHandler), std::move(onErrorHandler));
 }
 
 void HttpConnector::ReqShopMainList(const std::string& categortKey,
-                                    std::function<void(const ItemMainList_Ack&)> onResultHandler,
-                                    Err onErrorHandler) {
+                                    std::function<void(const ItemMainList_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<ShopMainList_Req>(Token());
   req->item_category_key = categortKey;
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
@@ -158,8 +155,8 @@ void HttpConnector::ReqEnergyUseHistory(int32_t page, int32_t paginate,
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqSendParentEmail(int32_t type, int32_t key, std::function<void(const Default_Ack&)> onResultHandler,
-                                       Err onErrorHandler) {
+void HttpConnector::ReqSendParentEmail(int32_t type, int32_t key,
+                                       std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<SendParentEmail_Req>(Token());
   req->type = type;
   req->key = key;
@@ -239,10 +236,8 @@ void HttpConnector::ReqWorldAddV1(const std::string& title, const std::string& c
 }
 
 void HttpConnector::ReqWorldListAdd(int32_t type, int32_t worldKey, int32_t catalogKey, const std::string& title,
-                                    const std::string& listTitle, const std::string& content,
-                                    const std::string& imgUrl,
-                                    std::function<void(const WorldListAdd_Ack&)> onResultHandler,
-                                    Err onErrorHandler) {
+                                    const std::string& listTitle, const std::string& content, const std::string& imgUrl,
+                                    std::function<void(const WorldListAdd_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldListAdd_Req>(Token());
   req->type = type;
   req->world_key = worldKey;
@@ -278,8 +273,8 @@ void HttpConnector::ReqWorldOpen(int32_t worldKey, std::function<void(const Defa
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldTitleCheck(const std::string& title, std::function<void(const Default_Ack&)> onResultHandler,
-                                       Err onErrorHandler) {
+void HttpConnector::ReqWorldTitleCheck(const std::string& title,
+                                       std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldTitleCheck_Req>(Token());
   req->title = title;
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
@@ -331,8 +326,7 @@ void HttpConnector::ReqWriterRegister(const std::string& email, int32_t bankKey,
 }
 
 void HttpConnector::ReqWriterRegister_JP(const std::string& realName, const std::string& birthDate, int32_t gender,
-                                         std::function<void(const Default_Ack&)> onResultHandler,
-                                         Err onErrorHandler) {
+                                         std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<RegisterWriter_JP_Req>(Token());
   req->user_nm = realName;
   req->birth = birthDate;
@@ -396,8 +390,8 @@ void HttpConnector::ReqWriterBankAccountEdit(int32_t bankKey, const std::string&
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWriterEmailEdit(const std::string& email, std::function<void(const Default_Ack&)> onResultHandler,
-                                       Err onErrorHandler) {
+void HttpConnector::ReqWriterEmailEdit(const std::string& email,
+                                       std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WriterEmailEdit_Req>(Token());
   req->email = email;
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));

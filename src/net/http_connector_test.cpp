@@ -6,8 +6,8 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_embedded.h"
 #include "app/views/web_surface_parking.h"
-#include "core/world/i_world.h"
 #include "core/boot/state_reset.h"
+#include "core/world/i_world.h"
 #include "platform/rx/message_broker.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
@@ -62,7 +62,8 @@ TEST_F(HttpConnectorTest, RequestsGoOutOneAtATimeInCallOrder) {
 TEST_F(HttpConnectorTest, ReplyWithANonZeroResultStillReachesTheHandler) {
   backend().Answer("nicknmcheck", 200, R"({"result":{"err":21,"msg":"사용 중"}})");
   int err = 0;
-  net().ReqCheckNickName("별빛", [&](const Default_Ack& a) { err = a.result.err; }, nullptr);
+  net().ReqCheckNickName(
+      "별빛", [&](const Default_Ack& a) { err = a.result.err; }, nullptr);
   host_.RunFrames(3);
   EXPECT_EQ(err, 21);
 }
@@ -108,8 +109,8 @@ TEST_F(HttpConnectorTest, NamedReceiversDecideDelivery) {
     SCOPED_TRACE(c.name);
     backend().Hold("logout");
     bool delivered = false;
-    net().Request<Default_Ack>(std::make_shared<Logout_Req>(""), [&](const Default_Ack&) { delivered = true; },
-                               nullptr, c.receiver);
+    net().Request<Default_Ack>(
+        std::make_shared<Logout_Req>(""), [&](const Default_Ack&) { delivered = true; }, nullptr, c.receiver);
     c.goAway();
     backend().Release("logout", 200, kOk);
     host_.RunFrames(3);
@@ -133,7 +134,8 @@ TEST_F(HttpConnectorTest, ExperienceHandlerSeesReplyEvenWhenItIsWithheld) {
     platform::AmbientOwner::Scope asState(gm().CurrentState()->Ref());
     auto req = std::make_shared<Logout_Req>("");
     req->API = "like";
-    net().Request<Like_Ack>(req, [&](const Like_Ack&) { delivered = true; }, nullptr);
+    net().Request<Like_Ack>(
+        req, [&](const Like_Ack&) { delivered = true; }, nullptr);
   }
   gm().ChangeStateAsync<testhost::StateB>();
   ASSERT_TRUE(host_.Settle());
@@ -317,10 +319,13 @@ TEST_F(HttpConnectorTest, UnreadableReplyByReplyKind) {
   std::string topMsg;
   auto bind = std::make_shared<Logout_Req>("");
   bind->API = "bind";
-  net().Request<Bind_Ack>(bind, [&](const Bind_Ack& a) {
-    topErr = a.err;
-    topMsg = a.msg;
-  }, nullptr);
+  net().Request<Bind_Ack>(
+      bind,
+      [&](const Bind_Ack& a) {
+        topErr = a.err;
+        topMsg = a.msg;
+      },
+      nullptr);
   host_.RunFrames(3);
   EXPECT_EQ(topErr, -1);
   EXPECT_EQ(topMsg, "Data parsing error!");
@@ -348,7 +353,8 @@ TEST_F(HttpConnectorTest, CompletionAfterUnInitializeIsDroppedWhole) {
   net().onExpHandler = [&](const Default_With_EXP_Ack&) { ++expCalls; };
   auto req = std::make_shared<Logout_Req>("");
   req->API = "like";
-  net().Request<Like_Ack>(req, [&](const Like_Ack&) { delivered = true; }, nullptr);
+  net().Request<Like_Ack>(
+      req, [&](const Like_Ack&) { delivered = true; }, nullptr);
   net().ReqLogout([&](const Default_Ack&) { laterDelivered = true; }, nullptr);
   HttpConnector::UnInitialize();
   EXPECT_EQ(net().Counter(), 0);

@@ -74,8 +74,8 @@ void HttpConnector::UploadMedia(int32_t type, std::shared_ptr<const std::string>
   ReqUploadImage(type, *binary, onResultHandler, wrapper);
 }
 
-void HttpConnector::ReqUploadImage(int32_t type, std::string file, std::function<void(const Upload_Ack&)> onResultHandler,
-                                   Err onErrorHandler) {
+void HttpConnector::ReqUploadImage(int32_t type, std::string file,
+                                   std::function<void(const Upload_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<Upload_Req>(Token(), std::move(file));
   req->type = type;
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));

@@ -51,8 +51,8 @@ TEST_F(UploadTest, ThreeServerErrorsAreRepeatedAndTheFourthAnswerIsDelivered) {
   host_.backend().Answer("imgstore", 200, kStored);
   int errors = 0;
   bool stored = false;
-  net().ReqUploadImage(2, Picture(false), "", [&](const Upload_Ack&) { stored = true; },
-                       [&](const Http_Ack_Error&) { ++errors; });
+  net().ReqUploadImage(
+      2, Picture(false), "", [&](const Upload_Ack&) { stored = true; }, [&](const Http_Ack_Error&) { ++errors; });
   host_.RunFrames(20);
   EXPECT_TRUE(stored);
   EXPECT_EQ(errors, 0);
@@ -63,10 +63,12 @@ TEST_F(UploadTest, ThreeServerErrorsAreRepeatedAndTheFourthAnswerIsDelivered) {
 TEST_F(UploadTest, FourServerErrorsReachTheCallerOnce) {
   Fail500(4);
   int errors = 0;
-  net().ReqUploadImage(2, Picture(false), "", [](const Upload_Ack&) {}, [&](const Http_Ack_Error& e) {
-    ++errors;
-    EXPECT_EQ(e.result_code, 500);
-  });
+  net().ReqUploadImage(
+      2, Picture(false), "", [](const Upload_Ack&) {},
+      [&](const Http_Ack_Error& e) {
+        ++errors;
+        EXPECT_EQ(e.result_code, 500);
+      });
   host_.RunFrames(20);
   EXPECT_EQ(errors, 1);
   EXPECT_EQ(host_.backend().CountSent("imgstore"), 4u);
@@ -77,8 +79,9 @@ TEST_F(UploadTest, EachUploadHasItsOwnRepeats) {
   Fail500(8);
   int errors = 0;
   for (int i = 0; i < 2; ++i)
-    net().ReqUploadMedia(2, std::make_shared<const std::string>("video-bytes"), "/gallery/v.mp4",
-                         [](const Upload_Ack&) {}, [&](const Http_Ack_Error&) { ++errors; });
+    net().ReqUploadMedia(
+        2, std::make_shared<const std::string>("video-bytes"), "/gallery/v.mp4", [](const Upload_Ack&) {},
+        [&](const Http_Ack_Error&) { ++errors; });
   host_.RunFrames(40);
   EXPECT_EQ(errors, 2);
   EXPECT_EQ(host_.backend().CountSent("imgstore"), 8u);
@@ -87,9 +90,12 @@ TEST_F(UploadTest, EachUploadHasItsOwnRepeats) {
 TEST_F(UploadTest, NothingToSendIsReportedWithItsOwnCode) {
   std::vector<int> codes;
   auto record = [&](const Http_Ack_Error& e) { codes.push_back(e.result_code); };
-  net().ReqUploadImage(0, nullptr, "", [](const Upload_Ack&) {}, record);
-  net().ReqUploadMedia(0, nullptr, "", [](const Upload_Ack&) {}, record);
-  net().ReqUploadMedia(0, std::make_shared<const std::string>(), "", [](const Upload_Ack&) {}, record);
+  net().ReqUploadImage(
+      0, nullptr, "", [](const Upload_Ack&) {}, record);
+  net().ReqUploadMedia(
+      0, nullptr, "", [](const Upload_Ack&) {}, record);
+  net().ReqUploadMedia(
+      0, std::make_shared<const std::string>(), "", [](const Upload_Ack&) {}, record);
   EXPECT_EQ(codes, (std::vector<int>{HttpConnector::kNothingToUpload, HttpConnector::kNothingToUpload,
                                      HttpConnector::kNothingToUpload}));
   EXPECT_TRUE(host_.log().ContainsError("ReqUploadImage - texture is null!!!!"));

@@ -1,8 +1,8 @@
 // The world home, page and comment board endpoints.
 #include <memory>
 
-#include "core/world/i_world.h"
 #include "core/config/user_prefs.h"
+#include "core/world/i_world.h"
 #include "net/http_connector.h"
 
 using Err = HttpConnector::ErrorHandler;
@@ -134,10 +134,9 @@ void HttpConnector::ReqWorldMailboxConfirm(int32_t postbox_key,
 
 // ---- world pages, characters and component sheets ---------------------------------------------
 
-void HttpConnector::ReqWorldCategoryDetailList_V2(int32_t worldListKey, eListSortType sortType, int32_t page,
-                                                  int32_t paginate,
-                                                  std::function<void(const WorldCategoryDetailList_Ack&)> onResultHandler,
-                                                  Err onErrorHandler) {
+void HttpConnector::ReqWorldCategoryDetailList_V2(
+    int32_t worldListKey, eListSortType sortType, int32_t page, int32_t paginate,
+    std::function<void(const WorldCategoryDetailList_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldCategoryDetailListV2_Req>(Token(), HasToken());
   req->sort_type = static_cast<int32_t>(sortType);
   req->world_list_key = worldListKey;
@@ -161,8 +160,7 @@ void HttpConnector::ReqWorldItemDetailAdd(int32_t worldListKey, const std::strin
 }
 
 void HttpConnector::ReqWorldItemDetailDel(int32_t world_list_detail_key,
-                                          std::function<void(const Default_Ack&)> onResultHandler,
-                                          Err onErrorHandler) {
+                                          std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldItemDetailDel_Req>(Token());
   req->world_list_detail_key = world_list_detail_key;
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
@@ -180,9 +178,9 @@ void HttpConnector::ReqWorldListDetailTop1(int32_t worldListDetailKey,
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldListDetailTop10(int32_t worldListKey,
-                                            std::function<void(const WorldCategoryDetailSimpleList_Ack&)> onResultHandler,
-                                            Err onErrorHandler) {
+void HttpConnector::ReqWorldListDetailTop10(
+    int32_t worldListKey, std::function<void(const WorldCategoryDetailSimpleList_Ack&)> onResultHandler,
+    Err onErrorHandler) {
   auto req = std::make_shared<WorldItemListDetailTop10_Req>(Token());
   req->world_list_key = worldListKey;
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
@@ -241,10 +239,9 @@ void HttpConnector::ReqWorldMultiCharacterComponentList(
   Request(req, std::move(onResultHandler), std::move(onErrorHandler), std::move(receiver));
 }
 
-void HttpConnector::ReqWorldCharacterComponentAdd(int32_t world_list_detail_key, int32_t component_type,
-                                                  const std::string& component,
-                                                  std::function<void(const WorldCharacterComponentAdd_Ack&)> onResultHandler,
-                                                  Err onErrorHandler) {
+void HttpConnector::ReqWorldCharacterComponentAdd(
+    int32_t world_list_detail_key, int32_t component_type, const std::string& component,
+    std::function<void(const WorldCharacterComponentAdd_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldCharacterComponentAdd_Req>(Token());
   req->world_list_detail_key = world_list_detail_key;
   req->component_type = component_type;
@@ -286,9 +283,8 @@ void HttpConnector::ReqWorldItemDetailSortUpdate(int32_t worldKey, const std::st
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqItemDetailUpdate(int32_t worldListDetailKey, const std::string& title,
-                                        const std::string& intro, const std::string& content,
-                                        const std::string& imgUrl,
+void HttpConnector::ReqItemDetailUpdate(int32_t worldListDetailKey, const std::string& title, const std::string& intro,
+                                        const std::string& content, const std::string& imgUrl,
                                         std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<ItemDetailUpdate_Req>(Token());
   req->world_list_detail_key = worldListDetailKey;
@@ -374,8 +370,7 @@ void HttpConnector::ReqWorldAddReply(int32_t commentKey, const std::string& comm
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldAddMentionedReply(int32_t commentKey, int32_t mentionCommentKey,
-                                              const std::string& comment,
+void HttpConnector::ReqWorldAddMentionedReply(int32_t commentKey, int32_t mentionCommentKey, const std::string& comment,
                                               std::function<void(const WorldAddComment_Ack&)> onResultHandler,
                                               Err onErrorHandler) {
   auto req = std::make_shared<WorldAddMentionedReply_Req>(Token());
@@ -402,8 +397,7 @@ void HttpConnector::ReqWorldDeleteReply(int32_t commentKey, std::function<void(c
 
 // ---- page comments ----------------------------------------------------------------------------
 
-void HttpConnector::ReqWorldCategoryComment(int32_t worldListDetailKey, int32_t commentKey, int32_t page,
-                                            int32_t count,
+void HttpConnector::ReqWorldCategoryComment(int32_t worldListDetailKey, int32_t commentKey, int32_t page, int32_t count,
                                             std::function<void(const WorldCategoryCommentList_Ack&)> onResultHandler,
                                             Err onErrorHandler) {
   auto req = std::make_shared<WorldCategoryCommentList_Req>(Token(), HasToken());
@@ -414,9 +408,9 @@ void HttpConnector::ReqWorldCategoryComment(int32_t worldListDetailKey, int32_t 
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldCategoryCommentList(int32_t worldListDetailKey, int32_t page, int32_t count,
-                                                std::function<void(const WorldCategoryCommentList_Ack&)> onResultHandler,
-                                                Err onErrorHandler) {
+void HttpConnector::ReqWorldCategoryCommentList(
+    int32_t worldListDetailKey, int32_t page, int32_t count,
+    std::function<void(const WorldCategoryCommentList_Ack&)> onResultHandler, Err onErrorHandler) {
   ReqWorldCategoryComment(worldListDetailKey, 0, page, count, std::move(onResultHandler), std::move(onErrorHandler));
 }
 

@@ -104,8 +104,7 @@ void HttpConnector::ReqWorldTransfer(int32_t worldKey, int32_t targetUserKey,
 }
 
 void HttpConnector::ReqWorldListImageEdit(int32_t worldListKey, const std::string& imgUrl,
-                                          std::function<void(const Default_Ack&)> onResultHandler,
-                                          Err onErrorHandler) {
+                                          std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldListImageEdit_Req>(Token());
   req->world_list_key = worldListKey;
   req->img_url = imgUrl;
@@ -209,8 +208,7 @@ void HttpConnector::ReqWorldPageMakePublic(int32_t world_key, int32_t world_bg_k
 }
 
 void HttpConnector::ReqWorldPageBgUpdate(int32_t world_key, int32_t world_bg_key, const std::string& img_url,
-                                         std::function<void(const Default_Ack&)> onResultHandler,
-                                         Err onErrorHandler) {
+                                         std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldPageBgUpdate_Req>(Token());
   req->world_key = world_key;
   req->world_bg_key = world_bg_key;

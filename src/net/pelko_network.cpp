@@ -10,8 +10,10 @@ namespace PelkoNetwork {
 std::string Transaction::AddressOf(const std::string& api) {
   std::string path;
   for (char c : api) {
-    if (c == ' ') path += "%20";
-    else path += c;
+    if (c == ' ')
+      path += "%20";
+    else
+      path += c;
   }
   return SERVER_ADDRESS + "/api/" + path;
 }
@@ -23,7 +25,8 @@ platform::Task<TransportResult> Transaction::Request(Common_Req& request) {
   if (!request.Authorization.empty()) wire.headers.emplace_back("Authorization", request.Authorization);
   if (!request.ContentType.empty()) wire.headers.emplace_back("Content-Type", request.ContentType);
   if (!request.Accept.empty()) wire.headers.emplace_back("Accept", request.Accept);
-  if (!request.File.empty()) wire.file = WireRequest::FilePart{"image", "image", "application/octet-stream", request.File};
+  if (!request.File.empty())
+    wire.file = WireRequest::FilePart{"image", "image", "application/octet-stream", request.File};
   wire.multipart = request.ContentType == "multipart/form-data";
   wire.form = msg::FormFields(request);
   wire.timeoutSeconds = TimeOut;

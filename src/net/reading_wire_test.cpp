@@ -10,8 +10,8 @@
 #include "core/world/i_world.h"
 #include "net/http_connector.h"
 #include "testing/test_host.h"
-#include "testing/wire_check.h"
 #include "testing/test_screens.h"
+#include "testing/wire_check.h"
 
 namespace {
 
@@ -76,133 +76,238 @@ TEST_F(ReadingWireTest, EveryOperationSendsItsPathTokenAndFieldsInOrder) {
   const std::string plot = R"([{"book_plot_key":0,"world_list_detail_key":9}])";
   Check({
       // Reading.
-      {"bookpage", [](HttpConnector& n, C d) { n.ReqBookPage(1001, Done{d}, ErrorDone(d)); }, "/api/bookpage", t,
+      {"bookpage",
+       [](HttpConnector& n, C d) { n.ReqBookPage(1001, Done{d}, ErrorDone(d)); },
+       "/api/bookpage",
+       t,
        {{"book_key", "1001"}}},
-      {"bookchapterlist", [](HttpConnector& n, C d) { n.ReqChapterList(1001, Done{d}, ErrorDone(d)); },
-       "/api/bookchapterlist", t, {{"book_key", "1001"}}},
-      {"bookchapterview", [](HttpConnector& n, C d) { n.ReqChapterView(5002, Done{d}, ErrorDone(d)); },
-       "/api/bookchapterview", t, {{"chapter_key", "5002"}}},
-      {"bookchapterreadadd", [](HttpConnector& n, C d) { n.ReqMarkReadChapter(5001, Done{d}, ErrorDone(d)); },
-       "/api/bookchapterreadadd", t, {{"chapter_key", "5001"}}},
-      {"bookchapterlikeadd", [](HttpConnector& n, C d) { n.ReqMarkLikeChapter(5003, Done{d}, ErrorDone(d)); },
-       "/api/bookchapterlikeadd", t, {{"chapter_key", "5003"}}},
-      {"bookchapterlikedel", [](HttpConnector& n, C d) { n.ReqRemoveLikeChapter(5003, Done{d}, ErrorDone(d)); },
-       "/api/bookchapterlikedel", t, {{"chapter_key", "5003"}}},
-      {"mybookfavoriteadd", [](HttpConnector& n, C d) { n.ReqAddFavoriteBook(1002, Done{d}, ErrorDone(d)); },
-       "/api/mybookfavoriteadd", t, {{"book_key", "1002"}}},
-      {"mybookfavoritedelete", [](HttpConnector& n, C d) { n.ReqRemoveFavoriteBook(1002, Done{d}, ErrorDone(d)); },
-       "/api/mybookfavoritedelete", t, {{"book_key", "1002"}}},
-      {"mybookrecommendtag", [](HttpConnector& n, C d) { n.ReqRecommendBook(5001, Done{d}, ErrorDone(d)); },
-       "/api/mybookrecommendtag", t, {{"chapter_key", "5001"}}},
-      {"getchapterviewurl", [](HttpConnector& n, C d) { n.ReqGetChapterViewURL(2, 5001, Done{d}, ErrorDone(d)); },
-       "/api/getchapterviewurl", t, {{"chapter_key", "5001"}, {"device", "2"}}},
+      {"bookchapterlist",
+       [](HttpConnector& n, C d) { n.ReqChapterList(1001, Done{d}, ErrorDone(d)); },
+       "/api/bookchapterlist",
+       t,
+       {{"book_key", "1001"}}},
+      {"bookchapterview",
+       [](HttpConnector& n, C d) { n.ReqChapterView(5002, Done{d}, ErrorDone(d)); },
+       "/api/bookchapterview",
+       t,
+       {{"chapter_key", "5002"}}},
+      {"bookchapterreadadd",
+       [](HttpConnector& n, C d) { n.ReqMarkReadChapter(5001, Done{d}, ErrorDone(d)); },
+       "/api/bookchapterreadadd",
+       t,
+       {{"chapter_key", "5001"}}},
+      {"bookchapterlikeadd",
+       [](HttpConnector& n, C d) { n.ReqMarkLikeChapter(5003, Done{d}, ErrorDone(d)); },
+       "/api/bookchapterlikeadd",
+       t,
+       {{"chapter_key", "5003"}}},
+      {"bookchapterlikedel",
+       [](HttpConnector& n, C d) { n.ReqRemoveLikeChapter(5003, Done{d}, ErrorDone(d)); },
+       "/api/bookchapterlikedel",
+       t,
+       {{"chapter_key", "5003"}}},
+      {"mybookfavoriteadd",
+       [](HttpConnector& n, C d) { n.ReqAddFavoriteBook(1002, Done{d}, ErrorDone(d)); },
+       "/api/mybookfavoriteadd",
+       t,
+       {{"book_key", "1002"}}},
+      {"mybookfavoritedelete",
+       [](HttpConnector& n, C d) { n.ReqRemoveFavoriteBook(1002, Done{d}, ErrorDone(d)); },
+       "/api/mybookfavoritedelete",
+       t,
+       {{"book_key", "1002"}}},
+      {"mybookrecommendtag",
+       [](HttpConnector& n, C d) { n.ReqRecommendBook(5001, Done{d}, ErrorDone(d)); },
+       "/api/mybookrecommendtag",
+       t,
+       {{"chapter_key", "5001"}}},
+      {"getchapterviewurl",
+       [](HttpConnector& n, C d) { n.ReqGetChapterViewURL(2, 5001, Done{d}, ErrorDone(d)); },
+       "/api/getchapterviewurl",
+       t,
+       {{"chapter_key", "5001"}, {"device", "2"}}},
       {"getglchapterviewurl",
        [](HttpConnector& n, C d) { n.ReqGetGLChapterViewURL(3, 5002, Done{d}, ErrorDone(d)); },
-       "/api/getglchapterviewurl", t, {{"chapter_key", "5002"}, {"device", "3"}}},
+       "/api/getglchapterviewurl",
+       t,
+       {{"chapter_key", "5002"}, {"device", "3"}}},
       {"getfreechapterviewurl signed in carries no header",
        [](HttpConnector& n, C d) { n.ReqGetFreeChapterViewURL(2, 5001, Done{d}, ErrorDone(d)); },
-       "/api/getfreechapterviewurl", std::nullopt, {{"chapter_key", "5001"}, {"device", "2"}}},
-      {"book/chapterpay", [](HttpConnector& n, C d) { n.ReqChapterPay(5004, Done{d}, ErrorDone(d)); },
-       "/api/book/chapterpay", t, {{"chapter_key", "5004"}}},
+       "/api/getfreechapterviewurl",
+       std::nullopt,
+       {{"chapter_key", "5001"}, {"device", "2"}}},
+      {"book/chapterpay",
+       [](HttpConnector& n, C d) { n.ReqChapterPay(5004, Done{d}, ErrorDone(d)); },
+       "/api/book/chapterpay",
+       t,
+       {{"chapter_key", "5004"}}},
       // Comments and replies.
       {"book/comment/store",
        [](HttpConnector& n, C d) { n.ReqCommentAdd(5001, "첫 화부터 몰입감이 대단해요!", Done{d}, ErrorDone(d)); },
-       "/api/book/comment/store", t, {{"chapter_key", "5001"}, {"content", "첫 화부터 몰입감이 대단해요!"}}},
-      {"book/comment/delete", [](HttpConnector& n, C d) { n.ReqCommentDelete(-3, Done{d}, ErrorDone(d)); },
-       "/api/book/comment/delete", t, {{"comment_key", "-3"}}},
-      {"book/comment/list one comment", [](HttpConnector& n, C d) { n.ReqComment(5001, 7001, Done{d}, ErrorDone(d)); },
-       "/api/book/comment/list", t,
+       "/api/book/comment/store",
+       t,
+       {{"chapter_key", "5001"}, {"content", "첫 화부터 몰입감이 대단해요!"}}},
+      {"book/comment/delete",
+       [](HttpConnector& n, C d) { n.ReqCommentDelete(-3, Done{d}, ErrorDone(d)); },
+       "/api/book/comment/delete",
+       t,
+       {{"comment_key", "-3"}}},
+      {"book/comment/list one comment",
+       [](HttpConnector& n, C d) { n.ReqComment(5001, 7001, Done{d}, ErrorDone(d)); },
+       "/api/book/comment/list",
+       t,
        {{"chapter_key", "5001"}, {"sort_type", "0"}, {"page", "1"}, {"paginate", "1"}, {"comment_key", "7001"}}},
       {"book/comment/list",
        [](HttpConnector& n, C d) { n.ReqCommentList(5001, eListSortType::Like, 3, 20, Done{d}, ErrorDone(d)); },
-       "/api/book/comment/list", t,
+       "/api/book/comment/list",
+       t,
        {{"chapter_key", "5001"}, {"sort_type", "2"}, {"page", "3"}, {"paginate", "20"}, {"comment_key", "0"}}},
-      {"book/comment/likeclick", [](HttpConnector& n, C d) { n.ReqLikeComment(7001, Done{d}, ErrorDone(d)); },
-       "/api/book/comment/likeclick", t, {{"comment_key", "7001"}}},
-      {"book/comment2/list", [](HttpConnector& n, C d) { n.ReqReplyList(7001, 2, 15, Done{d}, ErrorDone(d)); },
-       "/api/book/comment2/list", t, {{"comment_key", "7001"}, {"sort_type", "0"}, {"page", "2"}, {"paginate", "15"}}},
+      {"book/comment/likeclick",
+       [](HttpConnector& n, C d) { n.ReqLikeComment(7001, Done{d}, ErrorDone(d)); },
+       "/api/book/comment/likeclick",
+       t,
+       {{"comment_key", "7001"}}},
+      {"book/comment2/list",
+       [](HttpConnector& n, C d) { n.ReqReplyList(7001, 2, 15, Done{d}, ErrorDone(d)); },
+       "/api/book/comment2/list",
+       t,
+       {{"comment_key", "7001"}, {"sort_type", "0"}, {"page", "2"}, {"paginate", "15"}}},
       {"book/comment2/store",
        [](HttpConnector& n, C d) { n.ReqReplyAdd(7001, "저도 그렇게 생각해요", Done{d}, ErrorDone(d)); },
-       "/api/book/comment2/store", t, {{"comment_key", "7001"}, {"content", "저도 그렇게 생각해요"}}},
+       "/api/book/comment2/store",
+       t,
+       {{"comment_key", "7001"}, {"content", "저도 그렇게 생각해요"}}},
       {"book/comment2/store mentioning a reply",
        [](HttpConnector& n, C d) { n.ReqMentionedReplyAdd(7001, 8001, "@달빛 동감입니다", Done{d}, ErrorDone(d)); },
-       "/api/book/comment2/store", t,
+       "/api/book/comment2/store",
+       t,
        {{"comment_key", "7001"}, {"content", "@달빛 동감입니다"}, {"p_comment2_key", "8001"}}},
-      {"book/comment2/delete", [](HttpConnector& n, C d) { n.ReqReplyDelete(8999, Done{d}, ErrorDone(d)); },
-       "/api/book/comment2/delete", t, {{"comment2_key", "8999"}}},
-      {"book/comment2/likeclick", [](HttpConnector& n, C d) { n.ReqLikeReply(8001, Done{d}, ErrorDone(d)); },
-       "/api/book/comment2/likeclick", t, {{"comment2_key", "8001"}}},
+      {"book/comment2/delete",
+       [](HttpConnector& n, C d) { n.ReqReplyDelete(8999, Done{d}, ErrorDone(d)); },
+       "/api/book/comment2/delete",
+       t,
+       {{"comment2_key", "8999"}}},
+      {"book/comment2/likeclick",
+       [](HttpConnector& n, C d) { n.ReqLikeReply(8001, Done{d}, ErrorDone(d)); },
+       "/api/book/comment2/likeclick",
+       t,
+       {{"comment2_key", "8001"}}},
       // Studio.
       {"studio/plot/worlditemlist",
        [](HttpConnector& n, C d) { n.ReqStudioWorldItemList(301, "2,3", "2", Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/plot/worlditemlist", t,
+       "/api/studio/plot/worlditemlist",
+       t,
        {{"world_key", "301"}, {"list_catalog_key", "2,3"}, {"detail_catalog_key", "2"}}},
       {"studio/plot/list",
-       [](HttpConnector& n, C d) { n.ReqStudioWorldBuildingList(3011, "기사", 2, 30, Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/plot/list", t,
+       [](HttpConnector& n, C d) {
+         n.ReqStudioWorldBuildingList(3011, "기사", 2, 30, Done{d}, ErrorDone(d), R::Other());
+       },
+       "/api/studio/plot/list",
+       t,
        {{"world_list_key", "3011"}, {"searchtitle", "기사"}, {"paginate", "30"}, {"page", "2"}}},
       {"studio/plot/booklist",
        [](HttpConnector& n, C d) {
          n.ReqStudioBookWorldBuildingList(1001, 2, "", 1, 20, Done{d}, ErrorDone(d), R::Other());
        },
-       "/api/studio/plot/booklist", t,
+       "/api/studio/plot/booklist",
+       t,
        {{"book_key", "1001"}, {"catalog_key", "2"}, {"searchtitle", ""}, {"paginate", "20"}, {"page", "1"}}},
       {"studio/plot/bookinsert",
-       [&](HttpConnector& n, C d) { n.ReqStudioBookWorldBuildingInsert(1001, plot, Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/plot/bookinsert", t, {{"book_key", "1001"}, {"plot", plot}}},
+       [&](HttpConnector& n, C d) {
+         n.ReqStudioBookWorldBuildingInsert(1001, plot, Done{d}, ErrorDone(d), R::Other());
+       },
+       "/api/studio/plot/bookinsert",
+       t,
+       {{"book_key", "1001"}, {"plot", plot}}},
       {"studio/plot/bookplotcnt",
        [](HttpConnector& n, C d) { n.ReqStudioBookWorldBuildingCount(1001, 2, Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/plot/bookplotcnt", t, {{"book_key", "1001"}, {"catalog_key", "2"}}},
+       "/api/studio/plot/bookplotcnt",
+       t,
+       {{"book_key", "1001"}, {"catalog_key", "2"}}},
       {"studio/plot/bookdelete",
-       [](HttpConnector& n, C d) { n.ReqStudioBookWorldBuildingDelete(1001, "41,42", Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/plot/bookdelete", t, {{"book_key", "1001"}, {"book_plot_key", "41,42"}}},
+       [](HttpConnector& n, C d) {
+         n.ReqStudioBookWorldBuildingDelete(1001, "41,42", Done{d}, ErrorDone(d), R::Other());
+       },
+       "/api/studio/plot/bookdelete",
+       t,
+       {{"book_key", "1001"}, {"book_plot_key", "41,42"}}},
       {"studio/plot/chapterlist",
        [](HttpConnector& n, C d) {
          n.ReqStudioChapterWorldBuildingList(5001, 3, "성", 4, 10, Done{d}, ErrorDone(d), R::Other());
        },
-       "/api/studio/plot/chapterlist", t,
+       "/api/studio/plot/chapterlist",
+       t,
        {{"chapter_key", "5001"}, {"catalog_key", "3"}, {"searchtitle", "성"}, {"paginate", "10"}, {"page", "4"}}},
       {"studio/plot/chapterinsert",
        [&](HttpConnector& n, C d) {
          n.ReqStudioChapterWorldBuildingInsert(5001, 2, plot, Done{d}, ErrorDone(d), R::Other());
        },
-       "/api/studio/plot/chapterinsert", t, {{"chapter_key", "5001"}, {"catalog_key", "2"}, {"plot", plot}}},
+       "/api/studio/plot/chapterinsert",
+       t,
+       {{"chapter_key", "5001"}, {"catalog_key", "2"}, {"plot", plot}}},
       {"studio/plot/chapterdelete",
-       [](HttpConnector& n, C d) { n.ReqStudioChapterWorldBuildingDelete(5001, "61", Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/plot/chapterdelete", t, {{"chapter_key", "5001"}, {"chapter_plot_key", "61"}}},
+       [](HttpConnector& n, C d) {
+         n.ReqStudioChapterWorldBuildingDelete(5001, "61", Done{d}, ErrorDone(d), R::Other());
+       },
+       "/api/studio/plot/chapterdelete",
+       t,
+       {{"chapter_key", "5001"}, {"chapter_plot_key", "61"}}},
       {"studio/booksteplist",
        [](HttpConnector& n, C d) { n.ReqStudioBookStepList(5002, Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/booksteplist", t, {{"chapter_key", "5002"}}},
+       "/api/studio/booksteplist",
+       t,
+       {{"chapter_key", "5002"}}},
       {"studio/bookstepadd",
        [](HttpConnector& n, C d) { n.ReqStudioBookStepAdd(5002, 3, Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/bookstepadd", t, {{"chapter_key", "5002"}, {"booksteps", "3"}}},
+       "/api/studio/bookstepadd",
+       t,
+       {{"chapter_key", "5002"}, {"booksteps", "3"}}},
       {"studio/inchapterno",
        [](HttpConnector& n, C d) { n.ReqStudioInChapterNo(1001, 120, Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/inchapterno", t, {{"book_key", "1001"}, {"inchapterno", "120"}}},
+       "/api/studio/inchapterno",
+       t,
+       {{"book_key", "1001"}, {"inchapterno", "120"}}},
       {"studio/characterlikeadd",
        [](HttpConnector& n, C d) { n.ReqStudioCharacterVote(5001, 61, Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/characterlikeadd", t, {{"chapter_key", "5001"}, {"chapter_plot_key", "61"}}},
+       "/api/studio/characterlikeadd",
+       t,
+       {{"chapter_key", "5001"}, {"chapter_plot_key", "61"}}},
       {"studio/chapterratedlist",
        [](HttpConnector& n, C d) { n.ReqStudioCharacterStarred(5001, Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/chapterratedlist", t, {{"chapter_key", "5001"}}},
+       "/api/studio/chapterratedlist",
+       t,
+       {{"chapter_key", "5001"}}},
       {"studio/chapterratedadd",
        [](HttpConnector& n, C d) { n.ReqStudioCharacterStarredRate(5001, 4, Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/chapterratedadd", t, {{"chapter_key", "5001"}, {"rated", "4"}}},
+       "/api/studio/chapterratedadd",
+       t,
+       {{"chapter_key", "5001"}, {"rated", "4"}}},
       {"studio/chapterratedchk",
        [](HttpConnector& n, C d) { n.ReqStudioCharacterStarredRateCheck(5001, Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/chapterratedchk", t, {{"chapter_key", "5001"}}},
+       "/api/studio/chapterratedchk",
+       t,
+       {{"chapter_key", "5001"}}},
       {"studio/survey/list",
        [](HttpConnector& n, C d) { n.ReqStudioCharacterSurveyList(2, 5001, Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/survey/list", t, {{"survey_key", "2"}, {"chapter_key", "5001"}}},
+       "/api/studio/survey/list",
+       t,
+       {{"survey_key", "2"}, {"chapter_key", "5001"}}},
       {"studio/survey/chapteradd",
        [](HttpConnector& n, C d) { n.ReqStudioCharacterSurveyAdd(5001, 21, Done{d}, ErrorDone(d), R::Other()); },
-       "/api/studio/survey/chapteradd", t, {{"chapter_key", "5001"}, {"survey_list_key", "21"}}},
+       "/api/studio/survey/chapteradd",
+       t,
+       {{"chapter_key", "5001"}, {"survey_list_key", "21"}}},
       {"studio/whisper/send",
        [](HttpConnector& n, C d) {
          n.ReqStudioCharacterSurveyWhisper(5001, "작가님 응원합니다", Done{d}, ErrorDone(d), R::Other());
        },
-       "/api/studio/whisper/send", t, {{"chapter_key", "5001"}, {"content", "작가님 응원합니다"}}},
-      {"illustlist", [](HttpConnector& n, C d) { n.ReqIllustList(1, 0, Done{d}, ErrorDone(d)); }, "/api/illustlist", t,
+       "/api/studio/whisper/send",
+       t,
+       {{"chapter_key", "5001"}, {"content", "작가님 응원합니다"}}},
+      {"illustlist",
+       [](HttpConnector& n, C d) { n.ReqIllustList(1, 0, Done{d}, ErrorDone(d)); },
+       "/api/illustlist",
+       t,
        {{"ilust_type", "1"}, {"ilust_subtype", "0"}}},
   });
 }
@@ -214,25 +319,41 @@ TEST_F(ReadingWireTest, EveryOperationSendsItsPathTokenAndFieldsInOrder) {
 TEST_F(ReadingWireTest, AGuestIsSentToTheGuestPathsWithAnEmptyBearer) {
   const std::string g = "Bearer";
   Check({
-      {"bookpagenauth", [](HttpConnector& n, C d) { n.ReqBookPage(1001, Done{d}, ErrorDone(d)); },
-       "/api/bookpagenauth", g, {{"book_key", "1001"}}},
-      {"bookchapterlistnauth", [](HttpConnector& n, C d) { n.ReqChapterList(1001, Done{d}, ErrorDone(d)); },
-       "/api/bookchapterlistnauth", g, {{"book_key", "1001"}}},
-      {"bookchapterreadadd_nauth", [](HttpConnector& n, C d) { n.ReqMarkReadChapter(5001, Done{d}, ErrorDone(d)); },
-       "/api/bookchapterreadadd_nauth", g, {{"chapter_key", "5001"}}},
+      {"bookpagenauth",
+       [](HttpConnector& n, C d) { n.ReqBookPage(1001, Done{d}, ErrorDone(d)); },
+       "/api/bookpagenauth",
+       g,
+       {{"book_key", "1001"}}},
+      {"bookchapterlistnauth",
+       [](HttpConnector& n, C d) { n.ReqChapterList(1001, Done{d}, ErrorDone(d)); },
+       "/api/bookchapterlistnauth",
+       g,
+       {{"book_key", "1001"}}},
+      {"bookchapterreadadd_nauth",
+       [](HttpConnector& n, C d) { n.ReqMarkReadChapter(5001, Done{d}, ErrorDone(d)); },
+       "/api/bookchapterreadadd_nauth",
+       g,
+       {{"chapter_key", "5001"}}},
       {"book/comment/listnauth one comment",
-       [](HttpConnector& n, C d) { n.ReqComment(5001, 7001, Done{d}, ErrorDone(d)); }, "/api/book/comment/listnauth", g,
+       [](HttpConnector& n, C d) { n.ReqComment(5001, 7001, Done{d}, ErrorDone(d)); },
+       "/api/book/comment/listnauth",
+       g,
        {{"chapter_key", "5001"}, {"sort_type", "0"}, {"page", "1"}, {"paginate", "1"}, {"comment_key", "7001"}}},
       {"book/comment/listnauth",
        [](HttpConnector& n, C d) { n.ReqCommentList(5001, eListSortType::Recent, 1, 20, Done{d}, ErrorDone(d)); },
-       "/api/book/comment/listnauth", g,
+       "/api/book/comment/listnauth",
+       g,
        {{"chapter_key", "5001"}, {"sort_type", "0"}, {"page", "1"}, {"paginate", "20"}, {"comment_key", "0"}}},
-      {"book/comment2/listnauth", [](HttpConnector& n, C d) { n.ReqReplyList(7001, 1, 20, Done{d}, ErrorDone(d)); },
-       "/api/book/comment2/listnauth", g,
+      {"book/comment2/listnauth",
+       [](HttpConnector& n, C d) { n.ReqReplyList(7001, 1, 20, Done{d}, ErrorDone(d)); },
+       "/api/book/comment2/listnauth",
+       g,
        {{"comment_key", "7001"}, {"sort_type", "0"}, {"page", "1"}, {"paginate", "20"}}},
       {"getfreechapterviewurl",
        [](HttpConnector& n, C d) { n.ReqGetFreeChapterViewURL(2, 5001, Done{d}, ErrorDone(d)); },
-       "/api/getfreechapterviewurl", std::nullopt, {{"chapter_key", "5001"}, {"device", "2"}}},
+       "/api/getfreechapterviewurl",
+       std::nullopt,
+       {{"chapter_key", "5001"}, {"device", "2"}}},
   });
 }
 
@@ -272,19 +393,17 @@ TEST_F(ReadingWireTest, CommentSortsMapToLikesOrDate) {
     const char* sent;
   };
   const std::vector<Sort> sorts = {
-      {eListSortType::Create, "0"},
-      {eListSortType::Like, "2"},
-      {eListSortType::Register, "2"},
-      {eListSortType::Recent, "0"},
-      {static_cast<eListSortType>(0), "0"},
-      {static_cast<eListSortType>(-2), "0"},
+      {eListSortType::Create, "0"}, {eListSortType::Like, "2"},           {eListSortType::Register, "2"},
+      {eListSortType::Recent, "0"}, {static_cast<eListSortType>(0), "0"}, {static_cast<eListSortType>(-2), "0"},
   };
   for (const Sort& s : sorts) {
     SCOPED_TRACE(static_cast<int>(s.sort));
-    Check({{"book/comment/list",
-            [&](HttpConnector& n, C d) { n.ReqCommentList(5002, s.sort, 1, 20, Done{d}, ErrorDone(d)); },
-            "/api/book/comment/list", Bearer(),
-            {{"chapter_key", "5002"}, {"sort_type", s.sent}, {"page", "1"}, {"paginate", "20"}, {"comment_key", "0"}}}});
+    Check(
+        {{"book/comment/list",
+          [&](HttpConnector& n, C d) { n.ReqCommentList(5002, s.sort, 1, 20, Done{d}, ErrorDone(d)); },
+          "/api/book/comment/list",
+          Bearer(),
+          {{"chapter_key", "5002"}, {"sort_type", s.sent}, {"page", "1"}, {"paginate", "20"}, {"comment_key", "0"}}}});
   }
 }
 
@@ -351,7 +470,8 @@ TEST(ReadingWireReceivers, StudioRepliesForADisposedPageAreWithheld) {
     SCOPED_TRACE(c.name);
     host.backend().Hold("studio/booksteplist");
     bool delivered = false;
-    n.ReqStudioBookStepList(5002, [&](const StudioBookStepList_Ack&) { delivered = true; }, nullptr, c.receiver);
+    n.ReqStudioBookStepList(
+        5002, [&](const StudioBookStepList_Ack&) { delivered = true; }, nullptr, c.receiver);
     if (!c.delivered) page->Dispose();
     host.backend().Release("studio/booksteplist", 200, R"({"result":{"err":0},"in_chapter_no":12,"booksteps":2})");
     host.RunFrames(3);
@@ -380,9 +500,7 @@ class ReadingWireReplies : public ReadingWireTest {
 TEST_F(ReadingWireReplies, ABooksPageChaptersAndPurchasesReadBackAsTheReaderLeftThem) {
   SignIn();
   using E = HttpConnector::ErrorHandler;
-  auto page = [&] {
-    return Ask<BookPage_Ack>([&](auto ok, E err) { net().ReqBookPage(1001, ok, err); });
-  };
+  auto page = [&] { return Ask<BookPage_Ack>([&](auto ok, E err) { net().ReqBookPage(1001, ok, err); }); };
   BookPage_Ack before = page();
   EXPECT_EQ(before.result.err, 0);
   EXPECT_EQ(before.book.book_nm, "달빛 아래 서점");
@@ -503,8 +621,8 @@ TEST_F(ReadingWireReplies, CommentsRepliesAndLikesShowOnTheNextRead) {
   EXPECT_EQ(comments().comment.total, 3);
 
   // The decorated entry carries its colour and period.
-  CommentList_Ack byLikes = Ask<CommentList_Ack>(
-      [&](auto ok, E err) { net().ReqCommentList(5001, eListSortType::Like, 1, 20, ok, err); });
+  CommentList_Ack byLikes =
+      Ask<CommentList_Ack>([&](auto ok, E err) { net().ReqCommentList(5001, eListSortType::Like, 1, 20, ok, err); });
   ASSERT_EQ(byLikes.comment.data.size(), 3u);
   EXPECT_EQ(byLikes.comment.data[1].comment_key, 7002);
   EXPECT_EQ(byLikes.comment.data[1].colour, "FFB400");
@@ -513,7 +631,8 @@ TEST_F(ReadingWireReplies, CommentsRepliesAndLikesShowOnTheNextRead) {
 
 TEST_F(ReadingWireReplies, AGuestReadsFreeChaptersAndIsStoppedAtPaidOnes) {
   using E = HttpConnector::ErrorHandler;
-  EXPECT_EQ(Ask<BookPage_Ack>([&](auto ok, E err) { net().ReqBookPage(1002, ok, err); }).book.book_nm, "검은 숲의 기록");
+  EXPECT_EQ(Ask<BookPage_Ack>([&](auto ok, E err) { net().ReqBookPage(1002, ok, err); }).book.book_nm,
+            "검은 숲의 기록");
   auto freeUrl = [&](int key) {
     return Ask<GetChapterViewURL_Ack>([&](auto ok, E err) { net().ReqGetFreeChapterViewURL(2, key, ok, err); });
   };
@@ -530,8 +649,8 @@ TEST_F(ReadingWireReplies, StudioLinksStagesRatingsAndSurveysReadBack) {
   SignIn();
   using E = HttpConnector::ErrorHandler;
   const R o = R::Other();
-  StudioWorldItemList_Ack items = Ask<StudioWorldItemList_Ack>(
-      [&](auto ok, E err) { net().ReqStudioWorldItemList(301, "2,3", "2", ok, err, o); });
+  StudioWorldItemList_Ack items =
+      Ask<StudioWorldItemList_Ack>([&](auto ok, E err) { net().ReqStudioWorldItemList(301, "2,3", "2", ok, err, o); });
   ASSERT_EQ(items.worldlist.size(), 1u);
   EXPECT_EQ(items.worldlist[0].world_list_key, 3011);
 
@@ -561,9 +680,9 @@ TEST_F(ReadingWireReplies, StudioLinksStagesRatingsAndSurveysReadBack) {
       [&](auto ok, E err) { net().ReqStudioBookWorldBuildingList(1001, 2, "", 1, 20, ok, err, o); });
   EXPECT_EQ(bookList.book_plot.total, 2);
   const std::string keys = StudioKeyText({linked.data[0].book_plot_key, linked.data[1].book_plot_key});
-  EXPECT_EQ(Ask<StudioWorldBuildingDelete_Ack>(
-                [&](auto ok, E err) { net().ReqStudioBookWorldBuildingDelete(1001, keys, ok, err, o); })
-                .update,
+  EXPECT_EQ(Ask<StudioWorldBuildingDelete_Ack>([&](auto ok, E err) {
+              net().ReqStudioBookWorldBuildingDelete(1001, keys, ok, err, o);
+            }).update,
             2);
   EXPECT_EQ(count(), 0);
 
@@ -601,14 +720,14 @@ TEST_F(ReadingWireReplies, StudioLinksStagesRatingsAndSurveysReadBack) {
         .chapter_rated_chk;
   };
   EXPECT_EQ(myStars(), 0);
-  EXPECT_EQ(Ask<StudioCharacterStarredRate_Ack>(
-                [&](auto ok, E err) { net().ReqStudioCharacterStarredRate(5001, 4, ok, err, o); })
-                .result.err,
+  EXPECT_EQ(Ask<StudioCharacterStarredRate_Ack>([&](auto ok, E err) {
+              net().ReqStudioCharacterStarredRate(5001, 4, ok, err, o);
+            }).result.err,
             0);
   EXPECT_EQ(myStars(), 4);
-  EXPECT_EQ(Ask<StudioCharacterStarred_Ack>(
-                [&](auto ok, E err) { net().ReqStudioCharacterStarred(5001, ok, err, o); })
-                .chapter_rated.avg_rated,
+  EXPECT_EQ(Ask<StudioCharacterStarred_Ack>([&](auto ok, E err) {
+              net().ReqStudioCharacterStarred(5001, ok, err, o);
+            }).chapter_rated.avg_rated,
             "4.4");
 
   auto survey = [&] {

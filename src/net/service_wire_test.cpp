@@ -11,8 +11,8 @@
 #include "net/http_connector.h"
 #include "net/messages/json_reader.h"
 #include "testing/test_host.h"
-#include "testing/wire_check.h"
 #include "testing/test_screens.h"
+#include "testing/wire_check.h"
 
 namespace {
 
@@ -95,41 +95,83 @@ TEST_F(ServiceWireTest, CustomerServiceItemAndNotificationOperationsSendTheirFie
   SignIn(Named("달빛작가", 1));
   const std::string t = Bearer();
   Check({
-      {"cs/inquiryList", [](HttpConnector& n, Done d) { n.ReqInquiryList("kr", 50, 1, Finish{d}, FinishOnError(d)); },
-       "/api/cs/inquiryList", t, {{"paginate", "50"}, {"page", "1"}, {"countrycode", "kr"}}},
-      {"cs/faqList", [](HttpConnector& n, Done d) { n.ReqFaqList("kr", 50, 2, Finish{d}, FinishOnError(d)); },
-       "/api/cs/faqList", t, {{"paginate", "50"}, {"page", "2"}, {"countrycode", "kr"}}},
-      {"writerinfo", [](HttpConnector& n, Done d) { n.ReqWriterInfo(Finish{d}, FinishOnError(d)); }, "/api/writerinfo",
-       t, {}},
-      {"item/buylist", [](HttpConnector& n, Done d) { n.ReqBuyItemList("1,5", Finish{d}, FinishOnError(d)); },
-       "/api/item/buylist", t, {{"item_type", "1,5"}}},
+      {"cs/inquiryList",
+       [](HttpConnector& n, Done d) { n.ReqInquiryList("kr", 50, 1, Finish{d}, FinishOnError(d)); },
+       "/api/cs/inquiryList",
+       t,
+       {{"paginate", "50"}, {"page", "1"}, {"countrycode", "kr"}}},
+      {"cs/faqList",
+       [](HttpConnector& n, Done d) { n.ReqFaqList("kr", 50, 2, Finish{d}, FinishOnError(d)); },
+       "/api/cs/faqList",
+       t,
+       {{"paginate", "50"}, {"page", "2"}, {"countrycode", "kr"}}},
+      {"writerinfo",
+       [](HttpConnector& n, Done d) { n.ReqWriterInfo(Finish{d}, FinishOnError(d)); },
+       "/api/writerinfo",
+       t,
+       {}},
+      {"item/buylist",
+       [](HttpConnector& n, Done d) { n.ReqBuyItemList("1,5", Finish{d}, FinishOnError(d)); },
+       "/api/item/buylist",
+       t,
+       {{"item_type", "1,5"}}},
       {"item/buylist/package",
        [](HttpConnector& n, Done d) { n.ReqBuyItemListInPackage(2401, Finish{d}, FinishOnError(d)); },
-       "/api/item/buylist/package", t, {{"item_key", "2401"}}},
-      {"item/use for the user", [](HttpConnector& n, Done d) { n.ReqUseItem(9001, 0, Finish{d}, FinishOnError(d)); },
-       "/api/item/use", t, {{"itembuy_key", "9001"}, {"book_key", "0"}}},
-      {"item/unuse", [](HttpConnector& n, Done d) { n.ReqUnuseItem(9001, 5101, Finish{d}, FinishOnError(d)); },
-       "/api/item/unuse", t, {{"itembuy_key", "9001"}, {"book_key", "5101"}}},
-      {"devicetoken", [](HttpConnector& n, Done d) { n.ReqSetDeviceToken("fcm:abc-123", Finish{d}, FinishOnError(d)); },
-       "/api/devicetoken", t, {{"device_token", "fcm:abc-123"}}},
+       "/api/item/buylist/package",
+       t,
+       {{"item_key", "2401"}}},
+      {"item/use for the user",
+       [](HttpConnector& n, Done d) { n.ReqUseItem(9001, 0, Finish{d}, FinishOnError(d)); },
+       "/api/item/use",
+       t,
+       {{"itembuy_key", "9001"}, {"book_key", "0"}}},
+      {"item/unuse",
+       [](HttpConnector& n, Done d) { n.ReqUnuseItem(9001, 5101, Finish{d}, FinishOnError(d)); },
+       "/api/item/unuse",
+       t,
+       {{"itembuy_key", "9001"}, {"book_key", "5101"}}},
+      {"devicetoken",
+       [](HttpConnector& n, Done d) { n.ReqSetDeviceToken("fcm:abc-123", Finish{d}, FinishOnError(d)); },
+       "/api/devicetoken",
+       t,
+       {{"device_token", "fcm:abc-123"}}},
       {"removedevicetoken",
        [](HttpConnector& n, Done d) { n.ReqRemoveDeviceToken("fcm:abc-123", Finish{d}, FinishOnError(d)); },
-       "/api/removedevicetoken", t, {{"device_token", "fcm:abc-123"}}},
+       "/api/removedevicetoken",
+       t,
+       {{"device_token", "fcm:abc-123"}}},
       {"newnoti", [](HttpConnector& n, Done d) { n.ReqNewNoti(Finish{d}, FinishOnError(d)); }, "/api/newnoti", t, {}},
       {"getnoti", [](HttpConnector& n, Done d) { n.ReqGetNoti(Finish{d}, FinishOnError(d)); }, "/api/getnoti", t, {}},
-      {"getnotisetting", [](HttpConnector& n, Done d) { n.ReqGetNotiSetting(Finish{d}, FinishOnError(d)); },
-       "/api/getnotisetting", t, {}},
-      {"setnotisetting", [](HttpConnector& n, Done d) { n.ReqSetNotiSetting(11, 0, Finish{d}, FinishOnError(d)); },
-       "/api/setnotisetting", t, {{"category", "11"}, {"status", "0"}}},
-      {"onnotisetting", [](HttpConnector& n, Done d) { n.ReqOnNotiSetting("[11,12]", Finish{d}, FinishOnError(d)); },
-       "/api/onnotisetting", t, {{"categories", "[11,12]"}}},
-      {"offnotisetting", [](HttpConnector& n, Done d) { n.ReqOffNotiSetting("[2]", Finish{d}, FinishOnError(d)); },
-       "/api/offnotisetting", t, {{"categories", "[2]"}}},
+      {"getnotisetting",
+       [](HttpConnector& n, Done d) { n.ReqGetNotiSetting(Finish{d}, FinishOnError(d)); },
+       "/api/getnotisetting",
+       t,
+       {}},
+      {"setnotisetting",
+       [](HttpConnector& n, Done d) { n.ReqSetNotiSetting(11, 0, Finish{d}, FinishOnError(d)); },
+       "/api/setnotisetting",
+       t,
+       {{"category", "11"}, {"status", "0"}}},
+      {"onnotisetting",
+       [](HttpConnector& n, Done d) { n.ReqOnNotiSetting("[11,12]", Finish{d}, FinishOnError(d)); },
+       "/api/onnotisetting",
+       t,
+       {{"categories", "[11,12]"}}},
+      {"offnotisetting",
+       [](HttpConnector& n, Done d) { n.ReqOffNotiSetting("[2]", Finish{d}, FinishOnError(d)); },
+       "/api/offnotisetting",
+       t,
+       {{"categories", "[2]"}}},
       {"getnotisettingwithoutlogin while signed in",
        [](HttpConnector& n, Done d) { n.ReqGetNotiSettingWithoutLogin(Finish{d}, FinishOnError(d)); },
-       "/api/getnotisettingwithoutlogin", std::nullopt, {}},
-      {"notisubscribe", [](HttpConnector& n, Done d) { n.ReqNotiSubscribe(true, 300, 1201, Finish{d}, FinishOnError(d)); },
-       "/api/notisubscribe", t, {{"type", "300"}, {"target_key", "1201"}}},
+       "/api/getnotisettingwithoutlogin",
+       std::nullopt,
+       {}},
+      {"notisubscribe",
+       [](HttpConnector& n, Done d) { n.ReqNotiSubscribe(true, 300, 1201, Finish{d}, FinishOnError(d)); },
+       "/api/notisubscribe",
+       t,
+       {{"type", "300"}, {"target_key", "1201"}}},
   });
 }
 
@@ -137,62 +179,124 @@ TEST_F(ServiceWireTest, MyPageOperationsSendTheirFieldsInOrder) {
   SignIn(Named("책갈피지기"));
   const std::string t = Bearer();
   Check({
-      {"myuserinfo", [](HttpConnector& n, Done d) { n.ReqWriterMyUserInfo(Finish{d}, FinishOnError(d)); },
-       "/api/myuserinfo", t, {}},
+      {"myuserinfo",
+       [](HttpConnector& n, Done d) { n.ReqWriterMyUserInfo(Finish{d}, FinishOnError(d)); },
+       "/api/myuserinfo",
+       t,
+       {}},
       {"myintroupdate",
-       [](HttpConnector& n, Done d) { n.ReqMyIntroUpdate("안녕하세요, 별을 쓰는 사람입니다.", Finish{d}, FinishOnError(d)); },
-       "/api/myintroupdate", t, {{"intro", "안녕하세요, 별을 쓰는 사람입니다."}}},
+       [](HttpConnector& n, Done d) {
+         n.ReqMyIntroUpdate("안녕하세요, 별을 쓰는 사람입니다.", Finish{d}, FinishOnError(d));
+       },
+       "/api/myintroupdate",
+       t,
+       {{"intro", "안녕하세요, 별을 쓰는 사람입니다."}}},
       {"myprofileupdate as portrait",
        [](HttpConnector& n, Done d) { n.ReqMyPortraitUpdate("profile/77.png", Finish{d}, FinishOnError(d)); },
-       "/api/myprofileupdate", t, {{"profile_url", "profile/77.png"}}},
-      {"mybooklist1", [](HttpConnector& n, Done d) { n.ReqMyMainBookList(true, 1, 30, Finish{d}, FinishOnError(d)); },
-       "/api/mybooklist1", t, {{"page", "1"}, {"paginate", "30"}, {"block_status", "0"}}},
-      {"mybooklist2", [](HttpConnector& n, Done d) { n.ReqMyBranchBookList(false, 2, 5, Finish{d}, FinishOnError(d)); },
-       "/api/mybooklist2", t, {{"page", "2"}, {"paginate", "5"}, {"block_status", "1"}}},
-      {"mybookreadtop10", [](HttpConnector& n, Done d) { n.ReqMyRecentBook(Finish{d}, FinishOnError(d)); },
-       "/api/mybookreadtop10", t, {}},
-      {"mybookfavoritelist", [](HttpConnector& n, Done d) { n.ReqMyFavoriteBook(3, 30, Finish{d}, FinishOnError(d)); },
-       "/api/mybookfavoritelist", t, {{"page", "3"}, {"paginate", "30"}}},
+       "/api/myprofileupdate",
+       t,
+       {{"profile_url", "profile/77.png"}}},
+      {"mybooklist1",
+       [](HttpConnector& n, Done d) { n.ReqMyMainBookList(true, 1, 30, Finish{d}, FinishOnError(d)); },
+       "/api/mybooklist1",
+       t,
+       {{"page", "1"}, {"paginate", "30"}, {"block_status", "0"}}},
+      {"mybooklist2",
+       [](HttpConnector& n, Done d) { n.ReqMyBranchBookList(false, 2, 5, Finish{d}, FinishOnError(d)); },
+       "/api/mybooklist2",
+       t,
+       {{"page", "2"}, {"paginate", "5"}, {"block_status", "1"}}},
+      {"mybookreadtop10",
+       [](HttpConnector& n, Done d) { n.ReqMyRecentBook(Finish{d}, FinishOnError(d)); },
+       "/api/mybookreadtop10",
+       t,
+       {}},
+      {"mybookfavoritelist",
+       [](HttpConnector& n, Done d) { n.ReqMyFavoriteBook(3, 30, Finish{d}, FinishOnError(d)); },
+       "/api/mybookfavoritelist",
+       t,
+       {{"page", "3"}, {"paginate", "30"}}},
       {"mybookmarkadd",
        [](HttpConnector& n, Done d) { n.ReqMyBookMarkAdd(510103, "1520.5", Finish{d}, FinishOnError(d)); },
-       "/api/mybookmarkadd", t, {{"chapter_key", "510103"}, {"pos_y", "1520.5"}}},
-      {"mybookmarkdelete", [](HttpConnector& n, Done d) { n.ReqMyBookMarkDelete(70001, Finish{d}, FinishOnError(d)); },
-       "/api/mybookmarkdelete", t, {{"bookmark_key", "70001"}}},
-      {"mybookmarklist", [](HttpConnector& n, Done d) { n.ReqMyBookMarkList("5101", Finish{d}, FinishOnError(d)); },
-       "/api/mybookmarklist", t, {{"book_key", "5101"}}},
+       "/api/mybookmarkadd",
+       t,
+       {{"chapter_key", "510103"}, {"pos_y", "1520.5"}}},
+      {"mybookmarkdelete",
+       [](HttpConnector& n, Done d) { n.ReqMyBookMarkDelete(70001, Finish{d}, FinishOnError(d)); },
+       "/api/mybookmarkdelete",
+       t,
+       {{"bookmark_key", "70001"}}},
+      {"mybookmarklist",
+       [](HttpConnector& n, Done d) { n.ReqMyBookMarkList("5101", Finish{d}, FinishOnError(d)); },
+       "/api/mybookmarklist",
+       t,
+       {{"book_key", "5101"}}},
       {"mybookmarkbooklist: page size goes first",
        [](HttpConnector& n, Done d) { n.ReqMyBookMarkBookList(2, 30, Finish{d}, FinishOnError(d)); },
-       "/api/mybookmarkbooklist", t, {{"paginate", "30"}, {"page", "2"}}},
-      {"myworldmakelist", [](HttpConnector& n, Done d) { n.ReqMyWorldMakeList(false, 1, 30, Finish{d}, FinishOnError(d)); },
-       "/api/myworldmakelist", t, {{"page", "1"}, {"paginate", "30"}, {"block_status", "1"}}},
-      {"myworldmemberlist", [](HttpConnector& n, Done d) { n.ReqMyWorldMemberList(1, 30, Finish{d}, FinishOnError(d)); },
-       "/api/myworldmemberlist", t, {{"page", "1"}, {"paginate", "30"}}},
-      {"myuserlevel", [](HttpConnector& n, Done d) { n.ReqMyUserLevel(Finish{d}, FinishOnError(d)); },
-       "/api/myuserlevel", t, {}},
-      {"myworldlevel", [](HttpConnector& n, Done d) { n.ReqMyWorldLevel(2, 10, Finish{d}, FinishOnError(d)); },
-       "/api/myworldlevel", t, {{"page", "2"}, {"paginate", "10"}}},
-      {"worlduserlevellist", [](HttpConnector& n, Done d) { n.ReqWorldUserLevelList(1, Finish{d}, FinishOnError(d)); },
-       "/api/worlduserlevellist", t, {{"lv_type", "1"}}},
+       "/api/mybookmarkbooklist",
+       t,
+       {{"paginate", "30"}, {"page", "2"}}},
+      {"myworldmakelist",
+       [](HttpConnector& n, Done d) { n.ReqMyWorldMakeList(false, 1, 30, Finish{d}, FinishOnError(d)); },
+       "/api/myworldmakelist",
+       t,
+       {{"page", "1"}, {"paginate", "30"}, {"block_status", "1"}}},
+      {"myworldmemberlist",
+       [](HttpConnector& n, Done d) { n.ReqMyWorldMemberList(1, 30, Finish{d}, FinishOnError(d)); },
+       "/api/myworldmemberlist",
+       t,
+       {{"page", "1"}, {"paginate", "30"}}},
+      {"myuserlevel",
+       [](HttpConnector& n, Done d) { n.ReqMyUserLevel(Finish{d}, FinishOnError(d)); },
+       "/api/myuserlevel",
+       t,
+       {}},
+      {"myworldlevel",
+       [](HttpConnector& n, Done d) { n.ReqMyWorldLevel(2, 10, Finish{d}, FinishOnError(d)); },
+       "/api/myworldlevel",
+       t,
+       {{"page", "2"}, {"paginate", "10"}}},
+      {"worlduserlevellist",
+       [](HttpConnector& n, Done d) { n.ReqWorldUserLevelList(1, Finish{d}, FinishOnError(d)); },
+       "/api/worlduserlevellist",
+       t,
+       {{"lv_type", "1"}}},
       {"myprofileupdate as profile",
        [](HttpConnector& n, Done d) { n.ReqMyProfileUpdate("profile/78.png", Finish{d}, FinishOnError(d)); },
-       "/api/myprofileupdate", t, {{"profile_url", "profile/78.png"}}},
-      {"mybookpaidstatus", [](HttpConnector& n, Done d) { n.ReqMyBookPaidStatus(5101, Finish{d}, FinishOnError(d)); },
-       "/api/mybookpaidstatus", t, {{"book_key", "5101"}}},
+       "/api/myprofileupdate",
+       t,
+       {{"profile_url", "profile/78.png"}}},
+      {"mybookpaidstatus",
+       [](HttpConnector& n, Done d) { n.ReqMyBookPaidStatus(5101, Finish{d}, FinishOnError(d)); },
+       "/api/mybookpaidstatus",
+       t,
+       {{"book_key", "5101"}}},
       {"mybookpaidstatus_V1",
        [](HttpConnector& n, Done d) { n.ReqMyBookPaidStatus_V1(5101, Finish{d}, FinishOnError(d)); },
-       "/api/mybookpaidstatus_V1", t, {{"book_key", "5101"}}},
-      {"mybookpaid", [](HttpConnector& n, Done d) { n.ReqMyBookPaid(5104, Finish{d}, FinishOnError(d)); },
-       "/api/mybookpaid", t, {{"book_key", "5104"}}},
+       "/api/mybookpaidstatus_V1",
+       t,
+       {{"book_key", "5101"}}},
+      {"mybookpaid",
+       [](HttpConnector& n, Done d) { n.ReqMyBookPaid(5104, Finish{d}, FinishOnError(d)); },
+       "/api/mybookpaid",
+       t,
+       {{"book_key", "5104"}}},
       {"worldmakelist_user_key",
        [](HttpConnector& n, Done d) { n.ReqWorldMakeList_UserKey(10002, 1, 5, Finish{d}, FinishOnError(d)); },
-       "/api/worldmakelist_user_key", t, {{"user_key", "10002"}, {"page", "1"}, {"paginate", "5"}, {"block_status", "1"}}},
+       "/api/worldmakelist_user_key",
+       t,
+       {{"user_key", "10002"}, {"page", "1"}, {"paginate", "5"}, {"block_status", "1"}}},
       {"worldbuilding/sendnoti",
        [](HttpConnector& n, Done d) {
          n.ReqWorldbuildingNoti(510103, "31,32", "달의 정원", 3, 0, Finish{d}, FinishOnError(d),
                                 HttpConnector::Receiver::Other());
        },
-       "/api/worldbuilding/sendnoti", t,
-       {{"chapter_key", "510103"}, {"world_list_detail_key", "31,32"}, {"book_nm", "달의 정원"}, {"chapter_no", "3"},
+       "/api/worldbuilding/sendnoti",
+       t,
+       {{"chapter_key", "510103"},
+        {"world_list_detail_key", "31,32"},
+        {"book_nm", "달의 정원"},
+        {"chapter_no", "3"},
         {"no_fcm", "0"}}},
   });
 }
@@ -205,30 +309,46 @@ TEST_F(ServiceWireTest, PathsAndFlagsChosenByArguments) {
   Check({
       {"unsubscribe goes to its own path with the same fields",
        [](HttpConnector& n, Done d) { n.ReqNotiSubscribe(false, 300, 1201, Finish{d}, FinishOnError(d)); },
-       "/api/notiunsubscribe", t, {{"type", "300"}, {"target_key", "1201"}}},
+       "/api/notiunsubscribe",
+       t,
+       {{"type", "300"}, {"target_key", "1201"}}},
       {"main books without restricted ones",
        [](HttpConnector& n, Done d) { n.ReqMyMainBookList(false, 1, 30, Finish{d}, FinishOnError(d)); },
-       "/api/mybooklist1", t, {{"page", "1"}, {"paginate", "30"}, {"block_status", "1"}}},
+       "/api/mybooklist1",
+       t,
+       {{"page", "1"}, {"paginate", "30"}, {"block_status", "1"}}},
       {"branch books with restricted ones",
        [](HttpConnector& n, Done d) { n.ReqMyBranchBookList(true, 1, 30, Finish{d}, FinishOnError(d)); },
-       "/api/mybooklist2", t, {{"page", "1"}, {"paginate", "30"}, {"block_status", "0"}}},
+       "/api/mybooklist2",
+       t,
+       {{"page", "1"}, {"paginate", "30"}, {"block_status", "0"}}},
       {"own worlds with restricted ones",
        [](HttpConnector& n, Done d) { n.ReqMyWorldMakeList(true, 1, 30, Finish{d}, FinishOnError(d)); },
-       "/api/myworldmakelist", t, {{"page", "1"}, {"paginate", "30"}, {"block_status", "0"}}},
+       "/api/myworldmakelist",
+       t,
+       {{"page", "1"}, {"paginate", "30"}, {"block_status", "0"}}},
       {"one category to switch on is still a JSON array",
-       [](HttpConnector& n, Done d) { n.ReqOnNotiSetting("[11]", Finish{d}, FinishOnError(d)); }, "/api/onnotisetting",
-       t, {{"categories", "[11]"}}},
+       [](HttpConnector& n, Done d) { n.ReqOnNotiSetting("[11]", Finish{d}, FinishOnError(d)); },
+       "/api/onnotisetting",
+       t,
+       {{"categories", "[11]"}}},
       {"one world-building entry is sent alone, no comma",
        [](HttpConnector& n, Done d) {
          n.ReqWorldbuildingNoti(510101, "31", "달의 정원", 1, 0, Finish{d}, FinishOnError(d),
                                 HttpConnector::Receiver::Other());
        },
-       "/api/worldbuilding/sendnoti", t,
-       {{"chapter_key", "510101"}, {"world_list_detail_key", "31"}, {"book_nm", "달의 정원"}, {"chapter_no", "1"},
+       "/api/worldbuilding/sendnoti",
+       t,
+       {{"chapter_key", "510101"},
+        {"world_list_detail_key", "31"},
+        {"book_nm", "달의 정원"},
+        {"chapter_no", "1"},
         {"no_fcm", "0"}}},
       {"several item kinds in one request",
        [](HttpConnector& n, Done d) { n.ReqBuyItemList("20,21,22,23,24", Finish{d}, FinishOnError(d)); },
-       "/api/item/buylist", t, {{"item_type", "20,21,22,23,24"}}},
+       "/api/item/buylist",
+       t,
+       {{"item_type", "20,21,22,23,24"}}},
   });
 }
 
@@ -276,10 +396,12 @@ TEST_F(ServiceWireTest, WorldbuildingNoticeForADisposedReceiverIsDropped) {
   auto* page = host_.host().GetUILoaded<testhost::PageA>();
   ASSERT_NE(page, nullptr);
   bool kept = false, dropped = false, next = false;
-  net().ReqWorldbuildingNoti(510101, "31", "달의 정원", 1, 0, [&](const Default_Ack&) { kept = true; }, nullptr,
-                             HttpConnector::Receiver::Other());
-  net().ReqWorldbuildingNoti(510101, "31", "달의 정원", 1, 0, [&](const Default_Ack&) { dropped = true; }, nullptr,
-                             HttpConnector::Receiver::Of(page));
+  net().ReqWorldbuildingNoti(
+      510101, "31", "달의 정원", 1, 0, [&](const Default_Ack&) { kept = true; }, nullptr,
+      HttpConnector::Receiver::Other());
+  net().ReqWorldbuildingNoti(
+      510101, "31", "달의 정원", 1, 0, [&](const Default_Ack&) { dropped = true; }, nullptr,
+      HttpConnector::Receiver::Of(page));
   net().ReqNewNoti([&](const NewNoti_Ack&) { next = true; }, nullptr);
   page->Dispose();
   ASSERT_TRUE(host_.WaitFor([&] { return next; }));
@@ -346,20 +468,23 @@ TEST_F(ServiceWireTest, UsingAnItemShowsInTheListAndExpiredOrAppliedOnesAreRefus
   };
   for (const Refusal& r : std::vector<Refusal>{{"already applied", 9001, 71}, {"expired", 9003, 70}}) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(Await<UseItem_Ack>([&](auto done, auto fail) { net().ReqUseItem(r.itembuyKey, 0, done, fail); }).result.err,
-              r.err);
+    EXPECT_EQ(
+        Await<UseItem_Ack>([&](auto done, auto fail) { net().ReqUseItem(r.itembuyKey, 0, done, fail); }).result.err,
+        r.err);
   }
-  EXPECT_EQ(Await<UnuseItem_Ack>([&](auto done, auto fail) { net().ReqUnuseItem(9001, 0, done, fail); }).itembuy_key, 9001);
+  EXPECT_EQ(Await<UnuseItem_Ack>([&](auto done, auto fail) { net().ReqUnuseItem(9001, 0, done, fail); }).itembuy_key,
+            9001);
   // Taking off an item that is not applied answers 1, which callers count as done.
   EXPECT_EQ(Await<UnuseItem_Ack>([&](auto done, auto fail) { net().ReqUnuseItem(9001, 0, done, fail); }).result.err, 1);
 
-  BuyItemListInPackage_Ack package = Await<BuyItemListInPackage_Ack>(
-      [&](auto done, auto fail) { net().ReqBuyItemListInPackage(2401, done, fail); });
+  BuyItemListInPackage_Ack package =
+      Await<BuyItemListInPackage_Ack>([&](auto done, auto fail) { net().ReqBuyItemListInPackage(2401, done, fail); });
   ASSERT_EQ(package.itemList.size(), 3u);
   EXPECT_EQ(package.itemList[0].item_type, 20);
   EXPECT_NE(package.itemList[0].property.find("\"key\":2011"), std::string::npos);
-  EXPECT_NE(Await<BuyItemListInPackage_Ack>([&](auto done, auto fail) { net().ReqBuyItemListInPackage(101, done, fail); })
-                .result.err,
+  EXPECT_NE(Await<BuyItemListInPackage_Ack>([&](auto done, auto fail) {
+              net().ReqBuyItemListInPackage(101, done, fail);
+            }).result.err,
             0);
   EXPECT_NE(list("1,").result.err, 0);
 }
@@ -420,7 +545,8 @@ TEST_F(ServiceWireTest, ProfileAndIntroductionReadBack) {
   leveled.exp = 320;
   SignIn(leveled);
   EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqMyIntroUpdate("달을 좋아합니다", d, f); }).result.err, 0);
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqMyPortraitUpdate("profile/1.png", d, f); }).result.err, 0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqMyPortraitUpdate("profile/1.png", d, f); }).result.err,
+            0);
   MyUserInfo_Ack me = Await<MyUserInfo_Ack>([&](auto d, auto f) { net().ReqWriterMyUserInfo(d, f); });
   EXPECT_EQ(me.result.err, 0);
   EXPECT_EQ(me.nick_nm, "소개하는작가");
@@ -430,7 +556,8 @@ TEST_F(ServiceWireTest, ProfileAndIntroductionReadBack) {
   WorldUserLevelInfo_Ack profile =
       Await<WorldUserLevelInfo_Ack>([&](auto d, auto f) { net().ReqMyProfileUpdate("profile/2.png", d, f); });
   EXPECT_EQ(profile.result.err, 0);
-  EXPECT_EQ(Await<MyUserInfo_Ack>([&](auto d, auto f) { net().ReqWriterMyUserInfo(d, f); }).profile_url, "profile/2.png");
+  EXPECT_EQ(Await<MyUserInfo_Ack>([&](auto d, auto f) { net().ReqWriterMyUserInfo(d, f); }).profile_url,
+            "profile/2.png");
   MyUserLevel_Ack level = Await<MyUserLevel_Ack>([&](auto d, auto f) { net().ReqMyUserLevel(d, f); });
   EXPECT_EQ(level.userlist.lv, 4);
   EXPECT_EQ(level.userlist.exp, 320);
@@ -444,14 +571,17 @@ TEST_F(ServiceWireTest, BookListsLeaveOutRestrictedBooksWhenAsked) {
     bool includeRestricted;
     size_t count;
   };
-  const std::vector<Case> cases = {
-      {"main, all", false, true, 5}, {"main, unrestricted", false, false, 4},
-      {"branch, all", true, true, 2}, {"branch, unrestricted", true, false, 1}};
+  const std::vector<Case> cases = {{"main, all", false, true, 5},
+                                   {"main, unrestricted", false, false, 4},
+                                   {"branch, all", true, true, 2},
+                                   {"branch, unrestricted", true, false, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MyBookList_Ack a = Await<MyBookList_Ack>([&](auto d, auto f) {
-      if (c.branch) net().ReqMyBranchBookList(c.includeRestricted, 1, 30, d, f);
-      else net().ReqMyMainBookList(c.includeRestricted, 1, 30, d, f);
+      if (c.branch)
+        net().ReqMyBranchBookList(c.includeRestricted, 1, 30, d, f);
+      else
+        net().ReqMyMainBookList(c.includeRestricted, 1, 30, d, f);
     });
     EXPECT_EQ(a.result.err, 0);
     ASSERT_EQ(a.booklist.data.size(), c.count);
@@ -464,7 +594,8 @@ TEST_F(ServiceWireTest, BookListsLeaveOutRestrictedBooksWhenAsked) {
   MyRecentBook_Ack recent = Await<MyRecentBook_Ack>([&](auto d, auto f) { net().ReqMyRecentBook(d, f); });
   ASSERT_EQ(recent.booklist.size(), 3u);
   EXPECT_EQ(recent.booklist[0].book_nm, "별을 삼킨 고래");
-  MyFavoriteBook_Ack favourites = Await<MyFavoriteBook_Ack>([&](auto d, auto f) { net().ReqMyFavoriteBook(1, 2, d, f); });
+  MyFavoriteBook_Ack favourites =
+      Await<MyFavoriteBook_Ack>([&](auto d, auto f) { net().ReqMyFavoriteBook(1, 2, d, f); });
   EXPECT_EQ(favourites.bookfavorite.last_page, 2);
   EXPECT_EQ(favourites.bookfavorite.total, 3);
   EXPECT_EQ(favourites.bookfavorite.data.size(), 2u);
@@ -489,16 +620,20 @@ TEST_F(ServiceWireTest, ABookmarkIsListedWithItsBookUntilDeleted) {
   EXPECT_EQ(books.booklist.data[0].book_key, 5101);
   EXPECT_EQ(books.booklist.data[0].book_nm, "달의 정원");
 
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqMyBookMarkDelete(added.bookmark_key, d, f); }).result.err, 0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqMyBookMarkDelete(added.bookmark_key, d, f); }).result.err,
+            0);
   EXPECT_TRUE(Await<MyBookMark_Ack>([&](auto d, auto f) { net().ReqMyBookMarkList("5101", d, f); }).bookmark.empty());
-  EXPECT_NE(Await<Default_Ack>([&](auto d, auto f) { net().ReqMyBookMarkDelete(added.bookmark_key, d, f); }).result.err, 0);
+  EXPECT_NE(Await<Default_Ack>([&](auto d, auto f) { net().ReqMyBookMarkDelete(added.bookmark_key, d, f); }).result.err,
+            0);
   EXPECT_NE(Await<MyBookMark_Ack>([&](auto d, auto f) { net().ReqMyBookMarkList("5101,5102", d, f); }).result.err, 0);
 }
 
 TEST_F(ServiceWireTest, WorldsAndLevelsReadTheirRecords) {
   SignIn();
-  MyWorldMakeList_Ack all = Await<MyWorldMakeList_Ack>([&](auto d, auto f) { net().ReqMyWorldMakeList(true, 1, 30, d, f); });
-  MyWorldMakeList_Ack open = Await<MyWorldMakeList_Ack>([&](auto d, auto f) { net().ReqMyWorldMakeList(false, 1, 30, d, f); });
+  MyWorldMakeList_Ack all =
+      Await<MyWorldMakeList_Ack>([&](auto d, auto f) { net().ReqMyWorldMakeList(true, 1, 30, d, f); });
+  MyWorldMakeList_Ack open =
+      Await<MyWorldMakeList_Ack>([&](auto d, auto f) { net().ReqMyWorldMakeList(false, 1, 30, d, f); });
   EXPECT_EQ(all.worldlist.data.size(), 3u);
   ASSERT_EQ(open.worldlist.data.size(), 2u);
   EXPECT_EQ(open.worldlist.data[0].title, "푸른 달의 왕국");
@@ -536,7 +671,8 @@ TEST_F(ServiceWireTest, ApplyingForPaidSerialisationShowsInTheStatusOnce) {
   MyBookPaidStatus_Ack after = status(5104);
   EXPECT_EQ(after.book.book_status, 1);
   EXPECT_FALSE(after.book.status_dt.empty());
-  EXPECT_EQ(Await<MyBookPaidStatus_Ack>([&](auto d, auto f) { net().ReqMyBookPaidStatus(5104, d, f); }).book.book_status, 1);
+  EXPECT_EQ(
+      Await<MyBookPaidStatus_Ack>([&](auto d, auto f) { net().ReqMyBookPaidStatus(5104, d, f); }).book.book_status, 1);
   EXPECT_NE(Await<Default_Ack>([&](auto d, auto f) { net().ReqMyBookPaid(5104, d, f); }).result.err, 0);
   EXPECT_NE(status(6101).result.err, 0);  // somebody else's book
 }
@@ -547,7 +683,8 @@ TEST_F(ServiceWireTest, WorldbuildingNoticeRefusesMalformedEntryLists) {
     const char* keys;
     bool accepted;
   };
-  for (const Case& c : std::vector<Case>{{"31", true}, {"31,32,40", true}, {"31,", false}, {"31, 32", false}, {"", false}}) {
+  for (const Case& c :
+       std::vector<Case>{{"31", true}, {"31,32,40", true}, {"31,", false}, {"31, 32", false}, {"", false}}) {
     SCOPED_TRACE(c.keys);
     Default_Ack a = Await<Default_Ack>([&](auto d, auto f) {
       net().ReqWorldbuildingNoti(510101, c.keys, "달의 정원", 1, 0, d, f, HttpConnector::Receiver::Other());
@@ -599,9 +736,9 @@ TEST(ServiceWireReplies, EveryReplyOfTheWrongShapeIsUnreadable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (std::string_view body : {std::string_view(R"({"result":[1]})"), std::string_view(R"({"result":5})"),
-                                  std::string_view("[1,2]"), std::string_view("{\"result\":{\"err\":"),
-                                  std::string_view(c.wrongField)}) {
+    for (std::string_view body :
+         {std::string_view(R"({"result":[1]})"), std::string_view(R"({"result":5})"), std::string_view("[1,2]"),
+          std::string_view("{\"result\":{\"err\":"), std::string_view(c.wrongField)}) {
       SCOPED_TRACE(body);
       EXPECT_FALSE(c.read(body));
     }

@@ -2,8 +2,8 @@
 // backend, and how their replies read.
 #include <gtest/gtest.h>
 
-#include "core/world/i_world.h"
 #include "core/config/user_prefs.h"
+#include "core/world/i_world.h"
 #include "net/http_connector.h"
 #include "net/messages/json_reader.h"
 #include "testing/test_host.h"
@@ -100,34 +100,76 @@ class WorldWireTest : public ::testing::Test {
 TEST_F(WorldWireTest, HomeMembershipAndPostboxRequestsCarryTheirFields) {
   SignIn();
   Check({
-      {"authworldpagehome_V1", [&](HttpConnector& n) { n.ReqWorldViewHome(1001, end, end); }, "authworldpagehome_V1",
-       Auth::Bearer, {{"world_key", "1001"}}},
-      {"itemlist", [&](HttpConnector& n) { n.ReqWorldViewCategoryList(1001, end, end); }, "worldpagehome/itemlist",
-       Auth::Bearer, {{"world_key", "1001"}}},
-      {"role", [&](HttpConnector& n) { n.ReqWorldRole(1001, end, end); }, "worldpagehome/role", Auth::Bearer,
+      {"authworldpagehome_V1",
+       [&](HttpConnector& n) { n.ReqWorldViewHome(1001, end, end); },
+       "authworldpagehome_V1",
+       Auth::Bearer,
        {{"world_key", "1001"}}},
-      {"worldmembercheck", [&](HttpConnector& n) { n.ReqWorldJoinState(1002, end, end); },
-       "worldpagehome/worldmembercheck", Auth::Bearer, {{"world_key", "1002"}}},
-      {"members", [&](HttpConnector& n) { n.ReqWorldMembers(1001, 2, 15, end, end); }, "worldpagehome/members",
-       Auth::Bearer, {{"world_key", "1001"}, {"page", "2"}, {"paginate", "15"}}},
-      {"signup", [&](HttpConnector& n) { n.ReqWorldSignup(1002, "함께 이야기를 만들고 싶어요", end, end); },
-       "worldpagehome/signup", Auth::Bearer, {{"world_key", "1002"}, {"intro", "함께 이야기를 만들고 싶어요"}}},
-      {"signup without intro", [&](HttpConnector& n) { n.ReqWorldSignup(1003, "", end, end); },
-       "worldpagehome/signup", Auth::Bearer, {{"world_key", "1003"}, {"intro", ""}}},
-      {"withdrawal", [&](HttpConnector& n) { n.ReqWorldWithdraw(1003, end, end); }, "worldmanagement/withdrawal",
-       Auth::Bearer, {{"world_key", "1003"}}},
-      {"booklist", [&](HttpConnector& n) { n.ReqWorldBookList(1001, 3, 12, end, end); }, "worldpagehome/booklist",
-       Auth::Bearer, {{"world_key", "1001"}, {"page", "3"}, {"paginate", "12"}}},
-      {"worldlikeclick", [&](HttpConnector& n) { n.ReqWorldLike(1001, end, end); }, "worldpagehome/worldlikeclick ",
-       Auth::Bearer, {{"world_key", "1001"}}},
-      {"myweekranks", [&](HttpConnector& n) { n.ReqWorldWeeklyMyRank(1001, end, end); }, "worldpagehome/myweekranks",
-       Auth::Bearer, {{"world_key", "1001"}}},
-      {"weekranks", [&](HttpConnector& n) { n.ReqWorldWeeklyRank(1001, 2, 30, end, end); }, "worldpagehome/weekranks",
-       Auth::Bearer, {{"world_key", "1001"}, {"page", "2"}, {"paginate", "30"}}},
-      {"postbox/mylist", [&](HttpConnector& n) { n.ReqWorldMailbox(1, 20, end, end); }, "postbox/mylist", Auth::Bearer,
+      {"itemlist",
+       [&](HttpConnector& n) { n.ReqWorldViewCategoryList(1001, end, end); },
+       "worldpagehome/itemlist",
+       Auth::Bearer,
+       {{"world_key", "1001"}}},
+      {"role",
+       [&](HttpConnector& n) { n.ReqWorldRole(1001, end, end); },
+       "worldpagehome/role",
+       Auth::Bearer,
+       {{"world_key", "1001"}}},
+      {"worldmembercheck",
+       [&](HttpConnector& n) { n.ReqWorldJoinState(1002, end, end); },
+       "worldpagehome/worldmembercheck",
+       Auth::Bearer,
+       {{"world_key", "1002"}}},
+      {"members",
+       [&](HttpConnector& n) { n.ReqWorldMembers(1001, 2, 15, end, end); },
+       "worldpagehome/members",
+       Auth::Bearer,
+       {{"world_key", "1001"}, {"page", "2"}, {"paginate", "15"}}},
+      {"signup",
+       [&](HttpConnector& n) { n.ReqWorldSignup(1002, "함께 이야기를 만들고 싶어요", end, end); },
+       "worldpagehome/signup",
+       Auth::Bearer,
+       {{"world_key", "1002"}, {"intro", "함께 이야기를 만들고 싶어요"}}},
+      {"signup without intro",
+       [&](HttpConnector& n) { n.ReqWorldSignup(1003, "", end, end); },
+       "worldpagehome/signup",
+       Auth::Bearer,
+       {{"world_key", "1003"}, {"intro", ""}}},
+      {"withdrawal",
+       [&](HttpConnector& n) { n.ReqWorldWithdraw(1003, end, end); },
+       "worldmanagement/withdrawal",
+       Auth::Bearer,
+       {{"world_key", "1003"}}},
+      {"booklist",
+       [&](HttpConnector& n) { n.ReqWorldBookList(1001, 3, 12, end, end); },
+       "worldpagehome/booklist",
+       Auth::Bearer,
+       {{"world_key", "1001"}, {"page", "3"}, {"paginate", "12"}}},
+      {"worldlikeclick",
+       [&](HttpConnector& n) { n.ReqWorldLike(1001, end, end); },
+       "worldpagehome/worldlikeclick ",
+       Auth::Bearer,
+       {{"world_key", "1001"}}},
+      {"myweekranks",
+       [&](HttpConnector& n) { n.ReqWorldWeeklyMyRank(1001, end, end); },
+       "worldpagehome/myweekranks",
+       Auth::Bearer,
+       {{"world_key", "1001"}}},
+      {"weekranks",
+       [&](HttpConnector& n) { n.ReqWorldWeeklyRank(1001, 2, 30, end, end); },
+       "worldpagehome/weekranks",
+       Auth::Bearer,
+       {{"world_key", "1001"}, {"page", "2"}, {"paginate", "30"}}},
+      {"postbox/mylist",
+       [&](HttpConnector& n) { n.ReqWorldMailbox(1, 20, end, end); },
+       "postbox/mylist",
+       Auth::Bearer,
        {{"page", "1"}, {"paginate", "20"}}},
-      {"postbox/confirm", [&](HttpConnector& n) { n.ReqWorldMailboxConfirm(-501, end, end); }, "postbox/confirm",
-       Auth::Bearer, {{"postbox_key", "-501"}}},
+      {"postbox/confirm",
+       [&](HttpConnector& n) { n.ReqWorldMailboxConfirm(-501, end, end); },
+       "postbox/confirm",
+       Auth::Bearer,
+       {{"postbox_key", "-501"}}},
   });
 }
 
@@ -146,80 +188,134 @@ TEST_F(WorldWireTest, PageAndComponentRequestsCarryTheirFields) {
   Check({
       {"itemlistdetail_V2",
        [&](HttpConnector& n) { n.ReqWorldCategoryDetailList_V2(10011, eListSortType::Recent, 2, 10, end, end); },
-       "worldpagehome/itemlistdetail_V2", Auth::Bearer,
+       "worldpagehome/itemlistdetail_V2",
+       Auth::Bearer,
        {{"sort_type", "3"}, {"world_list_key", "10011"}, {"page", "2"}, {"paginate", "10"}}},
       {"itemdetailadd",
        [&](HttpConnector& n) {
-         n.ReqWorldItemDetailAdd(10011, "은빛 기사단", "기사단의 역사", "왕국을 지키는 이들", "world/page/a.png", end, end);
+         n.ReqWorldItemDetailAdd(10011, "은빛 기사단", "기사단의 역사", "왕국을 지키는 이들", "world/page/a.png", end,
+                                 end);
        },
-       "worldpagehome/itemdetailadd", Auth::Bearer,
-       {{"world_list_key", "10011"}, {"list_title", "은빛 기사단"}, {"content", "기사단의 역사"},
-        {"intro", "왕국을 지키는 이들"}, {"img_url", "world/page/a.png"}}},
-      {"itemdetaildel", [&](HttpConnector& n) { n.ReqWorldItemDetailDel(1001103, end, end); },
-       "worldpagehome/itemdetaildel ", Auth::Bearer, {{"world_list_detail_key", "1001103"}}},
-      {"itemlistdetailtop1", [&](HttpConnector& n) { n.ReqWorldListDetailTop1(1001101, end, end); },
-       "worldpagehome/itemlistdetailtop1", Auth::Bearer,
+       "worldpagehome/itemdetailadd",
+       Auth::Bearer,
+       {{"world_list_key", "10011"},
+        {"list_title", "은빛 기사단"},
+        {"content", "기사단의 역사"},
+        {"intro", "왕국을 지키는 이들"},
+        {"img_url", "world/page/a.png"}}},
+      {"itemdetaildel",
+       [&](HttpConnector& n) { n.ReqWorldItemDetailDel(1001103, end, end); },
+       "worldpagehome/itemdetaildel ",
+       Auth::Bearer,
+       {{"world_list_detail_key", "1001103"}}},
+      {"itemlistdetailtop1",
+       [&](HttpConnector& n) { n.ReqWorldListDetailTop1(1001101, end, end); },
+       "worldpagehome/itemlistdetailtop1",
+       Auth::Bearer,
        {{"world_list_detail_key", "1001101"}, {"user_key", UserKey()}}},
-      {"itemlistdetailtop10", [&](HttpConnector& n) { n.ReqWorldListDetailTop10(10011, end, end); },
-       "worldpagehome/itemlistdetailtop10", Auth::Bearer,
+      {"itemlistdetailtop10",
+       [&](HttpConnector& n) { n.ReqWorldListDetailTop10(10011, end, end); },
+       "worldpagehome/itemlistdetailtop10",
+       Auth::Bearer,
        {{"world_list_key", "10011"}, {"paginate", "10"}, {"page", "1"}, {"sort_type", "1"}}},
-      {"charactercheck", [&](HttpConnector& n) { n.ReqWorldCharacterCheck(10012, 1001201, end, end); },
-       "worldpagehome/charactercheck", Auth::Bearer, {{"world_list_key", "10012"}, {"world_list_detail_key", "1001201"}}},
+      {"charactercheck",
+       [&](HttpConnector& n) { n.ReqWorldCharacterCheck(10012, 1001201, end, end); },
+       "worldpagehome/charactercheck",
+       Auth::Bearer,
+       {{"world_list_key", "10012"}, {"world_list_detail_key", "1001201"}}},
       {"worldbuildingcheck",
        [&](HttpConnector& n) { n.ReqWorldBuildingCheck(1001, 10011, 1001101, 1, "세계관 설정", end, end); },
-       "worldpagehome/worldbuildingcheck", Auth::Bearer,
-       {{"world_key", "1001"}, {"world_list_key", "10011"}, {"world_list_detail_key", "1001101"},
-        {"catalog_key", "1"}, {"title", "세계관 설정"}}},
-      {"characterupdate", [&](HttpConnector& n) { n.ReqWorldCharacterUpdateOrCreate(update, end, end); },
-       "worldpagehome/characterupdate", Auth::Bearer,
-       {{"world_list_detail_key", "1001201"}, {"catalog_key", "2"}, {"title", "은빛 기사 레아"},
-        {"intro", "왕국의 마지막 기사"}, {"content", "검을 든 채 잠든 기사"}, {"img_url", "world/page/lea.png"},
+       "worldpagehome/worldbuildingcheck",
+       Auth::Bearer,
+       {{"world_key", "1001"},
+        {"world_list_key", "10011"},
+        {"world_list_detail_key", "1001101"},
+        {"catalog_key", "1"},
+        {"title", "세계관 설정"}}},
+      {"characterupdate",
+       [&](HttpConnector& n) { n.ReqWorldCharacterUpdateOrCreate(update, end, end); },
+       "worldpagehome/characterupdate",
+       Auth::Bearer,
+       {{"world_list_detail_key", "1001201"},
+        {"catalog_key", "2"},
+        {"title", "은빛 기사 레아"},
+        {"intro", "왕국의 마지막 기사"},
+        {"content", "검을 든 채 잠든 기사"},
+        {"img_url", "world/page/lea.png"},
         {"order", R"([{"wc_component_key":7},{"wc_component_key":8}])"},
-        {"components", R"([{"wc_component_key":7,"content":"[]"}])"}, {"components_del", "[9]"}}},
-      {"characterdel", [&](HttpConnector& n) { n.ReqWorldCharacterDel(1001203, end, end); },
-       "worldpagehome/characterdel", Auth::Bearer, {{"world_list_detail_key", "1001203"}}},
-      {"charactercomponent/list", [&](HttpConnector& n) { n.ReqWorldCharacterComponentList(1001201, end, end); },
-       "worldpagehome/charactercomponent/list", Auth::Bearer, {{"world_list_detail_key", "1001201"}}},
+        {"components", R"([{"wc_component_key":7,"content":"[]"}])"},
+        {"components_del", "[9]"}}},
+      {"characterdel",
+       [&](HttpConnector& n) { n.ReqWorldCharacterDel(1001203, end, end); },
+       "worldpagehome/characterdel",
+       Auth::Bearer,
+       {{"world_list_detail_key", "1001203"}}},
+      {"charactercomponent/list",
+       [&](HttpConnector& n) { n.ReqWorldCharacterComponentList(1001201, end, end); },
+       "worldpagehome/charactercomponent/list",
+       Auth::Bearer,
+       {{"world_list_detail_key", "1001201"}}},
       {"charactercomponent/multilist",
        [&](HttpConnector& n) {
          n.ReqWorldMultiCharacterComponentList("1001201,1001202", end, end, HttpConnector::Receiver::Other());
        },
-       "worldpagehome/charactercomponent/multilist", Auth::Bearer, {{"world_list_detail_keys", "1001201,1001202"}}},
+       "worldpagehome/charactercomponent/multilist",
+       Auth::Bearer,
+       {{"world_list_detail_keys", "1001201,1001202"}}},
       {"charactercomponent/add",
        [&](HttpConnector& n) {
          n.ReqWorldCharacterComponentAdd(1001201, 4, R"([{"key":"키","value":"182cm"}])", end, end);
        },
-       "worldpagehome/charactercomponent/add", Auth::Bearer,
-       {{"world_list_detail_key", "1001201"}, {"component_type", "4"}, {"component", R"([{"key":"키","value":"182cm"}])"}}},
-      {"charactercomponent/remove", [&](HttpConnector& n) { n.ReqWorldCharacterComponentRemove(1001201, 77, end, end); },
-       "worldpagehome/charactercomponent/remove", Auth::Bearer,
+       "worldpagehome/charactercomponent/add",
+       Auth::Bearer,
+       {{"world_list_detail_key", "1001201"},
+        {"component_type", "4"},
+        {"component", R"([{"key":"키","value":"182cm"}])"}}},
+      {"charactercomponent/remove",
+       [&](HttpConnector& n) { n.ReqWorldCharacterComponentRemove(1001201, 77, end, end); },
+       "worldpagehome/charactercomponent/remove",
+       Auth::Bearer,
        {{"world_list_detail_key", "1001201"}, {"wc_component_key", "77"}}},
-      {"likeclick", [&](HttpConnector& n) { n.ReqWorldCategoryLike(1001101, end, end); }, "worldpagehome/likeclick",
-       Auth::Bearer, {{"world_list_detail_key", "1001101"}}},
-      {"worldlistdetailauthget", [&](HttpConnector& n) { n.ReqWorldCategoryDetail(1001101, end, end); },
-       "worldpagehome/worldlistdetailauthget", Auth::Bearer, {{"world_list_detail_key", "1001101"}}},
+      {"likeclick",
+       [&](HttpConnector& n) { n.ReqWorldCategoryLike(1001101, end, end); },
+       "worldpagehome/likeclick",
+       Auth::Bearer,
+       {{"world_list_detail_key", "1001101"}}},
+      {"worldlistdetailauthget",
+       [&](HttpConnector& n) { n.ReqWorldCategoryDetail(1001101, end, end); },
+       "worldpagehome/worldlistdetailauthget",
+       Auth::Bearer,
+       {{"world_list_detail_key", "1001101"}}},
       {"itemdetailsortupdate",
        [&](HttpConnector& n) { n.ReqWorldItemDetailSortUpdate(1001, R"([{"key":10012,"sort":1}])", end, end); },
-       "worldpagehome/itemdetailsortupdate", Auth::Bearer,
+       "worldpagehome/itemdetailsortupdate",
+       Auth::Bearer,
        {{"world_key", "1001"}, {"sortudpate", R"([{"key":10012,"sort":1}])"}}},
       {"itemdetailupdate",
        [&](HttpConnector& n) {
-         n.ReqItemDetailUpdate(1001102, "왕국 연대기", "천 년의 기록", "첫 왕이 세운 나라", "world/page/b.png", end, end);
+         n.ReqItemDetailUpdate(1001102, "왕국 연대기", "천 년의 기록", "첫 왕이 세운 나라", "world/page/b.png", end,
+                               end);
        },
-       "worldpagehome/itemdetailupdate", Auth::Bearer,
-       {{"world_list_detail_key", "1001102"}, {"title", "왕국 연대기"}, {"intro", "천 년의 기록"},
-        {"content", "첫 왕이 세운 나라"}, {"img_url", "world/page/b.png"}}},
+       "worldpagehome/itemdetailupdate",
+       Auth::Bearer,
+       {{"world_list_detail_key", "1001102"},
+        {"title", "왕국 연대기"},
+        {"intro", "천 년의 기록"},
+        {"content", "첫 왕이 세운 나라"},
+        {"img_url", "world/page/b.png"}}},
       {"itemlistdetail_user_key",
        [&](HttpConnector& n) {
          n.ReqWorldCategoryDetailList_UserKey(eMyType::My, user()->user_key, eListSortType::Like, 1, 20, end, end);
        },
-       "worldpagehome/itemlistdetail_user_key", Auth::Bearer,
+       "worldpagehome/itemlistdetail_user_key",
+       Auth::Bearer,
        {{"user_key", UserKey()}, {"sort_type", "2"}, {"page", "1"}, {"paginate", "20"}, {"mytype", "1"}}},
       {"itemlistdetail_user_key of another user",
        [&](HttpConnector& n) {
          n.ReqWorldCategoryDetailList_UserKey(eMyType::Other, 10001, eListSortType::Create, 2, 20, end, end);
        },
-       "worldpagehome/itemlistdetail_user_key", Auth::Bearer,
+       "worldpagehome/itemlistdetail_user_key",
+       Auth::Bearer,
        {{"user_key", "10001"}, {"sort_type", "1"}, {"page", "2"}, {"paginate", "20"}, {"mytype", "0"}}},
   });
 }
@@ -227,57 +323,106 @@ TEST_F(WorldWireTest, PageAndComponentRequestsCarryTheirFields) {
 TEST_F(WorldWireTest, TalkBoardAndPageCommentRequestsCarryTheirFields) {
   SignIn();
   Check({
-      {"authcommentlist", [&](HttpConnector& n) { n.ReqWorldTalk(1001, eListSortType::Like, 55, 1, 20, end, end); },
-       "worldpagehome/authcommentlist", Auth::Bearer,
+      {"authcommentlist",
+       [&](HttpConnector& n) { n.ReqWorldTalk(1001, eListSortType::Like, 55, 1, 20, end, end); },
+       "worldpagehome/authcommentlist",
+       Auth::Bearer,
        {{"world_key", "1001"}, {"page", "1"}, {"paginate", "20"}, {"sort_type", "2"}, {"comment_key", "55"}}},
       {"authcommentlist as list",
        [&](HttpConnector& n) { n.ReqWorldTalkList(1001, eListSortType::Recent, 2, 20, end, end); },
-       "worldpagehome/authcommentlist", Auth::Bearer,
+       "worldpagehome/authcommentlist",
+       Auth::Bearer,
        {{"world_key", "1001"}, {"page", "2"}, {"paginate", "20"}, {"sort_type", "3"}, {"comment_key", "0"}}},
-      {"commentadd", [&](HttpConnector& n) { n.ReqWorldAddComment(1001, "오늘도 모험을 떠나요", end, end); },
-       "worldpagehome/commentadd", Auth::Bearer, {{"world_key", "1001"}, {"content", "오늘도 모험을 떠나요"}}},
-      {"worldcomment/likeclick", [&](HttpConnector& n) { n.ReqWorldLikeComment(55, end, end); },
-       "worldcomment/likeclick", Auth::Bearer, {{"comment_key", "55"}}},
-      {"worldcomment/destroy", [&](HttpConnector& n) { n.ReqWorldDeleteComment(56, end, end); },
-       "worldcomment/destroy", Auth::Bearer, {{"comment_key", "56"}}},
-      {"world/comment2/list", [&](HttpConnector& n) { n.ReqWorldReplyList(55, 1, 30, end, end); },
-       "world/comment2/list", Auth::Bearer, {{"comment_key", "55"}, {"page", "1"}, {"paginate", "30"}, {"sort_type", "0"}}},
-      {"world/comment2/store", [&](HttpConnector& n) { n.ReqWorldAddReply(55, "저도 같이 가요", end, end); },
-       "world/comment2/store", Auth::Bearer, {{"comment_key", "55"}, {"content", "저도 같이 가요"}}},
+      {"commentadd",
+       [&](HttpConnector& n) { n.ReqWorldAddComment(1001, "오늘도 모험을 떠나요", end, end); },
+       "worldpagehome/commentadd",
+       Auth::Bearer,
+       {{"world_key", "1001"}, {"content", "오늘도 모험을 떠나요"}}},
+      {"worldcomment/likeclick",
+       [&](HttpConnector& n) { n.ReqWorldLikeComment(55, end, end); },
+       "worldcomment/likeclick",
+       Auth::Bearer,
+       {{"comment_key", "55"}}},
+      {"worldcomment/destroy",
+       [&](HttpConnector& n) { n.ReqWorldDeleteComment(56, end, end); },
+       "worldcomment/destroy",
+       Auth::Bearer,
+       {{"comment_key", "56"}}},
+      {"world/comment2/list",
+       [&](HttpConnector& n) { n.ReqWorldReplyList(55, 1, 30, end, end); },
+       "world/comment2/list",
+       Auth::Bearer,
+       {{"comment_key", "55"}, {"page", "1"}, {"paginate", "30"}, {"sort_type", "0"}}},
+      {"world/comment2/store",
+       [&](HttpConnector& n) { n.ReqWorldAddReply(55, "저도 같이 가요", end, end); },
+       "world/comment2/store",
+       Auth::Bearer,
+       {{"comment_key", "55"}, {"content", "저도 같이 가요"}}},
       {"world/comment2/store mentioned",
        [&](HttpConnector& n) { n.ReqWorldAddMentionedReply(55, 88, "@달빛 좋아요", end, end); },
-       "world/comment2/store", Auth::Bearer,
+       "world/comment2/store",
+       Auth::Bearer,
        {{"comment_key", "55"}, {"content", "@달빛 좋아요"}, {"p_comment2_key", "88"}}},
-      {"world/comment2/likeclick", [&](HttpConnector& n) { n.ReqWorlLikeReply(88, end, end); },
-       "world/comment2/likeclick", Auth::Bearer, {{"comment2_key", "88"}}},
-      {"world/comment2/delete", [&](HttpConnector& n) { n.ReqWorldDeleteReply(89, end, end); },
-       "world/comment2/delete", Auth::Bearer, {{"comment2_key", "89"}}},
-      {"comment/index", [&](HttpConnector& n) { n.ReqWorldCategoryComment(1001101, 66, 1, 10, end, end); },
-       "worldpagehome/comment/index", Auth::Bearer,
+      {"world/comment2/likeclick",
+       [&](HttpConnector& n) { n.ReqWorlLikeReply(88, end, end); },
+       "world/comment2/likeclick",
+       Auth::Bearer,
+       {{"comment2_key", "88"}}},
+      {"world/comment2/delete",
+       [&](HttpConnector& n) { n.ReqWorldDeleteReply(89, end, end); },
+       "world/comment2/delete",
+       Auth::Bearer,
+       {{"comment2_key", "89"}}},
+      {"comment/index",
+       [&](HttpConnector& n) { n.ReqWorldCategoryComment(1001101, 66, 1, 10, end, end); },
+       "worldpagehome/comment/index",
+       Auth::Bearer,
        {{"world_list_detail_key", "1001101"}, {"page", "1"}, {"paginate", "10"}, {"comment_key", "66"}}},
-      {"comment/index as list", [&](HttpConnector& n) { n.ReqWorldCategoryCommentList(1001101, 2, 10, end, end); },
-       "worldpagehome/comment/index", Auth::Bearer,
+      {"comment/index as list",
+       [&](HttpConnector& n) { n.ReqWorldCategoryCommentList(1001101, 2, 10, end, end); },
+       "worldpagehome/comment/index",
+       Auth::Bearer,
        {{"world_list_detail_key", "1001101"}, {"page", "2"}, {"paginate", "10"}, {"comment_key", "0"}}},
-      {"comment/store", [&](HttpConnector& n) { n.ReqWorldAddCategoryComment(1001101, "멋진 설정이에요", end, end); },
-       "worldpagehome/comment/store", Auth::Bearer,
+      {"comment/store",
+       [&](HttpConnector& n) { n.ReqWorldAddCategoryComment(1001101, "멋진 설정이에요", end, end); },
+       "worldpagehome/comment/store",
+       Auth::Bearer,
        {{"world_list_detail_key", "1001101"}, {"content", "멋진 설정이에요"}}},
-      {"comment/likeclick", [&](HttpConnector& n) { n.ReqWorlLikeCategoryComment(66, end, end); },
-       "worldpagehome/comment/likeclick", Auth::Bearer, {{"wdetailcomment_key", "66"}}},
-      {"comment/destroy", [&](HttpConnector& n) { n.ReqWorldDeleteCategoryComment(67, end, end); },
-       "worldpagehome/comment/destroy", Auth::Bearer, {{"wdetailcomment_key", "67"}}},
-      {"worlddetail/comment2/list", [&](HttpConnector& n) { n.ReqWorldCategoryReplyList(66, 1, 15, end, end); },
-       "worlddetail/comment2/list", Auth::Bearer,
+      {"comment/likeclick",
+       [&](HttpConnector& n) { n.ReqWorlLikeCategoryComment(66, end, end); },
+       "worldpagehome/comment/likeclick",
+       Auth::Bearer,
+       {{"wdetailcomment_key", "66"}}},
+      {"comment/destroy",
+       [&](HttpConnector& n) { n.ReqWorldDeleteCategoryComment(67, end, end); },
+       "worldpagehome/comment/destroy",
+       Auth::Bearer,
+       {{"wdetailcomment_key", "67"}}},
+      {"worlddetail/comment2/list",
+       [&](HttpConnector& n) { n.ReqWorldCategoryReplyList(66, 1, 15, end, end); },
+       "worlddetail/comment2/list",
+       Auth::Bearer,
        {{"wdetailcomment_key", "66"}, {"page", "1"}, {"paginate", "15"}, {"sort_type", "0"}}},
-      {"worlddetail/comment2/store", [&](HttpConnector& n) { n.ReqWorldAddCategoryReply(66, "동의해요", end, end); },
-       "worlddetail/comment2/store", Auth::Bearer, {{"wdetailcomment_key", "66"}, {"content", "동의해요"}}},
+      {"worlddetail/comment2/store",
+       [&](HttpConnector& n) { n.ReqWorldAddCategoryReply(66, "동의해요", end, end); },
+       "worlddetail/comment2/store",
+       Auth::Bearer,
+       {{"wdetailcomment_key", "66"}, {"content", "동의해요"}}},
       {"worlddetail/comment2/store mentioned",
        [&](HttpConnector& n) { n.ReqWorldAddCategoryMentionedReply(66, 91, "@하늘 맞아요", end, end); },
-       "worlddetail/comment2/store", Auth::Bearer,
+       "worlddetail/comment2/store",
+       Auth::Bearer,
        {{"wdetailcomment_key", "66"}, {"content", "@하늘 맞아요"}, {"p_comment2_key", "91"}}},
-      {"worlddetail/comment2/likeclick", [&](HttpConnector& n) { n.ReqWorldLikeCategoryReply(91, end, end); },
-       "worlddetail/comment2/likeclick", Auth::Bearer, {{"comment2_key", "91"}}},
-      {"worlddetail/comment2/delete", [&](HttpConnector& n) { n.ReqWorldDeleteCategoryReply(92, end, end); },
-       "worlddetail/comment2/delete", Auth::Bearer, {{"comment2_key", "92"}}},
+      {"worlddetail/comment2/likeclick",
+       [&](HttpConnector& n) { n.ReqWorldLikeCategoryReply(91, end, end); },
+       "worlddetail/comment2/likeclick",
+       Auth::Bearer,
+       {{"comment2_key", "91"}}},
+      {"worlddetail/comment2/delete",
+       [&](HttpConnector& n) { n.ReqWorldDeleteCategoryReply(92, end, end); },
+       "worlddetail/comment2/delete",
+       Auth::Bearer,
+       {{"comment2_key", "92"}}},
   });
 }
 
@@ -286,39 +431,66 @@ TEST_F(WorldWireTest, TalkBoardAndPageCommentRequestsCarryTheirFields) {
 TEST_F(WorldWireTest, AGuestIsSentToTheGuestPaths) {
   SignOut();
   Check({
-      {"worldpagehome_V1", [&](HttpConnector& n) { n.ReqWorldViewHome(1001, end, end); }, "worldpagehome_V1",
-       Auth::GuestBearer, {{"world_key", "1001"}}},
-      {"weekranksnauth", [&](HttpConnector& n) { n.ReqWorldWeeklyRank(1001, 1, 20, end, end); },
-       "worldpagehome/weekranksnauth", Auth::GuestBearer, {{"world_key", "1001"}, {"page", "1"}, {"paginate", "20"}}},
+      {"worldpagehome_V1",
+       [&](HttpConnector& n) { n.ReqWorldViewHome(1001, end, end); },
+       "worldpagehome_V1",
+       Auth::GuestBearer,
+       {{"world_key", "1001"}}},
+      {"weekranksnauth",
+       [&](HttpConnector& n) { n.ReqWorldWeeklyRank(1001, 1, 20, end, end); },
+       "worldpagehome/weekranksnauth",
+       Auth::GuestBearer,
+       {{"world_key", "1001"}, {"page", "1"}, {"paginate", "20"}}},
       {"itemlistdetail_nauth",
        [&](HttpConnector& n) { n.ReqWorldCategoryDetailList_V2(10011, eListSortType::Create, 1, 20, end, end); },
-       "worldpagehome/itemlistdetail_nauth", Auth::GuestBearer,
+       "worldpagehome/itemlistdetail_nauth",
+       Auth::GuestBearer,
        {{"sort_type", "1"}, {"world_list_key", "10011"}, {"page", "1"}, {"paginate", "20"}}},
-      {"worldlistdetailget has no header", [&](HttpConnector& n) { n.ReqWorldCategoryDetail(1001101, end, end); },
-       "worldpagehome/worldlistdetailget", Auth::None, {{"world_list_detail_key", "1001101"}}},
-      {"top1 sends user 0", [&](HttpConnector& n) { n.ReqWorldListDetailTop1(1001101, end, end); },
-       "worldpagehome/itemlistdetailtop1", Auth::GuestBearer, {{"world_list_detail_key", "1001101"}, {"user_key", "0"}}},
-      {"commentlist", [&](HttpConnector& n) { n.ReqWorldTalk(1001, eListSortType::Create, 12, 1, 20, end, end); },
-       "worldpagehome/commentlist", Auth::GuestBearer,
+      {"worldlistdetailget has no header",
+       [&](HttpConnector& n) { n.ReqWorldCategoryDetail(1001101, end, end); },
+       "worldpagehome/worldlistdetailget",
+       Auth::None,
+       {{"world_list_detail_key", "1001101"}}},
+      {"top1 sends user 0",
+       [&](HttpConnector& n) { n.ReqWorldListDetailTop1(1001101, end, end); },
+       "worldpagehome/itemlistdetailtop1",
+       Auth::GuestBearer,
+       {{"world_list_detail_key", "1001101"}, {"user_key", "0"}}},
+      {"commentlist",
+       [&](HttpConnector& n) { n.ReqWorldTalk(1001, eListSortType::Create, 12, 1, 20, end, end); },
+       "worldpagehome/commentlist",
+       Auth::GuestBearer,
        {{"world_key", "1001"}, {"page", "1"}, {"paginate", "20"}, {"sort_type", "1"}, {"comment_key", "12"}}},
       {"commentlist as list",
        [&](HttpConnector& n) { n.ReqWorldTalkList(1001, eListSortType::Register, 1, 20, end, end); },
-       "worldpagehome/commentlist", Auth::GuestBearer,
+       "worldpagehome/commentlist",
+       Auth::GuestBearer,
        {{"world_key", "1001"}, {"page", "1"}, {"paginate", "20"}, {"sort_type", "2"}, {"comment_key", "0"}}},
-      {"world/comment2/listnauth", [&](HttpConnector& n) { n.ReqWorldReplyList(55, 1, 30, end, end); },
-       "world/comment2/listnauth", Auth::GuestBearer,
+      {"world/comment2/listnauth",
+       [&](HttpConnector& n) { n.ReqWorldReplyList(55, 1, 30, end, end); },
+       "world/comment2/listnauth",
+       Auth::GuestBearer,
        {{"comment_key", "55"}, {"page", "1"}, {"paginate", "30"}, {"sort_type", "0"}}},
-      {"comment/indexnauth", [&](HttpConnector& n) { n.ReqWorldCategoryComment(1001101, 0, 1, 10, end, end); },
-       "worldpagehome/comment/indexnauth", Auth::GuestBearer,
+      {"comment/indexnauth",
+       [&](HttpConnector& n) { n.ReqWorldCategoryComment(1001101, 0, 1, 10, end, end); },
+       "worldpagehome/comment/indexnauth",
+       Auth::GuestBearer,
        {{"world_list_detail_key", "1001101"}, {"page", "1"}, {"paginate", "10"}, {"comment_key", "0"}}},
-      {"worlddetail/comment2/listnauth", [&](HttpConnector& n) { n.ReqWorldCategoryReplyList(66, 2, 15, end, end); },
-       "worlddetail/comment2/listnauth", Auth::GuestBearer,
+      {"worlddetail/comment2/listnauth",
+       [&](HttpConnector& n) { n.ReqWorldCategoryReplyList(66, 2, 15, end, end); },
+       "worlddetail/comment2/listnauth",
+       Auth::GuestBearer,
        {{"wdetailcomment_key", "66"}, {"page", "2"}, {"paginate", "15"}, {"sort_type", "0"}}},
       // Reads without a guest twin still go out, with an empty bearer.
-      {"itemlist", [&](HttpConnector& n) { n.ReqWorldViewCategoryList(1001, end, end); }, "worldpagehome/itemlist",
-       Auth::GuestBearer, {{"world_key", "1001"}}},
-      {"itemlistdetailtop10", [&](HttpConnector& n) { n.ReqWorldListDetailTop10(10011, end, end); },
-       "worldpagehome/itemlistdetailtop10", Auth::GuestBearer,
+      {"itemlist",
+       [&](HttpConnector& n) { n.ReqWorldViewCategoryList(1001, end, end); },
+       "worldpagehome/itemlist",
+       Auth::GuestBearer,
+       {{"world_key", "1001"}}},
+      {"itemlistdetailtop10",
+       [&](HttpConnector& n) { n.ReqWorldListDetailTop10(10011, end, end); },
+       "worldpagehome/itemlistdetailtop10",
+       Auth::GuestBearer,
        {{"world_list_key", "10011"}, {"paginate", "10"}, {"page", "1"}, {"sort_type", "1"}}},
   });
 }
@@ -329,10 +501,19 @@ TEST_F(WorldWireTest, EditorChoosesCreateOrUpdatePathAndItsRequestGoesOutUnchang
   create.catalog_key = 2;
   create.title = "새 인물";
   Check({
-      {"characteradd", [&](HttpConnector& n) { n.ReqWorldCharacterUpdateOrCreate(create, end, end); },
-       "worldpagehome/characteradd", Auth::Bearer,
-       {{"world_list_detail_key", "0"}, {"catalog_key", "2"}, {"title", "새 인물"}, {"intro", ""}, {"content", ""},
-        {"img_url", ""}, {"order", ""}, {"components", ""}, {"components_del", ""}}},
+      {"characteradd",
+       [&](HttpConnector& n) { n.ReqWorldCharacterUpdateOrCreate(create, end, end); },
+       "worldpagehome/characteradd",
+       Auth::Bearer,
+       {{"world_list_detail_key", "0"},
+        {"catalog_key", "2"},
+        {"title", "새 인물"},
+        {"intro", ""},
+        {"content", ""},
+        {"img_url", ""},
+        {"order", ""},
+        {"components", ""},
+        {"components_del", ""}}},
   });
 }
 
@@ -416,9 +597,9 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
   // A shared world takes an application; asking twice is refused.
   EXPECT_EQ(Ask<WorldJoinState_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldJoinState(1001, ok, fail); }).result.err,
             46);
-  EXPECT_EQ(Ask<WorldSignup_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldSignup(1001, "함께해요", ok, fail); })
-                .result.err,
-            0);
+  EXPECT_EQ(
+      Ask<WorldSignup_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldSignup(1001, "함께해요", ok, fail); }).result.err,
+      0);
   auto pending = Ask<WorldJoinState_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldJoinState(1001, ok, fail); });
   EXPECT_EQ(pending.result.err, 0);
   EXPECT_EQ(pending.allow_yn, 0);
@@ -441,7 +622,8 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
   EXPECT_EQ(mine.result.err, 0);
   EXPECT_EQ(mine.rank, 6);
   EXPECT_EQ(mine.myworldweekranks.nick_nm, kNickname);
-  auto ranks = Ask<WorldWeeklyRankList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyRank(1003, 2, 4, ok, fail); });
+  auto ranks =
+      Ask<WorldWeeklyRankList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyRank(1003, 2, 4, ok, fail); });
   EXPECT_EQ(ranks.worldweekrank.total, 6);
   EXPECT_EQ(ranks.worldweekrank.last_page, 2);
   ASSERT_EQ(ranks.worldweekrank.data.size(), 2u);
@@ -449,9 +631,9 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
   EXPECT_EQ(ranks.worldweekrank.data[1].nick_nm, kNickname);
   EXPECT_EQ(Ask<WorldWithdraw_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWithdraw(1003, ok, fail); }).result.err, 0);
   EXPECT_EQ(Ask<WorldRole_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldRole(1003, ok, fail); }).role, 0);
-  EXPECT_NE(Ask<WorldWeeklyMyRank_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyMyRank(1003, ok, fail); })
-                .result.err,
-            0);
+  EXPECT_NE(
+      Ask<WorldWeeklyMyRank_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyMyRank(1003, ok, fail); }).result.err,
+      0);
 
   auto like = Ask<WorldLike_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldLike(1001, ok, fail); });
   EXPECT_EQ(like.status, 1);
@@ -485,9 +667,9 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
   EXPECT_EQ(confirm.postbox.agree_gb, 1);
   box = Ask<WorldMailboxList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMailbox(1, 1, ok, fail); });
   EXPECT_EQ(box.postbox.last_page, 3);
-  EXPECT_EQ(Ask<WorldMailboxConfirm_Ack>(
-                [&](C& n, auto ok, auto fail) { n.ReqWorldMailboxConfirm(reward.postbox_key, ok, fail); })
-                .result.err,
+  EXPECT_EQ(Ask<WorldMailboxConfirm_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldMailboxConfirm(reward.postbox_key, ok, fail);
+            }).result.err,
             78);
   auto late = Ask<WorldMailboxConfirm_Ack>(
       [&](C& n, auto ok, auto fail) { n.ReqWorldMailboxConfirm(expired.postbox_key, ok, fail); });
@@ -498,20 +680,21 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
 TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
   SignIn();
   using C = HttpConnector;
-  auto list = Ask<WorldCategoryDetailList_Ack>([](C& n, auto ok, auto fail) {
-    n.ReqWorldCategoryDetailList_V2(10012, eListSortType::Create, 1, 20, ok, fail);
-  });
+  auto list = Ask<WorldCategoryDetailList_Ack>(
+      [](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetailList_V2(10012, eListSortType::Create, 1, 20, ok, fail); });
   EXPECT_EQ(list.world_detail.total, 2);
   ASSERT_EQ(list.world_detail.data.size(), 2u);
   EXPECT_EQ(list.world_detail.data[0].title, "레아 벨몬트");
   EXPECT_EQ(list.world_detail.data[0].listTitle, "등장인물");
   EXPECT_EQ(list.world_detail.data[0].catalog_key, 2);
-  auto page = Ask<WorldCategoryDetail_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetail(1001201, ok, fail); });
+  auto page =
+      Ask<WorldCategoryDetail_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetail(1001201, ok, fail); });
   EXPECT_EQ(page.world_detail.nbti, "ISTJ");
   EXPECT_FALSE(page.world_detail.body_type.empty());
   EXPECT_EQ(page.world_detail.editModeSelectIndex, -1);
-  EXPECT_EQ(Ask<WorldCategoryDetail_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldListDetailTop1(1001201, ok, fail); })
-                .world_detail.title,
+  EXPECT_EQ(Ask<WorldCategoryDetail_Ack>([](C& n, auto ok, auto fail) {
+              n.ReqWorldListDetailTop1(1001201, ok, fail);
+            }).world_detail.title,
             "레아 벨몬트");
   auto top10 = Ask<WorldCategoryDetailSimpleList_Ack>(
       [](C& n, auto ok, auto fail) { n.ReqWorldListDetailTop10(10012, ok, fail); });
@@ -530,9 +713,8 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
               n.ReqWorldItemDetailAdd(10011, "은빛 기사단", "", "", "", ok, fail);
             }).result.err,
             2);
-  list = Ask<WorldCategoryDetailList_Ack>([](C& n, auto ok, auto fail) {
-    n.ReqWorldCategoryDetailList_V2(10011, eListSortType::Recent, 1, 20, ok, fail);
-  });
+  list = Ask<WorldCategoryDetailList_Ack>(
+      [](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetailList_V2(10011, eListSortType::Recent, 1, 20, ok, fail); });
   ASSERT_EQ(list.world_detail.data.size(), 3u);
   const WorldCategoryDetailStructure added = list.world_detail.data[0];
   EXPECT_EQ(added.title, "은빛 기사단");
@@ -581,8 +763,8 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
   create.title = "칼릭스의 누이";
   create.order = "[]";
   create.components = R"([{"wc_component_key":0,"type":1,"component_type":1,"title":"기본 정보","content":"[]"}])";
-  auto saved = Ask<WorldCharacter_Ack>(
-      [&](C& n, auto ok, auto fail) { n.ReqWorldCharacterUpdateOrCreate(create, ok, fail); });
+  auto saved =
+      Ask<WorldCharacter_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldCharacterUpdateOrCreate(create, ok, fail); });
   EXPECT_EQ(saved.result.err, 0);
   ASSERT_EQ(saved.components.size(), 1u);
   EXPECT_NE(saved.components[0].wc_component_key, 0);
@@ -603,13 +785,14 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
               n.ReqWorldCharacterComponentRemove(key, saved.components[0].wc_component_key, ok, fail);
             }).result.err,
             0);
-  EXPECT_EQ(Ask<WorldCharacterComponents_Ack>(
-                [&](C& n, auto ok, auto fail) { n.ReqWorldCharacterComponentList(key, ok, fail); })
-                .components.size(),
+  EXPECT_EQ(Ask<WorldCharacterComponents_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldCharacterComponentList(key, ok, fail);
+            }).components.size(),
             1u);
   EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldCharacterDel(key, ok, fail); }).result.err, 0);
-  EXPECT_NE(Ask<WorldCategoryDetail_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetail(key, ok, fail); })
-                .result.err,
+  EXPECT_NE(Ask<WorldCategoryDetail_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldCategoryDetail(key, ok, fail);
+            }).result.err,
             0);
   EXPECT_NE(Ask<Default_Ack>([](C& n, auto ok, auto fail) {
               n.ReqWorldItemDetailSortUpdate(1001, R"([{"world_list_key":10012,"sort":1}])", ok, fail);
@@ -636,8 +819,9 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
   EXPECT_EQ(talk.world_comment.data[0].comment2_cnt, 2);
   const int pinned = talk.world_comment.data[0].comment_key;
   const int oldest = talk.world_comment.data[2].comment_key;
-  EXPECT_EQ(Ask<WorldReplyList_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldReplyList(pinned, 1, 30, ok, fail); })
-                .world_comment2.total,
+  EXPECT_EQ(Ask<WorldReplyList_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldReplyList(pinned, 1, 30, ok, fail);
+            }).world_comment2.total,
             2);
   auto focused = Ask<WorldCommentList_Ack>(
       [&](C& n, auto ok, auto fail) { n.ReqWorldTalk(1001, eListSortType::Create, oldest, 1, 20, ok, fail); });
@@ -648,7 +832,8 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
       [](C& n, auto ok, auto fail) { n.ReqWorldAddComment(1001, "새로운 모험 이야기", ok, fail); });
   EXPECT_EQ(post.result.err, 0);
   EXPECT_NE(post.comment_key, 0);
-  auto like = Ask<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldLikeComment(post.comment_key, ok, fail); });
+  auto like =
+      Ask<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldLikeComment(post.comment_key, ok, fail); });
   EXPECT_EQ(like.status, 1);
   EXPECT_EQ(like.like_cnt, 1);
   auto reply = Ask<WorldAddComment_Ack>(
@@ -664,11 +849,13 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
   ASSERT_EQ(replies.world_comment2.data.size(), 2u);
   EXPECT_EQ(replies.world_comment2.data[1].p_comment2_key, reply.comment_key2);
   EXPECT_EQ(replies.world_comment2.data[1].mention_nick_nm, kNickname);
-  EXPECT_EQ(Ask<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorlLikeReply(reply.comment_key2, ok, fail); })
-                .status,
+  EXPECT_EQ(Ask<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorlLikeReply(reply.comment_key2, ok, fail);
+            }).status,
             1);
-  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldDeleteReply(reply.comment_key2, ok, fail); })
-                .result.err,
+  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldDeleteReply(reply.comment_key2, ok, fail);
+            }).result.err,
             0);
   talk = Ask<WorldCommentList_Ack>(
       [](C& n, auto ok, auto fail) { n.ReqWorldTalkList(1001, eListSortType::Recent, 1, 20, ok, fail); });
@@ -678,8 +865,9 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
   EXPECT_EQ(talk.world_comment.data[1].like_status, 1);
   EXPECT_NE(Ask<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldDeleteComment(pinned, ok, fail); }).result.err,
             0);  // somebody else's post
-  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldDeleteComment(post.comment_key, ok, fail); })
-                .result.err,
+  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldDeleteComment(post.comment_key, ok, fail);
+            }).result.err,
             0);
 
   auto comments = Ask<WorldCategoryCommentList_Ack>(
@@ -689,13 +877,14 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
   EXPECT_EQ(comments.comment.data[0].nick_nm, "달빛서점");  // newest first
   EXPECT_EQ(comments.comment.data[0].end_dt, "not a date");
   const int older = comments.comment.data[1].wdetailcomment_key;
-  EXPECT_EQ(Ask<WorldCategoryReplyList_Ack>(
-                [&](C& n, auto ok, auto fail) { n.ReqWorldCategoryReplyList(older, 1, 15, ok, fail); })
-                .world_comment2.total,
+  EXPECT_EQ(Ask<WorldCategoryReplyList_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorldCategoryReplyList(older, 1, 15, ok, fail);
+            }).world_comment2.total,
             1);
-  EXPECT_EQ(Ask<WorldCategoryCommentList_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldCategoryComment(1001101, older, 1, 10, ok, fail);
-            }).comment.data[0].wdetailcomment_key,
+  EXPECT_EQ(Ask<WorldCategoryCommentList_Ack>(
+                [&](C& n, auto ok, auto fail) { n.ReqWorldCategoryComment(1001101, older, 1, 10, ok, fail); })
+                .comment.data[0]
+                .wdetailcomment_key,
             older);
 
   int exp = 0;
@@ -704,15 +893,16 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
       [](C& n, auto ok, auto fail) { n.ReqWorldAddCategoryComment(1001101, "멋진 설정이에요", ok, fail); });
   EXPECT_EQ(added.result.err, 0);
   EXPECT_GT(exp, 0);
-  EXPECT_EQ(Ask<WorldLikeComment_Ack>(
-                [&](C& n, auto ok, auto fail) { n.ReqWorlLikeCategoryComment(added.comment_key, ok, fail); })
-                .like_cnt,
+  EXPECT_EQ(Ask<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) {
+              n.ReqWorlLikeCategoryComment(added.comment_key, ok, fail);
+            }).like_cnt,
             1);
   auto pageReply = Ask<WorldAddCategoryComment_Ack>(
       [&](C& n, auto ok, auto fail) { n.ReqWorldAddCategoryReply(added.comment_key, "고마워요", ok, fail); });
   EXPECT_EQ(pageReply.comment_key, added.comment_key);
   EXPECT_EQ(Ask<WorldAddCategoryComment_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldAddCategoryMentionedReply(added.comment_key, pageReply.comment_key2, "@별빛여행자 네", ok, fail);
+              n.ReqWorldAddCategoryMentionedReply(added.comment_key, pageReply.comment_key2, "@별빛여행자 네", ok,
+                                                  fail);
             }).result.err,
             0);
   auto pageReplies = Ask<WorldCategoryReplyList_Ack>(
@@ -731,9 +921,9 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
               n.ReqWorldDeleteCategoryComment(added.comment_key, ok, fail);
             }).result.err,
             0);
-  EXPECT_EQ(Ask<WorldCategoryCommentList_Ack>(
-                [](C& n, auto ok, auto fail) { n.ReqWorldCategoryCommentList(1001101, 1, 10, ok, fail); })
-                .comment.total,
+  EXPECT_EQ(Ask<WorldCategoryCommentList_Ack>([](C& n, auto ok, auto fail) {
+              n.ReqWorldCategoryCommentList(1001101, 1, 10, ok, fail);
+            }).comment.total,
             2);
 }
 
@@ -746,16 +936,35 @@ bool Reads(std::string_view body) {
 TEST(WorldWireReplies, BodiesOfTheWrongShapeAreUnreadable) {
   using Reader = bool (*)(std::string_view);
   const Reader everyReply[] = {
-      Reads<WorldViewHome_Ack>, Reads<WorldViewCategoryList_Ack>, Reads<WorldRole_Ack>,
-      Reads<WorldJoinState_Ack>, Reads<WorldMembers_Ack>, Reads<WorldSignup_Ack>,
-      Reads<WorldWithdraw_Ack>, Reads<WorldBookList_Ack>, Reads<WorldLike_Ack>,
-      Reads<WorldWeeklyMyRank_Ack>, Reads<WorldWeeklyRankList_Ack>, Reads<WorldMailboxList_Ack>,
-      Reads<WorldMailboxConfirm_Ack>, Reads<WorldCategoryDetailList_Ack>, Reads<WorldCategoryDetail_Ack>,
-      Reads<WorldCategoryDetailSimpleList_Ack>, Reads<WorldItemDetailAdd_Ack>, Reads<WorldCategoryLike_Ack>,
-      Reads<WorldCharacterComponents_Ack>, Reads<WorldMultiCharacterComponents_Ack>, Reads<WorldCharacter_Ack>,
-      Reads<WorldCharacterComponentAdd_Ack>, Reads<WorldCommentList_Ack>, Reads<WorldReplyList_Ack>,
-      Reads<WorldAddComment_Ack>, Reads<WorldLikeComment_Ack>, Reads<WorldCategoryCommentList_Ack>,
-      Reads<WorldCategoryReplyList_Ack>, Reads<WorldAddCategoryComment_Ack>,
+      Reads<WorldViewHome_Ack>,
+      Reads<WorldViewCategoryList_Ack>,
+      Reads<WorldRole_Ack>,
+      Reads<WorldJoinState_Ack>,
+      Reads<WorldMembers_Ack>,
+      Reads<WorldSignup_Ack>,
+      Reads<WorldWithdraw_Ack>,
+      Reads<WorldBookList_Ack>,
+      Reads<WorldLike_Ack>,
+      Reads<WorldWeeklyMyRank_Ack>,
+      Reads<WorldWeeklyRankList_Ack>,
+      Reads<WorldMailboxList_Ack>,
+      Reads<WorldMailboxConfirm_Ack>,
+      Reads<WorldCategoryDetailList_Ack>,
+      Reads<WorldCategoryDetail_Ack>,
+      Reads<WorldCategoryDetailSimpleList_Ack>,
+      Reads<WorldItemDetailAdd_Ack>,
+      Reads<WorldCategoryLike_Ack>,
+      Reads<WorldCharacterComponents_Ack>,
+      Reads<WorldMultiCharacterComponents_Ack>,
+      Reads<WorldCharacter_Ack>,
+      Reads<WorldCharacterComponentAdd_Ack>,
+      Reads<WorldCommentList_Ack>,
+      Reads<WorldReplyList_Ack>,
+      Reads<WorldAddComment_Ack>,
+      Reads<WorldLikeComment_Ack>,
+      Reads<WorldCategoryCommentList_Ack>,
+      Reads<WorldCategoryReplyList_Ack>,
+      Reads<WorldAddCategoryComment_Ack>,
   };
   for (Reader read : everyReply) {
     EXPECT_FALSE(read(R"({"result":[1]})"));
@@ -836,7 +1045,8 @@ TEST(WorldWireRecords, ClientOnlyFieldsStartAsTheViewsExpectAndNeverTravel) {
   EXPECT_TRUE(page.isReported);
 
   WorldCommentStructure post;
-  ASSERT_TRUE(msg::ReadJson(R"({"isMyself":true,"ownerName":"주인","isReply":true,"color":"x","colour":"ff8800"})", post));
+  ASSERT_TRUE(
+      msg::ReadJson(R"({"isMyself":true,"ownerName":"주인","isReply":true,"color":"x","colour":"ff8800"})", post));
   EXPECT_FALSE(post.isMyself);
   EXPECT_TRUE(post.ownerName.empty());
   EXPECT_FALSE(post.isReply);

@@ -79,120 +79,216 @@ TEST_F(WorldManageWireTest, EveryOperationSendsItsPathTokenAndFieldsInOrder) {
   const std::string options = R"([{"content":"찬성","sort":0},{"content":"반대","sort":1}])";
   using C = std::function<void()>;
   Check({
-      {"detailprogress", [](HttpConnector& n, C d) { n.ReqWorldDetailProgress(kWorld, 2, 15, Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/detailprogress", t, {{"world_key", "1201"}, {"page", "2"}, {"paginate", "15"}}},
+      {"detailprogress",
+       [](HttpConnector& n, C d) { n.ReqWorldDetailProgress(kWorld, 2, 15, Done{d}, ErrorDone(d)); },
+       "/api/worldmanagement/detailprogress",
+       t,
+       {{"world_key", "1201"}, {"page", "2"}, {"paginate", "15"}}},
       {"detailcompleted",
        [](HttpConnector& n, C d) { n.ReqWorldDetailCompleted(kWorld, 1, 20, Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/detailcompleted", t, {{"world_key", "1201"}, {"page", "1"}, {"paginate", "20"}}},
-      {"detailsubmit", [](HttpConnector& n, C d) { n.ReqWorldDetailSubmit(-7, true, Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/detailsubmit", t, {{"world_list_detail_key", "-7"}, {"allow_yn", "1"}}},
+       "/api/worldmanagement/detailcompleted",
+       t,
+       {{"world_key", "1201"}, {"page", "1"}, {"paginate", "20"}}},
+      {"detailsubmit",
+       [](HttpConnector& n, C d) { n.ReqWorldDetailSubmit(-7, true, Done{d}, ErrorDone(d)); },
+       "/api/worldmanagement/detailsubmit",
+       t,
+       {{"world_list_detail_key", "-7"}, {"allow_yn", "1"}}},
       {"worldmemberprogress",
        [](HttpConnector& n, C d) { n.ReqWorldMemberProgress(kWorld, 1, 10, Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/worldmemberprogress", t, {{"world_key", "1201"}, {"page", "1"}, {"paginate", "10"}}},
+       "/api/worldmanagement/worldmemberprogress",
+       t,
+       {{"world_key", "1201"}, {"page", "1"}, {"paginate", "10"}}},
       {"worldmembercompleted",
        [](HttpConnector& n, C d) { n.ReqWorldMemberCompleted(kWorld, 3, 5, Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/worldmembercompleted", t, {{"world_key", "1201"}, {"page", "3"}, {"paginate", "5"}}},
-      {"worldmembersubmit", [](HttpConnector& n, C d) { n.ReqWorldMemberSubmit(88, true, Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/worldmembersubmit", t, {{"world_user_key", "88"}, {"allow_yn", "1"}}},
+       "/api/worldmanagement/worldmembercompleted",
+       t,
+       {{"world_key", "1201"}, {"page", "3"}, {"paginate", "5"}}},
+      {"worldmembersubmit",
+       [](HttpConnector& n, C d) { n.ReqWorldMemberSubmit(88, true, Done{d}, ErrorDone(d)); },
+       "/api/worldmanagement/worldmembersubmit",
+       t,
+       {{"world_user_key", "88"}, {"allow_yn", "1"}}},
       {"worldmemberwithdrawal",
        [](HttpConnector& n, C d) { n.ReqWorldMemberWithdraw(91, "욕설 및 비방", Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/worldmemberwithdrawal", t, {{"world_user_key", "91"}, {"reason", "욕설 및 비방"}}},
+       "/api/worldmanagement/worldmemberwithdrawal",
+       t,
+       {{"world_user_key", "91"}, {"reason", "욕설 및 비방"}}},
       {"worldedit",
        [](HttpConnector& n, C d) {
          n.ReqWorldEdit(kWorld, "푸른 달의 왕국", "달빛 아래 펼쳐지는 이야기", "world/1201/cover.png", Done{d},
                         ErrorDone(d));
        },
-       "/api/worldmanagement/worldedit", t,
-       {{"world_key", "1201"}, {"title", "푸른 달의 왕국"}, {"content", "달빛 아래 펼쳐지는 이야기"},
+       "/api/worldmanagement/worldedit",
+       t,
+       {{"world_key", "1201"},
+        {"title", "푸른 달의 왕국"},
+        {"content", "달빛 아래 펼쳐지는 이야기"},
         {"img_url", "world/1201/cover.png"}}},
-      {"worldownertransfer", [](HttpConnector& n, C d) { n.ReqWorldTransfer(kWorld, 10002, Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/worldownertransfer", t, {{"world_key", "1201"}, {"auser_key", "10002"}}},
+      {"worldownertransfer",
+       [](HttpConnector& n, C d) { n.ReqWorldTransfer(kWorld, 10002, Done{d}, ErrorDone(d)); },
+       "/api/worldmanagement/worldownertransfer",
+       t,
+       {{"world_key", "1201"}, {"auser_key", "10002"}}},
       {"worldlistimgedit",
        [](HttpConnector& n, C d) { n.ReqWorldListImageEdit(3401, "world/list/3401.png", Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/worldlistimgedit", t, {{"world_list_key", "3401"}, {"img_url", "world/list/3401.png"}}},
-      {"worldimgedit with no image", [](HttpConnector& n, C d) { n.ReqWorldImageEdit(kWorld, "", Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/worldimgedit", t, {{"world_key", "1201"}, {"img_url", ""}}},
+       "/api/worldmanagement/worldlistimgedit",
+       t,
+       {{"world_list_key", "3401"}, {"img_url", "world/list/3401.png"}}},
+      {"worldimgedit with no image",
+       [](HttpConnector& n, C d) { n.ReqWorldImageEdit(kWorld, "", Done{d}, ErrorDone(d)); },
+       "/api/worldmanagement/worldimgedit",
+       t,
+       {{"world_key", "1201"}, {"img_url", ""}}},
       {"worldintroedit",
        [](HttpConnector& n, C d) { n.ReqWorldIntroEdit(kWorld, "별이 지지 않는 나라", Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/worldintroedit", t, {{"world_key", "1201"}, {"content", "별이 지지 않는 나라"}}},
-      {"worldnmedit", [](HttpConnector& n, C d) { n.ReqWorldNameEdit(kWorld, "은하 연대기", Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/worldnmedit", t, {{"world_key", "1201"}, {"title", "은하 연대기"}}},
-      {"worldtagedit", [&](HttpConnector& n, C d) { n.ReqWorldTagEdit(kWorld, tags, Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/worldtagedit", t, {{"world_key", "1201"}, {"tag", tags}}},
-      {"worldpagehome/delete", [](HttpConnector& n, C d) { n.ReqWorldDelete(1299, Done{d}, ErrorDone(d)); },
-       "/api/worldpagehome/delete", t, {{"world_key", "1299"}}},
+       "/api/worldmanagement/worldintroedit",
+       t,
+       {{"world_key", "1201"}, {"content", "별이 지지 않는 나라"}}},
+      {"worldnmedit",
+       [](HttpConnector& n, C d) { n.ReqWorldNameEdit(kWorld, "은하 연대기", Done{d}, ErrorDone(d)); },
+       "/api/worldmanagement/worldnmedit",
+       t,
+       {{"world_key", "1201"}, {"title", "은하 연대기"}}},
+      {"worldtagedit",
+       [&](HttpConnector& n, C d) { n.ReqWorldTagEdit(kWorld, tags, Done{d}, ErrorDone(d)); },
+       "/api/worldmanagement/worldtagedit",
+       t,
+       {{"world_key", "1201"}, {"tag", tags}}},
+      {"worldpagehome/delete",
+       [](HttpConnector& n, C d) { n.ReqWorldDelete(1299, Done{d}, ErrorDone(d)); },
+       "/api/worldpagehome/delete",
+       t,
+       {{"world_key", "1299"}}},
 
-      {"worldbgpage/list", [](HttpConnector& n, C d) { n.ReqWorldPageList(kWorld, Done{d}, ErrorDone(d)); },
-       "/api/worldbgpage/list", t, {{"world_key", "1201"}, {"page", "1"}, {"paginate", "10"}}},
+      {"worldbgpage/list",
+       [](HttpConnector& n, C d) { n.ReqWorldPageList(kWorld, Done{d}, ErrorDone(d)); },
+       "/api/worldbgpage/list",
+       t,
+       {{"world_key", "1201"}, {"page", "1"}, {"paginate", "10"}}},
       {"worldbgpage/add",
        [&](HttpConnector& n, C d) { n.ReqWorldPageAdd(kWorld, "bg/page2.png", layout, true, Done{d}, ErrorDone(d)); },
-       "/api/worldbgpage/add", t,
+       "/api/worldbgpage/add",
+       t,
        {{"world_key", "1201"}, {"img_url", "bg/page2.png"}, {"position_info", layout}, {"show_yn", "1"}}},
-      {"worldbgpage/destory", [](HttpConnector& n, C d) { n.ReqWorldPageRemove(kWorld, 77, Done{d}, ErrorDone(d)); },
-       "/api/worldbgpage/destory", t, {{"world_key", "1201"}, {"world_bg_key", "77"}}},
+      {"worldbgpage/destory",
+       [](HttpConnector& n, C d) { n.ReqWorldPageRemove(kWorld, 77, Done{d}, ErrorDone(d)); },
+       "/api/worldbgpage/destory",
+       t,
+       {{"world_key", "1201"}, {"world_bg_key", "77"}}},
       {"worldbgpage/positionupdate",
        [&](HttpConnector& n, C d) { n.ReqWorldPageUpdate(kWorld, 77, layout, Done{d}, ErrorDone(d)); },
-       "/api/worldbgpage/positionupdate", t,
+       "/api/worldbgpage/positionupdate",
+       t,
        {{"world_key", "1201"}, {"world_bg_key", "77"}, {"position_info", layout}}},
       {"worldbgpage/sortupdate",
        [](HttpConnector& n, C d) {
          n.ReqWorldPageSortUpdate(kWorld, R"([{"world_bg_key":78,"sort":0}])", Done{d}, ErrorDone(d));
        },
-       "/api/worldbgpage/sortupdate", t, {{"world_key", "1201"}, {"sortudpate", R"([{"world_bg_key":78,"sort":0}])"}}},
+       "/api/worldbgpage/sortupdate",
+       t,
+       {{"world_key", "1201"}, {"sortudpate", R"([{"world_bg_key":78,"sort":0}])"}}},
       {"worldbgpage/showynupdate",
        [](HttpConnector& n, C d) { n.ReqWorldPageMakePublic(kWorld, 77, true, Done{d}, ErrorDone(d)); },
-       "/api/worldbgpage/showynupdate", t, {{"world_key", "1201"}, {"world_bg_key", "77"}, {"show_yn", "1"}}},
+       "/api/worldbgpage/showynupdate",
+       t,
+       {{"world_key", "1201"}, {"world_bg_key", "77"}, {"show_yn", "1"}}},
       {"worldbgpage/bgimageupdate",
        [](HttpConnector& n, C d) { n.ReqWorldPageBgUpdate(kWorld, 77, "bg/night.png", Done{d}, ErrorDone(d)); },
-       "/api/worldbgpage/bgimageupdate", t,
+       "/api/worldbgpage/bgimageupdate",
+       t,
        {{"world_key", "1201"}, {"world_bg_key", "77"}, {"bg_img_url", "bg/night.png"}}},
       {"worldbgpage/bgcommonupdate",
        [](HttpConnector& n, C d) { n.ReqWorldPageCommonBgUpdate(kWorld, R"({"blur":2})", Done{d}, ErrorDone(d)); },
-       "/api/worldbgpage/bgcommonupdate", t, {{"world_key", "1201"}, {"property", R"({"blur":2})"}}},
-      {"worldwidget/attend", [](HttpConnector& n, C d) { n.ReqWorldAttend(kWorld, Done{d}, ErrorDone(d)); },
-       "/api/worldwidget/attend", t, {{"world_key", "1201"}}},
-      {"worldwidget/attendchk", [](HttpConnector& n, C d) { n.ReqWorldCheckAttend(kWorld, true, Done{d}, ErrorDone(d)); },
-       "/api/worldwidget/attendchk", t, {{"world_key", "1201"}}},
+       "/api/worldbgpage/bgcommonupdate",
+       t,
+       {{"world_key", "1201"}, {"property", R"({"blur":2})"}}},
+      {"worldwidget/attend",
+       [](HttpConnector& n, C d) { n.ReqWorldAttend(kWorld, Done{d}, ErrorDone(d)); },
+       "/api/worldwidget/attend",
+       t,
+       {{"world_key", "1201"}}},
+      {"worldwidget/attendchk",
+       [](HttpConnector& n, C d) { n.ReqWorldCheckAttend(kWorld, true, Done{d}, ErrorDone(d)); },
+       "/api/worldwidget/attendchk",
+       t,
+       {{"world_key", "1201"}}},
       {"worldwidget/attenduserlist",
        [](HttpConnector& n, C d) { n.ReqWorldAttendUserList(kWorld, 2, 30, Done{d}, ErrorDone(d)); },
-       "/api/worldwidget/attenduserlist", t, {{"world_key", "1201"}, {"page", "2"}, {"paginate", "30"}}},
-      {"worldwidget/visitor", [](HttpConnector& n, C d) { n.ReqWorldVisit(kWorld, "device-abc", Done{d}, ErrorDone(d)); },
-       "/api/worldwidget/visitor", t, {{"world_key", "1201"}, {"snsauth", kKey}, {"deviceToken", "device-abc"}}},
-      {"worldwidget/visitorcount", [](HttpConnector& n, C d) { n.ReqWorldVisitorCount(kWorld, Done{d}, ErrorDone(d)); },
-       "/api/worldwidget/visitorcount", t, {{"world_key", "1201"}, {"snsauth", kKey}}},
+       "/api/worldwidget/attenduserlist",
+       t,
+       {{"world_key", "1201"}, {"page", "2"}, {"paginate", "30"}}},
+      {"worldwidget/visitor",
+       [](HttpConnector& n, C d) { n.ReqWorldVisit(kWorld, "device-abc", Done{d}, ErrorDone(d)); },
+       "/api/worldwidget/visitor",
+       t,
+       {{"world_key", "1201"}, {"snsauth", kKey}, {"deviceToken", "device-abc"}}},
+      {"worldwidget/visitorcount",
+       [](HttpConnector& n, C d) { n.ReqWorldVisitorCount(kWorld, Done{d}, ErrorDone(d)); },
+       "/api/worldwidget/visitorcount",
+       t,
+       {{"world_key", "1201"}, {"snsauth", kKey}}},
       {"world/votesubjectadd",
        [](HttpConnector& n, C d) {
          n.ReqWorldVoteSubjectAdd(kWorld, "다음 이야기의 배경은?", R"({"type":1})", "2026-03-01 18:30:00", Done{d},
                                   ErrorDone(d));
        },
-       "/api/world/votesubjectadd", t,
-       {{"world_key", "1201"}, {"title", "다음 이야기의 배경은?"}, {"property", R"({"type":1})"},
+       "/api/world/votesubjectadd",
+       t,
+       {{"world_key", "1201"},
+        {"title", "다음 이야기의 배경은?"},
+        {"property", R"({"type":1})"},
         {"end_dt", "2026-03-01 18:30:00"}}},
       {"world/votelistadd",
        [&](HttpConnector& n, C d) { n.ReqWorldVoteItemAdd(kWorld, 5, options, Done{d}, ErrorDone(d)); },
-       "/api/world/votelistadd", t, {{"world_key", "1201"}, {"world_vote_key", "5"}, {"voletlist", options}}},
-      {"world/votedelete", [](HttpConnector& n, C d) { n.ReqWorldVoteRemove(kWorld, 5, Done{d}, ErrorDone(d)); },
-       "/api/world/votedelete", t, {{"world_key", "1201"}, {"world_vote_key", "5"}}},
-      {"world/voteend", [](HttpConnector& n, C d) { n.ReqWorldVoteEnd(kWorld, 6, Done{d}, ErrorDone(d)); },
-       "/api/world/voteend", t, {{"world_key", "1201"}, {"world_vote_key", "6"}}},
-      {"world/voteviewauth", [](HttpConnector& n, C d) { n.ReqWorldVoteInfo(kWorld, 6, Done{d}, ErrorDone(d)); },
-       "/api/world/voteviewauth", t, {{"world_key", "1201"}, {"world_vote_key", "6"}}},
-      {"world/votecast", [](HttpConnector& n, C d) { n.ReqWorldVote(kWorld, 31, Done{d}, ErrorDone(d)); },
-       "/api/world/votecast", t, {{"world_key", "1201"}, {"world_vote_list_key", "31"}}},
-      {"world/votecancel", [](HttpConnector& n, C d) { n.ReqWorldVoteCancel(kWorld, 31, Done{d}, ErrorDone(d)); },
-       "/api/world/votecancel", t, {{"world_key", "1201"}, {"world_vote_list_key", "31"}}},
+       "/api/world/votelistadd",
+       t,
+       {{"world_key", "1201"}, {"world_vote_key", "5"}, {"voletlist", options}}},
+      {"world/votedelete",
+       [](HttpConnector& n, C d) { n.ReqWorldVoteRemove(kWorld, 5, Done{d}, ErrorDone(d)); },
+       "/api/world/votedelete",
+       t,
+       {{"world_key", "1201"}, {"world_vote_key", "5"}}},
+      {"world/voteend",
+       [](HttpConnector& n, C d) { n.ReqWorldVoteEnd(kWorld, 6, Done{d}, ErrorDone(d)); },
+       "/api/world/voteend",
+       t,
+       {{"world_key", "1201"}, {"world_vote_key", "6"}}},
+      {"world/voteviewauth",
+       [](HttpConnector& n, C d) { n.ReqWorldVoteInfo(kWorld, 6, Done{d}, ErrorDone(d)); },
+       "/api/world/voteviewauth",
+       t,
+       {{"world_key", "1201"}, {"world_vote_key", "6"}}},
+      {"world/votecast",
+       [](HttpConnector& n, C d) { n.ReqWorldVote(kWorld, 31, Done{d}, ErrorDone(d)); },
+       "/api/world/votecast",
+       t,
+       {{"world_key", "1201"}, {"world_vote_list_key", "31"}}},
+      {"world/votecancel",
+       [](HttpConnector& n, C d) { n.ReqWorldVoteCancel(kWorld, 31, Done{d}, ErrorDone(d)); },
+       "/api/world/votecancel",
+       t,
+       {{"world_key", "1201"}, {"world_vote_list_key", "31"}}},
       {"world/voteuserlist",
        [](HttpConnector& n, C d) { n.ReqWorldVoteUserList(6, 31, 1, 20, Done{d}, ErrorDone(d)); },
-       "/api/world/voteuserlist", t,
+       "/api/world/voteuserlist",
+       t,
        {{"world_vote_key", "6"}, {"world_vote_list_key", "31"}, {"page", "1"}, {"paginate", "20"}}},
-      {"world/item/buy", [](HttpConnector& n, C d) { n.ReqWorldBuyItem(601, kWorld, Done{d}, ErrorDone(d)); },
-       "/api/world/item/buy", t, {{"item_key", "601"}, {"world_key", "1201"}}},
+      {"world/item/buy",
+       [](HttpConnector& n, C d) { n.ReqWorldBuyItem(601, kWorld, Done{d}, ErrorDone(d)); },
+       "/api/world/item/buy",
+       t,
+       {{"item_key", "601"}, {"world_key", "1201"}}},
       {"world/item/buylist",
        [](HttpConnector& n, C d) { n.ReqWorldBuyItemList("24,20,21,22,23", kWorld, Done{d}, ErrorDone(d)); },
-       "/api/world/item/buylist", t, {{"item_type", "24,20,21,22,23"}, {"world_key", "1201"}}},
+       "/api/world/item/buylist",
+       t,
+       {{"item_type", "24,20,21,22,23"}, {"world_key", "1201"}}},
       {"world/item/buylist/package",
        [](HttpConnector& n, C d) { n.ReqWorldBuyItemListInPackage(601, kWorld, Done{d}, ErrorDone(d)); },
-       "/api/world/item/buylist/package", t, {{"item_key", "601"}, {"world_key", "1201"}}},
+       "/api/world/item/buylist/package",
+       t,
+       {{"item_key", "601"}, {"world_key", "1201"}}},
   });
 }
 
@@ -205,22 +301,34 @@ TEST_F(WorldManageWireTest, IrregularFormsSignedIn) {
   Check({
       {"a rejected page sends 2, never 0",
        [](HttpConnector& n, C d) { n.ReqWorldDetailSubmit(4, false, Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/detailsubmit", t, {{"world_list_detail_key", "4"}, {"allow_yn", "2"}}},
+       "/api/worldmanagement/detailsubmit",
+       t,
+       {{"world_list_detail_key", "4"}, {"allow_yn", "2"}}},
       {"a rejected application sends 2, never 0",
        [](HttpConnector& n, C d) { n.ReqWorldMemberSubmit(88, false, Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/worldmembersubmit", t, {{"world_user_key", "88"}, {"allow_yn", "2"}}},
+       "/api/worldmanagement/worldmembersubmit",
+       t,
+       {{"world_user_key", "88"}, {"allow_yn", "2"}}},
       {"every tag removed sends an empty JSON array",
        [](HttpConnector& n, C d) { n.ReqWorldTagEdit(kWorld, "[]", Done{d}, ErrorDone(d)); },
-       "/api/worldmanagement/worldtagedit", t, {{"world_key", "1201"}, {"tag", "[]"}}},
+       "/api/worldmanagement/worldtagedit",
+       t,
+       {{"world_key", "1201"}, {"tag", "[]"}}},
       {"a hidden page sends show_yn 0",
        [](HttpConnector& n, C d) { n.ReqWorldPageAdd(kWorld, "", "{}", false, Done{d}, ErrorDone(d)); },
-       "/api/worldbgpage/add", t, {{"world_key", "1201"}, {"img_url", ""}, {"position_info", "{}"}, {"show_yn", "0"}}},
+       "/api/worldbgpage/add",
+       t,
+       {{"world_key", "1201"}, {"img_url", ""}, {"position_info", "{}"}, {"show_yn", "0"}}},
       {"making a page private sends show_yn 0",
        [](HttpConnector& n, C d) { n.ReqWorldPageMakePublic(kWorld, 12, false, Done{d}, ErrorDone(d)); },
-       "/api/worldbgpage/showynupdate", t, {{"world_key", "1201"}, {"world_bg_key", "12"}, {"show_yn", "0"}}},
+       "/api/worldbgpage/showynupdate",
+       t,
+       {{"world_key", "1201"}, {"world_bg_key", "12"}, {"show_yn", "0"}}},
       {"a signed-in non-member only reads the count",
        [](HttpConnector& n, C d) { n.ReqWorldCheckAttend(kWorld, false, Done{d}, ErrorDone(d)); },
-       "/api/worldwidget/attendcount", t, {{"world_key", "1201"}}},
+       "/api/worldwidget/attendcount",
+       t,
+       {{"world_key", "1201"}}},
   });
 }
 
@@ -230,17 +338,24 @@ std::vector<WireCase> GuestCases() {
   return {
       {"a guest member still only reads the count",
        [](HttpConnector& n, C d) { n.ReqWorldCheckAttend(kWorld, true, Done{d}, ErrorDone(d)); },
-       "/api/worldwidget/attendcount", "Bearer ", {{"world_key", "1201"}}},
+       "/api/worldwidget/attendcount",
+       "Bearer ",
+       {{"world_key", "1201"}}},
       {"a guest visit goes to the guest path with verification and device",
        [](HttpConnector& n, C d) { n.ReqWorldVisit(kWorld, "device-guest", Done{d}, ErrorDone(d)); },
-       "/api/worldwidget/nauthvisitor", "Bearer ",
+       "/api/worldwidget/nauthvisitor",
+       "Bearer ",
        {{"world_key", "1201"}, {"snsauth", kKey}, {"deviceToken", "device-guest"}}},
       {"a guest reads a vote on the guest path",
-       [](HttpConnector& n, C d) { n.ReqWorldVoteInfo(kWorld, 6, Done{d}, ErrorDone(d)); }, "/api/world/voteview",
-       "Bearer ", {{"world_key", "1201"}, {"world_vote_key", "6"}}},
+       [](HttpConnector& n, C d) { n.ReqWorldVoteInfo(kWorld, 6, Done{d}, ErrorDone(d)); },
+       "/api/world/voteview",
+       "Bearer ",
+       {{"world_key", "1201"}, {"world_vote_key", "6"}}},
       {"a guest reads the visitor count",
        [](HttpConnector& n, C d) { n.ReqWorldVisitorCount(kWorld, Done{d}, ErrorDone(d)); },
-       "/api/worldwidget/visitorcount", "Bearer ", {{"world_key", "1201"}, {"snsauth", kKey}}},
+       "/api/worldwidget/visitorcount",
+       "Bearer ",
+       {{"world_key", "1201"}, {"snsauth", kKey}}},
   };
 }
 
@@ -298,7 +413,8 @@ class WorldManageWireReplies : public WorldManageWireTest {
 
 TEST_F(WorldManageWireReplies, ADecidedPageLeavesTheWaitingListAndLeadsTheDecidedOne) {
   SignIn();
-  auto waiting = Await<WorldDetailProgress_Ack>([&](auto ok, auto err) { net().ReqWorldDetailProgress(kWorld, 1, 10, ok, err); });
+  auto waiting =
+      Await<WorldDetailProgress_Ack>([&](auto ok, auto err) { net().ReqWorldDetailProgress(kWorld, 1, 10, ok, err); });
   ASSERT_EQ(waiting.result.err, 0);
   ASSERT_EQ(waiting.world_detail.total, 3);
   const WorldDetailStructure first = waiting.world_detail.data.at(0);
@@ -314,7 +430,8 @@ TEST_F(WorldManageWireReplies, ADecidedPageLeavesTheWaitingListAndLeadsTheDecide
       [&](auto ok, auto err) { net().ReqWorldDetailSubmit(first.world_list_detail_key, true, ok, err); });
   EXPECT_NE(again.result.err, 0) << "a page is decided once";
 
-  waiting = Await<WorldDetailProgress_Ack>([&](auto ok, auto err) { net().ReqWorldDetailProgress(kWorld, 1, 10, ok, err); });
+  waiting =
+      Await<WorldDetailProgress_Ack>([&](auto ok, auto err) { net().ReqWorldDetailProgress(kWorld, 1, 10, ok, err); });
   EXPECT_EQ(waiting.world_detail.total, 2);
   auto decided =
       Await<WorldDetailCompleted_Ack>([&](auto ok, auto err) { net().ReqWorldDetailCompleted(kWorld, 1, 2, ok, err); });
@@ -350,7 +467,8 @@ TEST_F(WorldManageWireReplies, ApplicationsAreDecidedOnceAndABanishedApplicantCa
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto r = Await<WorldMemberSubmit_Ack>([&](auto ok, auto err) { net().ReqWorldMemberSubmit(c.key, c.accept, ok, err); });
+    auto r =
+        Await<WorldMemberSubmit_Ack>([&](auto ok, auto err) { net().ReqWorldMemberSubmit(c.key, c.accept, ok, err); });
     EXPECT_EQ(r.result.err, c.err);
   }
   auto out = Await<WorldMemberWithdraw_Ack>(
@@ -359,11 +477,12 @@ TEST_F(WorldManageWireReplies, ApplicationsAreDecidedOnceAndABanishedApplicantCa
   auto twice = Await<WorldMemberWithdraw_Ack>(
       [&](auto ok, auto err) { net().ReqWorldMemberWithdraw(banished, "운영 정책 위반", ok, err); });
   EXPECT_EQ(twice.result.err, 45);
-  auto late = Await<WorldMemberSubmit_Ack>([&](auto ok, auto err) { net().ReqWorldMemberSubmit(banished, true, ok, err); });
+  auto late =
+      Await<WorldMemberSubmit_Ack>([&](auto ok, auto err) { net().ReqWorldMemberSubmit(banished, true, ok, err); });
   EXPECT_EQ(late.result.err, 60);
 
-  auto decided =
-      Await<WorldMemberCompleted_Ack>([&](auto ok, auto err) { net().ReqWorldMemberCompleted(kWorld, 1, 10, ok, err); });
+  auto decided = Await<WorldMemberCompleted_Ack>(
+      [&](auto ok, auto err) { net().ReqWorldMemberCompleted(kWorld, 1, 10, ok, err); });
   ASSERT_FALSE(decided.worlduser.data.empty());
   EXPECT_EQ(decided.worlduser.data[0].world_user_key, accepted);
   EXPECT_EQ(decided.worlduser.data[0].allow_yn, 1);
@@ -417,19 +536,21 @@ TEST_F(WorldManageWireReplies, PagesAddedMovedAndRemovedShowOnTheNextList) {
   EXPECT_EQ(added.world_gbpage.bg_img_url, "bg/new.png");
 
   const std::string order = "[" + std::to_string(newKey) + "," + std::to_string(firstKey) + "]";
-  EXPECT_EQ(Await<Default_Ack>([&](Ok ok, Err e) { net().ReqWorldPageSortUpdate(kWorld, order, ok, e); }).result.err, 0);
+  EXPECT_EQ(Await<Default_Ack>([&](Ok ok, Err e) { net().ReqWorldPageSortUpdate(kWorld, order, ok, e); }).result.err,
+            0);
   EXPECT_EQ(Await<Default_Ack>([&](Ok ok, Err e) {
               net().ReqWorldPageUpdate(kWorld, newKey, R"({"widgets":[{"key":7}]})", ok, e);
             }).result.err,
             0);
-  EXPECT_EQ(Await<Default_Ack>([&](Ok ok, Err e) { net().ReqWorldPageBgUpdate(kWorld, newKey, "bg/b.png", ok, e); })
-                .result.err,
+  EXPECT_EQ(Await<Default_Ack>([&](Ok ok, Err e) {
+              net().ReqWorldPageBgUpdate(kWorld, newKey, "bg/b.png", ok, e);
+            }).result.err,
             0);
   EXPECT_EQ(Await<Default_Ack>([&](Ok ok, Err e) { net().ReqWorldPageRemove(kWorld, firstKey, ok, e); }).result.err, 0);
   EXPECT_EQ(Await<Default_Ack>([&](Ok ok, Err e) { net().ReqWorldPageRemove(kWorld, firstKey, ok, e); }).result.err, 1);
-  EXPECT_EQ(Await<Default_Ack>([&](Ok ok, Err e) { net().ReqWorldPageCommonBgUpdate(kWorld, "not json", ok, e); })
-                .result.err,
-            5);
+  EXPECT_EQ(
+      Await<Default_Ack>([&](Ok ok, Err e) { net().ReqWorldPageCommonBgUpdate(kWorld, "not json", ok, e); }).result.err,
+      5);
 
   list = Await<WorldPageList_Ack>([&](auto ok, auto err) { net().ReqWorldPageList(kWorld, ok, err); });
   ASSERT_EQ(list.worldgbpage.data.size(), 2u);
@@ -440,12 +561,14 @@ TEST_F(WorldManageWireReplies, PagesAddedMovedAndRemovedShowOnTheNextList) {
 
 TEST_F(WorldManageWireReplies, AttendanceAndVisitsCountOnceADay) {
   SignIn();
-  auto before = Await<WorldWidgetCheckAttend_Ack>([&](auto ok, auto err) { net().ReqWorldCheckAttend(kWorld, true, ok, err); });
+  auto before =
+      Await<WorldWidgetCheckAttend_Ack>([&](auto ok, auto err) { net().ReqWorldCheckAttend(kWorld, true, ok, err); });
   EXPECT_EQ(before.attendchk, 0);
   const int count = before.attendcnt;
   EXPECT_EQ(Await<Default_Ack>([&](Ok ok, Err e) { net().ReqWorldAttend(kWorld, ok, e); }).result.err, 0);
   EXPECT_EQ(Await<Default_Ack>([&](Ok ok, Err e) { net().ReqWorldAttend(kWorld, ok, e); }).result.err, 2);
-  auto after = Await<WorldWidgetCheckAttend_Ack>([&](auto ok, auto err) { net().ReqWorldCheckAttend(kWorld, true, ok, err); });
+  auto after =
+      Await<WorldWidgetCheckAttend_Ack>([&](auto ok, auto err) { net().ReqWorldCheckAttend(kWorld, true, ok, err); });
   EXPECT_NE(after.attendchk, 0);
   EXPECT_EQ(after.attendcnt, count + 1);
   auto users = Await<WorldWidgetAttendUserList_Ack>(
@@ -468,7 +591,8 @@ TEST_F(WorldManageWireReplies, AGuestVisitCountsByDeviceAndAGuestSeesNoOptionAsT
   EXPECT_EQ(Await<Default_Ack>([&](Ok ok, Err e) { net().ReqWorldVisit(kWorld, "device-h", ok, e); }).result.err, 0);
   auto visits = Await<WorldVisitorCount_Ack>([&](auto ok, auto err) { net().ReqWorldVisitorCount(kWorld, ok, err); });
   EXPECT_EQ(visits.todaycnt, 2);
-  auto count = Await<WorldWidgetCheckAttend_Ack>([&](auto ok, auto err) { net().ReqWorldCheckAttend(kWorld, true, ok, err); });
+  auto count =
+      Await<WorldWidgetCheckAttend_Ack>([&](auto ok, auto err) { net().ReqWorldCheckAttend(kWorld, true, ok, err); });
   EXPECT_EQ(count.attendchk, 0);
   EXPECT_GT(count.attendcnt, 0);
   auto vote = Await<WorldVoteInfo_Ack>([&](auto ok, auto err) { net().ReqWorldVoteInfo(kWorld, 6, ok, err); });
@@ -494,7 +618,8 @@ TEST_F(WorldManageWireReplies, AVoteIsMadeCastCancelledAndEnded) {
 
   auto cast = Await<WorldVote_Ack>([&](auto ok, auto err) { net().ReqWorldVote(kWorld, option, ok, err); });
   EXPECT_EQ(cast.vote_cnt, 1);
-  EXPECT_EQ(Await<WorldVote_Ack>([&](auto ok, auto err) { net().ReqWorldVote(kWorld, option, ok, err); }).result.err, 62);
+  EXPECT_EQ(Await<WorldVote_Ack>([&](auto ok, auto err) { net().ReqWorldVote(kWorld, option, ok, err); }).result.err,
+            62);
   auto info = Await<WorldVoteInfo_Ack>([&](auto ok, auto err) { net().ReqWorldVoteInfo(kWorld, voteKey, ok, err); });
   ASSERT_EQ(info.world_vote_list.size(), 2u);
   EXPECT_GT(info.world_vote_list[0].user_key, 0);
@@ -510,11 +635,12 @@ TEST_F(WorldManageWireReplies, AVoteIsMadeCastCancelledAndEnded) {
   EXPECT_EQ(cancel.vote_cnt, 0);
 
   EXPECT_EQ(Await<Default_Ack>([&](Ok ok, Err e) { net().ReqWorldVoteEnd(kWorld, voteKey, ok, e); }).result.err, 0);
-  EXPECT_EQ(Await<WorldVote_Ack>([&](auto ok, auto err) { net().ReqWorldVote(kWorld, option, ok, err); }).result.err, 61);
+  EXPECT_EQ(Await<WorldVote_Ack>([&](auto ok, auto err) { net().ReqWorldVote(kWorld, option, ok, err); }).result.err,
+            61);
   EXPECT_EQ(Await<Default_Ack>([&](Ok ok, Err e) { net().ReqWorldVoteRemove(kWorld, voteKey, ok, e); }).result.err, 0);
-  EXPECT_EQ(Await<WorldVoteInfo_Ack>([&](auto ok, auto err) { net().ReqWorldVoteInfo(kWorld, voteKey, ok, err); })
-                .result.err,
-            1);
+  EXPECT_EQ(
+      Await<WorldVoteInfo_Ack>([&](auto ok, auto err) { net().ReqWorldVoteInfo(kWorld, voteKey, ok, err); }).result.err,
+      1);
 }
 
 TEST_F(WorldManageWireReplies, TheSampleVoteListsItsVoters) {
@@ -538,7 +664,7 @@ TEST_F(WorldManageWireReplies, BuyingAWorldItemPaysOnceAndListsIt) {
     int coinAfter;
   };
   const Case cases[] = {
-      {"a widget", 603, 0, 450},      {"the same widget again", 603, 78, 0}, {"the package", 601, 0, 150},
+      {"a widget", 603, 0, 450},        {"the same widget again", 603, 78, 0}, {"the package", 601, 0, 150},
       {"a theme too dear", 602, 0, 30}, {"an unknown item", 999, 1, 0},
   };
   for (const Case& c : cases) {
@@ -561,8 +687,8 @@ TEST_F(WorldManageWireReplies, BuyingAWorldItemPaysOnceAndListsIt) {
   auto none = Await<BuyItemList_Ack>([&](auto ok, auto err) { net().ReqWorldBuyItemList("21", 1202, ok, err); });
   EXPECT_TRUE(none.itemList.empty());
 
-  auto inside =
-      Await<BuyItemListInPackage_Ack>([&](auto ok, auto err) { net().ReqWorldBuyItemListInPackage(601, kWorld, ok, err); });
+  auto inside = Await<BuyItemListInPackage_Ack>(
+      [&](auto ok, auto err) { net().ReqWorldBuyItemListInPackage(601, kWorld, ok, err); });
   ASSERT_EQ(inside.itemList.size(), 3u);
   EXPECT_EQ(inside.itemList[0].item_type, 21);
   EXPECT_EQ(inside.itemList[2].item_type, 23);

@@ -1,21 +1,21 @@
 #include "testing/test_host.h"
 
-#include "client/client_states.h"
-#include "app/host/embedded_views.h"
-#include "core/assets/asset_info.h"
-#include "core/assets/asset_manager.h"
-#include "core/agents/facebook_agent.h"
-#include "core/agents/firebase_agent.h"
-#include "core/webview/web_request.h"
-#include "core/texts/txt_mgr.h"
-#include "net/http_connector.h"
-#include "net/curl_sender.h"
-#include "net/pelko_network.h"
-
 #include <unistd.h>
 
 #include <chrono>
 #include <thread>
+
+#include "app/host/embedded_views.h"
+#include "client/client_states.h"
+#include "core/agents/facebook_agent.h"
+#include "core/agents/firebase_agent.h"
+#include "core/assets/asset_info.h"
+#include "core/assets/asset_manager.h"
+#include "core/texts/txt_mgr.h"
+#include "core/webview/web_request.h"
+#include "net/curl_sender.h"
+#include "net/http_connector.h"
+#include "net/pelko_network.h"
 #include "platform/scene/input.h"
 #include "platform/webview/chromium_web_view_factory.h"
 #include "testing/test_screens.h"

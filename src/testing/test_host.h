@@ -8,8 +8,8 @@
 
 #include "app/host/game_manager.h"
 #include "app/host/main_scene.h"
-#include "backend/backend.h"
 #include "app/states/state_registry.h"
+#include "backend/backend.h"
 #include "core/config/client_settings.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"

@@ -47,10 +47,10 @@ void AccountApi::Register(RouteTable& routes) {
     return [this, method](const RecordedRequest& request) { return (this->*method)(request); };
   };
   auto signedIn = [this](Reply (AccountApi::*method)(const RecordedRequest&, const Account&, const std::string&)) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                   const std::string& token) {
-      return (this->*method)(request, account, token);
-    });
+    return api::SignedIn(
+        accounts_, [this, method](const RecordedRequest& request, const Account& account, const std::string& token) {
+          return (this->*method)(request, account, token);
+        });
   };
   routes.Add("POST", "/api/imageurl", open(&AccountApi::ImageUrl));
   routes.Add("POST", "/api/nicknmcheck", open(&AccountApi::CheckNickname));
@@ -313,8 +313,8 @@ Reply AccountApi::PassUrlReply(const RecordedRequest& request, const Account& ac
   const std::string ticket = accounts_.IssuePassTicket(account.userKey, *mode);
   api::Json body;
   body["result"] = api::Result(result::kOk);
-  body["pass_url"] = deployment_.baseUrl + "/pass/verify?mode=" + std::to_string(*mode) + std::string(extra) +
-                     "&ticket=" + ticket;
+  body["pass_url"] =
+      deployment_.baseUrl + "/pass/verify?mode=" + std::to_string(*mode) + std::string(extra) + "&ticket=" + ticket;
   return api::JsonReply(body);
 }
 

@@ -1,11 +1,4 @@
 #include "backend/backend.h"
-#include "backend/book_api.h"
-#include "backend/reading_api.h"
-#include "backend/home_api.h"
-#include "backend/service_api.h"
-#include "backend/shop_api.h"
-#include "backend/world_api.h"
-#include "backend/worldmanage_api.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -24,15 +17,22 @@
 #include "backend/api_support.h"
 #include "backend/ardeo_api.h"
 #include "backend/backend_settings.h"
+#include "backend/book_api.h"
 #include "backend/content_storage.h"
 #include "backend/deployment.h"
 #include "backend/drop_connection.h"
 #include "backend/fault_table.h"
+#include "backend/home_api.h"
+#include "backend/reading_api.h"
 #include "backend/result_codes.h"
 #include "backend/route_table.h"
+#include "backend/service_api.h"
+#include "backend/shop_api.h"
 #include "backend/upload_api.h"
 #include "backend/url_encoded_form.h"
 #include "backend/web_pages.h"
+#include "backend/world_api.h"
+#include "backend/worldmanage_api.h"
 
 namespace backend {
 namespace {
@@ -86,7 +86,10 @@ void AddParts(RecordedRequest& recorded, std::vector<FilePart> parts) {
 class Backend::Impl {
  public:
   explicit Impl(Options options)
-      : options_(std::move(options)), accountApi_(accounts_, deployment_), ardeoApi_(accounts_), uploadApi_(accounts_),
+      : options_(std::move(options)),
+        accountApi_(accounts_, deployment_),
+        ardeoApi_(accounts_),
+        uploadApi_(accounts_),
         bookApi_(accounts_, deployment_),
         readingApi_(accounts_, deployment_),
         homeApi_(accounts_, deployment_),
@@ -299,7 +302,8 @@ class Backend::Impl {
     if (!fault) {
       reply = Route(recorded);
     } else if (fault->kind == Fault::Status) {
-      reply = {fault->status, fault->body, LooksLikeJson(fault->body) ? "application/json; charset=utf-8" : "text/plain"};
+      reply = {fault->status, fault->body,
+               LooksLikeJson(fault->body) ? "application/json; charset=utf-8" : "text/plain"};
     } else if (fault->kind == Fault::Garbage) {
       reply = {200, fault->body.empty() ? std::string(kGarbageBody) : fault->body, "text/html; charset=utf-8"};
     } else if (fault->kind == Fault::Empty) {

@@ -22,9 +22,9 @@ class Backend {
  public:
   struct Options {
     std::string host = "127.0.0.1";
-    int port = 0;  // 0 = any free port
-    std::filesystem::path settingsFile;  // the client's settings.json, read for the values the backend checks
-    std::string snsauth;                 // used when no settings file is given
+    int port = 0;                         // 0 = any free port
+    std::filesystem::path settingsFile;   // the client's settings.json, read for the values the backend checks
+    std::string snsauth;                  // used when no settings file is given
     std::filesystem::path contentFolder;  // what "/storage/" serves; empty: the content storage the build wrote
   };
   using RouteHandler = std::function<Reply(const RecordedRequest&)>;
@@ -40,7 +40,7 @@ class Backend {
   void Start();
   // Stops listening and waits for the answers under way; the state is kept for a later Start.
   void Stop();
-  int port() const;           // 0 while stopped
+  int port() const;             // 0 while stopped
   std::string baseUrl() const;  // "http://127.0.0.1:PORT"
   // The second origin, where the sign-in providers' own pages stand; empty while stopped.
   std::string providerBaseUrl() const;

@@ -98,8 +98,8 @@ class ScratchDir {
  public:
   ScratchDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() /
-            ("lumendeck-backend-" + std::string(info->name()) + "-" + std::to_string(getpid()));
+    path_ =
+        fs::temp_directory_path() / ("lumendeck-backend-" + std::string(info->name()) + "-" + std::to_string(getpid()));
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
@@ -182,9 +182,9 @@ std::set<std::string> Keys(const Json& object) {
   return keys;
 }
 
-const std::vector<const char*> kSignInKeys = {
-    "result", "user_key", "access_token", "nick_nm", "writerchk", "profile_url", "image_url", "lv",
-    "exp",    "coin_user", "energy_user", "minor",   "di",        "parental_chk", "sns_type"};
+const std::vector<const char*> kSignInKeys = {"result",      "user_key",  "access_token", "nick_nm",      "writerchk",
+                                              "profile_url", "image_url", "lv",           "exp",          "coin_user",
+                                              "energy_user", "minor",     "di",           "parental_chk", "sns_type"};
 
 // Each endpoint answers its own record, key for key: a misspelt or missing key reads as a default
 // on the client without any error.
@@ -228,15 +228,25 @@ TEST_F(BackendTest, EveryEndpointAnswersItsRecordShape) {
        nullptr,
        {{"snsauth", kVerifyKey}, {"snstype", "3"}, {"snsid", "google-31337"}, {"ctype", "0"}},
        kSignInKeys},
-      {"/api/snsgettoken", false, nullptr, {{"snsauth", kVerifyKey}, {"token_key", "기기-7f3a"}}, {"result", "snstoken"}},
+      {"/api/snsgettoken",
+       false,
+       nullptr,
+       {{"snsauth", kVerifyKey}, {"token_key", "기기-7f3a"}},
+       {"result", "snstoken"}},
       {"/api/userinfo",
        true,
        &reader,
        {},
        {"nick_nm", "user_key", "lv", "exp", "coin_user", "energy_user", "minor", "di", "parental_chk"}},
-      {"/api/youuserinfo", false, &reader, {{"nick_nm", "달빛서재"}},
+      {"/api/youuserinfo",
+       false,
+       &reader,
+       {{"nick_nm", "달빛서재"}},
        {"result", "writer", "user_key", "nick_nm", "lv", "profile_url", "intro", "block_type", "user_block_type"}},
-      {"/api/youbooklist1", false, &reader, {{"nick_nm", "달빛서재"}, {"page", "1"}, {"paginate", "30"}},
+      {"/api/youbooklist1",
+       false,
+       &reader,
+       {{"nick_nm", "달빛서재"}, {"page", "1"}, {"paginate", "30"}},
        {"result", "booklist"}},
       {"/api/getpassurl", false, &reader, {{"mode", "1"}}, {"result", "pass_url"}},
       {"/api/getglpassurl", false, &reader, {{"mode", "2"}}, {"result", "pass_url"}},
@@ -303,7 +313,8 @@ TEST_F(BackendTest, SocialSignUpIsFoundBySocialSignIn) {
                                               {"ctype", "2"}});
   ASSERT_EQ(Err(registered), result::kOk);
 
-  Answer login = Post("/api/login2", {{"snsauth", kVerifyKey}, {"snstype", "4"}, {"snsid", "apple-000912"}, {"ctype", "0"}});
+  Answer login =
+      Post("/api/login2", {{"snsauth", kVerifyKey}, {"snstype", "4"}, {"snsid", "apple-000912"}, {"ctype", "0"}});
   ASSERT_EQ(Err(login), result::kOk);
   EXPECT_EQ(login.json["nick_nm"], "사과나무");
   EXPECT_EQ(login.json["sns_type"], 4);
@@ -330,7 +341,7 @@ TEST_F(BackendTest, RefusalsCarryTheirResultCodes) {
   backend_->SeedAccount(google);
 
   auto social = [](std::string type, std::string id, std::string nickname, std::string birth = "2001-05-05") {
-    return FormFields{{"snsauth", kVerifyKey},   {"snstype", type},     {"snsid", id},
+    return FormFields{{"snsauth", kVerifyKey},  {"snstype", type},    {"snsid", id},
                       {"accessToken", "토큰"},  {"nicknm", nickname}, {"birth", birth},
                       {"marketing_agree", "1"}, {"ctype", "0"}};
   };
@@ -346,8 +357,15 @@ TEST_F(BackendTest, RefusalsCarryTheirResultCodes) {
       {"nickname free", "/api/nicknmcheck", false, {{"nick_nm", "아무도안쓴이름"}}, result::kOk},
       {"blank nickname", "/api/nicknmcheck", false, {{"nick_nm", "   "}}, result::kBadField},
       {"guest again", "/api/register", false, {{"nick_nm", "새벽감성"}}, result::kAccountExists},
-      {"guest takes a social nickname", "/api/register", false, {{"nick_nm", "밤하늘"}}, result::kRegisterNicknameTaken},
-      {"nickname too long", "/api/register", false, {{"nick_nm", "가나다라마바사아자차카타파하가나다라마바사"}},
+      {"guest takes a social nickname",
+       "/api/register",
+       false,
+       {{"nick_nm", "밤하늘"}},
+       result::kRegisterNicknameTaken},
+      {"nickname too long",
+       "/api/register",
+       false,
+       {{"nick_nm", "가나다라마바사아자차카타파하가나다라마바사"}},
        result::kBadField},
       {"social account exists", "/api/register4", false, social("3", "google-31337", "새이름"), result::kAccountExists},
       {"social takes a used nickname", "/api/register4", false, social("1", "kakao-9", "새벽감성"),
@@ -355,15 +373,27 @@ TEST_F(BackendTest, RefusalsCarryTheirResultCodes) {
       {"month 13", "/api/register4", false, social("1", "kakao-9", "새이름", "1999-13-01"), result::kBadField},
       {"guest type on register4", "/api/register4", false, social("0", "kakao-9", "새이름"), result::kBadField},
       {"no provider id", "/api/register4", false, social("1", "", "새이름"), result::kBadField},
-      {"no token for the device", "/api/snsgettoken", false, {{"snsauth", kVerifyKey}, {"token_key", "모르는기기"}},
+      {"no token for the device",
+       "/api/snsgettoken",
+       false,
+       {{"snsauth", kVerifyKey}, {"token_key", "모르는기기"}},
        result::kNoSocialToken},
       {"unknown nickname", "/api/login", false, {{"nick_nm", "없는사람"}}, result::kNoAccount},
-      {"unknown social id", "/api/login2", false,
-       {{"snsauth", kVerifyKey}, {"snstype", "3"}, {"snsid", "google-0"}, {"ctype", "0"}}, result::kNoAccount},
-      {"snstype not a number", "/api/login2", false,
-       {{"snsauth", kVerifyKey}, {"snstype", "구글"}, {"snsid", "google-31337"}, {"ctype", "0"}}, result::kBadField},
+      {"unknown social id",
+       "/api/login2",
+       false,
+       {{"snsauth", kVerifyKey}, {"snstype", "3"}, {"snsid", "google-0"}, {"ctype", "0"}},
+       result::kNoAccount},
+      {"snstype not a number",
+       "/api/login2",
+       false,
+       {{"snsauth", kVerifyKey}, {"snstype", "구글"}, {"snsid", "google-31337"}, {"ctype", "0"}},
+       result::kBadField},
       {"other user unknown", "/api/youuserinfo", true, {{"nick_nm", "없는사람"}}, result::kNoAccount},
-      {"page size 0", "/api/youbooklist1", true, {{"nick_nm", "달빛서재"}, {"page", "1"}, {"paginate", "0"}},
+      {"page size 0",
+       "/api/youbooklist1",
+       true,
+       {{"nick_nm", "달빛서재"}, {"page", "1"}, {"paginate", "0"}},
        result::kBadField},
       {"pass mode 0", "/api/getpassurl", true, {{"mode", "0"}}, result::kBadField},
       {"pass mode 4", "/api/getglpassurl", true, {{"mode", "4"}}, result::kBadField},
@@ -425,7 +455,9 @@ TEST_F(BackendTest, EnergySpendStopsAt1060WhenTooLittleIsLeft) {
     int err;
     int energyAfter;
   };
-  const Step steps[] = {{"5", result::kOk, 1}, {"6", result::kNotEnoughEnergy, 1}, {"3", result::kOk, 0},
+  const Step steps[] = {{"5", result::kOk, 1},
+                        {"6", result::kNotEnoughEnergy, 1},
+                        {"3", result::kOk, 0},
                         {"4", result::kNotEnoughEnergy, 0}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.type);
@@ -512,10 +544,12 @@ TEST_F(BackendTest, SignedInEndpointsAnswer401WithoutAValidToken) {
     bool get;
   };
   const Endpoint endpoints[] = {
-      {"/api/userinfo", true},          {"/api/logout", false},         {"/api/signout", false},
-      {"/api/youuserinfo", false},      {"/api/youbooklist1", false},   {"/api/getpassurl", false},
-      {"/api/getglpassurl", false},     {"/api/item/updateparent", false}, {"/api/rewardcoin", false},
-      {"/api/ardeo/use", false},        {"/api/ardeo/promptlist", false},  {"/api/ardeo/promptsave", false},
+      {"/api/userinfo", true},          {"/api/logout", false},
+      {"/api/signout", false},          {"/api/youuserinfo", false},
+      {"/api/youbooklist1", false},     {"/api/getpassurl", false},
+      {"/api/getglpassurl", false},     {"/api/item/updateparent", false},
+      {"/api/rewardcoin", false},       {"/api/ardeo/use", false},
+      {"/api/ardeo/promptlist", false}, {"/api/ardeo/promptsave", false},
       {"/api/imgstore", false},
   };
   const std::optional<std::string> authorizations[] = {
@@ -571,15 +605,21 @@ TEST_F(BackendTest, UploadWithoutPictureOrKindIsRefused) {
 }
 
 TEST_F(BackendTest, PathWithTrailingBlankIsItsOwnRoute) {
-  backend_->AddRoute("POST", "/api/test/echo", [](const RecordedRequest&) { return Reply{200, R"({"route":"plain"})"}; });
-  backend_->AddRoute("POST", "/api/test/echo ", [](const RecordedRequest&) { return Reply{200, R"({"route":"blank"})"}; });
+  backend_->AddRoute("POST", "/api/test/echo", [](const RecordedRequest&) {
+    return Reply{200, R"({"route":"plain"})"};
+  });
+  backend_->AddRoute("POST", "/api/test/echo ", [](const RecordedRequest&) {
+    return Reply{200, R"({"route":"blank"})"};
+  });
   struct Case {
     const char* wirePath;
     int status;
     const char* route;
   };
-  const Case cases[] = {{"/api/test/echo%20", 200, "blank"}, {"/api/test/echo", 200, "plain"},
-                        {"/api/test/echo%20%20", 404, nullptr}, {"/api/test/ech", 404, nullptr}};
+  const Case cases[] = {{"/api/test/echo%20", 200, "blank"},
+                        {"/api/test/echo", 200, "plain"},
+                        {"/api/test/echo%20%20", 404, nullptr},
+                        {"/api/test/ech", 404, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wirePath);
     Answer answer = Post(c.wirePath, {});
@@ -734,12 +774,13 @@ TEST_F(BackendTest, SameNicknameRegisteredAtOnceMakesOneAccount) {
 // Whatever arrives in the fields, every route answers JSON with a result code or a refusal.
 TEST_F(BackendTest, ArbitraryFieldsNeverBreakAReply) {
   std::string token = Seed("시험대상", 1000, 1000);
-  const char* paths[] = {"/api/nicknmcheck", "/api/register", "/api/register4", "/api/login",
-                         "/api/login2", "/api/snsgettoken", "/api/youuserinfo", "/api/youbooklist1",
-                         "/api/getpassurl", "/api/getglpassurl", "/api/item/updateparent", "/api/rewardcoin",
-                         "/api/ardeo/use", "/api/ardeo/promptlist", "/api/ardeo/promptsave", "/api/imgstore"};
-  const char* names[] = {"nick_nm", "nicknm", "snsauth", "snstype", "snsid", "token_key", "page", "paginate", "mode",
-                         "parents_email", "coin_key", "task_id", "type", "property", "birth", "marketing_agree", "ctype"};
+  const char* paths[] = {"/api/nicknmcheck", "/api/register",         "/api/register4",         "/api/login",
+                         "/api/login2",      "/api/snsgettoken",      "/api/youuserinfo",       "/api/youbooklist1",
+                         "/api/getpassurl",  "/api/getglpassurl",     "/api/item/updateparent", "/api/rewardcoin",
+                         "/api/ardeo/use",   "/api/ardeo/promptlist", "/api/ardeo/promptsave",  "/api/imgstore"};
+  const char* names[] = {"nick_nm", "nicknm",   "snsauth", "snstype",         "snsid",    "token_key",
+                         "page",    "paginate", "mode",    "parents_email",   "coin_key", "task_id",
+                         "type",    "property", "birth",   "marketing_agree", "ctype"};
   std::mt19937 random(20240611);
   auto junk = [&] {
     std::string text(random() % 24, '\0');
@@ -750,7 +791,8 @@ TEST_F(BackendTest, ArbitraryFieldsNeverBreakAReply) {
     for (int round = 0; round < 20; ++round) {
       FormFields fields;
       for (const char* name : names) {
-        if (random() % 2) fields.emplace_back(name, round % 3 == 0 ? std::to_string(static_cast<int>(random())) : junk());
+        if (random() % 2)
+          fields.emplace_back(name, round % 3 == 0 ? std::to_string(static_cast<int>(random())) : junk());
       }
       Answer answer = Post(path, fields, token);
       ASSERT_EQ(answer.status, 200) << path;
@@ -818,9 +860,9 @@ TEST(BackendStartTest, VerifyKeyOptionServesWithoutSettingsFile) {
   backend.Start();
   httplib::Client client("127.0.0.1", backend.port());
   backend.PutSocialToken("기기", {"kakao-2", 1, "토큰"});
-  Answer answer = Read(client.Post("/api/snsgettoken",
-                                   UrlEncodedForm::Encode({{"snsauth", kVerifyKey}, {"token_key", "기기"}}),
-                                   "application/x-www-form-urlencoded"));
+  Answer answer =
+      Read(client.Post("/api/snsgettoken", UrlEncodedForm::Encode({{"snsauth", kVerifyKey}, {"token_key", "기기"}}),
+                       "application/x-www-form-urlencoded"));
   EXPECT_EQ(answer.json["result"]["err"], result::kOk);
 }
 

@@ -102,7 +102,8 @@ void AddExperience(AccountStore& accounts, const Account& account, int exp, int 
 
 api::Json VoteCounts(const BookStore::Vote& vote) {
   api::Json votes = api::Json::array();
-  for (const BookStore::VoteOption& o : vote.options) votes.push_back({{"vote_list_key", o.key}, {"vote_cnt", o.count}});
+  for (const BookStore::VoteOption& o : vote.options)
+    votes.push_back({{"vote_list_key", o.key}, {"vote_cnt", o.count}});
   return votes;
 }
 
@@ -135,7 +136,9 @@ std::optional<std::vector<int>> ParseKeys(const std::string& text) {
   while (start <= text.size()) {
     size_t comma = text.find(',', start);
     std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (part.empty() || part.size() > 9 || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    if (part.empty() || part.size() > 9 ||
+        !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return std::nullopt;
     keys.push_back(std::stoi(part));
     if (comma == std::string::npos) break;
     start = comma + 1;
@@ -149,9 +152,10 @@ BookApi::BookApi(AccountStore& accounts, const Deployment& deployment) : account
 
 void BookApi::Register(RouteTable& routes) {
   auto add = [&](const char* path, Handler method) {
-    routes.Add("POST", std::string("/api/") + path,
-               api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                       const std::string&) { return (this->*method)(request, account); }));
+    routes.Add(
+        "POST", std::string("/api/") + path,
+        api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
+                                                const std::string&) { return (this->*method)(request, account); }));
   };
   add("bookinsert", &BookApi::BookInsert);
   add("pagelist", &BookApi::PageListInfo);
@@ -294,7 +298,8 @@ Reply BookApi::StoreChapter(const RecordedRequest& request, const Account& accou
 Reply BookApi::StorePageList(const RecordedRequest& request, const Account& account) {
   std::optional<int> bookKey = api::IntField(request, "book_key");
   std::string pageKeys = api::TextField(request, "page_keys");
-  if (!bookKey || (!pageKeys.empty() && !ParseKeys(pageKeys))) return api::JsonReply(api::Result(result::kBadField, kBadFieldMessage));
+  if (!bookKey || (!pageKeys.empty() && !ParseKeys(pageKeys)))
+    return api::JsonReply(api::Result(result::kBadField, kBadFieldMessage));
   bool owned = books_.Locked([&](BookStore::State& s) { return s.OwnBook(*bookKey, account.userKey) != nullptr; });
   return api::JsonReply(owned ? api::Result(result::kOk) : api::Result(kNoBook, "작품을 찾을 수 없습니다."));
 }
@@ -377,9 +382,8 @@ Reply BookApi::RemoveMediae(const RecordedRequest& request, const Account& accou
   return books_.Locked([&](BookStore::State& s) {
     BookStore::Chapter* chapter = s.OwnChapter(*chapterKey, account.userKey);
     if (!chapter || chapter->bookKey != *bookKey) return NoChapter();
-    std::erase_if(chapter->media, [&](const BookStore::Media& m) {
-      return std::find(urls.begin(), urls.end(), m.url) != urls.end();
-    });
+    std::erase_if(chapter->media,
+                  [&](const BookStore::Media& m) { return std::find(urls.begin(), urls.end(), m.url) != urls.end(); });
     api::Json body;
     body["result"] = api::Result(result::kOk);
     body["files_size"] = MediaSize(*chapter);
@@ -490,14 +494,17 @@ Reply BookApi::GetVote(const RecordedRequest& request, const Account&) {
   });
 }
 
-Reply BookApi::EmptyPage(const RecordedRequest& request, const Account& account) { return PageListInfo(request, account); }
+Reply BookApi::EmptyPage(const RecordedRequest& request, const Account& account) {
+  return PageListInfo(request, account);
+}
 
 Reply BookApi::GenreList(const RecordedRequest&, const Account&) {
   return books_.Locked([&](BookStore::State& s) {
     api::Json body;
     body["result"] = api::Result(result::kOk);
     body["genrelist"] = api::Json::array();
-    for (const BookStore::Genre& g : s.genres) body["genrelist"].push_back({{"tag_genre_key", g.key}, {"genre_nm", g.name}});
+    for (const BookStore::Genre& g : s.genres)
+      body["genrelist"].push_back({{"tag_genre_key", g.key}, {"genre_nm", g.name}});
     return api::JsonReply(body);
   });
 }
@@ -624,13 +631,15 @@ Reply BookApi::DeleteDraft(const RecordedRequest& request, const Account& accoun
 }
 
 Reply BookApi::WhiteDomains(const RecordedRequest&, const Account&) {
-  static const std::pair<const char*, const char*> kDomains[] = {
-      {"네이버 블로그", "blog.naver.com"}, {"유튜브", "youtube.com"}, {"카카오페이지", "page.kakao.com"},
-      {"인스타그램", "instagram.com"}};
+  static const std::pair<const char*, const char*> kDomains[] = {{"네이버 블로그", "blog.naver.com"},
+                                                                 {"유튜브", "youtube.com"},
+                                                                 {"카카오페이지", "page.kakao.com"},
+                                                                 {"인스타그램", "instagram.com"}};
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["bookwhitedomain"] = api::Json::array();
-  for (const auto& [name, domain] : kDomains) body["bookwhitedomain"].push_back({{"site_nm", name}, {"domain", domain}});
+  for (const auto& [name, domain] : kDomains)
+    body["bookwhitedomain"].push_back({{"site_nm", name}, {"domain", domain}});
   return api::JsonReply(body);
 }
 
@@ -683,10 +692,8 @@ Reply BookApi::ChaptersBound(const RecordedRequest& request, const Account& acco
         bool hasPages = std::any_of(book->pages.begin(), book->pages.end(),
                                     [&](const BookStore::Page& p) { return p.bound && p.chapterKey == key; });
         if (!hasPages) continue;
-        items.push_back({{"chapter_key", c.key},
-                         {"chapter_no", c.no},
-                         {"chapter_title", c.title},
-                         {"writer_word", c.writerWord}});
+        items.push_back(
+            {{"chapter_key", c.key}, {"chapter_no", c.no}, {"chapter_title", c.title}, {"writer_word", c.writerWord}});
       }
     });
   }
@@ -710,7 +717,8 @@ Reply BookApi::Bind(const RecordedRequest& request, const Account& account) {
     BookStore::Book& book = s.books.at(chapter->bookKey);
     std::vector<BookStore::Page*> chosen;
     for (int key : *pageKeys) {
-      auto page = std::find_if(book.pages.begin(), book.pages.end(), [&](const BookStore::Page& p) { return p.key == key; });
+      auto page =
+          std::find_if(book.pages.begin(), book.pages.end(), [&](const BookStore::Page& p) { return p.key == key; });
       if (page == book.pages.end() || page->bound) {
         return api::JsonReply(api::Result(result::kBadField, "묶을 수 없는 페이지입니다."));
       }

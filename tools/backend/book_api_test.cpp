@@ -19,17 +19,51 @@ using Json = nlohmann::json;
 constexpr char kVerifyKey[] = "lumendeck-loopback-verify-0123456789abcd";
 
 const char* const kBookPaths[] = {
-    "/api/bookinsert", "/api/pagelist", "/api/chapterlist", "/api/emptychapter", "/api/storechapter",
-    "/api/storechapter_V2", "/api/storepagelist", "/api/storetemporarychapter", "/api/storetemporarychapter_V2",
-    "/api/publish", "/api/uploadMedia", "/api/removeMediae", "/api/getMediae", "/api/votereg", "/api/vote",
-    "/api/getvote", "/api/emptypage", "/api/genrelist", "/api/bookgenrelist", "/api/bookcoverupdate",
-    "/api/booknmcheck", "/api/editor/url", "/api/editor/url_V2", "/api/editor/url_V3", "/api/booknmedit",
-    "/api/booktagedit", "/api/bookintroedit", "/api/bookimgedit", "/api/deleteTemporaryChapter",
-    "/api/bookwhitedomain", "/api/pagelisttobind", "/api/pagelistbound", "/api/chapterlistbound", "/api/bind",
-    "/api/quib/check", "/api/quib/use", "/api/quib/restore", "/api/mybookdelete",
-    "/api/studio/dashboard/allstatistics", "/api/studio/dashboard/bookstatistics",
-    "/api/studio/dashboard/allcharacterlike5", "/api/studio/dashboard/bookcharacterlike5",
-    "/api/studio/bookchapterrated", "/api/studio/bookchapterratedlist", "/api/studio/whisper/booklist",
+    "/api/bookinsert",
+    "/api/pagelist",
+    "/api/chapterlist",
+    "/api/emptychapter",
+    "/api/storechapter",
+    "/api/storechapter_V2",
+    "/api/storepagelist",
+    "/api/storetemporarychapter",
+    "/api/storetemporarychapter_V2",
+    "/api/publish",
+    "/api/uploadMedia",
+    "/api/removeMediae",
+    "/api/getMediae",
+    "/api/votereg",
+    "/api/vote",
+    "/api/getvote",
+    "/api/emptypage",
+    "/api/genrelist",
+    "/api/bookgenrelist",
+    "/api/bookcoverupdate",
+    "/api/booknmcheck",
+    "/api/editor/url",
+    "/api/editor/url_V2",
+    "/api/editor/url_V3",
+    "/api/booknmedit",
+    "/api/booktagedit",
+    "/api/bookintroedit",
+    "/api/bookimgedit",
+    "/api/deleteTemporaryChapter",
+    "/api/bookwhitedomain",
+    "/api/pagelisttobind",
+    "/api/pagelistbound",
+    "/api/chapterlistbound",
+    "/api/bind",
+    "/api/quib/check",
+    "/api/quib/use",
+    "/api/quib/restore",
+    "/api/mybookdelete",
+    "/api/studio/dashboard/allstatistics",
+    "/api/studio/dashboard/bookstatistics",
+    "/api/studio/dashboard/allcharacterlike5",
+    "/api/studio/dashboard/bookcharacterlike5",
+    "/api/studio/bookchapterrated",
+    "/api/studio/bookchapterratedlist",
+    "/api/studio/whisper/booklist",
     "/api/studio/whisper/userblock",
 };
 
@@ -101,7 +135,8 @@ TEST_F(BookApiTest, AnotherWritersBookIsNeitherChangedNorShown) {
   const std::string writer = backend_->SeedAccount({});
   const std::string stranger = backend_->SeedAccount({});
   const int book = NewBook(writer, "남의 작품");
-  const int chapter = Post("/api/emptychapter", {{"book_key", std::to_string(book)}}, writer).json.value("chapter_key", 0);
+  const int chapter =
+      Post("/api/emptychapter", {{"book_key", std::to_string(book)}}, writer).json.value("chapter_key", 0);
   ASSERT_GT(chapter, 0);
   const std::string b = std::to_string(book), c = std::to_string(chapter);
   struct Case {
@@ -143,7 +178,9 @@ TEST_F(BookApiTest, ABookNeedsAUsableNameAndKnownGenres) {
       {"tag not JSON", {{"book_nm", "제목"}, {"tag", "[{"}}, result::kBadField},
       {"unknown genre", {{"book_nm", "제목"}, {"tag", R"([{"tag_genre_key":999,"genre_nm":"?"}])"}}, result::kBadField},
       {"adult flag out of range", {{"book_nm", "제목"}, {"tag", "[]"}, {"adult_type", "2"}}, result::kBadField},
-      {"two genres", {{"book_nm", "제목"}, {"tag", R"([{"tag_genre_key":1,"genre_nm":"로맨스"},{"tag_genre_key":4,"genre_nm":"미스터리"}])"}},
+      {"two genres",
+       {{"book_nm", "제목"},
+        {"tag", R"([{"tag_genre_key":1,"genre_nm":"로맨스"},{"tag_genre_key":4,"genre_nm":"미스터리"}])"}},
        result::kOk},
   };
   for (const Case& c : cases) {
@@ -156,9 +193,10 @@ TEST_F(BookApiTest, ABookNeedsAUsableNameAndKnownGenres) {
 TEST_F(BookApiTest, ArbitraryFieldsNeverBreakAReply) {
   const std::string token = backend_->SeedAccount(WithEnergy(100));
   const int book = NewBook(token, "시험용 작품");
-  const char* names[] = {"book_key", "chapter_key", "chapter_no", "page", "paginate", "type", "tag", "sts_type",
-                         "page_list", "mediaUrl", "vote_list_key", "energy_use_key", "whisper_key", "c_report_type",
-                         "book_nm", "content", "auto_save", "version", "adult_type", "title"};
+  const char* names[] = {"book_key",    "chapter_key",   "chapter_no", "page",     "paginate",      "type",
+                         "tag",         "sts_type",      "page_list",  "mediaUrl", "vote_list_key", "energy_use_key",
+                         "whisper_key", "c_report_type", "book_nm",    "content",  "auto_save",     "version",
+                         "adult_type",  "title"};
   std::mt19937 random(20240523);
   auto junk = [&] {
     std::string text(random() % 24, '\0');

@@ -7,9 +7,14 @@ namespace {
 constexpr int kSamplePages = 8;
 
 const char* const kSamplePageTexts[] = {
-    "새벽 안개가 마을을 덮었다.", "소녀는 낡은 지도를 펼쳤다.", "강 건너 불빛이 깜빡였다.",
-    "\"여기서 멈출 수는 없어.\"", "바람이 책장을 넘겼다.", "오래된 시계탑이 자정을 알렸다.",
-    "그날 이후 아무도 그 숲에 가지 않았다.", "편지의 마지막 줄은 지워져 있었다.",
+    "새벽 안개가 마을을 덮었다.",
+    "소녀는 낡은 지도를 펼쳤다.",
+    "강 건너 불빛이 깜빡였다.",
+    "\"여기서 멈출 수는 없어.\"",
+    "바람이 책장을 넘겼다.",
+    "오래된 시계탑이 자정을 알렸다.",
+    "그날 이후 아무도 그 숲에 가지 않았다.",
+    "편지의 마지막 줄은 지워져 있었다.",
 };
 
 // Whispers readers left on a new book, so that the dashboard has something to show.

@@ -3,8 +3,8 @@
 
 #include "backend/api_support.h"
 #include "backend/book_api.h"
-#include "backend/fixture_store.h"
 #include "backend/book_result_codes.h"
+#include "backend/fixture_store.h"
 #include "backend/result_codes.h"
 
 namespace backend {
@@ -128,7 +128,8 @@ Reply BookApi::BookStatistics(const RecordedRequest& request, const Account& acc
   std::optional<int> stsType = api::IntField(request, "sts_type");
   std::optional<int> bookKey = api::IntField(request, "book_key");
   if (!stsType || !bookKey) return BadField();
-  if (!books_.Locked([&](BookStore::State& s) { return s.OwnBook(*bookKey, account.userKey) != nullptr; })) return NoBook();
+  if (!books_.Locked([&](BookStore::State& s) { return s.OwnBook(*bookKey, account.userKey) != nullptr; }))
+    return NoBook();
   return StatisticsReply("studio/dashboard/bookstatistics", *stsType);
 }
 
@@ -139,7 +140,8 @@ Reply BookApi::AllCharacters(const RecordedRequest&, const Account&) {
 Reply BookApi::BookCharacters(const RecordedRequest& request, const Account& account) {
   std::optional<int> bookKey = api::IntField(request, "book_key");
   if (!bookKey) return BadField();
-  if (!books_.Locked([&](BookStore::State& s) { return s.OwnBook(*bookKey, account.userKey) != nullptr; })) return NoBook();
+  if (!books_.Locked([&](BookStore::State& s) { return s.OwnBook(*bookKey, account.userKey) != nullptr; }))
+    return NoBook();
   return api::JsonReply(FixtureStore::Shared().Reply("studio/dashboard/bookcharacterlike5"));
 }
 
@@ -162,7 +164,8 @@ Reply BookApi::BookRatingList(const RecordedRequest& request, const Account& acc
   std::optional<int> bookKey = api::IntField(request, "book_key");
   std::optional<std::pair<int, int>> paging = Paging(request);
   if (!bookKey || !paging) return BadField();
-  if (!books_.Locked([&](BookStore::State& s) { return s.OwnBook(*bookKey, account.userKey) != nullptr; })) return NoBook();
+  if (!books_.Locked([&](BookStore::State& s) { return s.OwnBook(*bookKey, account.userKey) != nullptr; }))
+    return NoBook();
   api::Json sample = FixtureStore::Shared().Reply("studio/bookchapterratedlist");
   api::Json body;
   body["result"] = api::Result(result::kOk);

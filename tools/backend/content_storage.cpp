@@ -4,9 +4,9 @@
 #include <iterator>
 #include <system_error>
 
-#include "platform/text/relative_path.h"
 #include "backend/api_support.h"
 #include "backend/result_codes.h"
+#include "platform/text/relative_path.h"
 
 #ifndef LUMENDECK_CONTENT_DIR
 #define LUMENDECK_CONTENT_DIR ""
@@ -81,7 +81,8 @@ Reply ContentStorage::Serve(const RecordedRequest& request) const {
       return Answer(path, it->second.status, it->second.body);
     }
   }
-  if (!platform::text::IsPlainRelativePath(path)) return api::ResultReply(result::kBadRequest, "잘못된 경로입니다.", 400);
+  if (!platform::text::IsPlainRelativePath(path))
+    return api::ResultReply(result::kBadRequest, "잘못된 경로입니다.", 400);
   std::error_code error;
   const fs::path folder = fs::canonical(folder_, error);
   if (error) return api::ResultReply(result::kNotFound, "파일을 찾을 수 없습니다.", 404);

@@ -33,8 +33,7 @@ std::optional<Endpoint> Describe(const sockaddr_storage& storage) {
   return std::nullopt;
 }
 
-bool Matches(int fd, const std::string& localAddress, int localPort, const std::string& remoteAddress,
-             int remotePort) {
+bool Matches(int fd, const std::string& localAddress, int localPort, const std::string& remoteAddress, int remotePort) {
   sockaddr_storage local{};
   sockaddr_storage remote{};
   socklen_t localLength = sizeof local;

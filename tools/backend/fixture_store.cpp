@@ -22,9 +22,12 @@ FixtureStore::FixtureStore(std::filesystem::path folder) : folder_(std::move(fol
 std::string FixtureStore::FileNameOf(const std::string& path) {
   std::string name;
   for (char c : path) {
-    if (c == '/') name += '_';
-    else if (c == ' ') name += "_blank";
-    else name += c;
+    if (c == '/')
+      name += '_';
+    else if (c == ' ')
+      name += "_blank";
+    else
+      name += c;
   }
   return name + ".json";
 }

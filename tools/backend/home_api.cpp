@@ -81,8 +81,9 @@ void HomeApi::Register(RouteTable& routes) {
   };
   // Signed-in routes that do not depend on who asks.
   auto anyUser = [this](Reply (HomeApi::*method)(const RecordedRequest&)) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account&,
-                                                   const std::string&) { return (this->*method)(request); });
+    return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account&, const std::string&) {
+      return (this->*method)(request);
+    });
   };
   auto signedIn = [this](Reply (HomeApi::*method)(const RecordedRequest&, const Account&)) {
     return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,

@@ -28,8 +28,7 @@ class HomeWireRoutes : public ::testing::Test {
     return accounts_.Seed(account);
   }
 
-  Reply Call(const std::string& method, const std::string& path, FormFields fields,
-             std::optional<std::string> token) {
+  Reply Call(const std::string& method, const std::string& path, FormFields fields, std::optional<std::string> token) {
     RecordedRequest request;
     request.method = method;
     request.path = path;
@@ -59,19 +58,39 @@ class HomeWireRoutes : public ::testing::Test {
 TEST_F(HomeWireRoutes, SignedInPathsAsk401AndOpenListsAnswerWithoutAToken) {
   const FormFields paging{{"page", "1"}, {"paginate", "10"}};
   const char* signedIn[] = {
-      "home/hometab", "home/hometablist", "home/bookreadcntsort", "studio/surveylist", "mainbooklist",
-      "mainworldlist", "updatebooklist", "mybookwritinglist", "live/list", "live/store", "live/update",
-      "item/support", "support/getheartcnt", "support/getheartlist", "support/sendheartlist",
-      "support/getheartsubmit", "level/gainaspair", "reportlist", "reportadd", "common/fixsort", "blockdesc",
-      "viewterms", "event/signupcheck", "event/signup", "mission/mylist",
+      "home/hometab",
+      "home/hometablist",
+      "home/bookreadcntsort",
+      "studio/surveylist",
+      "mainbooklist",
+      "mainworldlist",
+      "updatebooklist",
+      "mybookwritinglist",
+      "live/list",
+      "live/store",
+      "live/update",
+      "item/support",
+      "support/getheartcnt",
+      "support/getheartlist",
+      "support/sendheartlist",
+      "support/getheartsubmit",
+      "level/gainaspair",
+      "reportlist",
+      "reportadd",
+      "common/fixsort",
+      "blockdesc",
+      "viewterms",
+      "event/signupcheck",
+      "event/signup",
+      "mission/mylist",
   };
   for (const char* path : signedIn) {
     SCOPED_TRACE(path);
     EXPECT_EQ(Post(path, paging, std::nullopt).status, 401);
     EXPECT_EQ(Post(path, paging, "not-a-token").status, 401);
   }
-  const char* open[] = {"featurebanner", "editorspick", "maintagget", "maintaglist", "maintaglist_V1",
-                        "weekranktop10", "mission/mylistnauth"};
+  const char* open[] = {"featurebanner",  "editorspick",   "maintagget",         "maintaglist",
+                        "maintaglist_V1", "weekranktop10", "mission/mylistnauth"};
   for (const char* path : open) {
     SCOPED_TRACE(path);
     Reply reply = Post(path, paging, std::nullopt);
@@ -89,8 +108,8 @@ TEST_F(HomeWireRoutes, BadFieldsAreRefusedWithACode) {
     FormFields fields;
     int err;
   };
-  const FormFields module{{"hometab_key", "104"}, {"page", "1"}, {"paginate", "10"}, {"survey_list_key", ""},
-                          {"tag_genre_key", "0"}};
+  const FormFields module{
+      {"hometab_key", "104"}, {"page", "1"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}};
   auto with = [](FormFields f, const std::string& name, const std::string& value) {
     for (auto& [k, v] : f)
       if (k == name) v = value;
@@ -101,31 +120,44 @@ TEST_F(HomeWireRoutes, BadFieldsAreRefusedWithACode) {
       {"page size past the limit", "home/hometablist", with(module, "paginate", "101"), result::kBadField},
       {"key not a number", "home/hometablist", with(module, "hometab_key", "104a"), result::kBadField},
       {"no such module", "home/hometablist", with(module, "hometab_key", "99999"), 50},
-      {"survey not two keys", "home/hometablist",
-       with(with(module, "hometab_key", "701"), "survey_list_key", "2;5"), result::kBadField},
-      {"page near INT_MAX is empty, not a crash", "home/hometablist", with(module, "page", "2147483647"),
-       result::kOk},
+      {"survey not two keys", "home/hometablist", with(with(module, "hometab_key", "701"), "survey_list_key", "2;5"),
+       result::kBadField},
+      {"page near INT_MAX is empty, not a crash", "home/hometablist", with(module, "page", "2147483647"), result::kOk},
       {"blank live post", "live/store", {{"content", "  \n "}}, result::kBadField},
       {"live post too long", "live/store", {{"content", std::string(201, 'a')}}, result::kBadField},
       {"live post not UTF-8", "live/store", {{"content", "\xff\xfe"}}, result::kBadField},
       {"report of the guide entry", "live/update", {{"live_key", "0"}}, 51},
       {"support to oneself", "item/support", {{"itembuy_key", "3"}, {"wuser_key", self}, {"message", ""}}, 52},
-      {"support to nobody", "item/support", {{"itembuy_key", "3"}, {"wuser_key", "-4"}, {"message", ""}},
+      {"support to nobody",
+       "item/support",
+       {{"itembuy_key", "3"}, {"wuser_key", "-4"}, {"message", ""}},
        result::kBadField},
       {"unknown report type", "reportlist", {{"c_report_type", "9"}}, result::kBadField},
-      {"unknown report reason", "reportadd",
-       {{"report_type", "1"}, {"target_key", "5"}, {"c_report_key", "77"}, {"content", ""}}, result::kBadField},
+      {"unknown report reason",
+       "reportadd",
+       {{"report_type", "1"}, {"target_key", "5"}, {"c_report_key", "77"}, {"content", ""}},
+       result::kBadField},
       {"pin list not JSON", "common/fixsort", {{"key_type", "1"}, {"fixudpate", "[{"}}, result::kBadField},
-      {"pin place out of range", "common/fixsort", {{"key_type", "1"}, {"fixudpate", R"([{"key":5,"sort":4}])"}},
+      {"pin place out of range",
+       "common/fixsort",
+       {{"key_type", "1"}, {"fixudpate", R"([{"key":5,"sort":4}])"}},
        result::kBadField},
-      {"unknown board", "common/fixsort", {{"key_type", "7"}, {"fixudpate", R"([{"key":5,"sort":1}])"}},
+      {"unknown board",
+       "common/fixsort",
+       {{"key_type", "7"}, {"fixudpate", R"([{"key":5,"sort":1}])"}},
        result::kBadField},
-      {"unknown terms page", "viewterms",
-       {{"service_type", "0"}, {"terms_type", "4"}, {"os_type", "1"}, {"countrycode", "KR"}}, result::kBadField},
-      {"country code not two letters", "viewterms",
-       {{"service_type", "0"}, {"terms_type", "0"}, {"os_type", "1"}, {"countrycode", "KOR"}}, result::kBadField},
+      {"unknown terms page",
+       "viewterms",
+       {{"service_type", "0"}, {"terms_type", "4"}, {"os_type", "1"}, {"countrycode", "KR"}},
+       result::kBadField},
+      {"country code not two letters",
+       "viewterms",
+       {{"service_type", "0"}, {"terms_type", "0"}, {"os_type", "1"}, {"countrycode", "KOR"}},
+       result::kBadField},
       {"another event", "event/signupcheck", {{"event_type", "3"}}, result::kOk},
-      {"unknown list kind", "mission/mylist", {{"mission_type", "2"}, {"sort", "0"}, {"book_key", "0"}},
+      {"unknown list kind",
+       "mission/mylist",
+       {{"mission_type", "2"}, {"sort", "0"}, {"book_key", "0"}},
        result::kBadField},
   };
   for (const Case& c : cases) {
@@ -164,8 +196,8 @@ TEST_F(HomeWireRoutes, LivePostsFromManyThreadsGetDistinctKeys) {
 
 TEST_F(HomeWireRoutes, TermsAddressesPointAtServedPages) {
   const std::string token = SignIn("약관읽기");
-  Json body = Body(Post("viewterms", {{"service_type", "0"}, {"terms_type", "2"}, {"os_type", "1"}, {"countrycode", "KR"}},
-                        token));
+  Json body = Body(
+      Post("viewterms", {{"service_type", "0"}, {"terms_type", "2"}, {"os_type", "1"}, {"countrycode", "KR"}}, token));
   const std::string url = body.value("URL", "");
   ASSERT_EQ(url.rfind(deployment_.baseUrl, 0), 0u) << url;
   Reply page = Call("GET", "/web/terms/2", {}, std::nullopt);

@@ -24,7 +24,8 @@ api::Json PageOf(const std::vector<api::Json>& items, int page, int paginate) {
   list["data"] = api::Json::array();
   // 64 bits: a page number near INT_MAX must not overflow.
   const long long first = static_cast<long long>(page - 1) * paginate;
-  for (long long i = first; i < total && i < first + paginate; ++i) list["data"].push_back(items[static_cast<size_t>(i)]);
+  for (long long i = first; i < total && i < first + paginate; ++i)
+    list["data"].push_back(items[static_cast<size_t>(i)]);
   return list;
 }
 

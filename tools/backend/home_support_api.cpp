@@ -11,14 +11,14 @@ namespace {
 
 // Result codes of these routes. The mission, event and block codes are the ones the client
 // tells apart; the others are the backend's own choice.
-constexpr int kNoWriter = 52;          // "item/support": no such user, or the user themself
-constexpr int kAlreadyAnswered = 53;   // "support/getheartsubmit"
-constexpr int kNoSupport = 54;         // "support/getheartsubmit"
-constexpr int kAlreadyReported = 55;   // "reportadd"
-constexpr int kTooManyPinned = 56;     // "common/fixsort"
-constexpr int kEventJoined = 1;        // "event/signupcheck", "event/signup"
-constexpr int kEventOpen = 2;          // "event/signupcheck"
-constexpr int kNoMissionEntries = 1;   // "mission/mylist", "mission/mylistnauth"
+constexpr int kNoWriter = 52;         // "item/support": no such user, or the user themself
+constexpr int kAlreadyAnswered = 53;  // "support/getheartsubmit"
+constexpr int kNoSupport = 54;        // "support/getheartsubmit"
+constexpr int kAlreadyReported = 55;  // "reportadd"
+constexpr int kTooManyPinned = 56;    // "common/fixsort"
+constexpr int kEventJoined = 1;       // "event/signupcheck", "event/signup"
+constexpr int kEventOpen = 2;         // "event/signupcheck"
+constexpr int kNoMissionEntries = 1;  // "mission/mylist", "mission/mylistnauth"
 
 constexpr int kSignUpEvent = 0;
 constexpr int kAchievements = 0;
@@ -54,14 +54,20 @@ size_t CharacterCount(std::string_view text) {
   return n;
 }
 
-bool IsReportType(int type) { return std::find(std::begin(kReportTypes), std::end(kReportTypes), type) != std::end(kReportTypes); }
+bool IsReportType(int type) {
+  return std::find(std::begin(kReportTypes), std::end(kReportTypes), type) != std::end(kReportTypes);
+}
 
 const char* BlockReason(int reportType) {
   switch (reportType) {
-    case 1: return "운영 정책 위반(욕설 및 비방)으로 활동이 제한된 사용자입니다.";
-    case 2: return "신고 누적으로 운영 정책 검토 중인 세계관입니다.";
-    case 4: return "저작권 침해 신고로 게시가 중단된 페이지입니다.";
-    default: return "운영 정책에 따라 제한된 콘텐츠입니다.";
+    case 1:
+      return "운영 정책 위반(욕설 및 비방)으로 활동이 제한된 사용자입니다.";
+    case 2:
+      return "신고 누적으로 운영 정책 검토 중인 세계관입니다.";
+    case 4:
+      return "저작권 침해 신고로 게시가 중단된 페이지입니다.";
+    default:
+      return "운영 정책에 따라 제한된 콘텐츠입니다.";
   }
 }
 
@@ -106,7 +112,8 @@ void HomeSupportApi::Register(RouteTable& routes) {
              [this](const RecordedRequest& request) { return MissionList(request, nullptr); });
   // The terms pages that "viewterms" points at.
   routes.AddPrefix("GET", "/web/terms/", [](const RecordedRequest& request) {
-    static constexpr const char* kTitles[] = {"서비스 이용약관", "유료 서비스 이용약관", "개인정보 처리방침", "운영정책"};
+    static constexpr const char* kTitles[] = {"서비스 이용약관", "유료 서비스 이용약관", "개인정보 처리방침",
+                                              "운영정책"};
     std::string which = request.path.substr(std::string_view("/web/terms/").size());
     int index = which.size() == 1 && which[0] >= '0' && which[0] <= '0' + kLastTermsType ? which[0] - '0' : -1;
     if (index < 0) return Reply{404, "<!doctype html><title>404</title>", "text/html; charset=utf-8"};
@@ -201,8 +208,8 @@ Reply HomeSupportApi::HeartCount(const RecordedRequest&, const Account& account)
   SeedReceivedLocked(account);
   api::Json body;
   body["result"] = api::Result(result::kOk);
-  body["heartcnt"] = std::count_if(supports_.begin(), supports_.end(),
-                                   [&](const Support& s) { return s.toUser == account.userKey; });
+  body["heartcnt"] =
+      std::count_if(supports_.begin(), supports_.end(), [&](const Support& s) { return s.toUser == account.userKey; });
   return api::JsonReply(body);
 }
 
@@ -243,9 +250,8 @@ Reply HomeSupportApi::SubmitHeart(const RecordedRequest& request, const Account&
   if (!supportKey || !emoticon || *emoticon < 0) return home::BadField();
   std::lock_guard lock(mutex_);
   SeedReceivedLocked(account);
-  auto it = std::find_if(supports_.begin(), supports_.end(), [&](const Support& s) {
-    return s.key == *supportKey && s.toUser == account.userKey;
-  });
+  auto it = std::find_if(supports_.begin(), supports_.end(),
+                         [&](const Support& s) { return s.key == *supportKey && s.toUser == account.userKey; });
   if (it == supports_.end()) return api::ResultReply(kNoSupport, "받은 응원을 찾을 수 없습니다.");
   if (it->answered) return api::ResultReply(kAlreadyAnswered, "이미 답장한 응원입니다.");
   it->answered = true;
@@ -282,7 +288,8 @@ Reply HomeSupportApi::ReportAdd(const RecordedRequest& request, const Account& a
     return home::BadField();
   }
   std::vector<api::Json> reasons = home::SampleItems("reportlist", "report_list");
-  if (std::none_of(reasons.begin(), reasons.end(), [&](const api::Json& r) { return IntOf(r, "c_report_key") == *reason; })) {
+  if (std::none_of(reasons.begin(), reasons.end(),
+                   [&](const api::Json& r) { return IntOf(r, "c_report_key") == *reason; })) {
     return home::BadField();
   }
   std::lock_guard lock(mutex_);
@@ -313,8 +320,10 @@ Reply HomeSupportApi::FixSort(const RecordedRequest& request, const Account&) {
   std::lock_guard lock(mutex_);
   std::map<int, int> pinned = pins_[*board];
   for (auto [key, sort] : changes) {
-    if (sort == kReleasePin) pinned.erase(key);
-    else pinned[key] = sort;
+    if (sort == kReleasePin)
+      pinned.erase(key);
+    else
+      pinned[key] = sort;
   }
   if (pinned.size() > kMaxPinned) return api::ResultReply(kTooManyPinned, "고정 댓글은 3개까지 등록할 수 있습니다.");
   pins_[*board] = std::move(pinned);

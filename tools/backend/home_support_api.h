@@ -74,8 +74,8 @@ class HomeSupportApi {
   std::set<int> seededUsers_;
   int nextSupportKey_ = 7001;
   std::set<std::tuple<int, int, int>> reports_;  // user, report type, target
-  std::map<int, std::map<int, int>> pins_;        // board type -> comment key -> place
-  std::set<int> eventJoined_;                     // user keys
+  std::map<int, std::map<int, int>> pins_;       // board type -> comment key -> place
+  std::set<int> eventJoined_;                    // user keys
 };
 
 }  // namespace backend

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (i + 1 >= argc) {
-      std::cerr << "lumendeck-backend: " << arg << (arg.starts_with("--") ? " needs a value\n" : ": unknown argument\n");
+      std::cerr << "lumendeck-backend: " << arg
+                << (arg.starts_with("--") ? " needs a value\n" : ": unknown argument\n");
       return 2;
     }
     std::string value = argv[++i];

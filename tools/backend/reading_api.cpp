@@ -74,17 +74,53 @@ bool UsableText(const std::string& text) {
 ReadingApi::ReadingApi(AccountStore& accounts, const Deployment& deployment)
     : accounts_(accounts), deployment_(deployment), studio_(accounts) {
   // Other readers have talked about the first chapter already.
-  Entry pinned{7001, 5001, 0, 90201, "달빛독자", "profile/90201.png", 8, "작가님 문장이 너무 좋아요. 다음 화 기다립니다!",
-               "2024-03-02 08:12:45", 1, 0, "", 0, {90202, 90203}};
-  Entry decorated{7002, 5001, 0, 90202, "별헤는밤", "profile/90202.png", 15, "서점 주인의 정체가 궁금하네요.",
-                  "2024-03-02 19:40:03", kNotPinned, 0, "", 0, {90201}};
-  Entry plain{7003, 5001, 0, 90203, "숲속산책", "", 3, "종소리 장면 소름 돋았어요", "2024-03-03 11:05:10",
-              kNotPinned, 0, "", 0, {}};
+  Entry pinned{7001,
+               5001,
+               0,
+               90201,
+               "달빛독자",
+               "profile/90201.png",
+               8,
+               "작가님 문장이 너무 좋아요. 다음 화 기다립니다!",
+               "2024-03-02 08:12:45",
+               1,
+               0,
+               "",
+               0,
+               {90202, 90203}};
+  Entry decorated{7002,
+                  5001,
+                  0,
+                  90202,
+                  "별헤는밤",
+                  "profile/90202.png",
+                  15,
+                  "서점 주인의 정체가 궁금하네요.",
+                  "2024-03-02 19:40:03",
+                  kNotPinned,
+                  0,
+                  "",
+                  0,
+                  {90201}};
+  Entry plain{7003,       5001, 0,  90203, "숲속산책", "", 3, "종소리 장면 소름 돋았어요", "2024-03-03 11:05:10",
+              kNotPinned, 0,    "", 0,     {}};
   comments_ = {pinned, decorated, plain};
-  Entry first{8001, 0, 7001, 90202, "별헤는밤", "profile/90202.png", 15, "저도요! 문장이 정말 예뻐요.",
-              "2024-03-02 09:00:00", kNotPinned, 0, "", 0, {90201}};
-  Entry mention{8002, 0, 7001, 90203, "숲속산책", "", 3, "@별헤는밤 동감입니다", "2024-03-02 10:30:00", kNotPinned,
-                90202, "별헤는밤", 8001, {}};
+  Entry first{8001,
+              0,
+              7001,
+              90202,
+              "별헤는밤",
+              "profile/90202.png",
+              15,
+              "저도요! 문장이 정말 예뻐요.",
+              "2024-03-02 09:00:00",
+              kNotPinned,
+              0,
+              "",
+              0,
+              {90201}};
+  Entry mention{8002,       0,     7001,       90203, "숲속산책", "", 3, "@별헤는밤 동감입니다", "2024-03-02 10:30:00",
+                kNotPinned, 90202, "별헤는밤", 8001,  {}};
   replies_ = {first, mention};
 }
 
@@ -116,13 +152,13 @@ void ReadingApi::Register(RouteTable& routes) {
   post("bookchapterreadadd", signedInEither(&ReadingApi::MarkRead));
   post("bookchapterreadadd_nauth", guest(&ReadingApi::MarkRead));
   post("bookchapterlikeadd", api::SignedIn(accounts_, [this](const RecordedRequest& r, const Account& a,
-                                                              const std::string&) { return Like(r, a, true); }));
+                                                             const std::string&) { return Like(r, a, true); }));
   post("bookchapterlikedel", api::SignedIn(accounts_, [this](const RecordedRequest& r, const Account& a,
-                                                              const std::string&) { return Like(r, a, false); }));
+                                                             const std::string&) { return Like(r, a, false); }));
   post("mybookfavoriteadd", api::SignedIn(accounts_, [this](const RecordedRequest& r, const Account& a,
-                                                             const std::string&) { return Favorite(r, a, true); }));
+                                                            const std::string&) { return Favorite(r, a, true); }));
   post("mybookfavoritedelete", api::SignedIn(accounts_, [this](const RecordedRequest& r, const Account& a,
-                                                                const std::string&) { return Favorite(r, a, false); }));
+                                                               const std::string&) { return Favorite(r, a, false); }));
   post("mybookrecommendtag", signedIn(&ReadingApi::Recommend));
   post("getchapterviewurl", signedInEither(&ReadingApi::ViewerUrl));
   post("getglchapterviewurl", signedInEither(&ReadingApi::ViewerUrl));
@@ -469,8 +505,20 @@ Reply ReadingApi::CommentAdd(const RecordedRequest& request, const Account& auth
   {
     std::lock_guard lock(mutex_);
     newKey = nextCommentKey_++;
-    comments_.push_back({newKey, c->key, 0, author.userKey, author.nickname, author.profileUrl, author.level, content,
-                         Now(), kNotPinned, 0, "", 0, {}});
+    comments_.push_back({newKey,
+                         c->key,
+                         0,
+                         author.userKey,
+                         author.nickname,
+                         author.profileUrl,
+                         author.level,
+                         content,
+                         Now(),
+                         kNotPinned,
+                         0,
+                         "",
+                         0,
+                         {}});
   }
   Account after = Earn(author, kCommentExp);
   api::Json body = ExpReply(*c, kExpTypeComment, &after);
@@ -514,9 +562,9 @@ Reply ReadingApi::CommentList(const RecordedRequest& request, const Account* rea
     const Entry& e = *picked[i];
     int replies = static_cast<int>(
         std::count_if(replies_.begin(), replies_.end(), [&](const Entry& r) { return r.commentKey == e.key; }));
-    api::Json row = EntryJson(e.key, e.nickname, e.profileUrl, e.level, reader && e.likedBy.count(reader->userKey),
-                              e.content, e.createdAt, static_cast<int>(e.likedBy.size()), e.fixSort, replies, 0, 0, "",
-                              0);
+    api::Json row =
+        EntryJson(e.key, e.nickname, e.profileUrl, e.level, reader && e.likedBy.count(reader->userKey), e.content,
+                  e.createdAt, static_cast<int>(e.likedBy.size()), e.fixSort, replies, 0, 0, "", 0);
     if (e.key == kDecoratedComment) {
       row["itembuy_key"] = 31;
       row["colour"] = "FFB400";
@@ -595,8 +643,9 @@ Reply ReadingApi::ReplyAdd(const RecordedRequest& request, const Account& author
     auto parent = std::find_if(comments_.begin(), comments_.end(), [&](const Entry& e) { return e.key == *key; });
     if (parent == comments_.end()) return Fail(kNoComment, "존재하지 않는 댓글입니다.");
     chapterKey = parent->chapterKey;
-    Entry reply{0, 0, *key, author.userKey, author.nickname, author.profileUrl, author.level, content, Now(),
-                kNotPinned, 0, "", 0, {}};
+    Entry reply{
+        0,  0, *key, author.userKey, author.nickname, author.profileUrl, author.level, content, Now(), kNotPinned, 0,
+        "", 0, {}};
     if (*mentioned != 0) {
       auto target = std::find_if(replies_.begin(), replies_.end(),
                                  [&](const Entry& e) { return e.key == *mentioned && e.commentKey == *key; });

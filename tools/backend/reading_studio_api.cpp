@@ -46,11 +46,17 @@ struct SampleCategory {
 
 const std::vector<SampleCategory>& Categories() {
   static const std::vector<SampleCategory> categories = {
-      {301, 3011, 2, "등장인물",
+      {301,
+       3011,
+       2,
+       "등장인물",
        {{90001, "은빛 기사 레아", "왕국을 지키는 마지막 기사", "world/301/lea.png"},
         {90002, "서점 주인 미로", "밤에만 문을 여는 서점의 주인", "world/301/miro.png"},
         {90003, "달의 사신", "계약을 거두러 오는 존재", ""}}},
-      {301, 3012, 3, "장소",
+      {301,
+       3012,
+       3,
+       "장소",
        {{90011, "안개의 성", "달빛이 닿지 않는 성", "world/301/castle.png"},
         {90012, "자정 서점", "종이 울리면 열리는 서점", ""}}},
       {302, 3021, 2, "인물", {{90021, "숲지기 하온", "숲의 길을 아는 유일한 사람", ""}}},
@@ -183,12 +189,12 @@ void ReadingStudioApi::Register(RouteTable& routes) {
     });
   };
   auto link = [this](bool ofChapter, int kind) {
-    return api::SignedIn(accounts_, [this, ofChapter, kind](const RecordedRequest& r, const Account& a,
-                                                            const std::string&) {
-      if (kind == 0) return LinkList(r, ofChapter);
-      if (kind == 1) return LinkInsert(r, a, ofChapter);
-      return LinkDelete(r, ofChapter);
-    });
+    return api::SignedIn(accounts_,
+                         [this, ofChapter, kind](const RecordedRequest& r, const Account& a, const std::string&) {
+                           if (kind == 0) return LinkList(r, ofChapter);
+                           if (kind == 1) return LinkInsert(r, a, ofChapter);
+                           return LinkDelete(r, ofChapter);
+                         });
   };
   auto post = [&routes](const std::string& path, RouteTable::Handler handler) {
     routes.Add("POST", "/api/" + path, std::move(handler));
@@ -473,7 +479,8 @@ Reply ReadingStudioApi::SurveyList(const RecordedRequest& request, const Account
   std::optional<int> surveyKey = api::IntField(request, "survey_key");
   std::optional<int> chapter = api::IntField(request, "chapter_key");
   if (!surveyKey || !chapter) return BadField();
-  auto survey = std::find_if(Surveys().begin(), Surveys().end(), [&](const SampleSurvey& s) { return s.key == *surveyKey; });
+  auto survey =
+      std::find_if(Surveys().begin(), Surveys().end(), [&](const SampleSurvey& s) { return s.key == *surveyKey; });
   if (survey == Surveys().end()) return BadField();
   if (!reading::FindChapter(*chapter)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
   api::Json head;

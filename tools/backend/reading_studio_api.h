@@ -64,11 +64,11 @@ class ReadingStudioApi {
   mutable std::mutex mutex_;
   std::vector<Link> links_;
   int nextLinkKey_ = 401;
-  std::map<int, int> steps_;           // chapter key -> story stage
-  std::map<int, int> plannedChapters_;  // book key -> planned number of chapters
-  std::set<std::tuple<int, int, int>> votes_;      // (user, chapter, chapter plot key)
-  std::map<std::pair<int, int>, int> ratings_;     // (chapter, user) -> stars
-  std::map<std::tuple<int, int, int>, int> answers_;  // (user, chapter, survey) -> chosen survey_list_key
+  std::map<int, int> steps_;                           // chapter key -> story stage
+  std::map<int, int> plannedChapters_;                 // book key -> planned number of chapters
+  std::set<std::tuple<int, int, int>> votes_;          // (user, chapter, chapter plot key)
+  std::map<std::pair<int, int>, int> ratings_;         // (chapter, user) -> stars
+  std::map<std::tuple<int, int, int>, int> answers_;   // (user, chapter, survey) -> chosen survey_list_key
   std::vector<std::pair<int, std::string>> whispers_;  // (chapter, message)
 };
 

@@ -22,12 +22,12 @@ struct FilePart {
 // exactly what went over the wire.
 struct RecordedRequest {
   std::string method;
-  std::string path;   // decoded: "%20" on the wire arrives here as a blank
-  std::string query;  // the raw text after '?', empty when there is none
+  std::string path;                                          // decoded: "%20" on the wire arrives here as a blank
+  std::string query;                                         // the raw text after '?', empty when there is none
   std::vector<std::pair<std::string, std::string>> headers;  // as sent by the client
   std::optional<std::string> authorization;                  // the raw header value, when one was sent
-  FormFields fields;                                          // text fields in the order they were sent
-  std::vector<FilePart> files;                                // file parts in the order they were sent
+  FormFields fields;                                         // text fields in the order they were sent
+  std::vector<FilePart> files;                               // file parts in the order they were sent
 
   // The first value of a field; nullopt when it was not sent.
   std::optional<std::string> Field(std::string_view name) const;

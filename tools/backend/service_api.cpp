@@ -49,7 +49,7 @@ struct ServiceApi::State {
     std::vector<api::Json> items;
     std::set<std::string> deviceTokens;
     std::vector<api::Json> notifications;
-    std::map<int, int> notiStatus;  // nfcategory_key -> status, where the user switched one
+    std::map<int, int> notiStatus;                // nfcategory_key -> status, where the user switched one
     std::set<std::pair<int, int>> subscriptions;  // (type, target_key)
   };
   std::map<int, User> users;
@@ -89,10 +89,10 @@ void ServiceApi::Register(RouteTable& routes) {
   routes.Add("POST", "/api/getnotisetting", SignedIn(&ServiceApi::GetNotiSetting));
   routes.Add("POST", "/api/setnotisetting", SignedIn(&ServiceApi::SetNotiSetting));
   auto switchTo = [this](int status) {
-    return api::SignedIn(accounts_, [this, status](const RecordedRequest& request, const Account& account,
-                                                   const std::string&) {
-      return SwitchNotiSettings(request, account, status);
-    });
+    return api::SignedIn(accounts_,
+                         [this, status](const RecordedRequest& request, const Account& account, const std::string&) {
+                           return SwitchNotiSettings(request, account, status);
+                         });
   };
   routes.Add("POST", "/api/onnotisetting", switchTo(1));
   routes.Add("POST", "/api/offnotisetting", switchTo(0));
@@ -168,7 +168,8 @@ Reply ServiceApi::UseItem(const RecordedRequest& request, const Account& account
     if (IntOf(item, "itembuy_key") == *itembuyKey) chosen = &item;
   }
   if (!chosen) return api::ResultReply(service::kNoSuchItem, "보유하지 않은 아이템입니다.");
-  if (IntOf(*chosen, "status") == kExpired) return api::ResultReply(service::kItemExpired, "기간이 만료된 아이템입니다.");
+  if (IntOf(*chosen, "status") == kExpired)
+    return api::ResultReply(service::kItemExpired, "기간이 만료된 아이템입니다.");
   if (IntOf(*chosen, "equip_type") == 1) return api::ResultReply(service::kItemInUse, "이미 사용 중인 아이템입니다.");
   // One applied item per kind: applying this one takes off the one applied before.
   const int kind = IntOf(*chosen, "item_type");
@@ -226,7 +227,8 @@ Reply ServiceApi::NewNoti(const RecordedRequest&, const Account& account) {
   bool unread = false;
   {
     std::lock_guard lock(mutex_);
-    for (const api::Json& n : state_->UserLocked(account.userKey).notifications) unread = unread || IntOf(n, "send_type") == 0;
+    for (const api::Json& n : state_->UserLocked(account.userKey).notifications)
+      unread = unread || IntOf(n, "send_type") == 0;
   }
   api::Json body = ResultBody();
   body["new_notif"] = unread;
@@ -297,8 +299,10 @@ Reply ServiceApi::Subscribe(const RecordedRequest& request, const Account& accou
   if (!type || *type <= 0 || !target || *target <= 0) return service::BadField();
   std::lock_guard lock(mutex_);
   auto& subscriptions = state_->UserLocked(account.userKey).subscriptions;
-  if (subscribe) subscriptions.insert({*type, *target});
-  else subscriptions.erase({*type, *target});
+  if (subscribe)
+    subscriptions.insert({*type, *target});
+  else
+    subscriptions.erase({*type, *target});
   return service::Ok();
 }
 

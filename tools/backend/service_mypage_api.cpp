@@ -132,9 +132,10 @@ void ServiceMypageApi::Register(RouteTable& routes) {
   routes.Add("POST", "/api/myintroupdate", SignedIn(&ServiceMypageApi::MyIntroUpdate));
   routes.Add("POST", "/api/myprofileupdate", SignedIn(&ServiceMypageApi::MyProfileUpdate));
   for (const char* kind : {"1", "2"}) {
-    routes.Add("POST", std::string("/api/mybooklist") + kind,
-               api::SignedIn(accounts_, [this, kind](const RecordedRequest& request, const Account& account,
-                                                     const std::string&) { return MyBookList(request, account, kind); }));
+    routes.Add(
+        "POST", std::string("/api/mybooklist") + kind,
+        api::SignedIn(accounts_, [this, kind](const RecordedRequest& request, const Account& account,
+                                              const std::string&) { return MyBookList(request, account, kind); }));
   }
   routes.Add("POST", "/api/mybookreadtop10", SignedIn(&ServiceMypageApi::MyRecentBook));
   routes.Add("POST", "/api/mybookfavoritelist", SignedIn(&ServiceMypageApi::MyFavoriteBook));

@@ -29,7 +29,8 @@ api::Json PagedList(const std::vector<api::Json>& all, PageRequest page) {
   list["data"] = api::Json::array();
   // 64 bits: a page number near INT_MAX must not overflow.
   const long long first = static_cast<long long>(page.page - 1) * page.size;
-  for (long long i = first; i < total && i < first + page.size; ++i) list["data"].push_back(all[static_cast<size_t>(i)]);
+  for (long long i = first; i < total && i < first + page.size; ++i)
+    list["data"].push_back(all[static_cast<size_t>(i)]);
   return list;
 }
 

@@ -12,13 +12,13 @@
 namespace backend::service {
 
 // Result codes of these routes that the client does not tell apart; the backend's own choice.
-inline constexpr int kItemNotApplied = 1;  // "item/unuse" of an item that is not applied: counted as done
-inline constexpr int kNotWriter = 30;      // "writerinfo" for a user who never registered as a writer
-inline constexpr int kItemExpired = 70;    // "item/use"
-inline constexpr int kItemInUse = 71;      // "item/use"
-inline constexpr int kNoSuchItem = 73;     // an item or package the user did not buy
-inline constexpr int kNoSuchBook = 74;     // a book that is not the user's
-inline constexpr int kAlreadyApplied = 75; // "mybookpaid" while an application is open or approved
+inline constexpr int kItemNotApplied = 1;   // "item/unuse" of an item that is not applied: counted as done
+inline constexpr int kNotWriter = 30;       // "writerinfo" for a user who never registered as a writer
+inline constexpr int kItemExpired = 70;     // "item/use"
+inline constexpr int kItemInUse = 71;       // "item/use"
+inline constexpr int kNoSuchItem = 73;      // an item or package the user did not buy
+inline constexpr int kNoSuchBook = 74;      // a book that is not the user's
+inline constexpr int kAlreadyApplied = 75;  // "mybookpaid" while an application is open or approved
 inline constexpr int kNoSuchBookmark = 77;
 
 inline constexpr int kMaxPageSize = 100;

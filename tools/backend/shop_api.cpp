@@ -254,7 +254,8 @@ Reply ShopApi::SearchNickName(const RecordedRequest& request, const Account&) {
   }
   // Users who signed up here are found by their whole nickname.
   if (!ask->text.empty() && !exactListed) {
-    if (std::optional<Account> user = accounts_.FindByNickname(ask->text)) add(user->nickname, user->profileUrl, user->level);
+    if (std::optional<Account> user = accounts_.FindByNickname(ask->text))
+      add(user->nickname, user->profileUrl, user->level);
   }
   api::Json body;
   body["result"] = api::Result(result::kOk);
@@ -456,8 +457,8 @@ Reply ShopApi::ItemBuy(const RecordedRequest& request, const Account& account) {
 std::vector<ShopApi::UseEntry>& ShopApi::UsesLocked(const Account& account) {
   auto [it, added] = uses_.try_emplace(account.userKey);
   if (added) {
-    it->second.push_back(UseEntry{shop::NowText(), kEnergyChargeType, "가입 축하 에너지", 0,
-                                  AccountStore::kStartingEnergy});
+    it->second.push_back(
+        UseEntry{shop::NowText(), kEnergyChargeType, "가입 축하 에너지", 0, AccountStore::kStartingEnergy});
   }
   return it->second;
 }
@@ -481,8 +482,8 @@ Reply ShopApi::CoinChargeHistory(const RecordedRequest& request, const Account& 
 namespace {
 
 api::Json UseJson(const std::string& createDt, int chargeType, const std::string& content, int coin, int energy) {
-  return {{"create_dt", createDt}, {"charge_type", chargeType}, {"content", content}, {"coin", coin},
-          {"energy", energy}};
+  return {
+      {"create_dt", createDt}, {"charge_type", chargeType}, {"content", content}, {"coin", coin}, {"energy", energy}};
 }
 
 }  // namespace

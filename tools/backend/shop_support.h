@@ -12,23 +12,23 @@
 namespace backend::shop {
 
 // Result codes of these routes. The client tells apart those it reacts to; the rest are ours.
-inline constexpr int kNotExist = 1;              // no such item, product, order, world or bank
-inline constexpr int kWorldTitleTaken = 2;       // "worldtitlecheck", "worldadd", "worldadd_V1"
-inline constexpr int kNotOwner = 3;              // the world belongs to another user
-inline constexpr int kBadOrder = 7;              // the order is not the user's or was settled already
-inline constexpr int kNotWriter = 22;            // the income routes need a registered writer
-inline constexpr int kEmailTaken = 23;           // "writeremailedit"
-inline constexpr int kWriterAlready = 24;        // "writerinsert", "jpwriterinsert"
+inline constexpr int kNotExist = 1;         // no such item, product, order, world or bank
+inline constexpr int kWorldTitleTaken = 2;  // "worldtitlecheck", "worldadd", "worldadd_V1"
+inline constexpr int kNotOwner = 3;         // the world belongs to another user
+inline constexpr int kBadOrder = 7;         // the order is not the user's or was settled already
+inline constexpr int kNotWriter = 22;       // the income routes need a registered writer
+inline constexpr int kEmailTaken = 23;      // "writeremailedit"
+inline constexpr int kWriterAlready = 24;   // "writerinsert", "jpwriterinsert"
 inline constexpr int kNotEnoughCoin = 72;
 inline constexpr int kPurchasedAlready = 78;
-inline constexpr int kWithdrawTooSmall = 900;    // below the smallest amount paid out
-inline constexpr int kWithdrawPending = 901;     // a request is still waiting
-inline constexpr int kWithdrawOverflow = 902;    // more than the balance
-inline constexpr int kBadRegistrationNo = 903;   // the two parts are not 6 and 7 digits
-inline constexpr int kNoBankAccount = 904;       // no payout account saved
-inline constexpr int kHolderMismatch = 905;      // the holder's name is not the saved account's
-inline constexpr int kBadAdType = 1030;          // "ads/watchcount", "ads/watch": not a reward item
-inline constexpr int kAdsNotWatched = 1031;      // the reward item before its ads were watched
+inline constexpr int kWithdrawTooSmall = 900;   // below the smallest amount paid out
+inline constexpr int kWithdrawPending = 901;    // a request is still waiting
+inline constexpr int kWithdrawOverflow = 902;   // more than the balance
+inline constexpr int kBadRegistrationNo = 903;  // the two parts are not 6 and 7 digits
+inline constexpr int kNoBankAccount = 904;      // no payout account saved
+inline constexpr int kHolderMismatch = 905;     // the holder's name is not the saved account's
+inline constexpr int kBadAdType = 1030;         // "ads/watchcount", "ads/watch": not a reward item
+inline constexpr int kAdsNotWatched = 1031;     // the reward item before its ads were watched
 
 inline constexpr int kMaxPageSize = 200;
 

@@ -31,8 +31,10 @@ bool IsKnownBank(int key) {
 bool IsUsableAccountNo(std::string_view text) {
   size_t digits = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] >= '0' && text[i] <= '9') ++digits;
-    else if (text[i] != '-' || i == 0 || i + 1 == text.size()) return false;
+    if (text[i] >= '0' && text[i] <= '9')
+      ++digits;
+    else if (text[i] != '-' || i == 0 || i + 1 == text.size())
+      return false;
   }
   return digits >= kMinAccountDigits && digits <= kMaxAccountDigits;
 }
@@ -221,7 +223,8 @@ Reply ShopApi::WithdrawRequest(const RecordedRequest& request, const Account& ac
                   [&](const WithdrawEntry& e) { return MonthOf(e.createDt) == MonthOf(now); })) {
     return Fail(shop::kWithdrawPending, "이번 달 출금 신청이 이미 접수되었습니다.");
   }
-  if (*price > WithdrawableLocked(account.userKey, w)) return Fail(shop::kWithdrawOverflow, "출금 가능 금액을 넘었습니다.");
+  if (*price > WithdrawableLocked(account.userKey, w))
+    return Fail(shop::kWithdrawOverflow, "출금 가능 금액을 넘었습니다.");
   // The registration number is checked for its form only and never kept.
   if (resno1.size() != 6 || resno2.size() != 7 || !shop::IsDigits(resno1) || !shop::IsDigits(resno2)) {
     return Fail(shop::kBadRegistrationNo, "주민등록번호가 올바르지 않습니다.");

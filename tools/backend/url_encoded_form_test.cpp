@@ -14,9 +14,15 @@ TEST(UrlEncodedFormTest, DecodesEscapesAndKeepsBrokenOnesAsWritten) {
     std::string decoded;
   };
   const Case cases[] = {
-      {"a+b", "a b"},           {"%41%2b%2B", "A++"},  {"%EB%8B%AC%EB%B9%9B", "달빛"},
-      {"%", "%"},               {"%4", "%4"},          {"%zz1", "%zz1"},
-      {"100%", "100%"},         {"%%41", "%A"},        {"%00x", std::string("\0x", 2)},
+      {"a+b", "a b"},
+      {"%41%2b%2B", "A++"},
+      {"%EB%8B%AC%EB%B9%9B", "달빛"},
+      {"%", "%"},
+      {"%4", "%4"},
+      {"%zz1", "%zz1"},
+      {"100%", "100%"},
+      {"%%41", "%A"},
+      {"%00x", std::string("\0x", 2)},
       {"이미 디코딩됨", "이미 디코딩됨"},
   };
   for (const Case& c : cases) {

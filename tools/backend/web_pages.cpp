@@ -24,10 +24,14 @@ constexpr std::array<WebPages::Provider, 4> kProviders = {{
 // Verification modes by number: User 1, Writer 2, Representative 3.
 std::string_view ModeName(int mode) {
   switch (mode) {
-    case 1: return "회원";
-    case 2: return "작가";
-    case 3: return "대표자";
-    default: return "";
+    case 1:
+      return "회원";
+    case 2:
+      return "작가";
+    case 3:
+      return "대표자";
+    default:
+      return "";
   }
 }
 
@@ -139,7 +143,8 @@ Reply WebPages::PassResult(const RecordedRequest& request) {
   const std::string ticket = QueryValue(request, "ticket");
   const std::string outcome = QueryValue(request, "outcome");
   if (outcome != "success" && outcome != "fail" && outcome != "cancel") {
-    return PassOutcome("인증 결과를 알 수 없습니다.", api::Result(result::kBadField, "요청 값이 올바르지 않습니다.").dump());
+    return PassOutcome("인증 결과를 알 수 없습니다.",
+                       api::Result(result::kBadField, "요청 값이 올바르지 않습니다.").dump());
   }
   std::optional<AccountStore::PassTicket> pass = IsHexTicket(ticket) ? accounts_.TakePassTicket(ticket) : std::nullopt;
   if (!pass) {

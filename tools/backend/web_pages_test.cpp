@@ -115,10 +115,9 @@ TEST_F(WebPagesTest, SignInResultPagesHoldWhatLogin2SignsInWith) {
     account.snsType = c.snsType;
     account.snsId = result["snsid"];
     accounts_.Seed(account);
-    Json signIn = Api("login2", {{"snstype", std::to_string(c.snsType)},
-                                 {"snsid", result["snsid"]},
-                                 {"ctype", "0"},
-                                 {"snsauth", kVerifyKey}});
+    Json signIn = Api(
+        "login2",
+        {{"snstype", std::to_string(c.snsType)}, {"snsid", result["snsid"]}, {"ctype", "0"}, {"snsauth", kVerifyKey}});
     EXPECT_EQ(signIn["result"]["err"], result::kOk) << signIn.dump();
     EXPECT_FALSE(signIn["access_token"].get<std::string>().empty());
   }
@@ -138,8 +137,8 @@ TEST_F(WebPagesTest, BrowserSignInIsHandedToSnsGetTokenOnce) {
 
   // What follows the provider is an identifier, never a path, a blank or a page of its own.
   const std::string tooLong(129, 'a');
-  for (const std::string& identifier : {std::string(".."), std::string("a/b"), std::string("a b"), tooLong,
-                                        std::string("<script>")}) {
+  for (const std::string& identifier :
+       {std::string(".."), std::string("a/b"), std::string("a b"), tooLong, std::string("<script>")}) {
     SCOPED_TRACE(identifier);
     Reply page = Get("/auth_web/kakao/" + identifier);
     EXPECT_NE(page.status, 200);

@@ -30,14 +30,17 @@ constexpr int kMailEnergy = 5;
 
 }  // namespace
 
-WorldApi::WorldApi(AccountStore& accounts, const Deployment& deployment) : accounts_(accounts), deployment_(deployment) {
+WorldApi::WorldApi(AccountStore& accounts, const Deployment& deployment)
+    : accounts_(accounts), deployment_(deployment) {
   // The sample worlds exist from the start, so that their writers' pages show on profiles.
   std::lock_guard lock(mutex_);
   for (int key : kSampleWorlds) WorldLocked(key);
 }
 
 void WorldApi::Register(RouteTable& routes) {
-  auto add = [&](const char* path, RouteTable::Handler handler) { routes.Add("POST", std::string("/api/") + path, std::move(handler)); };
+  auto add = [&](const char* path, RouteTable::Handler handler) {
+    routes.Add("POST", std::string("/api/") + path, std::move(handler));
+  };
   add("authworldpagehome_V1", SignedIn(&WorldApi::ViewHome));
   add("worldpagehome_V1", Open(&WorldApi::ViewHome));
   add("worldpagehome/itemlist", Open(&WorldApi::CategoryList));
@@ -402,7 +405,8 @@ std::vector<api::Json> Ranking(const api::Json& owner, const std::vector<api::Js
   std::vector<api::Json> lines;
   auto line = [](const api::Json& m) {
     api::Json l;
-    for (const char* key : {"user_key", "nick_nm", "user_block_type", "profile_url", "role", "world_user_exp", "userlv"})
+    for (const char* key :
+         {"user_key", "nick_nm", "user_block_type", "profile_url", "role", "world_user_exp", "userlv"})
       l[key] = m.contains(key) ? m[key] : api::Json();
     return l;
   };
@@ -432,9 +436,12 @@ Reply WorldApi::MyWeekRank(const RecordedRequest& request, const std::optional<A
     return api::JsonReply(body);
   }
   body["result"] = api::Result(kNoWeeklyRank, "이번 주 순위가 없습니다.");
-  body["myworldweekranks"] = {{"user_key", viewer->userKey}, {"nick_nm", viewer->nickname},
-                              {"user_block_type", 0},        {"profile_url", viewer->profileUrl},
-                              {"role", 0},                   {"world_user_exp", 0},
+  body["myworldweekranks"] = {{"user_key", viewer->userKey},
+                              {"nick_nm", viewer->nickname},
+                              {"user_block_type", 0},
+                              {"profile_url", viewer->profileUrl},
+                              {"role", 0},
+                              {"world_user_exp", 0},
                               {"userlv", viewer->level}};
   body["rank"] = 0;
   return api::JsonReply(body);

@@ -26,18 +26,18 @@ class WorldApi {
   void Register(RouteTable& routes);
 
   // Result codes the client tells apart.
-  static constexpr int kInvalidWorld = 1;     // world home: no such world
-  static constexpr int kNotFound = 1;         // no such page, post, reply or message
-  static constexpr int kAlreadyMember = 1;    // "worldmembercheck"
-  static constexpr int kTitleTaken = 2;       // "itemdetailadd", "itemdetailupdate"
-  static constexpr int kNotWriter = 3;        // deleting what somebody else wrote
-  static constexpr int kNoApplication = 46;   // "worldmembercheck": none yet; "signup": one exists
-  static constexpr int kMembersFull = 47;     // "worldmembercheck", "signup"
-  static constexpr int kPageNotYours = 48;    // "itemdetaildel"
-  static constexpr int kPageMissing = 50;     // "itemdetaildel"
-  static constexpr int kNoWeeklyRank = 1;     // "myweekranks": the user is not ranked
-  static constexpr int kMailExpired = 74;     // "postbox/confirm", with the reason in msg
-  static constexpr int kMailAccepted = 78;    // "postbox/confirm": accepted before
+  static constexpr int kInvalidWorld = 1;    // world home: no such world
+  static constexpr int kNotFound = 1;        // no such page, post, reply or message
+  static constexpr int kAlreadyMember = 1;   // "worldmembercheck"
+  static constexpr int kTitleTaken = 2;      // "itemdetailadd", "itemdetailupdate"
+  static constexpr int kNotWriter = 3;       // deleting what somebody else wrote
+  static constexpr int kNoApplication = 46;  // "worldmembercheck": none yet; "signup": one exists
+  static constexpr int kMembersFull = 47;    // "worldmembercheck", "signup"
+  static constexpr int kPageNotYours = 48;   // "itemdetaildel"
+  static constexpr int kPageMissing = 50;    // "itemdetaildel"
+  static constexpr int kNoWeeklyRank = 1;    // "myweekranks": the user is not ranked
+  static constexpr int kMailExpired = 74;    // "postbox/confirm", with the reason in msg
+  static constexpr int kMailAccepted = 78;   // "postbox/confirm": accepted before
 
   // World keys the backend knows; sample page keys stay below the keys of pages written here.
   static constexpr int kMaxWorldKey = 2'000'000;
@@ -48,11 +48,11 @@ class WorldApi {
 
   struct World {
     int worldKey = 0;
-    Json home;                 // WorldViewHomeStructure
-    Json tags;                 // WorldTagStructure array
+    Json home;  // WorldViewHomeStructure
+    Json tags;  // WorldTagStructure array
     std::vector<Json> categories;
-    Json owner;                // WorldMemberStructure
-    std::vector<Json> members;  // WorldMemberStructure, owner not included
+    Json owner;                       // WorldMemberStructure
+    std::vector<Json> members;        // WorldMemberStructure, owner not included
     std::map<int, int> applications;  // user_key -> allow_yn (0 waiting, 2 rejected)
     std::set<int> likes;
     int baseLikes = 0;
@@ -163,8 +163,8 @@ class WorldApi {
   mutable std::mutex mutex_;
   std::map<int, World> worlds_;
   std::map<int, Page> pages_;
-  std::map<int, Comment> talk_;        // posts and their replies, by comment_key / comment2_key
-  std::map<int, Comment> pageTalk_;    // page comments and their replies, by wdetailcomment_key / comment2_key
+  std::map<int, Comment> talk_;      // posts and their replies, by comment_key / comment2_key
+  std::map<int, Comment> pageTalk_;  // page comments and their replies, by wdetailcomment_key / comment2_key
   std::map<int, std::vector<Json>> postboxes_;
   int nextKey_ = 50001;
   int nextDetailKey_ = kFirstWrittenPage;

@@ -52,26 +52,47 @@ class WorldWireRoutes : public ::testing::Test {
 };
 
 TEST_F(WorldWireRoutes, SignedInPathsAsk401AndGuestFormsAnswerWithoutAToken) {
-  const FormFields any{{"world_key", "1001"}, {"world_list_key", "10012"}, {"world_list_detail_key", "1001201"},
-                       {"comment_key", "0"},  {"page", "1"},               {"paginate", "20"}};
-  const char* signedIn[] = {"authworldpagehome_V1", "worldpagehome/role", "worldpagehome/worldmembercheck",
-                            "worldpagehome/signup", "worldmanagement/withdrawal", "worldpagehome/worldlikeclick ",
-                            "worldpagehome/myweekranks", "worldpagehome/weekranks", "postbox/mylist",
-                            "postbox/confirm", "worldpagehome/itemlistdetail_V2", "worldpagehome/itemdetailadd",
-                            "worldpagehome/itemdetaildel ", "worldpagehome/characteradd",
-                            "worldpagehome/charactercomponent/multilist", "worldpagehome/likeclick",
-                            "worldpagehome/worldlistdetailauthget", "worldpagehome/authcommentlist",
-                            "worldpagehome/commentadd", "world/comment2/list", "worldpagehome/comment/index",
-                            "worlddetail/comment2/list", "worlddetail/comment2/store"};
+  const FormFields any{
+      {"world_key", "1001"}, {"world_list_key", "10012"}, {"world_list_detail_key", "1001201"}, {"comment_key", "0"},
+      {"page", "1"},         {"paginate", "20"}};
+  const char* signedIn[] = {"authworldpagehome_V1",
+                            "worldpagehome/role",
+                            "worldpagehome/worldmembercheck",
+                            "worldpagehome/signup",
+                            "worldmanagement/withdrawal",
+                            "worldpagehome/worldlikeclick ",
+                            "worldpagehome/myweekranks",
+                            "worldpagehome/weekranks",
+                            "postbox/mylist",
+                            "postbox/confirm",
+                            "worldpagehome/itemlistdetail_V2",
+                            "worldpagehome/itemdetailadd",
+                            "worldpagehome/itemdetaildel ",
+                            "worldpagehome/characteradd",
+                            "worldpagehome/charactercomponent/multilist",
+                            "worldpagehome/likeclick",
+                            "worldpagehome/worldlistdetailauthget",
+                            "worldpagehome/authcommentlist",
+                            "worldpagehome/commentadd",
+                            "world/comment2/list",
+                            "worldpagehome/comment/index",
+                            "worlddetail/comment2/list",
+                            "worlddetail/comment2/store"};
   for (const char* path : signedIn) {
     EXPECT_EQ(Post(path, any, std::nullopt).status, 401) << path;
     EXPECT_EQ(Post(path, any, "no-such-token").status, 401) << path;
   }
-  const char* guest[] = {"worldpagehome_V1", "worldpagehome/itemlist", "worldpagehome/members",
-                         "worldpagehome/booklist", "worldpagehome/weekranksnauth",
-                         "worldpagehome/itemlistdetail_nauth", "worldpagehome/itemlistdetailtop1",
-                         "worldpagehome/itemlistdetailtop10", "worldpagehome/worldlistdetailget",
-                         "worldpagehome/itemlistdetail_user_key", "worldpagehome/commentlist",
+  const char* guest[] = {"worldpagehome_V1",
+                         "worldpagehome/itemlist",
+                         "worldpagehome/members",
+                         "worldpagehome/booklist",
+                         "worldpagehome/weekranksnauth",
+                         "worldpagehome/itemlistdetail_nauth",
+                         "worldpagehome/itemlistdetailtop1",
+                         "worldpagehome/itemlistdetailtop10",
+                         "worldpagehome/worldlistdetailget",
+                         "worldpagehome/itemlistdetail_user_key",
+                         "worldpagehome/commentlist",
                          "worldpagehome/comment/indexnauth"};
   for (const char* path : guest) {
     Reply r = Post(path, any, std::nullopt);
@@ -96,7 +117,8 @@ TEST_F(WorldWireRoutes, MalformedFieldsAreRefusedWithTheBadFieldCode) {
       {"worldpagehome/charactercomponent/multilist", {{"world_list_detail_keys", "1001201,"}}},
       {"worldpagehome/charactercomponent/multilist", {{"world_list_detail_keys", ""}}},
       {"worldpagehome/characterupdate", {{"world_list_detail_key", "1001201"}, {"components", "[{"}}},
-      {"worldpagehome/characteradd", {{"world_list_detail_key", "10012"}, {"title", "새 인물"}, {"components_del", "{}"}}},
+      {"worldpagehome/characteradd",
+       {{"world_list_detail_key", "10012"}, {"title", "새 인물"}, {"components_del", "{}"}}},
       {"worldpagehome/itemdetailsortupdate", {{"world_key", "1001"}, {"sortudpate", "not json"}}},
       {"worldpagehome/itemdetailadd", {{"world_list_key", "10011"}, {"list_title", ""}}},
       {"worldpagehome/commentadd", {{"world_key", "1001"}, {"content", ""}}},
@@ -125,8 +147,8 @@ TEST_F(WorldWireRoutes, LikesFromManyUsersAtOnceAreAllCounted) {
   for (std::thread& t : threads) t.join();
   Json page = Body(Post("worldpagehome/worldlistdetailget", {{"world_list_detail_key", "1001201"}}, std::nullopt));
   EXPECT_EQ(page["world_detail"]["like_cnt"], before + kUsers);
-  Json talk = Body(Post("worldpagehome/commentlist", {{"world_key", "1001"}, {"page", "1"}, {"paginate", "50"}},
-                        std::nullopt));
+  Json talk =
+      Body(Post("worldpagehome/commentlist", {{"world_key", "1001"}, {"page", "1"}, {"paginate", "50"}}, std::nullopt));
   EXPECT_EQ(talk["world_comment"]["total"], 3 + kUsers);
 }
 

@@ -142,7 +142,8 @@ Reply WorldApi::AddReplyLocked(std::map<int, Comment>& board, const RecordedRequ
   } else if (auto page = pages_.find(parent->second.parent); page != pages_.end()) {
     worldKey = IntOf(page->second.record, "world_list_key") / world::kCategoryFactor;
   }
-  Json body = withExp ? world::ExpReply(accounts_, writer, worldKey, kCommentExp) : Json{{"result", api::Result(result::kOk)}};
+  Json body =
+      withExp ? world::ExpReply(accounts_, writer, worldKey, kCommentExp) : Json{{"result", api::Result(result::kOk)}};
   return api::CommentAddedReply(std::move(body), (*f)[0], key);
 }
 
@@ -264,11 +265,13 @@ Reply WorldApi::PageCommentAdd(const RecordedRequest& request, const std::option
 }
 
 Reply WorldApi::PageCommentLike(const RecordedRequest& request, const std::optional<Account>& viewer) {
-  return WithKeyLocked(request, "wdetailcomment_key", [&](int key) { return LikeLocked(pageTalk_, key, false, *viewer, false); });
+  return WithKeyLocked(request, "wdetailcomment_key",
+                       [&](int key) { return LikeLocked(pageTalk_, key, false, *viewer, false); });
 }
 
 Reply WorldApi::PageCommentDelete(const RecordedRequest& request, const std::optional<Account>& viewer) {
-  return WithKeyLocked(request, "wdetailcomment_key", [&](int key) { return DeleteLocked(pageTalk_, key, false, *viewer); });
+  return WithKeyLocked(request, "wdetailcomment_key",
+                       [&](int key) { return DeleteLocked(pageTalk_, key, false, *viewer); });
 }
 
 Reply WorldApi::PageReplies(const RecordedRequest& request, const std::optional<Account>& viewer) {
@@ -282,7 +285,8 @@ Reply WorldApi::PageReplyAdd(const RecordedRequest& request, const std::optional
 }
 
 Reply WorldApi::PageReplyLike(const RecordedRequest& request, const std::optional<Account>& viewer) {
-  return WithKeyLocked(request, "comment2_key", [&](int key) { return LikeLocked(pageTalk_, key, true, *viewer, false); });
+  return WithKeyLocked(request, "comment2_key",
+                       [&](int key) { return LikeLocked(pageTalk_, key, true, *viewer, false); });
 }
 
 Reply WorldApi::PageReplyDelete(const RecordedRequest& request, const std::optional<Account>& viewer) {

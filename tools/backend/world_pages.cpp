@@ -55,7 +55,9 @@ std::optional<api::Json> ComponentFrom(const api::Json& sent) {
   c["component_type"] = IntOf(sent, "component_type");
   c["title"] = TextOf(sent, "title");
   auto content = sent.find("content");
-  c["content"] = content == sent.end() ? std::string() : content->is_string() ? content->get<std::string>() : content->dump();
+  c["content"] = content == sent.end()  ? std::string()
+                 : content->is_string() ? content->get<std::string>()
+                                        : content->dump();
   return c;
 }
 
@@ -258,8 +260,14 @@ Reply WorldApi::BuildingCheck(const RecordedRequest& request, const std::optiona
   }
   World* w = WorldLocked((*f)[0]);
   if (!w || !CategoryOf(w->categories, (*f)[1])) return api::ResultReply(kNotFound, "존재하지 않는 카테고리입니다.");
-  Json detail = {{"world_list_key", (*f)[1]}, {"catalog_key", (*f)[3]}, {"title", title}, {"content", ""},
-                 {"intro", ""},              {"position_info", ""},     {"img_url", ""},   {"world_list_detail_key", 0}};
+  Json detail = {{"world_list_key", (*f)[1]},
+                 {"catalog_key", (*f)[3]},
+                 {"title", title},
+                 {"content", ""},
+                 {"intro", ""},
+                 {"position_info", ""},
+                 {"img_url", ""},
+                 {"world_list_detail_key", 0}};
   return SheetReply(detail, {});
 }
 
@@ -298,14 +306,31 @@ Reply WorldApi::CharacterSaveLocked(const RecordedRequest& request, const Accoun
     if (title.empty()) return BadField();
     const int detailKey = nextDetailKey_++;
     Page fresh;
-    fresh.record = {{"world_list_key", listKey}, {"world_list_detail_key", detailKey}, {"user_key", writer.userKey},
-                    {"nick_nm", writer.nickname}, {"lv", writer.level}, {"listTitle", (*category)["title"]},
-                    {"title", ""}, {"content", ""}, {"position_info", ""}, {"intro", ""}, {"nbti", ""},
-                    {"img_url", ""}, {"like_cnt", 0}, {"comment_cnt", 0}, {"block_type", 0},
-                    {"world_block_type", 0}, {"user_block_type", 0}, {"like_status", 0},
+    fresh.record = {{"world_list_key", listKey},
+                    {"world_list_detail_key", detailKey},
+                    {"user_key", writer.userKey},
+                    {"nick_nm", writer.nickname},
+                    {"lv", writer.level},
+                    {"listTitle", (*category)["title"]},
+                    {"title", ""},
+                    {"content", ""},
+                    {"position_info", ""},
+                    {"intro", ""},
+                    {"nbti", ""},
+                    {"img_url", ""},
+                    {"like_cnt", 0},
+                    {"comment_cnt", 0},
+                    {"block_type", 0},
+                    {"world_block_type", 0},
+                    {"user_block_type", 0},
+                    {"like_status", 0},
                     {"catalog_key", (*f)[1] != 0 ? Json((*f)[1]) : (*category)["catalog_key"]},
-                    {"create_dt", world::Now()}, {"original_type", w->home["original_type"]},
-                    {"world_lv", w->home["lv"]}, {"isReported", false}, {"editMode", false}, {"body_type", ""}};
+                    {"create_dt", world::Now()},
+                    {"original_type", w->home["original_type"]},
+                    {"world_lv", w->home["lv"]},
+                    {"isReported", false},
+                    {"editMode", false},
+                    {"body_type", ""}};
     page = &pages_.emplace(detailKey, std::move(fresh)).first->second;
   } else {
     page = PageLocked((*f)[0]);
@@ -428,8 +453,8 @@ Reply WorldApi::ComponentRemove(const RecordedRequest& request, const std::optio
   if (IntOf(page->record, "user_key") != viewer->userKey && (!w || RoleLocked(*w, viewer) != kRoleOwner)) {
     return api::ResultReply(kNotWriter, "직접 쓴 페이지만 고칠 수 있습니다.");
   }
-  const size_t removed = std::erase_if(page->components,
-                                       [&](const Json& c) { return IntOf(c, "wc_component_key") == (*f)[1]; });
+  const size_t removed =
+      std::erase_if(page->components, [&](const Json& c) { return IntOf(c, "wc_component_key") == (*f)[1]; });
   if (removed == 0) return api::ResultReply(kNotFound, "존재하지 않는 항목입니다.");
   return api::ResultReply(result::kOk, "삭제되었습니다.");
 }

@@ -71,9 +71,9 @@ class WorldManageApi {
 
   std::mutex mutex_;
   std::map<int, World> worlds_;
-  std::map<int, int> detailWorld_;       // world_list_detail_key -> world_key
-  std::map<int, int> applicationWorld_;  // world_user_key of an application -> world_key
-  std::set<int> banished_;               // world_user_key of banished members
+  std::map<int, int> detailWorld_;         // world_list_detail_key -> world_key
+  std::map<int, int> applicationWorld_;    // world_user_key of an application -> world_key
+  std::set<int> banished_;                 // world_user_key of banished members
   std::map<int, std::string> listImages_;  // world_list_key -> category image
   int nextKey_ = 60001;
 };

@@ -53,28 +53,55 @@ class WorldManageWireRoutes : public ::testing::Test {
 };
 
 TEST_F(WorldManageWireRoutes, SignedInPathsAsk401AndGuestFormsAnswerWithoutAToken) {
-  const FormFields world{{"world_key", "1201"}, {"snsauth", kVerifyKey}, {"deviceToken", "dev-1"},
-                         {"world_vote_key", "6"}};
+  const FormFields world{
+      {"world_key", "1201"}, {"snsauth", kVerifyKey}, {"deviceToken", "dev-1"}, {"world_vote_key", "6"}};
   const char* signedIn[] = {
-      "worldmanagement/detailprogress", "worldmanagement/detailcompleted", "worldmanagement/detailsubmit",
-      "worldmanagement/worldmemberprogress", "worldmanagement/worldmembercompleted",
-      "worldmanagement/worldmembersubmit", "worldmanagement/worldmemberwithdrawal", "worldmanagement/worldedit",
-      "worldmanagement/worldownertransfer", "worldmanagement/worldlistimgedit", "worldmanagement/worldimgedit",
-      "worldmanagement/worldintroedit", "worldmanagement/worldnmedit", "worldmanagement/worldtagedit",
-      "worldpagehome/delete", "worldbgpage/list", "worldbgpage/add", "worldbgpage/destory",
-      "worldbgpage/positionupdate", "worldbgpage/sortupdate", "worldbgpage/showynupdate",
-      "worldbgpage/bgimageupdate", "worldbgpage/bgcommonupdate", "worldwidget/attend", "worldwidget/attendchk",
-      "worldwidget/attenduserlist", "worldwidget/visitor", "world/votesubjectadd", "world/votelistadd",
-      "world/votedelete", "world/voteend", "world/voteviewauth", "world/votecast", "world/votecancel",
-      "world/voteuserlist", "world/item/buy", "world/item/buylist", "world/item/buylist/package",
+      "worldmanagement/detailprogress",
+      "worldmanagement/detailcompleted",
+      "worldmanagement/detailsubmit",
+      "worldmanagement/worldmemberprogress",
+      "worldmanagement/worldmembercompleted",
+      "worldmanagement/worldmembersubmit",
+      "worldmanagement/worldmemberwithdrawal",
+      "worldmanagement/worldedit",
+      "worldmanagement/worldownertransfer",
+      "worldmanagement/worldlistimgedit",
+      "worldmanagement/worldimgedit",
+      "worldmanagement/worldintroedit",
+      "worldmanagement/worldnmedit",
+      "worldmanagement/worldtagedit",
+      "worldpagehome/delete",
+      "worldbgpage/list",
+      "worldbgpage/add",
+      "worldbgpage/destory",
+      "worldbgpage/positionupdate",
+      "worldbgpage/sortupdate",
+      "worldbgpage/showynupdate",
+      "worldbgpage/bgimageupdate",
+      "worldbgpage/bgcommonupdate",
+      "worldwidget/attend",
+      "worldwidget/attendchk",
+      "worldwidget/attenduserlist",
+      "worldwidget/visitor",
+      "world/votesubjectadd",
+      "world/votelistadd",
+      "world/votedelete",
+      "world/voteend",
+      "world/voteviewauth",
+      "world/votecast",
+      "world/votecancel",
+      "world/voteuserlist",
+      "world/item/buy",
+      "world/item/buylist",
+      "world/item/buylist/package",
   };
   for (const char* path : signedIn) {
     SCOPED_TRACE(path);
     EXPECT_EQ(Post(path, world, std::nullopt).status, 401);
     EXPECT_EQ(Post(path, world, "no-such-token").status, 401);
   }
-  for (const char* path : {"worldwidget/attendcount", "worldwidget/nauthvisitor", "worldwidget/visitorcount",
-                           "world/voteview"}) {
+  for (const char* path :
+       {"worldwidget/attendcount", "worldwidget/nauthvisitor", "worldwidget/visitorcount", "world/voteview"}) {
     SCOPED_TRACE(path);
     Reply reply = Post(path, world, "");
     EXPECT_EQ(reply.status, 200);
@@ -93,7 +120,9 @@ TEST_F(WorldManageWireRoutes, BadFieldsGetAResultCodeNeverACrash) {
       {"worldmanagement/detailprogress", {{"world_key", "abc"}}, result::kBadField},
       {"worldmanagement/detailprogress", {{"world_key", "-3"}}, result::kBadField},
       {"worldmanagement/detailprogress", {}, result::kBadField},
-      {"worldmanagement/detailprogress", {{"world_key", "1201"}, {"page", "2147483647"}, {"paginate", "2147483647"}}, 0},
+      {"worldmanagement/detailprogress",
+       {{"world_key", "1201"}, {"page", "2147483647"}, {"paginate", "2147483647"}},
+       0},
       {"worldmanagement/detailsubmit", {{"world_list_detail_key", "60001"}, {"allow_yn", "0"}}, result::kBadField},
       {"worldmanagement/worldmembersubmit", {{"world_user_key", "60001"}, {"allow_yn", "3"}}, result::kBadField},
       {"worldmanagement/worldmemberwithdrawal", {{"world_user_key", "5"}, {"reason", ""}}, result::kBadField},
@@ -103,11 +132,14 @@ TEST_F(WorldManageWireRoutes, BadFieldsGetAResultCodeNeverACrash) {
       {"worldbgpage/sortupdate", {{"world_key", "1201"}, {"sortudpate", "[\"x\"]"}}, result::kBadField},
       {"worldbgpage/sortupdate", {{"world_key", "1201"}, {"sortudpate", "[424242]"}}, 1},
       {"worldwidget/visitor", {{"world_key", "1201"}, {"snsauth", "wrong"}}, result::kBadVerifyKey},
-      {"world/votesubjectadd", {{"world_key", "1201"}, {"title", "질문"}, {"end_dt", "2026-13-01 10:00:00"}},
+      {"world/votesubjectadd",
+       {{"world_key", "1201"}, {"title", "질문"}, {"end_dt", "2026-13-01 10:00:00"}},
        result::kBadField},
-      {"world/votesubjectadd", {{"world_key", "1201"}, {"title", ""}, {"end_dt", "2026-12-01 10:00:00"}},
+      {"world/votesubjectadd",
+       {{"world_key", "1201"}, {"title", ""}, {"end_dt", "2026-12-01 10:00:00"}},
        result::kBadField},
-      {"world/votelistadd", {{"world_key", "1201"}, {"world_vote_key", "6"}, {"voletlist", "[{\"content\":1}]"}},
+      {"world/votelistadd",
+       {{"world_key", "1201"}, {"world_vote_key", "6"}, {"voletlist", "[{\"content\":1}]"}},
        result::kBadField},
       {"world/votelistadd", {{"world_key", "1201"}, {"world_vote_key", "6"}, {"voletlist", "["}}, result::kBadField},
       {"world/votecast", {{"world_key", "1999"}, {"world_vote_list_key", "31"}}, 1},
@@ -149,7 +181,9 @@ TEST_F(WorldManageWireRoutes, VotesCastAtOnceFromManyUsersAreAllCounted) {
   for (int i = 0; i < kVoters; ++i) tokens.push_back(SignIn("투표자" + std::to_string(i)));
   std::vector<std::thread> threads;
   for (const std::string& token : tokens) {
-    threads.emplace_back([this, token] { Post("world/votecast", {{"world_key", "1201"}, {"world_vote_list_key", "33"}}, token); });
+    threads.emplace_back([this, token] {
+      Post("world/votecast", {{"world_key", "1201"}, {"world_vote_list_key", "33"}}, token);
+    });
   }
   for (auto& t : threads) t.join();
   Json view = Json::parse(Post("world/voteview", {{"world_key", "1201"}, {"world_vote_key", "6"}}, "").body);

@@ -12,18 +12,18 @@
 namespace backend::worldmanage {
 
 // Result codes of these routes. The client tells apart those it reacts to; the rest are ours.
-inline constexpr int kNotExist = 1;            // no such item, vote, option or page
-inline constexpr int kAlreadyDone = 2;         // attended or visited today already: counted as done
-inline constexpr int kAlreadyDecided = 3;      // an application or page was decided before
-inline constexpr int kNoWorld = 44;            // the world does not exist or was deleted
-inline constexpr int kNotMember = 45;          // the named user is not a member of the world
-inline constexpr int kMemberAlready = 46;      // the applicant is a member already
-inline constexpr int kMembersFull = 47;        // the world has no room for another member
-inline constexpr int kLeftMember = 60;         // the applicant was banished from the world
-inline constexpr int kTooManyPages = 71;       // a world home has all the pages it may have
-inline constexpr int kVoteClosed = 61;         // the vote has ended
-inline constexpr int kVotedAlready = 62;       // the user voted for that option already
-inline constexpr int kNotVoted = 63;           // nothing to cancel
+inline constexpr int kNotExist = 1;        // no such item, vote, option or page
+inline constexpr int kAlreadyDone = 2;     // attended or visited today already: counted as done
+inline constexpr int kAlreadyDecided = 3;  // an application or page was decided before
+inline constexpr int kNoWorld = 44;        // the world does not exist or was deleted
+inline constexpr int kNotMember = 45;      // the named user is not a member of the world
+inline constexpr int kMemberAlready = 46;  // the applicant is a member already
+inline constexpr int kMembersFull = 47;    // the world has no room for another member
+inline constexpr int kLeftMember = 60;     // the applicant was banished from the world
+inline constexpr int kTooManyPages = 71;   // a world home has all the pages it may have
+inline constexpr int kVoteClosed = 61;     // the vote has ended
+inline constexpr int kVotedAlready = 62;   // the user voted for that option already
+inline constexpr int kNotVoted = 63;       // nothing to cancel
 inline constexpr int kNotEnoughCoin = 72;
 inline constexpr int kPurchasedAlready = 78;
 

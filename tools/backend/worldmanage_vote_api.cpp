@@ -34,9 +34,7 @@ void WorldManageVoteApi::Register(RouteTable& routes) {
              api::SignedIn(accounts_, [this](const RecordedRequest& request, const Account& account,
                                              const std::string&) { return Info(request, account.userKey); }));
   // The guest form marks no option as the viewer's.
-  routes.Add("POST", "/api/world/voteview", [this](const RecordedRequest& request) {
-    return Info(request, 0);
-  });
+  routes.Add("POST", "/api/world/voteview", [this](const RecordedRequest& request) { return Info(request, 0); });
   routes.Add("POST", "/api/world/votecast", signedIn(&WorldManageVoteApi::Cast));
   routes.Add("POST", "/api/world/votecancel", signedIn(&WorldManageVoteApi::Cancel));
   routes.Add("POST", "/api/world/voteuserlist", signedIn(&WorldManageVoteApi::UserList));
@@ -44,16 +42,14 @@ void WorldManageVoteApi::Register(RouteTable& routes) {
 
 bool WorldManageVoteApi::IsDateTime(const std::string& text) {
   // yyyy-MM-dd HH:mm:ss
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
-      text[16] != ':') {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':') {
     return false;
   }
   for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}) {
     if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
   }
   auto two = [&](size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
-  return two(5) >= 1 && two(5) <= 12 && two(8) >= 1 && two(8) <= 31 && two(11) <= 23 && two(14) <= 59 &&
-         two(17) <= 59;
+  return two(5) >= 1 && two(5) <= 12 && two(8) >= 1 && two(8) <= 31 && two(11) <= 23 && two(14) <= 59 && two(17) <= 59;
 }
 
 void WorldManageVoteApi::SeedLocked() {
@@ -119,8 +115,7 @@ WorldManageVoteApi::Vote* WorldManageVoteApi::FindVoteLocked(const RecordedReque
   return it == votes_.end() || it->second.worldKey != *worldKey ? nullptr : &it->second;
 }
 
-std::pair<WorldManageVoteApi::Vote*, WorldManageVoteApi::Option*> WorldManageVoteApi::FindOptionLocked(
-    int optionKey) {
+std::pair<WorldManageVoteApi::Vote*, WorldManageVoteApi::Option*> WorldManageVoteApi::FindOptionLocked(int optionKey) {
   for (auto& [key, vote] : votes_) {
     for (Option& option : vote.options) {
       if (option.key == optionKey) return {&vote, &option};
@@ -203,7 +198,8 @@ Reply WorldManageVoteApi::Info(const RecordedRequest& request, int viewerUserKey
   body["result"] = api::Result(result::kOk);
   body["world_vote"] = VoteJson(*vote);
   body["world_vote_list"] = Json::array();
-  for (const Option& option : vote->options) body["world_vote_list"].push_back(OptionJson(*vote, option, viewerUserKey));
+  for (const Option& option : vote->options)
+    body["world_vote_list"].push_back(OptionJson(*vote, option, viewerUserKey));
   return api::JsonReply(body);
 }
 

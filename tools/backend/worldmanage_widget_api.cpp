@@ -19,7 +19,8 @@ constexpr int kSampleAttendees = 3;
 
 // The items sold for worlds: widgets, themes and a package of both.
 constexpr WorldManageWidgetApi::WorldItem kWorldItems[] = {
-    {601, "봄날 위젯 패키지", 300, kPackageType, 0, R"({"key":2000601,"discount":20,"original_coin":375,"msg":"봄 한정"})"},
+    {601, "봄날 위젯 패키지", 300, kPackageType, 0,
+     R"({"key":2000601,"discount":20,"original_coin":375,"msg":"봄 한정"})"},
     {602, "별빛 테마", 120, 23, 0, R"({"key":1000002,"discount":0,"original_coin":120,"msg":""})"},
     {603, "메모지 위젯", 50, 21, 0, R"({"key":1000303,"discount":0,"original_coin":50,"msg":""})"},
     {604, "응원 위젯", 0, 20, 30, R"({"key":1000401,"discount":0,"original_coin":0,"msg":"광고 보상"})"},
@@ -75,26 +76,19 @@ void WorldManageWidgetApi::Register(RouteTable& routes) {
   routes.Add("POST", "/api/worldbgpage/bgimageupdate", signedIn(&WorldManageWidgetApi::PageBgImage));
   routes.Add("POST", "/api/worldbgpage/bgcommonupdate", signedIn(&WorldManageWidgetApi::PageCommonBg));
   routes.Add("POST", "/api/worldwidget/attend", signedIn(&WorldManageWidgetApi::Attend));
-  routes.Add("POST", "/api/worldwidget/attendchk", api::SignedIn(accounts_, [this](const RecordedRequest& request,
-                                                                                     const Account& account,
-                                                                                     const std::string&) {
-               return CheckAttend(request, &account);
-             }));
-  routes.Add("POST", "/api/worldwidget/attendcount", [this](const RecordedRequest& request) {
-    return CheckAttend(request, nullptr);
-  });
+  routes.Add("POST", "/api/worldwidget/attendchk",
+             api::SignedIn(accounts_, [this](const RecordedRequest& request, const Account& account,
+                                             const std::string&) { return CheckAttend(request, &account); }));
+  routes.Add("POST", "/api/worldwidget/attendcount",
+             [this](const RecordedRequest& request) { return CheckAttend(request, nullptr); });
   routes.Add("POST", "/api/worldwidget/attenduserlist", signedIn(&WorldManageWidgetApi::AttendUserList));
-  routes.Add("POST", "/api/worldwidget/visitor", api::SignedIn(accounts_, [this](const RecordedRequest& request,
-                                                                                   const Account& account,
-                                                                                   const std::string&) {
-               return Visit(request, &account);
-             }));
-  routes.Add("POST", "/api/worldwidget/nauthvisitor", [this](const RecordedRequest& request) {
-    return Visit(request, nullptr);
-  });
-  routes.Add("POST", "/api/worldwidget/visitorcount", [this](const RecordedRequest& request) {
-    return VisitorCount(request);
-  });
+  routes.Add("POST", "/api/worldwidget/visitor",
+             api::SignedIn(accounts_, [this](const RecordedRequest& request, const Account& account,
+                                             const std::string&) { return Visit(request, &account); }));
+  routes.Add("POST", "/api/worldwidget/nauthvisitor",
+             [this](const RecordedRequest& request) { return Visit(request, nullptr); });
+  routes.Add("POST", "/api/worldwidget/visitorcount",
+             [this](const RecordedRequest& request) { return VisitorCount(request); });
   routes.Add("POST", "/api/world/item/buy", signedIn(&WorldManageWidgetApi::BuyItem));
   routes.Add("POST", "/api/world/item/buylist", signedIn(&WorldManageWidgetApi::BuyItemList));
   routes.Add("POST", "/api/world/item/buylist/package", signedIn(&WorldManageWidgetApi::BuyItemListInPackage));
@@ -201,10 +195,12 @@ Reply WorldManageWidgetApi::PageSort(const RecordedRequest& request, const Accou
   if (!worldKey || order.is_discarded() || !order.is_array()) return BadField();
   std::vector<int> keys;
   for (const Json& entry : order) {
-    if (entry.is_number_integer()) keys.push_back(entry.get<int>());
+    if (entry.is_number_integer())
+      keys.push_back(entry.get<int>());
     else if (entry.is_object() && entry.contains("world_bg_key") && entry["world_bg_key"].is_number_integer())
       keys.push_back(entry["world_bg_key"].get<int>());
-    else return BadField();
+    else
+      return BadField();
   }
   std::lock_guard lock(mutex_);
   World& world = WorldLocked(*worldKey);

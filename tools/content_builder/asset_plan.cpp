@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "platform/text/relative_path.h"
 #include "content_builder/content_error.h"
+#include "platform/text/relative_path.h"
 
 namespace content {
 namespace {

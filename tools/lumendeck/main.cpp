@@ -3,41 +3,41 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <vector>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include "app/states/abstract_game_state.h"
-#include "client/client_states.h"
 #include "app/host/embedded_views.h"
 #include "app/host/game_manager.h"
 #include "app/host/main_scene.h"
+#include "app/states/abstract_game_state.h"
 #include "app/states/state_registry.h"
 #include "backend/backend.h"
-#include "core/config/client_settings.h"
+#include "backend/web_pages.h"
+#include "client/client_states.h"
 #include "core/agents/firebase_agent.h"
-#include "core/world/singleton_base.h"
-#include "platform/device/dynamic_links.h"
-#include "platform/device/push_messaging.h"
+#include "core/assets/asset_manager.h"
+#include "core/config/client_settings.h"
 #include "core/utilities/utilities.h"
 #include "core/webview/web_request.h"
-#include "platform/device/gallery.h"
+#include "core/world/singleton_base.h"
 #include "net/curl_sender.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
-#include "core/assets/asset_manager.h"
 #include "platform/device/device.h"
+#include "platform/device/dynamic_links.h"
+#include "platform/device/gallery.h"
+#include "platform/device/push_messaging.h"
 #include "platform/prefs/sqlite_preference_store.h"
 #include "platform/runtime/runtime.h"
-#include "backend/web_pages.h"
-#include "script_player.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/software_keyboard.h"
 #include "platform/text/font_text_measurer.h"
 #include "platform/webview/chromium_web_view_factory.h"
+#include "script_player.h"
 #include "tracer.h"
 
 namespace {
@@ -59,7 +59,8 @@ struct Options {
 
 void PrintHelp() {
   std::cout << "usage: lumendeck [options]\n"
-               "  --trace          print one line per state change, popup, toast, request and download (on without arguments)\n"
+               "  --trace          print one line per state change, popup, toast, request and download (on without "
+               "arguments)\n"
                "  --dump           print the view tree when the run ends (on without arguments)\n"
                "  --frames N       run N frames, then stop\n"
                "  --seconds S      run S seconds, then stop (default 5)\n"
@@ -92,8 +93,10 @@ bool Parse(int argc, char** argv, Options& o) {
       return argv[++i];
     };
     try {
-      if (a == "--trace") o.trace = true;
-      else if (a == "--dump") o.dump = true;
+      if (a == "--trace")
+        o.trace = true;
+      else if (a == "--dump")
+        o.dump = true;
       else if (a == "--frames") {
         const char* v = value("--frames");
         if (!v) return false;
@@ -212,23 +215,28 @@ int main(int argc, char** argv) {
     loopback->SeedAccount(kakaoReader);
   }
   // The content storage for this run; the settings file keeps its own value.
-  if (!options.content.empty()) settings->contentStorageBase = options.content;
-  else if (loopback) settings->contentStorageBase = loopback->baseUrl() + "/storage/";
+  if (!options.content.empty())
+    settings->contentStorageBase = options.content;
+  else if (loopback)
+    settings->contentStorageBase = loopback->baseUrl() + "/storage/";
 
   platform::Runtime runtime(std::make_unique<platform::WallClock>());
   // The app's web views are tabs of a headless Chromium, started with the first one.
   runtime.SetWebViewFactory(std::make_shared<platform::ChromiumWebViewFactory>());
   // Labels are as wide as the Korean font draws them where it is installed.
   std::string fontWhy;
-  if (auto font = platform::text::FontTextMeasurer::OpenKoreanFont(&fontWhy)) runtime.SetTextMeasurer(std::move(font));
-  else std::cerr << "lumendeck: " << fontWhy << "; text is measured with fixed advances\n";
+  if (auto font = platform::text::FontTextMeasurer::OpenKoreanFont(&fontWhy))
+    runtime.SetTextMeasurer(std::move(font));
+  else
+    std::cerr << "lumendeck: " << fontWhy << "; text is measured with fixed advances\n";
   PelkoNetwork::Transaction::SERVER_ADDRESS = serverAddress;
   auto curl = std::make_shared<CurlSender>();
   PelkoNetwork::Transaction::Sender = curl;
   WebRequest::Sender = curl;
   runtime.SetPersistentDataPath(options.dataDir);
   runtime.SetPreferences(std::make_unique<platform::SqlitePreferenceStore>(options.dataDir / "prefs.sqlite"));
-  runtime.SetDevice(std::make_unique<platform::LocalDevice>(platform::DeviceProfile{}, options.dataDir / "device.jsonl"));
+  runtime.SetDevice(
+      std::make_unique<platform::LocalDevice>(platform::DeviceProfile{}, options.dataDir / "device.jsonl"));
 
   Utilities::SetGallery(std::make_shared<platform::LocalGallery>());
   RegisterEmbeddedViews(AssetManager::Instance());
@@ -249,7 +257,9 @@ int main(int argc, char** argv) {
   if (!options.script.empty()) {
     ScriptPlayer::Hooks hooks;
     hooks.find = [&runtime](const std::string& path) { return runtime.scene().root().Find(path); };
-    hooks.tap = [&runtime](platform::GameObject* node) { return runtime.scene().Tap(node) == platform::TapResult::Clicked; };
+    hooks.tap = [&runtime](platform::GameObject* node) {
+      return runtime.scene().Tap(node) == platform::TapResult::Clicked;
+    };
     hooks.back = [&runtime] { runtime.input().PressKey(platform::KeyCode::Escape); };
     hooks.focus = [&runtime](bool on) { runtime.SetApplicationFocus(on); };
     hooks.currentState = [mainScene]() -> std::string {
@@ -293,12 +303,13 @@ int main(int argc, char** argv) {
       const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       if (!script->Step(now) && !options.secondsGiven) break;
     }
-    if (options.seconds >= 0 && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >=
-                                    options.seconds)
+    if (options.seconds >= 0 &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= options.seconds)
       break;
     runtime.Tick();
     if (tracer) tracer->EndOfFrame();
-    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    next +=
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     std::this_thread::sleep_until(next);
   }
   if (options.dump && mainScene()) DumpTree(*mainScene()->canvas(), std::cout);

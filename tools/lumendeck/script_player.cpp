@@ -8,8 +8,8 @@
 
 namespace {
 
-const char* const kActions[] = {"tap",          "type", "back",     "focus", "wait", "deeplink", "push",
-                                "expect-state", "dump", "keyboard", "open"};
+const char* const kActions[] = {"tap",  "type",         "back", "focus",    "wait", "deeplink",
+                                "push", "expect-state", "dump", "keyboard", "open"};
 
 std::string Trim(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r");

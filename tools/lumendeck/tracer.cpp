@@ -1,9 +1,9 @@
 #include "tracer.h"
 
 #include "app/host/game_manager.h"
-#include "app/states/state_registry.h"
-#include "app/states/abstract_game_state.h"
 #include "app/popups/ui_popup_default.h"
+#include "app/states/abstract_game_state.h"
+#include "app/states/state_registry.h"
 #include "app/views/ui_toast_message.h"
 #include "core/webview/web_request.h"
 #include "net/http_connector.h"
@@ -19,14 +19,17 @@ Tracer::Tracer(std::function<GameManager*()> host, std::ostream& out) : host_(st
     out_.flush();
   });
   HttpConnector::Instance().OnFinished().Subscribe(lifetime(), [this](const HttpConnector::Finished& f) {
-    if (!f.failure.empty()) out_ << "request " << f.path << " failed " << f.failure << "\n";
-    else out_ << "request " << f.path << " " << f.status << " err=" << f.err << "\n";
+    if (!f.failure.empty())
+      out_ << "request " << f.path << " failed " << f.failure << "\n";
+    else
+      out_ << "request " << f.path << " " << f.status << " err=" << f.err << "\n";
     out_.flush();
   });
   WebRequest::OnFinished().Subscribe(lifetime(), [this](const WebRequest::Finished& f) {
     if (f.response.outcome != WireResponse::Outcome::Response)
       out_ << "download " << f.url << " failed " << platform::OutcomeName(f.response.outcome) << "\n";
-    else out_ << "download " << f.url << " " << f.response.status << "\n";
+    else
+      out_ << "download " << f.url << " " << f.response.status << "\n";
     out_.flush();
   });
 }
@@ -49,7 +52,8 @@ void Tracer::Scan(platform::GameObject* panel, const char* kind) {
       shown_.insert(child);
     } else if (auto* toast = child->GetComponent<UI::UI_Toast_Message>()) {
       const bool single = toast->objSingleMessage && toast->objSingleMessage->activeSelf();
-      std::string text = single ? toast->textSingleMessage->text : toast->textTitle->text + " " + toast->textMessage->text;
+      std::string text =
+          single ? toast->textSingleMessage->text : toast->textTitle->text + " " + toast->textMessage->text;
       out_ << "toast " << text << "\n";
       shown_.insert(child);
     }

@@ -5,11 +5,14 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/game_object.h"
 
-void CameraResolution::UpdateResolution() { platform::Runtime::Instance().device().SetResolution(kWidth, kHeight, true); }
+void CameraResolution::UpdateResolution() {
+  platform::Runtime::Instance().device().SetResolution(kWidth, kHeight, true);
+}
 
 void CameraResolution::OnEnable() {
   auto* camera = gameObject().GetComponent<platform::Camera>();
   if (!camera) return;
-  preCull_ = camera->onPreCull().SubscribeUntil(
-      Ref(), [](platform::Camera& cam) { cam.Clear(true, true, platform::Color{0, 0, 0, 1}); });
+  preCull_ = camera->onPreCull().SubscribeUntil(Ref(), [](platform::Camera& cam) {
+    cam.Clear(true, true, platform::Color{0, 0, 0, 1});
+  });
 }

@@ -13,8 +13,8 @@ void ModesController::Awake() {
   keyboard.OnHeightChanged().Subscribe(lifetime(), [this](int height) { OnKeyboardHeightChanged(height); });
   if (!resizeVerticalInputField) return;
   resizeVerticalInputField->OnBeginEdit().Subscribe(lifetime(), [this] { OnBeginEdit(); });
-  resizeVerticalInputField->OnSizeChanged().Subscribe(lifetime(),
-                                                      [this](platform::Vector2 size) { OnResizeVerticalSizeChanged(size); });
+  resizeVerticalInputField->OnSizeChanged().Subscribe(
+      lifetime(), [this](platform::Vector2 size) { OnResizeVerticalSizeChanged(size); });
   resizeVerticalInputField->OnEndEdit().Subscribe(
       lifetime(), [this](const std::string& text, platform::EndEditReason reason) { OnEndEdit(text, reason); });
 }
@@ -70,7 +70,8 @@ bool ModesController::ResizeStep() {
   const std::optional<float> bottom = AbsoluteBottom();
   if (!on || !bottom) return false;
   platform::Vector2& position = resizeVerticalInputField->transform().anchoredPosition;
-  position.y = position.y + offsetHeight + BottomBarHeight + static_cast<float>(keyboardHeight) / on->scaleFactor() - *bottom;
+  position.y =
+      position.y + offsetHeight + BottomBarHeight + static_cast<float>(keyboardHeight) / on->scaleFactor() - *bottom;
   return true;
 }
 

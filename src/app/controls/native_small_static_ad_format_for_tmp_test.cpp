@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "core/agents/google_mobile_ads_agent.h"
 #include "core/assets/asset_info.h"
 #include "core/assets/asset_manager.h"
 #include "core/config/contents_config.h"
-#include "core/agents/google_mobile_ads_agent.h"
 #include "core/texts/txt_mgr.h"
 #include "platform/device/ads.h"
 #include "testing/test_host.h"

@@ -85,7 +85,8 @@ std::unique_ptr<GameObject> UI_Common_Tab_Bar::BuildTemplate(eSelectedFxType loo
   for (int i = 0; i < tabCount; ++i) {
     GameObject* tab = GameObject::Create("Tab_" + std::to_string(i), root.get());
     tab->transform().sizeDelta = kTabSize;
-    tab->transform().anchoredPosition = {(static_cast<float>(i) - static_cast<float>(tabCount - 1) / 2) * kTabSize.x, 0};
+    tab->transform().anchoredPosition = {(static_cast<float>(i) - static_cast<float>(tabCount - 1) / 2) * kTabSize.x,
+                                         0};
     tab->AddComponent<platform::Image>();
     auto* button = tab->AddComponent<platform::Button>();
     auto label = [](const char* name, GameObject* parent) {

@@ -94,37 +94,62 @@ TEST_F(TabBarTest, Guards) {
   } cases[] = {
       {"the selected tab tapped again", {}, [](TabBarTest& t, UI_Common_Tab_Bar* b) { t.TapTab(b, 0); }, {}, 0},
       {"SetIndex to the selected tab", {}, [](TabBarTest&, UI_Common_Tab_Bar* b) { b->SetIndex(0, true); }, {}, 0},
-      {"tap while disabled", {}, [](TabBarTest& t, UI_Common_Tab_Bar* b) {
+      {"tap while disabled",
+       {},
+       [](TabBarTest& t, UI_Common_Tab_Bar* b) {
          b->SetDisable(true);
          t.TapTab(b, 1);
-       }, {}, 0},
-      {"disabled from the template skips the first selection", [](UI_Common_Tab_Bar& b) { b.SetDisable(true); },
-       [](TabBarTest&, UI_Common_Tab_Bar*) {}, {}, -1},
-      {"SetIndex while disabled", {}, [](TabBarTest&, UI_Common_Tab_Bar* b) {
+       },
+       {},
+       0},
+      {"disabled from the template skips the first selection",
+       [](UI_Common_Tab_Bar& b) { b.SetDisable(true); },
+       [](TabBarTest&, UI_Common_Tab_Bar*) {},
+       {},
+       -1},
+      {"SetIndex while disabled",
+       {},
+       [](TabBarTest&, UI_Common_Tab_Bar* b) {
          b->SetDisable(true);
          b->SetIndex(2, true);
-       }, {}, 0},
-      {"ForceSetIndex while disabled", {}, [](TabBarTest&, UI_Common_Tab_Bar* b) {
+       },
+       {},
+       0},
+      {"ForceSetIndex while disabled",
+       {},
+       [](TabBarTest&, UI_Common_Tab_Bar* b) {
          b->SetDisable(true);
          b->ForceSetIndex(2, true, [] {});
-       }, {{2, 0, true}}, 2},
-      {"ForceClickTab on the selected tab", {}, [](TabBarTest&, UI_Common_Tab_Bar* b) {
-         b->ForceClickTab(0, true, [] {});
-       }, {{0, 0, true}}, 0},
-      {"ForceSetIndex without the event", {}, [](TabBarTest&, UI_Common_Tab_Bar* b) {
-         b->ForceSetIndex(1, false, nullptr);
-       }, {}, 1},
+       },
+       {{2, 0, true}},
+       2},
+      {"ForceClickTab on the selected tab",
+       {},
+       [](TabBarTest&, UI_Common_Tab_Bar* b) { b->ForceClickTab(0, true, [] {}); },
+       {{0, 0, true}},
+       0},
+      {"ForceSetIndex without the event",
+       {},
+       [](TabBarTest&, UI_Common_Tab_Bar* b) { b->ForceSetIndex(1, false, nullptr); },
+       {},
+       1},
       {"SetIndex without the event", {}, [](TabBarTest&, UI_Common_Tab_Bar* b) { b->SetIndex(1, false); }, {}, 1},
-      {"InitIndex after another tab", {}, [](TabBarTest& t, UI_Common_Tab_Bar* b) {
+      {"InitIndex after another tab",
+       {},
+       [](TabBarTest& t, UI_Common_Tab_Bar* b) {
          t.TapTab(b, 2);
          b->InitIndex();
-       }, {{2, 0, false}}, 0},
+       },
+       {{2, 0, false}},
+       0},
       {"repeated select reports the selected tab again",
        [](UI_Common_Tab_Bar& b) { b.isRepeatedSelect = true; },
        [](TabBarTest& t, UI_Common_Tab_Bar* b) {
          t.TapTab(b, 0);
          t.TapTab(b, 0);
-       }, {{0, 0, false}, {0, 0, false}}, 0},
+       },
+       {{0, 0, false}, {0, 0, false}},
+       0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -180,9 +205,7 @@ TEST_F(TabBarTest, SetTextNeedsOneNamePerTab) {
 
 TEST_F(TabBarTest, ABarWithoutTabsOfItsLookIsRefused) {
   // Object-swap tabs only, but the recolour look chosen.
-  UI_Common_Tab_Bar* bar = Make(Fx::ObjectOnOff, [](UI_Common_Tab_Bar& b) {
-    b.selectedFxType = Fx::ColorChange;
-  });
+  UI_Common_Tab_Bar* bar = Make(Fx::ObjectOnOff, [](UI_Common_Tab_Bar& b) { b.selectedFxType = Fx::ColorChange; });
   EXPECT_TRUE(log_.ContainsError("Tab setting is wrong~!"));
   EXPECT_EQ(bar->TabIndex(), -1);
   bar->selectedFxType = Fx::ObjectOnOff;

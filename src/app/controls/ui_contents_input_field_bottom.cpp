@@ -29,7 +29,8 @@ void UI_Contents_InputField_Bottom::Awake() {
     inputField->nativeInput->OnSizeChanged().Subscribe(lifetime(), [this](platform::Vector2 size) {
       if (rtfFrontBg) UI_Contents_InputField::FitFrontBg(*rtfFrontBg, size);
     });
-  if (inputField) inputField->OnValueChanged().Subscribe(lifetime(), [this](const std::string& text) { ShowCount(text); });
+  if (inputField)
+    inputField->OnValueChanged().Subscribe(lifetime(), [this](const std::string& text) { ShowCount(text); });
   if (ojbBlockBg) ojbBlockBg->SetActive(true);
 }
 

@@ -21,7 +21,8 @@ class UIContentsInputFieldBottomTest : public ::testing::Test {
     GameObject* canvas = GameObject::Create("Canvas", &runtime_.scene().root());
     canvas->AddComponent<platform::Canvas>();
     canvas->AddComponent<platform::CanvasScaler>()->Apply(1080, 2400);
-    block_ = canvas->Adopt(UI_Contents_InputField_Bottom::BuildTemplate())->GetComponent<UI_Contents_InputField_Bottom>();
+    block_ =
+        canvas->Adopt(UI_Contents_InputField_Bottom::BuildTemplate())->GetComponent<UI_Contents_InputField_Bottom>();
   }
   platform::NativeInputField& native() { return *block_->InputField()->nativeInput; }
 
@@ -37,11 +38,7 @@ TEST_F(UIContentsInputFieldBottomTest, TheCounterShowsLengthAndLimitAfterEveryCh
     std::string typed, counter;
   };
   const Case cases[] = {
-      {"가나다", "3/100"},
-      {"가나다😀", "5/100"},
-      {"가", "1/100"},
-      {"", "0/100"},
-      {std::string(120, 'a'), "100/100"},
+      {"가나다", "3/100"}, {"가나다😀", "5/100"}, {"가", "1/100"}, {"", "0/100"}, {std::string(120, 'a'), "100/100"},
   };
   for (const Case& c : cases) {
     native().Type(c.typed);

@@ -36,18 +36,15 @@ class MainMenuBarTest : public ::testing::Test {
   // Every element the layouts switch, by the name of its flag.
   std::map<std::string, GameObject*> Elements() const {
     auto go = [](platform::Component* c) { return c ? &c->gameObject() : nullptr; };
-    return {{"logo", go(bar_->imgLeftLogo)},      {"search", go(bar_->btnSearch)},
-            {"store", go(bar_->btnStore)},        {"menu", go(bar_->btnMenu)},
-            {"back", go(bar_->btnBack)},          {"title", go(bar_->txtTitle)},
-            {"novel", bar_->objNovelTitle},       {"right", go(bar_->btnRightText)},
-            {"tmp", go(bar_->btnRegisterTmp)},    {"add", go(bar_->btnAddNovel)},
-            {"info", go(bar_->btnInfo)},          {"bookmark", go(bar_->btnBookMark)},
-            {"favorite", go(bar_->btnFavorite)},  {"prev", go(bar_->btnPrev)},
-            {"next", go(bar_->btnNext)},          {"alarm", go(bar_->btnAlarm)},
-            {"complete", bar_->objComplete},      {"talk", bar_->objTalkAlarm},
-            {"random", go(bar_->btnRandom)},      {"refresh", go(bar_->btnRefresh)},
-            {"settings", go(bar_->btnSettings)},  {"close", go(bar_->btnClose)},
-            {"stepHeader", bar_->objStepHeader}};
+    return {
+        {"logo", go(bar_->imgLeftLogo)},     {"search", go(bar_->btnSearch)},    {"store", go(bar_->btnStore)},
+        {"menu", go(bar_->btnMenu)},         {"back", go(bar_->btnBack)},        {"title", go(bar_->txtTitle)},
+        {"novel", bar_->objNovelTitle},      {"right", go(bar_->btnRightText)},  {"tmp", go(bar_->btnRegisterTmp)},
+        {"add", go(bar_->btnAddNovel)},      {"info", go(bar_->btnInfo)},        {"bookmark", go(bar_->btnBookMark)},
+        {"favorite", go(bar_->btnFavorite)}, {"prev", go(bar_->btnPrev)},        {"next", go(bar_->btnNext)},
+        {"alarm", go(bar_->btnAlarm)},       {"complete", bar_->objComplete},    {"talk", bar_->objTalkAlarm},
+        {"random", go(bar_->btnRandom)},     {"refresh", go(bar_->btnRefresh)},  {"settings", go(bar_->btnSettings)},
+        {"close", go(bar_->btnClose)},       {"stepHeader", bar_->objStepHeader}};
   }
   std::set<std::string> Shown() const {
     std::set<std::string> shown;

@@ -30,9 +30,8 @@ void UI_Contents_Modal_Menu::Awake() {
       gameObject().SetActive(false);
       if (onHide) onHide();
     });
-  platform::MessageBroker::Default().Receive<StateChangedMessage>(lifetime(), [this](const StateChangedMessage&) {
-    Hide();
-  });
+  platform::MessageBroker::Default().Receive<StateChangedMessage>(lifetime(),
+                                                                  [this](const StateChangedMessage&) { Hide(); });
 }
 
 void UI_Contents_Modal_Menu::Init(IGameUI* ui) {

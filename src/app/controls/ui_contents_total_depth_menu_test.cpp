@@ -27,9 +27,12 @@ class TotalDepthMenuTest : public ::testing::Test {
     friend bool operator==(const Shown&, const Shown&) = default;
   };
   Shown Now() const {
-    return {bar_->txtLeftTitle->gameObject().activeSelf(), bar_->txtCenterTitle->gameObject().activeSelf(),
-            bar_->objIconTitle->activeSelf(),           bar_->imgIconTitle->gameObject().activeSelf(),
-            bar_->objMessageIcon->activeSelf(),         bar_->btnClose->gameObject().activeSelf()};
+    return {bar_->txtLeftTitle->gameObject().activeSelf(),
+            bar_->txtCenterTitle->gameObject().activeSelf(),
+            bar_->objIconTitle->activeSelf(),
+            bar_->imgIconTitle->gameObject().activeSelf(),
+            bar_->objMessageIcon->activeSelf(),
+            bar_->btnClose->gameObject().activeSelf()};
   }
 
   testhost::TestHost host_;
@@ -42,19 +45,24 @@ TEST_F(TotalDepthMenuTest, EachTitleFormShowsItsOwnPartsAndKeepsTheRest) {
     std::function<void(UI_Contents_TotalDepthMenu&)> set;
     Shown shown;
   } cases[] = {
-      {"left without close", [](auto& b) { b.SetData_LeftTextTitleOnly("제목", false); },
+      {"left without close",
+       [](auto& b) { b.SetData_LeftTextTitleOnly("제목", false); },
        {true, false, false, true, false, false}},
-      {"centre keeps close hidden", [](auto& b) { b.SetData_CenterTextTitleOnly("가운데"); },
+      {"centre keeps close hidden",
+       [](auto& b) { b.SetData_CenterTextTitleOnly("가운데"); },
        {false, true, false, true, false, false}},
-      {"left with close", [](auto& b) { b.SetData_LeftTextTitleOnly("제목", true); },
+      {"left with close",
+       [](auto& b) { b.SetData_LeftTextTitleOnly("제목", true); },
        {true, false, false, true, false, true}},
-      {"centre keeps close shown", [](auto& b) { b.SetData_CenterTextTitleOnly("가운데"); },
+      {"centre keeps close shown",
+       [](auto& b) { b.SetData_CenterTextTitleOnly("가운데"); },
        {false, true, false, true, false, true}},
-      {"message icon", [](auto& b) { b.SetData_TextWithMessageIcon("메시지"); },
+      {"message icon",
+       [](auto& b) { b.SetData_TextWithMessageIcon("메시지"); },
        {false, false, true, false, true, true}},
-      {"icon keeps the icon image and message icon as they were", [](auto& b) {
-         b.SetData_TextWithIcon("아이콘", "icon_book");
-       }, {false, false, true, false, true, true}},
+      {"icon keeps the icon image and message icon as they were",
+       [](auto& b) { b.SetData_TextWithIcon("아이콘", "icon_book"); },
+       {false, false, true, false, true, true}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

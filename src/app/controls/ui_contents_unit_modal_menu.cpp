@@ -21,8 +21,8 @@ constexpr platform::Vector2 kNewPlace{200, 20};
 constexpr platform::Vector2 kNewSize{16, 16};
 
 constexpr std::array<const char*, 14> kIconNames{
-    "icon_edit", "icon_setting", "icon_share",  "icon_warn",   "icon_out",  "icon_change", "icon_give",
-    "icon_delete_modal", "icon_pin", "icon_unpin", "icon_achieve", "icon_mail", "icon_alarm", "icon_decorate"};
+    "icon_edit",         "icon_setting", "icon_share", "icon_warn",    "icon_out",  "icon_change", "icon_give",
+    "icon_delete_modal", "icon_pin",     "icon_unpin", "icon_achieve", "icon_mail", "icon_alarm",  "icon_decorate"};
 
 }  // namespace
 

@@ -162,7 +162,8 @@ TEST_F(UITextFlowTest, DisablingAtAnyStepPutsTheLabelBackAndEnablingStartsOver) 
     std::function<void()> reach;
   };
   const Case cases[] = {
-      {"waiting to come on screen", [this] {
+      {"waiting to come on screen",
+       [this] {
          PageOffScreen(true);
          host_.RunFor(0.5);
        }},

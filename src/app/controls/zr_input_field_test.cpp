@@ -99,7 +99,8 @@ TEST_F(ZRInputFieldTest, PropertiesReadAndWriteTheNativeControl) {
   field_->Select();
   EXPECT_TRUE(native().isFocused());
   std::vector<platform::EndEditReason> ends;
-  field_->OnEndEdit().Subscribe(lifetime_, [&ends](const std::string&, platform::EndEditReason r) { ends.push_back(r); });
+  field_->OnEndEdit().Subscribe(lifetime_,
+                                [&ends](const std::string&, platform::EndEditReason r) { ends.push_back(r); });
   field_->SetInputEnabled(false);
   EXPECT_FALSE(field_->InputEnabled());
   EXPECT_EQ(ends, (std::vector<platform::EndEditReason>{platform::EndEditReason::ProgrammaticDeselect}));

@@ -32,9 +32,9 @@ void ZRVideoPlayer::Load(const std::string& url, std::string data, bool reverse)
   }
   isReady = true;
   player->source = platform::VideoPlayer::Source::Url;
-  auto target = std::make_shared<platform::RenderTexture>(reverse ? sizeHeight : sizeWidth,
-                                                          reverse ? sizeWidth : sizeHeight, kTargetDepthBits,
-                                                          platform::Texture::Format::ARGB32, true);
+  auto target =
+      std::make_shared<platform::RenderTexture>(reverse ? sizeHeight : sizeWidth, reverse ? sizeWidth : sizeHeight,
+                                                kTargetDepthBits, platform::Texture::Format::ARGB32, true);
   target->name = "VideoTarget";
   target_ = target;
   player->targetTexture = target;

@@ -13,8 +13,8 @@ namespace {
 
 // The sprites of the common atlas: toast icons, grade badges, rank medals and the action-menu icons.
 std::vector<std::string> CommonSprites() {
-  std::vector<std::string> names = {"icon_book",     "icon_present_page1", "icon_questionface", "icon_okayface",
-                                    "icon_sadface",  "icon_banners6",      "image_user_gold",   "image_user_silver",
+  std::vector<std::string> names = {"icon_book",         "icon_present_page1", "icon_questionface", "icon_okayface",
+                                    "icon_sadface",      "icon_banners6",      "image_user_gold",   "image_user_silver",
                                     "image_user_bronze", "image_user_after"};
   for (int i = 1; i <= 11; ++i) names.push_back("userlevel_" + std::to_string(i));
   names.push_back("world_lv1");

@@ -1,34 +1,30 @@
 #include "app/host/game_manager.h"
 
-#include "core/world/globals.h"
-#include "core/utilities/utilities.h"
-
-#include "core/webview/web_request.h"
-
-#include "core/assets/asset_info.h"
-
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "app/states/abstract_game_state.h"
-#include "app/states/state_registry.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_common_b.h"
+#include "app/states/abstract_game_state.h"
+#include "app/states/state_registry.h"
 #include "app/views/ui_toast_message.h"
+#include "core/agents/firebase_agent.h"
+#include "core/assets/asset_info.h"
+#include "core/assets/asset_manager.h"
+#include "core/boot/state_init.h"
 #include "core/config/app_config.h"
 #include "core/config/app_version.h"
-#include "core/assets/asset_manager.h"
 #include "core/config/contents_config.h"
-#include "core/world/deep_link_query.h"
-#include "core/world/dynamic_link_data.h"
-#include "core/agents/firebase_agent.h"
 #include "core/sign_in/pass_auth.h"
 #include "core/sign_in/state_login.h"
-#include "core/boot/state_init.h"
 #include "core/texts/txt_mgr.h"
+#include "core/utilities/utilities.h"
+#include "core/webview/web_request.h"
+#include "core/world/deep_link_query.h"
+#include "core/world/dynamic_link_data.h"
+#include "core/world/globals.h"
 #include "core/world/world.h"
 #include "economy/state_shop_coins.h"
 #include "home/state_main.h"
@@ -89,13 +85,12 @@ void GameManager::Awake() {
   platform::GameObject& root = Runtime::Instance().scene().root();
   if (!root.Find(kAttributionObjectName)) platform::GameObject::Create(kAttributionObjectName, &root);
 
-  FirebaseAgent::Initialize(*this, BindToOwner<const std::string&>(Ref(), [this](const std::string& url) {
-    OnDynamicLink(url);
-  }));
+  FirebaseAgent::Initialize(
+      *this, BindToOwner<const std::string&>(Ref(), [this](const std::string& url) { OnDynamicLink(url); }));
   if (!world_) world_ = std::make_unique<World>(*this);
   // Not awaited; the report service is set up whatever the answer.
-  onlineServices_ = std::make_unique<platform::LocalOnlineServices>(
-      platform::EventJournal::InDataFolder("online_services.jsonl"));
+  onlineServices_ =
+      std::make_unique<platform::LocalOnlineServices>(platform::EventJournal::InDataFolder("online_services.jsonl"));
   onlineServices_->Initialize(kOnlineServicesEnvironment);
   HttpConnector::Instance().SetVerifyKey(settings_.snsauth);
   Utilities::SetCipherKey(settings_.cipherKey);
@@ -143,7 +138,8 @@ platform::Routine GameManager::JobDownloadContentsConfig(platform::TaskSource<pl
   }
   auto config = std::make_shared<ContentsConfig>(std::move(*read));
   if (config->config.networkTimeOut >= 1) PelkoNetwork::Transaction::TimeOut = config->config.networkTimeOut;
-  if (config->config.editorImgHeightMax < kEditorImgHeightFloor) config->config.editorImgHeightMax = kEditorImgHeightFloor;
+  if (config->config.editorImgHeightMax < kEditorImgHeightFloor)
+    config->config.editorImgHeightMax = kEditorImgHeightFloor;
   contentsConfig_ = std::move(config);
   done.SetResult({});
 }
@@ -331,8 +327,10 @@ bool GameManager::HasPromotions() {
     if (!promotion.is_show) continue;
     for (int i = static_cast<int>(saveDataList_.size()) - 1; i >= 0; --i) {
       if (saveDataList_[i].key != promotion.key) continue;
-      if (saveDataList_[i].day == today) promotion.is_show = false;
-      else saveDataList_.erase(saveDataList_.begin() + i);
+      if (saveDataList_[i].day == today)
+        promotion.is_show = false;
+      else
+        saveDataList_.erase(saveDataList_.begin() + i);
     }
   }
   for (const auto& promotion : contentsConfig_->promotions.data)
@@ -430,28 +428,39 @@ std::shared_ptr<platform::Sprite> GameManager::GetUserGradeSprite(int level) {
 
 std::shared_ptr<platform::Sprite> GameManager::GetWorldGradeSprite(int level) {
   std::string name;
-  if (level >= 10 && level <= 99) name = platform::text::Format("world_lv{0}", (level / 10) * 10);
-  else if (level == 100) name = "world_lv100";
-  else if (level >= 1 && level <= 9) name = "world_lv1";
+  if (level >= 10 && level <= 99)
+    name = platform::text::Format("world_lv{0}", (level / 10) * 10);
+  else if (level == 100)
+    name = "world_lv100";
+  else if (level >= 1 && level <= 9)
+    name = "world_lv1";
   return GetSprite(name);
 }
 
 std::shared_ptr<platform::Sprite> GameManager::GetUserRankSprite(int rank) {
   switch (rank) {
-    case 1: return GetSprite("image_user_gold");
-    case 2: return GetSprite("image_user_silver");
-    case 3: return GetSprite("image_user_bronze");
-    default: return GetSprite("image_user_after");
+    case 1:
+      return GetSprite("image_user_gold");
+    case 2:
+      return GetSprite("image_user_silver");
+    case 3:
+      return GetSprite("image_user_bronze");
+    default:
+      return GetSprite("image_user_after");
   }
 }
 
 platform::Color GameManager::GetRankBgColor(int rank) {
   constexpr float kAlpha = 0.8f;
   switch (rank) {
-    case 1: return {255 / 255.f, 220 / 255.f, 132 / 255.f, kAlpha};
-    case 2: return {192 / 255.f, 198 / 255.f, 211 / 255.f, kAlpha};
-    case 3: return {240 / 255.f, 135 / 255.f, 69 / 255.f, kAlpha};
-    default: return {1, 1, 1, kAlpha};
+    case 1:
+      return {255 / 255.f, 220 / 255.f, 132 / 255.f, kAlpha};
+    case 2:
+      return {192 / 255.f, 198 / 255.f, 211 / 255.f, kAlpha};
+    case 3:
+      return {240 / 255.f, 135 / 255.f, 69 / 255.f, kAlpha};
+    default:
+      return {1, 1, 1, kAlpha};
   }
 }
 
@@ -570,7 +579,6 @@ platform::Routine GameManager::JobToastLoop() {
     co_await queued;
     sToastMessage toast = std::move(toastMessages_.front());
     toastMessages_.pop_front();
-    co_await uiToastMessage->Show(toast.type, toast.title, toast.message, toast.duration, toast.onShow,
-                                  toast.onClose);
+    co_await uiToastMessage->Show(toast.type, toast.title, toast.message, toast.duration, toast.onShow, toast.onClose);
   }
 }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/host/i_game.h"
-#include "app/states/state_machine.h"
 #include "app/host/ui_manager.h"
 #include "app/host/user_report_queue.h"
+#include "app/states/state_machine.h"
 #include "core/config/client_settings.h"
 #include "platform/scene/component.h"
 #include "platform/scene/view_template.h"
@@ -119,7 +119,9 @@ class GameManager : public platform::Component,
   bool IsChanging() const override { return states_->IsChanging(); }
   bool IsCurrent(EGameState id) const override { return states_->IsCurrent(id); }
   bool IsCurrent(const GameState::AbstractGameState* state) const override { return states_->IsCurrent(state); }
-  std::vector<StatePtr> GetAllStates(bool includeCurrent) const override { return states_->GetAllStates(includeCurrent); }
+  std::vector<StatePtr> GetAllStates(bool includeCurrent) const override {
+    return states_->GetAllStates(includeCurrent);
+  }
   int StateStackCount(EGameState id) const override { return states_->StateStackCount(id); }
   bool HasState(const std::type_info& type) const override { return states_->HasState(type); }
   using IGameState::ChangeStateAsync;
@@ -225,22 +227,17 @@ class GameManager : public platform::Component,
   platform::GameObject* GetUI(UIHeader::EName name) override { return ui_->GetUI(name); }
   platform::GameObject* GetUILoaded(UIHeader::EName name) override { return ui_->GetUILoaded(name); }
   platform::GameObject* GetUIByTypeName(std::string_view typeName) override { return ui_->GetUIByTypeName(typeName); }
-  void GetUIAsyncByTypeName(std::string_view typeName,
-                            std::function<void(platform::GameObject*)> onComplete) override {
+  void GetUIAsyncByTypeName(std::string_view typeName, std::function<void(platform::GameObject*)> onComplete) override {
     ui_->GetUIAsyncByTypeName(typeName, std::move(onComplete));
   }
-  platform::GameObject* ShowUIByTypeName(std::string_view typeName) override {
-    return ui_->ShowUIByTypeName(typeName);
-  }
+  platform::GameObject* ShowUIByTypeName(std::string_view typeName) override { return ui_->ShowUIByTypeName(typeName); }
   void HideUIByTypeName(std::string_view typeName) override { ui_->HideUIByTypeName(typeName); }
   void DestroyUIByTypeName(std::string_view typeName) override { ui_->DestroyUIByTypeName(typeName); }
   void PopUIByKey(const std::string& key, platform::RectTransform* parent, bool initialize,
                   std::function<void(platform::GameObject*)> onComplete) override {
     ui_->PopUIByKey(key, parent, initialize, std::move(onComplete));
   }
-  std::vector<platform::GameObject*> PoppedObjects(const std::string& key) override {
-    return ui_->PoppedObjects(key);
-  }
+  std::vector<platform::GameObject*> PoppedObjects(const std::string& key) override { return ui_->PoppedObjects(key); }
   UIManager& uiManager() { return *ui_; }
   std::shared_ptr<platform::Texture> GetTexture(const std::string& name) const { return ui_->GetTexture(name); }
 

@@ -4,15 +4,15 @@
 
 #include <optional>
 
-#include "app/states/abstract_game_state.h"
 #include "app/host/main_scene.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
-#include "core/webview/ui_popup_webview.h"
+#include "app/states/abstract_game_state.h"
 #include "core/assets/asset_manager.h"
 #include "core/config/contents_config.h"
 #include "core/sign_in/state_login.h"
 #include "core/texts/txt_mgr.h"
+#include "core/webview/ui_popup_webview.h"
 #include "core/world/world.h"
 #include "economy/state_shop_coins.h"
 #include "platform/scene/widgets.h"
@@ -132,8 +132,8 @@ TEST(GameManagerAdultContentTest, GateAnswersAndExplainsARefusal) {
       {"signed out", true, std::nullopt, "남", false, "Popup_Alert_Adult_2", ePopupBtnType::YesOrNo, "Btn_Login",
        "Popup_cancel"},
       // Signed out, the empty nickname of the stored record is nobody's.
-      {"signed out, owner without a name", true, std::nullopt, "", false, "Popup_Alert_Adult_2",
-       ePopupBtnType::YesOrNo, "Btn_Login", "Popup_cancel"},
+      {"signed out, owner without a name", true, std::nullopt, "", false, "Popup_Alert_Adult_2", ePopupBtnType::YesOrNo,
+       "Btn_Login", "Popup_cancel"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -309,22 +309,56 @@ TEST(GameManagerPromotionTest, DayChecksHideTodaysPromotionsAndDropOlderRecords)
     const char* written;
   };
   const Case cases[] = {
-      {"checked today", Day(2026, 12, 26), R"({"datas":[{"key":1,"day":26}]})", {Promo(1, true)}, false, {false},
+      {"checked today",
+       Day(2026, 12, 26),
+       R"({"datas":[{"key":1,"day":26}]})",
+       {Promo(1, true)},
+       false,
+       {false},
        R"({"datas":[{"key":1,"day":26}]})"},
-      {"checked another day", Day(2026, 12, 26), R"({"datas":[{"key":1,"day":25}]})", {Promo(1, true)}, true,
-       {true}, R"({"datas":[]})"},
+      {"checked another day",
+       Day(2026, 12, 26),
+       R"({"datas":[{"key":1,"day":25}]})",
+       {Promo(1, true)},
+       true,
+       {true},
+       R"({"datas":[]})"},
       // Only the day of the month is compared.
-      {"checked on the same day of an earlier month", Day(2027, 1, 5), R"({"datas":[{"key":1,"day":5}]})",
-       {Promo(1, true)}, false, {false}, R"({"datas":[{"key":1,"day":5}]})"},
-      {"checked the day after", Day(2027, 1, 6), R"({"datas":[{"key":1,"day":5}]})", {Promo(1, true)}, true,
-       {true}, R"({"datas":[]})"},
-      {"only the checked one hides", Day(2026, 12, 26), R"({"datas":[{"key":1,"day":26},{"key":3,"day":20}]})",
-       {Promo(1, true), Promo(2, true)}, true, {false, true}, R"({"datas":[{"key":1,"day":26},{"key":3,"day":20}]})"},
-      {"today's record stays, older ones of the key go", Day(2026, 12, 26),
-       R"({"datas":[{"key":1,"day":20},{"key":1,"day":26},{"key":1,"day":25}]})", {Promo(1, true)}, false, {false},
+      {"checked on the same day of an earlier month",
+       Day(2027, 1, 5),
+       R"({"datas":[{"key":1,"day":5}]})",
+       {Promo(1, true)},
+       false,
+       {false},
+       R"({"datas":[{"key":1,"day":5}]})"},
+      {"checked the day after",
+       Day(2027, 1, 6),
+       R"({"datas":[{"key":1,"day":5}]})",
+       {Promo(1, true)},
+       true,
+       {true},
+       R"({"datas":[]})"},
+      {"only the checked one hides",
+       Day(2026, 12, 26),
+       R"({"datas":[{"key":1,"day":26},{"key":3,"day":20}]})",
+       {Promo(1, true), Promo(2, true)},
+       true,
+       {false, true},
+       R"({"datas":[{"key":1,"day":26},{"key":3,"day":20}]})"},
+      {"today's record stays, older ones of the key go",
+       Day(2026, 12, 26),
+       R"({"datas":[{"key":1,"day":20},{"key":1,"day":26},{"key":1,"day":25}]})",
+       {Promo(1, true)},
+       false,
+       {false},
        R"({"datas":[{"key":1,"day":26}]})"},
-      {"records of a promotion not shown are kept", Day(2026, 12, 26), R"({"datas":[{"key":1,"day":20}]})",
-       {Promo(1, false)}, false, {false}, R"({"datas":[{"key":1,"day":20}]})"},
+      {"records of a promotion not shown are kept",
+       Day(2026, 12, 26),
+       R"({"datas":[{"key":1,"day":20}]})",
+       {Promo(1, false)},
+       false,
+       {false},
+       R"({"datas":[{"key":1,"day":20}]})"},
       {"nothing stored", Day(2026, 12, 26), nullptr, {Promo(1, true)}, true, {true}, R"({"datas":[]})"},
       {"no promotions", Day(2026, 12, 26), nullptr, {}, false, {}, R"({"datas":[]})"},
   };
@@ -413,8 +447,10 @@ TEST(GameManagerDisplayTest, CanvasMatchesHeightOnlyAboveTheRatioLimit) {
     ASSERT_NE(gm.UICanvasScaler(), nullptr);
     EXPECT_EQ(gm.UICanvasScaler()->matchWidthOrHeight, c.match);
     const platform::Rect canvas = gm.CanvasRectTransform().rect();
-    if (c.match == 0) EXPECT_FLOAT_EQ(canvas.width, MainScene::kReferenceWidth);
-    else EXPECT_FLOAT_EQ(canvas.height, MainScene::kReferenceHeight);
+    if (c.match == 0)
+      EXPECT_FLOAT_EQ(canvas.width, MainScene::kReferenceWidth);
+    else
+      EXPECT_FLOAT_EQ(canvas.height, MainScene::kReferenceHeight);
   }
 }
 
@@ -438,7 +474,8 @@ TEST(GameManagerDisplayTest, NavigationBarIsMeasuredInCanvasUnitsAndOffsetsThePa
     platform::DeviceProfile device;
     device.nativeScreenHeightPx = c.nativeH;
     device.navigationBarPx = c.barPx;
-    TestHost host(ScreensOn(device, [&](platform::PreferenceStore& p) { p.SetInt(GameManager::kNaviBarPrefKey, c.pref); }));
+    TestHost host(
+        ScreensOn(device, [&](platform::PreferenceStore& p) { p.SetInt(GameManager::kNaviBarPrefKey, c.pref); }));
     GameManager& gm = host.host();
     EXPECT_FLOAT_EQ(gm.androidNavigationBarHeight(), c.measured);
     EXPECT_FLOAT_EQ(gm.AndroidNavigationBarHeight(), c.reported);
@@ -446,8 +483,10 @@ TEST(GameManagerDisplayTest, NavigationBarIsMeasuredInCanvasUnitsAndOffsetsThePa
     EXPECT_FLOAT_EQ(host.Find("UICanvas/PopupPanel")->transform().offsetMin().y, c.reported);
     EXPECT_FLOAT_EQ(host.Find("UICanvas/ContentsPanel")->transform().offsetMin().y, 0);
     EXPECT_FLOAT_EQ(host.Find("UICanvas/TopPanel")->transform().offsetMin().y, 0);
-    if (c.logged) EXPECT_TRUE(host.log().ContainsError(c.logged));
-    else EXPECT_FALSE(host.log().ContainsError("invalid nativeH!"));
+    if (c.logged)
+      EXPECT_TRUE(host.log().ContainsError(c.logged));
+    else
+      EXPECT_FALSE(host.log().ContainsError("invalid nativeH!"));
   }
 }
 
@@ -487,9 +526,8 @@ TEST(GameManagerDisplayTest, BottomOffsetFollowsTheSwitchAndNeedsAMeasuredBar) {
 TEST(GameManagerDisplayTest, StartUpPreparesTheDeviceAndReadsTheInflowRoute) {
   platform::DeviceProfile device;
   device.memoryMB = 4096;
-  TestHost host(ScreensOn(device, [](platform::PreferenceStore& p) {
-    p.SetString(GameManager::kInflowRoutePrefKey, "kakao_ad");
-  }));
+  TestHost host(ScreensOn(
+      device, [](platform::PreferenceStore& p) { p.SetString(GameManager::kInflowRoutePrefKey, "kakao_ad"); }));
   GameManager& gm = host.host();
   platform::LocalDevice& d = host.device();
   EXPECT_TRUE(d.runInBackground);
@@ -557,12 +595,10 @@ TEST_F(GameManagerPictureTest, GradeBadgesByLevel) {
     const char* world;
   };
   const Case cases[] = {
-      {0, "userlevel_1", "<none>"},          {1, "userlevel_1", "world_lv1"},
-      {9, "userlevel_1", "world_lv1"},       {10, "userlevel_2", "world_lv10"},
-      {57, "userlevel_6", "world_lv50"},     {99, "userlevel_10", "world_lv90"},
-      {100, "userlevel_11", "world_lv100"},  {101, "userlevel_11", "<none>"},
-      {109, "userlevel_11", "<none>"},       {110, "userlevel_11", "<none>"},
-      {250, "userlevel_11", "<none>"},
+      {0, "userlevel_1", "<none>"},         {1, "userlevel_1", "world_lv1"},   {9, "userlevel_1", "world_lv1"},
+      {10, "userlevel_2", "world_lv10"},    {57, "userlevel_6", "world_lv50"}, {99, "userlevel_10", "world_lv90"},
+      {100, "userlevel_11", "world_lv100"}, {101, "userlevel_11", "<none>"},   {109, "userlevel_11", "<none>"},
+      {110, "userlevel_11", "<none>"},      {250, "userlevel_11", "<none>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);

@@ -7,13 +7,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/host/user_report.h"
+#include "app/popups/popup_types.h"
 #include "app/states/e_game_state.h"
 #include "app/states/game_state_param.h"
-#include "app/popups/popup_types.h"
 #include "app/states/state_messages.h"
-#include "platform/runtime/task.h"
 #include "app/views/ui_header.h"
-#include "app/host/user_report.h"
+#include "platform/runtime/task.h"
 #include "platform/scene/widgets.h"
 
 namespace platform {
@@ -80,8 +80,8 @@ class IGameWorld : public virtual IGame {};
 
 class IGameUGS : public virtual IGame {
  public:
-  virtual void AddUserReport(eUserReportCategory category, const std::string& summary,
-                             const std::string& description, bool isAttachScreenshot) = 0;
+  virtual void AddUserReport(eUserReportCategory category, const std::string& summary, const std::string& description,
+                             bool isAttachScreenshot) = 0;
 };
 
 class IGameApplication : public virtual IGame {
@@ -128,8 +128,7 @@ class IGameState : public virtual IGame {
     DoChangeState(StateTypeOf<T>(), std::move(param));
   }
   template <class T>
-  void ChangeStateAsync(StateParamPtr param = nullptr, ChangeStateCallback onLoad = nullptr,
-                        bool savePrevious = true) {
+  void ChangeStateAsync(StateParamPtr param = nullptr, ChangeStateCallback onLoad = nullptr, bool savePrevious = true) {
     DoChangeStateAsync(StateTypeOf<T>(), std::move(param), std::move(onLoad), savePrevious, false);
   }
   virtual void ChangeStateAsync(const std::string& typeName, StateParamPtr param, ChangeStateCallback onLoad,
@@ -258,7 +257,8 @@ class IGameUI : public virtual IGame {
   virtual platform::GameObject* GetUI(UIHeader::EName name) = 0;
   virtual platform::GameObject* GetUILoaded(UIHeader::EName name) = 0;
   virtual platform::GameObject* GetUIByTypeName(std::string_view typeName) = 0;
-  virtual void GetUIAsyncByTypeName(std::string_view typeName, std::function<void(platform::GameObject*)> onComplete) = 0;
+  virtual void GetUIAsyncByTypeName(std::string_view typeName,
+                                    std::function<void(platform::GameObject*)> onComplete) = 0;
   virtual platform::GameObject* ShowUIByTypeName(std::string_view typeName) = 0;
   virtual void HideUIByTypeName(std::string_view typeName) = 0;
   virtual void DestroyUIByTypeName(std::string_view typeName) = 0;

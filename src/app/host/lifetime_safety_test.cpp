@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/states/abstract_game_state.h"
 #include "app/host/game_manager.h"
-#include "app/states/state_registry.h"
-#include "app/views/ui_base.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_b.h"
+#include "app/states/abstract_game_state.h"
+#include "app/states/state_registry.h"
+#include "app/views/ui_base.h"
 #include "net/http_connector.h"
 #include "platform/scene/widgets.h"
 #include "testing/test_host.h"
@@ -205,7 +205,7 @@ TEST_F(LifetimeSafetyTest, AReplyOfAnEarlierVisitIsNotDeliveredToTheNextVisit) {
   EXPECT_TRUE(Answer());  // the first visit's request
   EXPECT_EQ(seen_.replies, 0);
   if (host_.backend().CountSent(kPassPath) < 2) host_.RunFrames(3);  // a queue sends one at a time
-  EXPECT_TRUE(Answer());  // the second visit's
+  EXPECT_TRUE(Answer());                                             // the second visit's
   EXPECT_EQ(seen_.replies, 1);
   EXPECT_EQ(asking->lastReplyVisit, 2);
   EXPECT_EQ(asking->url, "https://pass.example/1");

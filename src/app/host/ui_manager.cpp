@@ -44,10 +44,14 @@ UIManager::~UIManager() = default;
 
 UIManager::Slots& UIManager::MapFor(E name) {
   switch (PanelOf(name)) {
-    case UIPanel::Popup: return dicPopup;
-    case UIPanel::Contents: return dicContents;
-    case UIPanel::Top: return dicTop;
-    default: return dicPage;
+    case UIPanel::Popup:
+      return dicPopup;
+    case UIPanel::Contents:
+      return dicContents;
+    case UIPanel::Top:
+      return dicTop;
+    default:
+      return dicPage;
   }
 }
 
@@ -55,11 +59,16 @@ const UIManager::Slots& UIManager::MapFor(E name) const { return const_cast<UIMa
 
 GameObject* UIManager::PanelFor(E name) const {
   switch (PanelOf(name)) {
-    case UIPanel::Popup: return panels_.popup;
-    case UIPanel::Page: return panels_.page;
-    case UIPanel::Contents: return panels_.contents;
-    case UIPanel::Top: return panels_.top;
-    case UIPanel::None: break;
+    case UIPanel::Popup:
+      return panels_.popup;
+    case UIPanel::Page:
+      return panels_.page;
+    case UIPanel::Contents:
+      return panels_.contents;
+    case UIPanel::Top:
+      return panels_.top;
+    case UIPanel::None:
+      break;
   }
   return nullptr;
 }
@@ -140,8 +149,9 @@ void UIManager::LoadUIAsync(E name, std::function<void(GameObject*)> onComplete,
   }
   auto deliver = ForCaller(std::move(onComplete));
   platform::AmbientOwner::Scope scope(hostOwner_.Ref());
-  AssetManager::Instance().LoadAssetAsync(NameText(name)).Then(
-      [this, name, onComplete = deliver, storeInDic](const std::shared_ptr<const platform::ViewTemplate>& tmpl) {
+  AssetManager::Instance()
+      .LoadAssetAsync(NameText(name))
+      .Then([this, name, onComplete = deliver, storeInDic](const std::shared_ptr<const platform::ViewTemplate>& tmpl) {
         if (!tmpl) {
           Debug::LogError(platform::text::Format("loadUI Error, LoadAsset Fail {0}", NameText(name)));
           if (onComplete) onComplete(nullptr);
@@ -201,11 +211,20 @@ void UIManager::UnloadUI(E name) {
 void UIManager::DestroyUIs(E marker) {
   Slots* map = nullptr;
   switch (marker) {
-    case E::POPUP_PANEL: map = &dicPopup; break;
-    case E::PAGE_PANEL: map = &dicPage; break;
-    case E::CONTENTS_PANEL: map = &dicContents; break;
-    case E::TOP_PANEL: map = &dicTop; break;
-    default: return;
+    case E::POPUP_PANEL:
+      map = &dicPopup;
+      break;
+    case E::PAGE_PANEL:
+      map = &dicPage;
+      break;
+    case E::CONTENTS_PANEL:
+      map = &dicContents;
+      break;
+    case E::TOP_PANEL:
+      map = &dicTop;
+      break;
+    default:
+      return;
   }
   for (auto& [num, ref] : *map) {
     if (GameObject* go = ref.get()) GameObject::Destroy(go);
@@ -248,8 +267,10 @@ GameObject* UIManager::ShowUIByTypeName(std::string_view typeName) {
   if (!UINameOf(typeName)) return nullptr;
   GameObject* go = GetUIByTypeName(typeName);
   if (!go) return nullptr;
-  if (auto* view = go->GetComponent<UI::Base>()) view->Show();
-  else go->SetActive(true);
+  if (auto* view = go->GetComponent<UI::Base>())
+    view->Show();
+  else
+    go->SetActive(true);
   return go;
 }
 

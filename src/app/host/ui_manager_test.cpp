@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/host/game_manager.h"
-#include "app/views/ui_base.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_b.h"
+#include "app/views/ui_base.h"
 #include "app/views/ui_settings.h"
 #include "core/assets/asset_info.h"
 #include "core/assets/asset_manager.h"
@@ -298,8 +298,7 @@ TEST_F(UIManagerTest, AsyncGetOfAMissingTemplateDeliversNothingOnceAndLogs) {
 TEST_F(UIManagerTest, RentedViewsAreInitialisedAndListedUntilGivenBackThenReused) {
   platform::RectTransform& parent = gm().PageRectTransform();
   std::vector<TestRow*> rows;
-  for (int i = 0; i < 2; ++i)
-    gm().PopUIAsync<TestRow>(&parent, [&](TestRow* row) { rows.push_back(row); });
+  for (int i = 0; i < 2; ++i) gm().PopUIAsync<TestRow>(&parent, [&](TestRow* row) { rows.push_back(row); });
   host_.RunFrames(1);
   ASSERT_EQ(rows.size(), 2u);
   ASSERT_NE(rows[0], nullptr);
@@ -371,8 +370,7 @@ TEST_F(UIManagerTest, SpriteFromOneAtlasFallsBackToALooseSpriteAsset) {
     host_.log().Clear();
     auto sprite = gm().GetSprite(c.index, c.name);
     EXPECT_EQ(sprite ? sprite->name : "<none>", c.found ? c.found : "<none>");
-    EXPECT_EQ(host_.log().ContainsError("GetSprite - out of range!!!:[" + std::to_string(c.index) + "]"),
-              c.outOfRange);
+    EXPECT_EQ(host_.log().ContainsError("GetSprite - out of range!!!:[" + std::to_string(c.index) + "]"), c.outOfRange);
   }
   EXPECT_EQ(gm().GetSprite("photocard_frame_01")->name, "photocard_frame_01");
   EXPECT_EQ(gm().GetSprite(""), nullptr);

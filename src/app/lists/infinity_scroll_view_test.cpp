@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/lists/loop_cell_base.h"
-#include "app/pools/object_pool_mgr.h"
 #include "app/lists/ui_contents_unit_loop_cell_common.h"
+#include "app/pools/object_pool_mgr.h"
 #include "core/world/i_world.h"
 #include "platform/image/image_encoder.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -51,11 +51,12 @@ class RowCell : public LoopCellBase {
 
 std::shared_ptr<const platform::ViewTemplate> CellTemplate(float extent = kRow) {
   return std::make_shared<platform::ViewTemplate>(platform::ViewTemplate{"UI_ContentsUnit_Row", [extent] {
-    auto go = std::make_unique<GameObject>("UI_ContentsUnit_Row");
-    go->transform().sizeDelta = {kWidth, extent};
-    go->AddComponent<RowCell>();
-    return go;
-  }});
+                                                                           auto go = std::make_unique<GameObject>(
+                                                                               "UI_ContentsUnit_Row");
+                                                                           go->transform().sizeDelta = {kWidth, extent};
+                                                                           go->AddComponent<RowCell>();
+                                                                           return go;
+                                                                         }});
 }
 
 CellRow Row(int number) {
@@ -233,8 +234,7 @@ TEST_F(InfinityScrollViewTest, InsertRemoveAndRefreshKeepRowsAndCellsInStep) {
       {"insert one row in view", [&] { view_->InsertData(Row(1000), 52); }, 52},
       {"insert rows at a row", [&] { view_->InsertData(Rows(2000, 4), 60, false); }, 60},
       {"insert rows focusing the last", [&] { view_->InsertData(Rows(3000, 3), 61, true); }, 63},
-      {"insert rows after a match",
-       [&] { EXPECT_EQ(view_->InsertData(Rows(4000, 2), Number(2001)), 64); }, 63},
+      {"insert rows after a match", [&] { EXPECT_EQ(view_->InsertData(Rows(4000, 2), Number(2001)), 64); }, 63},
       {"remove a row by index", [&] { view_->Remove(64, 7); }, 63},  // the 2001
       {"remove a row by match", [&] { EXPECT_EQ(NumberOf(view_->Remove(Number(4001))), 4001); }, 63},
       {"remove every even row",
@@ -402,13 +402,14 @@ TEST_F(InfinityScrollViewTest, TheHeaderIsMadeOnceAndStandsBeforeTheRows) {
   auto* view = list->AddComponent<InfinityScrollView>();
   view->cellTemplate = CellTemplate();
   int headers = 0;
-  view->headerCellTemplate = std::make_shared<platform::ViewTemplate>(platform::ViewTemplate{"Header", [&headers] {
-    ++headers;
-    auto go = std::make_unique<GameObject>("Header");
-    go->transform().sizeDelta = {kWidth, 300};
-    go->AddComponent<UI::UI_ContentsUnit_LoopCell_Common>();
-    return go;
-  }});
+  view->headerCellTemplate = std::make_shared<platform::ViewTemplate>(
+      platform::ViewTemplate{"Header", [&headers] {
+                               ++headers;
+                               auto go = std::make_unique<GameObject>("Header");
+                               go->transform().sizeDelta = {kWidth, 300};
+                               go->AddComponent<UI::UI_ContentsUnit_LoopCell_Common>();
+                               return go;
+                             }});
   list_ = host_.runtime().scene().root().Adopt(std::move(list));
   view_ = view;
   rect_ = list_->GetComponent<LoopScrollRect>();
@@ -492,12 +493,13 @@ TEST_F(InfinityScrollViewTest, CellsGiveTheirPicturesBackAsTheyLeave) {
   list->transform().sizeDelta = {kWidth, kView};
   list->AddComponent<LoopScrollRect>();
   auto* view = list->AddComponent<InfinityScrollView>();
-  view->cellTemplate = std::make_shared<platform::ViewTemplate>(platform::ViewTemplate{"Picture", [storage] {
-    auto go = std::make_unique<GameObject>("Picture");
-    go->transform().sizeDelta = {kWidth, kRow};
-    go->AddComponent<PictureCell>()->storage = storage;
-    return go;
-  }});
+  view->cellTemplate = std::make_shared<platform::ViewTemplate>(
+      platform::ViewTemplate{"Picture", [storage] {
+                               auto go = std::make_unique<GameObject>("Picture");
+                               go->transform().sizeDelta = {kWidth, kRow};
+                               go->AddComponent<PictureCell>()->storage = storage;
+                               return go;
+                             }});
   list_ = host_.runtime().scene().root().Adopt(std::move(list));
   view_ = view;
   rect_ = list_->GetComponent<LoopScrollRect>();
@@ -506,13 +508,16 @@ TEST_F(InfinityScrollViewTest, CellsGiveTheirPicturesBackAsTheyLeave) {
     Drag(i < 30 ? 900 : -1300);
     host_.RunFrames(2);
   }
-  ASSERT_TRUE(host_.RunUntil([&] {
-    for (int idx : LiveIndices())
-      if (!rect_->CellAt(idx)->GetComponent<PictureCell>()->unit) return false;
-    return true;
-  }, 5));
+  ASSERT_TRUE(host_.RunUntil(
+      [&] {
+        for (int idx : LiveIndices())
+          if (!rect_->CellAt(idx)->GetComponent<PictureCell>()->unit) return false;
+        return true;
+      },
+      5));
   int rented = 0;
-  for (const auto& entry : ZRPool::ObjectPoolMgr::Instance()->FindSpritePool()->TexturePool()) rented += entry->rentCount;
+  for (const auto& entry : ZRPool::ObjectPoolMgr::Instance()->FindSpritePool()->TexturePool())
+    rented += entry->rentCount;
   EXPECT_EQ(rented, rect_->LiveCellCount());
 }
 

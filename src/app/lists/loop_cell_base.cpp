@@ -2,4 +2,6 @@
 
 #include "platform/log/debug.h"
 
-void LoopCellBase::ScrollToTop() { Debug::LogError("LoopCellBase.ScrollToTop is not implemented: a list cell does not scroll"); }
+void LoopCellBase::ScrollToTop() {
+  Debug::LogError("LoopCellBase.ScrollToTop is not implemented: a list cell does not scroll");
+}

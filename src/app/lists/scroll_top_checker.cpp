@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/lists/custom_scroll_rect.h"
 #include "app/host/i_game.h"
+#include "app/lists/custom_scroll_rect.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/animator.h"

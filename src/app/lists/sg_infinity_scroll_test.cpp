@@ -32,12 +32,12 @@ class NumberCell : public LoopCellBase {
 
 std::shared_ptr<const platform::ViewTemplate> Template(const char* name, float extent, int* made) {
   return std::make_shared<platform::ViewTemplate>(platform::ViewTemplate{name, [name, extent, made] {
-    ++*made;
-    auto go = std::make_unique<GameObject>(name);
-    go->transform().sizeDelta = {400, extent};
-    go->AddComponent<NumberCell>();
-    return go;
-  }});
+                                                                           ++*made;
+                                                                           auto go = std::make_unique<GameObject>(name);
+                                                                           go->transform().sizeDelta = {400, extent};
+                                                                           go->AddComponent<NumberCell>();
+                                                                           return go;
+                                                                         }});
 }
 
 class SGInfinityScrollTest : public ::testing::Test {

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "app/pickers/calendar_date_item.h"
-#include "platform/rx/message_broker.h"
 #include "platform/runtime/runtime.h"
+#include "platform/rx/message_broker.h"
 #include "platform/scene/rect_transform.h"
 
 namespace {
@@ -82,8 +82,8 @@ void CalendarController::BuildCells() {
   for (int k = 1; k < totalDateNum; ++k) {
     platform::GameObject* copy = platform::GameObject::Create("Item" + std::to_string(k + 1), tmpl.parent());
     copy->transform().localScale = {1, 1, 1};
-    copy->transform().SetLocalPosition(
-        {origin.x + kCellStepX * static_cast<float>(k % 7), origin.y - kCellStepY * static_cast<float>(k / 7), origin.z});
+    copy->transform().SetLocalPosition({origin.x + kCellStepX * static_cast<float>(k % 7),
+                                        origin.y - kCellStepY * static_cast<float>(k / 7), origin.z});
     auto* text = copy->AddComponent<platform::Text>();
     if (item->textDay) {
       text->fontSize = item->textDay->fontSize;

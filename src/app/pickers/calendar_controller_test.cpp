@@ -77,11 +77,11 @@ TEST_F(CalendarTest, LeadingCellsFollowTheFirstWeekday) {
     platform::text::LocalDateTime month;
     int first, last;
   } cases[] = {
-      {Day(2023, 10, 2), 0, 30},   // starts on Sunday, 31 days
-      {Day(2024, 6, 5), 6, 35},    // starts on Saturday, 30 days
-      {Day(2025, 3, 5), 6, 36},    // starts on Saturday, 31 days: ends on the 37th cell
-      {Day(2024, 2, 5), 4, 32},    // leap February from Thursday
-      {Day(2026, 2, 5), 0, 27},    // February 2026: exactly four weeks from Sunday
+      {Day(2023, 10, 2), 0, 30},  // starts on Sunday, 31 days
+      {Day(2024, 6, 5), 6, 35},   // starts on Saturday, 30 days
+      {Day(2025, 3, 5), 6, 36},   // starts on Saturday, 31 days: ends on the 37th cell
+      {Day(2024, 2, 5), 4, 32},   // leap February from Thursday
+      {Day(2026, 2, 5), 0, 27},   // February 2026: exactly four weeks from Sunday
   };
   for (const Case& k : cases) {
     CalendarController* c = Make(k.month);
@@ -98,9 +98,9 @@ TEST_F(CalendarTest, LeadingCellsFollowTheFirstWeekday) {
 TEST_F(CalendarTest, ColoursWeekendsButLeavesToday) {
   CalendarController* c = Make(Day(2024, 3, 9));  // March 2024 starts on Friday; the 9th is a Saturday
   const platform::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, black{0, 0, 0, 1};
-  EXPECT_EQ(c->dateItems[5]->textDay->color, black);  // Friday 1st
-  EXPECT_EQ(c->dateItems[6]->textDay->color, blue);   // Saturday 2nd
-  EXPECT_EQ(c->dateItems[7]->textDay->color, red);    // Sunday 3rd
+  EXPECT_EQ(c->dateItems[5]->textDay->color, black);                      // Friday 1st
+  EXPECT_EQ(c->dateItems[6]->textDay->color, blue);                       // Saturday 2nd
+  EXPECT_EQ(c->dateItems[7]->textDay->color, red);                        // Sunday 3rd
   EXPECT_EQ(c->dateItems[13]->textDay->color, platform::Color::White());  // today, untouched
 }
 
@@ -143,10 +143,10 @@ TEST_F(CalendarTest, DefaultDayIsTheNextWeekdayEvenInTheNextMonth) {
     platform::text::LocalDateTime today;
     std::string expected;
   } cases[] = {
-      {Day(2024, 3, 8), "2024-03-11"},   // Friday -> Monday
-      {Day(2024, 3, 12), "2024-03-13"},  // Tuesday -> Wednesday
-      {Day(2024, 5, 31), "2024-06-03"},  // Friday at month end -> Monday of June
-      {Day(2024, 12, 31), "2025-01-01"}, // Tuesday at year end
+      {Day(2024, 3, 8), "2024-03-11"},    // Friday -> Monday
+      {Day(2024, 3, 12), "2024-03-13"},   // Tuesday -> Wednesday
+      {Day(2024, 5, 31), "2024-06-03"},   // Friday at month end -> Monday of June
+      {Day(2024, 12, 31), "2025-01-01"},  // Tuesday at year end
   };
   for (const Case& k : cases) {
     CalendarController* c = Make(k.today);

@@ -32,9 +32,12 @@ std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 const char* RangeName(DateTimeScroller::eDateRage range) {
   switch (range) {
-    case DateTimeScroller::eDateRage::Past: return "Past";
-    case DateTimeScroller::eDateRage::Future: return "Future";
-    case DateTimeScroller::eDateRage::Range: return "Range";
+    case DateTimeScroller::eDateRage::Past:
+      return "Past";
+    case DateTimeScroller::eDateRage::Future:
+      return "Future";
+    case DateTimeScroller::eDateRage::Range:
+      return "Range";
   }
   return "Unknown";
 }
@@ -45,7 +48,8 @@ void DateTimeScroller::Awake() {
   STRING_AM = TxtMgr::Get("AM");
   for (platform::SnapWheel* wheel : {scrollSnapYear, scrollSnapMonth, scrollSnapDay}) {
     if (!wheel) continue;
-    wheel->onCentred().Subscribe(lifetime(), [this, wheel](int index, int previous) { OnCentred(wheel, index, previous); });
+    wheel->onCentred().Subscribe(lifetime(),
+                                 [this, wheel](int index, int previous) { OnCentred(wheel, index, previous); });
   }
   if (btnClose)
     btnClose->onClick().Subscribe(lifetime(), [this] {

@@ -44,7 +44,9 @@ class DateTimeScrollerTest : public ::testing::Test {
       out.push_back(wheel->Panel(i)->GetComponent<DateTimeScrollerUnit>()->Text());
     return out;
   }
-  static std::string Centred(platform::SnapWheel* wheel) { return Texts(wheel)[static_cast<size_t>(wheel->CurrentPanel())]; }
+  static std::string Centred(platform::SnapWheel* wheel) {
+    return Texts(wheel)[static_cast<size_t>(wheel->CurrentPanel())];
+  }
   // Centres the entry with this text.
   static void Pick(platform::SnapWheel* wheel, const std::string& text) {
     std::vector<std::string> texts = Texts(wheel);
@@ -73,8 +75,10 @@ TEST_F(DateTimeScrollerTest, PastAndFutureYearWheels) {
   EXPECT_EQ(Texts(picker_->scrollSnapMonth).size(), 12u);
   EXPECT_EQ(Texts(picker_->scrollSnapMonth).front(), "1");
   EXPECT_EQ(Texts(picker_->scrollSnapDay).size(), 31u);
-  EXPECT_TRUE(picker_->scrollSnapYear->Panel(0)->GetComponent<DateTimeScrollerUnit>()->txtSelected->gameObject().activeSelf());
-  EXPECT_FALSE(picker_->scrollSnapYear->Panel(1)->GetComponent<DateTimeScrollerUnit>()->txtSelected->gameObject().activeSelf());
+  EXPECT_TRUE(
+      picker_->scrollSnapYear->Panel(0)->GetComponent<DateTimeScrollerUnit>()->txtSelected->gameObject().activeSelf());
+  EXPECT_FALSE(
+      picker_->scrollSnapYear->Panel(1)->GetComponent<DateTimeScrollerUnit>()->txtSelected->gameObject().activeSelf());
 
   picker_->SetupDate(DateTimeScroller::eDateRage::Future);
   years = Texts(picker_->scrollSnapYear);

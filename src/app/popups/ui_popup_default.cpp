@@ -128,9 +128,12 @@ platform::Routine UI_Popup_Default::WatchBackKey() {
     co_await platform::NextFrame();
     if (!platform::Runtime::Instance().input().GetKeyDown(platform::KeyCode::Escape)) continue;
     Hide();
-    if (buttonType == ePopupBtnType::YesOrNo) Deliver(ePopupResult::No, true);
-    else if (buttonType == ePopupBtnType::Confirm) Deliver(ePopupResult::Confirm, true);
-    else onResult = nullptr;
+    if (buttonType == ePopupBtnType::YesOrNo)
+      Deliver(ePopupResult::No, true);
+    else if (buttonType == ePopupBtnType::Confirm)
+      Deliver(ePopupResult::Confirm, true);
+    else
+      onResult = nullptr;
     co_return;
   }
 }

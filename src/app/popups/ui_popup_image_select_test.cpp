@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "client/client_states.h"
 #include "app/host/game_manager.h"
+#include "client/client_states.h"
 #include "core/assets/asset_manager.h"
 #include "testing/test_host.h"
 

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/host/game_manager.h"
-#include "app/host/i_game.h"
 #include "app/behaviours/image_aspect_ratio_fitter.h"
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/controls/zr_video_player.h"
+#include "app/host/game_manager.h"
+#include "app/host/i_game.h"
 #include "core/utilities/extension_methods.h"
 #include "core/webview/web_request.h"
 #include "platform/device/device.h"

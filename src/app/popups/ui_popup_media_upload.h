@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/views/ui_base.h"
 #include "app/controls/zr_input_field.h"
+#include "app/views/ui_base.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scroll_rect.h"

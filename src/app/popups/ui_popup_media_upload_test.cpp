@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "client/client_states.h"
 #include "app/host/game_manager.h"
+#include "client/client_states.h"
 #include "testing/test_host.h"
 
 namespace {

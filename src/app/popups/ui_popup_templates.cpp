@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/controls/zr_input_field.h"
 #include "app/popups/ui_popup_common.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
@@ -17,7 +18,6 @@
 #include "app/popups/ui_popup_common_g2.h"
 #include "app/popups/ui_popup_common_h.h"
 #include "app/popups/ui_popup_outlink.h"
-#include "app/controls/zr_input_field.h"
 #include "platform/scene/view_template.h"
 
 namespace {
@@ -111,7 +111,8 @@ std::unique_ptr<GameObject> BuildInput(std::string_view name, bool withCounter) 
 
 template <class View>
 void AddInput(platform::TemplateRegistry& templates, bool withCounter) {
-  templates.Register(std::string(View::kTypeName), [withCounter] { return BuildInput<View>(View::kTypeName, withCounter); });
+  templates.Register(std::string(View::kTypeName),
+                     [withCounter] { return BuildInput<View>(View::kTypeName, withCounter); });
 }
 
 }  // namespace

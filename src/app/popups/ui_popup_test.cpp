@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/host/game_manager.h"
 #include "app/controls/ui_contents_unit_outlink.h"
+#include "app/controls/zr_input_field.h"
+#include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_common_b.h"
@@ -17,7 +18,6 @@
 #include "app/popups/ui_popup_common_g2.h"
 #include "app/popups/ui_popup_common_h.h"
 #include "app/popups/ui_popup_outlink.h"
-#include "app/controls/zr_input_field.h"
 #include "core/texts/txt_mgr.h"
 #include "testing/test_host.h"
 
@@ -268,9 +268,15 @@ TEST_F(PopupTest, HandlerThatReopensTheSameVariantKeepsItsNewHandler) {
     std::vector<std::string> calls;
     auto close = [&] {
       switch (c.path) {
-        case Path::Button: host_.Tap(kPanel + "UI_Popup_Common_A/Box/BtnNo"); break;
-        case Path::BackKey: Back(); break;
-        case Path::Timer: host_.RunFor(2.05); break;
+        case Path::Button:
+          host_.Tap(kPanel + "UI_Popup_Common_A/Box/BtnNo");
+          break;
+        case Path::BackKey:
+          Back();
+          break;
+        case Path::Timer:
+          host_.RunFor(2.05);
+          break;
       }
     };
     auto* popup = gm().ShowUI<UI::UI_Popup_Common_A>();

@@ -1,13 +1,13 @@
 #include "app/states/abstract_game_state.h"
 
 #include "app/host/i_game.h"
-#include "app/views/ui_base.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
+#include "app/views/ui_base.h"
 #include "core/config/client_settings.h"
-#include "core/world/i_world.h"
 #include "core/sign_in/state_login.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/i_world.h"
 #include "net/messages/default_ack.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
@@ -68,13 +68,12 @@ void AbstractGameState::Pause() { HideUI(); }
 
 void AbstractGameState::SetBackKeyEvent(std::function<bool()> predicate) {
   if (backKeyCanceler.IsSet()) return;
-  backKeyCanceler = platform::Runtime::Instance().AddFrameHook(
-      platform::BindToOwner<>(Ref(), [this, predicate] {
-        if (!platform::Runtime::Instance().input().GetKeyDown(platform::KeyCode::Escape)) return;
-        if (!iGameState || iGameState->CurrentState() != this || (predicate && !predicate())) return;
-        if (iUI && iUI->IsAnyPopupActive()) return;
-        Back();
-      }));
+  backKeyCanceler = platform::Runtime::Instance().AddFrameHook(platform::BindToOwner<>(Ref(), [this, predicate] {
+    if (!platform::Runtime::Instance().input().GetKeyDown(platform::KeyCode::Escape)) return;
+    if (!iGameState || iGameState->CurrentState() != this || (predicate && !predicate())) return;
+    if (iUI && iUI->IsAnyPopupActive()) return;
+    Back();
+  }));
   lifetime().Add(backKeyCanceler);
 }
 
@@ -98,8 +97,10 @@ void AbstractGameState::Back() {
     if (auto self = weak.lock()) return self->OnOutState();
     return Routine();
   };
-  if (PreviousState) iGameState->BackStateAsync(std::make_shared<LoadStateParam>(5), out);
-  else if (Parent) iGameState->PopStateAsync(std::make_shared<LoadStateParam>(5), out);
+  if (PreviousState)
+    iGameState->BackStateAsync(std::make_shared<LoadStateParam>(5), out);
+  else if (Parent)
+    iGameState->PopStateAsync(std::make_shared<LoadStateParam>(5), out);
 }
 
 Routine AbstractGameState::OnOutState() {

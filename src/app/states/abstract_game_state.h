@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/states/game_state_param.h"
 #include "app/host/i_game.h"
+#include "app/states/game_state_param.h"
 #include "platform/runtime/disposable.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/host/game_manager.h"
-#include "app/states/state_registry.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
+#include "app/states/state_registry.h"
 #include "core/sign_in/state_login.h"
 #include "economy/state_shop_coins.h"
 #include "net/messages/default_ack.h"
@@ -110,16 +110,14 @@ TEST(AbstractGameStateBackKeyTest, BackKeyGoesBackOnlyFromTheCurrentActivePageWi
     EGameState after;
   };
   const Case cases[] = {
-      {"history to go back to",
-       [](Screens& s) { return s.Change<StateA>(); }, 1, EGameState::Init},
+      {"history to go back to", [](Screens& s) { return s.Change<StateA>(); }, 1, EGameState::Init},
       {"a parent to return to",
        [](Screens& s) {
          s.Change<StateA>();
          return s.Push<StateB>();
        },
        1, EGameState::Main},
-      {"neither history nor parent",
-       [](Screens& s) { return s.Change<StateA>(nullptr, false); }, 1, EGameState::Main},
+      {"neither history nor parent", [](Screens& s) { return s.Change<StateA>(nullptr, false); }, 1, EGameState::Main},
       {"page hidden",
        [](Screens& s) {
          StateA* a = s.Change<StateA>();
@@ -397,8 +395,8 @@ TEST(AbstractGameStateParamTest, DeepCopyKeepsTheTypeAndSenderAndReplacesCmdUnle
     int cmdAfter;
   };
   const Case cases[] = {
-      {"load, kept", load, -1, 5},     {"load, replaced", load, 512, 512}, {"load, cleared", load, 0, 0},
-      {"shop, kept", shop, -1, 9},     {"shop, replaced", shop, 512, 512}, {"base, kept", base, -1, 1024},
+      {"load, kept", load, -1, 5},        {"load, replaced", load, 512, 512}, {"load, cleared", load, 0, 0},
+      {"shop, kept", shop, -1, 9},        {"shop, replaced", shop, 512, 512}, {"base, kept", base, -1, 1024},
       {"base, replaced", base, 261, 261},
   };
   for (const Case& c : cases) {

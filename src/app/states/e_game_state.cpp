@@ -153,10 +153,10 @@ constexpr std::array<EnumMember<EGameState>, 143> kMembers{{
 
 // The members are numbered 0, 1, 2... in declaration order; a slip in the list above shows up here.
 constexpr bool NumberedInOrder() {
-    for (std::size_t i = 0; i < kMembers.size(); ++i) {
-        if (static_cast<std::size_t>(kMembers[i].value) != i) return false;
-    }
-    return true;
+  for (std::size_t i = 0; i < kMembers.size(); ++i) {
+    if (static_cast<std::size_t>(kMembers[i].value) != i) return false;
+  }
+  return true;
 }
 static_assert(NumberedInOrder());
 static_assert(kMembers.back().value == EGameState::APITest);
@@ -168,8 +168,8 @@ std::span<const EnumMember<EGameState>> EnumMembers<EGameState>::Get() { return 
 namespace GameState {
 
 std::string_view ToString(EGameState id) {
-    const WrapperObject<EGameState> names;
-    return names.HasNumber(static_cast<int32_t>(id)) ? names.ToString(id) : std::string_view{};
+  const WrapperObject<EGameState> names;
+  return names.HasNumber(static_cast<int32_t>(id)) ? names.ToString(id) : std::string_view{};
 }
 
 }  // namespace GameState

@@ -135,8 +135,8 @@ static_assert(std::is_sorted(kScreenClasses.begin(), kScreenClasses.end(),
 std::span<const ScreenClassEntry> ScreenClasses() { return kScreenClasses; }
 
 std::optional<EGameState> ScreenIdOfClass(std::string_view className) {
-    const auto it = std::find_if(kScreenClasses.begin(), kScreenClasses.end(),
-                                 [className](const ScreenClassEntry& e) { return e.className == className; });
-    if (it == kScreenClasses.end()) return std::nullopt;
-    return it->id;
+  const auto it = std::find_if(kScreenClasses.begin(), kScreenClasses.end(),
+                               [className](const ScreenClassEntry& e) { return e.className == className; });
+  if (it == kScreenClasses.end()) return std::nullopt;
+  return it->id;
 }

@@ -12,8 +12,8 @@
 #include "app/states/e_game_state.h"
 
 struct ScreenClassEntry {
-    std::string_view className;
-    EGameState id;
+  std::string_view className;
+  EGameState id;
 };
 
 // Every screen state class, ordered by identifier.

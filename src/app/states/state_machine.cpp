@@ -36,9 +36,7 @@ StateMachine::~StateMachine() {
 
 EGameState StateMachine::CurrentStateId() const { return current_ ? current_->GameState() : EGameState::None; }
 
-AbstractGameState* StateMachine::PreviousState() const {
-  return current_ ? current_->PreviousState.get() : nullptr;
-}
+AbstractGameState* StateMachine::PreviousState() const { return current_ ? current_->PreviousState.get() : nullptr; }
 
 EGameState StateMachine::PreviousStateId() const {
   AbstractGameState* p = PreviousState();
@@ -94,8 +92,10 @@ Routine StateMachine::FadeIn() {
 void StateMachine::CollectGarbage() { platform::Runtime::Instance().CollectGarbage(); }
 
 void StateMachine::ReplaceTop(EGameState id) {
-  if (stateStack_.empty()) stateStack_.push_back(id);
-  else stateStack_.back() = id;
+  if (stateStack_.empty())
+    stateStack_.push_back(id);
+  else
+    stateStack_.back() = id;
 }
 
 void StateMachine::RebuildStack() {
@@ -106,8 +106,10 @@ void StateMachine::RebuildStack() {
 
 void StateMachine::MergeParam(AbstractGameState& into, const StateParamPtr& newParam) {
   if (!newParam) return;
-  if (into.StateParam) into.StateParam->cmd = newParam->cmd;
-  else into.StateParam = newParam;
+  if (into.StateParam)
+    into.StateParam->cmd = newParam->cmd;
+  else
+    into.StateParam = newParam;
 }
 
 // ---- changes -------------------------------------------------------------------------------
@@ -183,7 +185,8 @@ Routine StateMachine::JobChangeStateAsync(StateType type, StateParamPtr param, C
   s->PreviousState = previous;
   s->StateParam = param;
   post_ = s;
-  if (!byName) AsOwner(*s, [&] {
+  if (!byName)
+    AsOwner(*s, [&] {
       s->Set(host_);
       s->SetCachedStateParam(param);
     });
@@ -286,8 +289,7 @@ void StateMachine::PushState(const std::string& typeName, StateParamPtr param) {
   AsOwner(*s, [&] { s->Init(host_); });
 }
 
-void StateMachine::PushStateAsync(const StateType& type, StateParamPtr param, ChangeStateCallback onLoad,
-                                  bool byName) {
+void StateMachine::PushStateAsync(const StateType& type, StateParamPtr param, ChangeStateCallback onLoad, bool byName) {
   if (Blocked()) return;
   if (current_ && (byName ? typeid(*current_) == *type.type : type.isInstance(current_.get()))) return;
   Start(JobPushStateAsync(type, std::move(param), std::move(onLoad), byName));
@@ -302,8 +304,7 @@ void StateMachine::PushStateAsync(const std::string& typeName, StateParamPtr par
   PushStateAsync(*type, std::move(param), std::move(onLoad), true);
 }
 
-Routine StateMachine::JobPushStateAsync(StateType type, StateParamPtr param, ChangeStateCallback onLoad,
-                                        bool byName) {
+Routine StateMachine::JobPushStateAsync(StateType type, StateParamPtr param, ChangeStateCallback onLoad, bool byName) {
   isChanging_ = true;
   const bool fade = HasCmd(param, AbstractGameState::FADE_IN_LAST);
   if (fade) ShowFadeCover();
@@ -313,7 +314,8 @@ Routine StateMachine::JobPushStateAsync(StateType type, StateParamPtr param, Cha
   s->Parent = below;
   s->StateParam = param;
   post_ = s;
-  if (!byName) AsOwner(*s, [&] {
+  if (!byName)
+    AsOwner(*s, [&] {
       s->Set(host_);
       s->SetCachedStateParam(param);
     });
@@ -347,8 +349,10 @@ Routine StateMachine::JobPushStateAsync(StateType type, StateParamPtr param, Cha
   AsOwner(*s, [&] { s->Init(host_); });
   current_ = s;
   post_.reset();
-  if (removed) ReplaceTop(s->GameState());
-  else stateStack_.push_back(s->GameState());
+  if (removed)
+    ReplaceTop(s->GameState());
+  else
+    stateStack_.push_back(s->GameState());
   isChanging_ = false;
   AsOwner(*s, [&] { s->OnChangedState(); });
 }
@@ -360,12 +364,16 @@ void StateMachine::PopState(bool isUndisposed) {
   if (StatePtr parent = current_->Parent) {
     StatePtr leaving = current_;
     AsOwner(*leaving, [&] {
-      if (isUndisposed) leaving->Reset();
-      else leaving->Dispose();
+      if (isUndisposed)
+        leaving->Reset();
+      else
+        leaving->Dispose();
     });
     current_ = parent;
-    if (stateStack_.empty()) Debug::LogError("StateStack is Empty!!!");
-    else stateStack_.pop_back();
+    if (stateStack_.empty())
+      Debug::LogError("StateStack is Empty!!!");
+    else
+      stateStack_.pop_back();
   }
   StatePtr cur = current_;
   AsOwner(*cur, [&] { cur->Resume(); });
@@ -392,8 +400,10 @@ Routine StateMachine::JobPopStateAsync(StateParamPtr newParam, ChangeStateCallba
     if (onResume) co_await onResume();
     AsOwner(*leaving, [&] { leaving->Dispose(); });
     current_ = parent;
-    if (stateStack_.empty()) Debug::LogError("StateStack is Empty!!!");
-    else stateStack_.pop_back();
+    if (stateStack_.empty())
+      Debug::LogError("StateStack is Empty!!!");
+    else
+      stateStack_.pop_back();
   } else {
     co_await leaving->OnResume();
     if (onResume) co_await onResume();
@@ -409,11 +419,16 @@ void StateMachine::PopAllState(bool keepCurrentState, bool isUndisposed, bool is
   if (chain.empty()) return;
   StatePtr bottom = chain.back();
   chain.pop_back();
-  if (keepCurrentState) current_->Parent = bottom;
-  else current_ = bottom;
-  for (auto& s : chain) AsOwner(*s, [&] {
-      if (isUndisposed) s->Reset();
-      else s->Dispose();
+  if (keepCurrentState)
+    current_->Parent = bottom;
+  else
+    current_ = bottom;
+  for (auto& s : chain)
+    AsOwner(*s, [&] {
+      if (isUndisposed)
+        s->Reset();
+      else
+        s->Dispose();
     });
   RebuildStack();
   if (isLastResumeInvoked && !current_->Parent) {
@@ -436,11 +451,16 @@ void StateMachine::PopAllStateTo(const std::type_info& type, bool keepCurrentSta
     target = chain.back();
     chain.pop_back();
   }
-  if (keepCurrentState) current_->Parent = target;
-  else current_ = target;
-  for (auto& s : chain) AsOwner(*s, [&] {
-      if (isUndisposed) s->Reset();
-      else s->Dispose();
+  if (keepCurrentState)
+    current_->Parent = target;
+  else
+    current_ = target;
+  for (auto& s : chain)
+    AsOwner(*s, [&] {
+      if (isUndisposed)
+        s->Reset();
+      else
+        s->Dispose();
     });
   RebuildStack();
   if (isLastResumeInvoked && !current_->Parent) {
@@ -463,7 +483,8 @@ Routine StateMachine::JobPopAllStateAsync(StateParamPtr newParam, ChangeStateCal
     bottom = parents.back();
     parents.pop_back();
   }
-  for (auto& s : parents) AsOwner(*s, [&] {
+  for (auto& s : parents)
+    AsOwner(*s, [&] {
       s->Uninit();
       s->Dispose();
     });
@@ -489,8 +510,8 @@ Routine StateMachine::JobPopAllStateAsync(StateParamPtr newParam, ChangeStateCal
   isChanging_ = false;
 }
 
-void StateMachine::PopAllStateAsyncTo(const std::type_info& type, StateParamPtr newParam,
-                                      ChangeStateCallback onActive, ChangeStateCallback onFinish) {
+void StateMachine::PopAllStateAsyncTo(const std::type_info& type, StateParamPtr newParam, ChangeStateCallback onActive,
+                                      ChangeStateCallback onFinish) {
   if (Blocked() || !current_) return;
   Start(JobPopAllStateAsyncTo(&type, std::move(newParam), std::move(onActive), std::move(onFinish)));
 }

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/states/abstract_game_state.h"
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
-#include "platform/rx/message_broker.h"
+#include "app/states/abstract_game_state.h"
 #include "core/boot/state_init.h"
+#include "platform/rx/message_broker.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 
@@ -21,9 +21,7 @@ using testhost::TestHost;
 
 class StateMachineTest : public ::testing::Test {
  protected:
-  StateMachineTest() : host_(testhost::WithTestScreens()) {
-    testhost::JournalingState::journal = &journal_;
-  }
+  StateMachineTest() : host_(testhost::WithTestScreens()) { testhost::JournalingState::journal = &journal_; }
   ~StateMachineTest() override {
     testhost::JournalingState::journal = nullptr;
     testhost::JournalingState::failNextLoadWith = 0;
@@ -292,10 +290,13 @@ TEST_F(StateMachineTest, GenericPopAllEndsDroppedSameClassStatesButKeepsTheShare
   platform::ObjectRef sharedRef(sharedPage);
 
   bool pageAliveInCallback = false;
-  gm().PopAllStateAsync<StateA>(nullptr, [&]() -> platform::Routine {
-    pageAliveInCallback = static_cast<bool>(sharedRef);
-    co_return;
-  }, nullptr);
+  gm().PopAllStateAsync<StateA>(
+      nullptr,
+      [&]() -> platform::Routine {
+        pageAliveInCallback = static_cast<bool>(sharedRef);
+        co_return;
+      },
+      nullptr);
   ASSERT_TRUE(host_.Settle());
   EXPECT_TRUE(pageAliveInCallback);
   EXPECT_EQ(gm().CurrentStateId(), EGameState::Main);
@@ -428,6 +429,5 @@ TEST_F(StateMachineTest, StopAbandonsARunningTransition) {
   host_.RunFrames(5);
   EXPECT_EQ(gm().CurrentStateId(), EGameState::Main);
 }
-
 
 }  // namespace

@@ -81,7 +81,16 @@ struct StateChangedMessage {
 
 // The main screen's home tabs; None until a tab is chosen.
 struct UI_Main_Contents_Home {
-  enum class eTabIndex : int32_t { None = -1, Home = 0, Live = 1, Original = 2, With = 3, Pick = 4, World = 5, Story = 6 };
+  enum class eTabIndex : int32_t {
+    None = -1,
+    Home = 0,
+    Live = 1,
+    Original = 2,
+    With = 3,
+    Pick = 4,
+    World = 5,
+    Story = 6
+  };
 };
 
 struct GoToHomeMessage {

@@ -110,8 +110,8 @@ TEST_F(ToastTest, LayoutAndIconFollowTheRequest) {
        "축하합니다", "레벨이 올랐어요", "icon_book"},
       {"icon", [](GameManager& g) { g.ShowToastMessage(eToastIconType::SadFace, "실패했어요", 1); }, true, "",
        "실패했어요", "icon_sadface"},
-      {"unknown icon", [](GameManager& g) { g.ShowToastMessage(static_cast<eToastIconType>(7), "알림", 1); }, true,
-       "", "알림", "icon_book"},
+      {"unknown icon", [](GameManager& g) { g.ShowToastMessage(static_cast<eToastIconType>(7), "알림", 1); }, true, "",
+       "알림", "icon_book"},
       {"icon and title",
        [](GameManager& g) {
          g.ShowToastMessage(eToastIconType::Congratulation, "달성", "미션 완료", 1, nullptr, nullptr);

@@ -46,11 +46,16 @@ class UIBaseTest : public ::testing::Test {
   }
   Vector3 StartPoint(ETweenDirection dir) const {
     switch (dir) {
-      case ETweenDirection::Right_Left: return {w_, 0, 0};
-      case ETweenDirection::Left_Right: return {-w_, 0, 0};
-      case ETweenDirection::Top_Bottom: return {0, h_, 0};
-      case ETweenDirection::Bottom_Top: return {0, -h_, 0};
-      default: return {0, 0, 0};
+      case ETweenDirection::Right_Left:
+        return {w_, 0, 0};
+      case ETweenDirection::Left_Right:
+        return {-w_, 0, 0};
+      case ETweenDirection::Top_Bottom:
+        return {0, h_, 0};
+      case ETweenDirection::Bottom_Top:
+        return {0, -h_, 0};
+      default:
+        return {0, 0, 0};
     }
   }
 
@@ -149,7 +154,10 @@ TEST_F(UIBaseTest, ReverseSlideWithoutATweenLogsAndEndsAtOnce) {
   };
   const Case cases[] = {
       {"along its tween", [](PageA* p) { return p->PlayReverse_TP(false); }},
-      {"between given points", [](PageA* p) { return p->PlayReverse_TP({0, 0, 0}, {10, 0, 0}, 0.25f, false); }},
+      {"between given points",
+       [](PageA* p) {
+         return p->PlayReverse_TP({0, 0, 0}, {10, 0, 0}, 0.25f, false);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -203,10 +203,10 @@ constexpr std::array<EnumMember<E>, 191> kMembers{{
 
 // The members are numbered 0, 1, 2... without gaps; a slip in the list above shows up here.
 constexpr bool NumberedInOrder() {
-    for (std::size_t i = 0; i < kMembers.size(); ++i) {
-        if (static_cast<std::size_t>(kMembers[i].value) != i) return false;
-    }
-    return true;
+  for (std::size_t i = 0; i < kMembers.size(); ++i) {
+    if (static_cast<std::size_t>(kMembers[i].value) != i) return false;
+  }
+  return true;
 }
 static_assert(NumberedInOrder());
 static_assert(kMembers.back().value == E::MAX_TOP_PANEL);
@@ -216,12 +216,12 @@ static_assert(kMembers.back().value == E::MAX_TOP_PANEL);
 std::span<const EnumMember<UIHeader::EName>> EnumMembers<UIHeader::EName>::Get() { return kMembers; }
 
 std::string_view ToString(UIHeader::EName name) {
-    const WrapperObject<UIHeader::EName> names;
-    return names.HasNumber(static_cast<int32_t>(name)) ? names.ToString(name) : std::string_view{};
+  const WrapperObject<UIHeader::EName> names;
+  return names.HasNumber(static_cast<int32_t>(name)) ? names.ToString(name) : std::string_view{};
 }
 
 std::optional<UIHeader::EName> UINameOf(std::string_view name) {
-    const WrapperObject<UIHeader::EName> names;
-    if (!names.HasValue(name)) return std::nullopt;
-    return names[name];
+  const WrapperObject<UIHeader::EName> names;
+  if (!names.HasValue(name)) return std::nullopt;
+  return names[name];
 }

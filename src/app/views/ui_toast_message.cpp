@@ -6,12 +6,18 @@ namespace UI {
 
 std::string UI_Toast_Message::IconSpriteName(eIconType type) {
   switch (type) {
-    case eIconType::Book: return "icon_book";
-    case eIconType::Page: return "icon_present_page1";
-    case eIconType::QuestionFace: return "icon_questionface";
-    case eIconType::OkFace: return "icon_okayface";
-    case eIconType::SadFace: return "icon_sadface";
-    case eIconType::Congratulation: return "icon_banners6";
+    case eIconType::Book:
+      return "icon_book";
+    case eIconType::Page:
+      return "icon_present_page1";
+    case eIconType::QuestionFace:
+      return "icon_questionface";
+    case eIconType::OkFace:
+      return "icon_okayface";
+    case eIconType::SadFace:
+      return "icon_sadface";
+    case eIconType::Congratulation:
+      return "icon_banners6";
   }
   return "icon_book";
 }

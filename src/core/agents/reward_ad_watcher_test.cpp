@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/popups/ui_popup_common_ab.h"
+#include "core/agents/firebase_agent.h"
+#include "core/agents/google_mobile_ads_agent.h"
 #include "core/assets/asset_info.h"
 #include "core/assets/asset_manager.h"
 #include "core/config/contents_config.h"
-#include "core/agents/firebase_agent.h"
-#include "core/agents/google_mobile_ads_agent.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/world.h"
 #include "platform/device/ads.h"

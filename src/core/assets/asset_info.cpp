@@ -3,11 +3,11 @@
 #include <charconv>
 
 #include "app/host/i_game.h"
+#include "core/assets/asset_manager.h"
+#include "core/boot/startup_download_popup.h"
 #include "core/config/app_config.h"
 #include "core/config/app_version.h"
-#include "core/assets/asset_manager.h"
 #include "core/config/client_settings.h"
-#include "core/boot/startup_download_popup.h"
 #include "core/texts/txt_mgr.h"
 #include "core/webview/web_request.h"
 #include "net/messages/json_reader.h"
@@ -93,8 +93,10 @@ platform::Routine AssetInfo::DownloadAppConfigAsync(IGameUI& iUI) {
   if (WebRequest::Failed(response)) {
     auto retry = std::make_shared<bool>(false);
     co_await StartupDownloadPopup::Ask(iUI, retry);
-    if (*retry) co_await DownloadAppConfigAsync(iUI);
-    else restartRequested_ = true;
+    if (*retry)
+      co_await DownloadAppConfigAsync(iUI);
+    else
+      restartRequested_ = true;
     co_return;
   }
 
@@ -108,8 +110,10 @@ platform::Routine AssetInfo::DownloadAppConfigAsync(IGameUI& iUI) {
     Debug::LogError("Exception in config file. -> " + error);
     auto retry = std::make_shared<bool>(false);
     co_await StartupDownloadPopup::Ask(iUI, retry);
-    if (*retry) co_await DownloadAppConfigAsync(iUI);
-    else restartRequested_ = true;
+    if (*retry)
+      co_await DownloadAppConfigAsync(iUI);
+    else
+      restartRequested_ = true;
     co_return;
   }
 
@@ -134,8 +138,10 @@ platform::Routine AssetInfo::LoadAssetInfoAsync(IGameUI& iUI, std::string url) {
   if (!list) {
     auto retry = std::make_shared<bool>(false);
     co_await StartupDownloadPopup::Ask(iUI, retry);
-    if (*retry) co_await LoadAssetInfoAsync(iUI, url);
-    else restartRequested_ = true;
+    if (*retry)
+      co_await LoadAssetInfoAsync(iUI, url);
+    else
+      restartRequested_ = true;
     co_return;
   }
   dicAssetBundleList_ = std::move(*list);

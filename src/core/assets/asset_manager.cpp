@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/config/app_version.h"
 #include "core/assets/asset_info.h"
 #include "core/assets/embedded_assets.h"
 #include "core/boot/startup_download_popup.h"
+#include "core/config/app_version.h"
 #include "core/webview/web_request.h"
 #include "platform/assets/asset_bundle_manifest.h"
 #include "platform/image/image_decoder.h"
@@ -65,10 +65,14 @@ std::optional<AssetManager::Found> AssetManager::Resolve(const std::string& asse
     const std::string name = EmbeddedName(resName);
     if (name.empty()) return std::nullopt;
     found.embedded = true;
-    if (embedded_.Has(name)) found.kind = platform::AssetKind::Template;
-    else if (embeddedBytes_.count(name)) found.kind = platform::AssetKind::Text;
-    else if (sprites_.count(name)) found.kind = platform::AssetKind::Texture;
-    else return std::nullopt;
+    if (embedded_.Has(name))
+      found.kind = platform::AssetKind::Template;
+    else if (embeddedBytes_.count(name))
+      found.kind = platform::AssetKind::Text;
+    else if (sprites_.count(name))
+      found.kind = platform::AssetKind::Texture;
+    else
+      return std::nullopt;
     found.resName = name;
     return found;
   }
@@ -100,14 +104,15 @@ std::shared_ptr<const platform::ViewTemplate> AssetManager::LoadAsset(const std:
   auto tmpl = TemplateOf(assetName, *found);
   if (!tmpl) {
     // A bundle that names a view class this build does not have has loaded nothing.
-    if (found->kind == platform::AssetKind::Template) Debug::LogError("loadedObj is null!!!!! - " + assetName);
-    else Debug::LogError("obj is null!!!!! - " + assetName);
+    if (found->kind == platform::AssetKind::Template)
+      Debug::LogError("loadedObj is null!!!!! - " + assetName);
+    else
+      Debug::LogError("obj is null!!!!! - " + assetName);
   }
   return tmpl;
 }
 
-std::unique_ptr<platform::GameObject> AssetManager::LoadAsset(const std::string& assetName,
-                                                              platform::Vector3 position,
+std::unique_ptr<platform::GameObject> AssetManager::LoadAsset(const std::string& assetName, platform::Vector3 position,
                                                               platform::Quaternion rotation) const {
   auto tmpl = LoadAsset(assetName);
   if (!tmpl) return nullptr;
@@ -147,8 +152,10 @@ platform::Task<std::shared_ptr<const platform::ViewTemplate>> AssetManager::Load
   platform::TaskSource<std::shared_ptr<const platform::ViewTemplate>> source;
   std::shared_ptr<const platform::ViewTemplate> result;
   std::optional<Found> found = Resolve(assetName, true);
-  if (!found) Debug::LogError("loadedObj is null!!!!! - " + assetName);
-  else if (!(result = TemplateOf(assetName, *found))) Debug::LogError("obj is null!!!!! - " + assetName);
+  if (!found)
+    Debug::LogError("loadedObj is null!!!!! - " + assetName);
+  else if (!(result = TemplateOf(assetName, *found)))
+    Debug::LogError("obj is null!!!!! - " + assetName);
   // An asynchronous load completes on a later frame, never inside the call.
   platform::Runtime::Instance().Post([source, result] { source.SetResult(result); });
   return source.GetTask();
@@ -179,7 +186,8 @@ const platform::AssetBundle* AssetManager::BundleWithTexture(const std::string& 
 
 std::shared_ptr<platform::Sprite> AssetManager::LoadSprite(const std::string& name) const {
   if (name.empty()) return nullptr;
-  if (sprites_.count(name) || BundleWithTexture(name)) return std::make_shared<platform::Sprite>(platform::Sprite{name});
+  if (sprites_.count(name) || BundleWithTexture(name))
+    return std::make_shared<platform::Sprite>(platform::Sprite{name});
   return nullptr;
 }
 
@@ -222,8 +230,10 @@ platform::Routine AssetManager::JobLoadAssetBundleInfo(IGameUI& iUI) {
     error = WebRequest::ErrorText(response);
   } else if ((bundle = platform::AssetBundle::FromBytes("v" + AssetInfo::AppVersionString(), response.body, &error))) {
     std::optional<std::string> text = bundle->LoadBytes(std::string(platform::AssetBundleManifest::kAssetName));
-    if (!text) error = "no AssetBundleManifest in the manifest bundle";
-    else manifest = platform::AssetBundleManifest::Parse(*text, &error);
+    if (!text)
+      error = "no AssetBundleManifest in the manifest bundle";
+    else
+      manifest = platform::AssetBundleManifest::Parse(*text, &error);
   }
 
   if (!manifest) {
@@ -270,7 +280,8 @@ platform::Routine AssetManager::JobLoadAssetBundle(IGameUI& iUI, std::string nam
   std::unique_ptr<platform::AssetBundle> bundle;
   std::string error;
   if (cache_) {
-    if (std::optional<std::string> cached = cache_->Get(name, hash)) bundle = platform::AssetBundle::FromBytes(name, std::move(*cached), &error);
+    if (std::optional<std::string> cached = cache_->Get(name, hash))
+      bundle = platform::AssetBundle::FromBytes(name, std::move(*cached), &error);
   }
   if (!bundle) {
     platform::Task<WireResponse> request = WebRequest::Get(url, TIME_OUT_BUNDLE);

@@ -17,7 +17,8 @@ const std::string kDownload = std::string(TestHost::kContentBase) + "dl";
 
 std::string Bundle(const std::vector<std::pair<std::string, platform::AssetKind>>& assets) {
   platform::AssetBundleWriter writer;
-  for (const auto& [name, kind] : assets) writer.Add(name, kind, kind == platform::AssetKind::Text ? "본문 " + name : "");
+  for (const auto& [name, kind] : assets)
+    writer.Add(name, kind, kind == platform::AssetKind::Text ? "본문 " + name : "");
   return *writer.Finish();
 }
 
@@ -192,8 +193,12 @@ TEST_F(AssetManagerTest, AFailedBundleAsksAndRetryDownloadsItAgain) {
   ASSERT_TRUE(Run(a.LoadAssetBundleInfo(t_->host())));
   auto done = t_->StartOnHost(a.LoadAllAssetBundles(t_->host()));
   UI::UI_Popup_Common_Embedded* popup = nullptr;
-  ASSERT_TRUE(t_->RunUntil([&] { return (popup = t_->host().GetUILoaded<UI::UI_Popup_Common_Embedded>()) &&
-                                        popup->gameObject().activeInHierarchy(); }, 5));
+  ASSERT_TRUE(t_->RunUntil(
+      [&] {
+        return (popup = t_->host().GetUILoaded<UI::UI_Popup_Common_Embedded>()) &&
+               popup->gameObject().activeInHierarchy();
+      },
+      5));
   t_->content().Answer(kDownload + "/one", 200, bytes);
   popup->onResult(UI::ePopupResult::Yes);
   ASSERT_TRUE(t_->RunUntil([&] { return *done; }, 5));

@@ -9,8 +9,8 @@
 #include "app/views/ui_top_fade_in_out.h"
 #include "core/assets/asset_info.h"
 #include "core/assets/asset_manager.h"
-#include "core/world/i_world.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/i_world.h"
 #include "net/pelko_network.h"
 #include "platform/prefs/preference_store.h"
 #include "testing/test_host.h"
@@ -53,7 +53,8 @@ class StateInitTest : public ::testing::Test {
     TestHost::Options options = testhost::WithRealStartup();
     options.start = false;
     host_ = std::make_unique<TestHost>(options);
-    if (config || configStatus != 200) host_->server().SetContent(ConfigPath(installed), configStatus, config.value_or(""));
+    if (config || configStatus != 200)
+      host_->server().SetContent(ConfigPath(installed), configStatus, config.value_or(""));
     host_->server().SetContent("bundles/android/v" + installed + "/1/AssetBundleList.txt", bundleListStatus,
                                bundleListStatus == 200 ? "{}" : "");
     if (storedNickName) {
@@ -70,7 +71,9 @@ class StateInitTest : public ::testing::Test {
     platform::GameObject* go = host_->Find(kPopupPath);
     return go && go->activeInHierarchy() ? go->GetComponent<UI::UI_Popup_Common_Embedded>() : nullptr;
   }
-  bool WaitForPopup() { return host_->WaitFor([this] { return Popup() != nullptr; }); }
+  bool WaitForPopup() {
+    return host_->WaitFor([this] { return Popup() != nullptr; });
+  }
   // StateLogo has begun when it asks for the bundle manifest of this app version.
   bool LogoStarted(const std::string& installed) {
     const std::string manifest = "/storage/bundles/android/v" + installed + "/1/v" + installed;
@@ -182,13 +185,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GateCase{"StoreNewerForced", "1.0.9", "1.0.10", true, false, {}, {}, O::ForcedUpdate, R::Confirm, true, true},
         GateCase{"ForcedIgnoresOtherAnswers", "1.0.9", "1.0.10", true, false, {}, {}, O::ForcedUpdate, R::No},
-        GateCase{"StoreNewerOptionalYes", "1.0.9", "1.0.10", false, false, {}, {}, O::OptionalUpdate, R::Yes, true,
+        GateCase{
+            "StoreNewerOptionalYes", "1.0.9", "1.0.10", false, false, {}, {}, O::OptionalUpdate, R::Yes, true, true},
+        GateCase{"StoreNewerOptionalNo",
+                 "1.0.9",
+                 "1.0.10",
+                 false,
+                 false,
+                 {},
+                 {},
+                 O::OptionalUpdate,
+                 R::No,
+                 false,
+                 false,
                  true},
-        GateCase{"StoreNewerOptionalNo", "1.0.9", "1.0.10", false, false, {}, {}, O::OptionalUpdate, R::No, false,
-                 false, true},
         GateCase{"InstalledNewerByTheRule", "1.0.10", "1.1", true, false, {}, {}, O::Logo},
         GateCase{"EqualVersionsEvenWhenForced", "1.4.2", "1.4.2", true, false, {}, {}, O::Logo},
-        GateCase{"MaintenanceWithoutStoredRecord", "1.4.2", "1.4.2", false, true, {}, std::vector<std::string>{"운영자"},
+        GateCase{"MaintenanceWithoutStoredRecord",
+                 "1.4.2",
+                 "1.4.2",
+                 false,
+                 true,
+                 {},
+                 std::vector<std::string>{"운영자"},
                  O::Logo},
         GateCase{"MaintenanceEmptyNickName", "1.4.2", "1.4.2", false, true, "", std::vector<std::string>{"운영자"},
                  O::Maintenance, R::Confirm, false, true},

@@ -4,14 +4,14 @@
 
 #include "app/host/i_game.h"
 #include "app/views/ui_top_fade_in_out.h"
-#include "core/config/app_config.h"
-#include "core/assets/asset_manager.h"
-#include "core/tables/data_manager.h"
 #include "core/agents/firebase_agent.h"
 #include "core/agents/google_mobile_ads_agent.h"
-#include "core/world/i_world.h"
-#include "core/texts/txt_mgr.h"
+#include "core/assets/asset_manager.h"
 #include "core/boot/ui_page_logo.h"
+#include "core/config/app_config.h"
+#include "core/tables/data_manager.h"
+#include "core/texts/txt_mgr.h"
+#include "core/world/i_world.h"
 #include "home/state_main.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
@@ -145,8 +145,7 @@ void StateLogo::TryLogin(std::function<void(bool)> onComplete) {
     return;
   }
   IWorldUser* user = iUser;
-  iUser->Login(iUser->User()->nickName,
-               platform::BindToOwner<int>(Ref(), [user, onComplete](int result) {
+  iUser->Login(iUser->User()->nickName, platform::BindToOwner<int>(Ref(), [user, onComplete](int result) {
                  // Only the server's refusal drops the stored sign-in; a server error leaves it for the next start.
                  if (result != 0 && result != IWorldUser::kLoginServerError) {
                    user->SetUser(std::make_shared<UserPrefs>());

@@ -7,9 +7,9 @@
 
 #include "backend/fault.h"
 #include "core/agents/firebase_agent.h"
-#include "core/world/i_world.h"
-#include "core/texts/txt_mgr.h"
 #include "core/boot/ui_page_logo.h"
+#include "core/texts/txt_mgr.h"
+#include "core/world/i_world.h"
 #include "net/pelko_network.h"
 #include "platform/device/push_messaging.h"
 #include "testing/test_host.h"
@@ -72,20 +72,22 @@ TEST_P(StateLogoStartTest, EndsInTheMainStateWithTheStoredSignInHandledAsTheCase
     user->SetUser(record);
     user->SaveUserInfoPrefs();
   }
-  if (!c.pushAvailable)
-    dynamic_cast<platform::LocalPushMessaging&>(FirebaseAgent::Instance().push()).holdToken = true;
+  if (!c.pushAvailable) dynamic_cast<platform::LocalPushMessaging&>(FirebaseAgent::Instance().push()).holdToken = true;
   t.RunFrames(1);
 
   // Watch the loading bar while StateLogo is on screen.
   float lastProgress = 0;
   float lastBar = 0;
-  ASSERT_TRUE(t.WaitFor([&] {
-    if (auto* logo = t.host().GetCurrent<GameState::StateLogo>()) {
-      lastProgress = logo->progress;
-      if (logo->uiLogo && logo->uiLogo->SldLoadingBar()) lastBar = logo->uiLogo->SldLoadingBar()->value();
-    }
-    return t.host().CurrentStateId() == EGameState::Main && !t.host().IsChanging();
-  }, 30)) << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
+  ASSERT_TRUE(t.WaitFor(
+      [&] {
+        if (auto* logo = t.host().GetCurrent<GameState::StateLogo>()) {
+          lastProgress = logo->progress;
+          if (logo->uiLogo && logo->uiLogo->SldLoadingBar()) lastBar = logo->uiLogo->SldLoadingBar()->value();
+        }
+        return t.host().CurrentStateId() == EGameState::Main && !t.host().IsChanging();
+      },
+      30))
+      << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
   // Manifest 0.1, bundles 0.4, pools 0.5 in sevenths of which six are reported, then 0.1 in the delay; the bar
   // shows at most 1.
   EXPECT_NEAR(lastProgress, 0.1f + 0.4f + 0.5f * 6 / 7 + 0.1f, 1e-4);
@@ -106,7 +108,8 @@ TEST_P(StateLogoStartTest, EndsInTheMainStateWithTheStoredSignInHandledAsTheCase
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, StateLogoStartTest,
-    ::testing::Values(StartCase{"FirstStartSavesAnEmptyRecordWithoutSigningIn", std::nullopt, false, false, 0, false, ""},
+    ::testing::Values(StartCase{"FirstStartSavesAnEmptyRecordWithoutSigningIn", std::nullopt, false, false, 0, false,
+                                ""},
                       StartCase{"EmptyNicknameDoesNotSignIn", std::string(""), false, false, 0, false, ""},
                       StartCase{"SavedNicknameSignsIn", std::string("달빛작가"), true, false, 1, true, "달빛작가"},
                       StartCase{"RefusedSignInDropsTheRecord", std::string("없는사람"), false, false, 1, false, ""},

@@ -53,7 +53,7 @@ TEST(StateResetTest, TearsDownThenReloadsTheMainSceneWithANewHostAndTheSameSingl
   // The new start-up reads its lists again and asks for its configuration again.
   EXPECT_TRUE(AssetInfo::Instance().HasResourceList());
   EXPECT_EQ(t.content().CountSent(std::string(TestHost::kContentBase) + "lumen_deck/config/android/config_v" +
-                                   AssetInfo::AppVersionString() + ".json"),
+                                  AssetInfo::AppVersionString() + ".json"),
             2u);
 }
 

@@ -57,11 +57,16 @@ TEST(AppConfigTest, TheServerWordPicksTargetAndAddress) {
     T target;
     const char* address;
   } cases[] = {
-      {"use_local_server", T::Local, "https://local"}, {"use_qa_server", T::QA, "https://qa"},
-      {"use_real_server", T::Live, "https://live"},    {"use_test_server", T::Dev, "https://dev"},
-      {"use_temp_server", T::Temp, "https://temp"},    {"use_pc_server", T::PC, "https://pc"},
-      {"use_pc_qa_server", T::PCQA, "https://pcqa"},   {"USE_TEST_SERVER", T::Live, "https://live"},
-      {"", T::Live, "https://live"},                   {"anything", T::Live, "https://live"},
+      {"use_local_server", T::Local, "https://local"},
+      {"use_qa_server", T::QA, "https://qa"},
+      {"use_real_server", T::Live, "https://live"},
+      {"use_test_server", T::Dev, "https://dev"},
+      {"use_temp_server", T::Temp, "https://temp"},
+      {"use_pc_server", T::PC, "https://pc"},
+      {"use_pc_qa_server", T::PCQA, "https://pcqa"},
+      {"USE_TEST_SERVER", T::Live, "https://live"},
+      {"", T::Live, "https://live"},
+      {"anything", T::Live, "https://live"},
   };
   AppConfig config = *AppConfig::Parse(kDocument).config;
   for (const Case& c : cases) {
@@ -76,8 +81,8 @@ TEST(ContentsConfigTest, EachTargetReadsItsOwnDocument) {
   struct Case {
     T target;
     const char* file;
-  } cases[] = {{T::Live, "contents_config.json"},    {T::Local, "contents_config_qa.json"},
-               {T::QA, "contents_config_qa.json"},   {T::Dev, "contents_config_dev.json"},
+  } cases[] = {{T::Live, "contents_config.json"},      {T::Local, "contents_config_qa.json"},
+               {T::QA, "contents_config_qa.json"},     {T::Dev, "contents_config_dev.json"},
                {T::Temp, "contents_config_temp.json"}, {T::PC, "contents_config_pc.json"},
                {T::PCQA, "contents_config_pcqa.json"}};
   for (const Case& c : cases)
@@ -109,8 +114,8 @@ TEST(VersionRuleTest, DotsAreDeletedAndTheRestReadAsOneNumber) {
   struct Case {
     const char* text;
     int32_t number;
-  } cases[] = {{"1.2.3", 123}, {"1.0.10", 1010}, {"1.1", 11},    {"1.2.10", 1210}, {"1.10.0", 1100},
-               {"", 0},        {"1.a", 0},       {"1.2.3b", 0},  {"99999999999", 0}, {"...", 0}};
+  } cases[] = {{"1.2.3", 123}, {"1.0.10", 1010}, {"1.1", 11},   {"1.2.10", 1210},   {"1.10.0", 1100},
+               {"", 0},        {"1.a", 0},       {"1.2.3b", 0}, {"99999999999", 0}, {"...", 0}};
   for (const Case& c : cases) EXPECT_EQ(AssetInfo::VersionNumber(c.text), c.number) << c.text;
   // The rule, not the dotted order, decides which is newer.
   EXPECT_GT(AssetInfo::VersionNumber("1.0.10"), AssetInfo::VersionNumber("1.1"));

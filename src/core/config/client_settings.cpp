@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 std::optional<ClientSettings> ClientSettings::Load(const std::filesystem::path& file, std::string* error) {
   std::ifstream in(file, std::ios::binary);

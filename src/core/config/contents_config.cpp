@@ -13,13 +13,28 @@ std::string ContentsConfig::Address(const std::string& storageBase, int32_t targ
   using T = PelkoNetwork::Transaction::eTarget;
   std::string suffix;
   switch (static_cast<T>(target)) {
-    case T::Live: suffix = ""; break;
-    case T::Local: case T::QA: suffix = "_qa"; break;
-    case T::Dev: suffix = "_dev"; break;
-    case T::Temp: suffix = "_temp"; break;
-    case T::PC: suffix = "_pc"; break;
-    case T::PCQA: suffix = "_pcqa"; break;
-    default: suffix = "_" + std::to_string(target); break;
+    case T::Live:
+      suffix = "";
+      break;
+    case T::Local:
+    case T::QA:
+      suffix = "_qa";
+      break;
+    case T::Dev:
+      suffix = "_dev";
+      break;
+    case T::Temp:
+      suffix = "_temp";
+      break;
+    case T::PC:
+      suffix = "_pc";
+      break;
+    case T::PCQA:
+      suffix = "_pcqa";
+      break;
+    default:
+      suffix = "_" + std::to_string(target);
+      break;
   }
   return storageBase + "lumen_deck/contents_config/contents_config" + suffix + ".json";
 }

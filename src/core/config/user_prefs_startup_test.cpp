@@ -49,9 +49,15 @@ TEST_P(StoredRecordStartTest, ReachesTheMainScreen) {
   record.token = "tok-earlier";
   const std::string key(UserPrefsStore::kKey);
   switch (c.form) {
-    case StoredCase::Plain: prefs.SetString(key, R"({"nickName":"이야기꾼","token":"tok-earlier"})"); break;
-    case StoredCase::TruncatedPlain: prefs.SetString(key, R"({"nickName":"이야기)"); break;
-    case StoredCase::Garbage: prefs.SetString(key, std::string("\x00\xff\x01 gcm1", 8)); break;
+    case StoredCase::Plain:
+      prefs.SetString(key, R"({"nickName":"이야기꾼","token":"tok-earlier"})");
+      break;
+    case StoredCase::TruncatedPlain:
+      prefs.SetString(key, R"({"nickName":"이야기)");
+      break;
+    case StoredCase::Garbage:
+      prefs.SetString(key, std::string("\x00\xff\x01 gcm1", 8));
+      break;
     case StoredCase::Sealed:
     case StoredCase::TruncatedSealed: {
       ASSERT_TRUE(UserPrefsStore(prefs, keys).Save(record));
@@ -98,14 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase{"sealed record", StoredCase::Sealed, StoredCase::Kept, true},
                     StoredCase{"truncated sealed record", StoredCase::TruncatedSealed},
                     StoredCase{"sealed record whose key file is gone", StoredCase::Sealed, StoredCase::Missing},
-                    StoredCase{"sealed record whose key file is damaged", StoredCase::Sealed,
-                               StoredCase::WrongLength},
+                    StoredCase{"sealed record whose key file is damaged", StoredCase::Sealed, StoredCase::WrongLength},
                     StoredCase{"sealed record whose key cannot be read or stored", StoredCase::Sealed,
                                StoredCase::Directory, false, false}),
     [](const testing::TestParamInfo<StoredCase>& info) {
       std::string name = info.param.name;
-      std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); },
-                      '_');
+      std::replace_if(
+          name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
       return name;
     });
 

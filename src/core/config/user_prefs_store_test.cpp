@@ -5,11 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "net/messages/json_reader.h"
 #include "platform/crypto/aes_cipher.h"
@@ -105,11 +104,27 @@ TEST_F(UserPrefsStoreTest, SealedTextIsTheRecordsFieldsInOrder) {
   nlohmann::ordered_json json = nlohmann::ordered_json::parse(Opened());
   std::vector<std::string> keys;
   for (auto& [k, v] : json.items()) keys.push_back(k);
-  const std::vector<std::string> expected = {
-      "user_key", "member_type",     "sns_type",         "guest_idx",           "guest_id", "token",
-      "social_identity", "email",    "password",         "certificate",         "di",       "msg_receive_agree",
-      "email_receive_agree", "minor", "parental_chk",   "contractFileName",    "nickName", "level",
-      "exp",      "profileUrl",      "writerType"};
+  const std::vector<std::string> expected = {"user_key",
+                                             "member_type",
+                                             "sns_type",
+                                             "guest_idx",
+                                             "guest_id",
+                                             "token",
+                                             "social_identity",
+                                             "email",
+                                             "password",
+                                             "certificate",
+                                             "di",
+                                             "msg_receive_agree",
+                                             "email_receive_agree",
+                                             "minor",
+                                             "parental_chk",
+                                             "contractFileName",
+                                             "nickName",
+                                             "level",
+                                             "exp",
+                                             "profileUrl",
+                                             "writerType"};
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(json["guest_id"], "") << "an absent text is written empty";
   EXPECT_EQ(json["writerType"], 2);

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/zr_input_field.h"
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/views/ui_toast_message.h"
-#include "app/controls/zr_input_field.h"
 #include "core/config/app_config.h"
 #include "core/sign_in/sign_up_state_param.h"
 #include "core/sign_in/state_sign_up.h"
-#include "core/texts/txt_mgr.h"
 #include "core/sign_in/ui_page_login.h"
 #include "core/sign_in/ui_page_sign_up.h"
+#include "core/texts/txt_mgr.h"
 #include "core/world/world.h"
 #include "net/pelko_network.h"
 #include "platform/device/user_report_service.h"

@@ -30,10 +30,17 @@ std::vector<int32_t> Ids(const DataTable<T>& table) {
 class DataManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TxtMgr::SetTable({{"AIimage_Style_0", "공통"},    {"AIimage_Style_1", "애니"},     {"AIimage_Style_2", "실사"},
-                      {"AIimage_Style_3", "수채화"},  {"AIimage_Style_4", "웹툰"},     {"AIimage_Style_5", "픽셀"},
-                      {"AIimage_Style_6", "유화"},    {"AIimage_Category_0", "얼굴"}, {"AIimage_Category_1", "머리"},
-                      {"AIimage_Category_2", "옷"},   {"AIimage_Category_3", "기타"}});
+    TxtMgr::SetTable({{"AIimage_Style_0", "공통"},
+                      {"AIimage_Style_1", "애니"},
+                      {"AIimage_Style_2", "실사"},
+                      {"AIimage_Style_3", "수채화"},
+                      {"AIimage_Style_4", "웹툰"},
+                      {"AIimage_Style_5", "픽셀"},
+                      {"AIimage_Style_6", "유화"},
+                      {"AIimage_Category_0", "얼굴"},
+                      {"AIimage_Category_1", "머리"},
+                      {"AIimage_Category_2", "옷"},
+                      {"AIimage_Category_3", "기타"}});
   }
   void TearDown() override { TxtMgr::Clear(); }
 
@@ -81,15 +88,15 @@ TEST_F(DataManagerTest, RowsReadTheirFieldsInFileOrder) {
        [](const DataManager& d) {
          auto r = d.PhotoCardData().Get(1);
          if (!r) return std::vector<std::string>{};
-         return std::vector<std::string>{S(r->id),    S(r->item_key), r->name,        S(r->pay_type), S(r->price),
-                                         r->template_name, r->ui_image, S(r->localize), r->status};
+         return std::vector<std::string>{S(r->id),         S(r->item_key), r->name,        S(r->pay_type), S(r->price),
+                                         r->template_name, r->ui_image,    S(r->localize), r->status};
        }},
       {"achievement_data", "iisssiis",
        [](const DataManager& d) {
          auto r = d.AchievementData().Get(1);
          if (!r) return std::vector<std::string>{};
-         return std::vector<std::string>{S(r->id),           S(r->mission_key), r->target_desc, r->reward_desc,
-                                         r->icon,            S(r->target_value), S(r->exp),     r->status};
+         return std::vector<std::string>{S(r->id), S(r->mission_key),  r->target_desc, r->reward_desc,
+                                         r->icon,  S(r->target_value), S(r->exp),      r->status};
        }},
       {"mission_data", "isiiis",
        [](const DataManager& d) {
@@ -113,8 +120,8 @@ TEST_F(DataManagerTest, RowsReadTheirFieldsInFileOrder) {
        [](const DataManager& d) {
          auto r = d.AIimageData().Get(1);
          if (!r) return std::vector<std::string>{};
-         return std::vector<std::string>{S(r->id),  r->style,      r->gender, S(r->i_gender), r->category,
-                                         r->type,   S(r->ui_type), r->value,  r->ui_string_key, r->status};
+         return std::vector<std::string>{S(r->id), r->style,      r->gender, S(r->i_gender),   r->category,
+                                         r->type,  S(r->ui_type), r->value,  r->ui_string_key, r->status};
        }},
       {"ai_image_exclude_data", "isiss",
        [](const DataManager& d) {
@@ -126,21 +133,29 @@ TEST_F(DataManagerTest, RowsReadTheirFieldsInFileOrder) {
        [](const DataManager& d) {
          auto r = d.WorldCharacterComponentTypeData().Get(1);
          if (!r) return std::vector<std::string>{};
-         return std::vector<std::string>{S(r->id),          S(r->type_character), S(r->type_custom),
-                                         S(r->type_world_building), S(r->character_view), S(r->custom_view),
-                                         S(r->world_building_view), r->title,     r->template_name,
-                                         r->template_name2, r->desc,              S(r->total_count),
-                                         r->content,        S(r->show_yn)};
+         return std::vector<std::string>{S(r->id),
+                                         S(r->type_character),
+                                         S(r->type_custom),
+                                         S(r->type_world_building),
+                                         S(r->character_view),
+                                         S(r->custom_view),
+                                         S(r->world_building_view),
+                                         r->title,
+                                         r->template_name,
+                                         r->template_name2,
+                                         r->desc,
+                                         S(r->total_count),
+                                         r->content,
+                                         S(r->show_yn)};
        }},
       {"world_widget_data", "iiiiiiiissssssssss",
        [](const DataManager& d) {
          auto r = d.WorldWidgetData().Get(1);
          if (!r) return std::vector<std::string>{};
          return std::vector<std::string>{
-             S(r->id),      S(r->item_key),    S(r->theme_key),   S(r->type),          S(r->category),
-             S(r->action_type), S(r->pay_type), S(r->price),      r->name,             r->db_name,
-             r->template_name, r->image,       r->image_color_1, r->image_color_2,     r->text_color_1,
-             r->text_color_2, r->ui_image,     r->status};
+             S(r->id),         S(r->item_key),   S(r->theme_key), S(r->type),      S(r->category),   S(r->action_type),
+             S(r->pay_type),   S(r->price),      r->name,         r->db_name,      r->template_name, r->image,
+             r->image_color_1, r->image_color_2, r->text_color_1, r->text_color_2, r->ui_image,      r->status};
        }},
   };
   for (const auto& c : cases) {
@@ -248,7 +263,9 @@ TEST_F(DataManagerTest, BrokenTablesKeepTheRowsReadWhole) {
       {"cut in the last row", two.substr(0, two.size() - 1), {1}, "Table:user_level_data is cut short: 1 of 2"},
       {"cut in the count", two.substr(0, 3), {}, "is cut short"},
       {"empty asset", "", {}, "is cut short"},
-      {"duplicate id", TableWriter::DataTable(std::vector{a, c, b}), {1, 2},
+      {"duplicate id",
+       TableWriter::DataTable(std::vector{a, c, b}),
+       {1, 2},
        "Table:user_level_data에 중복된 키:1가 있습니다."},
       {"bytes after the last row", two + "쓰레기", {1, 2}, nullptr},
   };

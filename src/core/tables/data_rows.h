@@ -26,7 +26,9 @@ struct UI_DATA : AbstractTableDataBase {
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
-    io(s.id); io(s.sprite_name); io(s.status);
+    io(s.id);
+    io(s.sprite_name);
+    io(s.status);
   }
   void Load(TableReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
@@ -44,8 +46,14 @@ struct PHOTO_CARD_DATA : AbstractTableDataBase {
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
-    io(s.id); io(s.item_key); io(s.name); io(s.pay_type); io(s.price); io(s.template_name); io(s.ui_image),
-        io(s.localize); io(s.status);
+    io(s.id);
+    io(s.item_key);
+    io(s.name);
+    io(s.pay_type);
+    io(s.price);
+    io(s.template_name);
+    io(s.ui_image), io(s.localize);
+    io(s.status);
   }
   void Load(TableReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
@@ -66,8 +74,13 @@ struct ACHIEVEMENT_DATA : AbstractTableDataBase {
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
-    io(s.id); io(s.mission_key); io(s.target_desc); io(s.reward_desc); io(s.icon); io(s.target_value); io(s.exp),
-        io(s.status);
+    io(s.id);
+    io(s.mission_key);
+    io(s.target_desc);
+    io(s.reward_desc);
+    io(s.icon);
+    io(s.target_value);
+    io(s.exp), io(s.status);
   }
   void Load(TableReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
@@ -82,7 +95,12 @@ struct MISSION_DATA : AbstractTableDataBase {
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
-    io(s.id); io(s.name); io(s.sort); io(s.count); io(s.exp); io(s.status);
+    io(s.id);
+    io(s.name);
+    io(s.sort);
+    io(s.count);
+    io(s.exp);
+    io(s.status);
   }
   void Load(TableReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
@@ -96,7 +114,10 @@ struct USER_LEVEL_DATA : AbstractTableDataBase {
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
-    io(s.id); io(s.server_key); io(s.exp); io(s.status);
+    io(s.id);
+    io(s.server_key);
+    io(s.exp);
+    io(s.status);
   }
   void Load(TableReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
@@ -111,7 +132,11 @@ struct WORLD_LEVEL_DATA : AbstractTableDataBase {
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
-    io(s.id); io(s.server_key); io(s.exp); io(s.member_count); io(s.status);
+    io(s.id);
+    io(s.server_key);
+    io(s.exp);
+    io(s.member_count);
+    io(s.status);
   }
   void Load(TableReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
@@ -130,8 +155,15 @@ struct AI_IMAGE_DATA : AbstractTableDataBase {
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
-    io(s.id); io(s.style); io(s.gender); io(s.i_gender); io(s.category); io(s.type); io(s.ui_type); io(s.value),
-        io(s.ui_string_key); io(s.status);
+    io(s.id);
+    io(s.style);
+    io(s.gender);
+    io(s.i_gender);
+    io(s.category);
+    io(s.type);
+    io(s.ui_type);
+    io(s.value), io(s.ui_string_key);
+    io(s.status);
   }
   void Load(TableReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
@@ -149,7 +181,11 @@ struct AI_IMAGE_EXCLUDE_DATA : AbstractTableDataBase {
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
-    io(s.id); io(s.style); io(s.i_gender); io(s.exclude_value); io(s.status);
+    io(s.id);
+    io(s.style);
+    io(s.i_gender);
+    io(s.exclude_value);
+    io(s.status);
   }
   void Load(TableReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
@@ -172,9 +208,18 @@ struct WORLD_CHARACTER_COMPONENT_TYPE : AbstractTableDataBase {
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
-    io(s.id); io(s.type_character); io(s.type_custom); io(s.type_world_building); io(s.character_view),
-        io(s.custom_view); io(s.world_building_view); io(s.title); io(s.template_name); io(s.template_name2),
-        io(s.desc); io(s.total_count); io(s.content); io(s.show_yn);
+    io(s.id);
+    io(s.type_character);
+    io(s.type_custom);
+    io(s.type_world_building);
+    io(s.character_view), io(s.custom_view);
+    io(s.world_building_view);
+    io(s.title);
+    io(s.template_name);
+    io(s.template_name2), io(s.desc);
+    io(s.total_count);
+    io(s.content);
+    io(s.show_yn);
   }
   void Load(TableReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
@@ -201,9 +246,22 @@ struct WORLD_WIDGET_DATA : AbstractTableDataBase {
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
-    io(s.id); io(s.item_key); io(s.theme_key); io(s.type); io(s.category); io(s.action_type); io(s.pay_type),
-        io(s.price); io(s.name); io(s.db_name); io(s.template_name); io(s.image); io(s.image_color_1),
-        io(s.image_color_2); io(s.text_color_1); io(s.text_color_2); io(s.ui_image); io(s.status);
+    io(s.id);
+    io(s.item_key);
+    io(s.theme_key);
+    io(s.type);
+    io(s.category);
+    io(s.action_type);
+    io(s.pay_type), io(s.price);
+    io(s.name);
+    io(s.db_name);
+    io(s.template_name);
+    io(s.image);
+    io(s.image_color_1), io(s.image_color_2);
+    io(s.text_color_1);
+    io(s.text_color_2);
+    io(s.ui_image);
+    io(s.status);
   }
   void Load(TableReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
@@ -242,7 +300,13 @@ struct WORLD_THEME_DATA : AbstractTableDataBase {
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
-    io(s.id); io(s.item_key); io(s.pay_type); io(s.price); io(s.name); io(s.ui_image); io(s.status);
+    io(s.id);
+    io(s.item_key);
+    io(s.pay_type);
+    io(s.price);
+    io(s.name);
+    io(s.ui_image);
+    io(s.status);
   }
   void Load(TableReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
@@ -257,7 +321,12 @@ struct WORLD_PACKAGE_DATA : AbstractTableDataBase {
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
-    io(s.id); io(s.name); io(s.pay_type); io(s.price); io(s.ui_image); io(s.status);
+    io(s.id);
+    io(s.name);
+    io(s.pay_type);
+    io(s.price);
+    io(s.ui_image);
+    io(s.status);
   }
   void Load(TableReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }

@@ -13,8 +13,8 @@ struct LengthCase {
 
 TEST(TableReaderTest, StringLengthsRoundTripAcrossVarintWidths) {
   const LengthCase cases[] = {
-      {0, "\x00"},          {1, "\x01"},          {127, "\x7F"},          {128, "\x80\x01"},
-      {200, "\xC8\x01"},    {16383, "\xFF\x7F"},  {16384, "\x80\x80\x01"}, {2097152, "\x80\x80\x80\x01"},
+      {0, "\x00"},       {1, "\x01"},         {127, "\x7F"},           {128, "\x80\x01"},
+      {200, "\xC8\x01"}, {16383, "\xFF\x7F"}, {16384, "\x80\x80\x01"}, {2097152, "\x80\x80\x80\x01"},
   };
   for (const auto& c : cases) {
     // A literal "\x00" is empty as a C string; take the bytes the case means.
@@ -47,12 +47,30 @@ TEST(TableReaderTest, StringsFromArbitraryBytes) {
       {"length runs past five bytes", "\xFF\xFF\xFF\xFF\xFF\x01"s, false, ""},
       {"fifth byte overflows 32 bits", "\xFF\xFF\xFF\xFF\x10"s, false, ""},
       {"negative length", "\xFF\xFF\xFF\xFF\x0F"s, false, ""},
-      {"length past the end", "\x05" "abc"s, false, ""},
-      {"huge length past the end", "\xFF\xFF\xFF\xFF\x07" "abc"s, false, ""},
-      {"stray continuation byte", "\x03" "a\x80z"s, true, "a\xEF\xBF\xBDz"},
-      {"truncated sequence", "\x02" "\xEC\xB2"s, true, "\xEF\xBF\xBD\xEF\xBF\xBD"},
-      {"overlong slash", "\x02" "\xC0\xAF"s, true, "\xEF\xBF\xBD\xEF\xBF\xBD"},
-      {"encoded surrogate", "\x03" "\xED\xA0\x80"s, true, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"length past the end",
+       "\x05"
+       "abc"s,
+       false, ""},
+      {"huge length past the end",
+       "\xFF\xFF\xFF\xFF\x07"
+       "abc"s,
+       false, ""},
+      {"stray continuation byte",
+       "\x03"
+       "a\x80z"s,
+       true, "a\xEF\xBF\xBDz"},
+      {"truncated sequence",
+       "\x02"
+       "\xEC\xB2"s,
+       true, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"overlong slash",
+       "\x02"
+       "\xC0\xAF"s,
+       true, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"encoded surrogate",
+       "\x03"
+       "\xED\xA0\x80"s,
+       true, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) {
     TableReader r(c.bytes);
@@ -86,7 +104,9 @@ TEST(TableReaderTest, Int32IsLittleEndianTwosComplement) {
 TEST(TableReaderTest, FirstFailureSticksAndLaterReadsGiveNothing) {
   TableWriter w;
   w.WriteInt32(7);
-  w.WriteBytes("\x03" "ab");  // a string cut short
+  w.WriteBytes(
+      "\x03"
+      "ab");  // a string cut short
   TableReader r(w.bytes());
   EXPECT_EQ(r.ReadInt32(), 7);
   EXPECT_EQ(r.ReadString(), "");

@@ -87,7 +87,8 @@ std::string FormatProblem(std::string_view f, size_t argCount) {
     ++i;
     if (static_cast<size_t>(index) >= argCount) {
       return "Index (zero based) must be greater than or equal to zero and less than the size of the argument "
-             "list: {" + std::to_string(index) + "}";
+             "list: {" +
+             std::to_string(index) + "}";
     }
   }
   return {};
@@ -158,9 +159,9 @@ bool TxtMgr::AddFromBytes(std::string_view name, std::string_view bytes) {
     if (!reader.ok()) break;
     auto [it, added] = table.try_emplace(std::move(key));
     if (!added) {
-      Debug::LogError(platform::text::Format("Parsing {0} ERROR :: {1}", name,
-                                             "the key [" + it->first + "] is already in the table; row " +
-                                                 std::to_string(row) + " is skipped"));
+      Debug::LogError(platform::text::Format(
+          "Parsing {0} ERROR :: {1}", name,
+          "the key [" + it->first + "] is already in the table; row " + std::to_string(row) + " is skipped"));
       clean = false;
       continue;
     }

@@ -44,8 +44,7 @@ class TxtMgr {
   // the lower-cased key is shown instead.
   static std::string Get(std::string_view key, std::initializer_list<platform::text::FormatArg> args);
   template <class... A>
-    requires(sizeof...(A) > 0)
-  static std::string Get(std::string_view key, const A&... args) {
+  requires(sizeof...(A) > 0) static std::string Get(std::string_view key, const A&... args) {
     return Get(key, {platform::text::FormatArg(args)...});
   }
 

@@ -84,9 +84,8 @@ TEST_F(TxtMgrTest, FormattingWithArguments) {
 }
 
 TEST_F(TxtMgrTest, BackslashNInTextsBecomesALineBreak) {
-  ASSERT_TRUE(TxtMgr::AddFromBytes("t", TableWriter::TextTable({{"Two_Lines", "첫째 줄\\n둘째 줄\\n"},
-                                                                 {"Path", "C:\\\\new"},
-                                                                 {"Key\\n", "키"}})));
+  ASSERT_TRUE(TxtMgr::AddFromBytes(
+      "t", TableWriter::TextTable({{"Two_Lines", "첫째 줄\\n둘째 줄\\n"}, {"Path", "C:\\\\new"}, {"Key\\n", "키"}})));
   EXPECT_EQ(TxtMgr::Get("Two_Lines"), "첫째 줄\n둘째 줄\n");
   EXPECT_EQ(TxtMgr::Get("Key\\n"), "키");  // keys are kept as written
 }
@@ -121,9 +120,15 @@ TEST_F(TxtMgrTest, BadTablesKeepWhatWasReadWhole) {
       {"cut inside the last value", Truncated(two, 1), false, {{"a_key", "가"}}, "Parsing t ERROR"},
       {"cut inside the count", std::string("\x02\x00", 2), false, {}, "Parsing t ERROR"},
       {"no bytes", "", false, {}, "Parsing t ERROR"},
-      {"duplicate after folding", TableWriter::TextTable({{"Same", "첫째"}, {"SAME", "둘째"}, {"Next", "다음"}}), false,
-       {{"same", "첫째"}, {"next", "다음"}}, "[same]"},
-      {"invalid UTF-8 in a text", TableWriter::TextTable({{"Bad", "a\xFFz"}}), true, {{"bad", "a\xEF\xBF\xBDz"}},
+      {"duplicate after folding",
+       TableWriter::TextTable({{"Same", "첫째"}, {"SAME", "둘째"}, {"Next", "다음"}}),
+       false,
+       {{"same", "첫째"}, {"next", "다음"}},
+       "[same]"},
+      {"invalid UTF-8 in a text",
+       TableWriter::TextTable({{"Bad", "a\xFFz"}}),
+       true,
+       {{"bad", "a\xEF\xBF\xBDz"}},
        nullptr},
   };
   for (const auto& c : cases) {
@@ -144,7 +149,8 @@ TEST_F(TxtMgrTest, BadTablesKeepWhatWasReadWhole) {
 }
 
 TEST_F(TxtMgrTest, TextsArriveInTwoStages) {
-  assets_["Embedded_Strings-ko"] = TableWriter::TextTable({{"Retry", "다시 시도"}, {"Network_Error_Message", "연결 오류"}});
+  assets_["Embedded_Strings-ko"] =
+      TableWriter::TextTable({{"Retry", "다시 시도"}, {"Network_Error_Message", "연결 오류"}});
   assets_["Strings-ko"] = TableWriter::TextTable({{"Popup_Confirm", "확인"}});
   EXPECT_EQ(TxtMgr::CurrentStage(), TxtMgr::Stage::None);
 
@@ -165,8 +171,7 @@ TEST_F(TxtMgrTest, TextsArriveInTwoStages) {
 
 TEST_F(TxtMgrTest, MainTableRepeatingAnEmbeddedKeyKeepsTheEmbeddedTextAndReadsOn) {
   assets_["Embedded_Strings-ko"] = TableWriter::TextTable({{"Retry", "다시 시도"}});
-  assets_["Strings-ko"] =
-      TableWriter::TextTable({{"Before", "앞"}, {"RETRY", "재시도"}, {"After", "뒤"}});
+  assets_["Strings-ko"] = TableWriter::TextTable({{"Before", "앞"}, {"RETRY", "재시도"}, {"After", "뒤"}});
   ASSERT_TRUE(TxtMgr::LoadEmbedded(TxtMgr::eLanguageCode::ko, Assets()));
   EXPECT_FALSE(TxtMgr::Load(TxtMgr::eLanguageCode::ko, Assets()));
   EXPECT_EQ(TxtMgr::Get("Retry"), "다시 시도");

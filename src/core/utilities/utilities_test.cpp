@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "app/states/e_game_state.h"
-#include "core/texts/txt_mgr.h"
 #include "core/config/user_prefs.h"
+#include "core/texts/txt_mgr.h"
 #include "platform/crypto/base64.h"
 #include "platform/log/debug.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/layout_group.h"
 #include "platform/scene/aspect_ratio_fitter.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/layout_group.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 

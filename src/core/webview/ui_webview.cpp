@@ -2,8 +2,8 @@
 
 #include "app/host/i_game.h"
 #include "core/utilities/extension_methods.h"
-#include "core/world/i_world.h"
 #include "core/webview/web_view_utils.h"
+#include "core/world/i_world.h"
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/tween.h"
@@ -68,8 +68,10 @@ void UI_Webview::CloseWebView() {
   std::shared_ptr<WebViewController> closing = std::move(wc);
   wc = nullptr;
   if (!closing) return;
-  if (IWorldWebView* facade = Facade()) facade->CloseWebView(closing);
-  else closing->CloseWebView();
+  if (IWorldWebView* facade = Facade())
+    facade->CloseWebView(closing);
+  else
+    closing->CloseWebView();
 }
 
 void UI_Webview::OpenController(EWebCommand cmd, const Actions& actions) {
@@ -79,19 +81,19 @@ void UI_Webview::OpenController(EWebCommand cmd, const Actions& actions) {
   // A result or a load that arrives once this view is gone reaches no one.
   auto forward = [this, &actions](size_t i) -> std::function<void(const std::string&)> {
     if (i >= actions.size() || !actions[i]) return nullptr;
-    return platform::BindToOwner<const std::string&>(Ref(), [action = actions[i]](const std::string& text) {
-      action(text);
-    });
+    return platform::BindToOwner<const std::string&>(Ref(),
+                                                     [action = actions[i]](const std::string& text) { action(text); });
   };
   wc = facade->OpenWebView(cmd, {forward(0), forward(1)});
 }
 
-void UI_Webview::LoadUrl(EWebCommand cmd, const std::string& api, const std::optional<Params>& param,
-                         Actions actions) {
+void UI_Webview::LoadUrl(EWebCommand cmd, const std::string& api, const std::optional<Params>& param, Actions actions) {
   OpenController(cmd, actions);
   if (!wc) return;
-  if (param) wc->LoadUrl(api, *param);
-  else wc->LoadUrl(api);
+  if (param)
+    wc->LoadUrl(api, *param);
+  else
+    wc->LoadUrl(api);
 }
 
 void UI_Webview::ChangeUrl(const std::string& api, const Params& param) {
@@ -157,8 +159,10 @@ void UI_Webview::SynchronizeWebviewTest() {
 void UI_Webview::MoveWebSurfaceWith(platform::Tweener* tween, bool forward) {
   auto* position = dynamic_cast<platform::TweenPosition*>(tween);
   if (!position) return;
-  if (forward) Move(position);
-  else MoveReverse(position);
+  if (forward)
+    Move(position);
+  else
+    MoveReverse(position);
 }
 
 void UI_Webview::Move(platform::TweenPosition* tween) {

@@ -112,7 +112,8 @@ TEST(WebViewUtilsTest, MarginsAreTheRectsDistancesFromTheScreenEdgesInPixels) {
     TestHost host(options);
     platform::GameObject* canvas = host.host().UICanvas();
     if (c.camera) {
-      auto* camera = platform::GameObject::Create("Camera", &host.runtime().scene().root())->AddComponent<platform::Camera>();
+      auto* camera =
+          platform::GameObject::Create("Camera", &host.runtime().scene().root())->AddComponent<platform::Camera>();
       auto* on = canvas->GetComponent<platform::Canvas>();
       on->renderMode = platform::Canvas::RenderMode::ScreenSpaceCamera;
       on->worldCamera = camera;
@@ -326,8 +327,10 @@ TEST_F(UIWebviewTest, LeavingByButtonOrKeyCancelsOnlyAPayment) {
                      if (r != "Success" && r.rfind("ua=", 0) != 0) results.push_back(r);
                    }});
     host_.RunFrames(1);
-    if (c.byKey) host_.PressBack();
-    else EXPECT_EQ(host_.Tap(&popup->btnBack->gameObject()), platform::TapResult::Clicked) << name;
+    if (c.byKey)
+      host_.PressBack();
+    else
+      EXPECT_EQ(host_.Tap(&popup->btnBack->gameObject()), platform::TapResult::Clicked) << name;
     host_.RunFrames(2);
     EXPECT_EQ(results, c.results) << name;
     EXPECT_FALSE(host_.host().OnLoading()) << name;
@@ -344,9 +347,8 @@ TEST_F(UIWebviewTest, MoveUrlPassesThroughTheBlankPageWhoseCloseClearsTheCookies
                               platform::WebViewMessageOrigin::FromUrl("https://pay.test", true));
   std::vector<std::string> results;
   auto* popup = host_.host().ShowUI<UI::UI_Popup_Webview>();
-  popup->MoveURL(EWebCommand::TossPurchase, "https://pay.test/checkout", {}, {[&](const std::string& r) {
-                   results.push_back(r);
-                 }});
+  popup->MoveURL(EWebCommand::TossPurchase, "https://pay.test/checkout", {},
+                 {[&](const std::string& r) { results.push_back(r); }});
   ASSERT_EQ(factory_->records().size(), 1u);
   const Record& blank = *factory_->records()[0];
   EXPECT_EQ(blank.Count("LoadURL http://backend.test/blank"), 1u);

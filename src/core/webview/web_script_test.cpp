@@ -28,8 +28,14 @@ TEST(WebScriptTest, QuotedTextIsEscapedForItsKindOfLiteral) {
       {"backslash first", R"(\')", Quote::Single, R"('\\\'')"},
       {"backslash before n", R"(C:\new)", Quote::Double, R"("C:\\new")"},
       {"line breaks", "a\nb\rc", Quote::Single, R"('a\nb\rc')"},
-      {"line separator", "a\xE2\x80\xA8" "b", Quote::Double, R"("a\u2028b")"},
-      {"paragraph separator", "a\xE2\x80\xA9" "b", Quote::Back, R"(`a\u2029b`)"},
+      {"line separator",
+       "a\xE2\x80\xA8"
+       "b",
+       Quote::Double, R"("a\u2028b")"},
+      {"paragraph separator",
+       "a\xE2\x80\xA9"
+       "b",
+       Quote::Back, R"(`a\u2029b`)"},
       {"template substitution", "${alert(1)}", Quote::Back, R"(`\${alert(1)}`)"},
       {"substitution is plain text elsewhere", "${x}", Quote::Single, "'${x}'"},
       {"a lone dollar stays", "$5 {x}", Quote::Back, "`$5 {x}`"},
@@ -48,10 +54,10 @@ TEST(WebScriptTest, UnquotedValuesAreNumbersOrTheCallersWords) {
     std::string value;
     bool accepted;
   } cases[] = {
-      {"0", true},      {"12", true},         {"-3", true},       {"0.25", true},     {"1e3", true},
-      {"-2.5E-7", true}, {"bold", true},      {"", false},        {"-", false},       {"1.", false},
-      {".5", false},    {"+1", false},        {"0x10", false},    {"1e", false},      {"12 ", false},
-      {"NaN", false},   {"Bold", false},      {"bold;x()", false}, {"1);alert(1", false}, {"true", false},
+      {"0", true},       {"12", true},    {"-3", true},        {"0.25", true},        {"1e3", true},
+      {"-2.5E-7", true}, {"bold", true},  {"", false},         {"-", false},          {"1.", false},
+      {".5", false},     {"+1", false},   {"0x10", false},     {"1e", false},         {"12 ", false},
+      {"NaN", false},    {"Bold", false}, {"bold;x()", false}, {"1);alert(1", false}, {"true", false},
   };
   for (const auto& c : cases) {
     Debug::Capture log;
@@ -69,8 +75,9 @@ TEST(WebScriptTest, UnquotedValuesAreNumbersOrTheCallersWords) {
 TEST(WebScriptTest, OneRefusedArgumentRefusesTheWholeCall) {
   Debug::Capture log;
   EXPECT_EQ(WebScript::Call("f", {}), "f()");
-  EXPECT_EQ(WebScript::Call("f", {WebScript::Quoted("a"), WebScript::Unquoted("2"), WebScript::Quoted("b", Quote::Double)}),
-            R"(f('a', 2, "b"))");
+  EXPECT_EQ(
+      WebScript::Call("f", {WebScript::Quoted("a"), WebScript::Unquoted("2"), WebScript::Quoted("b", Quote::Double)}),
+      R"(f('a', 2, "b"))");
   EXPECT_EQ(WebScript::Call("f", {WebScript::Quoted("a"), WebScript::Unquoted("x")}), std::nullopt);
 }
 

@@ -1,7 +1,6 @@
 #include "core/webview/web_view_controller.h"
 
 #include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "app/host/i_game.h"
@@ -83,17 +82,21 @@ WebViewController::~WebViewController() { CloseWebView(); }
 
 std::string WebViewController::UserAgentFor(EWebCommand cmd) {
   switch (cmd) {
-    case EWebCommand::SocialLogin_With_Custom_UA: return kUserAgentA;
-    case EWebCommand::SocialLogin_Kakao: return kUserAgentB;
-    case EWebCommand::SocialLogin_Naver: return kUserAgentC;
-    default: return {};
+    case EWebCommand::SocialLogin_With_Custom_UA:
+      return kUserAgentA;
+    case EWebCommand::SocialLogin_Kakao:
+      return kUserAgentB;
+    case EWebCommand::SocialLogin_Naver:
+      return kUserAgentC;
+    default:
+      return {};
   }
 }
 
 std::string WebViewController::PreScript() {
   const std::string bridge(platform::kWebViewBridgeFunction);
-  return "(function(){var p=document.querySelector('pre');if(typeof " + BridgeObject() +
-         "==='undefined'||!p)return;" + bridge + "(p.innerHTML);" + bridge + "(p.innerText);})();";
+  return "(function(){var p=document.querySelector('pre');if(typeof " + BridgeObject() + "==='undefined'||!p)return;" +
+         bridge + "(p.innerHTML);" + bridge + "(p.innerText);})();";
 }
 
 std::string WebViewController::AddressScript() {
@@ -136,17 +139,14 @@ void WebViewController::OpenWebView(EWebCommand cmd, Actions actions) {
   platform::WebViewCallbacks callbacks;
   // Judged by where each text came from, as the browser saw it when the text was posted.
   callbacks.onMessageFrom = platform::BindToOwner<const std::string&, const platform::WebViewMessageOrigin&>(
-      Ref(), [this](const std::string& message, const platform::WebViewMessageOrigin& origin) {
-        OnMessage(message, origin);
-      });
+      Ref(),
+      [this](const std::string& message, const platform::WebViewMessageOrigin& origin) { OnMessage(message, origin); });
   callbacks.onError = [](const std::string&) {};
   // A new page: what it posts out of turn is told once more.
-  callbacks.onStarted = platform::BindToOwner<const std::string&>(Ref(), [this](const std::string&) {
-    gate_.PageStarted();
-  });
-  callbacks.onLoaded = platform::BindToOwner<const std::string&>(Ref(), [this](const std::string& url) {
-    OnLoaded(url);
-  });
+  callbacks.onStarted =
+      platform::BindToOwner<const std::string&>(Ref(), [this](const std::string&) { gate_.PageStarted(); });
+  callbacks.onLoaded =
+      platform::BindToOwner<const std::string&>(Ref(), [this](const std::string& url) { OnLoaded(url); });
   platform::WebViewOptions options;
   options.userAgent = UserAgentFor(cmd);
   options.androidForceDarkMode = kForceDarkMode;
@@ -196,7 +196,8 @@ platform::Routine WebViewController::JobUpdate() {
 std::optional<std::string> WebViewController::ParseResult(EWebCommand cmd, const std::string& message) {
   if (message.empty()) return std::nullopt;
   switch (cmd) {
-    case EWebCommand::Nothing: return std::nullopt;
+    case EWebCommand::Nothing:
+      return std::nullopt;
     case EWebCommand::CheckURL:
       if (message.find(CHECK_KEYWORD) == std::string::npos) return std::nullopt;
       return "close";
@@ -204,9 +205,12 @@ std::optional<std::string> WebViewController::ParseResult(EWebCommand cmd, const
       if (message.find("Postcode") == std::string::npos && message.find("postcode") == std::string::npos)
         return std::nullopt;
       return ReplaceAll(message, "::", ":");
-    case EWebCommand::CheckInputPost: return ReplaceAll(message, "::", ":");
-    case EWebCommand::TossPurchase: return PaymentResult(message);
-    default: return message;
+    case EWebCommand::CheckInputPost:
+      return ReplaceAll(message, "::", ":");
+    case EWebCommand::TossPurchase:
+      return PaymentResult(message);
+    default:
+      return message;
   }
 }
 
@@ -225,8 +229,10 @@ void WebViewController::OnMessage(const std::string& message, const platform::We
     onComplete(*result);
   } catch (const std::exception& e) {
     // The message is not logged: a sign-in result carries the social account's token.
-    if (cmd == EWebCommand::Setting) Debug::LogError(std::string("Setting:") + e.what());
-    else Debug::LogErrorFormat("SocialLogin:{0}, msg:({1} bytes)", e.what(), result->size());
+    if (cmd == EWebCommand::Setting)
+      Debug::LogError(std::string("Setting:") + e.what());
+    else
+      Debug::LogErrorFormat("SocialLogin:{0}, msg:({1} bytes)", e.what(), result->size());
   }
 }
 

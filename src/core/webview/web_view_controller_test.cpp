@@ -66,7 +66,9 @@ TEST_F(WebViewControllerTest, BackendAddressesCarryTheirPairsInOrderEncoded) {
       {"terms", {}, "http://backend.test/terms"},
       {"editor/write", {{"book", "12"}, {"chapter", "3"}}, "http://backend.test/editor/write?book=12&chapter=3"},
       {"view", {{"z", "1"}, {"a", "2"}}, "http://backend.test/view?z=1&a=2"},
-      {"search", {{"q", "a&b=c #1"}, {"키", "값"}}, "http://backend.test/search?q=a%26b%3Dc%20%231&%ED%82%A4=%EA%B0%92"},
+      {"search",
+       {{"q", "a&b=c #1"}, {"키", "값"}},
+       "http://backend.test/search?q=a%26b%3Dc%20%231&%ED%82%A4=%EA%B0%92"},
       {"empty", {{"k", ""}}, "http://backend.test/empty?k="},
   };
   for (const auto& c : cases) {
@@ -92,8 +94,10 @@ TEST_F(WebViewControllerTest, OnlyTheBackendsPagesAndThePagesTheAppOpenedAreHear
       {"opened page's origin", "https://pay.test/start?o=1", Origin::FromUrl("https://pay.test/done", true), true},
       {"frame of the backend", "http://backend.test/auth/kakao", Origin::FromUrl("http://backend.test", false), false},
       {"foreign page", "http://backend.test/auth/kakao", Origin::FromUrl("http://evil.test", true), false},
-      {"same host, other port", "http://backend.test/auth/kakao", Origin::FromUrl("http://backend.test:8080", true), false},
-      {"same host, other scheme", "http://backend.test/auth/kakao", Origin::FromUrl("https://backend.test", true), false},
+      {"same host, other port", "http://backend.test/auth/kakao", Origin::FromUrl("http://backend.test:8080", true),
+       false},
+      {"same host, other scheme", "http://backend.test/auth/kakao", Origin::FromUrl("https://backend.test", true),
+       false},
       {"opaque page", "http://backend.test/auth/kakao", Origin::FromUrl("data:text/html,<pre>", true), false},
       {"opaque page after an opaque address", "about:blank", Origin::FromUrl("about:blank", true), false},
   };

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/states/e_game_state.h"
-#include "core/world/e_home_module_action_type.h"
-#include "core/webview/e_web_command.h"
 #include "core/config/user_prefs.h"
+#include "core/webview/e_web_command.h"
+#include "core/world/e_home_module_action_type.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/task.h"

@@ -42,9 +42,11 @@ platform::Routine World::CreatePoolAll(std::function<void(int total, int step)> 
     const char* key;
     int count;
   };
-  static constexpr ViewPool kViewPools[] = {
-      {"UI_Contents_Upload_Cover_Unit", 4}, {"UI_ContentsUnit_Book_Horizontal", 20},
-      {"UI_Contents_Writing_New_Hashtag_Unit", 10}, {"UI_Top_FadeInOut", 4}, {"UI_Page_Webview", 2}};
+  static constexpr ViewPool kViewPools[] = {{"UI_Contents_Upload_Cover_Unit", 4},
+                                            {"UI_ContentsUnit_Book_Horizontal", 20},
+                                            {"UI_Contents_Writing_New_Hashtag_Unit", 10},
+                                            {"UI_Top_FadeInOut", 4},
+                                            {"UI_Page_Webview", 2}};
   // Each step only starts its creation: the templates load while start-up goes on a frame later.
   if (onUpdate) onUpdate(kReportedTotal, 1);
   if (ZRPool::ObjectPoolMgr* manager = ObjectPool())

@@ -172,7 +172,6 @@ class World : public platform::Owner,
   std::shared_ptr<RewardAdWatcher> rewardAdWatcher_;
 
  public:
-
   void InitArdeoAI() {}
 
  private:

@@ -184,14 +184,15 @@ void World::MoveState(EGameState state, const std::vector<int32_t>& content) {
     case EGameState::NovelReply: {
       if (keys < 2) break;
       const int chapterKey = content[0];
-      net.ReqComment(chapterKey, content[1],
-                     platform::BindToOwner<const CommentList_Ack&>(Ref(), [this, chapterKey](const CommentList_Ack& ack) {
-                       if (ack.result.err != 0 || ack.comment.data.empty()) return;
-                       auto param = std::make_shared<NovelReplyStateParam>();
-                       param->data = ack.comment.data.front();
-                       param->chapterKey = chapterKey;
-                       PushOverCurrent<GameState::StateNovelReply>(game_, param);
-                     }));
+      net.ReqComment(
+          chapterKey, content[1],
+          platform::BindToOwner<const CommentList_Ack&>(Ref(), [this, chapterKey](const CommentList_Ack& ack) {
+            if (ack.result.err != 0 || ack.comment.data.empty()) return;
+            auto param = std::make_shared<NovelReplyStateParam>();
+            param->data = ack.comment.data.front();
+            param->chapterKey = chapterKey;
+            PushOverCurrent<GameState::StateNovelReply>(game_, param);
+          }));
       break;
     }
     case EGameState::WorldView: {
@@ -213,16 +214,16 @@ void World::MoveState(EGameState state, const std::vector<int32_t>& content) {
             param->writerName = ack.world_detail.nick_nm;
             PushOverCurrent<GameState::StateWorldCategoryComment>(game_, param);
           });
-      auto onHome = platform::BindToOwner<const WorldViewHome_Ack&>(
-          Ref(), [pageKey, onPage](const WorldViewHome_Ack& ack) {
+      auto onHome =
+          platform::BindToOwner<const WorldViewHome_Ack&>(Ref(), [pageKey, onPage](const WorldViewHome_Ack& ack) {
             if (ack.result.err != 0 || ack.worldlist.empty()) return;
             HttpConnector::Instance().ReqWorldCategoryDetail(pageKey, onPage);
           });
-      net.ReqWorldRole(worldKey, platform::BindToOwner<const WorldRole_Ack&>(
-                                     Ref(), [worldKey, onHome](const WorldRole_Ack& ack) {
-                                       if (ack.result.err != 0) return;
-                                       HttpConnector::Instance().ReqWorldViewHome(worldKey, onHome);
-                                     }));
+      net.ReqWorldRole(worldKey,
+                       platform::BindToOwner<const WorldRole_Ack&>(Ref(), [worldKey, onHome](const WorldRole_Ack& ack) {
+                         if (ack.result.err != 0) return;
+                         HttpConnector::Instance().ReqWorldViewHome(worldKey, onHome);
+                       }));
       break;
     }
     case EGameState::WorldManageApplyDetail:
@@ -246,16 +247,15 @@ void World::MoveState(EGameState state, const std::vector<int32_t>& content) {
     case EGameState::WorldCategoryReply: {
       if (keys < 2) break;
       const int pageKey = content[0];
-      net.ReqWorldCategoryComment(
-          pageKey, content[1], 1, 1,
-          platform::BindToOwner<const WorldCategoryCommentList_Ack&>(
-              Ref(), [this, pageKey](const WorldCategoryCommentList_Ack& ack) {
-                if (ack.result.err != 0 || ack.comment.data.empty()) return;
-                auto param = std::make_shared<WorldCategoryReplyStateParam>();
-                param->data = ack.comment.data.front();
-                param->worldListDetailKey = pageKey;
-                PushOverCurrent<GameState::StateWorldCategoryReply>(game_, param);
-              }));
+      net.ReqWorldCategoryComment(pageKey, content[1], 1, 1,
+                                  platform::BindToOwner<const WorldCategoryCommentList_Ack&>(
+                                      Ref(), [this, pageKey](const WorldCategoryCommentList_Ack& ack) {
+                                        if (ack.result.err != 0 || ack.comment.data.empty()) return;
+                                        auto param = std::make_shared<WorldCategoryReplyStateParam>();
+                                        param->data = ack.comment.data.front();
+                                        param->worldListDetailKey = pageKey;
+                                        PushOverCurrent<GameState::StateWorldCategoryReply>(game_, param);
+                                      }));
       break;
     }
     case EGameState::WorldMailbox:
@@ -263,8 +263,10 @@ void World::MoveState(EGameState state, const std::vector<int32_t>& content) {
       break;
     case EGameState::WorkroomNovelList:
       if (keys < 1) break;
-      if (content[0] == 0) PopAllToMain(&World::JobOnFinishWorld);
-      else if (content[0] == 1) PopAllToMain(&World::JobOnFinishdetail);
+      if (content[0] == 0)
+        PopAllToMain(&World::JobOnFinishWorld);
+      else if (content[0] == 1)
+        PopAllToMain(&World::JobOnFinishdetail);
       break;
     case EGameState::SettingNotice:
       OpenNoticeList();
@@ -284,11 +286,11 @@ void World::PopAllToMain(Routine (World::*onFinish)()) {
   auto* states = dynamic_cast<IGameState*>(&game_);
   if (!states) return;
   platform::OwnerRef self = Ref();
-  states->PopAllStateAsync<GameState::StateMain>(
-      std::make_shared<LoadStateParam>(GameState::StateMain::kReturnCmd), nullptr, [self, this, onFinish]() -> Routine {
-        if (!self.Alive()) return Routine();
-        return (this->*onFinish)();
-      });
+  states->PopAllStateAsync<GameState::StateMain>(std::make_shared<LoadStateParam>(GameState::StateMain::kReturnCmd),
+                                                 nullptr, [self, this, onFinish]() -> Routine {
+                                                   if (!self.Alive()) return Routine();
+                                                   return (this->*onFinish)();
+                                                 });
 }
 
 Routine World::JobOnFinishmyinfo() {
@@ -335,52 +337,55 @@ void World::OpenNoticeList() {
 void World::OpenWorldTalk(int worldKey, std::optional<int> replyCommentKey) {
   auto ignore = [](const Http_Ack_Error&) {};
   auto onHome = [this, worldKey, replyCommentKey, ignore](int role) {
-    return platform::BindToOwner<const WorldViewHome_Ack&>(Ref(), [this, worldKey, replyCommentKey,
-                                                                   role](const WorldViewHome_Ack& ack) {
-      if (ack.result.err != 0 || ack.worldlist.empty()) return;
-      const WorldViewHomeStructure& world = ack.worldlist.front();
-      const auto worldRole = static_cast<eWorldRole>(role);
-      const bool isOwner = worldRole == eWorldRole::Owner;
-      const int typeForGa = WorldTypeForGa(world.original_type, world.personal_type);
-      if (!replyCommentKey) {
-        auto param = std::make_shared<WorldTalkStateParam>();
-        param->cmd = kWorldTalkCmd;
-        param->worldKey = worldKey;
-        param->worldRole = worldRole;
-        param->isOriginalWorld = world.original_type == 1;
-        param->isPersonal = world.personal_type == 1;
-        param->ownerName = world.nick_nm;
-        param->worldTitle = world.title;
-        param->isOwner = isOwner;
-        param->world_type_for_ga = typeForGa;
-        PushOverCurrent<GameState::StateWorldTalk>(game_, param);
-        return;
-      }
-      auto param = std::make_shared<WorldReplyStateParam>();
-      param->worldKey = worldKey;
-      param->worldRole = worldRole;
-      param->isOriginalWorld = world.original_type == 1;
-      param->isPersonalWorld = world.personal_type == 1;
-      param->ownerName = world.nick_nm;
-      param->worldTitle = world.title;
-      param->isOwner = isOwner;
-      param->world_type_for_ga = typeForGa;
-      HttpConnector::Instance().ReqWorldTalk(
-          worldKey, eListSortType::Create, *replyCommentKey, 1, 1,
-          platform::BindToOwner<const WorldCommentList_Ack&>(Ref(), [this, param](const WorldCommentList_Ack& talk) {
-            if (talk.result.err != 0 || talk.world_comment.data.empty()) return;
-            param->data = talk.world_comment.data.front();
-            PushOverCurrent<GameState::StateWorldReply>(game_, param);
-          }));
-    });
+    return platform::BindToOwner<const WorldViewHome_Ack&>(
+        Ref(), [this, worldKey, replyCommentKey, role](const WorldViewHome_Ack& ack) {
+          if (ack.result.err != 0 || ack.worldlist.empty()) return;
+          const WorldViewHomeStructure& world = ack.worldlist.front();
+          const auto worldRole = static_cast<eWorldRole>(role);
+          const bool isOwner = worldRole == eWorldRole::Owner;
+          const int typeForGa = WorldTypeForGa(world.original_type, world.personal_type);
+          if (!replyCommentKey) {
+            auto param = std::make_shared<WorldTalkStateParam>();
+            param->cmd = kWorldTalkCmd;
+            param->worldKey = worldKey;
+            param->worldRole = worldRole;
+            param->isOriginalWorld = world.original_type == 1;
+            param->isPersonal = world.personal_type == 1;
+            param->ownerName = world.nick_nm;
+            param->worldTitle = world.title;
+            param->isOwner = isOwner;
+            param->world_type_for_ga = typeForGa;
+            PushOverCurrent<GameState::StateWorldTalk>(game_, param);
+            return;
+          }
+          auto param = std::make_shared<WorldReplyStateParam>();
+          param->worldKey = worldKey;
+          param->worldRole = worldRole;
+          param->isOriginalWorld = world.original_type == 1;
+          param->isPersonalWorld = world.personal_type == 1;
+          param->ownerName = world.nick_nm;
+          param->worldTitle = world.title;
+          param->isOwner = isOwner;
+          param->world_type_for_ga = typeForGa;
+          HttpConnector::Instance().ReqWorldTalk(worldKey, eListSortType::Create, *replyCommentKey, 1, 1,
+                                                 platform::BindToOwner<const WorldCommentList_Ack&>(
+                                                     Ref(), [this, param](const WorldCommentList_Ack& talk) {
+                                                       if (talk.result.err != 0 || talk.world_comment.data.empty())
+                                                         return;
+                                                       param->data = talk.world_comment.data.front();
+                                                       PushOverCurrent<GameState::StateWorldReply>(game_, param);
+                                                     }));
+        });
   };
   platform::AmbientOwner::Scope scope(Ref());
   HttpConnector::Instance().ReqWorldRole(
       worldKey,
-      platform::BindToOwner<const WorldRole_Ack&>(Ref(), [worldKey, onHome, ignore](const WorldRole_Ack& ack) {
-        const int role = ack.result.err == 0 ? ack.role : static_cast<int>(eWorldRole::Not_Joined);
-        HttpConnector::Instance().ReqWorldViewHome(worldKey, onHome(role), ignore);
-      }),
+      platform::BindToOwner<const WorldRole_Ack&>(
+          Ref(),
+          [worldKey, onHome, ignore](const WorldRole_Ack& ack) {
+            const int role = ack.result.err == 0 ? ack.role : static_cast<int>(eWorldRole::Not_Joined);
+            HttpConnector::Instance().ReqWorldViewHome(worldKey, onHome(role), ignore);
+          }),
       ignore);
 }
 
@@ -562,8 +567,10 @@ void World::OpenPageViewer(const WorldCategoryDetailStructure& page, int worldKe
   param->isAutoAdd = isAutoAdd;
   param->isShowWorldShortcut = isShowWorldShortcut;
   param->worldimg_url = worldImgUrl;
-  if (categoryKey == kCharacterCategory) PushOverCurrent<GameState::StateWorldCharacterView>(game_, param);
-  else PushOverCurrent<GameState::StateWorldBuildingView>(game_, param);
+  if (categoryKey == kCharacterCategory)
+    PushOverCurrent<GameState::StateWorldCharacterView>(game_, param);
+  else
+    PushOverCurrent<GameState::StateWorldBuildingView>(game_, param);
 }
 
 // ---- joining a world ----------------------------------------------------------------------------
@@ -582,8 +589,10 @@ void World::RequestWorldJoin(int worldKey, bool isOriginalWorld, const std::stri
     if (onResultJoinState) onResultJoinState(err, ack.allow_yn);
     switch (err) {
       case kJoinPending:
-        if (ack.allow_yn == kAllowRejected) ShowPopup(ui, "Alert_Join_Rejected", "Alert_Rejoin_Desc");
-        else ShowPopup(ui, "", "Alert_Join_Request_Progressing");
+        if (ack.allow_yn == kAllowRejected)
+          ShowPopup(ui, "Alert_Join_Rejected", "Alert_Rejoin_Desc");
+        else
+          ShowPopup(ui, "", "Alert_Join_Request_Progressing");
         return;
       case kJoinApplied:
         if (ui) ui->ShowToastMessage(TxtMgr::Get("Alert_Join_Applied"), kToastSeconds);
@@ -608,7 +617,8 @@ void World::RequestWorldJoin(int worldKey, bool isOriginalWorld, const std::stri
   auto onError = [this, worldKey, worldTitle, onRequested](const Http_Ack_Error&) {
     ShowApplyWorldPopup(worldKey, worldTitle, onRequested);
   };
-  HttpConnector::Instance().ReqWorldJoinState(worldKey, platform::BindToOwner<const WorldJoinState_Ack&>(Ref(), onReply),
+  HttpConnector::Instance().ReqWorldJoinState(worldKey,
+                                              platform::BindToOwner<const WorldJoinState_Ack&>(Ref(), onReply),
                                               platform::BindToOwner<const Http_Ack_Error&>(Ref(), onError));
 }
 
@@ -617,28 +627,30 @@ void World::JoinAtOnce(int worldKey, const std::string& worldTitle, std::functio
   auto* ui = dynamic_cast<IGameUI*>(&game_);
   HttpConnector::Instance().ReqWorldSignup(
       worldKey, TxtMgr::Get("Noti_Original_Request_Default_Ment"),
-      platform::BindToOwner<const WorldSignup_Ack&>(Ref(), [ui, onCompleted](const WorldSignup_Ack& ack) {
-        switch (ack.result.err) {
-          case 0:
-            if (onCompleted) onCompleted();
-            if (ui) ui->ShowToastMessage(TxtMgr::Get("Alert_Join_Completed"), kToastSeconds);
-            return;
-          case kJoinRequestAlready:
-            ShowPopup(ui, "", "Alert_World_Join_Request_Already");
-            return;
-          case kWorldMemberFull:
-            ShowPopup(ui, "", "Alert_World_Member_Count_Full");
-            return;
-          case kWorldQuitMember:
-            ShowPopup(ui, "Alert_World_Quit_Member_Title", "Alert_World_Quit_Member");
-            return;
-          case kWorldBanMember:
-            ShowPopup(ui, "Alert_World_Ban_Member_Title", "Alert_World_Ban_Member");
-            return;
-          default:
-            return;
-        }
-      }),
+      platform::BindToOwner<const WorldSignup_Ack&>(
+          Ref(),
+          [ui, onCompleted](const WorldSignup_Ack& ack) {
+            switch (ack.result.err) {
+              case 0:
+                if (onCompleted) onCompleted();
+                if (ui) ui->ShowToastMessage(TxtMgr::Get("Alert_Join_Completed"), kToastSeconds);
+                return;
+              case kJoinRequestAlready:
+                ShowPopup(ui, "", "Alert_World_Join_Request_Already");
+                return;
+              case kWorldMemberFull:
+                ShowPopup(ui, "", "Alert_World_Member_Count_Full");
+                return;
+              case kWorldQuitMember:
+                ShowPopup(ui, "Alert_World_Quit_Member_Title", "Alert_World_Quit_Member");
+                return;
+              case kWorldBanMember:
+                ShowPopup(ui, "Alert_World_Ban_Member_Title", "Alert_World_Ban_Member");
+                return;
+              default:
+                return;
+            }
+          }),
       nullptr);
 }
 
@@ -658,9 +670,7 @@ void World::ShowApplyWorldPopup(int worldKey, const std::string& worldTitle, std
   });
 }
 
-UI::UI_Popup_Apply_World* World::popupApplyWorld() const {
-  return popupApplyWorldObject_ ? popupApplyWorld_ : nullptr;
-}
+UI::UI_Popup_Apply_World* World::popupApplyWorld() const { return popupApplyWorldObject_ ? popupApplyWorld_ : nullptr; }
 
 Routine World::JobCloseApplyWorldPopup() {
   UI::UI_Popup_Apply_World* popup = popupApplyWorld();
@@ -684,10 +694,9 @@ void World::LogJoinWorld(int worldKey, const std::string& worldTitle) {
                                 {"world_title", worldTitle},
                                 {"world_key", static_cast<int64_t>(worldKey)},
                                 {"fm_from", inflow}});
-  agent.attribution().LogEvent("join_world", {{"user", user},
-                                              {"world_title", worldTitle},
-                                              {"world_key", std::to_string(worldKey)},
-                                              {"fm_from", inflow}});
+  agent.attribution().LogEvent(
+      "join_world",
+      {{"user", user}, {"world_title", worldTitle}, {"world_key", std::to_string(worldKey)}, {"fm_from", inflow}});
 }
 
 // ---- entries ------------------------------------------------------------------------------------
@@ -711,8 +720,10 @@ void World::GoToWriterRegister() {
 }
 
 void World::GotoMakeWorld() {
-  if (HasToken()) PushOverCurrent<GameState::StateMakeWorld_Name>(game_, std::make_shared<WorldNewStateParam>());
-  else PushOverCurrent<GameState::StateLogin>(game_, std::make_shared<LoadStateParam>());
+  if (HasToken())
+    PushOverCurrent<GameState::StateMakeWorld_Name>(game_, std::make_shared<WorldNewStateParam>());
+  else
+    PushOverCurrent<GameState::StateLogin>(game_, std::make_shared<LoadStateParam>());
 }
 
 void World::GotoMakeNovel() {

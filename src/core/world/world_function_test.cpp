@@ -13,15 +13,15 @@
 #include "account/ui_popup_event.h"
 #include "account/ui_popup_tutorial.h"
 #include "aiimage/state_ai_image_intro.h"
-#include "client/client_states.h"
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/views/ui_toast_message.h"
-#include "core/config/contents_config.h"
-#include "core/world/dynamic_link_data.h"
+#include "client/client_states.h"
 #include "core/agents/firebase_agent.h"
+#include "core/config/contents_config.h"
 #include "core/sign_in/state_login.h"
+#include "core/world/dynamic_link_data.h"
 #include "core/world/world.h"
 #include "economy/state_support_history.h"
 #include "home/state_main.h"
@@ -178,19 +178,27 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
     std::function<void(Client&)> expect;
   };
   const Case cases[] = {
-      {"Mission opens on the achievements tab", EGameState::Mission, {}, nullptr,
+      {"Mission opens on the achievements tab",
+       EGameState::Mission,
+       {},
+       nullptr,
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateMission>(), nullptr);
          EXPECT_EQ(c.Param<MissionStateParam>()->tabIndex, 1);
        }},
-      {"Novel opens the book page reply", EGameState::Novel, {7},
+      {"Novel opens the book page reply",
+       EGameState::Novel,
+       {7},
        [](Client& c) { c.Answer(kBookPage, WithErr(0, R"("book":{"book_key":7,"book_nm":"달빛 서고"})")); },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateNovel>(), nullptr);
          EXPECT_EQ(c.Param<NovelStateParam>()->data.book.book_nm, "달빛 서고");
          EXPECT_TRUE(HasField(c.host.backend().sent().back().form, "book_key", "7"));
        }},
-      {"ChapterViewer has only the chapter key", EGameState::ChapterViewer, {31}, nullptr,
+      {"ChapterViewer has only the chapter key",
+       EGameState::ChapterViewer,
+       {31},
+       nullptr,
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateChapterViewer>(), nullptr);
          const auto* p = c.Param<PageViewStateParam>();
@@ -198,12 +206,17 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
          EXPECT_EQ(p->bookKey, 0);
          EXPECT_TRUE(p->bookName.empty() && p->chapterTitle.empty() && p->nickName.empty());
        }},
-      {"NovelComment", EGameState::NovelComment, {31}, nullptr,
+      {"NovelComment",
+       EGameState::NovelComment,
+       {31},
+       nullptr,
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateNovelComment>(), nullptr);
          EXPECT_EQ(c.Param<NovelCommentStateParam>()->chapterKey, 31);
        }},
-      {"NovelReply opens on the one comment fetched", EGameState::NovelReply, {31, 5},
+      {"NovelReply opens on the one comment fetched",
+       EGameState::NovelReply,
+       {31, 5},
        [](Client& c) {
          c.Answer(kCommentGuest, WithErr(0, R"("comment":{"data":[{"comment_key":5,"content":"좋아요"}]})"));
        },
@@ -214,12 +227,16 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
          EXPECT_EQ(p->data.content, "좋아요");
          EXPECT_EQ(p->chapterKey, 31);
        }},
-      {"WorldView opens the world's home", EGameState::WorldView, {12}, nullptr,
+      {"WorldView opens the world's home",
+       EGameState::WorldView,
+       {12},
+       nullptr,
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldHome>(), nullptr);
          EXPECT_EQ(c.Param<WorldCommonStateParam>()->worldKey, 12);
        }},
-      {"WorldCategoryDetailList opens the page's comments, not the page list", EGameState::WorldCategoryDetailList,
+      {"WorldCategoryDetailList opens the page's comments, not the page list",
+       EGameState::WorldCategoryDetailList,
        {12, 88},
        [](Client& c) {
          c.Answer(kWorldHomeGuest, WithErr(0, R"("worldlist":[{"world_key":12,"title":"별의 바다"}])"));
@@ -231,7 +248,10 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
          EXPECT_EQ(p->worldListDetailKey, 88);
          EXPECT_EQ(p->writerName, "작가");
        }},
-      {"WorldManageApplyDetail", EGameState::WorldManageApplyDetail, {12}, nullptr,
+      {"WorldManageApplyDetail",
+       EGameState::WorldManageApplyDetail,
+       {12},
+       nullptr,
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldManage_ApplyDetail>(), nullptr);
          const auto* p = c.Param<WorldCommonStateParam>();
@@ -239,12 +259,17 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
          EXPECT_EQ(p->world_type_for_ga, 100);
          EXPECT_TRUE(p->worldTitle.empty());
        }},
-      {"WorldManageApplyMember", EGameState::WorldManageApplyMember, {12}, nullptr,
+      {"WorldManageApplyMember",
+       EGameState::WorldManageApplyMember,
+       {12},
+       nullptr,
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldManage_ApplyMember>(), nullptr);
          EXPECT_EQ(c.Param<WorldCommonStateParam>()->world_type_for_ga, 100);
        }},
-      {"WorldTalk of an owner", EGameState::WorldTalk, {12},
+      {"WorldTalk of an owner",
+       EGameState::WorldTalk,
+       {12},
        [](Client& c) {
          c.SignIn();
          c.Answer(kRole, WithErr(0, R"("role":1)"));
@@ -264,7 +289,9 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
          EXPECT_EQ(p->worldTitle, "별의 바다");
          EXPECT_EQ(p->world_type_for_ga, 2);
        }},
-      {"WorldTalk with a refused role goes on as not joined", EGameState::WorldTalk, {12},
+      {"WorldTalk with a refused role goes on as not joined",
+       EGameState::WorldTalk,
+       {12},
        [](Client& c) {
          c.SignIn();
          c.Answer(kRole, WithErr(9, R"("role":1)"));
@@ -278,9 +305,12 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
          EXPECT_TRUE(p->isPersonal);
          EXPECT_EQ(p->world_type_for_ga, 0);
        }},
-      {"WorldTalkReply opens on the one talk entry fetched", EGameState::WorldTalkReply, {12, 40},
+      {"WorldTalkReply opens on the one talk entry fetched",
+       EGameState::WorldTalkReply,
+       {12, 40},
        [](Client& c) {
-         c.Answer(kWorldHomeGuest, WithErr(0, R"("worldlist":[{"world_key":12,"title":"별의 바다","original_type":2}])"));
+         c.Answer(kWorldHomeGuest,
+                  WithErr(0, R"("worldlist":[{"world_key":12,"title":"별의 바다","original_type":2}])"));
          c.Answer(kTalkGuest, WithErr(0, R"("world_comment":{"data":[{"comment_key":40}]})"));
        },
        [](Client& c) {
@@ -294,30 +324,41 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
          const auto& talk = c.host.backend().sent().back();
          EXPECT_EQ(talk.path, kTalkGuest);
        }},
-      {"WorldCategoryReply opens on the one page comment fetched", EGameState::WorldCategoryReply, {88, 40},
-       [](Client& c) {
-         c.Answer(kPageCommentGuest, WithErr(0, R"("comment":{"data":[{"wdetailcomment_key":40}]})"));
-       },
+      {"WorldCategoryReply opens on the one page comment fetched",
+       EGameState::WorldCategoryReply,
+       {88, 40},
+       [](Client& c) { c.Answer(kPageCommentGuest, WithErr(0, R"("comment":{"data":[{"wdetailcomment_key":40}]})")); },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldCategoryReply>(), nullptr);
          const auto* p = c.Param<WorldCategoryReplyStateParam>();
          EXPECT_EQ(p->data.wdetailcomment_key, 40);
          EXPECT_EQ(p->worldListDetailKey, 88);
        }},
-      {"WorldMailbox", EGameState::WorldMailbox, {}, nullptr,
+      {"WorldMailbox",
+       EGameState::WorldMailbox,
+       {},
+       nullptr,
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldMailbox>(), nullptr);
          EXPECT_NE(c.Param<LoadStateParam>(), nullptr);
        }},
-      {"SettingNotice lists the notices fetched", EGameState::SettingNotice, {},
+      {"SettingNotice lists the notices fetched",
+       EGameState::SettingNotice,
+       {},
        [](Client& c) { c.Answer(kNotices, WithErr(0, R"("notice":{"data":[{"notice_key":1},{"notice_key":2}]})")); },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateSettingNotice>(), nullptr);
          EXPECT_EQ(c.Param<SettingNoticeStateParam>()->datas.size(), 2u);
        }},
-      {"Notification", EGameState::Notification, {}, nullptr,
+      {"Notification",
+       EGameState::Notification,
+       {},
+       nullptr,
        [](Client& c) { EXPECT_NE(c.Current<::StateNotification>(), nullptr); }},
-      {"SupportHistory", EGameState::SupportHistory, {}, nullptr,
+      {"SupportHistory",
+       EGameState::SupportHistory,
+       {},
+       nullptr,
        [](Client& c) { EXPECT_NE(c.Current<GameState::StateSupportHistory>(), nullptr); }},
   };
   for (const Case& k : cases) {
@@ -372,22 +413,34 @@ TEST(MoveStateTest, WhatOpensNothing) {
       {"fewer keys than the route uses", EGameState::NovelReply, {31}, nullptr, EGameState::None},
       {"no key for a keyed route", EGameState::WorldView, {}, nullptr, EGameState::None},
       {"a workroom key that is neither 0 nor 1", EGameState::WorkroomNovelList, {2}, nullptr, EGameState::None},
-      {"a refused book", EGameState::Novel, {7}, [](Client& c) { c.Answer(kBookPage, WithErr(5)); },
+      {"a refused book", EGameState::Novel, {7}, [](Client& c) { c.Answer(kBookPage, WithErr(5)); }, EGameState::None},
+      {"a comment reply without comments",
+       EGameState::NovelReply,
+       {31, 5},
+       [](Client& c) { c.Answer(kCommentGuest, WithErr(0, R"("comment":{"data":[]})")); },
        EGameState::None},
-      {"a comment reply without comments", EGameState::NovelReply, {31, 5},
-       [](Client& c) { c.Answer(kCommentGuest, WithErr(0, R"("comment":{"data":[]})")); }, EGameState::None},
-      {"a world reply without a world", EGameState::WorldTalk, {12},
-       [](Client& c) { c.Answer(kWorldHomeGuest, WithErr(0, R"("worldlist":[])")); }, EGameState::None},
-      {"a world home that fails in the server", EGameState::WorldTalk, {12},
+      {"a world reply without a world",
+       EGameState::WorldTalk,
+       {12},
+       [](Client& c) { c.Answer(kWorldHomeGuest, WithErr(0, R"("worldlist":[])")); },
+       EGameState::None},
+      {"a world home that fails in the server",
+       EGameState::WorldTalk,
+       {12},
        [](Client& c) { c.host.backend().Answer(kWorldHomeGuest, 500, "{}", "Internal Server Error"); },
        EGameState::None},
-      {"a refused page", EGameState::WorldCategoryDetailList, {12, 88},
+      {"a refused page",
+       EGameState::WorldCategoryDetailList,
+       {12, 88},
        [](Client& c) {
          c.Answer(kWorldHomeGuest, WithErr(0, R"("worldlist":[{"world_key":12}])"));
          c.Answer(kPageGuest, WithErr(3));
        },
        EGameState::None},
-      {"a refused notice list", EGameState::SettingNotice, {}, [](Client& c) { c.Answer(kNotices, WithErr(1)); },
+      {"a refused notice list",
+       EGameState::SettingNotice,
+       {},
+       [](Client& c) { c.Answer(kNotices, WithErr(1)); },
        EGameState::None},
   };
   for (const Case& k : cases) {
@@ -560,8 +613,9 @@ TEST(ExcuteHomeModuleActionTest, EachKindOpensItsTargetOrLogsWhyNot) {
          c.Answer(kRole, WithErr(0, R"("role":2)"));
          c.Answer(kWorldHome, WithErr(0, R"("worldlist":[{"world_key":12,"title":"별의 바다","img_url":"w.png",)"
                                          R"("autotype":1}])"));
-         c.Answer(kPage, WithErr(0, R"("world_detail":{"world_list_key":3,"world_list_detail_key":88,"catalog_key":2,)"
-                                    R"("title":"주인공","nbti":"INFP","position_info":"선장","create_dt":"2026-01-02"})"));
+         c.Answer(kPage,
+                  WithErr(0, R"("world_detail":{"world_list_key":3,"world_list_detail_key":88,"catalog_key":2,)"
+                             R"("title":"주인공","nbti":"INFP","position_info":"선장","create_dt":"2026-01-02"})"));
        },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldBuildingView>(), nullptr);
@@ -712,8 +766,10 @@ TEST(GoToWorldCategoryDetailTest, OpensTheViewerOfTheModulesCategory) {
     const HomeModuleWorldDetailStructure module = Module(catalog);
     c.world().GoToWorldCategoryDetail(&module);
     c.Settle();
-    if (catalog == 2) ASSERT_NE(c.Current<GameState::StateWorldCharacterView>(), nullptr);
-    else ASSERT_NE(c.Current<GameState::StateWorldBuildingView>(), nullptr);
+    if (catalog == 2)
+      ASSERT_NE(c.Current<GameState::StateWorldCharacterView>(), nullptr);
+    else
+      ASSERT_NE(c.Current<GameState::StateWorldBuildingView>(), nullptr);
     const auto* p = c.Param<ManageWorldCategoryDetailStateParam>();
     EXPECT_EQ(p->categoryKey, catalog);
     EXPECT_EQ(p->worldRole, eWorldRole::Not_Joined);
@@ -792,7 +848,9 @@ class Joining : public Client {
   void Join(bool isOriginal) {
     world().RequestWorldJoin(
         12, isOriginal, "별의 바다", [this] { ++completed; }, [this] { ++requested; },
-        [this](int err, int allow) { joinState = {err, allow}; });
+        [this](int err, int allow) {
+          joinState = {err, allow};
+        });
   }
   // Where "join_world" went, in order.
   std::vector<std::string> JoinEvents() {
@@ -853,8 +911,9 @@ TEST(RequestWorldJoinTest, TheJoinStateDecidesWhatTheUserSees) {
 TEST(RequestWorldJoinTest, AGuestHearsTheSignedOutCodeAndGetsTheApplicationPopup) {
   Client c;
   std::optional<std::pair<int, int>> heard;
-  c.world().RequestWorldJoin(12, false, "별의 바다", nullptr, nullptr,
-                             [&heard](int err, int allow) { heard = {err, allow}; });
+  c.world().RequestWorldJoin(12, false, "별의 바다", nullptr, nullptr, [&heard](int err, int allow) {
+    heard = {err, allow};
+  });
   c.host.RunFor(0.1);
   EXPECT_EQ(heard, (std::pair<int, int>{46, 0}));
   ASSERT_NE(c.ApplyPopup(), nullptr);
@@ -896,7 +955,8 @@ TEST(RequestWorldJoinTest, TheApplicationIsLoggedOnlyWhenSentAndThePopupGoesAway
     if (apply) {
       EXPECT_TRUE(HasField(c.host.backend().sent().back().form, "intro", "잘 부탁드립니다"));
     }
-    EXPECT_EQ(c.JoinEvents(), apply ? (std::vector<std::string>{"analytics", "attribution"}) : std::vector<std::string>{});
+    EXPECT_EQ(c.JoinEvents(),
+              apply ? (std::vector<std::string>{"analytics", "attribution"}) : std::vector<std::string>{});
   }
 }
 

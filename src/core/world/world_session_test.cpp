@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/data_manager.h"
 #include "core/agents/firebase_agent.h"
-#include "core/world/globals.h"
-#include "core/tables/table_writer.h"
 #include "core/config/user_prefs_store.h"
+#include "core/tables/data_manager.h"
+#include "core/tables/table_writer.h"
+#include "core/world/globals.h"
 #include "core/world/world.h"
 #include "net/http_connector.h"
 #include "net/messages/account_messages.h"
@@ -378,10 +378,8 @@ TEST_F(WorldSessionTest, HandleExpTakesExperienceAndLevelOnlyWhenExperienceCame)
     bool levelUp;
   };
   const Case cases[] = {
-      {"an error", 1, 50, 9, 3, 0, false},
-      {"no experience, a higher level", 0, 0, 9, 3, 0, false},
-      {"the same level", 0, 40, 3, 3, 40, false},
-      {"a lower level", 0, 40, 2, 2, 40, false},
+      {"an error", 1, 50, 9, 3, 0, false},        {"no experience, a higher level", 0, 0, 9, 3, 0, false},
+      {"the same level", 0, 40, 3, 3, 40, false}, {"a lower level", 0, 40, 2, 2, 40, false},
       {"a higher level", 0, 40, 4, 4, 40, true},
   };
   for (const Case& c : cases) {

@@ -4,12 +4,12 @@
 
 #include "app/host/i_game.h"
 #include "app/host/user_report.h"
-#include "core/tables/data_manager.h"
 #include "core/agents/firebase_agent.h"
-#include "core/world/globals.h"
+#include "core/config/user_prefs_store.h"
+#include "core/tables/data_manager.h"
 #include "core/texts/txt_mgr.h"
 #include "core/webview/ui_popup_webview.h"
-#include "core/config/user_prefs_store.h"
+#include "core/world/globals.h"
 #include "core/world/world.h"
 #include "net/http_connector.h"
 #include "net/messages/json_reader.h"
@@ -35,11 +35,16 @@ struct Provider {
 // The web-view command and the path word of a sign-in provider; nothing for any other type.
 std::optional<Provider> ProviderOf(SNS_Type type) {
   switch (type) {
-    case SNS_Type::Kakao: return Provider{EWebCommand::SocialLogin_Kakao, "kakao"};
-    case SNS_Type::Naver: return Provider{EWebCommand::SocialLogin, "naver"};
-    case SNS_Type::Google: return Provider{EWebCommand::SocialLogin_With_Custom_UA, "google"};
-    case SNS_Type::Apple: return Provider{EWebCommand::SocialLogin, "apple"};
-    default: return std::nullopt;
+    case SNS_Type::Kakao:
+      return Provider{EWebCommand::SocialLogin_Kakao, "kakao"};
+    case SNS_Type::Naver:
+      return Provider{EWebCommand::SocialLogin, "naver"};
+    case SNS_Type::Google:
+      return Provider{EWebCommand::SocialLogin_With_Custom_UA, "google"};
+    case SNS_Type::Apple:
+      return Provider{EWebCommand::SocialLogin, "apple"};
+    default:
+      return std::nullopt;
   }
 }
 
@@ -56,9 +61,7 @@ const std::string& World::Token() const {
 
 bool World::HasToken() const { return user_ && !user_->token.empty(); }
 
-std::string World::NickNameForTracking() const {
-  return user_ && !user_->nickName.empty() ? user_->nickName : "guest";
-}
+std::string World::NickNameForTracking() const { return user_ && !user_->nickName.empty() ? user_->nickName : "guest"; }
 
 bool World::IsMyNickName(const std::string& nickName) const {
   if (!user_ || user_->nickName.empty()) return false;
@@ -70,7 +73,8 @@ void World::SetWriterUserInfo(const WriterInfoStructure& info) {
 }
 
 platform::KeyStore& World::Keys() {
-  if (!keyStore_) keyStore_ = std::make_unique<platform::FileKeyStore>(platform::Runtime::Instance().persistentDataPath());
+  if (!keyStore_)
+    keyStore_ = std::make_unique<platform::FileKeyStore>(platform::Runtime::Instance().persistentDataPath());
   return *keyStore_;
 }
 
@@ -118,15 +122,16 @@ void World::RegisterPushToken(const std::string& reportSummary) {
   HttpConnector& http = HttpConnector::Instance();
   const std::string token = FirebaseAgent::Instance().Token;
   if (!token.empty()) {
-    http.ReqSetDeviceToken(token,
-                           platform::BindToOwner<const SetDeviceToken_Ack&>(
-                               Ref(),
-                               [this, reportSummary](const SetDeviceToken_Ack& ack) {
-                                 if (ack.result.err != 0) Report(reportSummary, ack.result.err, ack.result.msg);
-                               }),
-                           platform::BindToOwner<const Http_Ack_Error&>(Ref(), [this, reportSummary](const Http_Ack_Error& e) {
-                             Report(reportSummary, e.result_code, e.message);
-                           }));
+    http.ReqSetDeviceToken(
+        token,
+        platform::BindToOwner<const SetDeviceToken_Ack&>(Ref(),
+                                                         [this, reportSummary](const SetDeviceToken_Ack& ack) {
+                                                           if (ack.result.err != 0)
+                                                             Report(reportSummary, ack.result.err, ack.result.msg);
+                                                         }),
+        platform::BindToOwner<const Http_Ack_Error&>(Ref(), [this, reportSummary](const Http_Ack_Error& e) {
+          Report(reportSummary, e.result_code, e.message);
+        }));
   }
   http.ReqNewNoti([](const NewNoti_Ack& ack) { FirebaseAgent::Instance().OnNewNotice(ack.new_notif); },
                   [](const Http_Ack_Error&) {});
@@ -168,20 +173,20 @@ void World::SocialLogin(SNS_Type snstype, const std::string& snsid, const std::s
   platform::AmbientOwner::Scope scope(Ref());
   HttpConnector::Instance().ReqSocialLogin(
       snstype, snsid, ctype,
-      platform::BindToOwner<const Login_Ack&>(
-          Ref(),
-          [this, snstype, snsid, accessToken, onResult](const Login_Ack& ack) {
-            if (ack.result.err != 0) {
-              if (onResult) onResult(ack.result.err, ack.result.msg, snsid, accessToken);
-              return;
-            }
-            FillSession(ack, ack.nick_nm, static_cast<int32_t>(snstype));
-            std::weak_ptr<const int> alive = lifetime().Token();
-            if (onResult) onResult(0, "", snsid, ack.access_token);
-            if (alive.expired()) return;
-            TrackLogin();
-            RegisterPushToken("SocialLogin code:[{0}]");
-          }),
+      platform::BindToOwner<const Login_Ack&>(Ref(),
+                                              [this, snstype, snsid, accessToken, onResult](const Login_Ack& ack) {
+                                                if (ack.result.err != 0) {
+                                                  if (onResult)
+                                                    onResult(ack.result.err, ack.result.msg, snsid, accessToken);
+                                                  return;
+                                                }
+                                                FillSession(ack, ack.nick_nm, static_cast<int32_t>(snstype));
+                                                std::weak_ptr<const int> alive = lifetime().Token();
+                                                if (onResult) onResult(0, "", snsid, ack.access_token);
+                                                if (alive.expired()) return;
+                                                TrackLogin();
+                                                RegisterPushToken("SocialLogin code:[{0}]");
+                                              }),
       nullptr);
 }
 
@@ -264,9 +269,8 @@ platform::Routine World::RemoveDeviceToken(std::string reportSummary) {
                                                             if (ack.result.err != 0)
                                                               Report(reportSummary, ack.result.err, ack.result.msg);
                                                           }),
-      platform::BindToOwner<const Http_Ack_Error&>(Ref(), [this, reportSummary](const Http_Ack_Error& e) {
-        Report(reportSummary, e.result_code, e.message);
-      }));
+      platform::BindToOwner<const Http_Ack_Error&>(
+          Ref(), [this, reportSummary](const Http_Ack_Error& e) { Report(reportSummary, e.result_code, e.message); }));
   platform::Seconds wait{kDeviceTokenWaitSeconds};
   co_await wait;
 }

@@ -6,12 +6,11 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/webview/ui_popup_webview.h"
 #include "core/webview/web_script.h"
@@ -90,8 +89,10 @@ class BrowserWebViewTest : public testing::Test {
     return server().SeedAccount(account);
   }
   void StartWebSignIn(SNS_Type type) {
-    world().SocialLogin_Webview(type, [this](int err, const std::string&, const std::string& snsId,
-                                             const std::string&) { answers.push_back({err, snsId}); });
+    world().SocialLogin_Webview(type,
+                                [this](int err, const std::string&, const std::string& snsId, const std::string&) {
+                                  answers.push_back({err, snsId});
+                                });
   }
   Json Call(const std::string& path, const std::string& token, std::vector<std::pair<std::string, std::string>> form) {
     platform::HttpRequest request;

@@ -118,8 +118,10 @@ TEST_F(WorldWebViewTest, EachCommandHasItsUserAgentAndItsPerFrameScript) {
   for (const Case& c : cases) {
     std::shared_ptr<WebViewController> controller = world().OpenWebView(c.cmd, {});
     const Record& record = LastRecord();
-    if (c.userAgent.empty()) EXPECT_EQ(record.options.userAgent, "") << static_cast<int>(c.cmd);
-    else EXPECT_NE(record.options.userAgent.find(c.userAgent), std::string::npos) << static_cast<int>(c.cmd);
+    if (c.userAgent.empty())
+      EXPECT_EQ(record.options.userAgent, "") << static_cast<int>(c.cmd);
+    else
+      EXPECT_NE(record.options.userAgent.find(c.userAgent), std::string::npos) << static_cast<int>(c.cmd);
     EXPECT_EQ(record.options.androidForceDarkMode, 1);
     host_.RunFrames(1);
     EXPECT_EQ(record.Count("EvaluateJS " + WebViewController::PreScript()), 0u) << "not in the first frame";
@@ -132,8 +134,8 @@ TEST_F(WorldWebViewTest, EachCommandHasItsUserAgentAndItsPerFrameScript) {
 
 TEST_F(WorldWebViewTest, EmptyReportsSuccessEveryFrameFromTheSecondUntilClosed) {
   int successes = 0;
-  std::shared_ptr<WebViewController> controller = world().OpenWebView(
-      EWebCommand::Empty, {[&](const std::string& r) { successes += r == "Success" ? 1 : 100; }});
+  std::shared_ptr<WebViewController> controller =
+      world().OpenWebView(EWebCommand::Empty, {[&](const std::string& r) { successes += r == "Success" ? 1 : 100; }});
   host_.RunFrames(1);
   EXPECT_EQ(successes, 0);
   host_.RunFrames(1);
@@ -190,9 +192,9 @@ TEST_F(WorldWebViewTest, PageMessagesBecomeResultsByTheCommandsRule) {
 
 TEST_F(WorldWebViewTest, LoadedPageIsReportedThenAskedForItsUserAgent) {
   std::vector<std::string> results, loads;
-  std::shared_ptr<WebViewController> controller =
-      world().OpenWebView(EWebCommand::CheckText, {[&](const std::string& r) { results.push_back(r); },
-                                                   [&](const std::string& url) { loads.push_back(url); }});
+  std::shared_ptr<WebViewController> controller = world().OpenWebView(
+      EWebCommand::CheckText,
+      {[&](const std::string& r) { results.push_back(r); }, [&](const std::string& url) { loads.push_back(url); }});
   controller->LoadUrl("http://backend.test/terms");
   host_.RunFrames(3);
   EXPECT_EQ(loads, std::vector<std::string>{"http://backend.test/terms"});
@@ -227,9 +229,10 @@ struct SignInAnswer {
 class WebViewSignInTest : public WorldWebViewTest {
  protected:
   void Start(SNS_Type type) {
-    world().SocialLogin_Webview(type,
-                                [this](int err, const std::string& msg, const std::string& snsId,
-                                       const std::string& token) { answers.push_back({err, msg, snsId, token}); });
+    world().SocialLogin_Webview(
+        type, [this](int err, const std::string& msg, const std::string& snsId, const std::string& token) {
+          answers.push_back({err, msg, snsId, token});
+        });
   }
   std::vector<SignInAnswer> answers;
 };

@@ -14,11 +14,16 @@ enum class SNS_Type : int32_t { Guest = 0, Kakao = 1, Naver = 2, Google = 3, App
 // The provider's name as logs and reports write it; the number for any other value.
 inline std::string NameOf(SNS_Type type) {
   switch (type) {
-    case SNS_Type::Guest: return "Guest";
-    case SNS_Type::Kakao: return "Kakao";
-    case SNS_Type::Naver: return "Naver";
-    case SNS_Type::Google: return "Google";
-    case SNS_Type::Apple: return "Apple";
+    case SNS_Type::Guest:
+      return "Guest";
+    case SNS_Type::Kakao:
+      return "Kakao";
+    case SNS_Type::Naver:
+      return "Naver";
+    case SNS_Type::Google:
+      return "Google";
+    case SNS_Type::Apple:
+      return "Apple";
   }
   return std::to_string(static_cast<int32_t>(type));
 }

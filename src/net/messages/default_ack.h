@@ -43,9 +43,8 @@ struct Default_With_EXP_Ack : Default_Ack {
   int32_t mission_key = 0;
   int32_t msn_completed = 0;
   LD_FIELDS(Default_Ack, world_key, book_key, chapter_key, exp_type, user_exp, user_lv, user_try_count,
-            user_total_count, world_exp, world_lv, world_try_count, world_total_count, world_user_exp,
-            world_user_lv, world_user_try_count, world_user_total_count, msn_try_count, msn_total_count, mission_key,
-            msn_completed)
+            user_total_count, world_exp, world_lv, world_try_count, world_total_count, world_user_exp, world_user_lv,
+            world_user_try_count, world_user_total_count, msn_try_count, msn_total_count, mission_key, msn_completed)
 };
 
 // The base of the paged list records.

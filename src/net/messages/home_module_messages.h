@@ -233,8 +233,8 @@ struct HomeModuleWorldDetailStructure : msg::Record {
   int32_t user_block_type = 0;
   int32_t cnt = 0;
   bool isLike = false;
-  int32_t rank_Mod = 0;                           // client only: place in a ranking, from 1
-  eHomeModule type_Mod = eHomeModule::Banner;     // client only: the module kind it was loaded for
+  int32_t rank_Mod = 0;                        // client only: place in a ranking, from 1
+  eHomeModule type_Mod = eHomeModule::Banner;  // client only: the module kind it was loaded for
   std::string body_type;
   LD_FIELDS(msg::Record, world_key, world_list_detail_key, worldimg_url, worldnm, title, content, img_url, like_cnt,
             comment_cnt, catalog_key, nick_nm, lv, nbti, intro, block_type, user_block_type, cnt, isLike, body_type)

@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace msg {
 
@@ -68,18 +67,26 @@ class ValueReader final : public FieldVisitor {
   }
   void Field(std::string_view name, int64_t& v) override { v = ToInteger(j_, name); }
   void Field(std::string_view name, bool& v) override {
-    if (j_.is_boolean()) v = j_.get<bool>();
-    else if (j_.is_number_integer() || j_.is_number_unsigned()) v = j_.get<int64_t>() != 0;
-    else if (j_.is_string() && (j_ == "true" || j_ == "false")) v = j_ == "true";
-    else Fail(std::string("field ") + std::string(name) + " is not a flag");
+    if (j_.is_boolean())
+      v = j_.get<bool>();
+    else if (j_.is_number_integer() || j_.is_number_unsigned())
+      v = j_.get<int64_t>() != 0;
+    else if (j_.is_string() && (j_ == "true" || j_ == "false"))
+      v = j_ == "true";
+    else
+      Fail(std::string("field ") + std::string(name) + " is not a flag");
   }
   void Field(std::string_view name, double& v) override { v = ToDouble(j_, name); }
   void Field(std::string_view name, float& v) override { v = static_cast<float>(ToDouble(j_, name)); }
   void Field(std::string_view name, std::string& v) override {
-    if (j_.is_null()) v.clear();
-    else if (j_.is_string()) v = j_.get<std::string>();
-    else if (j_.is_number() || j_.is_boolean()) v = j_.dump();
-    else Fail(std::string("field ") + std::string(name) + " is not a text");
+    if (j_.is_null())
+      v.clear();
+    else if (j_.is_string())
+      v = j_.get<std::string>();
+    else if (j_.is_number() || j_.is_boolean())
+      v = j_.dump();
+    else
+      Fail(std::string("field ") + std::string(name) + " is not a text");
   }
   void Field(std::string_view name, Record& v) override;
   void Field(std::string_view name, ArrayField& v) override {
@@ -188,9 +195,12 @@ std::optional<std::map<std::string, std::string>> ReadFlatMap(std::string_view t
     if (!j.is_object()) Fail("the reply is not a JSON object");
     std::map<std::string, std::string> out;
     for (auto it = j.begin(); it != j.end(); ++it) {
-      if (it->is_null()) out[it.key()] = "";
-      else if (it->is_string()) out[it.key()] = it->get<std::string>();
-      else Fail("value of " + it.key() + " is not a text");
+      if (it->is_null())
+        out[it.key()] = "";
+      else if (it->is_string())
+        out[it.key()] = it->get<std::string>();
+      else
+        Fail("value of " + it.key() + " is not a text");
     }
     return out;
   } catch (const std::exception& e) {

@@ -60,16 +60,16 @@ TEST(JsonReader, LenientConversionsAndRefusals) {
     bool readable;
   };
   const Case cases[] = {
-      {R"({"key":"12","name":34})", true},     // number as text, text as number
-      {R"({"key":12.0,"name":null})", true},   // a whole float, a null text
-      {R"({"key":12.5})", false},              // not a whole number
-      {R"({"key":"twelve"})", false},          // not a number at all
-      {R"({"key":99999999999})", false},       // out of 32 bits
-      {R"({"name":{"a":1}})", false},          // an object where a text belongs
-      {R"([1,2,3])", false},                   // not an object
+      {R"({"key":"12","name":34})", true},    // number as text, text as number
+      {R"({"key":12.0,"name":null})", true},  // a whole float, a null text
+      {R"({"key":12.5})", false},             // not a whole number
+      {R"({"key":"twelve"})", false},         // not a number at all
+      {R"({"key":99999999999})", false},      // out of 32 bits
+      {R"({"name":{"a":1}})", false},         // an object where a text belongs
+      {R"([1,2,3])", false},                  // not an object
       {"not json", false},
       {"", false},
-      {R"({"key":1)", false},                  // cut off
+      {R"({"key":1)", false},  // cut off
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);

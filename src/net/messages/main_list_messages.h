@@ -125,8 +125,8 @@ struct GetWorldListInHomeStructure : msg::Record {
   std::string create_dt;
   int32_t exp = 0;
   int32_t personal_type = 0;
-  LD_FIELDS(msg::Record, world_key, title, img_url, original_type, writer_logo_key, logo_img_url, lv, usercnt,
-            limitcnt, content, create_dt, exp, personal_type)
+  LD_FIELDS(msg::Record, world_key, title, img_url, original_type, writer_logo_key, logo_img_url, lv, usercnt, limitcnt,
+            content, create_dt, exp, personal_type)
 };
 
 // A banner of the main banner cell; hometablist_type, when not 0, overrides banner_type.

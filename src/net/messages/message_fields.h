@@ -71,7 +71,7 @@ void Visit(FieldVisitor& v, std::string_view name, std::vector<T>& field) {
 
 // An enumeration travels as its number.
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void Visit(FieldVisitor& v, std::string_view name, E& field) {
   int32_t n = static_cast<int32_t>(field);
   v.Field(name, n);
@@ -83,10 +83,10 @@ void Visit(FieldVisitor& v, std::string_view name, E& field) {
 #define LD_MSG_VISIT_ONE(f) ::msg::Visit(visitor, #f, f);
 
 // The field list of a message, in declaration order, after its base's fields.
-#define LD_FIELDS(Base, ...)                                   \
-  void VisitFields(::msg::FieldVisitor& visitor) override {    \
-    Base::VisitFields(visitor);                                \
-    LD_PP_FOR_EACH(LD_MSG_VISIT_ONE, __VA_ARGS__)              \
+#define LD_FIELDS(Base, ...)                                \
+  void VisitFields(::msg::FieldVisitor& visitor) override { \
+    Base::VisitFields(visitor);                             \
+    LD_PP_FOR_EACH(LD_MSG_VISIT_ONE, __VA_ARGS__)           \
   }
 
 // A message with no fields of its own beyond its base's.

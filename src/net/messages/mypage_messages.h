@@ -214,9 +214,7 @@ struct MyBookPaidStatus_Req : Common_Req {
 };
 
 struct MyBookPaidStatus_V1_Req : Common_Req {
-  explicit MyBookPaidStatus_V1_Req(const std::string& token) : Common_Req("mybookpaidstatus_V1") {
-    WithToken(token);
-  }
+  explicit MyBookPaidStatus_V1_Req(const std::string& token) : Common_Req("mybookpaidstatus_V1") { WithToken(token); }
   int32_t book_key = 0;
   LD_FIELDS(Common_Req, book_key)
 };
@@ -239,9 +237,7 @@ struct WorldMakeList_UserKey_Req : Common_Req {
 };
 
 struct WorldbuildingNoti_Req : Common_Req {
-  explicit WorldbuildingNoti_Req(const std::string& token) : Common_Req("worldbuilding/sendnoti") {
-    WithToken(token);
-  }
+  explicit WorldbuildingNoti_Req(const std::string& token) : Common_Req("worldbuilding/sendnoti") { WithToken(token); }
   int32_t chapter_key = 0;
   std::string world_list_detail_key;  // entry keys joined by commas
   std::string book_nm;

@@ -117,9 +117,7 @@ struct AddFavoriteBook_Req : Common_Req {
 };
 
 struct RemoveFavoriteBook_Req : Common_Req {
-  explicit RemoveFavoriteBook_Req(const std::string& token) : Common_Req("mybookfavoritedelete") {
-    WithToken(token);
-  }
+  explicit RemoveFavoriteBook_Req(const std::string& token) : Common_Req("mybookfavoritedelete") { WithToken(token); }
   int32_t book_key = 0;
   LD_FIELDS(Common_Req, book_key)
 };
@@ -138,9 +136,7 @@ struct GetChapterViewURL_Req : Common_Req {
 };
 
 struct GetGLChapterViewURL_Req : Common_Req {
-  explicit GetGLChapterViewURL_Req(const std::string& token) : Common_Req("getglchapterviewurl") {
-    WithToken(token);
-  }
+  explicit GetGLChapterViewURL_Req(const std::string& token) : Common_Req("getglchapterviewurl") { WithToken(token); }
   int32_t chapter_key = 0;
   int32_t device = 0;
   LD_FIELDS(Common_Req, chapter_key, device)
@@ -265,10 +261,10 @@ struct BookPageStructure : msg::Record {
   int32_t adult_type = 0;  // above 0: adult content
   int32_t in_chapter_no = 0;
   int32_t finalchapter_no = 0;
-  LD_FIELDS(msg::Record, world_key, world_img_url, world_block_type, user_key, original_type, title, world_lv,
-            book_key, illust_img_url, nick_nm, book_nm, p_chapter_no, book_type, lv, exp, writercnt, favorite,
-            favorite_cnt, book_summary, read_cnt, like_cnt, frist_page_key, link_url, user_block_type, book_status,
-            adult_type, in_chapter_no, finalchapter_no)
+  LD_FIELDS(msg::Record, world_key, world_img_url, world_block_type, user_key, original_type, title, world_lv, book_key,
+            illust_img_url, nick_nm, book_nm, p_chapter_no, book_type, lv, exp, writercnt, favorite, favorite_cnt,
+            book_summary, read_cnt, like_cnt, frist_page_key, link_url, user_block_type, book_status, adult_type,
+            in_chapter_no, finalchapter_no)
 };
 
 struct BookPage_Ack : msg::Record {

@@ -66,9 +66,7 @@ struct BuyItemList_Req : Common_Req {
 };
 
 struct BuyItemListInPackage_Req : Common_Req {
-  explicit BuyItemListInPackage_Req(const std::string& token) : Common_Req("item/buylist/package") {
-    WithToken(token);
-  }
+  explicit BuyItemListInPackage_Req(const std::string& token) : Common_Req("item/buylist/package") { WithToken(token); }
   int32_t item_key = 0;
   LD_FIELDS(Common_Req, item_key)
 };

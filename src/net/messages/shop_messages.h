@@ -130,9 +130,7 @@ struct CoinChargeHistory_Req : Common_Req {
 };
 
 struct CoinUseHistory_Req : Common_Req {
-  explicit CoinUseHistory_Req(const std::string& token) : Common_Req("getcoinchargeusehistory") {
-    WithToken(token);
-  }
+  explicit CoinUseHistory_Req(const std::string& token) : Common_Req("getcoinchargeusehistory") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
   LD_FIELDS(Common_Req, page, paginate)

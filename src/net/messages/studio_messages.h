@@ -30,8 +30,8 @@ struct StudioWorldBuildingData : msg::Record {
   std::string content;
   std::string img_url;
   int32_t sort = 0;
-  LD_FIELDS(msg::Record, book_plot_key, chapter_plot_key, chapter_key, user_key, world_key, world_list_key,
-            catalog_key, world_list_detail_key, title, intro, content, img_url, sort)
+  LD_FIELDS(msg::Record, book_plot_key, chapter_plot_key, chapter_key, user_key, world_key, world_list_key, catalog_key,
+            world_list_detail_key, title, intro, content, img_url, sort)
 };
 
 // One page of entries, with paging fields of its own: the last page is reached when
@@ -87,9 +87,7 @@ struct StudioWorldItemList_Req : Common_Req {
 
 // The list requests send paginate before page.
 struct StudioWorldBuildingList_Req : Common_Req {
-  explicit StudioWorldBuildingList_Req(const std::string& token) : Common_Req("studio/plot/list") {
-    WithToken(token);
-  }
+  explicit StudioWorldBuildingList_Req(const std::string& token) : Common_Req("studio/plot/list") { WithToken(token); }
   int32_t world_list_key = 0;
   std::string searchtitle;
   int32_t paginate = 0;
@@ -149,8 +147,7 @@ struct StudioChapterWorldBuildingList_Req : Common_Req {
 };
 
 struct StudioChapterWorldBuildingInsert_Req : Common_Req {
-  explicit StudioChapterWorldBuildingInsert_Req(const std::string& token)
-      : Common_Req("studio/plot/chapterinsert") {
+  explicit StudioChapterWorldBuildingInsert_Req(const std::string& token) : Common_Req("studio/plot/chapterinsert") {
     WithToken(token);
   }
   int32_t chapter_key = 0;
@@ -160,8 +157,7 @@ struct StudioChapterWorldBuildingInsert_Req : Common_Req {
 };
 
 struct StudioChapterWorldBuildingDelete_Req : Common_Req {
-  explicit StudioChapterWorldBuildingDelete_Req(const std::string& token)
-      : Common_Req("studio/plot/chapterdelete") {
+  explicit StudioChapterWorldBuildingDelete_Req(const std::string& token) : Common_Req("studio/plot/chapterdelete") {
     WithToken(token);
   }
   int32_t chapter_key = 0;
@@ -170,9 +166,7 @@ struct StudioChapterWorldBuildingDelete_Req : Common_Req {
 };
 
 struct StudioBookStepList_Req : Common_Req {
-  explicit StudioBookStepList_Req(const std::string& token) : Common_Req("studio/booksteplist") {
-    WithToken(token);
-  }
+  explicit StudioBookStepList_Req(const std::string& token) : Common_Req("studio/booksteplist") { WithToken(token); }
   int32_t chapter_key = 0;
   LD_FIELDS(Common_Req, chapter_key)
 };

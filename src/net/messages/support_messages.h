@@ -41,15 +41,11 @@ struct UseSupportItem_Req : Common_Req {
 };
 
 struct GetReceiveHeartCount_Req : Common_Req {
-  explicit GetReceiveHeartCount_Req(const std::string& token) : Common_Req("support/getheartcnt") {
-    WithToken(token);
-  }
+  explicit GetReceiveHeartCount_Req(const std::string& token) : Common_Req("support/getheartcnt") { WithToken(token); }
 };
 
 struct GetReceiveHeartList_Req : Common_Req {
-  explicit GetReceiveHeartList_Req(const std::string& token) : Common_Req("support/getheartlist") {
-    WithToken(token);
-  }
+  explicit GetReceiveHeartList_Req(const std::string& token) : Common_Req("support/getheartlist") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
   LD_FIELDS(Common_Req, page, paginate)

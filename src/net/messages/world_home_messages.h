@@ -28,8 +28,7 @@ struct WorldMemberStructure : msg::Record {
   int32_t user_block_type = 0;
   bool isManage = false;  // client only: the member list sets it when the viewer may manage members
   int32_t rank_Mod = 0;   // client only: position in a ranking
-  LD_FIELDS(msg::Record, world_user_key, user_key, nick_nm, profile_url, role, userlv, world_user_exp,
-            user_block_type)
+  LD_FIELDS(msg::Record, world_user_key, user_key, nick_nm, profile_url, role, userlv, world_user_exp, user_block_type)
 };
 
 // ---- requests ---------------------------------------------------------------------------------
@@ -81,9 +80,7 @@ struct WorldSignup_Req : Common_Req {
 };
 
 struct WorldWithdraw_Req : Common_Req {
-  explicit WorldWithdraw_Req(const std::string& token) : Common_Req("worldmanagement/withdrawal") {
-    WithToken(token);
-  }
+  explicit WorldWithdraw_Req(const std::string& token) : Common_Req("worldmanagement/withdrawal") { WithToken(token); }
   int32_t world_key = 0;
   LD_FIELDS(Common_Req, world_key)
 };
@@ -218,8 +215,8 @@ struct WorldMemberRankStructure : msg::Record {
   int32_t role = 0;
   int32_t world_user_exp = 0;
   int32_t userlv = 0;
-  int32_t rank_Mod = 0;          // client only: the position the ranking views show
-  bool isShowNoneRank = false;   // client only: the user has no rank this week
+  int32_t rank_Mod = 0;         // client only: the position the ranking views show
+  bool isShowNoneRank = false;  // client only: the user has no rank this week
   LD_FIELDS(msg::Record, user_key, nick_nm, user_block_type, profile_url, role, world_user_exp, userlv)
 };
 

@@ -30,8 +30,8 @@ struct WorldViewStructure : msg::Record {
   int32_t exp = 0;
   int32_t personal_type = 0;
   int32_t block_type = 0;
-  LD_FIELDS(msg::Record, world_key, title, img_url, original_type, writer_logo_key, logo_img_url, lv, usercnt,
-            limitcnt, content, create_dt, sort, exp, personal_type, block_type)
+  LD_FIELDS(msg::Record, world_key, title, img_url, original_type, writer_logo_key, logo_img_url, lv, usercnt, limitcnt,
+            content, create_dt, sort, exp, personal_type, block_type)
 
   WorldViewStructure Clone() const { return *this; }
 };
@@ -58,8 +58,8 @@ struct WorldViewHomeStructure : msg::Record {
   int32_t world_like_status = 0;
   int32_t world_like_cnt = 0;
   std::string property;
-  LD_FIELDS(msg::Record, world_key, original_type, writer_logo_key, logo_img_url, img_url, lv, user_lv, title,
-            user_key, personal_type, nick_nm, usercnt, limitcnt, content, autotype, block_type, user_block_type,
+  LD_FIELDS(msg::Record, world_key, original_type, writer_logo_key, logo_img_url, img_url, lv, user_lv, title, user_key,
+            personal_type, nick_nm, usercnt, limitcnt, content, autotype, block_type, user_block_type,
             world_like_status, world_like_cnt, property)
 
   WorldViewHomeStructure Clone() const { return *this; }
@@ -87,8 +87,7 @@ inline std::string WorldTagsText(const std::vector<WorldTagListStructure>& tags)
 
 // Signed-in users see their own restricted worlds; guests get the public list.
 struct WorldViewList_Req : Common_Req {
-  WorldViewList_Req(const std::string& token, bool hasToken)
-      : Common_Req(hasToken ? "worldauthlist" : "worldlist") {
+  WorldViewList_Req(const std::string& token, bool hasToken) : Common_Req(hasToken ? "worldauthlist" : "worldlist") {
     WithToken(token);
   }
   int32_t original_type = 0;
@@ -188,9 +187,7 @@ struct MainWorldTag_Req : Common_Req {
 };
 
 struct WorldViewList_UserKey_Req : Common_Req {
-  explicit WorldViewList_UserKey_Req(const std::string& token) : Common_Req("worldlist_user_key") {
-    WithToken(token);
-  }
+  explicit WorldViewList_UserKey_Req(const std::string& token) : Common_Req("worldlist_user_key") { WithToken(token); }
   int32_t user_key = 0;
   int32_t original_type = 0;
   int32_t page = 0;

@@ -73,8 +73,7 @@ struct WorldMemberSubmit_Req : Common_Req {
 };
 
 struct WorldMemberWithdraw_Req : Common_Req {
-  explicit WorldMemberWithdraw_Req(const std::string& token)
-      : Common_Req("worldmanagement/worldmemberwithdrawal") {
+  explicit WorldMemberWithdraw_Req(const std::string& token) : Common_Req("worldmanagement/worldmemberwithdrawal") {
     WithToken(token);
   }
   int32_t world_user_key = 0;
@@ -128,9 +127,7 @@ struct WorldIntroEdit_Req : Common_Req {
 };
 
 struct WorldNameEdit_Req : Common_Req {
-  explicit WorldNameEdit_Req(const std::string& token) : Common_Req("worldmanagement/worldnmedit") {
-    WithToken(token);
-  }
+  explicit WorldNameEdit_Req(const std::string& token) : Common_Req("worldmanagement/worldnmedit") { WithToken(token); }
   int32_t world_key = 0;
   std::string title;
   LD_FIELDS(Common_Req, world_key, title)
@@ -138,9 +135,7 @@ struct WorldNameEdit_Req : Common_Req {
 
 // tag: the whole new set of tags as JSON array text of {"c_world_tag_key", "tag_nm"} objects.
 struct WorldTagEdit_Req : Common_Req {
-  explicit WorldTagEdit_Req(const std::string& token) : Common_Req("worldmanagement/worldtagedit") {
-    WithToken(token);
-  }
+  explicit WorldTagEdit_Req(const std::string& token) : Common_Req("worldmanagement/worldtagedit") { WithToken(token); }
   int32_t world_key = 0;
   std::string tag;
   LD_FIELDS(Common_Req, world_key, tag)
@@ -175,9 +170,8 @@ struct WorldDetailStructure : msg::Record {
   int32_t block_type = 0;
   std::string body_type;
   bool isComplete = false;  // client only: a record of the decided list, which shows allow_dt
-  LD_FIELDS(msg::Record, world_list_detail_key, user_key, nick_nm, lv, profile_url, title, catalog_key, img_url,
-            dtitle, intro, content, position_info, allow_yn, user_block_type, create_dt, allow_dt, block_type,
-            body_type)
+  LD_FIELDS(msg::Record, world_list_detail_key, user_key, nick_nm, lv, profile_url, title, catalog_key, img_url, dtitle,
+            intro, content, position_info, allow_yn, user_block_type, create_dt, allow_dt, block_type, body_type)
 };
 
 struct WorldDetailProgressListStructure : ListStructureBase_Ack {

@@ -43,9 +43,9 @@ struct WorldCategoryDetailStructure : msg::Record {
   int32_t original_type = 0;
   int32_t world_lv = 0;
   bool isReported = false;
-  bool isOwner = false;           // client only: from the viewer's world role
-  bool isDeleteMode = false;      // client only: the list is in delete mode and the page is the user's
-  int32_t categoryKey = 0;        // client only: the category kind the views show the page under
+  bool isOwner = false;       // client only: from the viewer's world role
+  bool isDeleteMode = false;  // client only: the list is in delete mode and the page is the user's
+  int32_t categoryKey = 0;    // client only: the category kind the views show the page under
   bool editMode = false;
   int32_t editModeSelectIndex = -1;  // client only: nothing selected yet
   std::string body_type;
@@ -121,8 +121,7 @@ struct WorldItemListDetailTop1_Req : Common_Req {
 
 // Always the first ten pages by creation.
 struct WorldItemListDetailTop10_Req : Common_Req {
-  explicit WorldItemListDetailTop10_Req(const std::string& token)
-      : Common_Req("worldpagehome/itemlistdetailtop10") {
+  explicit WorldItemListDetailTop10_Req(const std::string& token) : Common_Req("worldpagehome/itemlistdetailtop10") {
     WithToken(token);
   }
   int32_t world_list_key = 0;
@@ -222,9 +221,7 @@ struct WorldCharacterComponentRemove_Req : Common_Req {
 };
 
 struct WorldCategoryLike_Req : Common_Req {
-  explicit WorldCategoryLike_Req(const std::string& token) : Common_Req("worldpagehome/likeclick") {
-    WithToken(token);
-  }
+  explicit WorldCategoryLike_Req(const std::string& token) : Common_Req("worldpagehome/likeclick") { WithToken(token); }
   int32_t world_list_detail_key = 0;
   LD_FIELDS(Common_Req, world_list_detail_key)
 };
@@ -241,8 +238,7 @@ struct WorldListCategoryDetail_Req : Common_Req {
 
 // sortudpate (spelled so) carries the JSON text of the new order.
 struct WorldItemDetailSortUpdate_Req : Common_Req {
-  explicit WorldItemDetailSortUpdate_Req(const std::string& token)
-      : Common_Req("worldpagehome/itemdetailsortupdate") {
+  explicit WorldItemDetailSortUpdate_Req(const std::string& token) : Common_Req("worldpagehome/itemdetailsortupdate") {
     WithToken(token);
   }
   int32_t world_key = 0;

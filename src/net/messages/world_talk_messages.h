@@ -79,9 +79,9 @@ struct WorldCategoryCommentStructure : msg::Record {
   std::string ownerName;                  // client only: the world owner's nickname
   bool isReply = false;                   // client only: shown on the reply page
   bool isBanished = false;                // client only
-  LD_FIELDS(msg::Record, wdetailcomment_key, nick_nm, profile_url, lv, content, create_dt, block_type,
-            user_block_type, itembuy_key, like_status, like_cnt, colour, start_dt, end_dt, fix_sort, comment2_cnt,
-            comment2_key, mention_user_key, mention_nick_nm, p_comment2_key)
+  LD_FIELDS(msg::Record, wdetailcomment_key, nick_nm, profile_url, lv, content, create_dt, block_type, user_block_type,
+            itembuy_key, like_status, like_cnt, colour, start_dt, end_dt, fix_sort, comment2_cnt, comment2_key,
+            mention_user_key, mention_nick_nm, p_comment2_key)
 
   WorldCategoryCommentStructure Clone() const { return *this; }
 };

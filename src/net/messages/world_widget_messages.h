@@ -148,9 +148,7 @@ struct WorldVisitorCount_Req : Common_Req {
 };
 
 struct WorldVoteSubjectAdd_Req : Common_Req {
-  explicit WorldVoteSubjectAdd_Req(const std::string& token) : Common_Req("world/votesubjectadd") {
-    WithToken(token);
-  }
+  explicit WorldVoteSubjectAdd_Req(const std::string& token) : Common_Req("world/votesubjectadd") { WithToken(token); }
   int32_t world_key = 0;
   std::string title;
   std::string property;
@@ -236,7 +234,8 @@ struct WorldBuyItemListInPackage_Req : Common_Req {
   LD_FIELDS(Common_Req, item_key, world_key)
 };
 
-// ---- replies and records (the world item replies are the shop's and the service's) ----------------------------------------------------------------------
+// ---- replies and records (the world item replies are the shop's and the service's)
+// ----------------------------------------------------------------------
 
 struct WorldPageList_Ack : Default_Ack {
   WorldPageListStructure worldgbpage;

@@ -86,9 +86,7 @@ struct StoryRatingList_Req : Common_Req {
 };
 
 struct StoryMessageList_Req : Common_Req {
-  explicit StoryMessageList_Req(const std::string& token) : Common_Req("studio/whisper/booklist") {
-    WithToken(token);
-  }
+  explicit StoryMessageList_Req(const std::string& token) : Common_Req("studio/whisper/booklist") { WithToken(token); }
   int32_t book_key = 0;
   int32_t page = 0;
   int32_t paginate = 0;
@@ -161,8 +159,8 @@ struct StoryRatingStructure : msg::Record {
   std::string avg_rated;
   int32_t user_count = 0;
   std::string chapter_title;
-  float rating_Mod = 0;    // client only: avg_rated as a number
-  std::string count_Mod;   // client only: the raters' count as shown
+  float rating_Mod = 0;   // client only: avg_rated as a number
+  std::string count_Mod;  // client only: the raters' count as shown
   LD_FIELDS(msg::Record, avg_rated, user_count, chapter_title)
 };
 

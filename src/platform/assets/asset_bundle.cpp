@@ -15,8 +15,8 @@ namespace {
 using json = nlohmann::json;
 
 constexpr std::pair<AssetKind, std::string_view> kKindNames[] = {
-    {AssetKind::Bytes, "bytes"},       {AssetKind::Text, "text"},         {AssetKind::Template, "template"},
-    {AssetKind::Texture, "texture"},   {AssetKind::Manifest, "manifest"},
+    {AssetKind::Bytes, "bytes"},     {AssetKind::Text, "text"},         {AssetKind::Template, "template"},
+    {AssetKind::Texture, "texture"}, {AssetKind::Manifest, "manifest"},
 };
 
 // A fixed entry time keeps the bytes of a rebuilt bundle, and so its content hash, unchanged when its
@@ -132,10 +132,8 @@ std::optional<std::vector<IndexItem>> ParseIndex(const std::string& text, std::s
       return Fail(error, "the index entry " + Quoted(assetName) + " has no kind");
     const std::optional<AssetKind> assetKind = ParseAssetKind(kind->get_ref<const std::string&>());
     if (!assetKind) return Fail(error, "the index entry " + Quoted(assetName) + " has an unknown kind");
-    if (assetName == AssetBundle::kIndexEntry)
-      return Fail(error, "the index lists itself as an asset");
-    if (!seen.insert(assetName).second)
-      return Fail(error, "the index names " + Quoted(assetName) + " twice");
+    if (assetName == AssetBundle::kIndexEntry) return Fail(error, "the index lists itself as an asset");
+    if (!seen.insert(assetName).second) return Fail(error, "the index names " + Quoted(assetName) + " twice");
     items.push_back({assetName, *assetKind});
   }
   return items;

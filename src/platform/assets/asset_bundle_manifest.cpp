@@ -31,7 +31,8 @@ std::optional<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view b
     const std::string& bundleName = name->get_ref<const std::string&>();
     const auto hashText = bundle.find("hash");
     std::optional<Hash128> hash;
-    if (hashText != bundle.end() && hashText->is_string()) hash = Hash128::Parse(hashText->get_ref<const std::string&>());
+    if (hashText != bundle.end() && hashText->is_string())
+      hash = Hash128::Parse(hashText->get_ref<const std::string&>());
     if (!hash) return Fail(error, "the manifest entry \"" + bundleName + "\" has no 32-digit hex hash");
     manifest.Add(bundleName, *hash);
   }

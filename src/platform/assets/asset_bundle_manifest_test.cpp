@@ -10,9 +10,12 @@ const std::string kHashB = "fedcba9876543210fedcba9876543210";
 
 TEST(AssetBundleManifestTest, KeepsEntriesInOrderWithDuplicates) {
   const std::string text = R"({"bundles":[
-      {"name":"texts","hash":")" + kHashA + R"("},
-      {"name":"images","hash":")" + kHashB + R"("},
-      {"name":"texts","hash":")" + kHashB + R"(","size":12}]})";
+      {"name":"texts","hash":")" +
+                           kHashA + R"("},
+      {"name":"images","hash":")" +
+                           kHashB + R"("},
+      {"name":"texts","hash":")" +
+                           kHashB + R"(","size":12}]})";
   std::string error;
   std::optional<AssetBundleManifest> manifest = AssetBundleManifest::Parse(text, &error);
   ASSERT_TRUE(manifest.has_value()) << error;

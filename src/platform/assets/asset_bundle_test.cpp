@@ -50,10 +50,10 @@ std::string HandMadeZip(const std::vector<RawEntry>& entries) {
     Put16(deflated, ~static_cast<uint32_t>(e.data.size()) & 0xffff);
     deflated += e.data;
     auto common = [&](std::string& h) {
-      Put16(h, 20);  // version needed
-      Put16(h, 0);   // flags
-      Put16(h, 8);   // deflate
-      Put16(h, 0);   // time
+      Put16(h, 20);    // version needed
+      Put16(h, 0);     // flags
+      Put16(h, 8);     // deflate
+      Put16(h, 0);     // time
       Put16(h, 0x21);  // date: 1980-01-01
       Put32(h, crc);
       Put32(h, static_cast<uint32_t>(deflated.size()));
@@ -100,7 +100,8 @@ std::string Build(AssetBundleWriter& writer) {
 // ---- Kinds ----
 
 TEST(AssetKindTest, NamesRoundTripAndUnknownNamesAreRefused) {
-  for (AssetKind kind : {AssetKind::Bytes, AssetKind::Text, AssetKind::Template, AssetKind::Texture, AssetKind::Manifest})
+  for (AssetKind kind :
+       {AssetKind::Bytes, AssetKind::Text, AssetKind::Template, AssetKind::Texture, AssetKind::Manifest})
     EXPECT_EQ(ParseAssetKind(AssetKindName(kind)), kind);
   EXPECT_EQ(AssetKindName(AssetKind::Template), "template");
   for (const char* bad : {"", "Text", "TEXT", "text ", "image"}) EXPECT_FALSE(ParseAssetKind(bad).has_value()) << bad;
@@ -123,9 +124,8 @@ TEST(AssetBundleTest, WrittenBundleReadsBackInIndexOrderWithKindsAndBytes) {
   std::unique_ptr<AssetBundle> bundle = AssetBundle::FromBytes("texts", Build(writer), &error);
   ASSERT_TRUE(bundle) << error;
   EXPECT_EQ(bundle->name(), "texts");
-  EXPECT_EQ(bundle->GetAllAssetNames(),
-            (std::vector<std::string>{"zeta", "UI_Page_World_Home", "icon.png", "folder/data", "AssetBundleManifest",
-                                      "한글 이름"}));
+  EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"zeta", "UI_Page_World_Home", "icon.png",
+                                                                  "folder/data", "AssetBundleManifest", "한글 이름"}));
   EXPECT_EQ(bundle->LoadBytes("zeta"), "텍스트 내용");
   EXPECT_EQ(bundle->LoadBytes("icon.png"), binary);
   EXPECT_EQ(bundle->LoadBytes("folder/data"), large);
@@ -167,8 +167,10 @@ TEST(AssetBundleTest, SameAssetsWriteTheSameBytes) {
     tzset();
     EXPECT_EQ(make(), first) << zone;
   }
-  if (saved) setenv("TZ", savedZone.c_str(), 1);
-  else unsetenv("TZ");
+  if (saved)
+    setenv("TZ", savedZone.c_str(), 1);
+  else
+    unsetenv("TZ");
   tzset();
 }
 
@@ -274,7 +276,7 @@ TEST(AssetBundleTest, EntryOverTheLimitIsRefusedBeforeItIsRead) {
   std::string error;
   EXPECT_EQ(AssetBundle::FromBytes("b",
                                    HandMadeZip({{kIndex, R"([{"name":"a","kind":"bytes"}])"},
-                                              {"a", "tiny", uint32_t{AssetBundle::kMaxAssetBytes + 1}}}),
+                                                {"a", "tiny", uint32_t{AssetBundle::kMaxAssetBytes + 1}}}),
                                    &error),
             nullptr);
   EXPECT_NE(error.find("limit"), std::string::npos) << error;

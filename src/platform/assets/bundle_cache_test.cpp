@@ -94,8 +94,19 @@ TEST_F(BundleCacheTest, CorruptedFileIsAMissAndIsRemoved) {
 TEST_F(BundleCacheTest, NamesFromDownloadsStayInsideTheFolder) {
   const fs::path folder = root / "cache";
   BundleCache cache(folder);
-  const std::string names[] = {"../x", "../../etc/passwd", "/tmp/x", "a/b", "..", ".", "", "a\\b", "C:x",
-                               std::string("nul\0byte", 8), "\xff\xfe", "번들", std::string(100, 'n')};
+  const std::string names[] = {"../x",
+                               "../../etc/passwd",
+                               "/tmp/x",
+                               "a/b",
+                               "..",
+                               ".",
+                               "",
+                               "a\\b",
+                               "C:x",
+                               std::string("nul\0byte", 8),
+                               "\xff\xfe",
+                               "번들",
+                               std::string(100, 'n')};
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const Hash128 hash = Hash128::Of(name);

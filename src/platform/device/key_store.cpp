@@ -1,12 +1,12 @@
 #include "platform/device/key_store.h"
 
 #include <fcntl.h>
+#include <openssl/rand.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <openssl/rand.h>
 
 namespace platform {
 
@@ -151,8 +151,10 @@ bool FileKeyStore::Write(const std::filesystem::path& file, const std::string& k
     while (ok && put < key.size()) {
       ssize_t n = ::write(out.fd, key.data() + put, key.size() - put);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) ok = false;
-      else put += static_cast<size_t>(n);
+      if (n <= 0)
+        ok = false;
+      else
+        put += static_cast<size_t>(n);
     }
     if (ok) ok = ::fsync(out.fd) == 0;
     if (!ok) {

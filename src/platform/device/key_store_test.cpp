@@ -22,8 +22,8 @@ class FileKeyStoreTest : public testing::Test {
   void SetUp() override {
     std::random_device random;
     do {
-      folder_ = fs::temp_directory_path() /
-                ("lumendeck_keys_" + std::to_string(::getpid()) + "_" + std::to_string(random()));
+      folder_ =
+          fs::temp_directory_path() / ("lumendeck_keys_" + std::to_string(::getpid()) + "_" + std::to_string(random()));
     } while (!fs::create_directory(folder_));
   }
   void TearDown() override {

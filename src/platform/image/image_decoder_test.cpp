@@ -1,14 +1,13 @@
 #include "platform/image/image_decoder.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <random>
 #include <string>
 
 #include "platform/image/image_encoder.h"
-
-#include <zlib.h>
 
 namespace platform {
 namespace {

@@ -8,7 +8,8 @@ namespace {
 
 bool Consistent(const Texture& t) {
   if (t.width <= 0 || t.height <= 0) return false;
-  const size_t expected = static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * static_cast<size_t>(t.Channels());
+  const size_t expected =
+      static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * static_cast<size_t>(t.Channels());
   return t.pixels.size() == expected;
 }
 

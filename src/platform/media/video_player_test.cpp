@@ -59,8 +59,8 @@ TEST_F(VideoPlayerTest, ALoopingClipReportsEachEndAndGoesOn) {
     player_->Stop();
     player_->isLooping = c.looping;
     player_->Play();
-    Frames(1);       // prepared
-    Frames(4 * 3);   // three clip lengths
+    Frames(1);      // prepared
+    Frames(4 * 3);  // three clip lengths
     EXPECT_EQ(ends_, c.ends);
     EXPECT_EQ(player_->isPlaying(), c.playingAfter);
   }

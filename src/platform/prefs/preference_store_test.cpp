@@ -46,8 +46,8 @@ struct Reads {
 
 void PrintTo(const Reads& reads, std::ostream* out) {
   *out << "{has=" << reads.has << " text=\"" << reads.text << "\" (" << reads.text.size()
-       << " bytes) int=" << reads.number << " float=" << std::bit_cast<float>(reads.floatBits) << " bits=0x"
-       << std::hex << reads.floatBits << std::dec << "}";
+       << " bytes) int=" << reads.number << " float=" << std::bit_cast<float>(reads.floatBits) << " bits=0x" << std::hex
+       << reads.floatBits << std::dec << "}";
 }
 
 Reads ReadAll(const PreferenceStore& store, const std::string& key) {
@@ -244,16 +244,16 @@ TEST_P(PreferenceStoreTest, DeleteAllRemovesEverythingAndTheStoreStaysUsable) {
   EXPECT_EQ(store->GetInt("after"), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, PreferenceStoreTest,
-    testing::Values(Backend{"Memory", [](const fs::path&) -> std::unique_ptr<PreferenceStore> {
-                              return std::make_unique<MemoryPreferenceStore>();
-                            }},
-                    Backend{"Sqlite",
-                            [](const fs::path& folder) -> std::unique_ptr<PreferenceStore> {
-                              return std::make_unique<SqlitePreferenceStore>(folder / "prefs.db");
-                            }}),
-    [](const testing::TestParamInfo<Backend>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stores, PreferenceStoreTest,
+                         testing::Values(Backend{"Memory",
+                                                 [](const fs::path&) -> std::unique_ptr<PreferenceStore> {
+                                                   return std::make_unique<MemoryPreferenceStore>();
+                                                 }},
+                                         Backend{"Sqlite",
+                                                 [](const fs::path& folder) -> std::unique_ptr<PreferenceStore> {
+                                                   return std::make_unique<SqlitePreferenceStore>(folder / "prefs.db");
+                                                 }}),
+                         [](const testing::TestParamInfo<Backend>& info) { return std::string(info.param.name); });
 
 // ---- The SQLite file ---------------------------------------------------------------------------
 
@@ -329,9 +329,12 @@ TEST_F(SqlitePreferenceStoreTest, ManyKeysGoInOneSave) {
   constexpr int kKeys = 20000;
   auto valueOf = [](int i) -> PreferenceValue {
     switch (i % 3) {
-      case 0: return "값 " + std::to_string(i);
-      case 1: return int32_t{i};
-      default: return static_cast<float>(i) / 8;
+      case 0:
+        return "값 " + std::to_string(i);
+      case 1:
+        return int32_t{i};
+      default:
+        return static_cast<float>(i) / 8;
     }
   };
   auto store = open();
@@ -417,20 +420,16 @@ TEST_F(SqlitePreferenceStoreTest, AnEmptyFileIsUsedAsANewStore) {
 
 struct DamagedRow {
   const char* label;
-  PreferenceValue value;  // as the store first saved it
+  PreferenceValue value;   // as the store first saved it
   const char* assignment;  // what another writer then did to the row
 };
 
 TEST_F(SqlitePreferenceStoreTest, RowsOfTheWrongShapeReadAsMissingAndCanBeOverwritten) {
   const DamagedRow cases[] = {
-      {"unknown type tag", int32_t{1}, "type = 99"},
-      {"type tag that is text", int32_t{1}, "type = 'int'"},
-      {"int holding text", int32_t{1}, "value = 'seven'"},
-      {"int beyond 32 bits", int32_t{1}, "value = 1099511627776"},
-      {"int holding a real", int32_t{1}, "value = 1.5"},
-      {"float holding a blob", 1.f, "value = x'0102'"},
-      {"float beyond 32 bits", 1.f, "value = -1"},
-      {"text holding a number", "text"s, "value = 12"},
+      {"unknown type tag", int32_t{1}, "type = 99"},       {"type tag that is text", int32_t{1}, "type = 'int'"},
+      {"int holding text", int32_t{1}, "value = 'seven'"}, {"int beyond 32 bits", int32_t{1}, "value = 1099511627776"},
+      {"int holding a real", int32_t{1}, "value = 1.5"},   {"float holding a blob", 1.f, "value = x'0102'"},
+      {"float beyond 32 bits", 1.f, "value = -1"},         {"text holding a number", "text"s, "value = 12"},
       {"key that is a number", "text"s, "key = 5"},
   };
   {
@@ -520,8 +519,8 @@ TEST_F(SqlitePreferenceStoreTest, AFileLockedAtStartIsMergedWithTheChangesOnSave
   sqlite3_close(blocker);
   ASSERT_TRUE(store->Save());
   const auto reopened = open();
-  for (const PreferenceStore* view : {static_cast<const PreferenceStore*>(store.get()),
-                                      static_cast<const PreferenceStore*>(reopened.get())}) {
+  for (const PreferenceStore* view :
+       {static_cast<const PreferenceStore*>(store.get()), static_cast<const PreferenceStore*>(reopened.get())}) {
     EXPECT_EQ(ReadAll(*view, "kept"), Holding(int32_t{1}));
     EXPECT_EQ(ReadAll(*view, "changed"), Holding(int32_t{2}));
     EXPECT_EQ(ReadAll(*view, "deleted"), Absent());

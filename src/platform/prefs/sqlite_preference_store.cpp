@@ -74,9 +74,7 @@ void logLine(const std::filesystem::path& file, std::string_view message) {
   std::cerr << "prefs: " << file.native() << ": " << message << '\n';
 }
 
-std::string describe(sqlite3* db, int rc) {
-  return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-}
+std::string describe(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
 
 int bindBytes(sqlite3_stmt* statement, int index, const std::string& bytes) {
   // data() is never null, so an empty string binds as an empty BLOB rather than NULL.
@@ -104,8 +102,7 @@ std::optional<PreferenceValue> decodeValue(sqlite3_stmt* statement) {
     if (auto text = columnBytes(statement, 2)) return PreferenceValue(std::move(*text));
   } else if (*type == kTypeInt) {
     const std::optional<int64_t> number = columnInteger(statement, 2);
-    if (number && *number >= std::numeric_limits<int32_t>::min() &&
-        *number <= std::numeric_limits<int32_t>::max()) {
+    if (number && *number >= std::numeric_limits<int32_t>::min() && *number <= std::numeric_limits<int32_t>::max()) {
       return PreferenceValue(static_cast<int32_t>(*number));
     }
   } else if (*type == kTypeFloat) {
@@ -124,9 +121,9 @@ struct SqlitePreferenceStore::Impl {
   Database db;  // null while the file could not be used
   Statement upsert;
   Statement remove;
-  Values values;                                // what the getters see
-  std::set<std::string, std::less<>> dirty;     // keys changed since the last good Save
-  bool cleared = false;                         // the file's rows must all go on the next Save
+  Values values;                             // what the getters see
+  std::set<std::string, std::less<>> dirty;  // keys changed since the last good Save
+  bool cleared = false;                      // the file's rows must all go on the next Save
 
   OpenResult open(Values& rows, std::string& error);
   void close();
@@ -163,8 +160,7 @@ OpenResult SqlitePreferenceStore::Impl::open(Values& rows, std::string& error) {
     rc = sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr);
     target->reset(statement);
     if (rc != SQLITE_OK) {
-      return fail(rc, (rc & 0xff) == SQLITE_ERROR || isDamage(rc) ? OpenResult::kNotOurs
-                                                                  : OpenResult::kUnavailable);
+      return fail(rc, (rc & 0xff) == SQLITE_ERROR || isDamage(rc) ? OpenResult::kNotOurs : OpenResult::kUnavailable);
     }
   }
 
@@ -210,8 +206,8 @@ bool SqlitePreferenceStore::Impl::reconnect() {
     if (result == OpenResult::kOpen) {
       // The new file is empty: everything the getters see has to be written.
       cleared = true;
-      logLine(file, "unreadable file moved to " + withSuffix(file, kCorruptSuffix).native() +
-                        "; a new one was started");
+      logLine(file,
+              "unreadable file moved to " + withSuffix(file, kCorruptSuffix).native() + "; a new one was started");
     }
   }
   if (result != OpenResult::kOpen) {
@@ -325,8 +321,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : impl(
     case OpenResult::kOpen:
       break;
     case OpenResult::kNotOurs:
-      logLine(impl->file, "not a preferences database (" + error +
-                              "); starting empty, the next Save moves it to " +
+      logLine(impl->file, "not a preferences database (" + error + "); starting empty, the next Save moves it to " +
                               withSuffix(impl->file, kCorruptSuffix).native());
       break;
     case OpenResult::kUnavailable:

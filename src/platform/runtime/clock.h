@@ -23,9 +23,7 @@ class ManualClock : public Clock {
 class WallClock : public Clock {
  public:
   WallClock() : start_(std::chrono::steady_clock::now()) {}
-  double Now() override {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-  }
+  double Now() override { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
 
  private:
   std::chrono::steady_clock::time_point start_;

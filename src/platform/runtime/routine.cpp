@@ -37,8 +37,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
   return std::noop_coroutine();
 }
 
-std::coroutine_handle<> Routine::Awaiter::await_suspend(
-    std::coroutine_handle<promise_type> parent) noexcept {
+std::coroutine_handle<> Routine::Awaiter::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
   auto& cp = child.promise();
   // A routine whose owner is already gone never starts; the awaiting routine goes on.
   if (!cp.owner.Alive()) return parent;
@@ -110,11 +109,16 @@ RoutineHandle Scheduler::Start(Routine routine, Runner* runner) {
 
 bool Scheduler::Ready(RootFrame& f) const {
   switch (f.wait.kind) {
-    case Wait::Kind::None: return true;
-    case Wait::Kind::Frame: return time_.frameCount > f.wait.frame;
-    case Wait::Kind::GameTime: return time_.time >= f.wait.until;
-    case Wait::Kind::UnscaledTime: return time_.unscaledTime >= f.wait.until;
-    case Wait::Kind::Condition: return !f.wait.condition || f.wait.condition();
+    case Wait::Kind::None:
+      return true;
+    case Wait::Kind::Frame:
+      return time_.frameCount > f.wait.frame;
+    case Wait::Kind::GameTime:
+      return time_.time >= f.wait.until;
+    case Wait::Kind::UnscaledTime:
+      return time_.unscaledTime >= f.wait.until;
+    case Wait::Kind::Condition:
+      return !f.wait.condition || f.wait.condition();
   }
   return true;
 }
@@ -174,8 +178,7 @@ void Scheduler::Step() {
 }
 
 size_t Scheduler::RunningCount() const {
-  return static_cast<size_t>(std::count_if(frames_.begin(), frames_.end(),
-                                           [](const auto& f) { return !f->finished; }));
+  return static_cast<size_t>(std::count_if(frames_.begin(), frames_.end(), [](const auto& f) { return !f->finished; }));
 }
 
 RoutineHandle Runner::Start(Routine routine) {

@@ -34,9 +34,7 @@ class Routine {
     template <class Self, class... A>
     explicit promise_type(Self& self, A&...) : owner(OwnerOf(self)) {}
 
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }

@@ -1,17 +1,16 @@
 #include "platform/runtime/runtime.h"
 
-#include "platform/scene/scene_manager.h"
-
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <ctime>
-#include <cassert>
 #include <stdexcept>
 
 #include "platform/device/device.h"
 #include "platform/prefs/memory_preference_store.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/scene/software_keyboard.h"
 #include "platform/text/fixed_text_measurer.h"
 #include "platform/webview/web_view.h"

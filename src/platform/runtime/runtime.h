@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/runtime/memory_counters.h"
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,6 +8,7 @@
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/frame_time.h"
+#include "platform/runtime/memory_counters.h"
 #include "platform/runtime/routine.h"
 #include "platform/text/date_format.h"
 #include "platform/text/text_measurer.h"

@@ -11,7 +11,8 @@ struct Listener : Owner {
   std::vector<bool> got;
   int ends = 0;
   Disposable Listen(CompletableSubject<bool>& s) {
-    return s.Subscribe(lifetime(), [this](bool v) { got.push_back(v); }, [this] { ++ends; });
+    return s.Subscribe(
+        lifetime(), [this](bool v) { got.push_back(v); }, [this] { ++ends; });
   }
 };
 

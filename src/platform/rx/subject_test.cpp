@@ -135,8 +135,7 @@ TEST(SubjectTest, SubscribersAddedDuringDeliveryStartWithTheNextValue) {
     got.emplace_back(0, v);
     // Enough subscriptions to move the subscriber list while it is being walked.
     if (added == 0)
-      for (int i = 1; i <= 64; ++i, ++added)
-        subject.Subscribe(lifetime, [&got, i](int w) { got.emplace_back(i, w); });
+      for (int i = 1; i <= 64; ++i, ++added) subject.Subscribe(lifetime, [&got, i](int w) { got.emplace_back(i, w); });
   });
   subject.OnNext(1);
   EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{0, 1}}));
@@ -206,8 +205,7 @@ TEST(MessageBrokerTest, DeliversByTypeToLiveReceivers) {
 }
 
 template <int... N>
-void ReceiveAll(MessageBroker& broker, Lifetime& lifetime, std::vector<int>& got,
-                std::integer_sequence<int, N...>) {
+void ReceiveAll(MessageBroker& broker, Lifetime& lifetime, std::vector<int>& got, std::integer_sequence<int, N...>) {
   (broker.Receive<Topic<N>>(lifetime, [&got](const Topic<N>&) { got.push_back(N); }), ...);
 }
 
@@ -215,9 +213,8 @@ TEST(MessageBrokerTest, ReceiverMayAddNewMessageTypesWhileBeingDelivered) {
   MessageBroker broker;
   Lifetime lifetime;
   std::vector<int> got;
-  broker.Receive<SignedIn>(lifetime, [&](const SignedIn&) {
-    ReceiveAll(broker, lifetime, got, std::make_integer_sequence<int, 40>{});
-  });
+  broker.Receive<SignedIn>(
+      lifetime, [&](const SignedIn&) { ReceiveAll(broker, lifetime, got, std::make_integer_sequence<int, 40>{}); });
   broker.Publish(SignedIn{1});
   broker.Publish(Topic<0>{});
   broker.Publish(Topic<39>{});

@@ -44,9 +44,14 @@ void Camera::Draw() {
   if (!isActiveAndEnabled()) return;
   switch (clearFlags) {
     case CameraClearFlags::Skybox:
-    case CameraClearFlags::SolidColor: Clear(true, true, backgroundColor); break;
-    case CameraClearFlags::Depth: Clear(true, false, backgroundColor); break;
-    case CameraClearFlags::Nothing: break;
+    case CameraClearFlags::SolidColor:
+      Clear(true, true, backgroundColor);
+      break;
+    case CameraClearFlags::Depth:
+      Clear(true, false, backgroundColor);
+      break;
+    case CameraClearFlags::Nothing:
+      break;
   }
 }
 

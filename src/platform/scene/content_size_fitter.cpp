@@ -30,14 +30,16 @@ void ContentSizeFitter::SetLayout() {
   const LayoutElement* element = gameObject().GetComponent<LayoutElement>();
   auto preferred = [&](Axis axis) {
     const bool horizontal = axis == Axis::Horizontal;
-    const bool named = element && element->enabled() && (horizontal ? element->preferredWidth : element->preferredHeight) >= 0;
+    const bool named =
+        element && element->enabled() && (horizontal ? element->preferredWidth : element->preferredHeight) >= 0;
     if (label && !named) {
       const text::TextSize size = LabelSize();
       return std::max(horizontal ? size.width : size.height, LayoutUtility::GetMinSize(rt, axis));
     }
     return LayoutUtility::GetPreferredSize(rt, axis);
   };
-  if (horizontalFit == FitMode::PreferredSize) rt.SetSizeWithCurrentAnchors(Axis::Horizontal, preferred(Axis::Horizontal));
+  if (horizontalFit == FitMode::PreferredSize)
+    rt.SetSizeWithCurrentAnchors(Axis::Horizontal, preferred(Axis::Horizontal));
   if (verticalFit == FitMode::PreferredSize) rt.SetSizeWithCurrentAnchors(Axis::Vertical, preferred(Axis::Vertical));
 }
 

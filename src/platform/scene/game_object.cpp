@@ -55,7 +55,8 @@ GameObject* GameObject::Adopt(std::unique_ptr<GameObject> child) {
   GameObject* raw = child.get();
   raw->parent_ = this;
   children_.push_back(std::move(child));
-  if (inScene_ && !raw->inScene_) raw->SetInScene(true);
+  if (inScene_ && !raw->inScene_)
+    raw->SetInScene(true);
   else if (inScene_)
     if (Scene* s = CurrentScene()) s->RefreshSubtree(*raw);
   return raw;
@@ -189,8 +190,10 @@ void GameObject::Destroy(GameObject* go) {
   Scene* s = CurrentScene();
   if (!go->inScene_ || !s) {
     // A detached tree has run no hooks; it can go at once.
-    if (go->parent_) go->Detach().reset();
-    else delete go;
+    if (go->parent_)
+      go->Detach().reset();
+    else
+      delete go;
     return;
   }
   go->MarkDestroyPending();

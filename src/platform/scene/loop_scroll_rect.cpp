@@ -145,8 +145,10 @@ void LoopScrollRect::GiveBack(const Cell& cell) {
     go->SetActive(false);
     return;
   }
-  if (LoopScrollPrefabSource* src = cellSource()) src->ReturnObject(*go);
-  else go->SetActive(false);
+  if (LoopScrollPrefabSource* src = cellSource())
+    src->ReturnObject(*go);
+  else
+    go->SetActive(false);
 }
 
 void LoopScrollRect::ReturnAll() {
@@ -160,8 +162,10 @@ void LoopScrollRect::ReturnAll() {
 
 bool LoopScrollRect::Build(int index, bool atFront) {
   GameObject* go = nullptr;
-  if (index < 0) go = header_.get();
-  else if (LoopScrollPrefabSource* src = cellSource()) go = src->GetObject(index);
+  if (index < 0)
+    go = header_.get();
+  else if (LoopScrollPrefabSource* src = cellSource())
+    go = src->GetObject(index);
   const char* failure = nullptr;
   if (!go) failure = "the cell source gave no object for cell ";
   for (const Cell& c : live_)
@@ -173,8 +177,10 @@ bool LoopScrollRect::Build(int index, bool atFront) {
   }
   if (go->parent() != content_.get()) go->SetParent(content_.get());
   if (!go->activeSelf()) go->SetActive(true);
-  if (atFront) go->SetAsFirstSibling();
-  else go->SetAsLastSibling();
+  if (atFront)
+    go->SetAsFirstSibling();
+  else
+    go->SetAsLastSibling();
 
   Cell cell{go, index, atFront ? Lead() : NextStart(), 0};
   Place(cell);
@@ -421,9 +427,12 @@ void LoopScrollRect::StepScroll(float dt) {
     // Cells not built yet are where their average extent would put them; the guess improves as
     // they come in.
     float goal;
-    if (index < itemStart_) goal = Lead() - static_cast<float>(itemStart_ - index) * averageExtent_;
-    else if (index >= itemEnd_) goal = NextStart() + static_cast<float>(index - itemEnd_) * averageExtent_;
-    else goal = live_[static_cast<size_t>(index - itemStart_)].start;
+    if (index < itemStart_)
+      goal = Lead() - static_cast<float>(itemStart_ - index) * averageExtent_;
+    else if (index >= itemEnd_)
+      goal = NextStart() + static_cast<float>(index - itemEnd_) * averageExtent_;
+    else
+      goal = live_[static_cast<size_t>(index - itemStart_)].start;
     const Bounds b = CurrentBounds();
     if (b.max && goal > *b.max) goal = *b.max;
     if (b.min && goal < *b.min) goal = *b.min;
@@ -517,8 +526,10 @@ void LoopScrollRect::Update() {
     return;
   }
   prevPos_ = pos_;
-  if (target_) StepScroll(dt);
-  else StepRelease(dt);
+  if (target_)
+    StepScroll(dt);
+  else
+    StepRelease(dt);
 }
 
 void LoopScrollRect::OnDisable() {

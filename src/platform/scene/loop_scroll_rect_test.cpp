@@ -110,7 +110,7 @@ class LoopScrollRectTest : public ::testing::Test {
     rect_->OnBeginDrag(e);
     for (int i = 0; i < steps; ++i) {
       e.delta = rect_->axis == LoopScrollRect::Axis::Vertical ? Vector2{0, distance / static_cast<float>(steps)}
-                                                                : Vector2{-distance / static_cast<float>(steps), 0};
+                                                              : Vector2{-distance / static_cast<float>(steps), 0};
       rect_->OnDrag(e);
       if (frames) Frame();
     }
@@ -538,7 +538,8 @@ TEST_F(LoopScrollRectTest, AHorizontalListRunsLeftToRight) {
   source_->extent = [](int) { return kRow; };
   Show(100);
   // Source cells are sized on their y; a horizontal list measures x.
-  for (int i = rect_->itemTypeStart(); i < rect_->itemTypeEnd(); ++i) rect_->CellAt(i)->transform().sizeDelta = {kRow, 300};
+  for (int i = rect_->itemTypeStart(); i < rect_->itemTypeEnd(); ++i)
+    rect_->CellAt(i)->transform().sizeDelta = {kRow, 300};
   rect_->RefreshCells();
   Drag(450);
   EXPECT_FLOAT_EQ(rect_->content()->transform().anchoredPosition.x, -rect_->contentPosition());

@@ -29,7 +29,8 @@ class NativeInputFieldTest : public ::testing::Test {
     auto* field = go->AddComponent<NativeInputField>();
     field->textComponent = GameObject::Create("Text", go)->AddComponent<Text>();
     field->placeholder = GameObject::Create("Placeholder", go)->AddComponent<Text>();
-    field->OnValueChanged().Subscribe(lifetime_, [this, name](const std::string& t) { changes_.push_back(name + (":" + t)); });
+    field->OnValueChanged().Subscribe(lifetime_,
+                                      [this, name](const std::string& t) { changes_.push_back(name + (":" + t)); });
     field->OnBeginEdit().Subscribe(lifetime_, [this, name] { edits_.push_back(std::string("begin ") + name); });
     field->OnEndEdit().Subscribe(lifetime_, [this, name](const std::string& t, EndEditReason r) {
       edits_.push_back(std::string("end ") + name + " " + t);
@@ -90,11 +91,8 @@ TEST_F(NativeInputFieldTest, LinesPastTheLineLimitAreDropped) {
     std::string typed, kept;
   };
   const Case cases[] = {
-      {0, "하나\n둘\n셋", "하나\n둘\n셋"},
-      {1, "하나\n둘", "하나"},
-      {2, "하나\n둘\n셋\n넷", "하나\n둘"},
-      {2, "하나\n둘", "하나\n둘"},
-      {2, "\n\n\n", "\n"},
+      {0, "하나\n둘\n셋", "하나\n둘\n셋"}, {1, "하나\n둘", "하나"}, {2, "하나\n둘\n셋\n넷", "하나\n둘"},
+      {2, "하나\n둘", "하나\n둘"},         {2, "\n\n\n", "\n"},
   };
   for (const Case& c : cases) {
     a_->SetLineLimit(c.limit);
@@ -148,8 +146,8 @@ TEST_F(NativeInputFieldTest, ATapFocusesAndASwitchedOffOrDestroyedInputEndsItsEd
   GameObject::Destroy(&b_->gameObject());
   runtime_.Tick();
   EXPECT_EQ(runtime_.keyboard().height(), 0);
-  EXPECT_EQ(reasons_, (std::vector<EndEditReason>{EndEditReason::ProgrammaticDeselect,
-                                                  EndEditReason::ProgrammaticDeselect}));
+  EXPECT_EQ(reasons_,
+            (std::vector<EndEditReason>{EndEditReason::ProgrammaticDeselect, EndEditReason::ProgrammaticDeselect}));
 }
 
 TEST_F(NativeInputFieldTest, VerticalResizeFollowsTheLinesUpToTheMaximum) {

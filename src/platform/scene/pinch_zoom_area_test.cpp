@@ -84,8 +84,8 @@ TEST_F(PinchZoomAreaTest, ScaleAndContentSizeAreSetDirectly) {
     float normalized;
     float zoom;
   };
-  const Case cases[] = {{0, 0, 1}, {1, 1, 3}, {0.25f, 0.25f, 1.5f}, {-2, 0, 1}, {7, 1, 3},
-                        {std::numeric_limits<float>::quiet_NaN(), 1, 3}};
+  const Case cases[] = {{0, 0, 1},  {1, 1, 3}, {0.25f, 0.25f, 1.5f},
+                        {-2, 0, 1}, {7, 1, 3}, {std::numeric_limits<float>::quiet_NaN(), 1, 3}};
   for (const Case& c : cases) {
     area_->SetNormalizedScale(c.set);
     EXPECT_FLOAT_EQ(area_->normalizedScale(), c.normalized) << c.set;

@@ -145,8 +145,7 @@ void PointerInput::ExitLeft(GameObject* before, GameObject* now, const PointerEv
   std::vector<ObjectRef> left;
   for (GameObject* g = before; g; g = g->parent())
     if (!Within(now, g)) left.emplace_back(g);
-  for (auto& ref : left)
-    Deliver<PointerExitHandler>(ref.get(), [&](PointerExitHandler& h) { h.OnPointerExit(e); });
+  for (auto& ref : left) Deliver<PointerExitHandler>(ref.get(), [&](PointerExitHandler& h) { h.OnPointerExit(e); });
 }
 
 }  // namespace platform

@@ -35,7 +35,9 @@ class Recorder : public Component,
   void OnEndDrag(const PointerEventData&) override { Note("end"); }
 
  private:
-  void Note(const char* what, float dy) { Note((std::string(what) + " " + std::to_string(static_cast<int>(dy))).c_str()); }
+  void Note(const char* what, float dy) {
+    Note((std::string(what) + " " + std::to_string(static_cast<int>(dy))).c_str());
+  }
   void Note(const char* what) { log_->push_back(std::string(what) + " " + gameObject().name()); }
   Log* log_;
 };

@@ -31,8 +31,10 @@ void RectTransform::Stretch() {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   const RectTransform* p = parent();
   const Vector2 parentSize = p ? p->rect().size() : Vector2{};
-  if (axis == Axis::Horizontal) sizeDelta.x = size - (anchorMax.x - anchorMin.x) * parentSize.x;
-  else sizeDelta.y = size - (anchorMax.y - anchorMin.y) * parentSize.y;
+  if (axis == Axis::Horizontal)
+    sizeDelta.x = size - (anchorMax.x - anchorMin.x) * parentSize.x;
+  else
+    sizeDelta.y = size - (anchorMax.y - anchorMin.y) * parentSize.y;
 }
 
 Vector2 RectTransform::AnchorReference() const {

@@ -62,12 +62,9 @@ struct OffsetCase {
 };
 
 const OffsetCase kOffsetCases[] = {
-    {"off the right edge", {0.5f, 0.5f}, {kWidth, 0}},
-    {"off the left edge", {0.5f, 0.5f}, {-kWidth, 0}},
-    {"above the top", {0.5f, 0.5f}, {0, kHeight}},
-    {"below the bottom", {0.5f, 0.5f}, {0, -kHeight}},
-    {"right with a top-left pivot", {0, 1}, {kWidth, 0}},
-    {"down with a bottom-right pivot", {1, 0}, {0, -kHeight}},
+    {"off the right edge", {0.5f, 0.5f}, {kWidth, 0}},      {"off the left edge", {0.5f, 0.5f}, {-kWidth, 0}},
+    {"above the top", {0.5f, 0.5f}, {0, kHeight}},          {"below the bottom", {0.5f, 0.5f}, {0, -kHeight}},
+    {"right with a top-left pivot", {0, 1}, {kWidth, 0}},   {"down with a bottom-right pivot", {1, 0}, {0, -kHeight}},
     {"part way on both axes", {0.25f, 0.75f}, {120, -340}},
 };
 
@@ -121,13 +118,25 @@ struct PlacementCase {
 const PlacementCase kPlacementCases[] = {
     {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {10, 20}, {10, 20}},
     {"top-left corner", {0.5f, 0.5f}, {0, 1}, {0, 1}, {0, 1}, {200, 100}, {30, -40}, {-510, 920}},
-    {"top-left corner of a parent pivoted at its origin", {0, 0}, {0, 1}, {0, 1}, {0, 1}, {200, 100}, {30, -40},
+    {"top-left corner of a parent pivoted at its origin",
+     {0, 0},
+     {0, 1},
+     {0, 1},
+     {0, 1},
+     {200, 100},
+     {30, -40},
      {30, 1880}},
     {"stretched with margins", {0.5f, 0.5f}, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-100, -200}, {5, 5}, {5, 5}},
     {"bottom bar", {0.5f, 0.5f}, {0, 0}, {1, 0}, {0.5f, 0}, {0, 150}, {0, 20}, {0, -940}},
     {"right edge, middle", {0.5f, 0.5f}, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {80, 80}, {-10, 0}, {530, 0}},
-    {"stretched column in a top-right pivoted parent", {1, 1}, {0.25f, 0}, {0.75f, 1}, {0, 0.5f}, {0, 0},
-     {0, 0}, {-810, -960}},
+    {"stretched column in a top-right pivoted parent",
+     {1, 1},
+     {0.25f, 0},
+     {0.75f, 1},
+     {0, 0.5f},
+     {0, 0},
+     {0, 0},
+     {-810, -960}},
 };
 
 TEST_F(RectTransformTest, LocalPositionAndAnchoredPositionRoundTrip) {
@@ -175,8 +184,12 @@ const ScalerCase kScalerCases[] = {
     {"tall phone, match height", 1080, 2400, 1, 1.25f, {864, 1920}},
     {"tablet, match width", 1600, 2000, 0, 1600.f / 1080, {1080, 1350}},
     {"tablet, match height", 1600, 2000, 1, 2000.f / 1920, {1536, 1920}},
-    {"tall phone, halfway in log space", 1080, 2400, 0.5f, std::sqrt(1.25f), {1080 / std::sqrt(1.25f),
-                                                                             2400 / std::sqrt(1.25f)}},
+    {"tall phone, halfway in log space",
+     1080,
+     2400,
+     0.5f,
+     std::sqrt(1.25f),
+     {1080 / std::sqrt(1.25f), 2400 / std::sqrt(1.25f)}},
     {"reference screen", 1080, 1920, 1, 1, {1080, 1920}},
 };
 

@@ -115,9 +115,7 @@ void Scene::EnableSubtree(GameObject& go) {
 
 void Scene::ComponentAttached(Component& c) { RefreshComponent(c, c.gameObject_->activeInHierarchy()); }
 
-void Scene::ComponentEnabledChanged(Component& c) {
-  RefreshComponent(c, c.gameObject_->activeInHierarchy());
-}
+void Scene::ComponentEnabledChanged(Component& c) { RefreshComponent(c, c.gameObject_->activeInHierarchy()); }
 
 void Scene::Update() {
   const size_t n = updatables_.size();
@@ -263,11 +261,14 @@ TapResult Scene::ClickAt(GameObject* target, Vector2 point) {
     }
     if (g == target) break;
   }
-  return hit == target || [&] {
-    for (GameObject* g = hit; g; g = g->parent_)
-      if (g == target) return true;
-    return false;
-  }() ? TapResult::NoHandler : TapResult::Blocked;
+  return hit == target ||
+                 [&] {
+                   for (GameObject* g = hit; g; g = g->parent_)
+                     if (g == target) return true;
+                   return false;
+                 }()
+             ? TapResult::NoHandler
+             : TapResult::Blocked;
 }
 
 }  // namespace platform

@@ -102,11 +102,10 @@ TEST_F(SceneTest, AdoptedTreeAwakensEveryComponentBeforeAnyIsEnabled) {
 
   ASSERT_NE(panel, nullptr);
   EXPECT_NE(foundByParent, nullptr) << "the parent's Awake ran before its children were built";
-  EXPECT_EQ(Take(), (Log{"Awake Panel", "Awake Body", "Awake Leaf", "OnEnable Panel", "OnEnable Body",
-                         "OnEnable Leaf"}));
+  EXPECT_EQ(Take(),
+            (Log{"Awake Panel", "Awake Body", "Awake Leaf", "OnEnable Panel", "OnEnable Body", "OnEnable Leaf"}));
   Frame();
-  EXPECT_EQ(Take(), (Log{"Start Panel", "Update Panel", "Start Body", "Update Body", "Start Leaf",
-                         "Update Leaf"}));
+  EXPECT_EQ(Take(), (Log{"Start Panel", "Update Panel", "Start Body", "Update Body", "Start Leaf", "Update Leaf"}));
   Frame();
   EXPECT_EQ(Take(), (Log{"Update Panel", "Update Body", "Update Leaf"}));
   EXPECT_FALSE(top->foreignAmbient);
@@ -127,7 +126,7 @@ TEST_F(SceneTest, DetachedTreeRunsNoHooksUntilMovedIntoTheScene) {
 // Each way of taking a live component out of play, and the way back.
 struct SwitchCase {
   const char* name;
-  std::function<void(GameObject& parent, GameObject& self, Component& c, GameObject& elsewhere)> off, on;
+  std::function<void(GameObject&parent, GameObject&self, Component&c, GameObject&elsewhere)> off, on;
 };
 
 const SwitchCase kSwitchCases[] = {
@@ -137,8 +136,7 @@ const SwitchCase kSwitchCases[] = {
      [](GameObject&, GameObject& s, Component&, GameObject&) { s.SetActive(true); }},
     {"component disabled", [](GameObject&, GameObject&, Component& c, GameObject&) { c.SetEnabled(false); },
      [](GameObject&, GameObject&, Component& c, GameObject&) { c.SetEnabled(true); }},
-    {"moved under an inactive object",
-     [](GameObject&, GameObject& s, Component&, GameObject& e) { s.SetParent(&e); },
+    {"moved under an inactive object", [](GameObject&, GameObject& s, Component&, GameObject& e) { s.SetParent(&e); },
      [](GameObject& p, GameObject& s, Component&, GameObject&) { s.SetParent(&p); }},
 };
 
@@ -286,10 +284,8 @@ struct PairCase {
 };
 
 const PairCase kPairCases[] = {
-    {"parent then child", {0, 1}},
-    {"child then parent", {1, 0}},
-    {"parent twice", {0, 0}},
-    {"grandchild, parent, child", {2, 0, 1}},
+    {"parent then child", {0, 1}},     {"child then parent", {1, 0}},
+    {"parent twice", {0, 0}},          {"grandchild, parent, child", {2, 0, 1}},
     {"child then grandchild", {1, 2}},
 };
 
@@ -459,10 +455,14 @@ class ButtonView : public Component {
 
 const char* Name(TapResult r) {
   switch (r) {
-    case TapResult::Clicked: return "Clicked";
-    case TapResult::Inactive: return "Inactive";
-    case TapResult::Blocked: return "Blocked";
-    case TapResult::NoHandler: return "NoHandler";
+    case TapResult::Clicked:
+      return "Clicked";
+    case TapResult::Inactive:
+      return "Inactive";
+    case TapResult::Blocked:
+      return "Blocked";
+    case TapResult::NoHandler:
+      return "NoHandler";
   }
   return "?";
 }

@@ -46,9 +46,12 @@ void TweenScale::Sample(float f) { gameObject().transform().localScale = Vector3
 
 void TweenAlpha::Sample(float f) {
   value_ = Lerp(from, to, f);
-  if (auto* g = gameObject().GetComponent<CanvasGroup>()) g->alpha = value_;
-  else if (auto* img = gameObject().GetComponent<Image>()) img->color.a = value_;
-  else if (auto* txt = gameObject().GetComponent<Text>()) txt->color.a = value_;
+  if (auto* g = gameObject().GetComponent<CanvasGroup>())
+    g->alpha = value_;
+  else if (auto* img = gameObject().GetComponent<Image>())
+    img->color.a = value_;
+  else if (auto* txt = gameObject().GetComponent<Text>())
+    txt->color.a = value_;
 }
 
 }  // namespace platform

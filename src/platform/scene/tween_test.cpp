@@ -178,8 +178,8 @@ TEST_F(TweenTest, GameTimeTweensFollowTheTimeScale) {
     double timeScale;
     float factorAfterAnEighthOfASecond;
   } cases[] = {
-      {false, 1, 0.5f}, {false, 0.5, 0.25f}, {false, 0, 0},    {false, 2, 1},
-      {true, 0.5, 0.5f}, {true, 0, 0.5f},    {true, 3, 0.5f},
+      {false, 1, 0.5f},  {false, 0.5, 0.25f}, {false, 0, 0},   {false, 2, 1},
+      {true, 0.5, 0.5f}, {true, 0, 0.5f},     {true, 3, 0.5f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "ignoreTimeScale " << c.ignoreTimeScale << ", scale " << c.timeScale);

@@ -25,8 +25,7 @@ std::shared_ptr<const ViewTemplate> TemplateRegistry::Find(const std::string& na
 void CanvasScaler::Apply(float screenWidth, float screenHeight) {
   // A screen or reference with no area (or not a number) would make every rectangle NaN or infinite.
   auto usable = [](float v) { return std::isfinite(v) && v > 0; };
-  if (!usable(screenWidth) || !usable(screenHeight) || !usable(referenceResolution.x) ||
-      !usable(referenceResolution.y))
+  if (!usable(screenWidth) || !usable(screenHeight) || !usable(referenceResolution.x) || !usable(referenceResolution.y))
     return;
   float logW = std::log2(screenWidth / referenceResolution.x);
   float logH = std::log2(screenHeight / referenceResolution.y);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-
 #include <memory>
 #include <string>
 #include <unordered_set>

@@ -26,7 +26,10 @@ TEST(FixedTextMeasurerTest, AdvancesByCharacterClass) {
       {"full-width letter", "Ａ", 10, 12},
       {"blanks", "a b\tc", 20, 12},
       {"emoji past U+FFFF", "😀", 10, 12},
-      {"control characters take nothing", "a\x01\x7F" "b", 10, 12},
+      {"control characters take nothing",
+       "a\x01\x7F"
+       "b",
+       10, 12},
       {"invalid byte is a half em", "a\xFF", 10, 12},
       {"widest line of several", "ab\n가나다\nc", 30, 36},
       {"empty last line still counts", "가\n", 10, 24},

@@ -1,13 +1,12 @@
 #include "platform/text/font_text_measurer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 namespace platform::text {
 namespace {
@@ -77,7 +76,8 @@ TEST(FontTextMeasurerTest, OddSizesAndCharactersMeasureSafely) {
 }
 
 TEST(FontTextMeasurerTest, AFileThatIsNoFontIsAClearError) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lumendeck_font_test_" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("lumendeck_font_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::filesystem::path notFont = dir / "not_a_font.ttf";
   std::ofstream(notFont) << "plain text, not a font";

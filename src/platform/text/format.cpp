@@ -83,8 +83,8 @@ Decimal FromScientific(std::string_view text, bool negative) {
 
 Decimal FromDoubleForDisplay(double v) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::scientific,
-                                    kDisplayDigits - 1);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::scientific, kDisplayDigits - 1);
   return FromScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)), std::signbit(v));
 }
 
@@ -183,7 +183,8 @@ bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A letter and up to two digits is a standard format; anything else is a custom one.
 bool IsStandardFormat(std::string_view numberFormat) {
-  if (numberFormat.empty() || !IsAsciiLetter(numberFormat[0]) || numberFormat.size() > 1 + kMaxPrecisionDigits) return false;
+  if (numberFormat.empty() || !IsAsciiLetter(numberFormat[0]) || numberFormat.size() > 1 + kMaxPrecisionDigits)
+    return false;
   return std::all_of(numberFormat.begin() + 1, numberFormat.end(), IsAsciiDigit);
 }
 

@@ -45,8 +45,7 @@ class FormatArg {
   // char is text, not a number.
   FormatArg(char c) : value_(std::string(1, c)) {}
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  FormatArg(T v) : value_(FromIntegral(v)) {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T v) : value_(FromIntegral(v)) {}
   FormatArg(double v) : value_(std::in_place_type<double>, v) {}
   // A float keeps the decimal it shows (0.1f formats as 0.1, not 0.100000001490116).
   FormatArg(float v);

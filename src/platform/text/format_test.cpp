@@ -199,8 +199,7 @@ TEST(FormatTest, CompositeTextAndBadPlaceholders) {
 }
 
 TEST(FormatTest, ArgumentsOfEveryKind) {
-  EXPECT_EQ(Format("{0} {1} {2} {3} {4}", 1, 2.5, true, std::string("s"), std::string_view("v")),
-            "1 2.5 True s v");
+  EXPECT_EQ(Format("{0} {1} {2} {3} {4}", 1, 2.5, true, std::string("s"), std::string_view("v")), "1 2.5 True s v");
   EXPECT_EQ(Format("{0}{1}", 'x', static_cast<const char*>(nullptr)), "x");
   EXPECT_EQ(Format("{0} {1} {2}", static_cast<uint8_t>(200), 7u, static_cast<int16_t>(-3)), "200 7 -3");
   EXPECT_EQ(Format("{0:N0}", std::numeric_limits<uint64_t>::max()), "18,446,744,073,709,600,000");
@@ -217,10 +216,10 @@ struct RoundCase {
 
 TEST(RoundingTest, HalfToEvenRoundsTiesOfTheDecimalToEven) {
   const RoundCase cases[] = {
-      {2.5, 0, 2},          {3.5, 0, 4},         {-2.5, 0, -2},        {0.5, 0, 0},
-      {1.5, 0, 2},          {0.125, 2, 0.12},    {0.135, 2, 0.14},     {1.005, 2, 1.0},
-      {2.675, 2, 2.68},     {9.995, 2, 10},      {1234.5678, 2, 1234.57}, {2.5000000000000004, 0, 3},
-      {0.125, -1, 0},       {1e300, 2, 1e300},   {5e-324, 2, 0},       {12.0, 3, 12.0},
+      {2.5, 0, 2},      {3.5, 0, 4},       {-2.5, 0, -2},           {0.5, 0, 0},
+      {1.5, 0, 2},      {0.125, 2, 0.12},  {0.135, 2, 0.14},        {1.005, 2, 1.0},
+      {2.675, 2, 2.68}, {9.995, 2, 10},    {1234.5678, 2, 1234.57}, {2.5000000000000004, 0, 3},
+      {0.125, -1, 0},   {1e300, 2, 1e300}, {5e-324, 2, 0},          {12.0, 3, 12.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " at " << c.digits);
@@ -230,8 +229,8 @@ TEST(RoundingTest, HalfToEvenRoundsTiesOfTheDecimalToEven) {
 
 TEST(RoundingTest, HalfAwayFromZeroRoundsTiesOutward) {
   const RoundCase cases[] = {
-      {2.5, 0, 3},      {-2.5, 0, -3},       {0.125, 2, 0.13},   {1.005, 2, 1.01},
-      {2.4999, 0, 2},   {0.0049, 2, 0},      {99.95, 1, 100},    {-0.0051, 2, -0.01},
+      {2.5, 0, 3},    {-2.5, 0, -3},  {0.125, 2, 0.13}, {1.005, 2, 1.01},
+      {2.4999, 0, 2}, {0.0049, 2, 0}, {99.95, 1, 100},  {-0.0051, 2, -0.01},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " at " << c.digits);

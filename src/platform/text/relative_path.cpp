@@ -9,7 +9,8 @@ bool IsPlainRelativePath(std::string_view path) {
   size_t from = 0;
   for (;;) {
     const size_t slash = path.find('/', from);
-    const std::string_view segment = path.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+    const std::string_view segment =
+        path.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
     if (segment.empty() || segment == "." || segment == "..") return false;
     if (slash == std::string_view::npos) return true;
     from = slash + 1;

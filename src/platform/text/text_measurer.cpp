@@ -32,7 +32,7 @@ TextSize TextMeasurer::Measure(std::string_view utf8, int fontSize) {
 float TextMeasurer::WrappedHeight(std::string_view utf8, int fontSize, float width) {
   if (fontSize <= 0 || utf8.empty()) return 0;
   int lines = 1;
-  float line = 0;         // width of the current line so far
+  float line = 0;  // width of the current line so far
   int charsOnLine = 0;
   float sinceBlank = -1;  // width after the last blank of the line; negative while it has none
   for (size_t pos = 0; pos < utf8.size();) {
@@ -58,8 +58,10 @@ float TextMeasurer::WrappedHeight(std::string_view utf8, int fontSize, float wid
     }
     line += advance;
     ++charsOnLine;
-    if (IsBlank(c)) sinceBlank = 0;
-    else if (sinceBlank >= 0) sinceBlank += advance;
+    if (IsBlank(c))
+      sinceBlank = 0;
+    else if (sinceBlank >= 0)
+      sinceBlank += advance;
   }
   return static_cast<float>(lines) * LineHeight(fontSize);
 }

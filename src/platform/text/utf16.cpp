@@ -1,6 +1,5 @@
 #include "platform/text/utf16.h"
 
-
 namespace platform::text {
 namespace {
 
@@ -8,8 +7,8 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 struct Decoded {
   char32_t codePoint;
-  size_t bytes;   // bytes consumed from the input
-  size_t units;   // UTF-16 units the code point takes
+  size_t bytes;  // bytes consumed from the input
+  size_t units;  // UTF-16 units the code point takes
 };
 
 bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }

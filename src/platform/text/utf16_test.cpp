@@ -28,7 +28,10 @@ const LengthCase kLengthCases[] = {
     {"encoded surrogate", "\xED\xA0\x80", 3},
     {"past U+10FFFF", "\xF4\x90\x80\x80", 4},
     {"truncated hangul at the end", "가\xEA\xB0", 3},
-    {"truncated emoji before ascii", "\xF0\x9F\x98" "a", 4},
+    {"truncated emoji before ascii",
+     "\xF0\x9F\x98"
+     "a",
+     4},
     {"lead byte followed by a lead byte", "\xE3\xEA\xB0\x80", 2},
 };
 
@@ -77,8 +80,14 @@ const CutCase kCutCases[] = {
     {"middle of a pair drops the pair", "a😀b", 2, "a"},
     {"second pair cut in the middle", "😀😀", 3, "😀"},
     {"pair at the start cut", "😀", 1, ""},
-    {"invalid byte is one unit", "a\xFF" "b", 2, "a\xFF"},
-    {"truncated sequence bytes are units", "\xEA\xB0" "가", 2, "\xEA\xB0"},
+    {"invalid byte is one unit",
+     "a\xFF"
+     "b",
+     2, "a\xFF"},
+    {"truncated sequence bytes are units",
+     "\xEA\xB0"
+     "가",
+     2, "\xEA\xB0"},
     {"mixed text", "가😀나", 4, "가😀나"},
 };
 
@@ -119,7 +128,9 @@ TEST(Utf16Test, InvalidInputBecomesReplacementCharacters) {
     std::string utf8;
   };
   const Case cases[] = {
-      {"lone high surrogate", std::u16string{0xD83D, u'a'}, "\xEF\xBF\xBD" "a"},
+      {"lone high surrogate", std::u16string{0xD83D, u'a'},
+       "\xEF\xBF\xBD"
+       "a"},
       {"lone low surrogate", std::u16string{u'a', 0xDE00}, "a\xEF\xBF\xBD"},
       {"pair in the wrong order", std::u16string{0xDE00, 0xD83D}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"high surrogate at the end", std::u16string{u'가', 0xD83D}, "가\xEF\xBF\xBD"},

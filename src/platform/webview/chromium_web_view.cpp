@@ -114,9 +114,8 @@ std::string ChromiumWebView::BridgeScript() {
   const std::string_view function = kWebViewBridgeFunction;
   const std::string object(function.substr(0, function.find('.')));
   const std::string member(function.substr(function.find('.') + 1));
-  return "(function(){var send=window['" + std::string(kBindingName) +
-         "'];if(typeof send!=='function'||window['" + object +
-         "'])return;var bridge=Object.freeze({" + member +
+  return "(function(){var send=window['" + std::string(kBindingName) + "'];if(typeof send!=='function'||window['" +
+         object + "'])return;var bridge=Object.freeze({" + member +
          ":function(text){send(String(text));}});Object.defineProperty(window,'" + object +
          "',{value:bridge,writable:false,configurable:false});})();";
 }
@@ -192,8 +191,8 @@ void ChromiumWebView::OnAttached(const std::string& sessionId) {
   std::shared_ptr<DevToolsClient> client = client_.lock();
   if (!client) return;
   sessionId_ = sessionId;
-  listening_ = client->Listen(
-      sessionId, Guard([this](const DevToolsEvent& event) { OnEvent(event); }), Guard([this] { OnBrowserGone(); }));
+  listening_ = client->Listen(sessionId, Guard([this](const DevToolsEvent& event) { OnEvent(event); }),
+                              Guard([this] { OnBrowserGone(); }));
   // The tab is set up before anything the app asked for reaches it: the bridge exists in the first
   // page the app loads. What the app asked waits for every answer of the set-up: a load sent while
   // the tab's own first page is still being made is dropped without a word, or worse.
@@ -202,8 +201,11 @@ void ChromiumWebView::OnAttached(const std::string& sessionId) {
   setup.push_back({false, "Runtime.enable", Json::object(), {}, false});
   setup.push_back({false, "Inspector.enable", Json::object(), {}, false});
   setup.push_back({false, "Runtime.addBinding", {{"name", kBindingName}}, {}, false});
-  setup.push_back({false, "Page.addScriptToEvaluateOnNewDocument",
-                   {{"source", BridgeScript()}, {"runImmediately", true}}, {}, false});
+  setup.push_back({false,
+                   "Page.addScriptToEvaluateOnNewDocument",
+                   {{"source", BridgeScript()}, {"runImmediately", true}},
+                   {},
+                   false});
   // Every tab behaves as the focused one, as the only web view on a phone's screen would.
   setup.push_back({false, "Emulation.setFocusEmulationEnabled", {{"enabled", true}}, {}, false});
   settingUp_ = static_cast<int>(setup.size());
@@ -217,9 +219,8 @@ void ChromiumWebView::OnAttached(const std::string& sessionId) {
     });
     Dispatch(std::move(command));
   }
-  Dispatch({true, "Browser.getVersion", Json::object(), Guard([this](const DevToolsReply& reply) {
-              browserUserAgent_ = TextOf(reply.result, "userAgent");
-            }),
+  Dispatch({true, "Browser.getVersion", Json::object(),
+            Guard([this](const DevToolsReply& reply) { browserUserAgent_ = TextOf(reply.result, "userAgent"); }),
             false});
 }
 
@@ -269,9 +270,8 @@ void ChromiumWebView::Init(WebViewCallbacks callbacks, WebViewOptions options) {
   callbacks_ = std::move(callbacks);
   options_ = std::move(options);
   if (!options_.userAgent.empty())
-    SendToTab("Emulation.setUserAgentOverride", {{"userAgent", options_.userAgent}}, Guard([this](const DevToolsReply& r) {
-                ReplyErrors(r);
-              }));
+    SendToTab("Emulation.setUserAgentOverride", {{"userAgent", options_.userAgent}},
+              Guard([this](const DevToolsReply& r) { ReplyErrors(r); }));
   if (options_.transparent)
     SendToTab("Emulation.setDefaultBackgroundColorOverride", {{"color", {{"r", 0}, {"g", 0}, {"b", 0}, {"a", 0}}}});
   // Zoom and the forced dark mode are a phone's settings; a headless tab neither pinches nor darkens.
@@ -466,9 +466,8 @@ void ChromiumWebView::KeepCapture() {
 void ChromiumWebView::TakeCapture(std::function<void(std::optional<std::string>)> done) {
   // The whole viewport at its own size: the browser's own scaling of a picture lays the page out
   // again at the smaller size now and then, so the picture is made smaller here.
-  SendToTab("Page.captureScreenshot", {{"format", "png"}}, Guard([done](const DevToolsReply& shot) {
-              done(crypto::Base64::Decode(TextOf(shot.result, "data")));
-            }));
+  SendToTab("Page.captureScreenshot", {{"format", "png"}},
+            Guard([done](const DevToolsReply& shot) { done(crypto::Base64::Decode(TextOf(shot.result, "data"))); }));
 }
 
 void ChromiumWebView::OnEvent(const DevToolsEvent& event) {

@@ -155,8 +155,8 @@ class ChromiumWebViewTest : public testing::Test {
       for (const std::string& s : v) out += "\n  " + s;
       return out;
     };
-    return testing::AssertionFailure() << url << " did not load; started:" << list(started) << "\nloaded:" << list(loaded)
-                                       << "\nerrors:" << list(errors);
+    return testing::AssertionFailure() << url << " did not load; started:" << list(started)
+                                       << "\nloaded:" << list(loaded) << "\nerrors:" << list(errors);
   }
   bool HeardText(const std::string& text) const {
     return std::find(messages.begin(), messages.end(), text) != messages.end();

@@ -72,7 +72,7 @@ std::optional<Incoming> Read(std::string_view text) {
     if (auto error = message.find("error"); error != message.end()) {
       const nlohmann::json* text = error->is_object() && error->contains("message") ? &(*error)["message"] : nullptr;
       in.reply.error = text && text->is_string() && !text->get<std::string>().empty() ? text->get<std::string>()
-                                                                                        : "the command failed";
+                                                                                      : "the command failed";
     } else if (auto result = message.find("result"); result != message.end() && result->is_object()) {
       in.reply.result = std::move(*result);
     }
@@ -230,9 +230,9 @@ class DevToolsClient::Io {
       if (!deadlines.empty()) {
         auto first = std::min_element(deadlines.begin(), deadlines.end(),
                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-        wait = std::clamp(std::chrono::duration_cast<std::chrono::milliseconds>(first->second - now) +
-                              std::chrono::milliseconds(1),
-                          std::chrono::milliseconds(0), kLongestPoll);
+        wait = std::clamp(
+            std::chrono::duration_cast<std::chrono::milliseconds>(first->second - now) + std::chrono::milliseconds(1),
+            std::chrono::milliseconds(0), kLongestPoll);
       }
       const int ready = poll(fds, 3, static_cast<int>(wait.count()));
       if (ready < 0 && errno != EINTR) {

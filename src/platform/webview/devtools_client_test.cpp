@@ -114,9 +114,8 @@ TEST_F(DevToolsClientTest, AnswersAndEventsArriveInTheBrowsersOrderPastWhatIsNoM
   client->Send("s1", "Page.navigate", {{"url", "http://127.0.0.1/"}}, [&](const DevToolsReply& r) {
     heard.push_back("navigate " + (r.ok() ? r.result.value("frameId", "") : r.error));
   });
-  client->Send("", "Browser.getVersion", {}, [&](const DevToolsReply& r) {
-    heard.push_back("version " + r.result.value("product", ""));
-  });
+  client->Send("", "Browser.getVersion", {},
+               [&](const DevToolsReply& r) { heard.push_back("version " + r.result.value("product", "")); });
   std::optional<Json> navigate = browser_.NextCommand();
   std::optional<Json> version = browser_.NextCommand();
   ASSERT_TRUE(navigate && version);
@@ -137,8 +136,9 @@ TEST_F(DevToolsClientTest, AnswersAndEventsArriveInTheBrowsersOrderPastWhatIsNoM
 
 TEST_F(DevToolsClientTest, BarrierHoldsEveryLaterCommandUntilItsAnswer) {
   auto& client = Make();
-  client->Send("", "Storage.clearCookies", {}, [&](const DevToolsReply&) { heard.push_back("cleared"); },
-               DevToolsClient::Order::Barrier);
+  client->Send(
+      "", "Storage.clearCookies", {}, [&](const DevToolsReply&) { heard.push_back("cleared"); },
+      DevToolsClient::Order::Barrier);
   client->Send("s1", "Page.navigate", {}, [&](const DevToolsReply&) { heard.push_back("navigated"); });
   std::optional<Json> clear = browser_.NextCommand();
   ASSERT_TRUE(clear);

@@ -83,8 +83,10 @@ void ScriptedWebView::EvaluateJS(const std::string& script) {
     // A post may close the view; the rest then have nowhere to go.
     for (const auto& [post, origin] : posts) {
       if (alive.expired()) return;
-      if (origin) view.PostMessage(post, *origin);
-      else view.PostMessage(post);
+      if (origin)
+        view.PostMessage(post, *origin);
+      else
+        view.PostMessage(post);
     }
   });
 }

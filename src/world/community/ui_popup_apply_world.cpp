@@ -39,18 +39,24 @@ void UI_Popup_Apply_World::OnClickApply() {
   const std::string intro = inputIntro ? inputIntro->Text() : std::string();
   // The reply comes back to this popup only while it is shown; a refusal leaves it open for another try.
   HttpConnector::Instance().ReqWorldSignup(
-      worldKey_, intro, platform::BindToOwner<const WorldSignup_Ack&>(Ref(), [this](const WorldSignup_Ack& ack) {
-        if (ack.result.err == 0) Close(true);
-        else if (iGame) iGame->HandleCommonError(ack.result.err);
-      }),
+      worldKey_, intro,
+      platform::BindToOwner<const WorldSignup_Ack&>(Ref(),
+                                                    [this](const WorldSignup_Ack& ack) {
+                                                      if (ack.result.err == 0)
+                                                        Close(true);
+                                                      else if (iGame)
+                                                        iGame->HandleCommonError(ack.result.err);
+                                                    }),
       nullptr);
 }
 
 void UI_Popup_Apply_World::Close(bool isRequested) {
   // The handler may destroy this popup.
   std::function<void(bool)> handler = onClickClose;
-  if (handler) handler(isRequested);
-  else Hide();
+  if (handler)
+    handler(isRequested);
+  else
+    Hide();
 }
 
 std::unique_ptr<platform::GameObject> UI_Popup_Apply_World::BuildTemplate() {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/views/ui_base.h"
 #include "app/controls/zr_input_field.h"
+#include "app/views/ui_base.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {
