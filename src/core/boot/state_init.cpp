@@ -111,7 +111,8 @@ bool StateInit::HeldByMaintenance(IGame& game) {
   AssetInfo& assetInfo = AssetInfo::Instance();
   if (!assetInfo.IsPM()) return false;
   auto* user = game.GetWorld<IWorldUser>();
-  std::shared_ptr<UserPrefs> prefs = user ? user->GetUserInfoPrefs() : nullptr;
+  if (!user || !user->HasStoredUserInfo()) return false;
+  std::shared_ptr<UserPrefs> prefs = user->GetUserInfoPrefs();
   if (!prefs) return false;
   AppConfig* config = dynamic_cast<IGameApplication&>(game).Config();
   if (!config || !config->version_check.has_white_list) return false;

@@ -67,7 +67,9 @@ TEST(WebScriptTest, UnquotedValuesAreNumbersOrTheCallersWords) {
       EXPECT_EQ(*script, "setStyle(" + c.value + ")");
     } else {
       EXPECT_TRUE(log.ContainsError("WebScript: an argument of setStyle is no number or allowed word; not run"));
-      if (!c.value.empty()) EXPECT_FALSE(log.Contains(c.value)) << "the refused value is not logged";
+      if (!c.value.empty()) {
+        EXPECT_FALSE(log.Contains(c.value)) << "the refused value is not logged";
+      }
     }
   }
 }

@@ -13,8 +13,9 @@ DeepLinkQuery::Address DeepLinkQuery::Split(std::string_view url) {
     if (pathStart == std::string_view::npos) pathStart = url.size();
   }
   Address a;
-  a.pathAndQuery = std::string(url.substr(pathStart));
-  if (a.pathAndQuery.empty() || a.pathAndQuery.front() == '?') a.pathAndQuery.insert(0, "/");
+  const std::string_view pathAndQuery = url.substr(pathStart);
+  if (pathAndQuery.empty() || pathAndQuery.front() == '?') a.pathAndQuery = "/";
+  a.pathAndQuery.append(pathAndQuery);
   if (const size_t q = url.find('?', pathStart); q != std::string_view::npos) a.query = std::string(url.substr(q));
   return a;
 }

@@ -81,9 +81,11 @@ class IWorldUser : public virtual IWorld {
   virtual void SetWriterUserInfo(const WriterInfoStructure& info) = 0;
   // False without a nickname; otherwise exact (case-sensitive) equality with it.
   virtual bool IsMyNickName(const std::string& nickName) const = 0;
-  // The stored user record "PelkoAuthorization", which then becomes the session record; null
-  // (and the session record unchanged) when none is stored or it cannot be read.
+  // The stored user record "PelkoAuthorization", which then becomes the session record; when none is stored or
+  // it cannot be read, the session record, unchanged.
   virtual std::shared_ptr<UserPrefs> GetUserInfoPrefs() = 0;
+  // Whether a readable user record is stored: the maintenance gate holds only users who have one.
+  virtual bool HasStoredUserInfo() = 0;
   // Stores the session record, protected.
   virtual void SaveUserInfoPrefs() = 0;
 

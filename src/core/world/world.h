@@ -71,6 +71,7 @@ class World : public platform::Owner,
   void SetWriterUserInfo(const WriterInfoStructure& info) override;
   bool IsMyNickName(const std::string& nickName) const override;
   std::shared_ptr<UserPrefs> GetUserInfoPrefs() override;
+  bool HasStoredUserInfo() override;
   void SaveUserInfoPrefs() override;
   void Login(const std::string& nickName, std::function<void(int result)> onComplete) override;
   void SocialLogin_Webview(SNS_Type type, SocialLoginResult onResult) override;

@@ -46,7 +46,9 @@ TEST(WorldSessionBackendTest, SignInSignOutAndDeletionAgainstTheBackend) {
   const std::string firstToken = world.Token();
   EXPECT_FALSE(firstToken.empty());
   for (const auto& r : host.server().Requests())
-    if (r.path == "/api/devicetoken") EXPECT_EQ(r.authorization, "Bearer " + firstToken);
+    if (r.path == "/api/devicetoken") {
+      EXPECT_EQ(r.authorization, "Bearer " + firstToken);
+    }
 
   std::optional<int> logout;
   world.Logout([&](int err, const std::string&) { logout = err; });

@@ -328,13 +328,18 @@ TEST_F(WorldSessionTest, AccountDeletionClearsOnAnyAnswerAndPassesItsCode) {
     EXPECT_EQ(world().Coin(), c.cleared ? 0 : 50) << c.name;
     ASSERT_TRUE(StoredRecord().has_value()) << c.name;
     EXPECT_EQ(StoredRecord()->token.empty(), c.cleared) << c.name;
-    if (!c.cleared) EXPECT_TRUE(Reported("JobSignout code:[500]")) << c.name;
+    if (!c.cleared) {
+      EXPECT_TRUE(Reported("JobSignout code:[500]")) << c.name;
+    }
   }
 }
 
 TEST_F(WorldSessionTest, StoredRecordRoundTripsProtectedAndBecomesTheSession) {
-  EXPECT_EQ(world().GetUserInfoPrefs(), nullptr) << "nothing is stored at first start";
-  EXPECT_NE(world().User(), nullptr) << "and the session record stays";
+  UserPrefs* current = world().User();
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(world().GetUserInfoPrefs().get(), current) << "nothing is stored at first start: the session record";
+  EXPECT_EQ(world().User(), current) << "and the session record stays";
+  EXPECT_FALSE(world().HasStoredUserInfo());
   SignIn("닉네임", "tok-old");
   EXPECT_EQ(prefs().GetString(World::kUserPrefsKey).find("tok-old"), std::string::npos);
   world().SetUser(std::make_shared<UserPrefs>());
@@ -349,8 +354,10 @@ TEST_F(WorldSessionTest, StoredRecordRoundTripsProtectedAndBecomesTheSession) {
   ASSERT_TRUE(std::filesystem::exists(keyFile));
   std::filesystem::remove(keyFile);
   std::filesystem::create_directory(keyFile);
-  world().SetUser(std::make_shared<UserPrefs>());
-  EXPECT_EQ(world().GetUserInfoPrefs(), nullptr);
+  auto fresh = std::make_shared<UserPrefs>();
+  world().SetUser(fresh);
+  EXPECT_EQ(world().GetUserInfoPrefs(), fresh) << "an unreadable record leaves the session record";
+  EXPECT_FALSE(world().HasStoredUserInfo());
   EXPECT_FALSE(world().HasToken());
   EXPECT_TRUE(host_.log().ContainsError("PelkoAuthorization"));
 }

@@ -81,9 +81,14 @@ platform::KeyStore& World::Keys() {
 std::shared_ptr<UserPrefs> World::GetUserInfoPrefs() {
   UserPrefsStore store(platform::Runtime::Instance().prefs(), Keys());
   std::optional<UserPrefs> record = store.Load();
-  if (!record) return nullptr;
+  if (!record) return user_;
   user_ = std::make_shared<UserPrefs>(std::move(*record));
   return user_;
+}
+
+bool World::HasStoredUserInfo() {
+  UserPrefsStore store(platform::Runtime::Instance().prefs(), Keys());
+  return store.Load().has_value();
 }
 
 void World::SaveUserInfoPrefs() {

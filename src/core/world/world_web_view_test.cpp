@@ -313,7 +313,9 @@ TEST_F(WebViewSignInTest, PageThatClosesOrRefusesCallsNoOneBack) {
     EXPECT_EQ(Popup() != nullptr, c.popupStays) << c.name;
     EXPECT_FALSE(host_.host().OnLoading()) << c.name;
     EXPECT_EQ(host_.backend().CountSent("login2"), 0u) << c.name;
-    if (c.logged) EXPECT_TRUE(host_.log().ContainsError(c.logged)) << c.name;
+    if (c.logged) {
+      EXPECT_TRUE(host_.log().ContainsError(c.logged)) << c.name;
+    }
     if (Popup()) Popup()->Hide();
     host_.RunFor(0.5);
   }

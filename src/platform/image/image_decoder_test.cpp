@@ -155,7 +155,9 @@ TEST(ImageDecoderTest, AStreamIsReadOnlyAsFarAsItsRows) {
   for (const Case& c : cases) {
     std::optional<Texture> t = DecodeImage(c.png);
     EXPECT_EQ(t.has_value(), c.decodes) << c.name;
-    if (t) EXPECT_EQ(t->width, 16) << c.name;
+    if (t) {
+      EXPECT_EQ(t->width, 16) << c.name;
+    }
   }
 }
 

@@ -43,13 +43,18 @@ class PageServer {
         std::lock_guard lock(mutex_);
         seen_.push_back({request.path, request.get_header_value("User-Agent"), request.get_header_value("Cookie")});
       }
-      auto page = pages_.find(request.path);
-      if (page == pages_.end()) {
-        response.status = 404;
-        return;
+      Content content;
+      {
+        std::lock_guard lock(mutex_);
+        auto page = pages_.find(request.path);
+        if (page == pages_.end()) {
+          response.status = 404;
+          return;
+        }
+        content = page->second;
       }
-      if (!page->second.cookie.empty()) response.set_header("Set-Cookie", page->second.cookie);
-      response.set_content(page->second.html, "text/html; charset=utf-8");
+      if (!content.cookie.empty()) response.set_header("Set-Cookie", content.cookie);
+      response.set_content(content.html, "text/html; charset=utf-8");
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -62,6 +67,7 @@ class PageServer {
 
   // Pages are set before the first load.
   void Page(const std::string& path, std::string html, std::string cookie = {}) {
+    std::lock_guard lock(mutex_);
     pages_[path] = {std::move(html), std::move(cookie)};
   }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
