@@ -68,10 +68,12 @@ bool FeatureFixture::Settle() {
 }
 
 bool FeatureFixture::WaitForState(const std::string& className) {
-  const bool current = RunUntil([&] { return !gm().IsChanging() && CurrentStateName() == className; },
-                                className + " to be the current screen");
-  if (!current) ADD_FAILURE() << "the current screen is " << (CurrentStateName().empty() ? "none" : CurrentStateName());
-  return current;
+  platform::Result<void> current =
+      host_->RunFramesUntil([&] { return !gm().IsChanging() && CurrentStateName() == className; }, kMaxWaitSeconds);
+  if (!current)
+    ADD_FAILURE() << "waiting for " << className << " to be the current screen: " << current.error()
+                  << "; the current screen is " << (CurrentStateName().empty() ? "none" : CurrentStateName());
+  return current.ok();
 }
 
 bool FeatureFixture::Open(const std::string& className, std::shared_ptr<LoadStateParam> param) {
