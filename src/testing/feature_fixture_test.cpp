@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/controls/zr_input_field.h"
+#include "app/popups/ui_popup_common_ab.h"
 #include "core/world/world.h"
 #include "platform/scene/input.h"
 #include "platform/scene/pointer_input.h"
@@ -28,6 +29,13 @@ class DragRecorder : public platform::Component, public platform::DragHandler {
 };
 
 using FeatureFixtureTest = FeatureFixture;
+
+// The path of a node from the scene root's children, as Find takes it.
+std::string PathOf(const platform::GameObject& node) {
+  std::string path = node.name();
+  for (const platform::GameObject* p = node.parent(); p && p->parent(); p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
 
 // A 100 × 100 node that catches touches, on the popup panel above the pages, at height y from its centre.
 platform::GameObject* Node(TestHost& host, const char* name, float y) {
@@ -68,7 +76,9 @@ TEST_F(FeatureFixtureTest, WaitsForARequestAndReadsWhatItSent) {
 TEST_F(FeatureFixtureTest, AWaitThatNeverEndsFailsTheTestSayingWhatItWaitedFor) {
   Boot();
   EXPECT_NONFATAL_FAILURE(WaitForRequest("/api/never"), "waiting for a request to /api/never");
-  EXPECT_NONFATAL_FAILURE(WaitForState("StateNever"), "StateNever to be the current screen");
+  EXPECT_NONFATAL_FAILURE(WaitForState("StateNever"),
+                          "StateNever to be the current screen: it did not happen within 1800 frames; the current "
+                          "screen is StateMain");
   EXPECT_NONFATAL_FAILURE(Open("StateNoSuchScreen"), "no screen class StateNoSuchScreen is registered");
   EXPECT_NONFATAL_FAILURE(Tap("UICanvas/NoSuchNode"), "no node UICanvas/NoSuchNode");
   EXPECT_NONFATAL_FAILURE(Drag("UICanvas/NoSuchNode", 0, 10), "cannot drag UICanvas/NoSuchNode");
@@ -86,6 +96,12 @@ TEST_F(FeatureFixtureTest, FindsTapsAndTypesIntoShownNodes) {
   host().PressBack();
   ASSERT_TRUE(RunUntil([this] { return FindText("Popup_Quit_App_Desc") != nullptr; }, "the quit question"));
   EXPECT_EQ(FindText("Popup_Quit_App_Desc_Not_Shown"), nullptr);
+  auto* quit = gm().GetUILoaded<UI::UI_Popup_Common_AB>();
+  ASSERT_NE(quit, nullptr);
+  // "No" closes the question and leaves the main screen current.
+  ASSERT_TRUE(OpenByTaps({PathOf(quit->btnNo->gameObject())}, "StateMain"));
+  EXPECT_EQ(FindText("Popup_Quit_App_Desc"), nullptr);
+  EXPECT_FALSE(host().device().quitRequested);
 
   ZRInputField* input = ZRInputField::Build(*Node(host(), "Name", 300));
   host().RunFrames(1);

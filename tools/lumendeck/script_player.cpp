@@ -1,5 +1,6 @@
 #include "script_player.h"
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 
@@ -81,6 +82,17 @@ std::optional<DragLine> ParseDrag(const std::string& rest) {
     d.holdSeconds = *hold;
   }
   return d;
+}
+
+// What went out instead, for the failure's reader: the last kListedRequests paths.
+std::string Listed(const std::vector<std::string>& paths) {
+  constexpr size_t kListedRequests = 12;
+  if (paths.empty()) return " (none did)";
+  std::string out = " (";
+  if (paths.size() > kListedRequests) out += "..., ";
+  for (size_t i = paths.size() > kListedRequests ? paths.size() - kListedRequests : 0; i < paths.size(); ++i)
+    out += paths[i] + (i + 1 < paths.size() ? ", " : ")");
+  return out;
 }
 
 }  // namespace
@@ -221,9 +233,9 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
     if (!hooks_.findText || !hooks_.findText(rest)) return Fail("no shown text reads \"" + rest + "\"");
   } else if (verb == "expect-request") {
     if (!hooks_.takeRequests) return Fail("requests are not recorded in this run");
-    bool sent = false;
-    for (const std::string& path : hooks_.takeRequests()) sent = sent || path == rest;
-    if (!sent) return Fail("no request to " + rest + " went out since the last check");
+    const std::vector<std::string> paths = hooks_.takeRequests();
+    if (std::find(paths.begin(), paths.end(), rest) == paths.end())
+      return Fail("no request to " + rest + " went out since the last check" + Listed(paths));
   } else if (verb == "keyboard") {
     if (hooks_.keyboard) hooks_.keyboard(*ParsePixels(rest));
   } else if (verb == "dump") {

@@ -166,7 +166,8 @@ TEST_F(ScriptPlayerTest, ExpectRequestSeesOnlyRequestsSinceTheLastCheck) {
   EXPECT_TRUE(Play("expect-request /api/login"));
   requests_ = {"/api/newnoti"};
   EXPECT_FALSE(Play("expect-request /api/login")) << "the sign-in was seen by the check before";
-  EXPECT_NE(Out().find("no request to /api/login went out since the last check"), std::string::npos) << Out();
+  EXPECT_NE(Out().find("no request to /api/login went out since the last check (/api/newnoti)"), std::string::npos)
+      << Out();
   ScriptPlayer::Hooks unrecorded = Hooks();
   unrecorded.takeRequests = nullptr;
   EXPECT_FALSE(Play("expect-request /api/login", unrecorded));
