@@ -51,6 +51,8 @@ std::optional<double> ParseNumber(const std::string& s) {
   }
 }
 
+constexpr const char* kDragUsage = "\"drag\" takes <node path> <dx> <dy> or <node path> <node path> [hold <seconds>]";
+
 // "drag <node path> <dx> <dy>" or "drag <node path> <node path> [hold <seconds>]".
 struct DragLine {
   std::string from;
@@ -133,9 +135,7 @@ bool ScriptPlayer::Parse(const std::string& text, std::vector<std::string>& line
       return false;
     }
     if (verb == "drag" && !ParseDrag(rest)) {
-      if (error)
-        *error = "line " + std::to_string(number) +
-                 ": \"drag\" takes <node path> <dx> <dy> or <node path> <node path> [hold <seconds>]";
+      if (error) *error = "line " + std::to_string(number) + ": " + kDragUsage;
       return false;
     }
     if (verb == "focus" && rest != "on" && rest != "off") {
@@ -163,7 +163,9 @@ bool ScriptPlayer::Step(double now) {
 }
 
 bool ScriptPlayer::StartDrag(const std::string& rest) {
-  const DragLine d = *ParseDrag(rest);
+  const std::optional<DragLine> line = ParseDrag(rest);
+  if (!line) return Fail(kDragUsage);
+  const DragLine& d = *line;
   platform::Scene* scene = hooks_.scene ? hooks_.scene() : nullptr;
   if (!scene) return Fail("there is no scene to drag on");
   platform::GameObject* from = hooks_.find ? hooks_.find(d.from) : nullptr;
