@@ -10,81 +10,55 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_ab.h"
-#include "client/client_states.h"
 #include "core/agents/firebase_agent.h"
 #include "core/config/contents_config.h"
 #include "core/world/dynamic_link_data.h"
 #include "core/world/world.h"
 #include "home/ui_page_main.h"
 #include "platform/rx/message_broker.h"
-#include "testing/test_host.h"
+#include "testing/feature_fixture.h"
 #include "world/community/state_world_mailbox.h"
 #include "world/home/state_world_home.h"
 
 namespace {
 
-using testhost::TestHost;
+// The main screen's own entry: tweens stopped, its page first among the pages, faded in last.
+constexpr int kEntryCmd = 7;
 
-TestHost::Options WithPages() {
-  TestHost::Options o;
-  o.registerTemplates = RegisterClientPages;
-  return o;
-}
-
-// A client that has changed to its main screen.
-class Client {
- public:
-  Client() : host(WithPages()) {
-    gm().ChangeStateAsync<GameState::StateMain>(
-        std::make_shared<LoadStateParam>(GameState::AbstractGameState::STOP_TWEENING));
-    EXPECT_TRUE(host.Settle());
-    main = gm().GetCurrent<GameState::StateMain>();
-    EXPECT_NE(main, nullptr);
-  }
-  GameManager& gm() { return host.host(); }
-  World& world() { return *gm().CurrentWorld(); }
-  template <class T>
-  T* Current() {
-    return gm().GetCurrent<T>();
-  }
+class StateMainTest : public testhost::FeatureFixture {
+ protected:
+  GameState::StateMain* Main() { return Current<GameState::StateMain>(); }
   void Settle() {
-    host.RunFor(0.1);
-    EXPECT_TRUE(host.Settle());
+    host().RunFor(0.1);
+    EXPECT_TRUE(FeatureFixture::Settle());
   }
   std::optional<std::string> PopupABText() {
     auto* p = gm().GetUILoaded<UI::UI_Popup_Common_AB>();
     if (!p || !p->gameObject().activeSelf()) return std::nullopt;
     return p->txtContents->text;
   }
-
-  TestHost host;
-  GameState::StateMain* main = nullptr;
 };
 
-TEST(StateMainTest, BecomingCurrentRunsAWaitingDeepLinkFirstThenAReservation) {
-  TestHost host(WithPages());
+TEST_F(StateMainTest, BecomingCurrentRunsAWaitingDeepLinkFirstThenAReservation) {
+  Start(Who::SampleUser);
   auto link = std::make_shared<DynamicLinkData>();
   link->actionType = static_cast<int32_t>(eHomeModuleActionType::WorldView);
   link->targetKey = 12;
-  host.host().SetDynamicLinkData(link);
+  gm().SetDynamicLinkData(link);
   FirebaseAgent::Instance().ReserveState = EGameState::WorldMailbox;
-  host.host().ChangeStateAsync<GameState::StateMain>(std::make_shared<LoadStateParam>(7));
-  host.RunFor(0.1);
-  ASSERT_TRUE(host.Settle());
-  ASSERT_NE(host.host().GetCurrent<GameState::StateWorldHome>(), nullptr);
-  EXPECT_EQ(host.host().GetDynamicLinkData(), nullptr);
+  gm().ChangeStateAsync<GameState::StateMain>(std::make_shared<LoadStateParam>(kEntryCmd));
+  ASSERT_TRUE(WaitForState("StateWorldHome"));
+  EXPECT_EQ(gm().GetDynamicLinkData(), nullptr);
   EXPECT_EQ(FirebaseAgent::Instance().ReserveState, EGameState::WorldMailbox) << "the link went first";
 
   // The reservation waits for the next view that regains focus.
-  host.SetFocus(false);
-  host.SetFocus(true);
-  host.RunFor(0.1);
-  ASSERT_TRUE(host.Settle());
-  EXPECT_NE(host.host().GetCurrent<GameState::StateWorldMailbox>(), nullptr);
+  host().SetFocus(false);
+  host().SetFocus(true);
+  ASSERT_TRUE(WaitForState("StateWorldMailbox"));
   EXPECT_EQ(FirebaseAgent::Instance().ReserveState, EGameState::None);
 }
 
-TEST(StateMainTest, ThePromotionPopupOpensOnlyWithPromotionsAndNoDeepLinkWaiting) {
+TEST_F(StateMainTest, ThePromotionPopupOpensOnlyWithPromotionsAndNoDeepLinkWaiting) {
   struct Case {
     const char* name;
     bool promotion;
@@ -99,7 +73,7 @@ TEST(StateMainTest, ThePromotionPopupOpensOnlyWithPromotionsAndNoDeepLinkWaiting
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    TestHost host(WithPages());
+    Start();
     auto config = std::make_shared<ContentsConfig>(ContentsConfig::ToDefault());
     if (k.promotion) {
       Promotion promotion;
@@ -107,80 +81,80 @@ TEST(StateMainTest, ThePromotionPopupOpensOnlyWithPromotionsAndNoDeepLinkWaiting
       promotion.is_show = true;
       config->promotions.data.push_back(promotion);
     }
-    host.host().SetContentsConfig(config);
+    gm().SetContentsConfig(config);
     if (k.deepLink) {
       // An action that opens no screen, so the main screen stays current.
       auto link = std::make_shared<DynamicLinkData>();
       link->actionType = static_cast<int32_t>(eHomeModuleActionType::Writer);
-      host.host().SetDynamicLinkData(link);
+      gm().SetDynamicLinkData(link);
     }
-    host.host().ChangeStateAsync<GameState::StateMain>(std::make_shared<LoadStateParam>(7));
-    ASSERT_TRUE(host.Settle());
-    host.RunFrames(2);
-    auto* popup = host.host().GetUILoaded<UI::UI_Popup_Event>();
+    ASSERT_TRUE(GoToMain(kEntryCmd));
+    host().RunFrames(2);
+    auto* popup = gm().GetUILoaded<UI::UI_Popup_Event>();
     EXPECT_EQ(popup && popup->gameObject().activeSelf(), k.popup);
     if (k.popup) {
       EXPECT_EQ(popup->Promotions().size(), 1u);
     }
-    EXPECT_EQ(host.host().OnLoading(), k.coverUp);
+    EXPECT_EQ(gm().OnLoading(), k.coverUp);
   }
 }
 
-TEST(StateMainTest, HomeAndWorkroomMessagesReachTheMainPage) {
-  Client c;
-  c.world().MoveState(EGameState::WorldMailbox, {});
-  c.Settle();
+TEST_F(StateMainTest, HomeAndWorkroomMessagesReachTheMainPage) {
+  Boot(Who::SampleUser);
+  GameState::StateMain* main = Main();
+  world().MoveState(EGameState::WorldMailbox, {});
+  ASSERT_TRUE(WaitForState("StateWorldMailbox"));
   auto& broker = platform::MessageBroker::Default();
 
   broker.Publish(GoToWorkRoomMessage(2));
-  EXPECT_NE(c.Current<GameState::StateWorldMailbox>(), nullptr) << "the workroom message pops nothing";
-  EXPECT_EQ(c.main->CurrentTabIndex(), 1);
-  EXPECT_EQ(c.main->uiPageMain->WorkroomTabIndex(), 2);
+  EXPECT_EQ(CurrentStateName(), "StateWorldMailbox") << "the workroom message pops nothing";
+  EXPECT_EQ(main->CurrentTabIndex(), 1);
+  EXPECT_EQ(main->uiPageMain->WorkroomTabIndex(), 2);
 
-  c.gm().ShowLoadingUI(true, true);
+  gm().ShowLoadingUI(true, true);
   broker.Publish(GoToHomeMessage(-1));
-  c.Settle();
-  c.host.RunFrames(2);
-  EXPECT_EQ(c.gm().CurrentState(), c.main);
-  EXPECT_EQ(c.main->CurrentTabIndex(), 1) << "-1 keeps the tab";
-  EXPECT_FALSE(c.gm().OnLoading());
+  Settle();
+  host().RunFrames(2);
+  EXPECT_EQ(gm().CurrentState(), main);
+  EXPECT_EQ(main->CurrentTabIndex(), 1) << "-1 keeps the tab";
+  EXPECT_FALSE(gm().OnLoading());
 
   broker.Publish(GoToHomeMessage(3));
-  c.Settle();
-  c.host.RunFrames(2);
-  EXPECT_EQ(c.main->CurrentTabIndex(), 3);
+  Settle();
+  host().RunFrames(2);
+  EXPECT_EQ(main->CurrentTabIndex(), 3);
 }
 
-TEST(StateMainTest, BackAsksWhetherToQuitAndOnlyYesQuits) {
+TEST_F(StateMainTest, BackAsksWhetherToQuitAndOnlyYesQuits) {
   for (bool yes : {false, true}) {
     SCOPED_TRACE(yes);
-    Client c;
-    c.host.PressBack();
-    c.host.RunFrames(1);
-    ASSERT_EQ(c.PopupABText(), "Popup_Quit_App_Desc");
-    auto* popup = c.gm().GetUILoaded<UI::UI_Popup_Common_AB>();
-    c.host.Tap(yes ? &popup->btnYes->gameObject() : &popup->btnNo->gameObject());
-    c.host.RunFrames(1);
-    EXPECT_EQ(c.host.device().quitRequested, yes);
-    EXPECT_EQ(c.gm().CurrentState(), c.main);
+    Boot();
+    host().PressBack();
+    host().RunFrames(1);
+    ASSERT_EQ(PopupABText(), "Popup_Quit_App_Desc");
+    auto* popup = gm().GetUILoaded<UI::UI_Popup_Common_AB>();
+    host().Tap(yes ? &popup->btnYes->gameObject() : &popup->btnNo->gameObject());
+    host().RunFrames(1);
+    EXPECT_EQ(host().device().quitRequested, yes);
+    EXPECT_EQ(CurrentStateName(), "StateMain");
   }
 }
 
-TEST(StateMainTest, TheMainPageDrivesTheNewNoticeMarkOnlyWhileItLives) {
-  Client c;
+TEST_F(StateMainTest, TheMainPageDrivesTheNewNoticeMarkOnlyWhileItLives) {
+  Boot();
   ASSERT_TRUE(FirebaseAgent::Instance().onNewNotice);
   FirebaseAgent::Instance().OnNewNotice(true);
-  EXPECT_TRUE(c.main->uiPageMain->IsNewNoticeMarkOn());
-  c.gm().ChangeStateAsync<GameState::StateWorldMailbox>(std::make_shared<LoadStateParam>(), nullptr, false);
-  c.Settle();
-  c.host.RunFrames(2);
+  EXPECT_TRUE(Main()->uiPageMain->IsNewNoticeMarkOn());
+  gm().ChangeStateAsync<GameState::StateWorldMailbox>(std::make_shared<LoadStateParam>(), nullptr, false);
+  ASSERT_TRUE(WaitForState("StateWorldMailbox"));
+  host().RunFrames(2);
   EXPECT_FALSE(FirebaseAgent::Instance().onNewNotice) << "the destroyed page left no hook behind";
   FirebaseAgent::Instance().OnNewNotice(true);
 }
 
-TEST(StateMainTest, TheMainPageTopBarShowsTheMainLayoutAndCarriesTheNoticeMark) {
-  Client c;
-  UI::UI_Contents_MainMenuBar* bar = c.main->uiPageMain->topBar;
+TEST_F(StateMainTest, TheMainPageTopBarShowsTheMainLayoutAndCarriesTheNoticeMark) {
+  Boot();
+  UI::UI_Contents_MainMenuBar* bar = Main()->uiPageMain->topBar;
   ASSERT_NE(bar, nullptr);
   for (platform::Component* shown : std::initializer_list<platform::Component*>{
            bar->imgLeftLogo, bar->btnSearch, bar->btnStore, bar->btnAlarm, bar->btnSettings})

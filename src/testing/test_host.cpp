@@ -16,7 +16,9 @@
 #include "net/curl_sender.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
+#include "platform/scene/find_shown_text.h"
 #include "platform/scene/input.h"
+#include "platform/scene/pointer_input.h"
 #include "platform/webview/chromium_web_view_factory.h"
 #include "testing/test_screens.h"
 
@@ -94,11 +96,12 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
     b.snsauth = kTestVerifyKey;
     server_ = std::make_unique<backend::Backend>(b);
     server_->Start();
-    auto curl = std::make_shared<CurlSender>();
-    PelkoNetwork::Transaction::Sender = curl;
+    requestCursor_ = std::make_unique<backend::RequestCursor>(*server_);
+    curl_ = std::make_shared<CurlSender>();
+    PelkoNetwork::Transaction::Sender = curl_;
     PelkoNetwork::Transaction::SERVER_ADDRESS = server_->baseUrl();
     if (options_.realStartup) {
-      WebRequest::Sender = curl;
+      WebRequest::Sender = curl_;
       settings.contentStorageBase = server_->baseUrl() + "/storage/";
     } else {
       WebRequest::Sender = content_;
@@ -121,6 +124,7 @@ TestHost::~TestHost() {
   HttpConnector::Instance().onExpHandler = nullptr;
   PelkoNetwork::Transaction::Sender.reset();
   WebRequest::Sender.reset();
+  curl_.reset();
   PelkoNetwork::Transaction::TimeOut = 30;
   PelkoNetwork::Transaction::CDN_IMG_PATH.clear();
   PelkoNetwork::Transaction::TARGE = PelkoNetwork::Transaction::eTarget::Live;
@@ -176,6 +180,52 @@ bool TestHost::WaitFor(const std::function<bool()>& pred, double realSeconds) {
 
 bool TestHost::Settle(double maxSeconds) {
   return RunUntil([this] { return !host().IsChanging(); }, maxSeconds);
+}
+
+platform::Result<void> TestHost::RunFramesUntil(const std::function<bool()>& pred, double maxSeconds) {
+  const int limit = static_cast<int>(maxSeconds / kFrameSeconds);
+  for (int frame = 0; !pred(); ++frame) {
+    if (frame >= limit) return platform::Fail("it did not happen within " + std::to_string(limit) + " frames");
+    if (ExchangesInFlight() > 0) {
+      // The answer comes from the HTTP client's worker; the frame that takes it in runs once it is posted.
+      if (!runtime_->WaitForPosted(kWireSeconds)) return platform::Fail("an answer of the backend never came");
+      runtime_->Tick();
+      continue;
+    }
+    RunFrames(1);
+  }
+  return platform::Done{};
+}
+
+size_t TestHost::ExchangesInFlight() const { return curl_ ? curl_->client().InFlight() : 0; }
+
+platform::GameObject* TestHost::FindText(const std::string& text) {
+  return platform::FindShownText(runtime_->scene().root(), text);
+}
+
+platform::Result<void> TestHost::Drag(const std::string& path, platform::Vector2 delta) {
+  return PlayDrag(platform::DragGesture::By(runtime_->scene(), Find(path), delta), path);
+}
+
+platform::Result<void> TestHost::Drag(const std::string& fromPath, const std::string& toPath, double holdSeconds) {
+  platform::GameObject* to = Find(toPath);
+  if (!to) return platform::Fail("no node " + toPath + " to drag to");
+  return PlayDrag(platform::DragGesture::Between(runtime_->scene(), Find(fromPath), to, holdSeconds), fromPath);
+}
+
+platform::Result<void> TestHost::PlayDrag(platform::Result<platform::DragGesture> drag, const std::string& path) {
+  if (!drag) return platform::Fail("cannot drag " + path + ": " + drag.error());
+  while (drag->Step(runtime_->scene().pointers(), runtime_->time().unscaledTime)) RunFrames(1);
+  if (drag->refused()) return platform::Fail("cannot drag " + path + ": a finger is down already");
+  RunFrames(1);
+  return platform::Done{};
+}
+
+bool TestHost::RequestWentOut(const std::string& path) {
+  if (!requestCursor_) return false;
+  for (const std::string& sent : requestCursor_->TakePaths())
+    if (sent == path) return true;
+  return false;
 }
 
 platform::GameObject* TestHost::Find(const std::string& path) { return runtime_->scene().root().Find(path); }

@@ -10,14 +10,19 @@
 #include "app/host/main_scene.h"
 #include "app/states/state_registry.h"
 #include "backend/backend.h"
+#include "backend/request_cursor.h"
 #include "core/config/client_settings.h"
+#include "platform/base/result.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/drag_gesture.h"
 #include "platform/scene/scene.h"
 #include "platform/text/date_format.h"
 #include "testing/scripted_transport.h"
+
+class CurlSender;
 
 namespace testhost {
 
@@ -80,11 +85,28 @@ class TestHost {
   bool WaitFor(const std::function<bool()>& pred, double realSeconds = 20);
   // Runs until no state operation is in progress.
   bool Settle(double maxSeconds = 30);
+  // Runs frames on the manual clock until pred holds. While an exchange with the loopback backend is on the
+  // wire the clock stands still until its answer is in, so that how fast the machine is never decides what
+  // times out. An error once maxSeconds of frames have run, or when an answer takes kWireSeconds of real time.
+  static constexpr double kWireSeconds = 60;
+  platform::Result<void> RunFramesUntil(const std::function<bool()>& pred, double maxSeconds = 30);
+  // Exchanges sent over real sockets that have not completed yet.
+  size_t ExchangesInFlight() const;
 
   // A node by its path of names from the scene root, e.g. "UICanvas/PopupPanel/UI_Popup_Common_A".
   platform::GameObject* Find(const std::string& path);
   platform::TapResult Tap(const std::string& path);
   platform::TapResult Tap(platform::GameObject* node);
+  // The first shown label that reads text (rich-text tags left out); null when none does.
+  platform::GameObject* FindText(const std::string& text);
+  // A finger pressed on the node's centre, moved by delta (or to the other node's centre, after holding
+  // still for holdSeconds) over several frames, and lifted. An error, with nothing pressed, when the node is
+  // missing or a touch at its centre would reach something else.
+  platform::Result<void> Drag(const std::string& path, platform::Vector2 delta);
+  platform::Result<void> Drag(const std::string& fromPath, const std::string& toPath, double holdSeconds = 0);
+  // Whether a request to path (decoded, "/api/login") reached the loopback backend since the last check;
+  // each check starts the next one's span.
+  bool RequestWentOut(const std::string& path);
   void PressBack();
   void SetFocus(bool focus);
   void SetToday(platform::text::LocalDateTime date);
@@ -93,6 +115,8 @@ class TestHost {
   std::shared_ptr<const bool> StartOnHost(platform::Routine r);
 
  private:
+  platform::Result<void> PlayDrag(platform::Result<platform::DragGesture> drag, const std::string& path);
+
   Options options_;
   std::unique_ptr<Debug::Capture> log_;
   platform::ManualClock* clock_ = nullptr;
@@ -103,6 +127,8 @@ class TestHost {
   std::shared_ptr<ScriptedTransport> content_ = std::make_shared<ScriptedTransport>();
   std::filesystem::path dataFolder_;
   std::unique_ptr<backend::Backend> server_;
+  std::shared_ptr<CurlSender> curl_;
+  std::unique_ptr<backend::RequestCursor> requestCursor_;
   std::vector<std::string> addedTemplates_;
 };
 

@@ -15,6 +15,7 @@
 #include "app/states/abstract_game_state.h"
 #include "app/states/state_registry.h"
 #include "backend/backend.h"
+#include "backend/request_cursor.h"
 #include "backend/web_pages.h"
 #include "client/client_states.h"
 #include "core/agents/firebase_agent.h"
@@ -32,6 +33,7 @@
 #include "platform/device/push_messaging.h"
 #include "platform/prefs/sqlite_preference_store.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/find_shown_text.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/software_keyboard.h"
@@ -253,6 +255,7 @@ int main(int argc, char** argv) {
         [mainScene]() -> GameManager* { return mainScene() ? &mainScene()->host() : nullptr; }, std::cout);
   }
 
+  std::unique_ptr<backend::RequestCursor> requestCursor;
   std::unique_ptr<ScriptPlayer> script;
   if (!options.script.empty()) {
     ScriptPlayer::Hooks hooks;
@@ -289,6 +292,15 @@ int main(int argc, char** argv) {
       host.PushStateAsync(className, param, nullptr);
       return true;
     };
+    hooks.scene = [&runtime] { return &runtime.scene(); };
+    hooks.findText = [&runtime](const std::string& text) {
+      return platform::FindShownText(runtime.scene().root(), text);
+    };
+    // Requests are seen where the loopback backend receives them; a run against another server has no record.
+    if (loopback) {
+      requestCursor = std::make_unique<backend::RequestCursor>(*loopback);
+      hooks.takeRequests = [&requestCursor] { return requestCursor->TakePaths(); };
+    }
     hooks.dump = [mainScene](std::ostream& out) {
       if (mainScene()) DumpTree(*mainScene()->canvas(), out);
     };

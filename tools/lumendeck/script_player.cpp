@@ -1,15 +1,18 @@
 #include "script_player.h"
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 
 #include "app/controls/zr_input_field.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/pointer_input.h"
+#include "platform/scene/scene.h"
 
 namespace {
 
-const char* const kActions[] = {"tap",  "type",         "back", "focus",    "wait", "deeplink",
-                                "push", "expect-state", "dump", "keyboard", "open"};
+const char* const kActions[] = {"tap",  "type",     "back", "focus", "wait",        "deeplink",       "push",
+                                "dump", "keyboard", "open", "drag",  "expect-text", "expect-request", "expect-state"};
 
 std::string Trim(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r");
@@ -34,6 +37,64 @@ std::optional<int> ParsePixels(const std::string& s) {
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+// A number of the whole text; nothing for anything else.
+std::optional<double> ParseNumber(const std::string& s) {
+  try {
+    size_t used = 0;
+    const double n = std::stod(s, &used);
+    if (used != s.size()) return std::nullopt;
+    return n;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+constexpr const char* kDragUsage = "\"drag\" takes <node path> <dx> <dy> or <node path> <node path> [hold <seconds>]";
+
+// "drag <node path> <dx> <dy>" or "drag <node path> <node path> [hold <seconds>]".
+struct DragLine {
+  std::string from;
+  std::optional<platform::Vector2> by;
+  std::string to;
+  double holdSeconds = 0;
+};
+
+std::optional<DragLine> ParseDrag(const std::string& rest) {
+  std::istringstream in(rest);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  DragLine d;
+  if (words.size() == 3) {
+    const std::optional<double> dx = ParseNumber(words[1]), dy = ParseNumber(words[2]);
+    if (!dx || !dy) return std::nullopt;
+    d.from = words[0];
+    d.by = platform::Vector2{static_cast<float>(*dx), static_cast<float>(*dy)};
+    return d;
+  }
+  if (words.size() != 2 && !(words.size() == 4 && words[2] == "hold")) return std::nullopt;
+  // Paths start at the scene root's children, never at a bare number: that is an offset missing its dy.
+  if (ParseNumber(words[1])) return std::nullopt;
+  d.from = words[0];
+  d.to = words[1];
+  if (words.size() == 4) {
+    const std::optional<double> hold = ParseNumber(words[3]);
+    if (!hold || *hold < 0) return std::nullopt;
+    d.holdSeconds = *hold;
+  }
+  return d;
+}
+
+// What went out instead, for the failure's reader: the last kListedRequests paths.
+std::string Listed(const std::vector<std::string>& paths) {
+  constexpr size_t kListedRequests = 12;
+  if (paths.empty()) return " (none did)";
+  std::string out = " (";
+  if (paths.size() > kListedRequests) out += "..., ";
+  for (size_t i = paths.size() > kListedRequests ? paths.size() - kListedRequests : 0; i < paths.size(); ++i)
+    out += paths[i] + (i + 1 < paths.size() ? ", " : ")");
+  return out;
 }
 
 }  // namespace
@@ -73,6 +134,10 @@ bool ScriptPlayer::Parse(const std::string& text, std::vector<std::string>& line
       if (error) *error = "line " + std::to_string(number) + ": \"keyboard\" needs a height in pixels (0 or more)";
       return false;
     }
+    if (verb == "drag" && !ParseDrag(rest)) {
+      if (error) *error = "line " + std::to_string(number) + ": " + kDragUsage;
+      return false;
+    }
     if (verb == "focus" && rest != "on" && rest != "off") {
       if (error) *error = "line " + std::to_string(number) + ": \"focus\" takes on or off";
       return false;
@@ -86,12 +151,47 @@ ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, Hooks hooks, std::ost
     : lines_(std::move(lines)), hooks_(std::move(hooks)), out_(out) {}
 
 bool ScriptPlayer::Step(double now) {
+  // A drag takes frames of its own; the line after it runs on the frame after the finger is lifted.
+  if (drag_) return StepDrag(now) || (!failed_ && next_ < lines_.size());
   while (!failed_ && next_ < lines_.size() && now >= waitUntil_) {
     const std::string& line = lines_[next_++];
     out_ << "script " << line << "\n";
     if (!Run(line, now)) return false;
+    if (drag_) return StepDrag(now) || (!failed_ && next_ < lines_.size());
   }
   return !failed_ && (next_ < lines_.size() || now < waitUntil_);
+}
+
+bool ScriptPlayer::StartDrag(const std::string& rest) {
+  const std::optional<DragLine> line = ParseDrag(rest);
+  if (!line) return Fail(kDragUsage);
+  const DragLine& d = *line;
+  platform::Scene* scene = hooks_.scene ? hooks_.scene() : nullptr;
+  if (!scene) return Fail("there is no scene to drag on");
+  platform::GameObject* from = hooks_.find ? hooks_.find(d.from) : nullptr;
+  platform::GameObject* to = nullptr;
+  if (!d.by) {
+    to = hooks_.find ? hooks_.find(d.to) : nullptr;
+    if (!to) return Fail("no node " + d.to + " to drag to");
+  }
+  platform::Result<platform::DragGesture> drag = d.by ? platform::DragGesture::By(*scene, from, *d.by)
+                                                      : platform::DragGesture::Between(*scene, from, to, d.holdSeconds);
+  if (!drag) return Fail("cannot drag " + d.from + ": " + drag.error());
+  drag_.emplace(*drag);
+  return true;
+}
+
+bool ScriptPlayer::StepDrag(double now) {
+  platform::Scene* scene = hooks_.scene ? hooks_.scene() : nullptr;
+  if (!scene) {
+    drag_.reset();
+    return Fail("the scene went away during a drag");
+  }
+  if (drag_->Step(scene->pointers(), now)) return true;
+  const bool refused = drag_->refused();
+  drag_.reset();
+  if (refused) return Fail("the drag found a finger down already");
+  return false;
 }
 
 bool ScriptPlayer::Fail(const std::string& why) {
@@ -129,6 +229,15 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
   } else if (verb == "expect-state") {
     const std::string current = hooks_.currentState ? hooks_.currentState() : std::string();
     if (current != rest) return Fail("expected " + rest + ", the screen is " + (current.empty() ? "none" : current));
+  } else if (verb == "drag") {
+    return StartDrag(rest);
+  } else if (verb == "expect-text") {
+    if (!hooks_.findText || !hooks_.findText(rest)) return Fail("no shown text reads \"" + rest + "\"");
+  } else if (verb == "expect-request") {
+    if (!hooks_.takeRequests) return Fail("requests are not recorded in this run");
+    const std::vector<std::string> paths = hooks_.takeRequests();
+    if (std::find(paths.begin(), paths.end(), rest) == paths.end())
+      return Fail("no request to " + rest + " went out since the last check" + Listed(paths));
   } else if (verb == "keyboard") {
     if (hooks_.keyboard) hooks_.keyboard(*ParsePixels(rest));
   } else if (verb == "dump") {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/scene/drag_gesture.h"
 #include "platform/scene/game_object.h"
 
 // Plays a list of user actions against the running client, one a line:
@@ -12,6 +14,10 @@
 //   deeplink <url>    push <click action>    expect-state <class name>    dump
 //   keyboard <pixels> (the software keyboard's height while it is shown)
 //   open <class name> (pushes that screen over the current one, as a feature opens a screen it needs)
+//   drag <node path> <dx> <dy>   drag <node path> <node path> [hold <seconds>]
+//     (a finger pressed on the node's centre, held still that long, moved over several frames, lifted)
+//   expect-text <text> (a shown label reads that text)   expect-request <path> (a request to that path, as
+//     "/api/login", went out since the last expect-request)
 // Blank lines and lines starting with '#' are skipped. An action that cannot be done, or a screen that is not
 // the expected one, fails the script: the player says which line and why, and stops.
 class ScriptPlayer {
@@ -29,6 +35,12 @@ class ScriptPlayer {
     std::function<void(int)> keyboard;
     // Pushes the screen class over the current screen; false when there is no such class.
     std::function<bool(const std::string&)> open;
+    // The scene drags are played on; null when there is none.
+    std::function<platform::Scene*()> scene;
+    // The first shown label that reads the text; null when none does.
+    std::function<platform::GameObject*(const std::string&)> findText;
+    // The paths of the requests that went out since the last call; unset where requests are not recorded.
+    std::function<std::vector<std::string>()> takeRequests;
   };
 
   // Reads the script; false (with the reason) when a line is not an action.
@@ -43,6 +55,9 @@ class ScriptPlayer {
  private:
   bool Run(const std::string& line, double now);
   bool Fail(const std::string& why);
+  bool StartDrag(const std::string& rest);
+  // Plays the drag under way on this frame; false once it is over (or has failed).
+  bool StepDrag(double now);
 
   std::vector<std::string> lines_;
   Hooks hooks_;
@@ -52,4 +67,5 @@ class ScriptPlayer {
   // Weak: the tapped node may be gone by the time text is typed.
   platform::ObjectRef lastTapped_;
   bool failed_ = false;
+  std::optional<platform::DragGesture> drag_;
 };

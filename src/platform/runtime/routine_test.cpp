@@ -162,6 +162,19 @@ TEST_F(RoutineTest, PostedWorkRunsOnTheNextFrame) {
   EXPECT_EQ(ran, 1);
 }
 
+TEST_F(RoutineTest, WaitingForPostedWorkEndsWhenAnotherThreadPostsAndNotBefore) {
+  EXPECT_FALSE(runtime_.WaitForPosted(0)) << "nothing posted yet";
+  int ran = 0;
+  std::thread worker([&] { runtime_.Post([&] { ++ran; }); });
+  // The bound is only a safety net: the post ends the wait.
+  EXPECT_TRUE(runtime_.WaitForPosted(60));
+  worker.join();
+  EXPECT_EQ(ran, 0) << "waiting runs nothing";
+  Frame();
+  EXPECT_EQ(ran, 1);
+  EXPECT_FALSE(runtime_.WaitForPosted(0)) << "the frame took the work";
+}
+
 TEST_F(RoutineTest, StoppingItselfWhileRunningEndsAtTheNextWait) {
   Recorder r;
   RoutineHandle self;

@@ -82,8 +82,16 @@ Runtime& Runtime::Instance() {
 Runtime* Runtime::TryInstance() { return current_runtime; }
 
 void Runtime::Post(std::function<void()> fn) {
-  std::lock_guard lock(postedMutex_);
-  posted_.push_back(std::move(fn));
+  {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(fn));
+  }
+  postedSignal_.notify_all();
+}
+
+bool Runtime::WaitForPosted(double maxSeconds) {
+  std::unique_lock lock(postedMutex_);
+  return postedSignal_.wait_for(lock, std::chrono::duration<double>(maxSeconds), [this] { return !posted_.empty(); });
 }
 
 void Runtime::DrainPosted() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -39,6 +40,9 @@ class Runtime {
   void Tick();
   // Thread-safe: fn runs on the main thread at the start of the next frame.
   void Post(std::function<void()> fn);
+  // Blocks until work has been posted or maxSeconds of real time have passed; true when work waits for the
+  // next Tick. For test hosts that stand the manual clock still while an answer is on the wire.
+  bool WaitForPosted(double maxSeconds);
 
   const FrameTime& time() const { return time_; }
   void SetTimeScale(double scale) { time_.timeScale = scale; }
@@ -103,6 +107,7 @@ class Runtime {
   std::filesystem::path persistentDataPath_;
   std::function<text::LocalDateTime()> dateSource_;
   std::mutex postedMutex_;
+  std::condition_variable postedSignal_;
   std::vector<std::function<void()>> posted_;
   struct Hook {
     uint64_t id;

@@ -1,0 +1,157 @@
+#include "testing/feature_fixture.h"
+
+#include "app/controls/zr_input_field.h"
+#include "app/states/abstract_game_state.h"
+#include "client/client_states.h"
+#include "core/world/world.h"
+#include "home/state_main.h"
+
+namespace testhost {
+
+TestHost::Options FeatureFixture::HostOptions() {
+  TestHost::Options options = WithRealBackend();
+  // The pages are compiled in; a feature test needs no bundle download to show them.
+  options.registerTemplates = RegisterClientPages;
+  return options;
+}
+
+void FeatureFixture::Start(Who who) {
+  // One client at a time: the old one's runtime and single instances go before the new one's come.
+  host_.reset();
+  host_ = std::make_unique<TestHost>(HostOptions());
+  if (who == Who::SampleUser) {
+    backend::Account account;
+    account.nickname = kSampleNickname;
+    server().SeedAccount(account);
+    std::optional<int> result;
+    world().Login(kSampleNickname, [&result](int r) { result = r; });
+    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, "the sample user's sign-in"));
+    ASSERT_EQ(*result, 0) << "the sample user's sign-in was refused";
+    // The sign-in's follow-up requests go out one after another; they are over once the wire stays quiet.
+    int quietFrames = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          quietFrames = host_->ExchangesInFlight() == 0 ? quietFrames + 1 : 0;
+          return quietFrames >= kQuietFrames;
+        },
+        "the sign-in's requests to end"));
+  }
+  ForgetRequests();
+}
+
+bool FeatureFixture::GoToMain(int cmd) {
+  gm().ChangeStateAsync<GameState::StateMain>(std::make_shared<LoadStateParam>(cmd));
+  return WaitForState("StateMain") && Settle();
+}
+
+void FeatureFixture::Boot(Who who) {
+  Start(who);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(GoToMain());
+}
+
+World& FeatureFixture::world() { return *gm().CurrentWorld(); }
+
+std::string FeatureFixture::CurrentStateName() {
+  GameState::AbstractGameState* current = gm().CurrentState();
+  return current ? gm().stateRegistry().ClassNameOf(*current) : std::string();
+}
+
+bool FeatureFixture::RunUntil(const std::function<bool()>& pred, const std::string& what, double maxSeconds) {
+  platform::Result<void> done = host_->RunFramesUntil(pred, maxSeconds);
+  if (!done) ADD_FAILURE() << "waiting for " << what << ": " << done.error();
+  return done.ok();
+}
+
+bool FeatureFixture::Settle() {
+  return RunUntil([this] { return !gm().IsChanging(); }, "the screen change to end");
+}
+
+bool FeatureFixture::WaitForState(const std::string& className) {
+  platform::Result<void> current =
+      host_->RunFramesUntil([&] { return !gm().IsChanging() && CurrentStateName() == className; }, kMaxWaitSeconds);
+  if (!current)
+    ADD_FAILURE() << "waiting for " << className << " to be the current screen: " << current.error()
+                  << "; the current screen is " << (CurrentStateName().empty() ? "none" : CurrentStateName());
+  return current.ok();
+}
+
+bool FeatureFixture::Open(const std::string& className, std::shared_ptr<LoadStateParam> param) {
+  if (!gm().stateRegistry().Find(className)) {
+    ADD_FAILURE() << "no screen class " << className << " is registered";
+    return false;
+  }
+  if (!param) param = std::make_shared<LoadStateParam>();
+  if (GameState::AbstractGameState* current = gm().CurrentState()) param->senderState = current->weak_from_this();
+  gm().PushStateAsync(className, param, nullptr);
+  return WaitForState(className);
+}
+
+bool FeatureFixture::OpenByTaps(std::initializer_list<std::string> paths, const std::string& className) {
+  for (const std::string& path : paths)
+    if (!Tap(path) || !Settle()) return false;
+  return WaitForState(className);
+}
+
+std::optional<backend::RecordedRequest> FeatureFixture::WaitForRequest(const std::string& path) {
+  std::optional<backend::RecordedRequest> found;
+  RunUntil(
+      [&] {
+        for (backend::RecordedRequest& r : server().Requests())
+          if (r.path == path) {
+            found = std::move(r);
+            return true;
+          }
+        return false;
+      },
+      "a request to " + path);
+  return found;
+}
+
+std::optional<std::string> FeatureFixture::Field(const std::string& path, const std::string& name) {
+  std::optional<backend::RecordedRequest> request = WaitForRequest(path);
+  return request ? request->Field(name) : std::nullopt;
+}
+
+bool FeatureFixture::Tapped(platform::GameObject* node, const std::string& name) {
+  if (!node) {
+    ADD_FAILURE() << "no node " << name << " to tap";
+    return false;
+  }
+  if (host_->Tap(node) != platform::TapResult::Clicked) {
+    ADD_FAILURE() << "the tap on " << name << " reached nothing";
+    return false;
+  }
+  host_->RunFrames(1);
+  return true;
+}
+
+bool FeatureFixture::Tap(const std::string& path) { return Tapped(host_->Find(path), path); }
+
+bool FeatureFixture::TapText(const std::string& text) { return Tapped(FindText(text), "\"" + text + "\""); }
+
+bool FeatureFixture::Type(const std::string& path, const std::string& text) {
+  if (!Tap(path)) return false;
+  platform::GameObject* node = host_->Find(path);
+  ZRInputField* field = node ? node->GetComponentInChildren<ZRInputField>() : nullptr;
+  if (!field || !field->nativeInput || !field->nativeInput->Type(text)) {
+    ADD_FAILURE() << path << " takes no text input";
+    return false;
+  }
+  host_->RunFrames(1);
+  return true;
+}
+
+bool FeatureFixture::Drag(const std::string& path, float dx, float dy) {
+  platform::Result<void> done = host_->Drag(path, platform::Vector2{dx, dy});
+  if (!done) ADD_FAILURE() << done.error();
+  return done.ok();
+}
+
+bool FeatureFixture::Drag(const std::string& fromPath, const std::string& toPath, double holdSeconds) {
+  platform::Result<void> done = host_->Drag(fromPath, toPath, holdSeconds);
+  if (!done) ADD_FAILURE() << done.error();
+  return done.ok();
+}
+
+}  // namespace testhost

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/host/game_manager.h"
+#include "app/states/abstract_game_state.h"
+#include "backend/backend.h"
+#include "testing/test_host.h"
+
+class World;
+
+namespace testhost {
+
+// The client of a feature test: booted on the manual clock against the in-process loopback backend, reached
+// over real HTTP, as a guest or signed in as a sample user. Its helpers open screens by taps or by their state
+// class, wait for requests and read what they sent, and find, tap, type into and drag shown nodes. Every wait
+// runs frames up to a bound and fails the test with what it waited for.
+class FeatureFixture : public ::testing::Test {
+ public:
+  enum class Who { Guest, SampleUser };
+  static constexpr const char* kSampleNickname = "루멘독자";
+  static constexpr double kMaxWaitSeconds = 30;
+  // Frames without an exchange on the wire after which a chain of requests counts as over.
+  static constexpr int kQuietFrames = 10;
+
+  // The one place a feature test's host is made: the client's screens with their pages, on the loopback backend.
+  static TestHost::Options HostOptions();
+
+ protected:
+  // Starts the client, signs in when asked (a real sign-in of a seeded account), and forgets the requests
+  // that made, so that a test sees its own. The client rests in its first state, before the main screen.
+  void Start(Who who = Who::Guest);
+  // Changes to the main screen, as the start-up ends (without its entry tween unless cmd says otherwise), and
+  // waits until it is current.
+  bool GoToMain(int cmd = GameState::AbstractGameState::STOP_TWEENING);
+  // Start and GoToMain; the test fails when the main screen does not come.
+  void Boot(Who who = Who::Guest);
+
+  TestHost& host() { return *host_; }
+  GameManager& gm() { return host_->host(); }
+  World& world();
+  backend::Backend& server() { return host_->server(); }
+  template <class T>
+  T* Current() {
+    return gm().GetCurrent<T>();
+  }
+  // The class name of the current screen; empty when there is none.
+  std::string CurrentStateName();
+
+  // Runs frames until pred holds; otherwise fails the test, saying `what` did not happen, and returns false.
+  bool RunUntil(const std::function<bool()>& pred, const std::string& what, double maxSeconds = kMaxWaitSeconds);
+  // Until no state change is in progress.
+  bool Settle();
+  bool WaitForState(const std::string& className);
+
+  // Pushes the screen class over the current one, as a feature opens a screen it needs, and waits until it
+  // is current.
+  bool Open(const std::string& className, std::shared_ptr<LoadStateParam> param = nullptr);
+  // Taps each node in turn, letting each tap's screen change settle, and waits until className is current.
+  bool OpenByTaps(std::initializer_list<std::string> paths, const std::string& className);
+
+  // The first request to path (decoded: "/api/login") since the requests were last forgotten, once it has
+  // gone out; nothing, with the test failed, when it does not within the bound.
+  std::optional<backend::RecordedRequest> WaitForRequest(const std::string& path);
+  // A form field of that request, once it has gone out.
+  std::optional<std::string> Field(const std::string& path, const std::string& name);
+  void ForgetRequests() { server().ClearRequests(); }
+
+  // The first shown label that reads text; null when none does.
+  platform::GameObject* FindText(const std::string& text) { return host_->FindText(text); }
+  // Each fails the test, saying why, when the node is not there or the touch does not reach it.
+  bool Tap(const std::string& path);
+  bool TapText(const std::string& text);
+  // Taps the node and types text into the text input it holds.
+  bool Type(const std::string& path, const std::string& text);
+  bool Drag(const std::string& path, float dx, float dy);
+  bool Drag(const std::string& fromPath, const std::string& toPath, double holdSeconds = 0);
+
+ private:
+  bool Tapped(platform::GameObject* node, const std::string& name);
+
+  std::unique_ptr<TestHost> host_;
+};
+
+}  // namespace testhost

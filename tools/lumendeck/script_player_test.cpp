@@ -1,0 +1,176 @@
+#include "script_player.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/runtime.h"
+#include "platform/scene/find_shown_text.h"
+#include "platform/scene/input.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/widgets.h"
+
+namespace {
+
+using platform::GameObject;
+
+// Writes "begin", "drag" and "end" with the time of the frame, and shows "놓음" on its label once lifted.
+class DragRecorder : public platform::Component, public platform::DragHandler {
+ public:
+  DragRecorder(std::vector<std::string>* log, platform::Text* label, const double* now)
+      : log_(log), label_(label), now_(now) {}
+  void OnBeginDrag(const platform::PointerEventData&) override { Note("begin"); }
+  void OnDrag(const platform::PointerEventData&) override { Note("drag"); }
+  void OnEndDrag(const platform::PointerEventData&) override {
+    Note("end");
+    label_->text = "놓음";
+  }
+
+ private:
+  void Note(const char* what) { log_->push_back(std::string(what) + " " + std::to_string(*now_).substr(0, 3)); }
+  std::vector<std::string>* log_;
+  platform::Text* label_;
+  const double* now_;
+};
+
+class ScriptPlayerTest : public ::testing::Test {
+ protected:
+  ScriptPlayerTest() : runtime_(std::make_unique<platform::ManualClock>()) {
+    GameObject* a = Square("A", 0, 0);
+    label_ = Square("Label", 400, 0)->AddComponent<platform::Text>();
+    label_->text = "잡기";
+    a->AddComponent<DragRecorder>(&log_, label_, &now_);
+    Square("B", 0, 400);
+  }
+
+  // A 100 × 100 square with its lower left corner at (x, y) that catches touches.
+  GameObject* Square(const char* name, float x, float y) {
+    GameObject* go = GameObject::Create(name, &runtime_.scene().root());
+    go->transform().anchorMin = go->transform().anchorMax = {0, 0};
+    go->transform().pivot = {0, 0};
+    go->transform().anchoredPosition = {x, y};
+    go->transform().sizeDelta = {100, 100};
+    go->AddComponent<platform::Image>();
+    return go;
+  }
+
+  ScriptPlayer::Hooks Hooks() {
+    ScriptPlayer::Hooks h;
+    h.find = [this](const std::string& path) { return runtime_.scene().root().Find(path); };
+    h.scene = [this] { return &runtime_.scene(); };
+    h.findText = [this](const std::string& text) { return platform::FindShownText(runtime_.scene().root(), text); };
+    h.takeRequests = [this] { return std::exchange(requests_, {}); };
+    return h;
+  }
+
+  // Plays the script a frame of 0.1 s at a time until it ends; false when it failed.
+  bool Play(const std::string& text, ScriptPlayer::Hooks hooks) {
+    std::vector<std::string> lines;
+    std::string why;
+    EXPECT_TRUE(ScriptPlayer::Parse(text, lines, &why)) << why;
+    ScriptPlayer player(lines, std::move(hooks), out_);
+    for (now_ = 0; player.Step(now_) && now_ < 60; now_ += 0.1) runtime_.Tick();
+    return !player.failed();
+  }
+  bool Play(const std::string& text) { return Play(text, Hooks()); }
+  std::string Out() const { return out_.str(); }
+
+  platform::Runtime runtime_;
+  platform::Text* label_ = nullptr;
+  std::vector<std::string> log_;
+  std::vector<std::string> requests_;
+  std::ostringstream out_;
+  double now_ = 0;
+};
+
+TEST(ScriptPlayerParseTest, TheNewActionsTakeTheirArgumentsOrTheScriptIsRefused) {
+  struct Case {
+    const char* line;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"drag UICanvas/List 0 -300", true},
+      {"drag UICanvas/List -12.5 40", true},
+      {"drag UICanvas/A UICanvas/B", true},
+      {"drag UICanvas/A UICanvas/B hold 0.8", true},
+      {"drag UICanvas/A", false},
+      {"drag UICanvas/A 10", false},
+      {"drag UICanvas/A 10 up", false},
+      {"drag UICanvas/A UICanvas/B hold", false},
+      {"drag UICanvas/A UICanvas/B hold -1", false},
+      {"drag UICanvas/A UICanvas/B wait 1", false},
+      {"expect-text 저장되었습니다", true},
+      {"expect-text", false},
+      {"expect-request /api/login", true},
+      {"expect-request", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> lines;
+    std::string why;
+    EXPECT_EQ(ScriptPlayer::Parse(c.line, lines, &why), c.ok);
+    if (!c.ok) {
+      EXPECT_NE(why.find("line 1"), std::string::npos) << why;
+    }
+  }
+}
+
+TEST_F(ScriptPlayerTest, ADragByAnOffsetTakesItsFramesAndTheNextLineWaitsForTheLift) {
+  ASSERT_TRUE(Play("drag A 0 80\nexpect-text 놓음")) << Out();
+  ASSERT_EQ(log_.size(), 10u);  // begin, eight steps, end
+  EXPECT_EQ(log_.front(), "begin 0.1");
+  EXPECT_EQ(log_.back(), "end 0.9");
+}
+
+TEST_F(ScriptPlayerTest, ADragBetweenNodesHoldsTheFingerStillFirst) {
+  ASSERT_TRUE(Play("drag A B hold 0.5\nexpect-text 놓음")) << Out();
+  ASSERT_FALSE(log_.empty());
+  EXPECT_EQ(log_.front(), "begin 0.5");
+}
+
+TEST_F(ScriptPlayerTest, ADragThatCannotBeDoneFailsTheScriptSayingWhy) {
+  Square("Cover", 0, 0);
+  struct Case {
+    const char* script;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"drag Missing 0 10", "cannot drag Missing"},
+      {"drag A 0 10", "cannot drag A: a touch at its centre does not reach it"},
+      {"drag Label Missing", "no node Missing to drag to"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    out_.str("");
+    EXPECT_FALSE(Play(c.script));
+    EXPECT_NE(Out().find(c.why), std::string::npos) << Out();
+  }
+  ScriptPlayer::Hooks noScene = Hooks();
+  noScene.scene = nullptr;
+  EXPECT_FALSE(Play("drag Label 0 10", noScene));
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(ScriptPlayerTest, ExpectTextPassesOnlyForAShownLabel) {
+  EXPECT_TRUE(Play("expect-text 잡기"));
+  label_->gameObject().SetActive(false);
+  EXPECT_FALSE(Play("expect-text 잡기"));
+  EXPECT_NE(Out().find("no shown text reads \"잡기\""), std::string::npos) << Out();
+}
+
+TEST_F(ScriptPlayerTest, ExpectRequestSeesOnlyRequestsSinceTheLastCheck) {
+  requests_ = {"/api/login", "/api/devicetoken"};
+  EXPECT_TRUE(Play("expect-request /api/login"));
+  requests_ = {"/api/newnoti"};
+  EXPECT_FALSE(Play("expect-request /api/login")) << "the sign-in was seen by the check before";
+  EXPECT_NE(Out().find("no request to /api/login went out since the last check (/api/newnoti)"), std::string::npos)
+      << Out();
+  ScriptPlayer::Hooks unrecorded = Hooks();
+  unrecorded.takeRequests = nullptr;
+  EXPECT_FALSE(Play("expect-request /api/login", unrecorded));
+}
+
+}  // namespace
