@@ -31,5 +31,5 @@ struct NativeAdAgents {
   // A destroyed cell gives back the unit it took.
   std::function<void(const std::string&)> returnUnit;
 
-  static NativeAdAgents& Shared();
+  static NativeAdAgents& Instance();
 };

@@ -12,7 +12,7 @@ namespace {
 double Now() { return platform::Runtime::Instance().time().time; }
 
 INativeAdAgent* Agent() {
-  const NativeAdAgents& agents = NativeAdAgents::Shared();
+  const NativeAdAgents& agents = NativeAdAgents::Instance();
   return agents.instance ? agents.instance() : nullptr;
 }
 
@@ -27,7 +27,7 @@ void Native_Small_Static_Ad_Format_ForTmp::Awake() {
 void Native_Small_Static_Ad_Format_ForTmp::Start() {
   if (Ad_Icon) imgIcon = Ad_Icon->GetComponent<platform::RawImage>();
   if (Ad_Choices) imgchoices = Ad_Choices->GetComponent<platform::RawImage>();
-  if (NativeAdAgents::Shared().nativeAdsExist) Schedule(Pending::Init, delay);
+  if (NativeAdAgents::Instance().nativeAdsExist) Schedule(Pending::Init, delay);
 }
 
 void Native_Small_Static_Ad_Format_ForTmp::Schedule(Pending what, double seconds) {
@@ -47,7 +47,7 @@ void Native_Small_Static_Ad_Format_ForTmp::RequestNativeAd() {
     Schedule(Pending::Init, kRetrySeconds);
     return;
   }
-  key = NativeAdAgents::Shared().getUnit ? NativeAdAgents::Shared().getUnit() : std::string();
+  key = NativeAdAgents::Instance().getUnit ? NativeAdAgents::Instance().getUnit() : std::string();
   // A failed load leaves the loading texts up; the cell asks again only when it is made again.
   auto store = [this](std::shared_ptr<platform::NativeAd> ad) { StoreNativeAd(std::move(ad)); };
   agent->Ads().LoadNativeAd(key, platform::BindToOwner<std::shared_ptr<platform::NativeAd>>(Ref(), store),
@@ -99,7 +99,7 @@ void Native_Small_Static_Ad_Format_ForTmp::OnDestroy() {
   if (preNativeAd) preNativeAd->Destroy();
   curNativeAd = nullptr;
   preNativeAd = nullptr;
-  if (NativeAdAgents::Shared().returnUnit) NativeAdAgents::Shared().returnUnit(key);
+  if (NativeAdAgents::Instance().returnUnit) NativeAdAgents::Instance().returnUnit(key);
   LoopCellBase::OnDestroy();
 }
 

@@ -106,7 +106,7 @@ std::string GoogleMobileAdsAgent::GetUnit() {
 void GoogleMobileAdsAgent::ReturnUnit(const std::string&) {}
 
 void GoogleMobileAdsAgent::FillNativeAdAgents() {
-  NativeAdAgents& agents = NativeAdAgents::Shared();
+  NativeAdAgents& agents = NativeAdAgents::Instance();
   agents.nativeAdsExist = kPlatform != AdPlatform::Other;
   agents.instance = []() -> INativeAdAgent* { return Instance(); };
   agents.getUnit = GetUnit;
