@@ -4,7 +4,7 @@
 #include <string>
 
 #include "net/messages/default_ack.h"
-#include "net/messages/json_reader.h"
+#include "platform/json/json_reader.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void BM_ReadThirtyRowList(benchmark::State& state) {
   const std::string body = ThirtyRows();
   for (auto _ : state) {
     WorldCardList_Ack ack;
-    bool ok = msg::ReadJson(body, ack);
+    bool ok = msg::ReadJson(body, ack).ok();
     benchmark::DoNotOptimize(ok);
     benchmark::DoNotOptimize(ack.worldlist.data.data());
   }

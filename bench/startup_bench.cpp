@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/agents/firebase_agent.h"
-#include "core/webview/web_request.h"
+#include "net/web_request.h"
 #include "testing/test_host.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/tables/data_manager.h"
-#include "core/tables/table_writer.h"
 #include "core/texts/txt_mgr.h"
 #include "platform/log/debug.h"
+#include "platform/tables/table_writer.h"
 
 namespace {
 

@@ -39,10 +39,12 @@ const std::string& MixedText() {
 }
 
 std::unique_ptr<FontTextMeasurer> OpenFont(benchmark::State& state) {
-  std::string why;
-  auto font = FontTextMeasurer::OpenKoreanFont(&why);
-  if (!font) state.SkipWithError(why.c_str());
-  return font;
+  auto font = FontTextMeasurer::OpenKoreanFont();
+  if (!font) {
+    state.SkipWithError(font.error().c_str());
+    return nullptr;
+  }
+  return std::move(font).value();
 }
 
 void BM_MeasureMixedTextCached(benchmark::State& state) {
@@ -67,7 +69,7 @@ void BM_MeasureMixedTextFirstTime(benchmark::State& state) {
   double seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto font = FontTextMeasurer::OpenKoreanFont();
+    std::unique_ptr<FontTextMeasurer> font = FontTextMeasurer::OpenKoreanFont().value();
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(font->Measure(text, kFontSize));

@@ -10,13 +10,12 @@ using platform::AssetBundle;
 using platform::AssetBundleWriter;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string error;
-  std::unique_ptr<AssetBundle> bundle =
-      AssetBundle::FromBytes("fuzz", std::string(reinterpret_cast<const char*>(data), size), &error);
-  if (!bundle) {
-    if (error.empty()) abort();  // a refusal always says why
+  auto read = AssetBundle::FromBytes("fuzz", std::string(reinterpret_cast<const char*>(data), size));
+  if (!read) {
+    if (read.error().empty()) abort();  // a refusal always says why
     return 0;
   }
+  std::unique_ptr<AssetBundle> bundle = std::move(read).value();
   AssetBundleWriter writer;
   for (const std::string& name : bundle->GetAllAssetNames()) {
     std::optional<platform::AssetKind> kind = bundle->KindOf(name);
@@ -24,10 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!kind || !bytes) abort();
     writer.Add(name, *kind, *bytes);
   }
-  std::optional<std::string> rewritten = writer.Finish(&error);
+  platform::Result<std::string> rewritten = writer.Finish();
   if (!rewritten) abort();
-  std::unique_ptr<AssetBundle> again = AssetBundle::FromBytes("again", *rewritten, &error);
-  if (!again || again->GetAllAssetNames() != bundle->GetAllAssetNames()) abort();
+  auto reread = AssetBundle::FromBytes("again", *rewritten);
+  if (!reread) abort();
+  std::unique_ptr<AssetBundle> again = std::move(reread).value();
+  if (again->GetAllAssetNames() != bundle->GetAllAssetNames()) abort();
   for (const std::string& name : bundle->GetAllAssetNames())
     if (again->KindOf(name) != bundle->KindOf(name) || again->LoadBytes(name) != bundle->LoadBytes(name)) abort();
   bundle->Unload(true);

@@ -10,14 +10,13 @@
 using platform::AssetBundleManifest;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string error;
-  std::optional<AssetBundleManifest> manifest =
-      AssetBundleManifest::Parse(std::string_view(reinterpret_cast<const char*>(data), size), &error);
+  platform::Result<AssetBundleManifest> manifest =
+      AssetBundleManifest::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!manifest) {
-    if (error.empty()) abort();
+    if (manifest.error().empty()) abort();
     return 0;
   }
-  std::optional<AssetBundleManifest> again = AssetBundleManifest::Parse(manifest->Serialize(), &error);
+  platform::Result<AssetBundleManifest> again = AssetBundleManifest::Parse(manifest->Serialize());
   if (!again || again->entries().size() != manifest->entries().size()) abort();
   for (size_t i = 0; i < manifest->entries().size(); ++i) {
     const AssetBundleManifest::Entry& a = manifest->entries()[i];

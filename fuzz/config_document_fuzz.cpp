@@ -7,18 +7,16 @@
 #include "core/config/app_config.h"
 #include "core/config/app_version.h"
 #include "core/config/contents_config.h"
-#include "net/messages/json_reader.h"
+#include "platform/json/json_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  std::string error;
-  AppConfigRead app = AppConfig::Parse(text, &error);
-  if (app.config) {
-    app.config->SelectServer();
-    VersionNumber(app.config->version_check.aos_version);
+  if (auto app = AppConfig::Parse(text)) {
+    app->config.SelectServer();
+    VersionNumber(app->config.version_check.aos_version);
   }
-  if (auto contents = ContentsConfig::Parse(text, &error)) ContentsConfig::Address("b/", contents->config.er_ai);
-  msg::ReadFlatMap(text, &error);
+  if (auto contents = ContentsConfig::Parse(text)) ContentsConfig::Address("b/", contents->config.er_ai);
+  (void)msg::ReadFlatMap(text);
   VersionNumber(text);
   return 0;
 }

@@ -11,8 +11,8 @@
 #include "net/http_connector_world.h"
 #include "net/http_connector_worldmanage.h"
 #include "net/messages/account_messages.h"
-#include "net/messages/json_reader.h"
 #include "net/messages/mypage_messages.h"
+#include "platform/json/json_reader.h"
 
 namespace {
 
@@ -42,6 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 #include "fuzz/shop_replies.inc"
 #include "fuzz/world_replies.inc"
 #include "fuzz/worldmanage_replies.inc"
-  msg::ReadFlatMap(text);
+  (void)msg::ReadFlatMap(text);
   return 0;
 }

@@ -20,6 +20,8 @@
 #include "app/popups/ui_popup_media_player.h"
 #include "app/popups/ui_popup_media_upload.h"
 #include "app/states/state_registry.h"
+#include "core/agents/google_mobile_ads_agent.h"
+#include "core/boot/startup_download_popup.h"
 #include "core/boot/state_init.h"
 #include "core/boot/state_logo.h"
 #include "core/boot/state_reset.h"
@@ -100,6 +102,10 @@ void AddBuilt(platform::TemplateRegistry& templates) {
 
 void RegisterClientStates(StateRegistry& registry) {
   using namespace GameState;
+  // Lower layers reach a few services through links the services fill in here: the start-up downloads reach the
+  // download and its Retry question, the native ad cells the ads agent.
+  StartupDownloadPopup::FillContentDownloads();
+  GoogleMobileAdsAgent::FillNativeAdAgents();
   registry.Register<StateInit>("StateInit");
   registry.Register<StateLogin>("StateLogin");
   registry.Register<StateSignUp>("StateSignUp");

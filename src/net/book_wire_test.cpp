@@ -6,7 +6,7 @@
 
 #include "core/world/i_world.h"
 #include "net/http_connector.h"
-#include "net/messages/json_reader.h"
+#include "platform/json/json_reader.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 
@@ -833,7 +833,7 @@ TEST_F(BookWireTest, DashboardRepliesReadWithTheirShapes) {
 template <class T>
 bool Reads(std::string_view body) {
   T record;
-  return msg::ReadJson(body, record);
+  return msg::ReadJson(body, record).ok();
 }
 
 TEST(BookWireReplyShape, WrongShapesAreUnreadableAndRightOnesRead) {

@@ -10,7 +10,7 @@
 #include "core/boot/state_reset.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/i_world.h"
-#include "net/messages/json_reader.h"
+#include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
 #include "platform/text/format.h"

@@ -7,9 +7,10 @@
 #include <string>
 #include <type_traits>
 
+#include "core/config/e_server_target.h"
 #include "net/http_sender.h"
 #include "net/messages/default_ack.h"
-#include "net/messages/json_reader.h"
+#include "platform/json/json_reader.h"
 #include "platform/runtime/task.h"
 
 class Common_Req;
@@ -38,16 +39,14 @@ struct Http_Ack_Container {
   template <class T>
   T GetDataNoException() const {
     T out;
-    std::string why;
-    if (!msg::ReadJson(json, out, &why)) throw std::runtime_error(why);
+    if (auto read = msg::ReadJson(json, out); !read) throw std::runtime_error(read.error());
     return out;
   }
   // The reply as a flat map of texts; on failure a map holding only "message" with the reason.
   std::map<std::string, std::string> GetData() const {
-    std::string why;
-    auto map = msg::ReadFlatMap(json, &why);
-    if (!map) return {{"message", why}};
-    return *map;
+    auto map = msg::ReadFlatMap(json);
+    if (!map) return {{"message", map.error()}};
+    return std::move(map).value();
   }
 };
 
@@ -64,7 +63,7 @@ struct TransportResult {
 
 // The transport under the REST client and its settings, which start-up reads and sets.
 struct Transaction {
-  enum class eTarget : int32_t { Local = 0, QA = 1, Live = 2, Dev = 3, Temp = 4, PC = 5, PCQA = 6 };
+  using eTarget = eServerTarget;
 
   static inline std::string SERVER_ADDRESS;
   static inline eTarget TARGE = eTarget::Live;

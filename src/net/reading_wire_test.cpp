@@ -760,7 +760,7 @@ TEST_F(ReadingWireReplies, StudioLinksStagesRatingsAndSurveysReadBack) {
 template <class T>
 bool Reads(std::string_view text) {
   T record;
-  return msg::ReadJson(text, record);
+  return msg::ReadJson(text, record).ok();
 }
 
 TEST(ReadingWireShapes, EveryReplyTypeRejectsABodyOfTheWrongShape) {

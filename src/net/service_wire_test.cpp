@@ -9,7 +9,7 @@
 
 #include "core/world/i_world.h"
 #include "net/http_connector.h"
-#include "net/messages/json_reader.h"
+#include "platform/json/json_reader.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 #include "testing/wire_check.h"
@@ -698,7 +698,7 @@ TEST_F(ServiceWireTest, WorldbuildingNoticeRefusesMalformedEntryLists) {
 template <class T>
 bool Reads(std::string_view body) {
   T record;
-  return msg::ReadJson(body, record);
+  return msg::ReadJson(body, record).ok();
 }
 
 TEST(ServiceWireReplies, EveryReplyOfTheWrongShapeIsUnreadable) {

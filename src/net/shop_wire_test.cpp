@@ -7,7 +7,7 @@
 #include "core/config/user_prefs.h"
 #include "core/world/i_world.h"
 #include "net/http_connector.h"
-#include "net/messages/json_reader.h"
+#include "platform/json/json_reader.h"
 #include "testing/test_host.h"
 #include "testing/wire_check.h"
 
@@ -750,7 +750,7 @@ TEST_F(ShopWireTest, AWithdrawalNeedsTheSavedAccountAndIsListedAfterwards) {
 template <class T>
 bool Reads(std::string_view text) {
   T record;
-  return msg::ReadJson(text, record);
+  return msg::ReadJson(text, record).ok();
 }
 
 TEST(ShopWireReplies, EveryReplyOfTheWrongShapeIsUnreadable) {

@@ -5,7 +5,7 @@
 #include "core/config/user_prefs.h"
 #include "core/world/i_world.h"
 #include "net/http_connector.h"
-#include "net/messages/json_reader.h"
+#include "platform/json/json_reader.h"
 #include "testing/test_host.h"
 #include "testing/wire_check.h"
 
@@ -930,7 +930,7 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
 template <class T>
 bool Reads(std::string_view body) {
   T record;
-  return msg::ReadJson(body, record);
+  return msg::ReadJson(body, record).ok();
 }
 
 TEST(WorldWireReplies, BodiesOfTheWrongShapeAreUnreadable) {

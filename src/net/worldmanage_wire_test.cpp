@@ -703,7 +703,7 @@ TEST(WorldManageWireShapes, WrongShapesAreUnreadable) {
     bool hasResult = true;
   };
   auto reader = [](auto record) {
-    return [record](std::string_view text) mutable { return msg::ReadJson(text, record); };
+    return [record](std::string_view text) mutable { return msg::ReadJson(text, record).ok(); };
   };
   const Case cases[] = {
       {"WorldDetailProgress_Ack", reader(WorldDetailProgress_Ack{}), R"({"world_detail":{"data":[{"lv":"높음"}]}})"},

@@ -96,12 +96,11 @@ TEST_F(ContentStorageTest, StartUpDownloadsChainFromTheAppConfiguration) {
   const Answer manifestBytes = GetAddress(download + "/v" + version);
   ASSERT_EQ(manifestBytes.status, 200);
   EXPECT_EQ(manifestBytes.contentType, "application/octet-stream");
-  std::string error;
-  auto manifestBundle = platform::AssetBundle::FromBytes("v" + version, manifestBytes.body, &error);
-  ASSERT_TRUE(manifestBundle) << error;
+  auto manifestBundle = platform::AssetBundle::FromBytes("v" + version, manifestBytes.body);
+  ASSERT_TRUE(manifestBundle) << manifestBundle.error();
   auto manifest = platform::AssetBundleManifest::Parse(
-      manifestBundle->LoadBytes(std::string(platform::AssetBundleManifest::kAssetName)).value_or(""), &error);
-  ASSERT_TRUE(manifest) << error;
+      (*manifestBundle)->LoadBytes(std::string(platform::AssetBundleManifest::kAssetName)).value_or(""));
+  ASSERT_TRUE(manifest) << manifest.error();
   ASSERT_FALSE(manifest->entries().empty());
   for (const auto& entry : manifest->entries()) {
     const Answer bundle = GetAddress(download + "/" + entry.name);

@@ -27,10 +27,9 @@ platform::AssetKind StoredKind(AssetSource::Kind kind) {
 }
 
 std::string Finish(const platform::AssetBundleWriter& writer, const std::string& bundleName) {
-  std::string error;
-  std::optional<std::string> bytes = writer.Finish(&error);
-  if (!bytes) throw ContentError("bundle \"" + bundleName + "\" cannot be written: " + error);
-  return std::move(*bytes);
+  platform::Result<std::string> bytes = writer.Finish();
+  if (!bytes) throw ContentError("bundle \"" + bundleName + "\" cannot be written: " + bytes.error());
+  return std::move(bytes).value();
 }
 
 }  // namespace

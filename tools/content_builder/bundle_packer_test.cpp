@@ -38,20 +38,20 @@ TEST(BundlePackerTest, ListManifestAndBundlesDescribeEachOther) {
             nlohmann::json::parse(
                 R"({"Strings-ko": "texts", "img_logo": "images", "UI_Page_Main": "images", "ui_data": "images"})"));
 
-  std::string error;
-  auto manifestBundle = platform::AssetBundle::FromBytes("v1.4.2", files[1].second, &error);
-  ASSERT_TRUE(manifestBundle) << error;
-  EXPECT_EQ(manifestBundle->KindOf("AssetBundleManifest"), platform::AssetKind::Manifest);
-  auto manifest = platform::AssetBundleManifest::Parse(*manifestBundle->LoadBytes("AssetBundleManifest"), &error);
-  ASSERT_TRUE(manifest) << error;
+  auto manifestBundle = platform::AssetBundle::FromBytes("v1.4.2", files[1].second);
+  ASSERT_TRUE(manifestBundle) << manifestBundle.error();
+  EXPECT_EQ((*manifestBundle)->KindOf("AssetBundleManifest"), platform::AssetKind::Manifest);
+  auto manifest = platform::AssetBundleManifest::Parse(*(*manifestBundle)->LoadBytes("AssetBundleManifest"));
+  ASSERT_TRUE(manifest) << manifest.error();
   ASSERT_EQ(manifest->entries().size(), 2u);
   EXPECT_EQ(manifest->entries()[0].name, "texts");
   EXPECT_EQ(manifest->entries()[0].hash, platform::Hash128::Of(files[2].second));
   EXPECT_EQ(manifest->entries()[1].name, "images");
   EXPECT_EQ(manifest->entries()[1].hash, platform::Hash128::Of(files[3].second));
 
-  auto images = platform::AssetBundle::FromBytes("images", files[3].second, &error);
-  ASSERT_TRUE(images) << error;
+  auto read = platform::AssetBundle::FromBytes("images", files[3].second);
+  ASSERT_TRUE(read) << read.error();
+  std::unique_ptr<platform::AssetBundle> images = std::move(read).value();
   EXPECT_EQ(images->GetAllAssetNames(), (std::vector<std::string>{"img_logo", "UI_Page_Main", "ui_data"}));
   EXPECT_EQ(images->KindOf("img_logo"), platform::AssetKind::Texture);
   EXPECT_EQ(images->KindOf("UI_Page_Main"), platform::AssetKind::Template);

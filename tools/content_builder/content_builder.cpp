@@ -14,7 +14,7 @@
 #include "content_builder/embedded_source_writer.h"
 #include "content_builder/text_table_source.h"
 #include "content_builder/tsv_file.h"
-#include "core/tables/table_writer.h"
+#include "platform/tables/table_writer.h"
 
 namespace content {
 namespace {

@@ -11,7 +11,7 @@
 #include "content_builder/scratch_folder.h"
 #include "content_builder/text_table_source.h"
 #include "core/config/app_version.h"
-#include "core/tables/table_reader.h"
+#include "platform/tables/table_reader.h"
 
 namespace content {
 namespace {

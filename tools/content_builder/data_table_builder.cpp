@@ -7,7 +7,7 @@
 #include "content_builder/content_error.h"
 #include "core/tables/data_rows.h"
 #include "core/tables/table_color.h"
-#include "core/tables/table_writer.h"
+#include "platform/tables/table_writer.h"
 
 namespace content {
 namespace {

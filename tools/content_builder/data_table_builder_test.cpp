@@ -4,7 +4,7 @@
 
 #include "content_builder/content_error.h"
 #include "core/tables/data_rows.h"
-#include "core/tables/table_reader.h"
+#include "platform/tables/table_reader.h"
 
 namespace content {
 namespace {

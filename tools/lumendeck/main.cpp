@@ -12,6 +12,7 @@
 #include "app/host/embedded_views.h"
 #include "app/host/game_manager.h"
 #include "app/host/main_scene.h"
+#include "app/host/singleton_base.h"
 #include "app/states/abstract_game_state.h"
 #include "app/states/state_registry.h"
 #include "backend/backend.h"
@@ -22,11 +23,10 @@
 #include "core/assets/asset_manager.h"
 #include "core/config/client_settings.h"
 #include "core/utilities/utilities.h"
-#include "core/webview/web_request.h"
-#include "core/world/singleton_base.h"
 #include "net/curl_sender.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
+#include "net/web_request.h"
 #include "platform/device/device.h"
 #include "platform/device/dynamic_links.h"
 #include "platform/device/gallery.h"
@@ -171,16 +171,15 @@ int main(int argc, char** argv) {
 
   // The settings file holds what must not live in code; a new installation gets fresh values.
   const std::filesystem::path settingsFile = options.dataDir / "settings.json";
-  std::string why;
-  std::optional<ClientSettings> settings = ClientSettings::Load(settingsFile, &why);
+  platform::Result<ClientSettings> settings = ClientSettings::Load(settingsFile);
   if (!settings) {
     if (std::filesystem::exists(settingsFile)) {
-      std::cerr << "lumendeck: " << why << "\n";
+      std::cerr << "lumendeck: " << settings.error() << "\n";
       return 1;
     }
     settings = ClientSettings::Generate();
-    if (!settings->Save(settingsFile, &why)) {
-      std::cerr << "lumendeck: " << why << "\n";
+    if (auto saved = settings->Save(settingsFile); !saved) {
+      std::cerr << "lumendeck: " << saved.error() << "\n";
       return 1;
     }
   }
@@ -188,8 +187,8 @@ int main(int argc, char** argv) {
   // Settings files from before the string cipher existed get a key of their own once.
   if (settings->cipherKey.empty()) {
     settings->cipherKey = ClientSettings::Generate().cipherKey;
-    if (!settings->Save(settingsFile, &why)) {
-      std::cerr << "lumendeck: " << why << "\n";
+    if (auto saved = settings->Save(settingsFile); !saved) {
+      std::cerr << "lumendeck: " << saved.error() << "\n";
       return 1;
     }
   }
@@ -226,11 +225,10 @@ int main(int argc, char** argv) {
   // The app's web views are tabs of a headless Chromium, started with the first one.
   runtime.SetWebViewFactory(std::make_shared<platform::ChromiumWebViewFactory>());
   // Labels are as wide as the Korean font draws them where it is installed.
-  std::string fontWhy;
-  if (auto font = platform::text::FontTextMeasurer::OpenKoreanFont(&fontWhy))
-    runtime.SetTextMeasurer(std::move(font));
+  if (auto font = platform::text::FontTextMeasurer::OpenKoreanFont())
+    runtime.SetTextMeasurer(std::move(font).value());
   else
-    std::cerr << "lumendeck: " << fontWhy << "; text is measured with fixed advances\n";
+    std::cerr << "lumendeck: " << font.error() << "; text is measured with fixed advances\n";
   PelkoNetwork::Transaction::SERVER_ADDRESS = serverAddress;
   auto curl = std::make_shared<CurlSender>();
   PelkoNetwork::Transaction::Sender = curl;

@@ -5,8 +5,8 @@
 #include "app/states/abstract_game_state.h"
 #include "app/states/state_registry.h"
 #include "app/views/ui_toast_message.h"
-#include "core/webview/web_request.h"
 #include "net/http_connector.h"
+#include "net/web_request.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/widgets.h"
 

@@ -3,13 +3,18 @@
 #include <tuple>
 #include <utility>
 
-#include "core/agents/google_mobile_ads_agent.h"
+#include "app/controls/native_ad_agent.h"
 #include "core/texts/txt_mgr.h"
 #include "platform/runtime/runtime.h"
 
 namespace {
 
 double Now() { return platform::Runtime::Instance().time().time; }
+
+INativeAdAgent* Agent() {
+  const NativeAdAgents& agents = NativeAdAgents::Instance();
+  return agents.instance ? agents.instance() : nullptr;
+}
 
 }  // namespace
 
@@ -22,8 +27,7 @@ void Native_Small_Static_Ad_Format_ForTmp::Awake() {
 void Native_Small_Static_Ad_Format_ForTmp::Start() {
   if (Ad_Icon) imgIcon = Ad_Icon->GetComponent<platform::RawImage>();
   if (Ad_Choices) imgchoices = Ad_Choices->GetComponent<platform::RawImage>();
-  // Native ads exist on the phone platforms only.
-  if (GoogleMobileAdsAgent::kPlatform != GoogleMobileAdsAgent::AdPlatform::Other) Schedule(Pending::Init, delay);
+  if (NativeAdAgents::Instance().nativeAdsExist) Schedule(Pending::Init, delay);
 }
 
 void Native_Small_Static_Ad_Format_ForTmp::Schedule(Pending what, double seconds) {
@@ -32,18 +36,18 @@ void Native_Small_Static_Ad_Format_ForTmp::Schedule(Pending what, double seconds
 }
 
 void Native_Small_Static_Ad_Format_ForTmp::Init() {
-  GoogleMobileAdsAgent* agent = GoogleMobileAdsAgent::Instance();
+  INativeAdAgent* agent = Agent();
   if (agent && agent->IsShowAdsGoogleNative()) RequestNativeAd();
 }
 
 void Native_Small_Static_Ad_Format_ForTmp::RequestNativeAd() {
-  GoogleMobileAdsAgent* agent = GoogleMobileAdsAgent::Instance();
+  INativeAdAgent* agent = Agent();
   if (!agent) return;
   if (!agent->IsInitialized()) {
     Schedule(Pending::Init, kRetrySeconds);
     return;
   }
-  key = GoogleMobileAdsAgent::GetUnit();
+  key = NativeAdAgents::Instance().getUnit ? NativeAdAgents::Instance().getUnit() : std::string();
   // A failed load leaves the loading texts up; the cell asks again only when it is made again.
   auto store = [this](std::shared_ptr<platform::NativeAd> ad) { StoreNativeAd(std::move(ad)); };
   agent->Ads().LoadNativeAd(key, platform::BindToOwner<std::shared_ptr<platform::NativeAd>>(Ref(), store),
@@ -82,7 +86,7 @@ void Native_Small_Static_Ad_Format_ForTmp::ShowLoadedAd() {
   if (preNativeAd) preNativeAd->Destroy();
   preNativeAd = nullptr;
   if (!curNativeAd) return;
-  GoogleMobileAdsAgent* agent = GoogleMobileAdsAgent::Instance();
+  INativeAdAgent* agent = Agent();
   int refresh = agent ? agent->Units().NativeAdRefreshadTime : AdUnitSettings::kDefaultRefreshSeconds;
   // A refresh time of zero or less would ask for an ad every frame.
   if (refresh <= 0) refresh = AdUnitSettings::kDefaultRefreshSeconds;
@@ -95,7 +99,7 @@ void Native_Small_Static_Ad_Format_ForTmp::OnDestroy() {
   if (preNativeAd) preNativeAd->Destroy();
   curNativeAd = nullptr;
   preNativeAd = nullptr;
-  GoogleMobileAdsAgent::ReturnUnit(key);
+  if (NativeAdAgents::Instance().returnUnit) NativeAdAgents::Instance().returnUnit(key);
   LoopCellBase::OnDestroy();
 }
 

@@ -1,7 +1,7 @@
 #include "app/controls/ui_text_flow.h"
 
 #include "app/host/i_game.h"
-#include "core/utilities/extension_methods.h"
+#include "app/views/extension_methods.h"
 #include "platform/scene/game_object.h"
 
 namespace UI {

@@ -21,7 +21,6 @@
 #include "core/sign_in/state_login.h"
 #include "core/texts/txt_mgr.h"
 #include "core/utilities/utilities.h"
-#include "core/webview/web_request.h"
 #include "core/world/deep_link_query.h"
 #include "core/world/dynamic_link_data.h"
 #include "core/world/globals.h"
@@ -30,6 +29,7 @@
 #include "home/state_main.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
+#include "net/web_request.h"
 #include "platform/device/device.h"
 #include "platform/device/online_services.h"
 #include "platform/log/debug.h"
@@ -130,13 +130,12 @@ platform::Routine GameManager::JobDownloadContentsConfig(platform::TaskSource<pl
     done.SetResult({});
     co_return;
   }
-  std::string error;
-  std::optional<ContentsConfig> read = ContentsConfig::Parse(response.body, &error);
+  platform::Result<ContentsConfig> read = ContentsConfig::Parse(response.body);
   if (!read) {
-    Debug::LogError("Exception in contents config file. -> " + error);
+    Debug::LogError("Exception in contents config file. -> " + read.error());
     read = ContentsConfig::ToDefault();
   }
-  auto config = std::make_shared<ContentsConfig>(std::move(*read));
+  auto config = std::make_shared<ContentsConfig>(std::move(read).value());
   if (config->config.networkTimeOut >= 1) PelkoNetwork::Transaction::TimeOut = config->config.networkTimeOut;
   if (config->config.editorImgHeightMax < kEditorImgHeightFloor)
     config->config.editorImgHeightMax = kEditorImgHeightFloor;

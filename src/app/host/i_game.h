@@ -13,6 +13,7 @@
 #include "app/states/game_state_param.h"
 #include "app/states/state_messages.h"
 #include "app/views/ui_header.h"
+#include "core/config/i_app_config_host.h"
 #include "platform/runtime/task.h"
 #include "platform/scene/widgets.h"
 
@@ -84,10 +85,9 @@ class IGameUGS : public virtual IGame {
                              bool isAttachScreenshot) = 0;
 };
 
-class IGameApplication : public virtual IGame {
+// The configuration's accessors come from IAppConfigHost, the content layer's view of the host.
+class IGameApplication : public virtual IGame, public IAppConfigHost {
  public:
-  virtual AppConfig* Config() = 0;
-  virtual void SetConfig(std::shared_ptr<AppConfig> config) = 0;
   virtual ContentsConfig* GetContentsConfig() = 0;
   virtual bool IsShowAdsNative() = 0;
   virtual bool IsShowAdsReward() = 0;
@@ -101,8 +101,6 @@ class IGameApplication : public virtual IGame {
   // Downloads the contents configuration of the current server target; never fails (a failure keeps the
   // default document).
   virtual platform::Task<platform::Unit> DownloadContentsConfigTask() = 0;
-  // Deployment settings the client must not carry in code.
-  virtual const ClientSettings& Settings() const = 0;
 };
 
 // The screen state machine.

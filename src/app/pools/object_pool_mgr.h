@@ -7,10 +7,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/host/singleton_base.h"
 #include "app/pools/pool_units.h"
 #include "app/pools/sprite_pool.h"
 #include "app/pools/view_object_pool.h"
-#include "core/world/singleton_base.h"
 #include "platform/runtime/task.h"
 
 namespace ZRPool {

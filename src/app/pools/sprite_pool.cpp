@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/webview/web_request.h"
+#include "net/web_request.h"
 #include "platform/image/image_decoder.h"
 #include "platform/image/texture_resize.h"
 #include "platform/runtime/runtime.h"

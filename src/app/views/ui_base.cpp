@@ -1,7 +1,7 @@
 #include "app/views/ui_base.h"
 
 #include "app/host/i_game.h"
-#include "core/utilities/extension_methods.h"
+#include "app/views/extension_methods.h"
 #include "core/world/i_world.h"
 #include "platform/log/debug.h"
 #include "platform/scene/game_object.h"

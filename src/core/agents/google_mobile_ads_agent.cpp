@@ -105,6 +105,14 @@ std::string GoogleMobileAdsAgent::GetUnit() {
 
 void GoogleMobileAdsAgent::ReturnUnit(const std::string&) {}
 
+void GoogleMobileAdsAgent::FillNativeAdAgents() {
+  NativeAdAgents& agents = NativeAdAgents::Instance();
+  agents.nativeAdsExist = kPlatform != AdPlatform::Other;
+  agents.instance = []() -> INativeAdAgent* { return Instance(); };
+  agents.getUnit = GetUnit;
+  agents.returnUnit = ReturnUnit;
+}
+
 // ---- rewarded ads ------------------------------------------------------------------------------
 
 bool GoogleMobileAdsAgent::RequestAndLoadRewardedAd(bool isSecondNetwork, Callback loaded, Callback opening,

@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "core/config/ad_unit_settings.h"
+#include "app/controls/native_ad_agent.h"
+#include "app/host/singleton_base.h"
+#include "core/assets/ad_unit_settings.h"
 #include "core/config/contents_config.h"
-#include "core/world/singleton_base.h"
 #include "platform/device/ads.h"
 #include "platform/runtime/routine.h"
 
 // The one ads agent: it initialises the ad networks that the contents configuration switches on, loads and shows
 // one rewarded ad at a time, and hands out native ad units in turn. It lives across scene loads; Dispose() ends
 // it, and the next use makes a new one, which initialises the networks again.
-class GoogleMobileAdsAgent : public SingletonBase<GoogleMobileAdsAgent> {
+class GoogleMobileAdsAgent : public SingletonBase<GoogleMobileAdsAgent>, public INativeAdAgent {
  public:
   using Callback = std::function<void()>;
 
@@ -30,11 +31,11 @@ class GoogleMobileAdsAgent : public SingletonBase<GoogleMobileAdsAgent> {
   // The ads service that agents made from now on use; none: a local one journaling into the data folder.
   static void SetMobileAds(std::shared_ptr<platform::MobileAds> ads);
 
-  bool IsInitialized() const { return isInitialized; }
-  bool IsShowAdsGoogleNative() const;
+  bool IsInitialized() const override { return isInitialized; }
+  bool IsShowAdsGoogleNative() const override;
   bool IsGoogleTestAds() const;
-  const AdUnitSettings& Units() const { return units; }
-  platform::MobileAds& Ads() { return *ads_; }
+  const AdUnitSettings& Units() const override { return units; }
+  platform::MobileAds& Ads() override { return *ads_; }
 
   // The native unit rotation of the single instance. A value set at or past the rotation's length (or below 0)
   // becomes 0.
@@ -45,6 +46,8 @@ class GoogleMobileAdsAgent : public SingletonBase<GoogleMobileAdsAgent> {
   static std::string GetUnit();
   // A destroyed native cell gives back the unit it took. Units are handed out in turn, so nothing is kept.
   static void ReturnUnit(const std::string& key);
+  // Gives the native ad cells this agent.
+  static void FillNativeAdAgents();
 
   // Loads and at once shows a rewarded ad when a rewarded network is switched on; false (nothing started, nothing
   // called back) when none is. A request still waiting for its network is replaced.

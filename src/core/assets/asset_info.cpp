@@ -2,16 +2,15 @@
 
 #include <charconv>
 
-#include "app/host/i_game.h"
 #include "core/assets/asset_manager.h"
-#include "core/boot/startup_download_popup.h"
+#include "core/assets/content_downloads.h"
 #include "core/config/app_config.h"
 #include "core/config/app_version.h"
 #include "core/config/client_settings.h"
+#include "core/config/i_app_config_host.h"
 #include "core/texts/txt_mgr.h"
-#include "core/webview/web_request.h"
-#include "net/messages/json_reader.h"
-#include "net/pelko_network.h"
+#include "platform/http/download_outcome.h"
+#include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
 
@@ -44,7 +43,7 @@ const std::string& AssetInfo::AppVersionString() {
   return appVersionString;
 }
 
-void AssetInfo::Initialize(IGameApplication* application) {
+void AssetInfo::Initialize(IAppConfigHost* application) {
   iApplication_ = application;
   appUpdateVersion_ = 0;
 }
@@ -55,13 +54,12 @@ bool AssetInfo::LoadResourceList() {
     Debug::LogError("ResourceList 파일이 없습니다. ResourceList을 생성해주세요.");
     return false;
   }
-  std::string error;
-  auto list = msg::ReadFlatMap(*text, &error);
+  auto list = msg::ReadFlatMap(*text);
   if (!list) {
     Debug::LogError("ResourceList 파일이 없습니다. ResourceList을 생성해주세요.");
     return false;
   }
-  dicResourceList_ = std::move(*list);
+  dicResourceList_ = std::move(list).value();
   return true;
 }
 
@@ -87,13 +85,13 @@ platform::Routine AssetInfo::Load(IGameUI& iUI) {
 platform::Routine AssetInfo::DownloadAppConfigAsync(IGameUI& iUI) {
   std::string base = iApplication_ ? iApplication_->Settings().contentStorageBase : std::string();
   const std::string url = base + "lumen_deck/config/android/config_v" + AppVersionString() + ".json";
-  platform::Task<WireResponse> request = WebRequest::Get(url, TimeOut);
-  const WireResponse response = co_await request;
+  platform::Task<platform::HttpResponse> request = ContentDownloads::Instance().Get(url, TimeOut);
+  const platform::HttpResponse response = co_await request;
 
-  if (WebRequest::Failed(response)) {
-    auto retry = std::make_shared<bool>(false);
-    co_await StartupDownloadPopup::Ask(iUI, retry);
-    if (*retry)
+  if (platform::DownloadFailed(response)) {
+    bool retry = false;
+    co_await ContentDownloads::Instance().AskRetry(iUI, retry);
+    if (retry)
       co_await DownloadAppConfigAsync(iUI);
     else
       restartRequested_ = true;
@@ -102,49 +100,45 @@ platform::Routine AssetInfo::DownloadAppConfigAsync(IGameUI& iUI) {
 
   // A document that cannot be read, or lacks the addresses or the gates, leaves the start-up with nothing to go on:
   // it is asked about like a failed download instead of letting later steps run without a configuration.
-  std::string error;
-  AppConfigRead read = AppConfig::Parse(response.body, &error);
-  if (read.config && !(read.hasCdnCheck && read.hasVersionCheck))
-    error = read.hasCdnCheck ? "no version_check in the document" : "no cdn_check in the document";
-  if (!read.config || !read.hasCdnCheck || !read.hasVersionCheck) {
-    Debug::LogError("Exception in config file. -> " + error);
-    auto retry = std::make_shared<bool>(false);
-    co_await StartupDownloadPopup::Ask(iUI, retry);
-    if (*retry)
+  platform::Result<AppConfigRead> read = AppConfig::Parse(response.body);
+  if (read && !(read->hasCdnCheck && read->hasVersionCheck))
+    read = platform::Fail(read->hasCdnCheck ? "no version_check in the document" : "no cdn_check in the document");
+  if (!read) {
+    Debug::LogError("Exception in config file. -> " + read.error());
+    bool retry = false;
+    co_await ContentDownloads::Instance().AskRetry(iUI, retry);
+    if (retry)
       co_await DownloadAppConfigAsync(iUI);
     else
       restartRequested_ = true;
     co_return;
   }
 
-  auto config = std::make_shared<AppConfig>(std::move(*read.config));
+  auto config = std::make_shared<AppConfig>(std::move(read->config));
   if (iApplication_) iApplication_->SetConfig(config);
   AssetManager::ASSET_CDN_URL = config->cdn_check.asset_cdn_url + "/android/v";
-  PelkoNetwork::Transaction::CDN_IMG_PATH = config->cdn_check.cdn_img_url;
-  PelkoNetwork::Transaction::CDN_MOV_PATH = config->cdn_check.cdn_mov_url;
   AssetManager::DOWNLOAD_URL = platform::text::Format(
       "{0}{1}/{2}", {AssetManager::ASSET_CDN_URL, AppVersionString(), config->version_check.asset_version});
 }
 
 platform::Routine AssetInfo::LoadAssetInfoAsync(IGameUI& iUI, std::string url) {
-  platform::Task<WireResponse> request = WebRequest::Get(url, TimeOut);
-  const WireResponse response = co_await request;
-  std::optional<std::map<std::string, std::string>> list;
-  if (!WebRequest::Failed(response)) {
-    std::string error;
-    list = msg::ReadFlatMap(response.body, &error);
-    if (!list) Debug::LogError("AssetBundleList: " + error);
+  platform::Task<platform::HttpResponse> request = ContentDownloads::Instance().Get(url, TimeOut);
+  const platform::HttpResponse response = co_await request;
+  platform::Result<std::map<std::string, std::string>> list = platform::Fail(platform::DownloadErrorText(response));
+  if (!platform::DownloadFailed(response)) {
+    list = msg::ReadFlatMap(response.body);
+    if (!list) Debug::LogError("AssetBundleList: " + list.error());
   }
   if (!list) {
-    auto retry = std::make_shared<bool>(false);
-    co_await StartupDownloadPopup::Ask(iUI, retry);
-    if (*retry)
+    bool retry = false;
+    co_await ContentDownloads::Instance().AskRetry(iUI, retry);
+    if (retry)
       co_await LoadAssetInfoAsync(iUI, url);
     else
       restartRequested_ = true;
     co_return;
   }
-  dicAssetBundleList_ = std::move(*list);
+  dicAssetBundleList_ = std::move(list).value();
 }
 
 bool AssetInfo::TryGetValue(const std::string& assetName, std::string& resName, bool& fromBundle) const {

@@ -9,7 +9,7 @@
 #include "platform/runtime/routine.h"
 
 class AppConfig;
-class IGameApplication;
+class IAppConfigHost;
 class IGameUI;
 
 // Start-up knowledge about the content: the app and store versions with the gates built on them,
@@ -27,7 +27,7 @@ class AssetInfo {
   int TimeOut = 30;
 
   // Keeps the host and forgets the kept store version.
-  void Initialize(IGameApplication* application);
+  void Initialize(IAppConfigHost* application);
   // The start-up part of the content: the embedded lists and texts (once), the app configuration
   // (always) and the bundle list (once). A failed download asks Retry or Restart.
   platform::Routine Load(IGameUI& iUI);
@@ -68,7 +68,7 @@ class AssetInfo {
  private:
   AppConfig* Config() const;
 
-  IGameApplication* iApplication_ = nullptr;
+  IAppConfigHost* iApplication_ = nullptr;
   int32_t appVersion_ = 0;
   bool restartRequested_ = false;
   int32_t appUpdateVersion_ = 0;

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/assets/asset_info.h"
+#include "core/assets/content_downloads.h"
 #include "core/assets/embedded_assets.h"
-#include "core/boot/startup_download_popup.h"
 #include "core/config/app_version.h"
-#include "core/webview/web_request.h"
 #include "platform/assets/asset_bundle_manifest.h"
+#include "platform/http/download_outcome.h"
 #include "platform/image/image_decoder.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
@@ -15,6 +15,12 @@
 namespace {
 
 constexpr std::string_view kResourcePrefix = "Resources/";
+
+// The bundle the bytes hold; null when they hold none.
+std::unique_ptr<platform::AssetBundle> BundleOf(std::string name, std::string bytes) {
+  auto read = platform::AssetBundle::FromBytes(std::move(name), std::move(bytes));
+  return read ? std::move(read).value() : nullptr;
+}
 
 // The embedded name behind a resource path; empty when the path is not one of ours.
 std::string EmbeddedName(const std::string& path) {
@@ -220,27 +226,28 @@ platform::Routine AssetManager::LoadAssetBundleInfo(IGameUI& iUI) { co_await Job
 
 platform::Routine AssetManager::JobLoadAssetBundleInfo(IGameUI& iUI) {
   const std::string url = DOWNLOAD_URL + "/v" + AssetInfo::AppVersionString();
-  platform::Task<WireResponse> request = WebRequest::Get(url, TIME_OUT_INFO);
-  const WireResponse response = co_await request;
+  platform::Task<platform::HttpResponse> request = ContentDownloads::Instance().Get(url, TIME_OUT_INFO);
+  const platform::HttpResponse response = co_await request;
 
-  std::string error;
   std::unique_ptr<platform::AssetBundle> bundle;
-  std::optional<platform::AssetBundleManifest> manifest;
-  if (WebRequest::Failed(response)) {
-    error = WebRequest::ErrorText(response);
-  } else if ((bundle = platform::AssetBundle::FromBytes("v" + AssetInfo::AppVersionString(), response.body, &error))) {
-    std::optional<std::string> text = bundle->LoadBytes(std::string(platform::AssetBundleManifest::kAssetName));
-    if (!text)
-      error = "no AssetBundleManifest in the manifest bundle";
-    else
-      manifest = platform::AssetBundleManifest::Parse(*text, &error);
+  platform::Result<platform::AssetBundleManifest> manifest = platform::Fail(platform::DownloadErrorText(response));
+  if (!platform::DownloadFailed(response)) {
+    auto read = platform::AssetBundle::FromBytes("v" + AssetInfo::AppVersionString(), response.body);
+    if (read) {
+      bundle = std::move(read).value();
+      std::optional<std::string> text = bundle->LoadBytes(std::string(platform::AssetBundleManifest::kAssetName));
+      manifest = text ? platform::AssetBundleManifest::Parse(*text)
+                      : platform::Fail("no AssetBundleManifest in the manifest bundle");
+    } else {
+      manifest = platform::Fail(read.error());
+    }
   }
 
   if (!manifest) {
-    Debug::LogError("Error: " + error + ", filePath = " + url);
-    auto retry = std::make_shared<bool>(false);
-    co_await StartupDownloadPopup::Ask(iUI, retry);
-    if (*retry) co_await LoadAssetBundleInfo(iUI);
+    Debug::LogError("Error: " + manifest.error() + ", filePath = " + url);
+    bool retry = false;
+    co_await ContentDownloads::Instance().AskRetry(iUI, retry);
+    if (retry) co_await LoadAssetBundleInfo(iUI);
     co_return;
   }
 
@@ -278,24 +285,22 @@ platform::Routine AssetManager::JobLoadAssetBundle(IGameUI& iUI, std::string nam
   }
 
   std::unique_ptr<platform::AssetBundle> bundle;
-  std::string error;
   if (cache_) {
-    if (std::optional<std::string> cached = cache_->Get(name, hash))
-      bundle = platform::AssetBundle::FromBytes(name, std::move(*cached), &error);
+    if (std::optional<std::string> cached = cache_->Get(name, hash)) bundle = BundleOf(name, std::move(*cached));
   }
   if (!bundle) {
-    platform::Task<WireResponse> request = WebRequest::Get(url, TIME_OUT_BUNDLE);
-    const WireResponse response = co_await request;
-    if (!WebRequest::Failed(response)) {
-      bundle = platform::AssetBundle::FromBytes(name, response.body, &error);
+    platform::Task<platform::HttpResponse> request = ContentDownloads::Instance().Get(url, TIME_OUT_BUNDLE);
+    const platform::HttpResponse response = co_await request;
+    if (!platform::DownloadFailed(response)) {
+      bundle = BundleOf(name, response.body);
       if (bundle && cache_) cache_->Put(name, hash, response.body);
     }
   }
 
   if (!bundle) {
-    auto retry = std::make_shared<bool>(false);
-    co_await StartupDownloadPopup::Ask(iUI, retry);
-    if (*retry) co_await JobLoadAssetBundle(iUI, name, url, hash);
+    bool retry = false;
+    co_await ContentDownloads::Instance().AskRetry(iUI, retry);
+    if (retry) co_await JobLoadAssetBundle(iUI, name, url, hash);
     co_return;
   }
   assetBundleList_.push_back(name);

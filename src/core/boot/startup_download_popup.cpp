@@ -2,11 +2,13 @@
 
 #include "app/host/i_game.h"
 #include "app/popups/ui_popup_common_embedded.h"
+#include "core/assets/content_downloads.h"
 #include "core/boot/state_reset.h"
 #include "core/texts/txt_mgr.h"
+#include "net/web_request.h"
 #include "platform/log/debug.h"
 
-platform::Routine StartupDownloadPopup::Ask(IGameUI& iUI, std::shared_ptr<bool> retry) {
+platform::Routine StartupDownloadPopup::Ask(IGameUI& iUI, bool& retry) {
   // The answer lands in shared flags, so a popup answered after this routine has gone touches nothing.
   auto answered = std::make_shared<bool>(false);
   auto result = std::make_shared<UI::ePopupResult>(UI::ePopupResult::No);
@@ -34,10 +36,12 @@ platform::Routine StartupDownloadPopup::Ask(IGameUI& iUI, std::shared_ptr<bool> 
 
   // Without its popup the question cannot be asked; restarting is the one way that cannot loop.
   if (*missing) Debug::LogError("StartupDownloadPopup: the embedded popup is missing");
-  *retry = !*missing && *result == UI::ePopupResult::Yes;
-  if (*retry) co_return;
+  retry = !*missing && *result == UI::ePopupResult::Yes;
+  if (retry) co_return;
   if (auto* states = dynamic_cast<IGameState*>(ui)) {
     states->Stop();
     states->ChangeState<GameState::StateReset>(nullptr);
   }
 }
+
+void StartupDownloadPopup::FillContentDownloads() { ContentDownloads::Instance().Fill(WebRequest::Get, Ask); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/runtime/routine.h"
 
 class IGameUI;
@@ -10,6 +8,9 @@ class IGameUI;
 // state machine and restarts the app from StateReset.
 class StartupDownloadPopup {
  public:
-  // Shows the embedded popup and waits for the answer; *retry tells the caller what to do.
-  static platform::Routine Ask(IGameUI& iUI, std::shared_ptr<bool> retry);
+  // Shows the embedded popup and waits for the answer; retry tells the caller what to do. retry lives in the
+  // awaiting routine's frame, which owns this routine and so outlives it.
+  static platform::Routine Ask(IGameUI& iUI, bool& retry);
+  // Gives the content's start-up downloads the request layer's download and this question.
+  static void FillContentDownloads();
 };

@@ -13,6 +13,7 @@
 #include "core/texts/txt_mgr.h"
 #include "core/world/i_world.h"
 #include "net/http_connector.h"
+#include "net/pelko_network.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
 #include "platform/prefs/preference_store.h"
@@ -76,6 +77,11 @@ platform::Routine StateInit::JobInit(IGame& game) {
   co_await assetInfo.Load(*ui);
   // "Restart" was chosen on a failed download: the restart has begun and this start-up is over.
   if (assetInfo.RestartRequested()) co_return;
+  // The request layer keeps the image and video storage addresses the configuration names.
+  if (AppConfig* config = application->Config()) {
+    PelkoNetwork::Transaction::CDN_IMG_PATH = config->cdn_check.cdn_img_url;
+    PelkoNetwork::Transaction::CDN_MOV_PATH = config->cdn_check.cdn_mov_url;
+  }
 
   if (auto* fade = ui->GetUI<UI::UI_Top_FadeInOut>()) {
     fade->SetColor(platform::Color::White());

@@ -2,19 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "net/messages/json_reader.h"
-#include "net/pelko_network.h"
+#include "core/config/e_server_target.h"
+#include "platform/json/json_reader.h"
 
-AppConfigRead AppConfig::Parse(std::string_view text, std::string* error) {
+platform::Result<AppConfigRead> AppConfig::Parse(std::string_view text) {
   AppConfigRead result;
   AppConfig config;
-  if (!msg::ReadJson(text, config, error)) return result;
+  if (auto read = msg::ReadJson(text, config); !read) return platform::Fail(read.error());
   // The reader has judged the text; presence of the members is all that is asked of it here.
   const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (!j.is_object()) {
-    if (error) *error = "the document is not an object";
-    return result;
-  }
+  if (!j.is_object()) return platform::Fail("the document is not an object");
   result.hasCdnCheck = j.contains("cdn_check") && j["cdn_check"].is_object();
   result.hasVersionCheck = j.contains("version_check") && j["version_check"].is_object();
   if (result.hasVersionCheck) {
@@ -26,7 +23,7 @@ AppConfigRead AppConfig::Parse(std::string_view text, std::string* error) {
 }
 
 AppConfig::ServerChoice AppConfig::SelectServer() const {
-  using T = PelkoNetwork::Transaction::eTarget;
+  using T = eServerTarget;
   const ServerInfo& s = server_info;
   auto choice = [](T target, const std::string& address) {
     return ServerChoice{static_cast<int32_t>(target), address};

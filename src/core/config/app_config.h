@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "net/messages/message_fields.h"
+#include "platform/base/result.h"
+#include "platform/json/message_fields.h"
 
 // The app configuration, published once per app version on the content storage: the backend of every
 // server target, the version and maintenance gates, a few switches and the content-storage addresses.
@@ -70,14 +71,13 @@ class AppConfig : public msg::Record {
   };
   ServerChoice SelectServer() const;
 
-  // Reads a configuration document; no config when it cannot be mapped onto the record (the reason goes to
-  // error).
-  static AppConfigRead Parse(std::string_view text, std::string* error = nullptr);
+  // Reads a configuration document; an error when it cannot be mapped onto the record.
+  static platform::Result<AppConfigRead> Parse(std::string_view text);
 };
 
 // What a configuration document gave: the record, and whether the members the start-up needs were there.
 struct AppConfigRead {
-  std::optional<AppConfig> config;
+  AppConfig config;
   bool hasCdnCheck = false;
   bool hasVersionCheck = false;
 };

@@ -22,11 +22,11 @@ constexpr const char* kDocument = R"({
 })";
 
 TEST(AppConfigTest, ReadsEveryMemberAndTellsWhetherTheWhiteListWasThere) {
-  AppConfigRead read = AppConfig::Parse(kDocument);
-  ASSERT_TRUE(read.config);
-  EXPECT_TRUE(read.hasCdnCheck);
-  EXPECT_TRUE(read.hasVersionCheck);
-  const AppConfig& c = *read.config;
+  auto read = AppConfig::Parse(kDocument);
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->hasCdnCheck);
+  EXPECT_TRUE(read->hasVersionCheck);
+  const AppConfig& c = read->config;
   EXPECT_EQ(c.server_info.pc_qa_server_address, "https://pcqa");
   EXPECT_TRUE(c.server_info.usePayPal);
   EXPECT_EQ(c.version_check.asset_version, 7);
@@ -35,19 +35,19 @@ TEST(AppConfigTest, ReadsEveryMemberAndTellsWhetherTheWhiteListWasThere) {
   EXPECT_EQ(c.version_check.editor_code, 12);
   EXPECT_EQ(c.cdn_check.cdn_mov_url, "https://cdn/m/");
 
-  AppConfigRead without = AppConfig::Parse(R"({"version_check": {"ispm": true}})");
-  ASSERT_TRUE(without.config);
-  EXPECT_FALSE(without.config->version_check.has_white_list);
-  EXPECT_FALSE(without.hasCdnCheck);
-  EXPECT_TRUE(without.hasVersionCheck);
+  auto without = AppConfig::Parse(R"({"version_check": {"ispm": true}})");
+  ASSERT_TRUE(without);
+  EXPECT_FALSE(without->config.version_check.has_white_list);
+  EXPECT_FALSE(without->hasCdnCheck);
+  EXPECT_TRUE(without->hasVersionCheck);
 }
 
 TEST(AppConfigTest, UnreadableDocumentsGiveNoConfiguration) {
   for (const char* text : {"", "{", "[]", R"({"version_check": {"asset_version": "seven"}})",
                            R"({"version_check": {"white_list": "운영자"}})", R"({"server_info": 3})"}) {
-    std::string error;
-    EXPECT_FALSE(AppConfig::Parse(text, &error).config) << text;
-    EXPECT_FALSE(error.empty()) << text;
+    auto read = AppConfig::Parse(text);
+    ASSERT_FALSE(read) << text;
+    EXPECT_FALSE(read.error().empty()) << text;
   }
 }
 
@@ -68,7 +68,7 @@ TEST(AppConfigTest, TheServerWordPicksTargetAndAddress) {
       {"", T::Live, "https://live"},
       {"anything", T::Live, "https://live"},
   };
-  AppConfig config = *AppConfig::Parse(kDocument).config;
+  AppConfig config = AppConfig::Parse(kDocument)->config;
   for (const Case& c : cases) {
     config.server_info.server = c.word;
     AppConfig::ServerChoice choice = config.SelectServer();

@@ -6,12 +6,9 @@
 #include <random>
 #include <sstream>
 
-std::optional<ClientSettings> ClientSettings::Load(const std::filesystem::path& file, std::string* error) {
+platform::Result<ClientSettings> ClientSettings::Load(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot read settings file " + file.string();
-    return std::nullopt;
-  }
+  if (!in) return platform::Fail("cannot read settings file " + file.string());
   std::stringstream text;
   text << in.rdbuf();
   try {
@@ -37,12 +34,11 @@ std::optional<ClientSettings> ClientSettings::Load(const std::filesystem::path& 
       throw std::runtime_error("setting imageStorageBase must end in \"/\"");
     return s;
   } catch (const std::exception& e) {
-    if (error) *error = "settings file " + file.string() + ": " + e.what();
-    return std::nullopt;
+    return platform::Fail("settings file " + file.string() + ": " + e.what());
   }
 }
 
-bool ClientSettings::Save(const std::filesystem::path& file, std::string* error) const {
+platform::Result<void> ClientSettings::Save(const std::filesystem::path& file) const {
   nlohmann::ordered_json j;
   j["snsauth"] = snsauth;
   j["supportChannelUrl"] = supportChannelUrl;
@@ -53,15 +49,12 @@ bool ClientSettings::Save(const std::filesystem::path& file, std::string* error)
   std::filesystem::create_directories(file.parent_path(), ec);
   {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      if (error) *error = "cannot write settings file " + file.string();
-      return false;
-    }
+    if (!out) return platform::Fail("cannot write settings file " + file.string());
     out << j.dump(2) << "\n";
   }
   std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::replace, ec);
-  return true;
+  return platform::Done{};
 }
 
 ClientSettings ClientSettings::Generate() {

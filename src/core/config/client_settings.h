@@ -1,8 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
+
+#include "platform/base/result.h"
 
 // Deployment settings of the client that must not live in code, read from the settings file
 // ("settings.json" in the data folder). The loopback backend reads the same file for the values
@@ -23,10 +24,10 @@ struct ClientSettings {
   // The base address of the backend's stored images until a sign-in names another; ends in "/".
   std::string imageStorageBase = "https://lumendeck-images.s3.ap-northeast-2.amazonaws.com/";
 
-  // Reads the file; nothing when it is missing or unreadable (error says why, never a value).
-  static std::optional<ClientSettings> Load(const std::filesystem::path& file, std::string* error = nullptr);
+  // Reads the file; an error when it is missing or unreadable (saying why, never showing a value).
+  static platform::Result<ClientSettings> Load(const std::filesystem::path& file);
   // Writes the file readable by its owner only.
-  bool Save(const std::filesystem::path& file, std::string* error = nullptr) const;
+  platform::Result<void> Save(const std::filesystem::path& file) const;
   // Fresh settings for a new installation: a random verification text and cipher key.
   static ClientSettings Generate();
 };

@@ -54,8 +54,9 @@ TEST_F(ClientSettingsTest, BadValuesAreRefusedWithoutShowingThem) {
   for (const char* text : bad) {
     SCOPED_TRACE(text);
     WriteText(text);
-    std::string why;
-    EXPECT_FALSE(ClientSettings::Load(file_, &why));
+    auto loaded = ClientSettings::Load(file_);
+    ASSERT_FALSE(loaded);
+    const std::string& why = loaded.error();
     EXPECT_FALSE(why.empty());
     EXPECT_EQ(why.find("tooShort"), std::string::npos);
     EXPECT_EQ(why.find("0123456789abcdef"), std::string::npos);

@@ -1,16 +1,16 @@
 #include "core/config/contents_config.h"
 
-#include "net/messages/json_reader.h"
-#include "net/pelko_network.h"
+#include "core/config/e_server_target.h"
+#include "platform/json/json_reader.h"
 
-std::optional<ContentsConfig> ContentsConfig::Parse(std::string_view text, std::string* error) {
+platform::Result<ContentsConfig> ContentsConfig::Parse(std::string_view text) {
   ContentsConfig config;
-  if (!msg::ReadJson(text, config, error)) return std::nullopt;
+  if (auto read = msg::ReadJson(text, config); !read) return platform::Fail(read.error());
   return config;
 }
 
 std::string ContentsConfig::Address(const std::string& storageBase, int32_t target) {
-  using T = PelkoNetwork::Transaction::eTarget;
+  using T = eServerTarget;
   std::string suffix;
   switch (static_cast<T>(target)) {
     case T::Live:

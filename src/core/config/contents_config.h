@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "net/messages/message_fields.h"
+#include "platform/base/result.h"
+#include "platform/json/message_fields.h"
 
 struct ConfigColor : msg::Record {
   float r = 0, g = 0, b = 0, a = 0;
@@ -90,5 +91,5 @@ class ContentsConfig : public msg::Record {
   // every other target is "_" and its name in lower case.
   static std::string Address(const std::string& storageBase, int32_t target);
   // Nothing when the document cannot be mapped onto the record (the reason goes to error).
-  static std::optional<ContentsConfig> Parse(std::string_view text, std::string* error = nullptr);
+  static platform::Result<ContentsConfig> Parse(std::string_view text);
 };

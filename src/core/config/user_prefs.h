@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "net/messages/message_fields.h"
+#include "platform/json/message_fields.h"
 
 enum class eWriterType : int32_t { NoWriter = 0, Normal = 1, With = 2 };
 

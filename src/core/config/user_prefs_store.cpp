@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "net/messages/json_reader.h"
 #include "platform/crypto/aes_cipher.h"
 #include "platform/crypto/base64.h"
 #include "platform/device/key_store.h"
+#include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 #include "platform/prefs/preference_store.h"
 
@@ -34,7 +34,7 @@ std::optional<UserPrefs> UserPrefsStore::Load() {
     Save(record);
     return record;
   }
-  std::optional<std::string> sealed = Base64::Decode(std::string_view(stored).substr(kSealedMark.size()));
+  platform::Result<std::string> sealed = Base64::Decode(std::string_view(stored).substr(kSealedMark.size()));
   if (!sealed) {
     LogUnreadable("the stored record is damaged");
     return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<UserPrefs> UserPrefsStore::Load() {
     LogUnreadable("the key of the stored record is missing or unreadable");
     return std::nullopt;
   }
-  std::optional<std::string> json = AesCipher::Open(*key, *sealed);
+  platform::Result<std::string> json = AesCipher::Open(*key, *sealed);
   if (!json || !msg::ReadJson(*json, record)) {
     LogUnreadable("the stored record is damaged");
     return std::nullopt;
@@ -57,8 +57,9 @@ bool UserPrefsStore::Save(const UserPrefs& record) {
   const std::string json = msg::WriteJson(copy);
   std::string why;
   std::optional<std::string> key = keys_.FindOrCreate(std::string(kKey), &why);
-  std::optional<std::string> sealed = key ? AesCipher::Seal(*key, json, &why) : std::nullopt;
+  platform::Result<std::string> sealed = key ? AesCipher::Seal(*key, json) : platform::Fail(why);
   if (!sealed) {
+    why = sealed.error();
     // A record that cannot be sealed is not kept at all: never in the clear, and no older session
     // outlives this one.
     Debug::LogError("PelkoAuthorization: the user record cannot be protected (" + why + "); it is not stored");

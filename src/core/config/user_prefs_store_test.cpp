@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "net/messages/json_reader.h"
 #include "platform/crypto/aes_cipher.h"
 #include "platform/crypto/base64.h"
 #include "platform/device/key_store.h"
+#include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 #include "platform/prefs/memory_preference_store.h"
 
@@ -72,7 +72,7 @@ class UserPrefsStoreTest : public testing::Test {
   std::string Stored() const { return prefs_.GetString(kKey); }
   // The sealed record's JSON, opened with the stored key.
   std::string Opened() {
-    std::optional<std::string> sealed = Base64::Decode(Stored().substr(UserPrefsStore::kSealedMark.size()));
+    auto sealed = Base64::Decode(Stored().substr(UserPrefsStore::kSealedMark.size()));
     std::optional<std::string> key = keys_->Find(kKey);
     if (!sealed || !key) return {};
     return AesCipher::Open(*key, *sealed).value_or("");

@@ -7,7 +7,7 @@
 #include "core/webview/ui_popup_webview.h"
 #include "core/world/i_world.h"
 #include "net/http_connector.h"
-#include "net/messages/json_reader.h"
+#include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "core/tables/table_writer.h"
 #include "core/texts/txt_mgr.h"
 #include "platform/log/debug.h"
+#include "platform/tables/table_writer.h"
 
 namespace {
 

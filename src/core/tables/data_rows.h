@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/tables/table_color.h"
-#include "core/tables/table_reader.h"
-#include "core/tables/table_writer.h"
 #include "platform/scene/math.h"
+#include "platform/tables/table_reader.h"
+#include "platform/tables/table_writer.h"
 
 // The rows of the data tables. Each lists its file fields once, in file order (Fields), and reads and writes
 // through that one list, so the reader and the fixture writer cannot disagree about a layout.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/tables/table_reader.h"
 #include "platform/log/debug.h"
+#include "platform/tables/table_reader.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "core/tables/table_writer.h"
 #include "platform/log/debug.h"
+#include "platform/tables/table_writer.h"
 
 namespace {
 

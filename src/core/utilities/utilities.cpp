@@ -33,11 +33,6 @@ std::shared_ptr<platform::Gallery>& GallerySlot() {
   return gallery;
 }
 
-std::nullopt_t Fail(std::string* error, std::string why) {
-  if (error) *error = std::move(why);
-  return std::nullopt;
-}
-
 platform::PreferenceStore& Prefs() { return platform::Runtime::Instance().prefs(); }
 
 // ---- dates ---------------------------------------------------------------------------------------------------
@@ -216,75 +211,69 @@ void Utilities::ClearPrefs(std::string_view name) {
 
 void Utilities::DeleteEditorPrefs(std::string_view key) { Prefs().DeleteKey(key); }
 
-bool Utilities::WritePrefs(std::string_view name, std::string_view contents, bool isEncrypt, std::string* error) {
+platform::Result<void> Utilities::WritePrefs(std::string_view name, std::string_view contents, bool isEncrypt) {
   if (!isEncrypt) {
     Prefs().SetString(name, contents);
-    return true;
+    return platform::Done{};
   }
-  std::optional<std::string> ciphered = Encrypt(contents, error);
-  if (!ciphered) return false;
+  platform::Result<std::string> ciphered = Encrypt(contents);
+  if (!ciphered) return platform::Fail(ciphered.error());
   Prefs().SetString(name, *ciphered);
-  return true;
+  return platform::Done{};
 }
 
 void Utilities::WritePrefsInt(std::string_view key, int32_t content) { Prefs().SetInt(key, content); }
 
-std::optional<std::string> Utilities::LoadPrefs(std::string_view name, bool isDecrypt, std::string* error) {
-  if (!Prefs().HasKey(name)) return Fail(error, "no such preference");
+platform::Result<std::string> Utilities::LoadPrefs(std::string_view name, bool isDecrypt) {
+  if (!Prefs().HasKey(name)) return platform::Fail("no such preference");
   std::string text = Prefs().GetString(name);
   if (!isDecrypt) return text;
-  return Decrypt(text, error);
+  return Decrypt(text);
 }
 
 int32_t Utilities::LoadPrefsInt(std::string_view name) { return Prefs().GetInt(name, 0); }
 
 // ---- string cipher -------------------------------------------------------------------------------------------
 
-std::optional<std::string> Utilities::Encrypt(std::string_view toEncrypt, std::string* error) {
-  if (CipherKey().size() != ClientSettings::kCipherKeyLength) return Fail(error, "no cipher key is set up");
-  std::optional<std::string> ciphered = platform::crypto::AesCipher::EncryptEcb(CipherKey(), toEncrypt, error);
-  if (!ciphered) return std::nullopt;
+platform::Result<std::string> Utilities::Encrypt(std::string_view toEncrypt) {
+  if (CipherKey().size() != ClientSettings::kCipherKeyLength) return platform::Fail("no cipher key is set up");
+  platform::Result<std::string> ciphered = platform::crypto::AesCipher::EncryptEcb(CipherKey(), toEncrypt);
+  if (!ciphered) return ciphered;
   return platform::crypto::Base64::Encode(*ciphered);
 }
 
-std::optional<std::string> Utilities::Decrypt(std::string_view toDecrypt, std::string* error) {
-  if (CipherKey().size() != ClientSettings::kCipherKeyLength) return Fail(error, "no cipher key is set up");
-  std::optional<std::string> ciphered = platform::crypto::Base64::Decode(toDecrypt, error);
-  if (!ciphered) return std::nullopt;
-  std::optional<std::string> plain = platform::crypto::AesCipher::DecryptEcb(CipherKey(), *ciphered, error);
-  if (!plain) return std::nullopt;
+platform::Result<std::string> Utilities::Decrypt(std::string_view toDecrypt) {
+  if (CipherKey().size() != ClientSettings::kCipherKeyLength) return platform::Fail("no cipher key is set up");
+  platform::Result<std::string> ciphered = platform::crypto::Base64::Decode(toDecrypt);
+  if (!ciphered) return ciphered;
+  platform::Result<std::string> plain = platform::crypto::AesCipher::DecryptEcb(CipherKey(), *ciphered);
+  if (!plain) return plain;
   // A wrong key passes the padding check now and then; what it yields is rarely UTF-8.
   if (platform::text::ToUtf8(platform::text::ToUtf16(*plain)) != *plain)
-    return Fail(error, "deciphered bytes are not UTF-8 text");
+    return platform::Fail("deciphered bytes are not UTF-8 text");
   return plain;
 }
 
 // ---- files ---------------------------------------------------------------------------------------------------
 
-std::optional<std::filesystem::path> Utilities::PathForDocumentsFile(std::string_view filename, std::string* error) {
+platform::Result<std::filesystem::path> Utilities::PathForDocumentsFile(std::string_view filename) {
   if (filename.empty() || filename.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos ||
       filename.find("..") != std::string_view::npos)
-    return Fail(error, "refused file name: only a plain file name may be given");
+    return platform::Fail("refused file name: only a plain file name may be given");
   const std::filesystem::path& folder = platform::Runtime::Instance().persistentDataPath();
-  if (folder.empty()) return Fail(error, "the app has no persistent data folder");
+  if (folder.empty()) return platform::Fail("the app has no persistent data folder");
   return folder / std::filesystem::path(std::string(filename));
 }
 
-bool Utilities::WriteByteToFile(std::string_view data, std::string_view fileName, std::string* error) {
-  std::optional<std::filesystem::path> path = PathForDocumentsFile(fileName, error);
-  if (!path) return false;
+platform::Result<void> Utilities::WriteByteToFile(std::string_view data, std::string_view fileName) {
+  platform::Result<std::filesystem::path> path = PathForDocumentsFile(fileName);
+  if (!path) return platform::Fail(path.error());
   std::ofstream out(*path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    Fail(error, "cannot create " + path->string());
-    return false;
-  }
+  if (!out) return platform::Fail("cannot create " + path->string());
   out.write(data.data(), static_cast<std::streamsize>(data.size()));
   out.close();
-  if (!out) {
-    Fail(error, "cannot write " + path->string());
-    return false;
-  }
-  return true;
+  if (!out) return platform::Fail("cannot write " + path->string());
+  return platform::Done{};
 }
 
 // ---- texts ---------------------------------------------------------------------------------------------------
@@ -374,7 +363,7 @@ bool Utilities::IsValidForeignRegistrationNumber(std::string_view s_rrn) {
 }
 
 bool Utilities::IsValidEmailString(std::string_view email) {
-  static const std::optional<platform::text::Regex> kEmail =
+  static const platform::Result<platform::text::Regex> kEmail =
       platform::text::Regex::Compile(R"(^([\w\.\-]+)@([\w\-]+)((\.(\w){2,3})+)$)");
   return kEmail && kEmail->Search(email);
 }

@@ -14,9 +14,9 @@
 #include <type_traits>
 
 #include "app/views/wrapper_object.h"
-#include "net/messages/json_reader.h"
-#include "net/messages/message_fields.h"
 #include "platform/device/gallery.h"
+#include "platform/json/json_reader.h"
+#include "platform/json/message_fields.h"
 #include "platform/scene/aspect_ratio_fitter.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/date_format.h"
@@ -55,30 +55,29 @@ class Utilities {
   static void ClearPrefs(std::string_view name);
   static void DeleteEditorPrefs(std::string_view key);
 
-  // Stores the text, ciphered first when isEncrypt is set; false (and nothing stored) when ciphering fails.
-  static bool WritePrefs(std::string_view name, std::string_view contents, bool isEncrypt,
-                         std::string* error = nullptr);
+  // Stores the text, ciphered first when isEncrypt is set; an error (and nothing stored) when ciphering fails.
+  static platform::Result<void> WritePrefs(std::string_view name, std::string_view contents, bool isEncrypt);
   // Stores the record as its JSON text.
   template <class T>
   requires std::derived_from<T, msg::Record>
-  static bool WritePrefs(std::string_view name, const T& instance, bool isEncrypt, std::string* error = nullptr) {
+  static platform::Result<void> WritePrefs(std::string_view name, const T& instance, bool isEncrypt) {
     T copy = instance;
-    return WritePrefs(name, msg::WriteJson(copy), isEncrypt, error);
+    return WritePrefs(name, msg::WriteJson(copy), isEncrypt);
   }
   static void WritePrefsInt(std::string_view key, int32_t content);
   static void SetEditorPrefsInt(std::string_view key, int32_t content) { WritePrefsInt(key, content); }
   static void SetEditorPrefsBool(std::string_view key, bool content) { WritePrefsInt(key, content ? 1 : 0); }
 
-  // Nothing when the key is absent, or when deciphering was asked and failed (error says why).
-  static std::optional<std::string> LoadPrefs(std::string_view name, bool isDecrypt, std::string* error = nullptr);
-  // The stored JSON text read into a new record; nothing when absent, undecipherable or unreadable.
+  // An error when the key is absent, or when deciphering was asked and failed.
+  static platform::Result<std::string> LoadPrefs(std::string_view name, bool isDecrypt);
+  // The stored JSON text read into a new record; an error when absent, undecipherable or unreadable.
   template <class T>
   requires std::derived_from<T, msg::Record>
-  static std::optional<T> LoadPrefs(std::string_view name, bool isDecrypt, std::string* error = nullptr) {
-    std::optional<std::string> text = LoadPrefs(name, isDecrypt, error);
-    if (!text) return std::nullopt;
+  static platform::Result<T> LoadPrefs(std::string_view name, bool isDecrypt) {
+    platform::Result<std::string> text = LoadPrefs(name, isDecrypt);
+    if (!text) return platform::Fail(text.error());
     T record;
-    if (!msg::ReadJson(*text, record, error)) return std::nullopt;
+    if (auto read = msg::ReadJson(*text, record); !read) return platform::Fail(read.error());
     return record;
   }
   static int32_t LoadPrefsInt(std::string_view name);
@@ -87,18 +86,17 @@ class Utilities {
 
   // ---- string cipher: AES-256-ECB, PKCS#7, Base64 ----------------------------------------------------------
 
-  static std::optional<std::string> Encrypt(std::string_view toEncrypt, std::string* error = nullptr);
+  static platform::Result<std::string> Encrypt(std::string_view toEncrypt);
   // Fails for text that is not Base64, whose padding does not check out, or that does not decipher to UTF-8.
-  static std::optional<std::string> Decrypt(std::string_view toDecrypt, std::string* error = nullptr);
+  static platform::Result<std::string> Decrypt(std::string_view toDecrypt);
 
   // ---- files -----------------------------------------------------------------------------------------------
 
   // The file in the app's persistent data folder. The name must be a plain file name: empty names and names
   // holding "/", "\", ".." or NUL are refused, so that no caller's text can reach outside the folder.
-  static std::optional<std::filesystem::path> PathForDocumentsFile(std::string_view filename,
-                                                                   std::string* error = nullptr);
+  static platform::Result<std::filesystem::path> PathForDocumentsFile(std::string_view filename);
   // Creates or replaces the file with the bytes.
-  static bool WriteByteToFile(std::string_view data, std::string_view fileName, std::string* error = nullptr);
+  static platform::Result<void> WriteByteToFile(std::string_view data, std::string_view fileName);
 
   // ---- texts -----------------------------------------------------------------------------------------------
 

@@ -360,21 +360,21 @@ TEST_F(UtilitiesTest, DecipheringFailsWithAReasonForBadTexts) {
   };
   for (const auto& [text, why] : cases) {
     SCOPED_TRACE(text);
-    std::string error;
-    EXPECT_FALSE(Utilities::Decrypt(text, &error));
-    EXPECT_NE(error.find(why), std::string::npos) << error;
+    auto plain = Utilities::Decrypt(text);
+    ASSERT_FALSE(plain);
+    EXPECT_NE(plain.error().find(why), std::string::npos) << plain.error();
   }
 }
 
 TEST_F(UtilitiesTest, WithoutAKeyNothingIsCipheredAndNothingStored) {
   Utilities::SetCipherKey("");
-  std::string error;
-  EXPECT_FALSE(Utilities::Encrypt("hello", &error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(Utilities::WritePrefs("secret", "hello", true, &error));
+  auto ciphered = Utilities::Encrypt("hello");
+  ASSERT_FALSE(ciphered);
+  EXPECT_FALSE(ciphered.error().empty());
+  EXPECT_FALSE(Utilities::WritePrefs("secret", "hello", true));
   EXPECT_FALSE(Utilities::HasPrefs("secret"));
   Utilities::SetCipherKey("short");
-  EXPECT_FALSE(Utilities::Decrypt("pZwJZBLuy3mDACEQT4YTBw==", &error));
+  EXPECT_FALSE(Utilities::Decrypt("pZwJZBLuy3mDACEQT4YTBw=="));
 }
 
 TEST_F(UtilitiesTest, PreferencesOfTextsIntsAndFlags) {
@@ -391,9 +391,9 @@ TEST_F(UtilitiesTest, PreferencesOfTextsIntsAndFlags) {
   EXPECT_NE(runtime_.prefs().GetString("secret"), "비밀");
   EXPECT_EQ(Utilities::LoadPrefs("secret", true), "비밀");
   // A text stored in clear cannot be read as a ciphered one.
-  std::string error;
-  EXPECT_FALSE(Utilities::LoadPrefs("plain", true, &error));
-  EXPECT_FALSE(error.empty());
+  auto misread = Utilities::LoadPrefs("plain", true);
+  ASSERT_FALSE(misread);
+  EXPECT_FALSE(misread.error().empty());
 
   Utilities::WritePrefsInt("count", 42);
   EXPECT_EQ(Utilities::LoadPrefsInt("count"), 42);
@@ -425,17 +425,17 @@ TEST_F(UtilitiesTest, PreferencesOfRecords) {
   for (bool cipher : {false, true}) {
     SCOPED_TRACE(cipher);
     ASSERT_TRUE(Utilities::WritePrefs("user", user, cipher));
-    std::optional<UserPrefs> back = Utilities::LoadPrefs<UserPrefs>("user", cipher);
+    auto back = Utilities::LoadPrefs<UserPrefs>("user", cipher);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->nickName, "홍길동");
     EXPECT_EQ(back->level, 3);
     EXPECT_EQ(back->writerType, eWriterType::With);
   }
   EXPECT_FALSE(Utilities::LoadPrefs<UserPrefs>("absent", false));
-  Utilities::WritePrefs("broken", "{\"level\":", false);
-  std::string error;
-  EXPECT_FALSE(Utilities::LoadPrefs<UserPrefs>("broken", false, &error));
-  EXPECT_FALSE(error.empty());
+  ASSERT_TRUE(Utilities::WritePrefs("broken", "{\"level\":", false));
+  auto broken = Utilities::LoadPrefs<UserPrefs>("broken", false);
+  ASSERT_FALSE(broken);
+  EXPECT_FALSE(broken.error().empty());
 }
 
 // ---- files ---------------------------------------------------------------------------------------------------
@@ -443,9 +443,9 @@ TEST_F(UtilitiesTest, PreferencesOfRecords) {
 TEST_F(UtilitiesTest, FilesAreWrittenInTheDataFolderAndOnlyThere) {
   const fs::path folder = fs::temp_directory_path() / ("lumendeck-utilities-" + std::to_string(::getpid()));
   fs::create_directories(folder);
-  std::string error;
-  EXPECT_FALSE(Utilities::WriteByteToFile("x", "a.bin", &error));  // no data folder yet
-  EXPECT_FALSE(error.empty());
+  auto early = Utilities::WriteByteToFile("x", "a.bin");  // no data folder yet
+  ASSERT_FALSE(early);
+  EXPECT_FALSE(early.error().empty());
 
   runtime_.SetPersistentDataPath(folder);
   ASSERT_TRUE(Utilities::WriteByteToFile(std::string("\0\1\2 긴 내용", 14), "a.bin"));
@@ -458,9 +458,10 @@ TEST_F(UtilitiesTest, FilesAreWrittenInTheDataFolderAndOnlyThere) {
                                  "sub\\a.bin", "/etc/passwd", "a..b",      std::string("a\0b", 3)};
   for (const std::string& name : refused) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(Utilities::PathForDocumentsFile(name, &error));
-    EXPECT_FALSE(Utilities::WriteByteToFile("x", name, &error));
-    EXPECT_NE(error.find("refused"), std::string::npos);
+    EXPECT_FALSE(Utilities::PathForDocumentsFile(name));
+    auto written = Utilities::WriteByteToFile("x", name);
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().find("refused"), std::string::npos);
   }
   EXPECT_FALSE(fs::exists(folder.parent_path() / "escape"));
   fs::remove_all(folder);

@@ -1,7 +1,7 @@
 #include "core/webview/ui_popup_webview.h"
 
 #include "app/host/i_game.h"
-#include "core/utilities/extension_methods.h"
+#include "app/views/extension_methods.h"
 #include "net/pelko_network.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"

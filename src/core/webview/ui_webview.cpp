@@ -1,7 +1,7 @@
 #include "core/webview/ui_webview.h"
 
 #include "app/host/i_game.h"
-#include "core/utilities/extension_methods.h"
+#include "app/views/extension_methods.h"
 #include "core/webview/web_view_utils.h"
 #include "core/world/i_world.h"
 #include "platform/device/device.h"

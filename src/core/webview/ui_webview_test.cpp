@@ -13,7 +13,7 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/popups/ui_popup_common_embedded.h"
-#include "core/utilities/extension_methods.h"
+#include "app/views/extension_methods.h"
 #include "core/webview/ui_page_webview.h"
 #include "core/webview/ui_page_webview_writer_regist.h"
 #include "core/webview/ui_popup_webview.h"

@@ -12,7 +12,6 @@
 #include "core/agents/firebase_agent.h"
 #include "core/config/user_prefs_store.h"
 #include "core/tables/data_manager.h"
-#include "core/tables/table_writer.h"
 #include "core/world/globals.h"
 #include "core/world/world.h"
 #include "net/http_connector.h"
@@ -23,6 +22,7 @@
 #include "platform/device/push_messaging.h"
 #include "platform/device/user_report_service.h"
 #include "platform/prefs/preference_store.h"
+#include "platform/tables/table_writer.h"
 #include "testing/test_host.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "net/messages/message_fields.h"
+#include "platform/json/message_fields.h"
 
 // The HTTP method of a request.
 enum class HttpType { GET, POST };

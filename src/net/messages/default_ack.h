@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "net/messages/message_fields.h"
+#include "platform/json/message_fields.h"
 
 // The result block of a reply: err 0 is success, anything else an error code of the backend.
 struct Common_Ack : msg::Record {

@@ -1,6 +1,6 @@
 #include "net/messages/form_writer.h"
 
-#include "net/messages/json_reader.h"
+#include "platform/json/json_reader.h"
 
 namespace msg {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/messages/message_fields.h"
+#include "platform/json/message_fields.h"
 
 namespace msg {
 

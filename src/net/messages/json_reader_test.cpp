@@ -1,4 +1,4 @@
-#include "net/messages/json_reader.h"
+#include "platform/json/json_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -74,22 +74,22 @@ TEST(JsonReader, LenientConversionsAndRefusals) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
     Row r;
-    std::string error;
-    EXPECT_EQ(msg::ReadJson(c.json, r, &error), c.readable);
-    if (!c.readable) {
-      EXPECT_FALSE(error.empty());
+    auto read = msg::ReadJson(c.json, r);
+    EXPECT_EQ(read.ok(), c.readable);
+    if (!c.readable && !read.ok()) {
+      EXPECT_FALSE(read.error().empty());
     }
   }
 }
 
 TEST(JsonReader, FlatMapTakesOnlyTextValues) {
   auto m = msg::ReadFlatMap(R"({"message":"없는 페이지"})");
-  ASSERT_TRUE(m.has_value());
+  ASSERT_TRUE(m.ok());
   EXPECT_EQ(m->at("message"), "없는 페이지");
-  std::string error;
-  EXPECT_FALSE(msg::ReadFlatMap(R"({"result":{"err":1}})", &error).has_value());
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(msg::ReadFlatMap("<html>", &error).has_value());
+  auto nested = msg::ReadFlatMap(R"({"result":{"err":1}})");
+  ASSERT_FALSE(nested.ok());
+  EXPECT_FALSE(nested.error().empty());
+  EXPECT_FALSE(msg::ReadFlatMap("<html>").ok());
 }
 
 struct Sample_Req : msg::Record {

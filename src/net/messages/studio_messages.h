@@ -11,7 +11,7 @@
 
 #include "net/messages/common_req.h"
 #include "net/messages/default_ack.h"
-#include "net/messages/json_reader.h"
+#include "platform/json/json_reader.h"
 
 // ---- records ----------------------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 
 #include "net/messages/common_req.h"
 #include "net/messages/default_ack.h"
-#include "net/messages/json_reader.h"
+#include "platform/json/json_reader.h"
 
 // What is reported or blocked; the number is sent as the report type and the reason-list type.
 enum class eReportType : int32_t {

@@ -33,11 +33,6 @@ time_t EntryTime() {
 
 constexpr size_t kReadChunk = 64u << 10;
 
-std::nullopt_t Fail(std::string* error, std::string why) {
-  if (error) *error = std::move(why);
-  return std::nullopt;
-}
-
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 struct ArchiveCloser {
@@ -61,19 +56,13 @@ std::string ZipErrorText(zip_error_t* error) {
   return text;
 }
 
-Archive OpenArchive(const std::string& bytes, std::string* error) {
+Result<Archive> OpenArchive(const std::string& bytes) {
   zip_error_t zipError;
   zip_error_init(&zipError);
   Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zipError));
-  if (!source) {
-    Fail(error, "cannot read the archive: " + ZipErrorText(&zipError));
-    return nullptr;
-  }
+  if (!source) return Fail("cannot read the archive: " + ZipErrorText(&zipError));
   Archive archive(zip_open_from_source(source.get(), ZIP_RDONLY | ZIP_CHECKCONS, &zipError));
-  if (!archive) {
-    Fail(error, "the archive is damaged: " + ZipErrorText(&zipError));
-    return nullptr;
-  }
+  if (!archive) return Fail("the archive is damaged: " + ZipErrorText(&zipError));
   source.release();  // the archive owns it now
   zip_error_fini(&zipError);
   return archive;
@@ -82,18 +71,17 @@ Archive OpenArchive(const std::string& bytes, std::string* error) {
 // Reads one entry whole. The declared size is only a promise: it is checked against the limit before
 // reading, and the read stops once past it, so an entry that holds more than it declares is caught
 // instead of filling memory.
-std::optional<std::string> ReadEntry(zip_t* archive, std::string_view name, std::string* error) {
+Result<std::string> ReadEntry(zip_t* archive, std::string_view name) {
   const zip_int64_t index = zip_name_locate(archive, std::string(name).c_str(), 0);
-  if (index < 0) return Fail(error, "the archive lacks the entry " + Quoted(name));
+  if (index < 0) return Fail("the archive lacks the entry " + Quoted(name));
   zip_stat_t stat;
   zip_stat_init(&stat);
   if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
-    return Fail(error, "the entry " + Quoted(name) + " has no size");
-  if (stat.size > AssetBundle::kMaxAssetBytes)
-    return Fail(error, "the entry " + Quoted(name) + " is larger than the limit");
+    return Fail("the entry " + Quoted(name) + " has no size");
+  if (stat.size > AssetBundle::kMaxAssetBytes) return Fail("the entry " + Quoted(name) + " is larger than the limit");
 
   ArchiveFile file(zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0));
-  if (!file) return Fail(error, "cannot open the entry " + Quoted(name) + ": " + zip_strerror(archive));
+  if (!file) return Fail("cannot open the entry " + Quoted(name) + ": " + zip_strerror(archive));
   // Memory follows the bytes actually read, not the size the entry claims.
   std::string bytes;
   while (bytes.size() <= stat.size) {
@@ -101,10 +89,10 @@ std::optional<std::string> ReadEntry(zip_t* archive, std::string_view name, std:
     bytes.resize(have + kReadChunk);
     const zip_int64_t n = zip_fread(file.get(), bytes.data() + have, kReadChunk);
     bytes.resize(have + static_cast<size_t>(std::max<zip_int64_t>(n, 0)));
-    if (n < 0) return Fail(error, "the entry " + Quoted(name) + " is damaged: " + zip_file_strerror(file.get()));
+    if (n < 0) return Fail("the entry " + Quoted(name) + " is damaged: " + zip_file_strerror(file.get()));
     if (n == 0) break;
   }
-  if (bytes.size() != stat.size) return Fail(error, "the entry " + Quoted(name) + " does not match its size");
+  if (bytes.size() != stat.size) return Fail("the entry " + Quoted(name) + " does not match its size");
   return bytes;
 }
 
@@ -113,27 +101,26 @@ struct IndexItem {
   AssetKind kind;
 };
 
-std::optional<std::vector<IndexItem>> ParseIndex(const std::string& text, std::string* error) {
+Result<std::vector<IndexItem>> ParseIndex(const std::string& text) {
   const json index = json::parse(text, nullptr, false);
-  if (index.is_discarded()) return Fail(error, "the index is not JSON");
-  if (!index.is_array()) return Fail(error, "the index is not a list");
+  if (index.is_discarded()) return Fail("the index is not JSON");
+  if (!index.is_array()) return Fail("the index is not a list");
   std::vector<IndexItem> items;
   std::set<std::string> seen;
   for (const json& item : index) {
-    if (!item.is_object()) return Fail(error, "an index entry is not an object");
+    if (!item.is_object()) return Fail("an index entry is not an object");
     const auto name = item.find("name");
     const auto kind = item.find("kind");
     if (name == item.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
-      return Fail(error, "an index entry has no name");
+      return Fail("an index entry has no name");
     const std::string& assetName = name->get_ref<const std::string&>();
     // Archive names end at a NUL byte, so such a name would find another entry.
-    if (assetName.find('\0') != std::string::npos) return Fail(error, "an index entry has a NUL in its name");
-    if (kind == item.end() || !kind->is_string())
-      return Fail(error, "the index entry " + Quoted(assetName) + " has no kind");
+    if (assetName.find('\0') != std::string::npos) return Fail("an index entry has a NUL in its name");
+    if (kind == item.end() || !kind->is_string()) return Fail("the index entry " + Quoted(assetName) + " has no kind");
     const std::optional<AssetKind> assetKind = ParseAssetKind(kind->get_ref<const std::string&>());
-    if (!assetKind) return Fail(error, "the index entry " + Quoted(assetName) + " has an unknown kind");
-    if (assetName == AssetBundle::kIndexEntry) return Fail(error, "the index lists itself as an asset");
-    if (!seen.insert(assetName).second) return Fail(error, "the index names " + Quoted(assetName) + " twice");
+    if (!assetKind) return Fail("the index entry " + Quoted(assetName) + " has an unknown kind");
+    if (assetName == AssetBundle::kIndexEntry) return Fail("the index lists itself as an asset");
+    if (!seen.insert(assetName).second) return Fail("the index names " + Quoted(assetName) + " twice");
     items.push_back({assetName, *assetKind});
   }
   return items;
@@ -153,26 +140,24 @@ std::optional<AssetKind> ParseAssetKind(std::string_view name) {
   return std::nullopt;
 }
 
-std::unique_ptr<AssetBundle> AssetBundle::FromBytes(std::string name, std::string bytes, std::string* error) {
-  Archive archive = OpenArchive(bytes, error);
-  if (!archive) return nullptr;
-  std::optional<std::string> indexText = ReadEntry(archive.get(), kIndexEntry, error);
-  if (!indexText) return nullptr;
-  std::optional<std::vector<IndexItem>> index = ParseIndex(*indexText, error);
-  if (!index) return nullptr;
+Result<std::unique_ptr<AssetBundle>> AssetBundle::FromBytes(std::string name, std::string bytes) {
+  Result<Archive> opened = OpenArchive(bytes);
+  if (!opened) return Fail(opened.error());
+  Archive archive = std::move(opened).value();
+  Result<std::string> indexText = ReadEntry(archive.get(), kIndexEntry);
+  if (!indexText) return Fail(indexText.error());
+  Result<std::vector<IndexItem>> index = ParseIndex(*indexText);
+  if (!index) return Fail(index.error());
 
   auto bundle = std::unique_ptr<AssetBundle>(new AssetBundle());
   bundle->name_ = std::move(name);
   size_t total = 0;
   for (IndexItem& item : *index) {
-    std::optional<std::string> assetBytes = ReadEntry(archive.get(), item.name, error);
-    if (!assetBytes) return nullptr;
+    Result<std::string> assetBytes = ReadEntry(archive.get(), item.name);
+    if (!assetBytes) return Fail(assetBytes.error());
     // Entries of one archive may share their data, so the sum is bounded as well as each entry.
     total += assetBytes->size();
-    if (total > kMaxBundleBytes) {
-      Fail(error, "the bundle is larger than the limit");
-      return nullptr;
-    }
+    if (total > kMaxBundleBytes) return Fail("the bundle is larger than the limit");
     bundle->entries_[item.name] = Entry{item.kind, std::move(*assetBytes)};
     bundle->order_.push_back(std::move(item.name));
   }
@@ -207,36 +192,36 @@ void AssetBundleWriter::Add(std::string assetName, AssetKind kind, std::string b
   items_.push_back({std::move(assetName), kind, std::move(bytes)});
 }
 
-std::optional<std::string> AssetBundleWriter::Finish(std::string* error) const {
+Result<std::string> AssetBundleWriter::Finish() const {
   // Refuse here what the reader would refuse, so a built bundle always loads.
   json index = json::array();
   std::set<std::string_view> seen;
   for (const Item& item : items_) {
-    if (item.name.empty()) return Fail(error, "an asset has no name");
-    if (item.name.find('\0') != std::string::npos) return Fail(error, "an asset has a NUL in its name");
-    if (item.name == AssetBundle::kIndexEntry) return Fail(error, "an asset takes the index's name");
-    if (!seen.insert(item.name).second) return Fail(error, "the asset " + Quoted(item.name) + " is added twice");
+    if (item.name.empty()) return Fail("an asset has no name");
+    if (item.name.find('\0') != std::string::npos) return Fail("an asset has a NUL in its name");
+    if (item.name == AssetBundle::kIndexEntry) return Fail("an asset takes the index's name");
+    if (!seen.insert(item.name).second) return Fail("the asset " + Quoted(item.name) + " is added twice");
     if (item.bytes.size() > AssetBundle::kMaxAssetBytes)
-      return Fail(error, "the asset " + Quoted(item.name) + " is larger than the limit");
+      return Fail("the asset " + Quoted(item.name) + " is larger than the limit");
     index.push_back({{"name", item.name}, {"kind", AssetKindName(item.kind)}});
   }
   std::string indexText;
   try {
     indexText = index.dump();
   } catch (const json::exception&) {
-    return Fail(error, "asset names must be UTF-8");
+    return Fail("asset names must be UTF-8");
   }
 
   zip_error_t zipError;
   zip_error_init(&zipError);
   Source target(zip_source_buffer_create(nullptr, 0, 0, &zipError));
-  if (!target) return Fail(error, "cannot make the archive: " + ZipErrorText(&zipError));
+  if (!target) return Fail("cannot make the archive: " + ZipErrorText(&zipError));
   // The archive frees its source when closed; the extra reference keeps the written bytes readable.
   zip_source_keep(target.get());
   zip_t* archive = zip_open_from_source(target.get(), ZIP_TRUNCATE, &zipError);
   if (!archive) {
     zip_source_free(target.get());  // the reference the archive did not take
-    return Fail(error, "cannot make the archive: " + ZipErrorText(&zipError));
+    return Fail("cannot make the archive: " + ZipErrorText(&zipError));
   }
   zip_error_fini(&zipError);
 
@@ -256,22 +241,22 @@ std::optional<std::string> AssetBundleWriter::Finish(std::string* error) const {
   if (!added) {
     std::string why = zip_strerror(archive);
     zip_discard(archive);
-    return Fail(error, "cannot add to the archive: " + why);
+    return Fail("cannot add to the archive: " + why);
   }
   if (zip_close(archive) != 0) {
     std::string why = zip_strerror(archive);
     zip_discard(archive);
-    return Fail(error, "cannot write the archive: " + why);
+    return Fail("cannot write the archive: " + why);
   }
 
   zip_stat_t stat;
   zip_stat_init(&stat);
   if (zip_source_stat(target.get(), &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || zip_source_open(target.get()) != 0)
-    return Fail(error, "cannot read the written archive");
+    return Fail("cannot read the written archive");
   std::string out(static_cast<size_t>(stat.size), '\0');
   const zip_int64_t n = zip_source_read(target.get(), out.data(), out.size());
   zip_source_close(target.get());
-  if (n < 0 || static_cast<zip_uint64_t>(n) != stat.size) return Fail(error, "cannot read the written archive");
+  if (n < 0 || static_cast<zip_uint64_t>(n) != stat.size) return Fail("cannot read the written archive");
   return out;
 }
 

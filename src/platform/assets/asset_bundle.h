@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/result.h"
+
 namespace platform {
 
 // What a named asset of a bundle holds. Templates carry no bytes: the view classes are compiled into
@@ -26,7 +28,7 @@ class AssetBundle {
   // Entries of a damaged archive may share their data, so the sum of all assets is bounded too.
   static constexpr size_t kMaxBundleBytes = 256u << 20;
 
-  static std::unique_ptr<AssetBundle> FromBytes(std::string name, std::string bytes, std::string* error = nullptr);
+  static Result<std::unique_ptr<AssetBundle>> FromBytes(std::string name, std::string bytes);
 
   const std::string& name() const { return name_; }
   bool Contains(const std::string& assetName) const;
@@ -54,8 +56,8 @@ class AssetBundle {
 class AssetBundleWriter {
  public:
   void Add(std::string assetName, AssetKind kind, std::string bytes = {});
-  // The zip archive with its index; nothing when the archive could not be written.
-  std::optional<std::string> Finish(std::string* error = nullptr) const;
+  // The zip archive with its index; an error when the archive could not be written.
+  Result<std::string> Finish() const;
 
  private:
   struct Item {

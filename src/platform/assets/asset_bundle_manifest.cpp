@@ -8,32 +8,27 @@ namespace {
 
 using json = nlohmann::json;
 
-std::nullopt_t Fail(std::string* error, std::string why) {
-  if (error) *error = std::move(why);
-  return std::nullopt;
-}
-
 }  // namespace
 
-std::optional<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view bytes, std::string* error) {
+Result<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view bytes) {
   const json root = json::parse(bytes, nullptr, false);
-  if (root.is_discarded()) return Fail(error, "the manifest is not JSON");
-  if (!root.is_object()) return Fail(error, "the manifest is not an object");
+  if (root.is_discarded()) return Fail("the manifest is not JSON");
+  if (!root.is_object()) return Fail("the manifest is not an object");
   AssetBundleManifest manifest;
   const auto bundles = root.find("bundles");
   if (bundles == root.end() || bundles->is_null()) return manifest;
-  if (!bundles->is_array()) return Fail(error, "the manifest's bundles are not a list");
+  if (!bundles->is_array()) return Fail("the manifest's bundles are not a list");
   for (const json& bundle : *bundles) {
-    if (!bundle.is_object()) return Fail(error, "a manifest entry is not an object");
+    if (!bundle.is_object()) return Fail("a manifest entry is not an object");
     const auto name = bundle.find("name");
     if (name == bundle.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
-      return Fail(error, "a manifest entry has no name");
+      return Fail("a manifest entry has no name");
     const std::string& bundleName = name->get_ref<const std::string&>();
     const auto hashText = bundle.find("hash");
     std::optional<Hash128> hash;
     if (hashText != bundle.end() && hashText->is_string())
       hash = Hash128::Parse(hashText->get_ref<const std::string&>());
-    if (!hash) return Fail(error, "the manifest entry \"" + bundleName + "\" has no 32-digit hex hash");
+    if (!hash) return Fail("the manifest entry \"" + bundleName + "\" has no 32-digit hex hash");
     manifest.Add(bundleName, *hash);
   }
   return manifest;

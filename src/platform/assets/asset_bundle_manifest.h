@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/assets/hash128.h"
+#include "platform/base/result.h"
 
 namespace platform {
 
@@ -22,9 +23,9 @@ class AssetBundleManifest {
     Hash128 hash;
   };
 
-  // Nothing (with a reason) for bytes that are not a manifest: malformed JSON, an entry without a
-  // name, or a hash that is not 32 hex digits.
-  static std::optional<AssetBundleManifest> Parse(std::string_view bytes, std::string* error = nullptr);
+  // An error for bytes that are not a manifest: malformed JSON, an entry without a name, or a hash that
+  // is not 32 hex digits.
+  static Result<AssetBundleManifest> Parse(std::string_view bytes);
   std::string Serialize() const;
 
   void Add(std::string name, Hash128 hash) { entries_.push_back({std::move(name), hash}); }

@@ -16,9 +16,8 @@ TEST(AssetBundleManifestTest, KeepsEntriesInOrderWithDuplicates) {
                            kHashB + R"("},
       {"name":"texts","hash":")" +
                            kHashB + R"(","size":12}]})";
-  std::string error;
-  std::optional<AssetBundleManifest> manifest = AssetBundleManifest::Parse(text, &error);
-  ASSERT_TRUE(manifest.has_value()) << error;
+  Result<AssetBundleManifest> manifest = AssetBundleManifest::Parse(text);
+  ASSERT_TRUE(manifest.ok()) << manifest.error();
   const std::vector<AssetBundleManifest::Entry>& entries = manifest->entries();
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].name, "texts");
@@ -33,8 +32,8 @@ TEST(AssetBundleManifestTest, SerializeReadsBack) {
   manifest.Add("번들", *Hash128::Parse(kHashA));
   manifest.Add("b", *Hash128::Parse(kHashB));
   manifest.Add("번들", *Hash128::Parse(kHashB));
-  std::optional<AssetBundleManifest> back = AssetBundleManifest::Parse(manifest.Serialize());
-  ASSERT_TRUE(back.has_value());
+  Result<AssetBundleManifest> back = AssetBundleManifest::Parse(manifest.Serialize());
+  ASSERT_TRUE(back.ok());
   ASSERT_EQ(back->entries().size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(back->entries()[i].name, manifest.entries()[i].name);
@@ -44,8 +43,8 @@ TEST(AssetBundleManifestTest, SerializeReadsBack) {
 
 TEST(AssetBundleManifestTest, ManifestWithoutBundlesListsNone) {
   for (const char* text : {"{}", R"({"bundles":[]})", R"({"bundles":null})"}) {
-    std::optional<AssetBundleManifest> manifest = AssetBundleManifest::Parse(text);
-    ASSERT_TRUE(manifest.has_value()) << text;
+    Result<AssetBundleManifest> manifest = AssetBundleManifest::Parse(text);
+    ASSERT_TRUE(manifest.ok()) << text;
     EXPECT_TRUE(manifest->entries().empty());
   }
 }
@@ -74,9 +73,9 @@ TEST(AssetBundleManifestTest, RefusesBytesThatAreNotAManifest) {
   };
   for (const std::string& text : bad) {
     SCOPED_TRACE(text);
-    std::string error;
-    EXPECT_FALSE(AssetBundleManifest::Parse(text, &error).has_value());
-    EXPECT_FALSE(error.empty());
+    Result<AssetBundleManifest> manifest = AssetBundleManifest::Parse(text);
+    ASSERT_FALSE(manifest.ok());
+    EXPECT_FALSE(manifest.error().empty());
   }
 }
 

@@ -91,10 +91,16 @@ std::string HandMadeZip(const std::vector<RawEntry>& entries) {
 const std::string kIndex(AssetBundle::kIndexEntry);
 
 std::string Build(AssetBundleWriter& writer) {
-  std::string error;
-  std::optional<std::string> bytes = writer.Finish(&error);
-  EXPECT_TRUE(bytes.has_value()) << error;
+  Result<std::string> bytes = writer.Finish();
+  EXPECT_TRUE(bytes.ok()) << bytes.error();
   return bytes.value_or("");
+}
+
+// The bundle the bytes hold; null (and a failed check that says why) when they hold none.
+std::unique_ptr<AssetBundle> Loaded(std::string name, std::string bytes) {
+  Result<std::unique_ptr<AssetBundle>> read = AssetBundle::FromBytes(std::move(name), std::move(bytes));
+  EXPECT_TRUE(read.ok()) << read.error();
+  return read.ok() ? std::move(read).value() : nullptr;
 }
 
 // ---- Kinds ----
@@ -120,9 +126,8 @@ TEST(AssetBundleTest, WrittenBundleReadsBackInIndexOrderWithKindsAndBytes) {
   writer.Add("AssetBundleManifest", AssetKind::Manifest, "{}");
   writer.Add("한글 이름", AssetKind::Bytes, "");
 
-  std::string error;
-  std::unique_ptr<AssetBundle> bundle = AssetBundle::FromBytes("texts", Build(writer), &error);
-  ASSERT_TRUE(bundle) << error;
+  std::unique_ptr<AssetBundle> bundle = Loaded("texts", Build(writer));
+  ASSERT_TRUE(bundle);
   EXPECT_EQ(bundle->name(), "texts");
   EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"zeta", "UI_Page_World_Home", "icon.png",
                                                                   "folder/data", "AssetBundleManifest", "한글 이름"}));
@@ -143,7 +148,7 @@ TEST(AssetBundleTest, WrittenBundleReadsBackInIndexOrderWithKindsAndBytes) {
 
 TEST(AssetBundleTest, EmptyBundleReadsBackEmpty) {
   AssetBundleWriter writer;
-  std::unique_ptr<AssetBundle> bundle = AssetBundle::FromBytes("empty", Build(writer));
+  std::unique_ptr<AssetBundle> bundle = Loaded("empty", Build(writer));
   ASSERT_TRUE(bundle);
   EXPECT_TRUE(bundle->GetAllAssetNames().empty());
 }
@@ -178,7 +183,7 @@ TEST(AssetBundleTest, UnloadLeavesNothingToLoad) {
   for (bool unloadAll : {false, true}) {
     AssetBundleWriter writer;
     writer.Add("a", AssetKind::Text, "alpha");
-    std::unique_ptr<AssetBundle> bundle = AssetBundle::FromBytes("b", Build(writer));
+    std::unique_ptr<AssetBundle> bundle = Loaded("b", Build(writer));
     ASSERT_TRUE(bundle);
     bundle->Unload(unloadAll);
     EXPECT_TRUE(bundle->unloaded());
@@ -206,9 +211,9 @@ TEST(AssetBundleWriterTest, RefusesWhatTheReaderWouldRefuse) {
     SCOPED_TRACE(c.why);
     AssetBundleWriter writer;
     for (const std::string& name : c.names) writer.Add(name, AssetKind::Bytes, std::string(c.size, 'x'));
-    std::string error;
-    EXPECT_FALSE(writer.Finish(&error).has_value());
-    EXPECT_FALSE(error.empty());
+    Result<std::string> bytes = writer.Finish();
+    ASSERT_FALSE(bytes.ok());
+    EXPECT_FALSE(bytes.error().empty());
   }
 }
 
@@ -216,10 +221,9 @@ TEST(AssetBundleWriterTest, RefusesWhatTheReaderWouldRefuse) {
 
 TEST(AssetBundleTest, HandMadeArchiveWithAGoodIndexLoads) {
   // Guards the hand-made archives below: a refusal there is about what they break, not their format.
-  std::string error;
-  std::unique_ptr<AssetBundle> bundle = AssetBundle::FromBytes(
-      "b", HandMadeZip({{kIndex, R"([{"name":"a","kind":"text"}])"}, {"a", "alpha"}, {"unlisted", "ignored"}}), &error);
-  ASSERT_TRUE(bundle) << error;
+  std::unique_ptr<AssetBundle> bundle =
+      Loaded("b", HandMadeZip({{kIndex, R"([{"name":"a","kind":"text"}])"}, {"a", "alpha"}, {"unlisted", "ignored"}}));
+  ASSERT_TRUE(bundle);
   EXPECT_EQ(bundle->GetAllAssetNames(), std::vector<std::string>{"a"});
   EXPECT_EQ(bundle->LoadBytes("a"), "alpha");
 }
@@ -263,31 +267,28 @@ TEST(AssetBundleTest, RefusesArchivesThatAreNotSoundBundles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    std::string error;
-    EXPECT_EQ(AssetBundle::FromBytes("b", c.bytes, &error), nullptr);
-    EXPECT_FALSE(error.empty());
-    EXPECT_NE(error.find(c.errorMentions), std::string::npos) << error;
+    Result<std::unique_ptr<AssetBundle>> read = AssetBundle::FromBytes("b", c.bytes);
+    ASSERT_FALSE(read.ok());
+    EXPECT_FALSE(read.error().empty());
+    EXPECT_NE(read.error().find(c.errorMentions), std::string::npos) << read.error();
   }
 }
 
 TEST(AssetBundleTest, EntryOverTheLimitIsRefusedBeforeItIsRead) {
   // Declared sizes are read from the archive's directory; the limit applies before any data is read,
   // whatever the data behind it.
-  std::string error;
-  EXPECT_EQ(AssetBundle::FromBytes("b",
-                                   HandMadeZip({{kIndex, R"([{"name":"a","kind":"bytes"}])"},
-                                                {"a", "tiny", uint32_t{AssetBundle::kMaxAssetBytes + 1}}}),
-                                   &error),
-            nullptr);
-  EXPECT_NE(error.find("limit"), std::string::npos) << error;
+  Result<std::unique_ptr<AssetBundle>> read =
+      AssetBundle::FromBytes("b", HandMadeZip({{kIndex, R"([{"name":"a","kind":"bytes"}])"},
+                                               {"a", "tiny", uint32_t{AssetBundle::kMaxAssetBytes + 1}}}));
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.error().find("limit"), std::string::npos) << read.error();
 }
 
 TEST(AssetBundleTest, EntryAtTheLimitLoads) {
   AssetBundleWriter writer;
   writer.Add("big", AssetKind::Bytes, std::string(AssetBundle::kMaxAssetBytes, '\0'));
-  std::string error;
-  std::unique_ptr<AssetBundle> bundle = AssetBundle::FromBytes("b", Build(writer), &error);
-  ASSERT_TRUE(bundle) << error;
+  std::unique_ptr<AssetBundle> bundle = Loaded("b", Build(writer));
+  ASSERT_TRUE(bundle);
   EXPECT_EQ(bundle->LoadBytes("big")->size(), AssetBundle::kMaxAssetBytes);
 }
 

@@ -41,6 +41,9 @@ class [[nodiscard]] Result {
     return ok() ? value() : static_cast<T>(std::forward<U>(fallback));
   }
 
+  // Holds a value equal to v; an error equals no value.
+  friend bool operator==(const Result& r, const T& v) { return r.ok() && r.value() == v; }
+
  private:
   std::variant<T, Error> state_;
 };

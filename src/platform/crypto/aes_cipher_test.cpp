@@ -43,19 +43,20 @@ TEST(AesCipherTest, EcbOfTextsMatchesOpenSsl) {
 }
 
 TEST(AesCipherTest, EcbRefusesBadKeysLengthsAndPadding) {
-  std::string error;
-  EXPECT_FALSE(AesCipher::EncryptEcb("short", "x", &error));
-  EXPECT_NE(error.find("32 bytes"), std::string::npos);
+  auto shortKey = AesCipher::EncryptEcb("short", "x");
+  ASSERT_FALSE(shortKey);
+  EXPECT_NE(shortKey.error().find("32 bytes"), std::string::npos);
 
   const std::string sealed = *AesCipher::EncryptEcb(kKey, "hello");
-  EXPECT_FALSE(AesCipher::DecryptEcb(kKey, sealed.substr(0, 15), &error));
-  EXPECT_FALSE(AesCipher::DecryptEcb(kKey, "", &error));
+  EXPECT_FALSE(AesCipher::DecryptEcb(kKey, sealed.substr(0, 15)));
+  EXPECT_FALSE(AesCipher::DecryptEcb(kKey, ""));
 
   // A last block that deciphers to bytes which are no PKCS#7 padding.
   std::string badPadding = *AesCipher::EncryptEcb(kKey, std::string(16, 'a'));
   badPadding.resize(16);
-  EXPECT_FALSE(AesCipher::DecryptEcb(kKey, badPadding, &error));
-  EXPECT_EQ(error, "bad padding");
+  auto padding = AesCipher::DecryptEcb(kKey, badPadding);
+  ASSERT_FALSE(padding);
+  EXPECT_EQ(padding.error(), "bad padding");
 }
 
 TEST(AesCipherTest, GcmRoundTripsWithAFreshNonceEachTime) {
@@ -76,10 +77,10 @@ TEST(AesCipherTest, GcmDetectsEveryChangedByteAndAnotherKey) {
     changed[i] = static_cast<char>(changed[i] ^ 0x01);
     EXPECT_FALSE(AesCipher::Open(kKey, changed)) << "byte " << i;
   }
-  std::string error;
-  EXPECT_FALSE(AesCipher::Open("fedcba9876543210fedcba9876543210", sealed, &error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(AesCipher::Open(kKey, sealed.substr(0, 27), &error));
+  auto otherKey = AesCipher::Open("fedcba9876543210fedcba9876543210", sealed);
+  ASSERT_FALSE(otherKey);
+  EXPECT_FALSE(otherKey.error().empty());
+  EXPECT_FALSE(AesCipher::Open(kKey, sealed.substr(0, 27)));
   EXPECT_FALSE(AesCipher::Open(kKey, sealed.substr(0, sealed.size() - 1)));
 }
 

@@ -17,11 +17,6 @@ constexpr std::array<int8_t, 256> MakeReverse() {
 }
 constexpr std::array<int8_t, 256> kReverse = MakeReverse();
 
-std::nullopt_t Fail(std::string* error, const char* why) {
-  if (error) *error = why;
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::string Base64::Encode(std::string_view bytes) {
@@ -49,8 +44,8 @@ std::string Base64::Encode(std::string_view bytes) {
   return out;
 }
 
-std::optional<std::string> Base64::Decode(std::string_view text, std::string* error) {
-  if (text.size() % 4 != 0) return Fail(error, "Base64 text length is not a multiple of 4");
+Result<std::string> Base64::Decode(std::string_view text) {
+  if (text.size() % 4 != 0) return Fail("Base64 text length is not a multiple of 4");
   size_t padding = 0;
   if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
   std::string out;
@@ -67,14 +62,14 @@ std::optional<std::string> Base64::Decode(std::string_view text, std::string* er
         continue;
       }
       const int8_t v = kReverse[c];
-      if (v < 0) return Fail(error, c == '=' ? "Base64 padding in the middle of the text" : "not a Base64 character");
+      if (v < 0) return Fail(c == '=' ? "Base64 padding in the middle of the text" : "not a Base64 character");
       n = n << 6 | static_cast<uint32_t>(v);
     }
     out += static_cast<char>(n >> 16 & 0xFF);
     if (pad < 2) out += static_cast<char>(n >> 8 & 0xFF);
     if (pad < 1) out += static_cast<char>(n & 0xFF);
     if ((pad == 1 && (n & 0xFF) != 0) || (pad == 2 && (n & 0xFFFF) != 0))
-      return Fail(error, "Base64 text has unused bits set");
+      return Fail("Base64 text has unused bits set");
   }
   return out;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/base/result.h"
 
 namespace platform::crypto {
 
@@ -11,8 +12,8 @@ class Base64 {
  public:
   static std::string Encode(std::string_view bytes);
   // Strict: the length is a multiple of four, only alphabet characters, padding only at the end and unused
-  // bits zero. Nothing for any other text, with the reason in error.
-  static std::optional<std::string> Decode(std::string_view text, std::string* error = nullptr);
+  // bits zero. An error that says why for any other text.
+  static Result<std::string> Decode(std::string_view text);
 };
 
 }  // namespace platform::crypto

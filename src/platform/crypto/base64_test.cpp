@@ -48,9 +48,9 @@ TEST(Base64Test, RefusesTextThatIsNotStrictBase64) {
   };
   for (const char* text : bad) {
     SCOPED_TRACE(text);
-    std::string error;
-    EXPECT_FALSE(Base64::Decode(text, &error).has_value());
-    EXPECT_FALSE(error.empty());
+    auto decoded = Base64::Decode(text);
+    ASSERT_FALSE(decoded.ok());
+    EXPECT_FALSE(decoded.error().empty());
   }
 }
 

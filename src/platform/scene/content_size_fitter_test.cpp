@@ -67,9 +67,9 @@ TEST_F(ContentSizeFitterTest, StretchedAnchorsAndHeightAreFittedToo) {
 TEST_F(ContentSizeFitterTest, ANewMeasurerMeasuresAgainAndNoneMeansTheFixedOne) {
   Frame();
   EXPECT_FLOAT_EQ(label_->transform().sizeDelta.x, 65);
-  std::string why;
-  auto font = text::FontTextMeasurer::OpenKoreanFont(&why);
-  ASSERT_NE(font, nullptr) << why;
+  auto opened = text::FontTextMeasurer::OpenKoreanFont();
+  ASSERT_TRUE(opened.ok()) << opened.error();
+  std::unique_ptr<text::FontTextMeasurer> font = std::move(opened).value();
   const float fontWidth = font->Measure("가나 ab", 20).width;
   runtime_.SetTextMeasurer(std::move(font));
   Frame();

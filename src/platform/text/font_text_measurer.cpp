@@ -87,11 +87,8 @@ std::filesystem::path FontTextMeasurer::FindKoreanFont() {
   return {};
 }
 
-std::unique_ptr<FontTextMeasurer> FontTextMeasurer::Open(const std::filesystem::path& file, std::string* why) {
-  auto fail = [why, &file](const std::string& what) -> std::unique_ptr<FontTextMeasurer> {
-    if (why) *why = Reason(file, what);
-    return nullptr;
-  };
+Result<std::unique_ptr<FontTextMeasurer>> FontTextMeasurer::Open(const std::filesystem::path& file) {
+  auto fail = [&file](const std::string& what) { return Fail(Reason(file, what)); };
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return fail("no such file");
   auto impl = std::make_unique<Impl>();
@@ -108,17 +105,14 @@ std::unique_ptr<FontTextMeasurer> FontTextMeasurer::Open(const std::filesystem::
   return std::unique_ptr<FontTextMeasurer>(new FontTextMeasurer(std::move(impl)));
 }
 
-std::unique_ptr<FontTextMeasurer> FontTextMeasurer::OpenKoreanFont(std::string* why) {
+Result<std::unique_ptr<FontTextMeasurer>> FontTextMeasurer::OpenKoreanFont() {
   const std::filesystem::path file = FindKoreanFont();
   if (file.empty()) {
-    if (why) {
-      *why = "no Korean font found (looked for";
-      for (const auto& f : KnownKoreanFonts()) *why += " " + f.string();
-      *why += std::string("); install the package ") + kKoreanFontPackage;
-    }
-    return nullptr;
+    std::string why = "no Korean font found (looked for";
+    for (const auto& f : KnownKoreanFonts()) why += " " + f.string();
+    return Fail(why + "); install the package " + kKoreanFontPackage);
   }
-  return Open(file, why);
+  return Open(file);
 }
 
 const std::filesystem::path& FontTextMeasurer::file() const { return impl_->file; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/result.h"
 #include "platform/text/text_measurer.h"
 
 namespace platform::text {
@@ -23,10 +24,10 @@ class FontTextMeasurer : public TextMeasurer {
   // The first of them present on this machine; empty when none is.
   static std::filesystem::path FindKoreanFont();
 
-  // Null, with the reason in why, when the file is missing, is no font FreeType reads, or is not scalable.
-  static std::unique_ptr<FontTextMeasurer> Open(const std::filesystem::path& file, std::string* why = nullptr);
-  // The first Korean font found; when none is, the reason names the package to install.
-  static std::unique_ptr<FontTextMeasurer> OpenKoreanFont(std::string* why = nullptr);
+  // An error that says why when the file is missing, is no font FreeType reads, or is not scalable.
+  static Result<std::unique_ptr<FontTextMeasurer>> Open(const std::filesystem::path& file);
+  // The first Korean font found; when none is, the error names the package to install.
+  static Result<std::unique_ptr<FontTextMeasurer>> OpenKoreanFont();
 
   ~FontTextMeasurer() override;
   FontTextMeasurer(const FontTextMeasurer&) = delete;

@@ -14,10 +14,9 @@ namespace {
 // The real font must be installed (scripts/setup does it); a machine without it fails here, saying which
 // package is missing.
 std::unique_ptr<FontTextMeasurer> OpenFont() {
-  std::string why;
-  auto font = FontTextMeasurer::OpenKoreanFont(&why);
-  EXPECT_NE(font, nullptr) << why;
-  return font;
+  auto font = FontTextMeasurer::OpenKoreanFont();
+  EXPECT_TRUE(font.ok()) << font.error();
+  return font.ok() ? std::move(font).value() : nullptr;
 }
 
 TEST(FontTextMeasurerTest, HangulIsWiderThanLatinAndWidthGrowsWithTheSize) {
@@ -93,8 +92,9 @@ TEST(FontTextMeasurerTest, AFileThatIsNoFontIsAClearError) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string why;
-    EXPECT_EQ(FontTextMeasurer::Open(c.file, &why), nullptr);
+    auto font = FontTextMeasurer::Open(c.file);
+    ASSERT_FALSE(font.ok());
+    const std::string& why = font.error();
     EXPECT_NE(why.find(c.reason), std::string::npos) << why;
     EXPECT_NE(why.find(c.file.string()), std::string::npos) << why;
   }

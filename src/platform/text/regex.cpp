@@ -15,18 +15,15 @@ Regex::Regex(Regex&&) noexcept = default;
 Regex& Regex::operator=(Regex&&) noexcept = default;
 Regex::~Regex() = default;
 
-std::optional<Regex> Regex::Compile(std::string_view pattern, std::string* error) {
+Result<Regex> Regex::Compile(std::string_view pattern) {
   int errorCode = 0;
   PCRE2_SIZE errorOffset = 0;
   pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
                                    PCRE2_UTF | PCRE2_UCP | PCRE2_DOLLAR_ENDONLY, &errorCode, &errorOffset, nullptr);
   if (!code) {
-    if (error) {
-      PCRE2_UCHAR message[256];
-      pcre2_get_error_message(errorCode, message, sizeof message);
-      *error = std::string(reinterpret_cast<const char*>(message)) + " at offset " + std::to_string(errorOffset);
-    }
-    return std::nullopt;
+    PCRE2_UCHAR message[256];
+    pcre2_get_error_message(errorCode, message, sizeof message);
+    return Fail(std::string(reinterpret_cast<const char*>(message)) + " at offset " + std::to_string(errorOffset));
   }
   auto owned = std::make_unique<Code>();
   owned->code = code;

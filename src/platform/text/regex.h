@@ -1,9 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/base/result.h"
 
 namespace platform::text {
 
@@ -11,8 +12,8 @@ namespace platform::text {
 // match Hangul and other scripts as well as ASCII; "$" matches only at the very end of the subject.
 class Regex {
  public:
-  // Nothing when the pattern does not compile; error says why.
-  static std::optional<Regex> Compile(std::string_view pattern, std::string* error = nullptr);
+  // An error that says why when the pattern does not compile.
+  static Result<Regex> Compile(std::string_view pattern);
 
   Regex(Regex&&) noexcept;
   Regex& operator=(Regex&&) noexcept;

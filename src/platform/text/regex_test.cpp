@@ -22,9 +22,9 @@ TEST(RegexTest, DollarIsTheVeryEnd) {
 }
 
 TEST(RegexTest, BadPatternsAndBadSubjectsAreAnswersNotFaults) {
-  std::string error;
-  EXPECT_FALSE(Regex::Compile("([a-", &error));
-  EXPECT_FALSE(error.empty());
+  auto broken = Regex::Compile("([a-");
+  ASSERT_FALSE(broken);
+  EXPECT_FALSE(broken.error().empty());
 
   auto any = Regex::Compile(".");
   ASSERT_TRUE(any);

@@ -466,8 +466,10 @@ void ChromiumWebView::KeepCapture() {
 void ChromiumWebView::TakeCapture(std::function<void(std::optional<std::string>)> done) {
   // The whole viewport at its own size: the browser's own scaling of a picture lays the page out
   // again at the smaller size now and then, so the picture is made smaller here.
-  SendToTab("Page.captureScreenshot", {{"format", "png"}},
-            Guard([done](const DevToolsReply& shot) { done(crypto::Base64::Decode(TextOf(shot.result, "data"))); }));
+  SendToTab("Page.captureScreenshot", {{"format", "png"}}, Guard([done](const DevToolsReply& shot) {
+              Result<std::string> png = crypto::Base64::Decode(TextOf(shot.result, "data"));
+              done(png ? std::optional<std::string>(std::move(png).value()) : std::nullopt);
+            }));
 }
 
 void ChromiumWebView::OnEvent(const DevToolsEvent& event) {

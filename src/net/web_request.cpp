@@ -1,5 +1,6 @@
-#include "core/webview/web_request.h"
+#include "net/web_request.h"
 
+#include "platform/http/download_outcome.h"
 #include "platform/runtime/runtime.h"
 
 platform::Task<WireResponse> WebRequest::Get(const std::string& url, double timeoutSeconds) {
@@ -24,13 +25,6 @@ platform::Subject<WebRequest::Finished>& WebRequest::OnFinished() {
   return finished;
 }
 
-bool WebRequest::Failed(const WireResponse& response) {
-  return response.outcome != WireResponse::Outcome::Response || response.status >= 400;
-}
+bool WebRequest::Failed(const WireResponse& response) { return platform::DownloadFailed(response); }
 
-std::string WebRequest::ErrorText(const WireResponse& response) {
-  if (response.outcome != WireResponse::Outcome::Response) {
-    return response.error.empty() ? std::string(platform::OutcomeName(response.outcome)) : response.error;
-  }
-  return "HTTP/1.1 " + std::to_string(response.status) + (response.reason.empty() ? "" : " " + response.reason);
-}
+std::string WebRequest::ErrorText(const WireResponse& response) { return platform::DownloadErrorText(response); }

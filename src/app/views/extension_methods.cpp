@@ -1,4 +1,4 @@
-#include "core/utilities/extension_methods.h"
+#include "app/views/extension_methods.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "core/tables/table_writer.h"
+#include "platform/tables/table_writer.h"
 
 void TableWriter::WriteInt32(int32_t v) {
   const auto u = static_cast<uint32_t>(v);

@@ -1,8 +1,8 @@
-#include "core/tables/table_reader.h"
+#include "platform/tables/table_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "core/tables/table_writer.h"
+#include "platform/tables/table_writer.h"
 
 namespace {
 

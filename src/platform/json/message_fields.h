@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/messages/for_each.h"
+#include "platform/json/for_each.h"
 
 namespace msg {
 

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "net/messages/message_fields.h"
+#include "platform/base/result.h"
+#include "platform/json/message_fields.h"
 
 // The ad unit ids of this deployment, read once by the ads agent from the asset "AdUnitSettings" (a JSON
 // document). A field the document leaves out keeps its default below.
@@ -33,6 +34,6 @@ struct AdUnitSettings : msg::Record {
 
   // The record of the asset; the defaults (and a logged error) when the asset is missing or unreadable.
   static AdUnitSettings Load();
-  // The document read onto the defaults; the defaults when it cannot be read (the reason goes to error).
-  static AdUnitSettings Parse(std::string_view text, std::string* error = nullptr);
+  // The document read onto the defaults; an error when it cannot be read.
+  static platform::Result<AdUnitSettings> Parse(std::string_view text);
 };

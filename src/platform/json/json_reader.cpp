@@ -1,4 +1,4 @@
-#include "net/messages/json_reader.h"
+#include "platform/json/json_reader.h"
 
 #include <cmath>
 #include <limits>
@@ -176,20 +176,19 @@ class ObjectWriter final : public FieldVisitor {
 
 }  // namespace
 
-bool ReadJson(std::string_view text, Record& into, std::string* error) {
+platform::Result<void> ReadJson(std::string_view text, Record& into) {
   try {
     json j = json::parse(text);
     if (!j.is_object()) Fail("the reply is not a JSON object");
     ObjectReader reader(j);
     into.VisitFields(reader);
-    return true;
+    return platform::Done{};
   } catch (const std::exception& e) {
-    if (error) *error = e.what();
-    return false;
+    return platform::Fail(e.what());
   }
 }
 
-std::optional<std::map<std::string, std::string>> ReadFlatMap(std::string_view text, std::string* error) {
+platform::Result<std::map<std::string, std::string>> ReadFlatMap(std::string_view text) {
   try {
     json j = json::parse(text);
     if (!j.is_object()) Fail("the reply is not a JSON object");
@@ -204,8 +203,7 @@ std::optional<std::map<std::string, std::string>> ReadFlatMap(std::string_view t
     }
     return out;
   } catch (const std::exception& e) {
-    if (error) *error = e.what();
-    return std::nullopt;
+    return platform::Fail(e.what());
   }
 }
 

@@ -1,4 +1,4 @@
-#include "core/world/singleton_base.h"
+#include "app/host/singleton_base.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/tables/table_reader.h"
+#include "platform/tables/table_reader.h"
 
 #include "platform/text/utf16.h"
 
