@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/host/game_manager.h"
+#include "core/boot/request_layer_links.h"
 #include "app/popups/ui_popup_common_embedded.h"
 #include "net/http_connector.h"
 #include "testing/test_host.h"
@@ -169,7 +170,7 @@ TEST_F(BackendConnectorTest, FaultsUnderLoadEndEveryRequestOnceInOrder) {
   }
   host_.RunFrames(1);
   HttpConnector::UnInitialize();
-  HttpConnector::Initialize(&host_.host());
+  LinkRequestLayer(host_.host());
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   host_.WaitFor([] { return false; }, 0.3);
   EXPECT_FALSE(late);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/host/game_manager.h"
+#include "core/boot/request_layer_links.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_embedded.h"
 #include "app/views/web_surface_parking.h"
@@ -359,7 +360,7 @@ TEST_F(HttpConnectorTest, CompletionAfterUnInitializeIsDroppedWhole) {
   HttpConnector::UnInitialize();
   EXPECT_EQ(net().Counter(), 0);
   EXPECT_EQ(net().QueueLength(), 0u);
-  HttpConnector::Initialize(&gm());
+  LinkRequestLayer(gm());
   backend().Answer("signout", 200, kOk);
   bool fresh = false;
   net().ReqSignout([&](const Default_Ack&) { fresh = true; }, nullptr);
