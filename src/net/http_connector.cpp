@@ -196,8 +196,10 @@ void HttpConnector::Success(const std::shared_ptr<Call>& call, const Http_Ack_Co
 
 bool HttpConnector::ShouldDeliver(const NetworkPriority* entry, const Receiver& receiver) const {
   switch (receiver.kind) {
-    case Receiver::Kind::Owner:
-      return receiver.owner.Get() != nullptr;
+    case Receiver::Kind::Owner: {
+      platform::Owner* o = receiver.owner.Get();
+      return o && !(ui_ && ui_->IsDisposed(*o));
+    }
     case Receiver::Kind::Other:
       return true;
     case Receiver::Kind::None:
@@ -264,8 +266,8 @@ bool HttpConnector::OnErrorHandler(const Http_Ack_Container& c, const std::strin
 
 void HttpConnector::Report(const std::shared_ptr<Call>& call, const Http_Ack_Error& e) {
   if (!ui_) return;
-  ui_->ReportError(Format("Error Code:{0}", e.result_code),
-                   Format("[{0}][{1}] - {2}, ack_message:{3}", call->req->API, e.result_code, e.message, e.ack_message));
+  ui_->ReportError(Format("Error Code:{0}", e.result_code), Format("[{0}][{1}] - {2}, ack_message:{3}", call->req->API,
+                                                                   e.result_code, e.message, e.ack_message));
 }
 
 void HttpConnector::OnServerError(const std::shared_ptr<Call>& call, const Http_Ack_Error& e, bool duringRetry) {

@@ -29,7 +29,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
 
-
 // How a reply type carries its result code, which decides what an unreadable reply becomes.
 enum class ReplyKind { WithResult, TopLevelErr, NoResult };
 
@@ -114,8 +113,14 @@ class HttpConnector : public platform::Owner {
     using Ack = typename RequestOperation<Op>::Ack;
     platform::TaskSource<RequestAnswer<Ack>> done;
     Send(
-        op, [done](const Ack& a) { done.SetResult({a, std::nullopt}); },
-        [done](const Http_Ack_Error& e) { done.SetResult({std::nullopt, e}); }, std::forward<A>(args)...);
+        op,
+        [done](const Ack& a) {
+          done.SetResult({a, std::nullopt});
+        },
+        [done](const Http_Ack_Error& e) {
+          done.SetResult({std::nullopt, e});
+        },
+        std::forward<A>(args)...);
     return done.GetTask();
   }
   template <class Op, class... A>

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "app/host/game_manager.h"
-#include "core/boot/request_layer_links.h"
 #include "app/popups/ui_popup_common_embedded.h"
+#include "core/boot/request_layer_links.h"
 #include "net/http_connector.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"

@@ -20,7 +20,9 @@ class RequestUi {
   // The signed-in user's record, or null.
   virtual const UserPrefs* User() const = 0;
 
-  // Whether a reply may still reach an owner of a request whose handle has not lapsed.
+  // Whether an owner was disposed while its object lives on (a state or view handed back).
+  virtual bool IsDisposed(platform::Owner& owner) const = 0;
+  // Whether a reply may still reach the owner a request was made for, its handle not lapsed.
   virtual bool IsLive(platform::Owner& owner) const = 0;
 
   virtual void HideLoading() = 0;

@@ -24,7 +24,14 @@ bool RequestLayerLinks::HasToken() const { return user_ && user_->HasToken(); }
 
 const UserPrefs* RequestLayerLinks::User() const { return user_ ? user_->User() : nullptr; }
 
+bool RequestLayerLinks::IsDisposed(platform::Owner& owner) const {
+  if (auto* state = dynamic_cast<GameState::AbstractGameState*>(&owner)) return state->Disposed();
+  if (auto* view = dynamic_cast<UI::Base*>(&owner)) return view->Disposed();
+  return false;
+}
+
 bool RequestLayerLinks::IsLive(platform::Owner& owner) const {
+  if (IsDisposed(owner)) return false;
   if (auto* state = dynamic_cast<GameState::AbstractGameState*>(&owner))
     return states_ && states_->HasState(typeid(*state));
   auto* component = dynamic_cast<platform::Component*>(&owner);

@@ -22,6 +22,7 @@ class RequestLayerLinks final : public RequestUi, public platform::Owner {
   std::string Token() const override;
   bool HasToken() const override;
   const UserPrefs* User() const override;
+  bool IsDisposed(platform::Owner& owner) const override;
   bool IsLive(platform::Owner& owner) const override;
   void HideLoading() override;
   platform::Routine ClearCover() override;
