@@ -1,15 +1,6 @@
 #include "net/http_connector.h"
 
-#include "app/host/i_game.h"
-#include "app/popups/ui_popup_common_a.h"
-#include "app/popups/ui_popup_common_embedded.h"
-#include "app/states/abstract_game_state.h"
-#include "app/views/ui_base.h"
-#include "app/views/ui_top_fade_in_out.h"
-#include "app/views/web_surface_parking.h"
-#include "core/boot/state_reset.h"
 #include "core/texts/txt_mgr.h"
-#include "core/world/i_world.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
@@ -23,7 +14,6 @@ namespace {
 constexpr double kResendSeconds = 1.0;
 constexpr int kSessionLost = 401;
 constexpr int kTransportFailure = -422;
-constexpr float kClearCoverSeconds = 0.001f;
 
 // The result code of a read reply as a trace shows it.
 std::string ResultCodeText(msg::Record& data, ReplyKind kind) {
@@ -56,34 +46,12 @@ std::string ResultCodeText(msg::Record& data, ReplyKind kind) {
 
 }  // namespace
 
-HttpConnector::Receiver HttpConnector::Receiver::Of(const std::shared_ptr<GameState::AbstractGameState>& s) {
-  Receiver r;
-  r.kind = Kind::State;
-  r.state = s;
-  return r;
-}
-
-HttpConnector::Receiver HttpConnector::Receiver::Of(UI::Base* v) {
-  Receiver r;
-  r.kind = Kind::View;
-  r.view = v;
-  r.viewObject = v ? &v->gameObject() : nullptr;
-  return r;
-}
-
 HttpConnector& HttpConnector::Instance() {
   static HttpConnector instance;
   return instance;
 }
 
-void HttpConnector::Initialize(IGameUI* ui) {
-  HttpConnector& c = Instance();
-  c.iUI = ui;
-  c.iGameUGS = dynamic_cast<IGameUGS*>(ui);
-  c.iGameState = dynamic_cast<IGameState*>(ui);
-  c.iUser = ui ? ui->GetWorld<IWorldUser>() : nullptr;
-  c.iStorage = ui ? ui->GetWorld<IWorldStorage>() : nullptr;
-}
+void HttpConnector::Initialize(std::shared_ptr<RequestUi> ui) { Instance().ui_ = std::move(ui); }
 
 void HttpConnector::UnInitialize() {
   HttpConnector& c = Instance();
@@ -94,16 +62,12 @@ void HttpConnector::UnInitialize() {
   c.runner_.StopAll();
   // Exchanges still in flight belong to this epoch; their completions are dropped whole.
   ++c.epoch_;
-  c.iUI = nullptr;
-  c.iGameUGS = nullptr;
-  c.iGameState = nullptr;
-  c.iUser = nullptr;
-  c.iStorage = nullptr;
+  c.ui_.reset();
 }
 
-std::string HttpConnector::Token() const { return iUser ? iUser->Token() : std::string(); }
+std::string HttpConnector::Token() const { return ui_ ? ui_->Token() : std::string(); }
 
-bool HttpConnector::HasToken() const { return iUser && iUser->HasToken(); }
+bool HttpConnector::HasToken() const { return ui_ && ui_->HasToken(); }
 
 // ---- queue -------------------------------------------------------------------------------------
 
@@ -232,12 +196,10 @@ void HttpConnector::Success(const std::shared_ptr<Call>& call, const Http_Ack_Co
 
 bool HttpConnector::ShouldDeliver(const NetworkPriority* entry, const Receiver& receiver) const {
   switch (receiver.kind) {
-    case Receiver::Kind::State: {
-      auto s = receiver.state.lock();
-      return s && !s->Disposed();
+    case Receiver::Kind::Owner: {
+      platform::Owner* o = receiver.owner.Get();
+      return o && !(ui_ && ui_->IsDisposed(*o));
     }
-    case Receiver::Kind::View:
-      return receiver.viewObject && !receiver.view->Disposed();
     case Receiver::Kind::Other:
       return true;
     case Receiver::Kind::None:
@@ -247,10 +209,7 @@ bool HttpConnector::ShouldDeliver(const NetworkPriority* entry, const Receiver& 
   // The owner's weak handle lapses when it is disposed or destroyed: nothing reaches it then.
   platform::Owner* owner = entry->target.Get();
   if (!owner) return false;
-  if (auto* state = dynamic_cast<GameState::AbstractGameState*>(owner))
-    return iGameState && iGameState->HasState(typeid(*state));
-  if (auto* view = dynamic_cast<UI::Base*>(owner)) return iUI && iUI->IsUIActive(view->gameObject().name());
-  return true;
+  return !ui_ || ui_->IsLive(*owner);
 }
 
 void HttpConnector::ResultHandler(msg::Record& data, const std::shared_ptr<Call>& call) {
@@ -306,10 +265,9 @@ bool HttpConnector::OnErrorHandler(const Http_Ack_Container& c, const std::strin
 }
 
 void HttpConnector::Report(const std::shared_ptr<Call>& call, const Http_Ack_Error& e) {
-  if (!iGameUGS) return;
-  iGameUGS->AddUserReport(
-      eUserReportCategory::Error, Format("Error Code:{0}", e.result_code),
-      Format("[{0}][{1}] - {2}, ack_message:{3}", call->req->API, e.result_code, e.message, e.ack_message), true);
+  if (!ui_) return;
+  ui_->ReportError(Format("Error Code:{0}", e.result_code), Format("[{0}][{1}] - {2}, ack_message:{3}", call->req->API,
+                                                                   e.result_code, e.message, e.ack_message));
 }
 
 void HttpConnector::OnServerError(const std::shared_ptr<Call>& call, const Http_Ack_Error& e, bool duringRetry) {
@@ -317,12 +275,12 @@ void HttpConnector::OnServerError(const std::shared_ptr<Call>& call, const Http_
   Debug::LogError(Format("[{0}], Error Code:{1}, Error Message:{2}", call->req->API, e.result_code, e.message));
   if (!duringRetry && e.result_code == kSessionLost) {
     requestFactors.erase(call->req.get());
-    if (iUI) iUI->HideLoadingUI();
+    HideLoading();
     ClearCover();
     ShowSessionLostPopup();
     return;
   }
-  if (duringRetry && iUI) iUI->HideLoadingUI();
+  if (duringRetry) HideLoading();
   Report(call, e);
   if (call->onError) {
     requestFactors.erase(call->req.get());
@@ -362,7 +320,7 @@ void HttpConnector::OnTransportFailure(const std::shared_ptr<Call>& call, const 
     RunNetworkExceptionTask(call, false, e);
     return;
   }
-  if (iUI) iUI->HideLoadingUI();
+  HideLoading();
   platform::MessageBroker::Default().Publish(e);
   ShowRetryPopup(call, "Network_Connection_Timeout", TxtMgr::Get("Network_Error_Message"), e, true);
 }
@@ -375,7 +333,7 @@ void HttpConnector::RunNetworkExceptionTask(const std::shared_ptr<Call>& call, b
     runner_.Start(JobRequestWithPopup(call));
     return;
   }
-  if (iUI) iUI->HideLoadingUI();
+  HideLoading();
   ClearCover();
   platform::MessageBroker::Default().Publish(error);
   ShowRetryPopup(call, "Network_Error",
@@ -384,45 +342,21 @@ void HttpConnector::RunNetworkExceptionTask(const std::shared_ptr<Call>& call, b
 
 void HttpConnector::ShowRetryPopup(const std::shared_ptr<Call>& call, const std::string& titleKey,
                                    const std::string& text, const Http_Ack_Error&, bool removePendingOnRetry) {
-  if (!iUI) return;
+  if (!ui_) return;
   const uint64_t epoch = epoch_;
-  // An open web-view page is frozen under the popup and live again after either answer.
-  platform::ObjectRef parked;
-  for (platform::GameObject* go : iUI->PoppedObjects("UI_Webview")) {
-    for (size_t i = 0; i < go->componentCount(); ++i)
-      if (auto* page = dynamic_cast<UI::IWebSurfaceParking*>(go->component(i))) {
-        page->SetWebviewBackBuffer();
-        parked = go;
-        break;
-      }
-    break;
-  }
-  auto unpark = [parked] {
-    if (platform::GameObject* go = parked.get())
-      for (size_t i = 0; i < go->componentCount(); ++i)
-        if (auto* page = dynamic_cast<UI::IWebSurfaceParking*>(go->component(i))) page->UnsetWebviewBuffer();
-  };
   platform::AmbientOwner::Scope scope(Ref());
-  iUI->GetUIAsyc<UI::UI_Popup_Common_Embedded>(platform::BindToOwner<UI::UI_Popup_Common_Embedded*>(
-      Ref(), [this, call, titleKey, text, epoch, removePendingOnRetry, unpark](UI::UI_Popup_Common_Embedded* popup) {
-        if (!popup || epoch != epoch_) return;
-        popup->Show();
-        popup->Set(TxtMgr::Get(titleKey), text, UI::ePopupBtnType::YesOrNo);
-        popup->SetButtonText(TxtMgr::Get("Retry"), TxtMgr::Get("Restart"));
-        popup->onResult = platform::BindToOwner<UI::ePopupResult>(
-            Ref(), [this, call, epoch, removePendingOnRetry, unpark](UI::ePopupResult r) {
-              unpark();
-              if (epoch != epoch_) return;
-              if (r != UI::ePopupResult::Yes) {
-                Restart();
-                return;
-              }
-              if (removePendingOnRetry) requestFactors.erase(call->req.get());
-              requestFactors[call->req.get()] = {true, call};
-              platform::AmbientOwner::Scope s(Ref());
-              runner_.Start(JobRequestWithPopup(call));
-            });
-      }));
+  ui_->ShowRetryPopup(TxtMgr::Get(titleKey), text,
+                      platform::BindToOwner<bool>(Ref(), [this, call, epoch, removePendingOnRetry](bool retry) {
+                        if (epoch != epoch_) return;
+                        if (!retry) {
+                          Restart();
+                          return;
+                        }
+                        if (removePendingOnRetry) requestFactors.erase(call->req.get());
+                        requestFactors[call->req.get()] = {true, call};
+                        platform::AmbientOwner::Scope s(Ref());
+                        runner_.Start(JobRequestWithPopup(call));
+                      }));
 }
 
 Routine HttpConnector::JobRequestWithPopup(std::shared_ptr<Call> call) {
@@ -439,27 +373,26 @@ Routine HttpConnector::JobRequestWithPopup(std::shared_ptr<Call> call) {
 }
 
 void HttpConnector::ShowSessionLostPopup() {
-  if (!iUI) return;
-  auto* popup = iUI->ShowUI<UI::UI_Popup_Common_A>();
-  if (!popup) return;
-  popup->Set(TxtMgr::Get("Popup_401_Title"), TxtMgr::Get("Popup_401_Desc"), UI::ePopupBtnType::Confirm);
+  if (!ui_) return;
   const uint64_t epoch = epoch_;
-  popup->onResult = platform::BindToOwner<UI::ePopupResult>(Ref(), [this, epoch](UI::ePopupResult) {
-    if (epoch == epoch_) Restart();
-  });
+  ui_->ShowSessionLostPopup(TxtMgr::Get("Popup_401_Title"), TxtMgr::Get("Popup_401_Desc"),
+                            platform::BindToOwner<>(Ref(), [this, epoch] {
+                              if (epoch == epoch_) Restart();
+                            }));
+}
+
+void HttpConnector::HideLoading() {
+  if (ui_) ui_->HideLoading();
 }
 
 void HttpConnector::ClearCover() {
-  if (!iUI) return;
-  if (auto* cover = iUI->GetUILoaded<UI::UI_Top_FadeInOut>()) {
-    platform::AmbientOwner::Scope scope(Ref());
-    runner_.Start(cover->JobFadeIn(kClearCoverSeconds));
-  }
+  if (!ui_) return;
+  platform::AmbientOwner::Scope scope(Ref());
+  runner_.Start(ui_->ClearCover());
 }
 
 void HttpConnector::Restart() {
-  if (!iGameState) return;
-  IGameState* states = iGameState;
-  states->Stop();
-  states->ChangeState<GameState::StateReset>(nullptr);
+  // The restart drops the screens' links; they stay alive until it returns.
+  std::shared_ptr<RequestUi> ui = ui_;
+  if (ui) ui->Restart();
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 
 #include "net/http_connector_book.h"
@@ -19,23 +20,14 @@
 #include "net/messages/mypage_messages.h"
 #include "net/messages/upload_messages.h"
 #include "net/pelko_network.h"
+#include "net/request_answer.h"
+#include "net/request_ui.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
+#include "platform/runtime/task.h"
 #include "platform/rx/subject.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
-
-class IGameUI;
-class IGameUGS;
-class IGameState;
-class IWorldUser;
-class IWorldStorage;
-namespace GameState {
-class AbstractGameState;
-}
-namespace UI {
-class Base;
-}
 
 // How a reply type carries its result code, which decides what an unreadable reply becomes.
 enum class ReplyKind { WithResult, TopLevelErr, NoResult };
@@ -50,6 +42,11 @@ constexpr ReplyKind ReplyKindOf() {
     return ReplyKind::NoResult;
 }
 
+// A request operation's type, read from its member function: the reply type its handler takes and
+// whether it ends with a named receiver.
+template <class Op>
+struct RequestOperation;
+
 // The one client of the backend REST API: one request operation per endpoint, a queue that sends
 // requests strictly one at a time in call order, and a delivery guard that keeps replies from
 // screens that are gone. Every reply and error arrives on the main thread, at most once.
@@ -57,16 +54,17 @@ class HttpConnector : public platform::Owner {
  public:
   using ErrorHandler = std::function<void(const Http_Ack_Error&)>;
 
-  // The object a caller names to receive a reply: a state or view gets nothing once disposed;
-  // anything else always gets it.
+  // The object a caller names to receive a reply: a state or view gets nothing once disposed or
+  // destroyed; anything else always gets it.
   struct Receiver {
-    enum class Kind { None, State, View, Other } kind = Kind::None;
-    std::weak_ptr<GameState::AbstractGameState> state;
-    UI::Base* view = nullptr;
-    platform::ObjectRef viewObject;
-    static Receiver Of(const std::shared_ptr<GameState::AbstractGameState>& s);
-    static Receiver Of(UI::Base* v);
-    static Receiver Other() { return {Kind::Other, {}, nullptr, {}}; }
+    enum class Kind { None, Owner, Other } kind = Kind::None;
+    platform::OwnerRef owner;
+    static Receiver Of(platform::Owner* o) { return {Kind::Owner, o ? o->Ref() : platform::OwnerRef{}}; }
+    template <class T>
+    static Receiver Of(const std::shared_ptr<T>& o) {
+      return Of(o.get());
+    }
+    static Receiver Other() { return {Kind::Other, {}}; }
   };
 
   // One entry of the queue: its number and the owner the request was made for.
@@ -76,7 +74,9 @@ class HttpConnector : public platform::Owner {
   };
 
   static HttpConnector& Instance();
-  static void Initialize(IGameUI* iUI);
+  // Brings the connector up with the screens it reports to; UnInitialize drops them and every
+  // request still queued or in flight.
+  static void Initialize(std::shared_ptr<RequestUi> ui);
   static void UnInitialize();
 
   std::function<void(const Default_With_EXP_Ack&)> onExpHandler;
@@ -101,6 +101,35 @@ class HttpConnector : public platform::Owner {
     call->onError = std::move(onErrorHandler);
     call->receiver = std::move(receiver);
     Enqueue(std::move(call));
+  }
+
+  // From a routine: `auto answer = co_await Await(&HttpConnector::ReqUserInfo, args...)` sends the
+  // request on behalf of the routine's owner and ends with the reply its handler would get or the
+  // error its error handler would get. AwaitReply sends it without an error handler: failures go
+  // through the Retry popup as for any such caller, and it ends with the reply. A routine whose
+  // owner goes is ended by its runner and never resumes. Take the answer by value.
+  template <class Op, class... A>
+  platform::Task<RequestAnswer<typename RequestOperation<Op>::Ack>> Await(Op op, A&&... args) {
+    using Ack = typename RequestOperation<Op>::Ack;
+    platform::TaskSource<RequestAnswer<Ack>> done;
+    Send(
+        op,
+        [done](const Ack& a) {
+          done.SetResult({a, std::nullopt});
+        },
+        [done](const Http_Ack_Error& e) {
+          done.SetResult({std::nullopt, e});
+        },
+        std::forward<A>(args)...);
+    return done.GetTask();
+  }
+  template <class Op, class... A>
+  platform::Task<typename RequestOperation<Op>::Ack> AwaitReply(Op op, A&&... args) {
+    using Ack = typename RequestOperation<Op>::Ack;
+    platform::TaskSource<Ack> done;
+    Send(
+        op, [done](const Ack& a) { done.SetResult(a); }, ErrorHandler{}, std::forward<A>(args)...);
+    return done.GetTask();
   }
 
   // Account, sign-in and AI image settings.
@@ -182,6 +211,14 @@ class HttpConnector : public platform::Owner {
   size_t PendingCount() const { return requestFactors.size(); }
 
  private:
+  // Calls a request operation with the given handlers after its own arguments.
+  template <class Op, class OnResult, class... A>
+  void Send(Op op, OnResult onResult, ErrorHandler onError, A&&... args) {
+    if constexpr (RequestOperation<Op>::kTakesReceiver)
+      (this->*op)(std::forward<A>(args)..., std::move(onResult), std::move(onError), Receiver{});
+    else
+      (this->*op)(std::forward<A>(args)..., std::move(onResult), std::move(onError));
+  }
   struct Call {
     std::shared_ptr<Common_Req> req;
     std::function<std::unique_ptr<msg::Record>()> makeReply;
@@ -211,6 +248,7 @@ class HttpConnector : public platform::Owner {
                       const Http_Ack_Error& error, bool removePendingOnRetry);
   void ShowSessionLostPopup();
   void Restart();
+  void HideLoading();
   void ClearCover();
   bool ShouldDeliver(const NetworkPriority* entry, const Receiver& receiver) const;
   void ResultHandler(msg::Record& data, const std::shared_ptr<Call>& call);
@@ -229,11 +267,7 @@ class HttpConnector : public platform::Owner {
                    std::shared_ptr<int> repeats);
   static void NothingToUpload(const ErrorHandler& onErrorHandler);
 
-  IGameUI* iUI = nullptr;
-  IGameUGS* iGameUGS = nullptr;
-  IGameState* iGameState = nullptr;
-  IWorldUser* iUser = nullptr;
-  IWorldStorage* iStorage = nullptr;
+  std::shared_ptr<RequestUi> ui_;
   std::map<Common_Req*, platform::Disposable> disposables;
   std::deque<NetworkPriority> priorities;
   std::map<Common_Req*, RequestFactor> requestFactors;
@@ -243,4 +277,22 @@ class HttpConnector : public platform::Owner {
   uint64_t epoch_ = 1;
   std::string verifyKey_;
   platform::Subject<const Finished&> onFinished_;
+};
+
+template <class... P>
+struct RequestOperation<void (HttpConnector::*)(P...)> {
+  using Params = std::tuple<std::remove_cvref_t<P>...>;
+  static constexpr bool kTakesReceiver =
+      std::is_same_v<std::tuple_element_t<sizeof...(P) - 1, Params>, HttpConnector::Receiver>;
+  static constexpr size_t kHandlerAt = sizeof...(P) - (kTakesReceiver ? 3 : 2);
+  static_assert(std::is_same_v<std::tuple_element_t<kHandlerAt + 1, Params>, HttpConnector::ErrorHandler>,
+                "a request operation ends with its reply handler and its error handler");
+
+  template <class H>
+  struct AckOf;
+  template <class R>
+  struct AckOf<std::function<void(const R&)>> {
+    using type = R;
+  };
+  using Ack = typename AckOf<std::tuple_element_t<kHandlerAt, Params>>::type;
 };

@@ -8,6 +8,7 @@
 
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_embedded.h"
+#include "core/boot/request_layer_links.h"
 #include "net/http_connector.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
@@ -169,7 +170,7 @@ TEST_F(BackendConnectorTest, FaultsUnderLoadEndEveryRequestOnceInOrder) {
   }
   host_.RunFrames(1);
   HttpConnector::UnInitialize();
-  HttpConnector::Initialize(&host_.host());
+  LinkRequestLayer(host_.host());
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   host_.WaitFor([] { return false; }, 0.3);
   EXPECT_FALSE(late);

@@ -6,6 +6,7 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_embedded.h"
 #include "app/views/web_surface_parking.h"
+#include "core/boot/request_layer_links.h"
 #include "core/boot/state_reset.h"
 #include "core/world/i_world.h"
 #include "platform/rx/message_broker.h"
@@ -359,7 +360,7 @@ TEST_F(HttpConnectorTest, CompletionAfterUnInitializeIsDroppedWhole) {
   HttpConnector::UnInitialize();
   EXPECT_EQ(net().Counter(), 0);
   EXPECT_EQ(net().QueueLength(), 0u);
-  HttpConnector::Initialize(&gm());
+  LinkRequestLayer(gm());
   backend().Answer("signout", 200, kOk);
   bool fresh = false;
   net().ReqSignout([&](const Default_Ack&) { fresh = true; }, nullptr);

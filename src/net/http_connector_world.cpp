@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "core/config/user_prefs.h"
-#include "core/world/i_world.h"
 #include "net/http_connector.h"
 
 using Err = HttpConnector::ErrorHandler;
@@ -172,7 +171,7 @@ void HttpConnector::ReqWorldListDetailTop1(int32_t worldListDetailKey,
   auto req = std::make_shared<WorldItemListDetailTop1_Req>(Token());
   req->world_list_detail_key = worldListDetailKey;
   if (HasToken()) {
-    const UserPrefs* user = iUser->User();
+    const UserPrefs* user = ui_->User();
     req->user_key = user ? user->user_key : 0;
   }
   Request(req, std::move(onResultHandler), std::move(onErrorHandler));

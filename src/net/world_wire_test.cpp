@@ -557,7 +557,7 @@ TEST_F(WorldWireTest, AGuestsRoleAndJoinStateAreAnsweredWithinTheCall) {
 TEST_F(WorldWireTest, ComponentListsReachOnlyALiveReceiver) {
   SignIn();
   HttpConnector::Receiver gone;
-  gone.kind = HttpConnector::Receiver::Kind::State;  // a state that no longer exists
+  gone.kind = HttpConnector::Receiver::Kind::Owner;  // an owner that no longer exists
   bool goneDelivered = false, liveDelivered = false;
   net().ReqWorldMultiCharacterComponentList(
       "1001201", [&](const WorldMultiCharacterComponents_Ack&) { goneDelivered = true; },

@@ -11,6 +11,7 @@
 #include "core/agents/firebase_agent.h"
 #include "core/assets/asset_info.h"
 #include "core/assets/asset_manager.h"
+#include "core/boot/request_layer_links.h"
 #include "core/texts/txt_mgr.h"
 #include "net/curl_sender.h"
 #include "net/http_connector.h"
@@ -114,7 +115,7 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
   MainScene::RegisterScenes(runtime_->scenes(), registry_, settings);
   runtime_->scenes().LoadScene(MainScene::kSceneName);
   // What the start-up does once its downloads are through; unit tests leave those downloads unanswered.
-  HttpConnector::Initialize(&host());
+  LinkRequestLayer(host());
   if (options_.start) RunFrames(1);
 }
 

@@ -1,7 +1,6 @@
 #include "core/agents/reward_ad_watcher.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/host/i_game.h"
@@ -22,14 +21,9 @@ constexpr int kNotExistItem = 1;
 constexpr int kNotEnoughCoin = 72;
 constexpr int kAlreadyPurchased = 78;
 
-// What the replies and the ad's callbacks report to the flow. They may arrive after the flow is gone (a later call
-// replaced it, or the host went): `ended` then tells them to touch nothing.
+// What the ad's callbacks report to the flow. They may arrive after the flow is gone (a later call replaced it, or
+// the host went): `ended` then tells them to touch nothing.
 struct Progress {
-  // The result code of the reply awaited; none while it is awaited. An unreadable reply answers -1, so -1 cannot
-  // stand for the wait.
-  std::optional<int> answer;
-  int viewCount = 0;
-  int adCount = 0;
   bool opened = false;
   bool closed = false;
   bool earned = false;
@@ -107,23 +101,16 @@ platform::Routine RewardAdWatcher::JobWatch(IGame& game, int itemKey, int world_
 
   // How many ads the item needs and how many were watched.
   ui.ShowLoadingUI(true, true);
-  connector.ReqAdsWatchCount(itemKey, world_key, [progress](const AdsWatchCount_Ack& ack) {
-    if (ack.result.err == 0 && ack.status < 1) {
-      progress->viewCount = ack.view_cnt;
-      progress->adCount = ack.ad_count;
-    }
-    progress->answer = ack.result.err;
-  });
-  platform::Until counted{[progress] { return progress->answer.has_value(); }};
-  co_await counted;
-  if (*progress->answer != 0) {
-    ShowWatchError(ui, *progress->answer);
+  AdsWatchCount_Ack count = co_await connector.AwaitReply(&HttpConnector::ReqAdsWatchCount, itemKey, world_key);
+  if (count.result.err != 0) {
+    ShowWatchError(ui, count.result.err);
     ui.HideLoadingUI();
     co_return;
   }
+  const bool counted = count.status < 1;
 
   // One more ad, and its report, when the item needs more.
-  if (progress->viewCount < progress->adCount) {
+  if (counted && count.view_cnt < count.ad_count) {
     ui.ShowLoadingUI(true, true);
     ClearAgent();
     ContentsConfig* contents = app.GetContentsConfig();
@@ -169,32 +156,23 @@ platform::Routine RewardAdWatcher::JobWatch(IGame& game, int itemKey, int world_
       if (GoogleMobileAdsAgent* watched = GoogleMobileAdsAgent::Instance()) watched->Dispose();
 
     ui.ShowLoadingUI(true, true);
-    progress->answer.reset();
-    connector.ReqAdsWatch(itemKey, world_key,
-                          [progress](const AdsWatch_Ack& ack) { progress->answer = ack.result.err; });
-    platform::Until reported{[progress] { return progress->answer.has_value(); }};
-    co_await reported;
-    if (*progress->answer != 0) {
-      ShowWatchError(ui, *progress->answer);
+    AdsWatch_Ack reported = co_await connector.AwaitReply(&HttpConnector::ReqAdsWatch, itemKey, world_key);
+    if (reported.result.err != 0) {
+      ShowWatchError(ui, reported.result.err);
       ui.HideLoadingUI();
       co_return;
     }
   }
 
   // The purchase: the backend refuses it while ads are missing.
-  progress->answer.reset();
-  auto onBought = [progress](const ItemBuy_Ack& ack) { progress->answer = ack.result.err; };
-  if (world_key < 1) {
-    connector.ReqShopBuyItem(itemKey, onBought);
-  } else {
-    connector.ReqWorldBuyItem(itemKey, world_key, onBought);
-  }
-  platform::Until bought{[progress] { return progress->answer.has_value(); }};
-  co_await bought;
-  if (*progress->answer == 0) {
+  platform::Task<ItemBuy_Ack> purchase =
+      world_key < 1 ? connector.AwaitReply(&HttpConnector::ReqShopBuyItem, itemKey)
+                    : connector.AwaitReply(&HttpConnector::ReqWorldBuyItem, itemKey, world_key);
+  ItemBuy_Ack bought = co_await purchase;
+  if (bought.result.err == 0) {
     if (onComplete) onComplete();
   } else {
-    ShowPurchaseError(ui, *progress->answer);
+    ShowPurchaseError(ui, bought.result.err);
   }
   ui.HideLoadingUI();
 }

@@ -8,6 +8,7 @@
 #include "core/agents/facebook_agent.h"
 #include "core/agents/firebase_agent.h"
 #include "core/assets/asset_info.h"
+#include "core/boot/request_layer_links.h"
 #include "core/boot/state_logo.h"
 #include "core/config/app_config.h"
 #include "core/texts/txt_mgr.h"
@@ -90,7 +91,7 @@ platform::Routine StateInit::JobInit(IGame& game) {
   platform::Seconds cover{kCoverWaitSeconds};
   co_await cover;
 
-  HttpConnector::Initialize(ui);
+  LinkRequestLayer(*ui);
 
   FacebookAgent& facebook = FacebookAgent::Instance();
   if (!facebook.IsInitFinished) {
