@@ -8,7 +8,7 @@
 #include "core/config/ad_unit_settings.h"
 #include "core/config/contents_config.h"
 #include "core/world/singleton_base.h"
-#include "platform/device/ads.h"
+#include "platform/ads/ads.h"
 #include "platform/runtime/routine.h"
 
 // The one ads agent: it initialises the ad networks that the contents configuration switches on, loads and shows
