@@ -81,12 +81,16 @@ void PageSnapScrollRect::SnapTo(int index) {
 
 void PageSnapScrollRect::OnBeginDrag(const platform::PointerEventData& e) {
   ScrollRect::OnBeginDrag(e);
+  // A drag the area does not take (switched off, no content) changes nothing.
+  if (!dragging()) return;
   target_ = -1;
   StartChange();
 }
 
 void PageSnapScrollRect::OnEndDrag(const platform::PointerEventData& e) {
+  const bool wasDragging = dragging();
   ScrollRect::OnEndDrag(e);
+  if (!wasDragging) return;
   target_ = NearestPage();
   // Without pages there is nowhere to rest: the change ends where the drag left the content.
   if (target_ < 0 && changing_) EndChange(current_);

@@ -167,4 +167,14 @@ TEST_F(PageSnapScrollRectTest, HiddenPagesAreSkippedAndWithoutPagesNothingGlides
   EXPECT_FALSE(list_->changing());
 }
 
+TEST_F(PageSnapScrollRectTest, ADragOfASwitchedOffListChangesNothing) {
+  list_->SetEnabled(false);
+  Drag(-250);
+  list_->SetEnabled(true);
+  Frame();
+  EXPECT_TRUE(events_.empty());
+  EXPECT_FALSE(list_->changing());
+  EXPECT_NEAR(ContentX(), 0, kExact);
+}
+
 }  // namespace

@@ -88,7 +88,7 @@ class Runtime {
   Disposable AddFrameHook(FramePhase phase, std::function<void()> hook);
   // Steps run first when the runtime goes, newest first, while every part is still there.
   void AtShutdown(std::function<void()> step) { shutdown_.push_back(std::move(step)); }
-  // The part of type T of this runtime, made from the runtime on first use.
+  // The part of type T of this runtime, made from the runtime on first use; main thread only.
   template <class T>
   T& Part() {
     return parts_.Get<T>(*this);
