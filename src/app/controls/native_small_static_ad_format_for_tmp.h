@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/lists/loop_cell_base.h"
-#include "platform/device/ads.h"
+#include "platform/ads/ads.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
 

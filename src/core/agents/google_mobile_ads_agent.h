@@ -9,7 +9,7 @@
 #include "app/host/singleton_base.h"
 #include "core/assets/ad_unit_settings.h"
 #include "core/config/contents_config.h"
-#include "platform/device/ads.h"
+#include "platform/ads/ads.h"
 #include "platform/runtime/routine.h"
 
 // The one ads agent: it initialises the ad networks that the contents configuration switches on, loads and shows

@@ -12,7 +12,7 @@
 #include "core/assets/asset_info.h"
 #include "core/assets/asset_manager.h"
 #include "core/config/contents_config.h"
-#include "platform/device/ads.h"
+#include "platform/ads/ads.h"
 #include "testing/test_host.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "core/config/contents_config.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/world.h"
-#include "platform/device/ads.h"
+#include "platform/ads/ads.h"
 #include "platform/device/analytics.h"
 #include "testing/test_host.h"
 

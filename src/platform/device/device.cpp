@@ -2,9 +2,18 @@
 
 #include <fstream>
 
+#include "platform/runtime/runtime.h"
+
 namespace platform {
 
 namespace {
+
+// The runtime's device: a local one until one is set.
+struct DevicePart {
+  explicit DevicePart(Runtime&) {}
+  std::unique_ptr<Device> device = std::make_unique<LocalDevice>();
+};
+
 std::string JsonEscape(const std::string& s) {
   std::string out;
   for (unsigned char c : s) {
@@ -71,5 +80,9 @@ void LocalDevice::Journal(const std::string& event, const std::string& value) {
   std::ofstream out(*journal_, std::ios::app);
   out << "{\"event\":\"" << JsonEscape(event) << "\",\"value\":\"" << JsonEscape(value) << "\"}\n";
 }
+
+Device& Runtime::device() { return *Part<DevicePart>().device; }
+
+void Runtime::SetDevice(std::unique_ptr<Device> device) { Part<DevicePart>().device = std::move(device); }
 
 }  // namespace platform

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/image/texture.h"
 #include "platform/runtime/task.h"
-#include "platform/scene/widgets.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/scene/widgets.h"
+#include "platform/image/texture.h"
 
 namespace platform {
 

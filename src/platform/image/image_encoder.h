@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/scene/widgets.h"
+#include "platform/image/texture.h"
 
 namespace platform {
 

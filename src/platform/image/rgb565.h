@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/scene/widgets.h"
+#include "platform/image/texture.h"
 
 namespace platform {
 

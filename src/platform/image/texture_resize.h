@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/widgets.h"
+#include "platform/image/texture.h"
 
 namespace platform {
 

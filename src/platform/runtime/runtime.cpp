@@ -6,14 +6,8 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "platform/device/device.h"
 #include "platform/prefs/memory_preference_store.h"
-#include "platform/scene/input.h"
-#include "platform/scene/scene.h"
-#include "platform/scene/scene_manager.h"
-#include "platform/scene/software_keyboard.h"
 #include "platform/text/fixed_text_measurer.h"
-#include "platform/webview/web_view.h"
 
 namespace platform {
 
@@ -24,18 +18,11 @@ Runtime* current_runtime = nullptr;
 Runtime::Runtime(std::unique_ptr<Clock> clock)
     : clock_(std::move(clock)), lastNow_(clock_->Now()), scheduler_(time_), previous_(current_runtime) {
   current_runtime = this;
-  scene_ = std::make_unique<Scene>();
-  scenes_ = std::make_unique<SceneManager>();
-  input_ = std::make_unique<Input>();
-  keyboard_ = std::make_unique<SoftwareKeyboard>();
   prefs_ = std::make_unique<MemoryPreferenceStore>();
-  device_ = std::make_unique<LocalDevice>();
   textMeasurer_ = std::make_unique<text::FixedTextMeasurer>();
 }
 
 void Runtime::SetPreferences(std::unique_ptr<PreferenceStore> prefs) { prefs_ = std::move(prefs); }
-
-void Runtime::SetDevice(std::unique_ptr<Device> device) { device_ = std::move(device); }
 
 void Runtime::SetTextMeasurer(std::unique_ptr<text::TextMeasurer> measurer) {
   textMeasurer_ = measurer ? std::move(measurer) : std::make_unique<text::FixedTextMeasurer>();
@@ -61,16 +48,16 @@ text::LocalDateTime Runtime::LocalNow() const {
   return d;
 }
 
-void Runtime::SetApplicationFocus(bool focus) { scene_->BroadcastFocus(focus); }
-
 Runtime::~Runtime() {
-  // The tree goes before the scheduler so that components' routines are stopped by their owners.
-  scenes_->Unload();
-  scene_->Clear();
-  scene_.reset();
-  // The views are gone with the tree; their factory may still need this runtime to close down.
-  webViews_.reset();
-  hooks_.clear();
+  // The parts close down first (the scene tree goes before the scheduler, so that components' routines
+  // are stopped by their owners), then go while the runtime they may still need is whole.
+  while (!shutdown_.empty()) {
+    auto step = std::move(shutdown_.back());
+    shutdown_.pop_back();
+    step();
+  }
+  parts_.Clear();
+  for (auto& hooks : hooks_) hooks.clear();
   current_runtime = previous_;
 }
 
@@ -103,23 +90,24 @@ void Runtime::DrainPosted() {
   for (auto& fn : work) fn();
 }
 
-Disposable Runtime::AddFrameHook(std::function<void()> hook) {
+Disposable Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
   uint64_t id = nextHookId_++;
-  hooks_.push_back({id, std::move(hook)});
-  return Disposable([this, id, alive = std::weak_ptr<const int>(alive_)]() {
+  std::vector<Hook>& hooks = hooks_[static_cast<int>(phase)];
+  hooks.push_back({id, std::move(hook)});
+  return Disposable([&hooks, id, alive = std::weak_ptr<const int>(alive_)]() {
     if (alive.expired()) return;
-    auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
-    if (it != hooks_.end()) it->fn = nullptr;
+    auto it = std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; });
+    if (it != hooks.end()) it->fn = nullptr;
   });
 }
 
-void Runtime::RunFrameHooks() {
-  const size_t n = hooks_.size();
-  for (size_t i = 0; i < n && i < hooks_.size(); ++i) {
-    auto fn = hooks_[i].fn;
+void Runtime::RunFrameHooks(std::vector<Hook>& hooks) {
+  const size_t n = hooks.size();
+  for (size_t i = 0; i < n && i < hooks.size(); ++i) {
+    auto fn = hooks[i].fn;
     if (fn) fn();
   }
-  std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+  std::erase_if(hooks, [](const Hook& h) { return !h.fn; });
 }
 
 void Runtime::Tick() {
@@ -133,15 +121,10 @@ void Runtime::Tick() {
   time_.deltaTime = dt * time_.timeScale;
   time_.time += time_.deltaTime;
 
-  input_->BeginFrame();
-  scene_->eventSystem().BeginFrame();
-  scene_->Update();
-  RunFrameHooks();
+  RunFrameHooks(hooks_[static_cast<int>(FramePhase::Early)]);
+  RunFrameHooks(hooks_[static_cast<int>(FramePhase::Normal)]);
   scheduler_.Step();
-  scene_->LateUpdate();
-  scene_->EndOfFrame();
-  input_->EndFrame();
-  scene_->eventSystem().EndFrame();
+  RunFrameHooks(hooks_[static_cast<int>(FramePhase::Late)]);
 }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class GameObject;
+
 enum class KeyCode { Escape, Return, Backspace };
 
 // Injected keys: a key pressed between frames is "down" during the next frame only. The phone's
@@ -34,6 +36,8 @@ struct PointerEventData {
   Vector2 scrollDelta;
   // Which finger (0 for the first, or the mouse).
   int pointerId = 0;
+  // The object whose drag handler follows this finger; null when none does (or it is gone).
+  GameObject* pointerDrag = nullptr;
 };
 
 // Implemented by components that follow drags (scroll areas); a drag is a begin, steps, an end.
@@ -57,6 +61,14 @@ class PointerUpHandler {
  public:
   virtual ~PointerUpHandler() = default;
   virtual void OnPointerUp(const PointerEventData& e) = 0;
+};
+
+// Implemented by components that take drops: a drag released over them hands over the dragged object
+// (PointerEventData::pointerDrag) before the drag ends.
+class DropHandler {
+ public:
+  virtual ~DropHandler() = default;
+  virtual void OnDrop(const PointerEventData& e) = 0;
 };
 
 class PointerExitHandler {

@@ -74,6 +74,7 @@ PointerEventData PointerInput::EventOf(const Finger& f, Vector2 delta) const {
   e.position = f.touch.position;
   e.delta = delta;
   e.pointerId = f.touch.fingerId;
+  e.pointerDrag = f.dragCancelled ? nullptr : f.dragged.get();
   return e;
 }
 
@@ -116,6 +117,7 @@ void PointerInput::MoveTo(Vector2 point, int fingerId) {
   if (Finger* again = Find(fingerId)) again->hovered = hit;
 
   if (!now.dragging) {
+    if (now.dragCancelled) return;
     const Vector2 moved = point - now.touch.pressPosition;
     if (std::hypot(moved.x, moved.y) < kDragThreshold || !now.dragged) return;
     if (Finger* again = Find(fingerId)) again->dragging = true;
@@ -132,12 +134,32 @@ void PointerInput::Release(int fingerId) {
   const PointerEventData e = EventOf(gone, {});
 
   Deliver<PointerUpHandler>(gone.pressed.get(), [&](PointerUpHandler& h) { h.OnPointerUp(e); });
-  if (!gone.dragging)
+  if (!gone.dragging && !gone.dragCancelled)
     if (GameObject* target = gone.clickable.get(); target && Within(scene_.Raycast(gone.touch.position), target))
       scene_.ClickAt(target, gone.touch.position);
-  if (gone.dragging) Deliver<DragHandler>(gone.dragged.get(), [&](DragHandler& h) { h.OnEndDrag(e); });
+  if (gone.dragging) {
+    // The drop target is looked up after the up and click handlers, which may have changed the tree; the
+    // dragged object is read again for the same reason.
+    PointerEventData drop = e;
+    drop.pointerDrag = gone.dragged.get();
+    if (drop.pointerDrag)
+      Deliver<DropHandler>(NearestWith<DropHandler>(scene_.Raycast(gone.touch.position)),
+                           [&](DropHandler& h) { h.OnDrop(drop); });
+    Deliver<DragHandler>(gone.dragged.get(), [&](DragHandler& h) { h.OnEndDrag(e); });
+  }
   // A lifted finger is over nothing any more.
   ExitLeft(gone.hovered.get(), nullptr, e);
+}
+
+bool PointerInput::CancelDrag(int fingerId) {
+  Finger* f = Find(fingerId);
+  if (!f || !f->dragging) return false;
+  const PointerEventData e = EventOf(*f, {});
+  const ObjectRef dragged = f->dragged;
+  f->dragging = false;
+  f->dragCancelled = true;
+  Deliver<DragHandler>(dragged.get(), [&](DragHandler& h) { h.OnEndDrag(e); });
+  return true;
 }
 
 void PointerInput::ExitLeft(GameObject* before, GameObject* now, const PointerEventData& e) {

@@ -21,7 +21,8 @@ struct Touch {
 // driver inject them. A press goes to the nearest down handler above the object it hits; moving it further
 // than kDragThreshold from where it went down starts a drag of the nearest drag handler there, with a drag step
 // on that move and every later one; lifting it sends the up, then the click when it did not drag and still
-// reaches what it pressed, then the drag end, then the exits. Sliding off an object sends that object's exit.
+// reaches what it pressed, then the drop to the nearest drop handler above what it is released over, then the
+// drag end, then the exits. Sliding off an object sends that object's exit.
 // With multi-touch off (the device's setting) a second finger is not reported.
 class PointerInput {
  public:
@@ -39,6 +40,9 @@ class PointerInput {
   void MoveTo(Vector2 point, int fingerId = 0);
   void MoveBy(Vector2 delta, int fingerId = 0);
   void Release(int fingerId = 0);
+  // Ends the finger's drag at once, as when the app lets go of it: the drag end runs now, and the finger,
+  // still down, neither drags again nor clicks or drops when it lifts. False when the finger does not drag.
+  bool CancelDrag(int fingerId = 0);
 
   size_t touchCount() const { return fingers_.size(); }
   // Fingers in the order they went down.
@@ -53,6 +57,7 @@ class PointerInput {
     ObjectRef clickable;  // the click handler's object
     ObjectRef dragged;    // the drag handler's object
     bool dragging = false;
+    bool dragCancelled = false;
   };
   Finger* Find(int fingerId);
   const Finger* Find(int fingerId) const;

@@ -42,6 +42,18 @@ class Recorder : public Component,
   Log* log_;
 };
 
+// Takes drops and writes "drop <object> <dragged object>" into the shared log.
+class DropTarget : public Component, public DropHandler {
+ public:
+  explicit DropTarget(Log* log) : log_(log) {}
+  void OnDrop(const PointerEventData& e) override {
+    log_->push_back("drop " + gameObject().name() + " " + (e.pointerDrag ? e.pointerDrag->name() : "-"));
+  }
+
+ private:
+  Log* log_;
+};
+
 class PointerInputTest : public ::testing::Test {
  protected:
   PointerInputTest() : runtime_(std::make_unique<ManualClock>()) {}
@@ -86,6 +98,87 @@ TEST_F(PointerInputTest, TapAndDragGoThroughTheirHandlersInOrder) {
     EXPECT_EQ(log_, c.expected);
     EXPECT_EQ(pointers().touchCount(), 0u);
   }
+}
+
+TEST_F(PointerInputTest, AReleasedDragDropsOnTheNearestDropHandlerUnderIt) {
+  GameObject* a = Square("A", 0, 0);
+  a->AddComponent<Recorder>(&log_);
+  GameObject* target = Square("Target", 200, 0);
+  target->AddComponent<DropTarget>(&log_);
+  Square("Cell", 50, 0, target);  // a picture inside the target (its right half and beyond), with no handler
+  Square("Plain", 400, 0);
+  struct Case {
+    const char* name;
+    Vector2 releaseAt;  // the finger goes down on A at (20, 20)
+    Log expected;
+  };
+  const Case cases[] = {
+      {"over the target", {220, 20}, {"down A", "exit A", "begin 0 A", "drag 0 A", "up A", "drop Target A", "end A"}},
+      {"over what the target holds",
+       {220, 20},
+       {"down A", "exit A", "begin 0 A", "drag 0 A", "up A", "drop Target A", "end A"}},
+      {"over an object without a drop handler",
+       {450, 20},
+       {"down A", "exit A", "begin 0 A", "drag 0 A", "up A", "end A"}},
+      {"over nothing", {900, 20}, {"down A", "exit A", "begin 0 A", "drag 0 A", "up A", "end A"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.clear();
+    ASSERT_TRUE(pointers().Press(Vector2{20, 20}));
+    pointers().MoveTo(c.releaseAt);
+    pointers().Release();
+    EXPECT_EQ(log_, c.expected);
+  }
+}
+
+TEST_F(PointerInputTest, NoDropWithoutADragOrOnceTheDraggedObjectIsGone) {
+  GameObject* target = Square("Target", 200, 0);
+  target->AddComponent<DropTarget>(&log_);
+  Square("A", 200, 0)->AddComponent<Recorder>(&log_);
+  // A tap on a drop target is no drop.
+  pointers().Press(Vector2{250, 50});
+  pointers().Release();
+  EXPECT_EQ(log_, (Log{"down A", "up A", "click A", "exit A"}));
+
+  log_.clear();
+  GameObject* b = Square("B", 0, 0);
+  b->AddComponent<Recorder>(&log_);
+  pointers().Press(Vector2{20, 20});
+  pointers().MoveTo({50, 50});
+  GameObject::Destroy(b);
+  runtime_.Tick();
+  pointers().MoveTo({250, 50});
+  pointers().Release();
+  EXPECT_EQ(log_, (Log{"down B", "begin 30 B", "drag 30 B", "exit A"}));
+}
+
+TEST_F(PointerInputTest, ACancelledDragEndsAtOnceAndTheReleaseNeitherDropsNorClicks) {
+  GameObject* a = Square("A", 0, 0);
+  a->AddComponent<Recorder>(&log_);
+  GameObject* target = Square("Target", 200, 0);
+  target->AddComponent<DropTarget>(&log_);
+  EXPECT_FALSE(pointers().CancelDrag());  // no finger down
+
+  pointers().Press(Vector2{20, 20});
+  EXPECT_FALSE(pointers().CancelDrag());  // down, not dragging
+  pointers().MoveTo({250, 50});
+  EXPECT_TRUE(pointers().CancelDrag());
+  EXPECT_EQ(log_, (Log{"down A", "exit A", "begin 30 A", "drag 30 A", "end A"}));
+  EXPECT_FALSE(pointers().CancelDrag());  // once only
+
+  log_.clear();
+  pointers().MoveBy({0, 20});
+  pointers().MoveTo({20, 20});  // back over A: a click would be due, had it not dragged
+  pointers().Release();
+  EXPECT_EQ(log_, (Log{"up A", "exit A"}));
+
+  // The next press drags again.
+  log_.clear();
+  pointers().Press(Vector2{20, 20});
+  pointers().MoveTo({250, 50});
+  pointers().Release();
+  EXPECT_EQ(log_, (Log{"down A", "exit A", "begin 30 A", "drag 30 A", "up A", "drop Target A", "end A"}));
 }
 
 TEST_F(PointerInputTest, EachEventGoesToTheNearestHandlerAboveTheTouchedObject) {

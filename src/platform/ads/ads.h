@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/device/event_journal.h"
+#include "platform/image/texture.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/widgets.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/device/ads.h"
+#include "platform/ads/ads.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

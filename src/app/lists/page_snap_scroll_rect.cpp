@@ -1,0 +1,122 @@
+#include "app/lists/page_snap_scroll_rect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/rect_transform.h"
+
+using platform::GameObject;
+
+namespace {
+
+// Closer than this (canvas units) the glide lands exactly.
+constexpr float kArriveDistance = 0.5f;
+
+}  // namespace
+
+PageSnapScrollRect::PageSnapScrollRect() {
+  horizontal = true;
+  vertical = false;
+  // The glide replaces coasting.
+  inertia = false;
+}
+
+int PageSnapScrollRect::pageCount() const {
+  GameObject* c = content();
+  if (!c) return 0;
+  int n = 0;
+  for (size_t i = 0; i < c->childCount(); ++i)
+    if (c->child(i)->activeSelf()) ++n;
+  return n;
+}
+
+GameObject* PageSnapScrollRect::Page(int index) const {
+  GameObject* c = content();
+  if (!c || index < 0) return nullptr;
+  for (size_t i = 0; i < c->childCount(); ++i)
+    if (c->child(i)->activeSelf() && index-- == 0) return c->child(i);
+  return nullptr;
+}
+
+float PageSnapScrollRect::OffsetTo(const GameObject& page) const {
+  return viewport()->transform().worldRect().center().x - page.transform().worldRect().center().x;
+}
+
+int PageSnapScrollRect::NearestPage() const {
+  int nearest = -1;
+  float best = std::numeric_limits<float>::infinity();
+  for (int i = 0, n = pageCount(); i < n; ++i) {
+    const float d = std::abs(OffsetTo(*Page(i)));
+    if (d < best) {
+      best = d;
+      nearest = i;
+    }
+  }
+  return nearest;
+}
+
+void PageSnapScrollRect::StartChange() {
+  if (changing_) return;
+  changing_ = true;
+  onChangeStarted_.OnNext();
+}
+
+void PageSnapScrollRect::EndChange(int index) {
+  current_ = index;
+  target_ = -1;
+  changing_ = false;
+  // Last: a listener may end this list.
+  onChangeEnded_.OnNext(index);
+}
+
+void PageSnapScrollRect::SnapTo(int index) {
+  const int n = pageCount();
+  if (n == 0) return;
+  StartChange();
+  target_ = std::clamp(index, 0, n - 1);
+}
+
+void PageSnapScrollRect::OnBeginDrag(const platform::PointerEventData& e) {
+  ScrollRect::OnBeginDrag(e);
+  // A drag the area does not take (switched off, no content) changes nothing.
+  if (!dragging()) return;
+  target_ = -1;
+  StartChange();
+}
+
+void PageSnapScrollRect::OnEndDrag(const platform::PointerEventData& e) {
+  const bool wasDragging = dragging();
+  ScrollRect::OnEndDrag(e);
+  if (!wasDragging) return;
+  target_ = NearestPage();
+  // Without pages there is nowhere to rest: the change ends where the drag left the content.
+  if (target_ < 0 && changing_) EndChange(current_);
+}
+
+void PageSnapScrollRect::LateUpdate() {
+  if (target_ >= 0 && !dragging()) Glide();
+  ScrollRect::LateUpdate();
+}
+
+void PageSnapScrollRect::Glide() {
+  // Pages may have gone since the glide began.
+  target_ = std::min(target_, pageCount() - 1);
+  GameObject* page = Page(target_);
+  GameObject* c = content();
+  if (!page || !c) {
+    EndChange(current_);
+    return;
+  }
+  const float dt = static_cast<float>(platform::Runtime::Instance().time().unscaledDeltaTime);
+  const float offset = OffsetTo(*page);
+  platform::Vector2 position = c->transform().anchoredPosition;
+  const float step = offset * std::min(1.f, snapSpeed * dt);
+  const bool arrived = std::abs(offset - step) < kArriveDistance;
+  position.x += arrived ? offset : step;
+  SetContentAnchoredPosition(position);
+  StopMovement();
+  if (arrived) EndChange(target_);
+}

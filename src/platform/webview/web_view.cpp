@@ -1,0 +1,27 @@
+#include "platform/webview/web_view.h"
+
+#include "platform/runtime/runtime.h"
+
+namespace platform {
+
+namespace {
+
+// What the runtime's web views are made with; none until set.
+struct WebViewFactoryPart {
+  explicit WebViewFactoryPart(Runtime&) {}
+  std::shared_ptr<WebViewFactory> factory;
+};
+
+}  // namespace
+
+const std::shared_ptr<WebViewFactory>& Runtime::webViews() const {
+  static const std::shared_ptr<WebViewFactory> kNone;
+  const auto* part = parts_.Find<WebViewFactoryPart>();
+  return part ? part->factory : kNone;
+}
+
+void Runtime::SetWebViewFactory(std::shared_ptr<WebViewFactory> factory) {
+  Part<WebViewFactoryPart>().factory = std::move(factory);
+}
+
+}  // namespace platform
