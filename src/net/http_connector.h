@@ -47,6 +47,20 @@ constexpr ReplyKind ReplyKindOf() {
 template <class Op>
 struct RequestOperation;
 
+// The object a caller names to receive a reply: a state or view gets nothing once disposed or
+// destroyed; anything else always gets it. Declared outside the connector so that a default argument
+// of the connector's own members can make one.
+struct HttpReceiver {
+  enum class Kind { None, Owner, Other } kind = Kind::None;
+  platform::OwnerRef owner;
+  static HttpReceiver Of(platform::Owner* o) { return {Kind::Owner, o ? o->Ref() : platform::OwnerRef{}}; }
+  template <class T>
+  static HttpReceiver Of(const std::shared_ptr<T>& o) {
+    return Of(o.get());
+  }
+  static HttpReceiver Other() { return {Kind::Other, {}}; }
+};
+
 // The one client of the backend REST API: one request operation per endpoint, a queue that sends
 // requests strictly one at a time in call order, and a delivery guard that keeps replies from
 // screens that are gone. Every reply and error arrives on the main thread, at most once.
@@ -54,18 +68,7 @@ class HttpConnector : public platform::Owner {
  public:
   using ErrorHandler = std::function<void(const Http_Ack_Error&)>;
 
-  // The object a caller names to receive a reply: a state or view gets nothing once disposed or
-  // destroyed; anything else always gets it.
-  struct Receiver {
-    enum class Kind { None, Owner, Other } kind = Kind::None;
-    platform::OwnerRef owner;
-    static Receiver Of(platform::Owner* o) { return {Kind::Owner, o ? o->Ref() : platform::OwnerRef{}}; }
-    template <class T>
-    static Receiver Of(const std::shared_ptr<T>& o) {
-      return Of(o.get());
-    }
-    static Receiver Other() { return {Kind::Other, {}}; }
-  };
+  using Receiver = HttpReceiver;
 
   // One entry of the queue: its number and the owner the request was made for.
   struct NetworkPriority {
