@@ -9,7 +9,7 @@
 #include "app/host/game_manager.h"
 #include "app/host/main_scene.h"
 #include "app/states/state_registry.h"
-#include "backend/backend.h"
+#include "backend/server/backend.h"
 #include "core/config/client_settings.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
