@@ -52,6 +52,12 @@ void AccountApi::Register(RouteTable& routes) {
           return (this->*method)(request, account, token);
         });
   };
+  auto guestToo = [this](Reply (AccountApi::*method)(const RecordedRequest&, const Account&, const std::string&)) {
+    return api::GuestAllowed(
+        accounts_, [this, method](const RecordedRequest& request, const Account& account, const std::string& token) {
+          return (this->*method)(request, account, token);
+        });
+  };
   routes.Add("POST", "/api/imageurl", open(&AccountApi::ImageUrl));
   routes.Add("POST", "/api/nicknmcheck", open(&AccountApi::CheckNickname));
   routes.Add("POST", "/api/register", open(&AccountApi::RegisterGuest));
@@ -62,8 +68,9 @@ void AccountApi::Register(RouteTable& routes) {
   routes.Add("GET", "/api/userinfo", signedIn(&AccountApi::UserInfo));
   routes.Add("POST", "/api/logout", signedIn(&AccountApi::Logout));
   routes.Add("POST", "/api/signout", signedIn(&AccountApi::Signout));
-  routes.Add("POST", "/api/youuserinfo", signedIn(&AccountApi::OtherUserInfo));
-  routes.Add("POST", "/api/youbooklist1", signedIn(&AccountApi::OtherBookList));
+  // Other users' profiles are public.
+  routes.Add("POST", "/api/youuserinfo", guestToo(&AccountApi::OtherUserInfo));
+  routes.Add("POST", "/api/youbooklist1", guestToo(&AccountApi::OtherBookList));
   routes.Add("POST", "/api/getpassurl", signedIn(&AccountApi::PassUrl));
   routes.Add("POST", "/api/getglpassurl", signedIn(&AccountApi::GlobalPassUrl));
   routes.Add("POST", "/api/item/updateparent", signedIn(&AccountApi::ParentEmail));

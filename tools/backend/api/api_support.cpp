@@ -116,4 +116,31 @@ RouteTable::Handler SignedIn(AccountStore& accounts, SignedInHandler handler) {
   };
 }
 
+bool IsGuest(const RecordedRequest& request) {
+  if (!request.authorization) return true;
+  std::string_view value = *request.authorization;
+  while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+  constexpr std::string_view kScheme = "Bearer";
+  if (value.size() != kScheme.size()) return false;
+  for (size_t i = 0; i < kScheme.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(value[i])) != std::tolower(static_cast<unsigned char>(kScheme[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+RouteTable::Handler GuestAllowed(AccountStore& accounts, SignedInHandler handler) {
+  RouteTable::Handler signedIn = SignedIn(accounts, handler);
+  return [handler = std::move(handler), signedIn = std::move(signedIn)](const RecordedRequest& request) {
+    if (IsGuest(request)) return handler(request, Guest(), std::string());
+    return signedIn(request);
+  };
+}
+
+const Account& Guest() {
+  static const Account guest;
+  return guest;
+}
+
 }  // namespace backend::api

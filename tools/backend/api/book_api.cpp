@@ -157,6 +157,15 @@ void BookApi::Register(RouteTable& routes) {
         api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
                                                 const std::string&) { return (this->*method)(request, account); }));
   };
+  // The genres are public: the home and the book pages show them to guests too.
+  auto guestToo = [&](const char* path, Handler method) {
+    routes.Add(
+        "POST", std::string("/api/") + path,
+        api::GuestAllowed(accounts_, [this, method](const RecordedRequest& request, const Account& account,
+                                                    const std::string&) { return (this->*method)(request, account); }));
+  };
+  guestToo("genrelist", &BookApi::GenreList);
+  guestToo("bookgenrelist", &BookApi::BookGenreList);
   add("bookinsert", &BookApi::BookInsert);
   add("pagelist", &BookApi::PageListInfo);
   add("chapterlist", &BookApi::PageListInfo);
@@ -174,8 +183,6 @@ void BookApi::Register(RouteTable& routes) {
   add("vote", &BookApi::Vote);
   add("getvote", &BookApi::GetVote);
   add("emptypage", &BookApi::EmptyPage);
-  add("genrelist", &BookApi::GenreList);
-  add("bookgenrelist", &BookApi::BookGenreList);
 
   add("bookcoverupdate", &BookApi::BookCoverUpdate);
   add("booknmcheck", &BookApi::BookNameCheck);

@@ -118,10 +118,14 @@ class BookApiTest : public ::testing::Test {
   std::unique_ptr<httplib::Client> client_;
 };
 
+// The genres are public: a guest reads them, only a lost sign-in is refused.
+bool IsPublic(std::string_view path) { return path == "/api/genrelist" || path == "/api/bookgenrelist"; }
+
 TEST_F(BookApiTest, EveryRouteAnswers401WithoutAValidToken) {
   const std::optional<std::string> authorizations[] = {std::nullopt, "Bearer ", "Bearer not-a-token"};
   for (const char* path : kBookPaths) {
     for (const auto& authorization : authorizations) {
+      if (IsPublic(path) && authorization != "Bearer not-a-token") continue;
       SCOPED_TRACE(std::string(path) + " with " + authorization.value_or("<no header>"));
       Answer a = Post(path, {{"book_key", "3001"}, {"type", "1"}}, authorization);
       EXPECT_EQ(a.status, 401);

@@ -79,8 +79,13 @@ void HomeApi::Register(RouteTable& routes) {
   auto open = [this](Reply (HomeApi::*method)(const RecordedRequest&)) {
     return [this, method](const RecordedRequest& request) { return (this->*method)(request); };
   };
-  // Signed-in routes that do not depend on who asks.
-  auto anyUser = [this](Reply (HomeApi::*method)(const RecordedRequest&)) {
+  // Public lists that do not depend on who asks: guests read them too, a lost sign-in is told.
+  auto guestToo = [this](Reply (HomeApi::*method)(const RecordedRequest&)) {
+    return api::GuestAllowed(accounts_, [this, method](const RecordedRequest& request, const Account&,
+                                                       const std::string&) { return (this->*method)(request); });
+  };
+  // A report is written in someone's name.
+  auto anySignedIn = [this](Reply (HomeApi::*method)(const RecordedRequest&)) {
     return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account&, const std::string&) {
       return (this->*method)(request);
     });
@@ -89,14 +94,14 @@ void HomeApi::Register(RouteTable& routes) {
     return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
                                                    const std::string&) { return (this->*method)(request, account); });
   };
-  routes.Add("POST", "/api/home/hometab", anyUser(&HomeApi::HomeTab));
-  routes.Add("POST", "/api/home/hometablist", anyUser(&HomeApi::HomeTabList));
-  routes.Add("POST", "/api/home/bookreadcntsort", anyUser(&HomeApi::BookReadCountSort));
-  routes.Add("POST", "/api/studio/surveylist", anyUser(&HomeApi::SurveyList));
+  routes.Add("POST", "/api/home/hometab", guestToo(&HomeApi::HomeTab));
+  routes.Add("POST", "/api/home/hometablist", guestToo(&HomeApi::HomeTabList));
+  routes.Add("POST", "/api/home/bookreadcntsort", guestToo(&HomeApi::BookReadCountSort));
+  routes.Add("POST", "/api/studio/surveylist", guestToo(&HomeApi::SurveyList));
 
-  routes.Add("POST", "/api/mainbooklist", anyUser(&HomeApi::BooksByMainType));
-  routes.Add("POST", "/api/mainworldlist", anyUser(&HomeApi::MainWorldList));
-  routes.Add("POST", "/api/updatebooklist", anyUser(&HomeApi::UpdateBookList));
+  routes.Add("POST", "/api/mainbooklist", guestToo(&HomeApi::BooksByMainType));
+  routes.Add("POST", "/api/mainworldlist", guestToo(&HomeApi::MainWorldList));
+  routes.Add("POST", "/api/updatebooklist", guestToo(&HomeApi::UpdateBookList));
   routes.Add("POST", "/api/mybookwritinglist", signedIn(&HomeApi::MyBookWritingList));
   // The lists signed-out users see too.
   routes.Add("POST", "/api/featurebanner",
@@ -109,9 +114,9 @@ void HomeApi::Register(RouteTable& routes) {
   routes.Add("POST", "/api/weekranktop10",
              [](const RecordedRequest&) { return api::JsonReply(FixtureStore::Shared().Reply("weekranktop10")); });
 
-  routes.Add("POST", "/api/live/list", anyUser(&HomeApi::LiveList));
+  routes.Add("POST", "/api/live/list", guestToo(&HomeApi::LiveList));
   routes.Add("POST", "/api/live/store", signedIn(&HomeApi::LiveStore));
-  routes.Add("POST", "/api/live/update", anyUser(&HomeApi::LiveReport));
+  routes.Add("POST", "/api/live/update", anySignedIn(&HomeApi::LiveReport));
 
   support_.Register(routes);
 }

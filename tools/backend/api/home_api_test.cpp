@@ -58,15 +58,7 @@ class HomeWireRoutes : public ::testing::Test {
 TEST_F(HomeWireRoutes, SignedInPathsAsk401AndOpenListsAnswerWithoutAToken) {
   const FormFields paging{{"page", "1"}, {"paginate", "10"}};
   const char* signedIn[] = {
-      "home/hometab",
-      "home/hometablist",
-      "home/bookreadcntsort",
-      "studio/surveylist",
-      "mainbooklist",
-      "mainworldlist",
-      "updatebooklist",
       "mybookwritinglist",
-      "live/list",
       "live/store",
       "live/update",
       "item/support",
@@ -79,7 +71,6 @@ TEST_F(HomeWireRoutes, SignedInPathsAsk401AndOpenListsAnswerWithoutAToken) {
       "reportadd",
       "common/fixsort",
       "blockdesc",
-      "viewterms",
       "event/signupcheck",
       "event/signup",
       "mission/mylist",
@@ -96,6 +87,17 @@ TEST_F(HomeWireRoutes, SignedInPathsAsk401AndOpenListsAnswerWithoutAToken) {
     Reply reply = Post(path, paging, std::nullopt);
     EXPECT_EQ(reply.status, 200);
     EXPECT_TRUE(Body(reply).is_object());
+  }
+  // Public lists a guest reads, where a lost sign-in is still told.
+  const char* guestToo[] = {"home/hometab",      "home/hometablist", "home/bookreadcntsort",
+                            "studio/surveylist", "mainbooklist",     "mainworldlist",
+                            "updatebooklist",    "live/list",        "viewterms"};
+  for (const char* path : guestToo) {
+    SCOPED_TRACE(path);
+    Reply reply = Post(path, paging, std::nullopt);
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_TRUE(Body(reply).is_object());
+    EXPECT_EQ(Post(path, paging, "not-a-token").status, 401);
   }
 }
 

@@ -102,7 +102,10 @@ void HomeSupportApi::Register(RouteTable& routes) {
   routes.Add("POST", "/api/reportadd", signedIn(&HomeSupportApi::ReportAdd));
   routes.Add("POST", "/api/common/fixsort", signedIn(&HomeSupportApi::FixSort));
   routes.Add("POST", "/api/blockdesc", signedIn(&HomeSupportApi::BlockDesc));
-  routes.Add("POST", "/api/viewterms", signedIn(&HomeSupportApi::ViewTerms));
+  // The terms are shown before and without a sign-in too.
+  routes.Add("POST", "/api/viewterms",
+             api::GuestAllowed(accounts_, [this](const RecordedRequest& request, const Account& account,
+                                                 const std::string&) { return ViewTerms(request, account); }));
   routes.Add("POST", "/api/event/signupcheck", signedIn(&HomeSupportApi::EventCheck));
   routes.Add("POST", "/api/event/signup", signedIn(&HomeSupportApi::EventJoin));
   routes.Add("POST", "/api/mission/mylist",

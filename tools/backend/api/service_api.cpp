@@ -76,7 +76,10 @@ RouteTable::Handler ServiceApi::SignedIn(Handler method) {
 
 void ServiceApi::Register(RouteTable& routes) {
   routes.Add("POST", "/api/cs/inquiryList", SignedIn(&ServiceApi::InquiryList));
-  routes.Add("POST", "/api/cs/faqList", SignedIn(&ServiceApi::FaqList));
+  // The questions and answers are the same for everyone, guests included.
+  routes.Add("POST", "/api/cs/faqList",
+             api::GuestAllowed(accounts_, [this](const RecordedRequest& request, const Account& account,
+                                                 const std::string&) { return FaqList(request, account); }));
   routes.Add("POST", "/api/writerinfo", SignedIn(&ServiceApi::WriterInfo));
   routes.Add("POST", "/api/item/buylist", SignedIn(&ServiceApi::BuyItemList));
   routes.Add("POST", "/api/item/buylist/package", SignedIn(&ServiceApi::BuyItemListInPackage));

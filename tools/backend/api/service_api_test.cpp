@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -95,8 +96,10 @@ class ServiceWireRoutes : public ::testing::Test {
 TEST_F(ServiceWireRoutes, SignedInPathsAsk401AndTheSignedOutSettingsAnswerWithoutAToken) {
   for (const char* path : kSignedInPaths) {
     SCOPED_TRACE(path);
-    EXPECT_EQ(Post(path, {}, std::nullopt).status, 401);
     EXPECT_EQ(Post(path, {}, "no-such-token").status, 401);
+    // The questions and answers are public: a guest reads them.
+    if (std::string_view(path) == "cs/faqList") continue;
+    EXPECT_EQ(Post(path, {}, std::nullopt).status, 401);
     EXPECT_EQ(Post(path, {}, "").status, 401);
   }
   Reply defaults = Post("getnotisettingwithoutlogin", {}, std::nullopt);

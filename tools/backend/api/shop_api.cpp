@@ -120,7 +120,8 @@ void ShopApi::Register(RouteTable& routes) {
     return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
                                                    const std::string&) { return (this->*method)(request, account); });
   };
-  const std::pair<const char*, Handler> signedInRoutes[] = {
+  // Searches and the shop's lists are public: a guest reads them as a user who owns nothing.
+  const std::pair<const char*, Handler> guestRoutes[] = {
       {"searchbooklist", &ShopApi::SearchBookList},
       {"searchnicknm", &ShopApi::SearchNickName},
       {"searchtag", &ShopApi::SearchTag},
@@ -128,12 +129,24 @@ void ShopApi::Register(RouteTable& routes) {
       {"searchworld", &ShopApi::SearchWorld},
       {"worldtagrecommendlist", &ShopApi::WorldTagRecommendList},
       {"coinlist", &ShopApi::CoinList},
-      {"getorderid", &ShopApi::OrderId},
-      {"purchase", &ShopApi::Purchase},
-      {"purchasefail", &ShopApi::PurchaseFail},
       {"item/categorylist", &ShopApi::CategoryList},
       {"item/mainlist", &ShopApi::ItemMainList},
       {"item/sublist", &ShopApi::ItemSubList},
+      {"updatebworldlist", &ShopApi::UpdatedWorldList},
+      {"worldtagsearch", &ShopApi::WorldTagSearch},
+      {"worldtaglist", &ShopApi::WorldTagList},
+      {"mainworldtagget", &ShopApi::MainWorldTag},
+  };
+  for (const auto& [path, method] : guestRoutes) {
+    routes.Add(
+        "POST", std::string("/api/") + path,
+        api::GuestAllowed(accounts_, [this, method](const RecordedRequest& request, const Account& account,
+                                                    const std::string&) { return (this->*method)(request, account); }));
+  }
+  const std::pair<const char*, Handler> signedInRoutes[] = {
+      {"getorderid", &ShopApi::OrderId},
+      {"purchase", &ShopApi::Purchase},
+      {"purchasefail", &ShopApi::PurchaseFail},
       {"item/buy", &ShopApi::ItemBuy},
       {"getcoinchargehistory", &ShopApi::CoinChargeHistory},
       {"getcoinchargeusehistory", &ShopApi::CoinUseHistory},
@@ -141,16 +154,12 @@ void ShopApi::Register(RouteTable& routes) {
       {"send-mail", &ShopApi::SendParentMail},
       {"ads/watchcount", &ShopApi::AdsWatchCount},
       {"ads/watch", &ShopApi::AdsWatch},
-      {"updatebworldlist", &ShopApi::UpdatedWorldList},
       {"worldadd", &ShopApi::WorldAdd},
       {"worldadd_V1", &ShopApi::WorldAddV1},
       {"worldlistadd", &ShopApi::WorldListAdd},
       {"worldlistadd_V1", &ShopApi::WorldListAdd},
       {"worldopen", &ShopApi::WorldOpen},
       {"worldtitlecheck", &ShopApi::WorldTitleCheck},
-      {"worldtagsearch", &ShopApi::WorldTagSearch},
-      {"worldtaglist", &ShopApi::WorldTagList},
-      {"mainworldtagget", &ShopApi::MainWorldTag},
       {"writerinsert", &ShopApi::WriterInsert},
       {"jpwriterinsert", &ShopApi::JpWriterInsert},
       {"banklist", &ShopApi::BankList},

@@ -544,13 +544,10 @@ TEST_F(BackendTest, SignedInEndpointsAnswer401WithoutAValidToken) {
     bool get;
   };
   const Endpoint endpoints[] = {
-      {"/api/userinfo", true},          {"/api/logout", false},
-      {"/api/signout", false},          {"/api/youuserinfo", false},
-      {"/api/youbooklist1", false},     {"/api/getpassurl", false},
-      {"/api/getglpassurl", false},     {"/api/item/updateparent", false},
-      {"/api/rewardcoin", false},       {"/api/ardeo/use", false},
-      {"/api/ardeo/promptlist", false}, {"/api/ardeo/promptsave", false},
-      {"/api/imgstore", false},
+      {"/api/userinfo", true},          {"/api/logout", false},       {"/api/signout", false},
+      {"/api/getpassurl", false},       {"/api/getglpassurl", false}, {"/api/item/updateparent", false},
+      {"/api/rewardcoin", false},       {"/api/ardeo/use", false},    {"/api/ardeo/promptlist", false},
+      {"/api/ardeo/promptsave", false}, {"/api/imgstore", false},
   };
   const std::optional<std::string> authorizations[] = {
       std::nullopt, "Bearer ", "Bearer 0000000000000000000000000000000000000000", "Basic " + token, "Bearer " + gone,
