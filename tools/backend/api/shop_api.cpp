@@ -111,7 +111,8 @@ constexpr SampleAuthor kAuthors[] = {
 
 }  // namespace
 
-ShopApi::ShopApi(AccountStore& accounts, const Deployment& deployment) : accounts_(accounts), deployment_(deployment) {
+ShopApi::ShopApi(AccountStore& accounts, WorldStore& worlds, const Deployment& deployment)
+    : accounts_(accounts), worlds_(worlds), deployment_(deployment) {
   SeedWorlds();
 }
 
@@ -297,14 +298,13 @@ Reply ShopApi::SearchWorld(const RecordedRequest& request, const Account& accoun
   std::optional<SearchAsk> ask = SearchOf(request);
   if (!ask) return BadField();
   std::vector<api::Json> found;
-  {
-    std::lock_guard lock(mutex_);
-    for (auto it = worlds_.rbegin(); it != worlds_.rend(); ++it) {
+  worlds_.Locked([&](WorldStore::State& s) {
+    for (auto it = s.worlds.rbegin(); it != s.worlds.rend(); ++it) {
       if (ask->text.empty() || !shop::Contains(it->title, ask->text)) continue;
       if (!it->open && it->ownerKey != account.userKey) continue;
       found.push_back(WorldListJson(*it));
     }
-  }
+  });
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["title"] = shop::Paged(found, ask->page);

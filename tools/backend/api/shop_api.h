@@ -12,6 +12,7 @@
 #include "backend/server/deployment.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/world_store.h"
 
 namespace backend {
 
@@ -22,7 +23,7 @@ namespace backend {
 // needs a signed-in user.
 class ShopApi {
  public:
-  ShopApi(AccountStore& accounts, const Deployment& deployment);
+  ShopApi(AccountStore& accounts, WorldStore& worlds, const Deployment& deployment);
   void Register(RouteTable& routes);
 
   // Ads to watch before the ad-removal reward may be taken.
@@ -55,30 +56,7 @@ class ShopApi {
     int coinKey = 0;
     bool settled = false;
   };
-  struct World {
-    int worldKey = 0;
-    int ownerKey = 0;
-    std::string ownerNick;
-    int ownerLv = 1;
-    std::string title;
-    std::string content;
-    std::string imgUrl;
-    int originalType = 0;
-    int writerLogoKey = 0;
-    std::string logoImgUrl;
-    int lv = 1;
-    int exp = 0;
-    int userCnt = 1;
-    int limitCnt = 100;
-    std::string createDt;
-    int personalType = 0;
-    int blockType = 0;
-    int likeCnt = 0;
-    std::vector<int> tags;
-    std::string property;
-    int categories = 0;
-    bool open = true;
-  };
+  using World = WorldStore::World;
   struct WithdrawEntry {
     int price = 0;
     std::string createDt;
@@ -148,7 +126,6 @@ class ShopApi {
   // A world as lists show it, and as its full record.
   static nlohmann::ordered_json WorldListJson(const World& world);
   static nlohmann::ordered_json WorldHomeJson(const World& world);
-  bool TitleTakenLocked(const std::string& title) const;
   Reply AddWorld(const RecordedRequest& request, const Account& account, bool withTags);
   // Which worlds a list shows: open ones, the viewer's own, and blocked ones only on request.
   bool Listed(const World& world, int viewerKey, int originalType, int blockStatus) const;
@@ -157,6 +134,7 @@ class ShopApi {
   int WithdrawableLocked(int userKey, const Writer& writer) const;
 
   AccountStore& accounts_;
+  WorldStore& worlds_;
   const Deployment& deployment_;
 
   mutable std::mutex mutex_;
@@ -167,8 +145,6 @@ class ShopApi {
   std::map<int, std::vector<UseEntry>> uses_;        // newest first
   std::map<int, std::set<int>> owned_;
   std::map<std::tuple<int, int, int>, int> adViews_;  // (user, item, world) -> ads watched
-  std::vector<World> worlds_;                         // oldest first
-  int nextWorldKey_ = 3001;
   std::map<int, Writer> writers_;
   std::mt19937 random_{20260101};
 };

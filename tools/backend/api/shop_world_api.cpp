@@ -125,34 +125,36 @@ void ShopApi::SeedWorlds() {
   };
   int ownerKey = 9001;
   std::map<std::string, int> owners;
-  for (const Seed& s : seeds) {
-    World w;
-    w.worldKey = nextWorldKey_++;
-    auto [owner, added] = owners.try_emplace(s.owner, ownerKey);
-    if (added) ++ownerKey;
-    w.ownerKey = owner->second;
-    w.ownerNick = s.owner;
-    w.ownerLv = s.ownerLv;
-    w.title = s.title;
-    w.content = s.content;
-    w.imgUrl = "world/" + std::to_string(w.worldKey) + ".png";
-    w.originalType = s.originalType;
-    if (s.originalType == kContractWorld) {
-      w.writerLogoKey = 3;
-      w.logoImgUrl = "writer/logo/3.png";
+  worlds_.Locked([&](WorldStore::State& state) {
+    for (const Seed& s : seeds) {
+      World w;
+      w.worldKey = state.nextWorldKey++;
+      auto [owner, added] = owners.try_emplace(s.owner, ownerKey);
+      if (added) ++ownerKey;
+      w.ownerKey = owner->second;
+      w.ownerNick = s.owner;
+      w.ownerLv = s.ownerLv;
+      w.title = s.title;
+      w.content = s.content;
+      w.imgUrl = "world/" + std::to_string(w.worldKey) + ".png";
+      w.originalType = s.originalType;
+      if (s.originalType == kContractWorld) {
+        w.writerLogoKey = 3;
+        w.logoImgUrl = "writer/logo/3.png";
+      }
+      w.lv = s.lv;
+      w.exp = s.lv * 1000 + s.likes;
+      w.userCnt = s.users;
+      w.limitCnt = s.personal ? 1 : 200;
+      w.createDt = s.createDt;
+      w.personalType = s.personal;
+      w.blockType = s.block;
+      w.likeCnt = s.likes;
+      w.tags = s.tags;
+      w.categories = 2;
+      state.worlds.push_back(std::move(w));
     }
-    w.lv = s.lv;
-    w.exp = s.lv * 1000 + s.likes;
-    w.userCnt = s.users;
-    w.limitCnt = s.personal ? 1 : 200;
-    w.createDt = s.createDt;
-    w.personalType = s.personal;
-    w.blockType = s.block;
-    w.likeCnt = s.likes;
-    w.tags = s.tags;
-    w.categories = 2;
-    worlds_.push_back(std::move(w));
-  }
+  });
 }
 
 nlohmann::ordered_json ShopApi::WorldListJson(const World& w) {
@@ -208,10 +210,6 @@ bool ShopApi::Listed(const World& world, int viewerKey, int originalType, int bl
   return blockStatus == 0 || world.blockType == 0;
 }
 
-bool ShopApi::TitleTakenLocked(const std::string& title) const {
-  return std::any_of(worlds_.begin(), worlds_.end(), [&](const World& w) { return w.title == title; });
-}
-
 Reply ShopApi::WorldList(const RecordedRequest& request, const Account* account) {
   std::optional<shop::PageAsk> page = shop::PageOf(request);
   std::optional<int> type = api::IntField(request, "original_type");
@@ -219,12 +217,11 @@ Reply ShopApi::WorldList(const RecordedRequest& request, const Account* account)
   if (!page || !type || !blockStatus) return BadField();
   const int viewer = account ? account->userKey : 0;
   std::vector<api::Json> listed;
-  {
-    std::lock_guard lock(mutex_);
-    for (const World& w : worlds_) {
+  worlds_.Locked([&](WorldStore::State& s) {
+    for (const World& w : s.worlds) {
       if (Listed(w, viewer, *type, *blockStatus)) listed.push_back(WorldListJson(w));
     }
-  }
+  });
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["worldlist"] = shop::Paged(listed, *page);
@@ -236,29 +233,30 @@ Reply ShopApi::WorldListRandom(const RecordedRequest& request, const Account* ac
   std::optional<int> blockStatus = BlockStatusOf(request);
   if (!type || !blockStatus) return BadField();
   const int viewer = account ? account->userKey : 0;
-  std::lock_guard lock(mutex_);
-  std::vector<const World*> listed;
-  for (const World& w : worlds_) {
-    if (Listed(w, viewer, *type, *blockStatus)) listed.push_back(&w);
-  }
-  if (listed.empty()) return Fail(shop::kNotExist, "세계가 없습니다.");
-  const World* pick = listed[std::uniform_int_distribution<size_t>(0, listed.size() - 1)(random_)];
-  api::Json body;
-  body["result"] = api::Result(result::kOk);
-  body["worldlist"] = WorldListJson(*pick);
-  return api::JsonReply(body);
+  return worlds_.Locked([&](WorldStore::State& s) {
+    std::vector<const World*> listed;
+    for (const World& w : s.worlds) {
+      if (Listed(w, viewer, *type, *blockStatus)) listed.push_back(&w);
+    }
+    if (listed.empty()) return Fail(shop::kNotExist, "세계가 없습니다.");
+    std::lock_guard lock(mutex_);
+    const World* pick = listed[std::uniform_int_distribution<size_t>(0, listed.size() - 1)(random_)];
+    api::Json body;
+    body["result"] = api::Result(result::kOk);
+    body["worldlist"] = WorldListJson(*pick);
+    return api::JsonReply(body);
+  });
 }
 
 Reply ShopApi::UpdatedWorldList(const RecordedRequest& request, const Account& account) {
   std::optional<shop::PageAsk> page = shop::PageOf(request);
   if (!page) return BadField();
   std::vector<api::Json> listed;
-  {
-    std::lock_guard lock(mutex_);
-    for (auto it = worlds_.rbegin(); it != worlds_.rend(); ++it) {
+  worlds_.Locked([&](WorldStore::State& s) {
+    for (auto it = s.worlds.rbegin(); it != s.worlds.rend(); ++it) {
       if (Listed(*it, account.userKey, 0, 1)) listed.push_back(WorldListJson(*it));
     }
-  }
+  });
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["worldlist"] = shop::Paged(listed, *page);
@@ -292,14 +290,13 @@ Reply ShopApi::AddWorld(const RecordedRequest& request, const Account& account, 
   w.ownerLv = account.level;
   w.limitCnt = w.personalType ? 1 : 200;
   w.createDt = shop::NowText();
-  std::lock_guard lock(mutex_);
-  if (TitleTakenLocked(w.title)) return Fail(shop::kWorldTitleTaken, "이미 사용 중인 세계 이름입니다.");
-  w.worldKey = nextWorldKey_++;
-  worlds_.push_back(w);
-  api::Json body;
-  body["result"] = api::Result(result::kOk);
-  body["world_key"] = w.worldKey;
-  return api::JsonReply(body);
+  return worlds_.Locked([&](WorldStore::State& s) {
+    if (s.TitleTaken(w.title)) return Fail(shop::kWorldTitleTaken, "이미 사용 중인 세계 이름입니다.");
+    api::Json body;
+    body["result"] = api::Result(result::kOk);
+    body["world_key"] = s.Add(std::move(w));
+    return api::JsonReply(body);
+  });
 }
 
 Reply ShopApi::WorldAdd(const RecordedRequest& request, const Account& account) {
@@ -323,30 +320,33 @@ Reply ShopApi::WorldListAdd(const RecordedRequest& request, const Account& accou
   for (const char* text : {"list_title", "content", "intro", "img_url"}) {
     if (!api::IsValidUtf8(api::TextField(request, text))) return BadField();
   }
-  std::lock_guard lock(mutex_);
-  auto world = std::find_if(worlds_.begin(), worlds_.end(), [&](const World& w) { return w.worldKey == *worldKey; });
-  if (world == worlds_.end()) return Fail(shop::kNotExist, "없는 세계입니다.");
-  if (world->ownerKey != account.userKey) return Fail(shop::kNotOwner, "세계를 만든 사람만 바꿀 수 있습니다.");
-  ++world->categories;
-  return shop::Ok();
+  return worlds_.Locked([&](WorldStore::State& s) {
+    World* world = s.Find(*worldKey);
+    if (!world) return Fail(shop::kNotExist, "없는 세계입니다.");
+    if (world->ownerKey != account.userKey) return Fail(shop::kNotOwner, "세계를 만든 사람만 바꿀 수 있습니다.");
+    ++world->categories;
+    return shop::Ok();
+  });
 }
 
 Reply ShopApi::WorldOpen(const RecordedRequest& request, const Account& account) {
   std::optional<int> worldKey = api::IntField(request, "world_key");
   if (!worldKey) return BadField();
-  std::lock_guard lock(mutex_);
-  auto world = std::find_if(worlds_.begin(), worlds_.end(), [&](const World& w) { return w.worldKey == *worldKey; });
-  if (world == worlds_.end()) return Fail(shop::kNotExist, "없는 세계입니다.");
-  if (world->ownerKey != account.userKey) return Fail(shop::kNotOwner, "세계를 만든 사람만 공개할 수 있습니다.");
-  world->open = true;
-  return api::ResultReply(result::kOk, "세계가 공개되었습니다.");
+  return worlds_.Locked([&](WorldStore::State& s) {
+    World* world = s.Find(*worldKey);
+    if (!world) return Fail(shop::kNotExist, "없는 세계입니다.");
+    if (world->ownerKey != account.userKey) return Fail(shop::kNotOwner, "세계를 만든 사람만 공개할 수 있습니다.");
+    world->open = true;
+    return api::ResultReply(result::kOk, "세계가 공개되었습니다.");
+  });
 }
 
 Reply ShopApi::WorldTitleCheck(const RecordedRequest& request, const Account&) {
   const std::string title = api::TextField(request, "title");
   if (!shop::IsUsableText(title, kMaxTitleCharacters)) return BadField();
-  std::lock_guard lock(mutex_);
-  if (TitleTakenLocked(title)) return Fail(shop::kWorldTitleTaken, "이미 사용 중인 세계 이름입니다.");
+  if (worlds_.Locked([&](WorldStore::State& s) { return s.TitleTaken(title); })) {
+    return Fail(shop::kWorldTitleTaken, "이미 사용 중인 세계 이름입니다.");
+  }
   return api::ResultReply(result::kOk, "사용할 수 있는 이름입니다.");
 }
 
@@ -355,14 +355,13 @@ Reply ShopApi::WorldTagSearch(const RecordedRequest& request, const Account& acc
   std::optional<int> tag = api::IntField(request, "c_world_tag_key");
   if (!page || !tag || *tag <= 0) return BadField();
   std::vector<api::Json> found;
-  {
-    std::lock_guard lock(mutex_);
-    for (const World& w : worlds_) {
+  worlds_.Locked([&](WorldStore::State& s) {
+    for (const World& w : s.worlds) {
       if (Listed(w, account.userKey, 0, 1) && std::find(w.tags.begin(), w.tags.end(), *tag) != w.tags.end()) {
         found.push_back(WorldHomeJson(w));
       }
     }
-  }
+  });
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["worlduser"] = shop::Paged(found, *page);
@@ -383,12 +382,11 @@ Reply ShopApi::WorldListUserKey(const RecordedRequest& request, const Account* a
   if (!page || !userKey || !type || !blockStatus) return BadField();
   const int viewer = account ? account->userKey : 0;
   std::vector<api::Json> listed;
-  {
-    std::lock_guard lock(mutex_);
-    for (const World& w : worlds_) {
+  worlds_.Locked([&](WorldStore::State& s) {
+    for (const World& w : s.worlds) {
       if (w.ownerKey == *userKey && Listed(w, viewer, *type, *blockStatus)) listed.push_back(WorldListJson(w));
     }
-  }
+  });
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["worldlist"] = shop::Paged(listed, *page);

@@ -30,8 +30,8 @@ constexpr int kMailEnergy = 5;
 
 }  // namespace
 
-WorldApi::WorldApi(AccountStore& accounts, const Deployment& deployment)
-    : accounts_(accounts), deployment_(deployment) {
+WorldApi::WorldApi(AccountStore& accounts, WorldStore& worlds, const Deployment& deployment)
+    : accounts_(accounts), worldStore_(worlds), deployment_(deployment) {
   // The sample worlds exist from the start, so that their writers' pages show on profiles.
   std::lock_guard lock(mutex_);
   for (int key : kSampleWorlds) WorldLocked(key);
@@ -120,6 +120,7 @@ std::optional<Account> WorldApi::Viewer(const RecordedRequest& request) const {
 
 WorldApi::World* WorldApi::WorldLocked(int worldKey) {
   if (worldKey <= 0 || worldKey > kMaxWorldKey) return nullptr;
+  if (worldStore_.Locked([&](WorldStore::State& s) { return s.Removed(worldKey); })) return nullptr;
   if (auto it = worlds_.find(worldKey); it != worlds_.end()) return &it->second;
 
   World w;
@@ -247,6 +248,20 @@ Reply WorldApi::ViewHome(const RecordedRequest& request, const std::optional<Acc
   World* w = WorldLocked((*f)[0]);
   if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
   Json home = w->home;
+  // A world made, renamed or handed over by other routes reads as they left it.
+  worldStore_.Locked([&](WorldStore::State& s) {
+    const WorldStore::World* stored = s.Find(w->worldKey);
+    if (!stored) return;
+    home["title"] = stored->title;
+    home["content"] = stored->content;
+    home["img_url"] = stored->imgUrl;
+    home["user_key"] = stored->ownerKey;
+    home["nick_nm"] = stored->ownerNick;
+    home["user_lv"] = stored->ownerLv;
+    home["original_type"] = stored->originalType;
+    home["personal_type"] = stored->personalType;
+    home["limitcnt"] = stored->limitCnt;
+  });
   home["usercnt"] = static_cast<int>(w->members.size()) + 1;
   home["world_like_cnt"] = w->baseLikes + static_cast<int>(w->likes.size());
   home["world_like_status"] = viewer && w->likes.count(viewer->userKey) ? 1 : 0;

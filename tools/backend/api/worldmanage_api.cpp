@@ -19,8 +19,18 @@ bool IsDecision(int allowYn) { return allowYn == kAccepted || allowYn == kReject
 
 }  // namespace
 
-WorldManageApi::WorldManageApi(AccountStore& accounts, const Deployment& deployment)
-    : accounts_(accounts), deployment_(deployment), widgets_(accounts, deployment), votes_(accounts) {}
+WorldManageApi::WorldManageApi(AccountStore& accounts, WorldStore& worlds, const Deployment& deployment)
+    : accounts_(accounts),
+      worldStore_(worlds),
+      deployment_(deployment),
+      widgets_(accounts, deployment),
+      votes_(accounts) {}
+
+void WorldManageApi::Share(int worldKey, const std::function<void(WorldStore::World&)>& change) {
+  worldStore_.Locked([&](WorldStore::State& s) {
+    if (WorldStore::World* stored = s.Find(worldKey)) change(*stored);
+  });
+}
 
 void WorldManageApi::Register(RouteTable& routes) {
   auto signedIn = [this](Reply (WorldManageApi::*method)(const RecordedRequest&, const Account&)) {
@@ -194,6 +204,11 @@ Reply WorldManageApi::Edit(const RecordedRequest& request, const Account&) {
   world->title = std::move(title);
   world->content = std::move(content);
   world->imgUrl = api::TextField(request, "img_url");
+  Share(*worldKey, [&](WorldStore::World& stored) {
+    stored.title = world->title;
+    stored.content = world->content;
+    stored.imgUrl = world->imgUrl;
+  });
   return Ok();
 }
 
@@ -201,12 +216,18 @@ Reply WorldManageApi::Transfer(const RecordedRequest& request, const Account& ac
   std::optional<int> worldKey = KeyField(request, "world_key");
   std::optional<int> target = KeyField(request, "auser_key");
   if (!worldKey || !target) return BadField();
-  const bool exists = *target != account.userKey && accounts_.Update(*target, [](Account&) {});
+  Account heir;
+  const bool exists = *target != account.userKey && accounts_.Update(*target, [&](Account& a) { heir = a; });
   std::lock_guard lock(mutex_);
   World* world = WorldLocked(*worldKey);
   if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
   if (!exists) return Fail(kNotMember, "세계관 멤버를 찾을 수 없습니다.");
   world->ownerUserKey = *target;
+  Share(*worldKey, [&](WorldStore::World& stored) {
+    stored.ownerKey = heir.userKey;
+    stored.ownerNick = heir.nickname;
+    stored.ownerLv = heir.level;
+  });
   return Ok();
 }
 
@@ -227,6 +248,7 @@ Reply WorldManageApi::ImageEdit(const RecordedRequest& request, const Account&) 
   World* world = WorldLocked(*worldKey);
   if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
   world->imgUrl = std::move(image);
+  Share(*worldKey, [&](WorldStore::World& stored) { stored.imgUrl = world->imgUrl; });
   return Ok();
 }
 
@@ -238,6 +260,7 @@ Reply WorldManageApi::IntroEdit(const RecordedRequest& request, const Account&) 
   World* world = WorldLocked(*worldKey);
   if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
   world->content = std::move(content);
+  Share(*worldKey, [&](WorldStore::World& stored) { stored.content = world->content; });
   return Ok();
 }
 
@@ -249,6 +272,7 @@ Reply WorldManageApi::NameEdit(const RecordedRequest& request, const Account&) {
   World* world = WorldLocked(*worldKey);
   if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
   world->title = std::move(title);
+  Share(*worldKey, [&](WorldStore::World& stored) { stored.title = world->title; });
   return Ok();
 }
 
@@ -270,6 +294,7 @@ Reply WorldManageApi::Delete(const RecordedRequest& request, const Account&) {
   World* world = WorldLocked(*worldKey);
   if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
   world->deleted = true;
+  worldStore_.Locked([&](WorldStore::State& s) { s.Remove(*worldKey); });
   return Ok();
 }
 

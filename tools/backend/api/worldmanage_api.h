@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -12,6 +13,7 @@
 #include "backend/server/deployment.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/world_store.h"
 
 namespace backend {
 
@@ -20,7 +22,7 @@ namespace backend {
 // routes. A world is made on first use with the sample applications, so every world has some.
 class WorldManageApi {
  public:
-  WorldManageApi(AccountStore& accounts, const Deployment& deployment);
+  WorldManageApi(AccountStore& accounts, WorldStore& worlds, const Deployment& deployment);
   void Register(RouteTable& routes);
 
   // Members a world takes; accepting one more answers "full".
@@ -40,6 +42,9 @@ class WorldManageApi {
     std::vector<api::Json> details;       // member pages, newest decision last
     std::vector<api::Json> applications;  // membership applications
   };
+
+  // Carries an owner's change over to the shared record, for a world the other routes know.
+  void Share(int worldKey, const std::function<void(WorldStore::World&)>& change);
 
   Reply DetailProgress(const RecordedRequest& request, const Account& account);
   Reply DetailCompleted(const RecordedRequest& request, const Account& account);
@@ -65,6 +70,7 @@ class WorldManageApi {
   static bool IsUsableTagList(const std::string& tag);
 
   AccountStore& accounts_;
+  WorldStore& worldStore_;
   const Deployment& deployment_;
   WorldManageWidgetApi widgets_;
   WorldManageVoteApi votes_;

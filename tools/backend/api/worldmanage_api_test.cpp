@@ -18,7 +18,7 @@ constexpr char kVerifyKey[] = "worldmanage-test-verify-0123456789abcdef";
 
 class WorldManageWireRoutes : public ::testing::Test {
  protected:
-  WorldManageWireRoutes() : api_(accounts_, deployment_) {
+  WorldManageWireRoutes() : api_(accounts_, worlds_, deployment_) {
     deployment_.snsauth = kVerifyKey;
     deployment_.baseUrl = "http://127.0.0.1:1";
     api_.Register(routes_);
@@ -47,6 +47,7 @@ class WorldManageWireRoutes : public ::testing::Test {
   }
 
   AccountStore accounts_;
+  WorldStore worlds_;
   Deployment deployment_;
   WorldManageApi api_;
   RouteTable routes_;

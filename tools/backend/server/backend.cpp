@@ -33,6 +33,7 @@
 #include "backend/server/route_table.h"
 #include "backend/server/url_encoded_form.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/world_store.h"
 
 namespace backend {
 namespace {
@@ -94,9 +95,9 @@ class Backend::Impl {
         readingApi_(accounts_, deployment_),
         homeApi_(accounts_, deployment_),
         serviceApi_(accounts_, deployment_),
-        shopApi_(accounts_, deployment_),
-        worldApi_(accounts_, deployment_),
-        worldmanageApi_(accounts_, deployment_),
+        shopApi_(accounts_, worlds_, deployment_),
+        worldApi_(accounts_, worlds_, deployment_),
+        worldmanageApi_(accounts_, worlds_, deployment_),
         webPages_(accounts_, deployment_),
         content_(options_.contentFolder.empty() ? ContentStorage::DefaultFolder() : options_.contentFolder,
                  deployment_) {
@@ -354,7 +355,9 @@ class Backend::Impl {
   Deployment deployment_;
 
  public:
+  // One store per domain, shared by every route group, so that what one route writes another reads.
   AccountStore accounts_;
+  WorldStore worlds_;
   FaultTable faults_;
   RouteTable routes_;
   RouteTable providerRoutes_;

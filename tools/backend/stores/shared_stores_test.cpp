@@ -1,0 +1,143 @@
+// What one route group writes, another reads: the backend keeps one store per domain.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "backend/api/result_codes.h"
+#include "backend/server/backend.h"
+#include "backend/server/url_encoded_form.h"
+
+namespace backend {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr char kVerifyKey[] = "lumendeck-loopback-verify-0123456789abcd";
+constexpr char kMaker[] = "세계짓는이";
+constexpr char kHeir[] = "물려받는이";
+// A theme of the item shop and its price.
+constexpr char kThemeKey[] = "2101";
+constexpr int kThemePrice = 30;
+
+class SharedStoresTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Backend::Options options;
+    options.snsauth = kVerifyKey;
+    backend_ = std::make_unique<Backend>(options);
+    Account maker;
+    maker.nickname = kMaker;
+    maker.coins = 100;
+    token_ = backend_->SeedAccount(maker);
+    Account heir;
+    heir.nickname = kHeir;
+    heirToken_ = backend_->SeedAccount(heir);
+    backend_->Start();
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", backend_->port());
+    client_->set_read_timeout(5);
+  }
+  void TearDown() override {
+    client_.reset();
+    backend_->Stop();
+  }
+
+  Json Post(const std::string& path, const FormFields& fields, const std::string& token) {
+    httplib::Headers headers{{"Authorization", "Bearer " + token}};
+    auto result =
+        client_->Post("/api/" + path, headers, UrlEncodedForm::Encode(fields), "application/x-www-form-urlencoded");
+    if (!result) return {};
+    return Json::parse(result->body, nullptr, false);
+  }
+  static int Err(const Json& body) {
+    return body.is_object() && body.contains("result") ? body["result"].value("err", -1) : -1;
+  }
+  int MakeWorld(const std::string& title) {
+    Json made =
+        Post("worldadd", {{"title", title}, {"content", "바람이 머무는 곳"}, {"img_url", "world/new.png"}}, token_);
+    EXPECT_EQ(Err(made), result::kOk) << made.dump();
+    return made.value("world_key", 0);
+  }
+  // The world as its home page shows it.
+  Json Home(int worldKey) {
+    Json home = Post("worldpagehome_V1", {{"world_key", std::to_string(worldKey)}}, "");
+    return Err(home) == result::kOk ? home["worldlist"][0] : Json();
+  }
+  // The titles the shop's world list shows.
+  std::vector<std::string> Listed() {
+    Json list = Post("worldlist", {{"page", "1"}, {"paginate", "100"}, {"original_type", "0"}}, "");
+    std::vector<std::string> titles;
+    for (const Json& w : list["worldlist"]["data"]) titles.push_back(w.value("title", ""));
+    return titles;
+  }
+
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<httplib::Client> client_;
+  std::string token_;
+  std::string heirToken_;
+};
+
+TEST_F(SharedStoresTest, AWorldMadeByTheWizardReadsOnItsHomePage) {
+  const int key = MakeWorld("바람의 언덕");
+  ASSERT_GT(key, 0);
+  Json home = Home(key);
+  EXPECT_EQ(home.value("title", ""), "바람의 언덕");
+  EXPECT_EQ(home.value("content", ""), "바람이 머무는 곳");
+  EXPECT_EQ(home.value("nick_nm", ""), kMaker);
+  EXPECT_EQ(home.value("user_key", 0), backend_->FindAccount(kMaker)->userKey);
+}
+
+TEST_F(SharedStoresTest, AnOwnersChangesReadInTheListsAndOnTheHomePage) {
+  const int key = MakeWorld("처음 이름");
+  const std::string world = std::to_string(key);
+  struct Case {
+    const char* path;
+    FormFields fields;
+    const char* field;  // in the home page's record
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"worldmanagement/worldnmedit", {{"world_key", world}, {"title", "새 이름"}}, "title", "새 이름"},
+      {"worldmanagement/worldintroedit", {{"world_key", world}, {"content", "새 소개"}}, "content", "새 소개"},
+      {"worldmanagement/worldimgedit",
+       {{"world_key", world}, {"img_url", "world/other.png"}},
+       "img_url",
+       "world/other.png"},
+      {"worldmanagement/worldownertransfer",
+       {{"world_key", world}, {"auser_key", std::to_string(backend_->FindAccount(kHeir)->userKey)}},
+       "nick_nm",
+       kHeir},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    ASSERT_EQ(Err(Post(c.path, c.fields, token_)), result::kOk);
+    EXPECT_EQ(Home(key).value(c.field, ""), c.expected);
+  }
+  std::vector<std::string> titles = Listed();
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "새 이름"), titles.end());
+  EXPECT_EQ(std::find(titles.begin(), titles.end(), "처음 이름"), titles.end());
+}
+
+TEST_F(SharedStoresTest, ADeletedWorldLeavesTheListsAndItsHomePage) {
+  const int key = MakeWorld("사라질 세계");
+  ASSERT_FALSE(Home(key).is_null());
+  ASSERT_EQ(Err(Post("worldpagehome/delete", {{"world_key", std::to_string(key)}}, token_)), result::kOk);
+  std::vector<std::string> titles = Listed();
+  EXPECT_EQ(std::find(titles.begin(), titles.end(), "사라질 세계"), titles.end());
+  EXPECT_TRUE(Home(key).is_null());
+  // Its name is free again.
+  EXPECT_EQ(Err(Post("worldtitlecheck", {{"title", "사라질 세계"}}, token_)), result::kOk);
+}
+
+TEST_F(SharedStoresTest, CoinsSpentInTheShopReadOnTheAccount) {
+  ASSERT_EQ(Err(Post("item/buy", {{"item_key", kThemeKey}}, token_)), result::kOk);
+  auto info = client_->Get("/api/userinfo", httplib::Headers{{"Authorization", "Bearer " + token_}});
+  ASSERT_TRUE(info);
+  EXPECT_EQ(Json::parse(info->body).value("coin_user", -1), 100 - kThemePrice);
+  EXPECT_EQ(backend_->FindAccount(kMaker)->coins, 100 - kThemePrice);
+}
+
+}  // namespace
+}  // namespace backend
