@@ -1,5 +1,6 @@
 #include "backend/api/service_api.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -64,14 +65,43 @@ struct ServiceApi::State {
   }
 };
 
-ServiceApi::ServiceApi(AccountStore& accounts, const Deployment& deployment)
-    : accounts_(accounts), deployment_(deployment), state_(std::make_unique<State>()), mypage_(accounts) {}
+ServiceApi::ServiceApi(AccountStore& accounts, ItemStore& items, const Deployment& deployment)
+    : accounts_(accounts),
+      items_(items),
+      deployment_(deployment),
+      state_(std::make_unique<State>()),
+      mypage_(accounts) {}
 
 ServiceApi::~ServiceApi() = default;
 
 RouteTable::Handler ServiceApi::SignedIn(Handler method) {
   return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
                                                  const std::string&) { return (this->*method)(request, account); });
+}
+
+std::vector<api::Json>& ServiceApi::ItemsLocked(int userKey) {
+  std::vector<api::Json>& items = state_->UserLocked(userKey).items;
+  for (const ItemStore::Bought& b : items_.Of(userKey)) {
+    const bool listed = std::any_of(items.begin(), items.end(),
+                                    [&](const api::Json& item) { return IntOf(item, "itembuy_key") == b.itemBuyKey; });
+    if (listed) continue;
+    items.push_back({{"itembuy_key", b.itemBuyKey},
+                     {"item_key", b.itemKey},
+                     {"colour", b.colour},
+                     {"book_nm", ""},
+                     {"thumbnail_url", b.image},
+                     {"coin", b.coin},
+                     {"item_nm", b.name},
+                     {"item_type", b.itemType},
+                     {"status", 0},
+                     {"equip_type", 0},
+                     {"period", b.period},
+                     {"start_dt", ""},
+                     {"end_dt", ""},
+                     {"create_dt", b.createDt},
+                     {"property", b.property}});
+  }
+  return items;
 }
 
 void ServiceApi::Register(RouteTable& routes) {
@@ -140,7 +170,7 @@ Reply ServiceApi::BuyItemList(const RecordedRequest& request, const Account& acc
   api::Json body = ResultBody();
   body["itemList"] = api::Json::array();
   std::lock_guard lock(mutex_);
-  for (const api::Json& item : state_->UserLocked(account.userKey).items) {
+  for (const api::Json& item : ItemsLocked(account.userKey)) {
     if (wanted.count(IntOf(item, "item_type"))) body["itemList"].push_back(item);
   }
   return api::JsonReply(body);
@@ -152,7 +182,7 @@ Reply ServiceApi::BuyItemListInPackage(const RecordedRequest& request, const Acc
   bool owned = false;
   {
     std::lock_guard lock(mutex_);
-    for (const api::Json& item : state_->UserLocked(account.userKey).items) {
+    for (const api::Json& item : ItemsLocked(account.userKey)) {
       owned = owned || (IntOf(item, "item_key") == *itemKey && IntOf(item, "item_type") == kWidgetPackage);
     }
   }
@@ -165,7 +195,7 @@ Reply ServiceApi::UseItem(const RecordedRequest& request, const Account& account
   std::optional<int> bookKey = api::IntField(request, "book_key");
   if (!itembuyKey || *itembuyKey <= 0 || !bookKey || *bookKey < 0) return service::BadField();
   std::lock_guard lock(mutex_);
-  std::vector<api::Json>& items = state_->UserLocked(account.userKey).items;
+  std::vector<api::Json>& items = ItemsLocked(account.userKey);
   api::Json* chosen = nullptr;
   for (api::Json& item : items) {
     if (IntOf(item, "itembuy_key") == *itembuyKey) chosen = &item;
@@ -196,7 +226,7 @@ Reply ServiceApi::UnuseItem(const RecordedRequest& request, const Account& accou
   std::optional<int> bookKey = api::IntField(request, "book_key");
   if (!itembuyKey || *itembuyKey <= 0 || !bookKey || *bookKey < 0) return service::BadField();
   std::lock_guard lock(mutex_);
-  for (api::Json& item : state_->UserLocked(account.userKey).items) {
+  for (api::Json& item : ItemsLocked(account.userKey)) {
     if (IntOf(item, "itembuy_key") != *itembuyKey) continue;
     if (IntOf(item, "equip_type") != 1) {
       return api::ResultReply(service::kItemNotApplied, "적용 중인 아이템이 아닙니다.");

@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
+#include "backend/api/api_support.h"
 #include "backend/api/service_mypage_api.h"
 #include "backend/server/deployment.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/item_store.h"
 
 namespace backend {
 
@@ -14,7 +17,7 @@ namespace backend {
 // device push tokens, notifications and their settings; and, through ServiceMypageApi, my page.
 class ServiceApi {
  public:
-  ServiceApi(AccountStore& accounts, const Deployment& deployment);
+  ServiceApi(AccountStore& accounts, ItemStore& items, const Deployment& deployment);
   ~ServiceApi();
   void Register(RouteTable& routes);
 
@@ -23,6 +26,8 @@ class ServiceApi {
   using Handler = Reply (ServiceApi::*)(const RecordedRequest&, const Account&);
 
   RouteTable::Handler SignedIn(Handler method);
+  // The user's items: the samples, then what the shop sold since. Under mutex_.
+  std::vector<api::Json>& ItemsLocked(int userKey);
   Reply InquiryList(const RecordedRequest& request, const Account& account);
   Reply FaqList(const RecordedRequest& request, const Account& account);
   Reply WriterInfo(const RecordedRequest& request, const Account& account);
@@ -41,6 +46,7 @@ class ServiceApi {
   Reply NotiSettingWithoutLogin(const RecordedRequest& request);
 
   AccountStore& accounts_;
+  ItemStore& items_;
   const Deployment& deployment_;
   std::mutex mutex_;
   std::unique_ptr<State> state_;  // guarded by mutex_

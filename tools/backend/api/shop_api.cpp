@@ -111,8 +111,8 @@ constexpr SampleAuthor kAuthors[] = {
 
 }  // namespace
 
-ShopApi::ShopApi(AccountStore& accounts, WorldStore& worlds, const Deployment& deployment)
-    : accounts_(accounts), worlds_(worlds), deployment_(deployment) {
+ShopApi::ShopApi(AccountStore& accounts, WorldStore& worlds, ItemStore& items, const Deployment& deployment)
+    : accounts_(accounts), worlds_(worlds), items_(items), deployment_(deployment) {
   SeedWorlds();
 }
 
@@ -429,8 +429,9 @@ Reply ShopApi::ItemBuy(const RecordedRequest& request, const Account& account) {
   if (!item || HasOptions(item->key)) return Fail(shop::kNotExist, "없는 아이템입니다.");
   const bool consumable = item->energy > 0;
   std::lock_guard lock(mutex_);
-  std::set<int>& owned = owned_[account.userKey];
-  if (!consumable && owned.count(item->key)) return Fail(shop::kPurchasedAlready, "이미 구매한 아이템입니다.");
+  if (!consumable && items_.Owns(account.userKey, item->key)) {
+    return Fail(shop::kPurchasedAlready, "이미 구매한 아이템입니다.");
+  }
   if (item->itemType == kAdRemovalItem && adViews_[{account.userKey, item->key, 0}] < kAdsForReward) {
     return Fail(shop::kAdsNotWatched, "광고를 모두 시청해야 받을 수 있습니다.");
   }
@@ -447,7 +448,10 @@ Reply ShopApi::ItemBuy(const RecordedRequest& request, const Account& account) {
     energy = a.energy;
   });
   if (!enough) return Fail(shop::kNotEnoughCoin, "코인이 부족합니다.");
-  if (!consumable) owned.insert(item->key);
+  if (!consumable) {
+    items_.Add(account.userKey, {0, item->key, item->name, item->itemType, item->coin, item->period, item->image,
+                                 item->colour, item->property, shop::NowText()});
+  }
   std::vector<UseEntry>& uses = UsesLocked(account);
   const std::string content = api::Json{{"type", item->itemType}, {"content", item->name}}.dump();
   if (item->coin > 0) uses.insert(uses.begin(), UseEntry{shop::NowText(), 1, content, item->coin, 0});
@@ -570,7 +574,7 @@ Reply ShopApi::AdsWatchCount(const RecordedRequest& request, const Account& acco
   std::lock_guard lock(mutex_);
   api::Json body;
   body["result"] = api::Result(result::kOk);
-  body["status"] = owned_[account.userKey].count(*item) ? 1 : 0;
+  body["status"] = items_.Owns(account.userKey, *item) ? 1 : 0;
   body["view_cnt"] = adViews_[{account.userKey, *item, *world}];
   body["ad_count"] = kAdsForReward;
   return api::JsonReply(body);

@@ -12,6 +12,7 @@
 #include "backend/server/deployment.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/item_store.h"
 #include "backend/stores/world_store.h"
 
 namespace backend {
@@ -23,7 +24,7 @@ namespace backend {
 // needs a signed-in user.
 class ShopApi {
  public:
-  ShopApi(AccountStore& accounts, WorldStore& worlds, const Deployment& deployment);
+  ShopApi(AccountStore& accounts, WorldStore& worlds, ItemStore& items, const Deployment& deployment);
   void Register(RouteTable& routes);
 
   // Ads to watch before the ad-removal reward may be taken.
@@ -135,15 +136,15 @@ class ShopApi {
 
   AccountStore& accounts_;
   WorldStore& worlds_;
+  ItemStore& items_;
   const Deployment& deployment_;
 
   mutable std::mutex mutex_;
   std::map<std::string, Order> orders_;
   int nextOrder_ = 1;
   int nextChargeKey_ = 7001;
-  std::map<int, std::vector<ChargeEntry>> charges_;  // newest first
-  std::map<int, std::vector<UseEntry>> uses_;        // newest first
-  std::map<int, std::set<int>> owned_;
+  std::map<int, std::vector<ChargeEntry>> charges_;   // newest first
+  std::map<int, std::vector<UseEntry>> uses_;         // newest first
   std::map<std::tuple<int, int, int>, int> adViews_;  // (user, item, world) -> ads watched
   std::map<int, Writer> writers_;
   std::mt19937 random_{20260101};

@@ -33,6 +33,7 @@
 #include "backend/server/route_table.h"
 #include "backend/server/url_encoded_form.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/item_store.h"
 #include "backend/stores/world_store.h"
 
 namespace backend {
@@ -94,8 +95,8 @@ class Backend::Impl {
         bookApi_(accounts_, deployment_),
         readingApi_(accounts_, deployment_),
         homeApi_(accounts_, deployment_),
-        serviceApi_(accounts_, deployment_),
-        shopApi_(accounts_, worlds_, deployment_),
+        serviceApi_(accounts_, items_, deployment_),
+        shopApi_(accounts_, worlds_, items_, deployment_),
         worldApi_(accounts_, worlds_, deployment_),
         worldmanageApi_(accounts_, worlds_, deployment_),
         webPages_(accounts_, deployment_),
@@ -358,6 +359,7 @@ class Backend::Impl {
   // One store per domain, shared by every route group, so that what one route writes another reads.
   AccountStore accounts_;
   WorldStore worlds_;
+  ItemStore items_;
   FaultTable faults_;
   RouteTable routes_;
   RouteTable providerRoutes_;

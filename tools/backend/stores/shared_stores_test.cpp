@@ -139,5 +139,30 @@ TEST_F(SharedStoresTest, CoinsSpentInTheShopReadOnTheAccount) {
   EXPECT_EQ(backend_->FindAccount(kMaker)->coins, 100 - kThemePrice);
 }
 
+TEST_F(SharedStoresTest, AnItemBoughtInTheShopIsInTheUsersItemsAndCanBeApplied) {
+  ASSERT_EQ(Err(Post("item/buy", {{"item_key", kThemeKey}}, token_)), result::kOk);
+  Json mine = Post("item/buylist", {{"item_type", "1"}}, token_);
+  ASSERT_EQ(Err(mine), result::kOk);
+  const Json* bought = nullptr;
+  for (const Json& item : mine["itemList"]) {
+    if (item.value("item_key", 0) == std::stoi(kThemeKey)) bought = &item;
+  }
+  ASSERT_NE(bought, nullptr) << mine.dump();
+  EXPECT_EQ(bought->value("coin", 0), kThemePrice);
+  const std::string buyKey = std::to_string(bought->value("itembuy_key", 0));
+  EXPECT_EQ(Err(Post("item/use", {{"itembuy_key", buyKey}, {"book_key", "0"}}, token_)), result::kOk);
+  // Owned now: the shop does not sell it twice, and listing again does not repeat it.
+  EXPECT_NE(Err(Post("item/buy", {{"item_key", kThemeKey}}, token_)), result::kOk);
+  int listed = 0;
+  const Json again = Post("item/buylist", {{"item_type", "1"}}, token_);
+  for (const Json& item : again["itemList"]) {
+    if (item.value("item_key", 0) == std::stoi(kThemeKey)) {
+      ++listed;
+      EXPECT_EQ(item.value("equip_type", 0), 1);
+    }
+  }
+  EXPECT_EQ(listed, 1);
+}
+
 }  // namespace
 }  // namespace backend
