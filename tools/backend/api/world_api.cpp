@@ -121,7 +121,10 @@ std::optional<Account> WorldApi::Viewer(const RecordedRequest& request) const {
 WorldApi::World* WorldApi::WorldLocked(int worldKey) {
   if (worldKey <= 0 || worldKey > kMaxWorldKey) return nullptr;
   if (worldStore_.Locked([&](WorldStore::State& s) { return s.Removed(worldKey); })) return nullptr;
-  if (auto it = worlds_.find(worldKey); it != worlds_.end()) return &it->second;
+  if (auto it = worlds_.find(worldKey); it != worlds_.end()) {
+    SharedLocked(it->second);
+    return &it->second;
+  }
 
   World w;
   w.worldKey = worldKey;
@@ -210,7 +213,47 @@ WorldApi::World* WorldApi::WorldLocked(int worldKey) {
     w.posts.push_back(key);
     talk_.emplace(key, std::move(post));
   }
-  return &worlds_.emplace(worldKey, std::move(w)).first->second;
+  World& made = worlds_.emplace(worldKey, std::move(w)).first->second;
+  SharedLocked(made);
+  return &made;
+}
+
+void WorldApi::SharedLocked(World& world) {
+  worldStore_.Locked([&](WorldStore::State& s) {
+    // A world made, renamed or handed over by other routes reads as they left it.
+    if (const WorldStore::World* stored = s.Find(world.worldKey)) {
+      world.home["title"] = stored->title;
+      world.home["content"] = stored->content;
+      world.home["img_url"] = stored->imgUrl;
+      world.home["user_key"] = stored->ownerKey;
+      world.home["nick_nm"] = stored->ownerNick;
+      world.home["user_lv"] = stored->ownerLv;
+      world.home["original_type"] = stored->originalType;
+      world.home["personal_type"] = stored->personalType;
+      world.home["limitcnt"] = stored->limitCnt;
+      world.owner["user_key"] = stored->ownerKey;
+      world.owner["nick_nm"] = stored->ownerNick;
+    }
+    for (const WorldStore::Application& a : s.applications) {
+      if (a.worldKey != world.worldKey) continue;
+      if (a.allowYn != 1) {
+        world.applications[a.userKey] = a.allowYn;
+        continue;
+      }
+      world.applications.erase(a.userKey);
+      if (MemberLocked(world, a.userKey)) continue;
+      Json member;
+      member["world_user_key"] = a.worldUserKey;
+      member["user_key"] = a.userKey;
+      member["nick_nm"] = a.nickname;
+      member["profile_url"] = a.profileUrl;
+      member["role"] = kRoleCreator;
+      member["userlv"] = a.level;
+      member["world_user_exp"] = 0;
+      member["user_block_type"] = 0;
+      world.members.push_back(std::move(member));
+    }
+  });
 }
 
 WorldApi::Page* WorldApi::PageLocked(int detailKey) {
@@ -248,20 +291,6 @@ Reply WorldApi::ViewHome(const RecordedRequest& request, const std::optional<Acc
   World* w = WorldLocked((*f)[0]);
   if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
   Json home = w->home;
-  // A world made, renamed or handed over by other routes reads as they left it.
-  worldStore_.Locked([&](WorldStore::State& s) {
-    const WorldStore::World* stored = s.Find(w->worldKey);
-    if (!stored) return;
-    home["title"] = stored->title;
-    home["content"] = stored->content;
-    home["img_url"] = stored->imgUrl;
-    home["user_key"] = stored->ownerKey;
-    home["nick_nm"] = stored->ownerNick;
-    home["user_lv"] = stored->ownerLv;
-    home["original_type"] = stored->originalType;
-    home["personal_type"] = stored->personalType;
-    home["limitcnt"] = stored->limitCnt;
-  });
   home["usercnt"] = static_cast<int>(w->members.size()) + 1;
   home["world_like_cnt"] = w->baseLikes + static_cast<int>(w->likes.size());
   home["world_like_status"] = viewer && w->likes.count(viewer->userKey) ? 1 : 0;
@@ -354,6 +383,11 @@ Reply WorldApi::Signup(const RecordedRequest& request, const std::optional<Accou
   }
   if (IntOf(w->home, "original_type") != kOriginalWorld) {
     w->applications[viewer->userKey] = 0;
+    // The owner decides through the management routes.
+    worldStore_.Locked([&](WorldStore::State& s) {
+      s.Apply({0, w->worldKey, viewer->userKey, viewer->nickname, viewer->profileUrl, viewer->level, intro,
+               world::Now(), 0});
+    });
     return api::ResultReply(result::kOk, "가입 신청이 완료되었습니다.");
   }
   Json member;
@@ -378,6 +412,7 @@ Reply WorldApi::Withdraw(const RecordedRequest& request, const std::optional<Acc
   const int role = RoleLocked(*w, viewer);
   if (role == kRoleOwner) return api::ResultReply(kOwnerStays, "월드 주인은 탈퇴할 수 없습니다.");
   w->applications.erase(viewer->userKey);
+  worldStore_.Locked([&](WorldStore::State& s) { s.Leave(w->worldKey, viewer->userKey); });
   if (role == 0) return api::ResultReply(kNotFound, "가입하지 않은 월드입니다.");
   std::erase_if(w->members, [&](const Json& m) { return IntOf(m, "user_key") == viewer->userKey; });
   return api::ResultReply(result::kOk, "월드에서 탈퇴했습니다.");

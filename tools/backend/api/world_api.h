@@ -137,6 +137,9 @@ class WorldApi {
 
   // State; every *Locked call expects mutex_ held.
   World* WorldLocked(int worldKey);
+  // Takes in what other route groups changed: the world's record (made by the wizard, renamed,
+  // handed over) and the owner's decisions on applications.
+  void SharedLocked(World& world);
   Page* PageLocked(int detailKey);
   int RoleLocked(const World& world, const std::optional<Account>& viewer) const;
   Json* MemberLocked(World& world, int userKey);

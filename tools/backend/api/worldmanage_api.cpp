@@ -1,6 +1,7 @@
 #include "backend/api/worldmanage_api.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "backend/api/result_codes.h"
 #include "backend/api/worldmanage_support.h"
@@ -76,7 +77,26 @@ WorldManageApi::World* WorldManageApi::WorldLocked(int worldKey) {
       }
     }
   }
-  return world.deleted ? nullptr : &world;
+  if (world.deleted) return nullptr;
+  ApplicationsLocked(worldKey, world);
+  return &world;
+}
+
+void WorldManageApi::ApplicationsLocked(int worldKey, World& world) {
+  worldStore_.Locked([&](WorldStore::State& s) {
+    for (const WorldStore::Application& a : s.applications) {
+      if (a.worldKey != worldKey || applicationWorld_.count(a.worldUserKey)) continue;
+      applicationWorld_[a.worldUserKey] = worldKey;
+      world.applications.push_back({{"world_user_key", a.worldUserKey},
+                                    {"nick_nm", a.nickname},
+                                    {"profile_url", a.profileUrl},
+                                    {"userlv", a.level},
+                                    {"intro", a.intro},
+                                    {"allow_yn", a.allowYn},
+                                    {"create_dt", a.createDt},
+                                    {"user_block_type", 0}});
+    }
+  });
 }
 
 Reply WorldManageApi::DecisionList(const RecordedRequest& request, bool pages, bool decided) {
@@ -140,7 +160,16 @@ Reply WorldManageApi::MemberSubmit(const RecordedRequest& request, const Account
   if (!key || !allow || !IsDecision(*allow)) return BadField();
   std::lock_guard lock(mutex_);
   auto owner = applicationWorld_.find(*key);
-  World* world = owner == applicationWorld_.end() ? nullptr : WorldLocked(owner->second);
+  std::optional<int> worldKey;
+  if (owner != applicationWorld_.end()) {
+    worldKey = owner->second;
+  } else {
+    worldKey = worldStore_.Locked([&](WorldStore::State& s) -> std::optional<int> {
+      const WorldStore::Application* filed = s.FindApplication(*key);
+      return filed ? std::optional<int>(filed->worldKey) : std::nullopt;
+    });
+  }
+  World* world = worldKey ? WorldLocked(*worldKey) : nullptr;
   if (!world) return Fail(kNotExist, "존재하지 않는 가입 신청입니다.");
   auto it = std::find_if(world->applications.begin(), world->applications.end(),
                          [&](const Json& a) { return a.value("world_user_key", 0) == *key; });
@@ -158,6 +187,9 @@ Reply WorldManageApi::MemberSubmit(const RecordedRequest& request, const Account
   world->applications.erase(it);
   decided["allow_yn"] = *allow;
   world->applications.push_back(std::move(decided));
+  worldStore_.Locked([&](WorldStore::State& s) {
+    if (WorldStore::Application* filed = s.FindApplication(*key)) filed->allowYn = *allow;
+  });
   return Ok();
 }
 

@@ -66,6 +66,8 @@ class WorldManageApi {
   Reply DecisionList(const RecordedRequest& request, bool pages, bool decided);
   // The world of the request's `world_key`, made on first use; null when deleted. Call locked.
   World* WorldLocked(int worldKey);
+  // Takes in the applications filed through the world's home page.
+  void ApplicationsLocked(int worldKey, World& world);
   static bool IsUsableTitle(const std::string& title);
   static bool IsUsableTagList(const std::string& tag);
 

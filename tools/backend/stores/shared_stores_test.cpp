@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backend/api/result_codes.h"
+#include "backend/api/world_api.h"
 #include "backend/server/backend.h"
 #include "backend/server/url_encoded_form.h"
 
@@ -129,6 +130,34 @@ TEST_F(SharedStoresTest, ADeletedWorldLeavesTheListsAndItsHomePage) {
   EXPECT_TRUE(Home(key).is_null());
   // Its name is free again.
   EXPECT_EQ(Err(Post("worldtitlecheck", {{"title", "사라질 세계"}}, token_)), result::kOk);
+}
+
+TEST_F(SharedStoresTest, AnApplicationFromTheHomePageIsDecidedByTheOwnerAndMakesAMember) {
+  const std::string world = std::to_string(MakeWorld("함께 짓는 세계"));
+  ASSERT_EQ(Err(Post("worldpagehome/signup", {{"world_key", world}, {"intro", "같이 쓰고 싶어요"}}, heirToken_)),
+            result::kOk);
+  Json waiting =
+      Post("worldmanagement/worldmemberprogress", {{"world_key", world}, {"page", "1"}, {"paginate", "50"}}, token_);
+  int application = 0;
+  for (const Json& a : waiting["worlduser"]["data"]) {
+    if (a.value("nick_nm", "") == kHeir) {
+      application = a.value("world_user_key", 0);
+      EXPECT_EQ(a.value("intro", ""), "같이 쓰고 싶어요");
+    }
+  }
+  ASSERT_GT(application, 0) << waiting.dump();
+  Json asked = Post("worldpagehome/worldmembercheck", {{"world_key", world}}, heirToken_);
+  EXPECT_EQ(asked.value("allow_yn", -1), 0);
+
+  ASSERT_EQ(Err(Post("worldmanagement/worldmembersubmit",
+                     {{"world_user_key", std::to_string(application)}, {"allow_yn", "1"}}, token_)),
+            result::kOk);
+  EXPECT_EQ(Err(Post("worldpagehome/worldmembercheck", {{"world_key", world}}, heirToken_)), WorldApi::kAlreadyMember);
+  Json members = Post("worldpagehome/members", {{"world_key", world}, {"page", "1"}, {"paginate", "50"}}, "");
+  EXPECT_NE(members.dump().find(kHeir), std::string::npos) << members.dump();
+  // Leaving ends the membership for good.
+  ASSERT_EQ(Err(Post("worldmanagement/withdrawal", {{"world_key", world}}, heirToken_)), result::kOk);
+  EXPECT_NE(Err(Post("worldpagehome/worldmembercheck", {{"world_key", world}}, heirToken_)), WorldApi::kAlreadyMember);
 }
 
 TEST_F(SharedStoresTest, CoinsSpentInTheShopReadOnTheAccount) {

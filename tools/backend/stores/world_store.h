@@ -38,9 +38,24 @@ class WorldStore {
     bool open = true;
   };
 
+  // A request to join a world that takes members by its owner's decision.
+  struct Application {
+    int worldUserKey = 0;  // assigned by Apply
+    int worldKey = 0;
+    int userKey = 0;
+    std::string nickname;
+    std::string profileUrl;
+    int level = 1;
+    std::string intro;
+    std::string createDt;
+    int allowYn = 0;  // 0 waiting, 1 accepted, 2 rejected
+  };
+
   struct State {
     std::vector<World> worlds;  // oldest first
     int nextWorldKey = 3001;
+    std::vector<Application> applications;  // oldest first
+    int nextWorldUserKey = 5'000'001;
 
     World* Find(int worldKey);
     bool TitleTaken(const std::string& title) const;
@@ -49,6 +64,12 @@ class WorldStore {
     // Takes the world out of every list and every page, sample worlds too.
     void Remove(int worldKey);
     bool Removed(int worldKey) const;
+    // Files the application under a new key (a user's earlier one for the world is replaced).
+    int Apply(Application application);
+    Application* FindApplication(int worldUserKey);
+    const Application* ApplicationOf(int worldKey, int userKey) const;
+    // Drops the user's application or membership, when the user leaves the world.
+    void Leave(int worldKey, int userKey);
 
    private:
     std::set<int> removed_;
