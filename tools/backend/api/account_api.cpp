@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "backend/api/api_support.h"
+#include "backend/api/book_list_json.h"
+#include "backend/api/home_lists.h"
 #include "backend/api/result_codes.h"
 
 namespace backend {
@@ -39,8 +41,8 @@ bool IsUsableEmail(std::string_view email) {
 
 }  // namespace
 
-AccountApi::AccountApi(AccountStore& accounts, const Deployment& deployment)
-    : accounts_(accounts), deployment_(deployment) {}
+AccountApi::AccountApi(AccountStore& accounts, BookStore& books, const Deployment& deployment)
+    : accounts_(accounts), books_(books), deployment_(deployment) {}
 
 void AccountApi::Register(RouteTable& routes) {
   auto open = [this](Reply (AccountApi::*method)(const RecordedRequest&)) {
@@ -249,9 +251,18 @@ Reply AccountApi::OtherBookList(const RecordedRequest& request, const Account&, 
   }
   std::optional<Account> other = accounts_.FindByNickname(nickname);
   if (!other) return api::ResultReply(result::kNoAccount, "존재하지 않는 사용자입니다.");
-  // Books are not kept yet: every writer's list is empty until the book endpoints arrive.
-  api::Json body = {{"result", {{"err", result::kOk}, {"msg", api::kSuccess}}},
-                    {"booklist", {{"last_page", 1}, {"total", 0}, {"data", api::Json::array()}}}};
+  // What the writer has put out for readers, newest first.
+  std::vector<api::Json> books = books_.Locked([&](BookStore::State& s) {
+    std::vector<api::Json> published;
+    for (auto it = s.books.rbegin(); it != s.books.rend(); ++it) {
+      if (it->second.ownerKey == other->userKey && api::IsPublished(s, it->second)) {
+        published.push_back(api::BookListJson(s, it->second, *other));
+      }
+    }
+    return published;
+  });
+  api::Json body = {{"result", {{"err", result::kOk}, {"msg", api::kSuccess}}}};
+  body["booklist"] = home::PageOf(books, *page, *pageSize);
   return api::JsonReply(body);
 }
 

@@ -5,6 +5,7 @@
 #include "backend/server/deployment.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/book_store.h"
 
 namespace backend {
 
@@ -12,7 +13,7 @@ namespace backend {
 // and its reward, a minor's parent, and the image base address.
 class AccountApi {
  public:
-  AccountApi(AccountStore& accounts, const Deployment& deployment);
+  AccountApi(AccountStore& accounts, BookStore& books, const Deployment& deployment);
   void Register(RouteTable& routes);
 
   // Coins a reward gives, by `coin_key` of "rewardcoin"; 0 for an unknown key.
@@ -46,6 +47,7 @@ class AccountApi {
   Reply PassUrlReply(const RecordedRequest& request, const Account& account, std::string_view extra) const;
 
   AccountStore& accounts_;
+  BookStore& books_;
   const Deployment& deployment_;
 };
 

@@ -9,10 +9,10 @@ namespace backend {
 
 // Books and their writing: creation, chapters and drafts, publishing, a chapter's media and vote,
 // genres, book settings, the editor's address, page binding, the writing assistant's energy,
-// book deletion and the creator dashboard. Every route needs a signed-in user.
+// book deletion and the creator dashboard. Every route but the genre lists needs a signed-in user.
 class BookApi {
  public:
-  BookApi(AccountStore& accounts, const Deployment& deployment);
+  BookApi(AccountStore& accounts, BookStore& books, const Deployment& deployment);
   void Register(RouteTable& routes);
 
   // Energy one run of the writing assistant costs.
@@ -72,7 +72,7 @@ class BookApi {
 
   AccountStore& accounts_;
   const Deployment& deployment_;
-  BookStore books_;
+  BookStore& books_;
 };
 
 }  // namespace backend

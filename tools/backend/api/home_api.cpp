@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "backend/api/book_list_json.h"
 #include "backend/api/fixture_store.h"
 #include "backend/api/home_lists.h"
 #include "backend/api/result_codes.h"
@@ -72,8 +73,8 @@ api::Json PagedReply(const char* listKey, const std::vector<api::Json>& items, i
 
 }  // namespace
 
-HomeApi::HomeApi(AccountStore& accounts, const Deployment& deployment)
-    : accounts_(accounts), deployment_(deployment), support_(accounts, deployment) {}
+HomeApi::HomeApi(AccountStore& accounts, BookStore& books, const Deployment& deployment)
+    : accounts_(accounts), books_(books), deployment_(deployment), support_(accounts, deployment) {}
 
 void HomeApi::Register(RouteTable& routes) {
   auto open = [this](Reply (HomeApi::*method)(const RecordedRequest&)) {
@@ -265,7 +266,14 @@ Reply HomeApi::MyBookWritingList(const RecordedRequest& request, const Account& 
   std::optional<std::pair<int, int>> paging = home::Paging(request);
   std::optional<int> blockStatus = api::IntField(request, "block_status");
   if (!paging || !blockStatus || (*blockStatus != 0 && *blockStatus != 1)) return home::BadField();
-  std::vector<api::Json> books;
+  // The books written here, newest first, then the samples.
+  std::vector<api::Json> books = books_.Locked([&](BookStore::State& s) {
+    std::vector<api::Json> own;
+    for (auto it = s.books.rbegin(); it != s.books.rend(); ++it) {
+      if (it->second.ownerKey == account.userKey) own.push_back(api::BookListJson(s, it->second, account));
+    }
+    return own;
+  });
   for (api::Json b : home::SampleItems("mybookwritinglist", "booklist")) {
     // 1 leaves restricted books out.
     if (*blockStatus == 1 && IntOf(b, "block_type") != 0) continue;

@@ -8,6 +8,7 @@
 #include "backend/server/deployment.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/book_store.h"
 
 namespace backend {
 
@@ -16,7 +17,7 @@ namespace backend {
 // writing and the live chat. Supports, reports and missions are served by HomeSupportApi.
 class HomeApi {
  public:
-  HomeApi(AccountStore& accounts, const Deployment& deployment);
+  HomeApi(AccountStore& accounts, BookStore& books, const Deployment& deployment);
   void Register(RouteTable& routes);
 
   // Longest live chat entry, in characters.
@@ -44,6 +45,7 @@ class HomeApi {
   void SeedLiveLocked();
 
   AccountStore& accounts_;
+  BookStore& books_;
   const Deployment& deployment_;
   HomeSupportApi support_;
 

@@ -55,7 +55,7 @@ std::string Link(const std::string& html, const std::string& id) {
 
 class WebPagesTest : public testing::Test {
  protected:
-  WebPagesTest() : accountApi_(accounts_, deployment_), pages_(accounts_, deployment_) {
+  WebPagesTest() : accountApi_(accounts_, books_, deployment_), pages_(accounts_, deployment_) {
     deployment_.baseUrl = "http://127.0.0.1:1";
     deployment_.providerBaseUrl = "http://127.0.0.1:2";
     deployment_.snsauth = kVerifyKey;
@@ -87,6 +87,7 @@ class WebPagesTest : public testing::Test {
   }
 
   AccountStore accounts_;
+  BookStore books_;
   Deployment deployment_;
   AccountApi accountApi_;
   WebPages pages_;

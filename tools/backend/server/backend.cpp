@@ -33,6 +33,7 @@
 #include "backend/server/route_table.h"
 #include "backend/server/url_encoded_form.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/book_store.h"
 #include "backend/stores/item_store.h"
 #include "backend/stores/world_store.h"
 
@@ -89,12 +90,12 @@ class Backend::Impl {
  public:
   explicit Impl(Options options)
       : options_(std::move(options)),
-        accountApi_(accounts_, deployment_),
+        accountApi_(accounts_, books_, deployment_),
         ardeoApi_(accounts_),
         uploadApi_(accounts_),
-        bookApi_(accounts_, deployment_),
+        bookApi_(accounts_, books_, deployment_),
         readingApi_(accounts_, deployment_),
-        homeApi_(accounts_, deployment_),
+        homeApi_(accounts_, books_, deployment_),
         serviceApi_(accounts_, items_, deployment_),
         shopApi_(accounts_, worlds_, items_, deployment_),
         worldApi_(accounts_, worlds_, deployment_),
@@ -360,6 +361,7 @@ class Backend::Impl {
   AccountStore accounts_;
   WorldStore worlds_;
   ItemStore items_;
+  BookStore books_;
   FaultTable faults_;
   RouteTable routes_;
   RouteTable providerRoutes_;

@@ -160,6 +160,27 @@ TEST_F(SharedStoresTest, AnApplicationFromTheHomePageIsDecidedByTheOwnerAndMakes
   EXPECT_NE(Err(Post("worldpagehome/worldmembercheck", {{"world_key", world}}, heirToken_)), WorldApi::kAlreadyMember);
 }
 
+TEST_F(SharedStoresTest, ABookWrittenReadsInTheWritersListsAndOnceOutOnTheirProfile) {
+  Json made = Post("bookinsert", {{"book_nm", "바다의 노래"}, {"book_type", "1"}, {"tag", "[]"}}, token_);
+  ASSERT_EQ(Err(made), result::kOk) << made.dump();
+  const std::string book = std::to_string(made.value("book_key", 0));
+  auto titles = [&](const Json& reply) {
+    std::vector<std::string> names;
+    for (const Json& b : reply["booklist"]["data"]) names.push_back(b.value("book_nm", ""));
+    return names;
+  };
+  const FormFields paging{{"page", "1"}, {"paginate", "50"}, {"block_status", "0"}};
+  std::vector<std::string> writing = titles(Post("mybookwritinglist", paging, token_));
+  EXPECT_NE(std::find(writing.begin(), writing.end(), "바다의 노래"), writing.end());
+
+  const FormFields profile{{"nick_nm", kMaker}, {"page", "1"}, {"paginate", "50"}};
+  EXPECT_TRUE(titles(Post("youbooklist1", profile, heirToken_)).empty());
+  const int chapter = Post("emptychapter", {{"book_key", book}}, token_).value("chapter_key", 0);
+  ASSERT_GT(chapter, 0);
+  ASSERT_EQ(Err(Post("publish", {{"book_key", book}, {"chapter_key", std::to_string(chapter)}}, token_)), result::kOk);
+  EXPECT_EQ(titles(Post("youbooklist1", profile, heirToken_)), std::vector<std::string>{"바다의 노래"});
+}
+
 TEST_F(SharedStoresTest, CoinsSpentInTheShopReadOnTheAccount) {
   ASSERT_EQ(Err(Post("item/buy", {{"item_key", kThemeKey}}, token_)), result::kOk);
   auto info = client_->Get("/api/userinfo", httplib::Headers{{"Authorization", "Bearer " + token_}});
