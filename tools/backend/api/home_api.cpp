@@ -73,8 +73,8 @@ api::Json PagedReply(const char* listKey, const std::vector<api::Json>& items, i
 
 }  // namespace
 
-HomeApi::HomeApi(AccountStore& accounts, BookStore& books, const Deployment& deployment)
-    : accounts_(accounts), books_(books), deployment_(deployment), support_(accounts, deployment) {}
+HomeApi::HomeApi(AccountStore& accounts, BookStore& books, CommentStore& comments, const Deployment& deployment)
+    : accounts_(accounts), books_(books), deployment_(deployment), support_(accounts, comments, deployment) {}
 
 void HomeApi::Register(RouteTable& routes) {
   auto open = [this](Reply (HomeApi::*method)(const RecordedRequest&)) {

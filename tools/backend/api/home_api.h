@@ -17,7 +17,7 @@ namespace backend {
 // writing and the live chat. Supports, reports and missions are served by HomeSupportApi.
 class HomeApi {
  public:
-  HomeApi(AccountStore& accounts, BookStore& books, const Deployment& deployment);
+  HomeApi(AccountStore& accounts, BookStore& books, CommentStore& comments, const Deployment& deployment);
   void Register(RouteTable& routes);
 
   // Longest live chat entry, in characters.

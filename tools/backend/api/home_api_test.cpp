@@ -17,7 +17,7 @@ using Json = nlohmann::json;
 
 class HomeWireRoutes : public ::testing::Test {
  protected:
-  HomeWireRoutes() : api_(accounts_, books_, deployment_) {
+  HomeWireRoutes() : api_(accounts_, books_, comments_, deployment_) {
     deployment_.baseUrl = "http://127.0.0.1:1";
     api_.Register(routes_);
   }
@@ -52,6 +52,7 @@ class HomeWireRoutes : public ::testing::Test {
   AccountStore accounts_;
   Deployment deployment_;
   BookStore books_;
+  CommentStore comments_;
   HomeApi api_;
   RouteTable routes_;
 };

@@ -23,7 +23,7 @@ constexpr int kNoMissionEntries = 1;  // "mission/mylist", "mission/mylistnauth"
 constexpr int kSignUpEvent = 0;
 constexpr int kAchievements = 0;
 constexpr int kMissions = 1;
-constexpr int kReleasePin = 99;
+constexpr int kReleasePin = CommentStore::kNotPinned;
 constexpr int kLastTermsType = 3;
 constexpr size_t kMaxMessageCharacters = 100;
 constexpr size_t kMaxReportCharacters = 500;
@@ -84,8 +84,8 @@ int IntOf(const api::Json& item, const char* key) {
 
 }  // namespace
 
-HomeSupportApi::HomeSupportApi(AccountStore& accounts, const Deployment& deployment)
-    : accounts_(accounts), deployment_(deployment) {}
+HomeSupportApi::HomeSupportApi(AccountStore& accounts, CommentStore& comments, const Deployment& deployment)
+    : accounts_(accounts), comments_(comments), deployment_(deployment) {}
 
 void HomeSupportApi::Register(RouteTable& routes) {
   auto signedIn = [this](Reply (HomeSupportApi::*method)(const RecordedRequest&, const Account&)) {
@@ -320,16 +320,10 @@ Reply HomeSupportApi::FixSort(const RecordedRequest& request, const Account&) {
     if (key <= 0 || (sort != kReleasePin && (sort < 1 || sort > static_cast<int>(kMaxPinned)))) return home::BadField();
     changes.emplace_back(key, sort);
   }
-  std::lock_guard lock(mutex_);
-  std::map<int, int> pinned = pins_[*board];
-  for (auto [key, sort] : changes) {
-    if (sort == kReleasePin)
-      pinned.erase(key);
-    else
-      pinned[key] = sort;
+  // The board's own list shows the pins.
+  if (!comments_.Pin(*board, changes)) {
+    return api::ResultReply(kTooManyPinned, "고정 댓글은 3개까지 등록할 수 있습니다.");
   }
-  if (pinned.size() > kMaxPinned) return api::ResultReply(kTooManyPinned, "고정 댓글은 3개까지 등록할 수 있습니다.");
-  pins_[*board] = std::move(pinned);
   return home::Ok();
 }
 

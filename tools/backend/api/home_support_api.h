@@ -11,6 +11,7 @@
 #include "backend/server/deployment.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/comment_store.h"
 
 namespace backend {
 
@@ -19,13 +20,13 @@ namespace backend {
 // mission and achievement lists.
 class HomeSupportApi {
  public:
-  HomeSupportApi(AccountStore& accounts, const Deployment& deployment);
+  HomeSupportApi(AccountStore& accounts, CommentStore& comments, const Deployment& deployment);
   void Register(RouteTable& routes);
 
   // Energy the sign-up event gives.
   static constexpr int kEventEnergy = 30;
   // The boards keep at most this many pinned comments.
-  static constexpr size_t kMaxPinned = 3;
+  static constexpr size_t kMaxPinned = CommentStore::kMaxPinned;
 
  private:
   // One support: an item given by one user to a writer, with the writer's answer.
@@ -67,6 +68,7 @@ class HomeSupportApi {
   std::optional<std::string> NicknameOf(int userKey);
 
   AccountStore& accounts_;
+  CommentStore& comments_;
   const Deployment& deployment_;
 
   std::mutex mutex_;
@@ -74,7 +76,6 @@ class HomeSupportApi {
   std::set<int> seededUsers_;
   int nextSupportKey_ = 7001;
   std::set<std::tuple<int, int, int>> reports_;  // user, report type, target
-  std::map<int, std::map<int, int>> pins_;       // board type -> comment key -> place
   std::set<int> eventJoined_;                    // user keys
 };
 

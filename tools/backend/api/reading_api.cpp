@@ -71,8 +71,8 @@ bool UsableText(const std::string& text) {
 
 }  // namespace
 
-ReadingApi::ReadingApi(AccountStore& accounts, const Deployment& deployment)
-    : accounts_(accounts), deployment_(deployment), studio_(accounts) {
+ReadingApi::ReadingApi(AccountStore& accounts, CommentStore& pins, const Deployment& deployment)
+    : accounts_(accounts), pins_(pins), deployment_(deployment), studio_(accounts) {
   // Other readers have talked about the first chapter already.
   Entry pinned{7001,
                5001,
@@ -548,11 +548,15 @@ Reply ReadingApi::CommentList(const RecordedRequest& request, const Account* rea
   const SampleBook* book = FindBook(c->bookKey);
   std::lock_guard lock(mutex_);
   std::vector<const Entry*> picked;
-  for (const Entry& e : comments_)
-    if (e.chapterKey == c->key && (*only == 0 || e.key == *only)) picked.push_back(&e);
+  std::map<int, int> places;  // comment key -> place, with the pins set through the pin route
+  for (const Entry& e : comments_) {
+    if (e.chapterKey != c->key || (*only != 0 && e.key != *only)) continue;
+    picked.push_back(&e);
+    places[e.key] = pins_.PlaceOr(CommentStore::kStory, e.key, e.fixSort);
+  }
   // Pinned entries first, then by likes (sort 2) or newest first.
   std::stable_sort(picked.begin(), picked.end(), [&](const Entry* a, const Entry* b) {
-    if (a->fixSort != b->fixSort) return a->fixSort < b->fixSort;
+    if (places[a->key] != places[b->key]) return places[a->key] < places[b->key];
     if (*sort == 2 && a->likedBy.size() != b->likedBy.size()) return a->likedBy.size() > b->likedBy.size();
     return a->key > b->key;
   });
@@ -564,7 +568,7 @@ Reply ReadingApi::CommentList(const RecordedRequest& request, const Account* rea
         std::count_if(replies_.begin(), replies_.end(), [&](const Entry& r) { return r.commentKey == e.key; }));
     api::Json row =
         EntryJson(e.key, e.nickname, e.profileUrl, e.level, reader && e.likedBy.count(reader->userKey), e.content,
-                  e.createdAt, static_cast<int>(e.likedBy.size()), e.fixSort, replies, 0, 0, "", 0);
+                  e.createdAt, static_cast<int>(e.likedBy.size()), places[e.key], replies, 0, 0, "", 0);
     if (e.key == kDecoratedComment) {
       row["itembuy_key"] = 31;
       row["colour"] = "FFB400";

@@ -14,6 +14,7 @@
 #include "backend/server/route_table.h"
 #include "backend/stores/account.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/comment_store.h"
 
 namespace backend {
 
@@ -22,7 +23,7 @@ namespace backend {
 // sample library; what readers do to them is kept in memory, so a second read shows it.
 class ReadingApi {
  public:
-  ReadingApi(AccountStore& accounts, const Deployment& deployment);
+  ReadingApi(AccountStore& accounts, CommentStore& pins, const Deployment& deployment);
   void Register(RouteTable& routes);
 
  private:
@@ -69,6 +70,7 @@ class ReadingApi {
   bool OpenLocked(int userKey, int chapterKey) const;
 
   AccountStore& accounts_;
+  CommentStore& pins_;
   const Deployment& deployment_;
   ReadingStudioApi studio_;
 

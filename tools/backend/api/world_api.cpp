@@ -30,8 +30,8 @@ constexpr int kMailEnergy = 5;
 
 }  // namespace
 
-WorldApi::WorldApi(AccountStore& accounts, WorldStore& worlds, const Deployment& deployment)
-    : accounts_(accounts), worldStore_(worlds), deployment_(deployment) {
+WorldApi::WorldApi(AccountStore& accounts, WorldStore& worlds, CommentStore& pins, const Deployment& deployment)
+    : accounts_(accounts), worldStore_(worlds), pins_(pins), deployment_(deployment) {
   // The sample worlds exist from the start, so that their writers' pages show on profiles.
   std::lock_guard lock(mutex_);
   for (int key : kSampleWorlds) WorldLocked(key);

@@ -11,6 +11,7 @@
 #include "backend/server/deployment.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/comment_store.h"
 #include "backend/stores/world_store.h"
 
 namespace backend {
@@ -23,7 +24,7 @@ namespace backend {
 // world_list_key * 100 + n. Pages written later take keys from a counter of their own.
 class WorldApi {
  public:
-  WorldApi(AccountStore& accounts, WorldStore& worlds, const Deployment& deployment);
+  WorldApi(AccountStore& accounts, WorldStore& worlds, CommentStore& pins, const Deployment& deployment);
   void Register(RouteTable& routes);
 
   // Result codes the client tells apart.
@@ -164,6 +165,7 @@ class WorldApi {
 
   AccountStore& accounts_;
   WorldStore& worldStore_;
+  CommentStore& pins_;
   const Deployment& deployment_;
   mutable std::mutex mutex_;
   std::map<int, World> worlds_;

@@ -16,7 +16,7 @@ using Json = nlohmann::json;
 
 class WorldWireRoutes : public ::testing::Test {
  protected:
-  WorldWireRoutes() : api_(accounts_, worlds_, deployment_) {
+  WorldWireRoutes() : api_(accounts_, worlds_, pins_, deployment_) {
     deployment_.baseUrl = "http://127.0.0.1:1";
     api_.Register(routes_);
   }
@@ -47,6 +47,7 @@ class WorldWireRoutes : public ::testing::Test {
 
   AccountStore accounts_;
   WorldStore worlds_;
+  CommentStore pins_;
   Deployment deployment_;
   WorldApi api_;
   RouteTable routes_;

@@ -80,11 +80,18 @@ Reply WorldApi::ListLocked(std::map<int, Comment>& board, const std::vector<int>
                            const std::optional<Account>& viewer, const std::string& listName, int focusKey) {
   auto f = IntFields(request, "page", "paginate", "sort_type");
   if (!f) return BadField();
-  std::vector<Json> items;
-  for (int key : keys)
-    if (auto it = board.find(key); it != board.end()) items.push_back(CommentRecordLocked(it->second, viewer));
-  const int sortType = (*f)[2];
   const std::string focusName = &board == &talk_ ? "comment_key" : "wdetailcomment_key";
+  const int pinBoard = &board == &talk_ ? CommentStore::kWorldTalk : CommentStore::kWorldPage;
+  std::vector<Json> items;
+  for (int key : keys) {
+    auto it = board.find(key);
+    if (it == board.end()) continue;
+    Json record = CommentRecordLocked(it->second, viewer);
+    // The pins set through the pin route.
+    record["fix_sort"] = pins_.PlaceOr(pinBoard, key, IntOf(record, "fix_sort"));
+    items.push_back(std::move(record));
+  }
+  const int sortType = (*f)[2];
   std::stable_sort(items.begin(), items.end(), [&](const Json& a, const Json& b) {
     const int pinA = IntOf(a, "fix_sort"), pinB = IntOf(b, "fix_sort");
     if ((pinA < kNotPinned) != (pinB < kNotPinned)) return pinA < kNotPinned;

@@ -34,6 +34,7 @@
 #include "backend/server/url_encoded_form.h"
 #include "backend/stores/account_store.h"
 #include "backend/stores/book_store.h"
+#include "backend/stores/comment_store.h"
 #include "backend/stores/item_store.h"
 #include "backend/stores/world_store.h"
 
@@ -94,11 +95,11 @@ class Backend::Impl {
         ardeoApi_(accounts_),
         uploadApi_(accounts_),
         bookApi_(accounts_, books_, deployment_),
-        readingApi_(accounts_, deployment_),
-        homeApi_(accounts_, books_, deployment_),
+        readingApi_(accounts_, comments_, deployment_),
+        homeApi_(accounts_, books_, comments_, deployment_),
         serviceApi_(accounts_, items_, deployment_),
         shopApi_(accounts_, worlds_, items_, deployment_),
-        worldApi_(accounts_, worlds_, deployment_),
+        worldApi_(accounts_, worlds_, comments_, deployment_),
         worldmanageApi_(accounts_, worlds_, deployment_),
         webPages_(accounts_, deployment_),
         content_(options_.contentFolder.empty() ? ContentStorage::DefaultFolder() : options_.contentFolder,
@@ -362,6 +363,7 @@ class Backend::Impl {
   WorldStore worlds_;
   ItemStore items_;
   BookStore books_;
+  CommentStore comments_;
   FaultTable faults_;
   RouteTable routes_;
   RouteTable providerRoutes_;

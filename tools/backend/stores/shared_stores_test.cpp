@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -179,6 +180,54 @@ TEST_F(SharedStoresTest, ABookWrittenReadsInTheWritersListsAndOnceOutOnTheirProf
   ASSERT_GT(chapter, 0);
   ASSERT_EQ(Err(Post("publish", {{"book_key", book}, {"chapter_key", std::to_string(chapter)}}, token_)), result::kOk);
   EXPECT_EQ(titles(Post("youbooklist1", profile, heirToken_)), std::vector<std::string>{"바다의 노래"});
+}
+
+// A comment pinned through the pin route heads its board's own list; released, it goes back.
+TEST_F(SharedStoresTest, PinnedCommentsHeadTheirBoardsList) {
+  struct Board {
+    const char* name;
+    int keyType;
+    const char* listPath;
+    FormFields listFields;
+    const char* listName;
+    const char* keyName;
+  };
+  const Board boards[] = {
+      {"a world's talk",
+       1,
+       "worldpagehome/commentlist",
+       {{"world_key", "1001"}, {"page", "1"}, {"paginate", "50"}, {"sort_type", "0"}},
+       "world_comment",
+       "comment_key"},
+      {"a chapter's comments",
+       3,
+       "book/comment/listnauth",
+       {{"chapter_key", "5001"}, {"sort_type", "0"}, {"page", "1"}, {"paginate", "50"}, {"comment_key", "0"}},
+       "comment",
+       "comment_key"},
+  };
+  for (const Board& b : boards) {
+    SCOPED_TRACE(b.name);
+    auto list = [&] { return Post(b.listPath, b.listFields, "")[b.listName]["data"]; };
+    const Json before = list();
+    ASSERT_GE(before.size(), 2u) << before.dump();
+    const int last = before.back().value(b.keyName, 0);
+    auto pin = [&](int place) {
+      const std::string change = "[{\"key\":" + std::to_string(last) + ",\"sort\":" + std::to_string(place) + "}]";
+      return Err(Post("common/fixsort", {{"key_type", std::to_string(b.keyType)}, {"fixudpate", change}}, token_));
+    };
+    // Second place: the samples may hold the first.
+    ASSERT_EQ(pin(2), result::kOk);
+    const size_t ahead = std::count_if(before.begin(), before.end(), [](const Json& c) { return c["fix_sort"] < 2; });
+    Json pinned = list();
+    ASSERT_GT(pinned.size(), ahead);
+    EXPECT_EQ(pinned[ahead].value(b.keyName, 0), last);
+    EXPECT_EQ(pinned[ahead].value("fix_sort", 0), 2);
+    ASSERT_EQ(pin(99), result::kOk);
+    Json released = list();
+    EXPECT_EQ(released.back().value(b.keyName, 0), last);
+    EXPECT_EQ(released.back().value("fix_sort", 0), 99);
+  }
 }
 
 TEST_F(SharedStoresTest, CoinsSpentInTheShopReadOnTheAccount) {
