@@ -27,6 +27,13 @@ WorldManageApi::WorldManageApi(AccountStore& accounts, WorldStore& worlds, const
       widgets_(accounts, deployment),
       votes_(accounts) {}
 
+bool WorldManageApi::OthersWorld(int worldKey, const Account& account) {
+  return worldStore_.Locked([&](WorldStore::State& s) {
+    const WorldStore::World* stored = s.Find(worldKey);
+    return stored && stored->ownerKey != account.userKey;
+  });
+}
+
 void WorldManageApi::Share(int worldKey, const std::function<void(WorldStore::World&)>& change) {
   worldStore_.Locked([&](WorldStore::State& s) {
     if (WorldStore::World* stored = s.Find(worldKey)) change(*stored);
@@ -154,7 +161,7 @@ Reply WorldManageApi::DetailSubmit(const RecordedRequest& request, const Account
   return Ok();
 }
 
-Reply WorldManageApi::MemberSubmit(const RecordedRequest& request, const Account&) {
+Reply WorldManageApi::MemberSubmit(const RecordedRequest& request, const Account& account) {
   std::optional<int> key = KeyField(request, "world_user_key");
   std::optional<int> allow = api::IntField(request, "allow_yn");
   if (!key || !allow || !IsDecision(*allow)) return BadField();
@@ -171,6 +178,7 @@ Reply WorldManageApi::MemberSubmit(const RecordedRequest& request, const Account
   }
   World* world = worldKey ? WorldLocked(*worldKey) : nullptr;
   if (!world) return Fail(kNotExist, "존재하지 않는 가입 신청입니다.");
+  if (OthersWorld(*worldKey, account)) return Fail(kNotOwner, "세계관 주인만 가입을 결정할 수 있습니다.");
   auto it = std::find_if(world->applications.begin(), world->applications.end(),
                          [&](const Json& a) { return a.value("world_user_key", 0) == *key; });
   if (it == world->applications.end()) return Fail(kNotExist, "존재하지 않는 가입 신청입니다.");
@@ -222,7 +230,7 @@ bool WorldManageApi::IsUsableTagList(const std::string& tag) {
   return true;
 }
 
-Reply WorldManageApi::Edit(const RecordedRequest& request, const Account&) {
+Reply WorldManageApi::Edit(const RecordedRequest& request, const Account& account) {
   std::optional<int> worldKey = KeyField(request, "world_key");
   std::string title = api::TextField(request, "title");
   std::string content = api::TextField(request, "content");
@@ -233,6 +241,7 @@ Reply WorldManageApi::Edit(const RecordedRequest& request, const Account&) {
   std::lock_guard lock(mutex_);
   World* world = WorldLocked(*worldKey);
   if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
+  if (OthersWorld(*worldKey, account)) return Fail(kNotOwner, "세계관 주인만 바꿀 수 있습니다.");
   world->title = std::move(title);
   world->content = std::move(content);
   world->imgUrl = api::TextField(request, "img_url");
@@ -253,6 +262,7 @@ Reply WorldManageApi::Transfer(const RecordedRequest& request, const Account& ac
   std::lock_guard lock(mutex_);
   World* world = WorldLocked(*worldKey);
   if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
+  if (OthersWorld(*worldKey, account)) return Fail(kNotOwner, "세계관 주인만 바꿀 수 있습니다.");
   if (!exists) return Fail(kNotMember, "세계관 멤버를 찾을 수 없습니다.");
   world->ownerUserKey = *target;
   Share(*worldKey, [&](WorldStore::World& stored) {
@@ -272,59 +282,64 @@ Reply WorldManageApi::ListImageEdit(const RecordedRequest& request, const Accoun
   return Ok();
 }
 
-Reply WorldManageApi::ImageEdit(const RecordedRequest& request, const Account&) {
+Reply WorldManageApi::ImageEdit(const RecordedRequest& request, const Account& account) {
   std::optional<int> worldKey = KeyField(request, "world_key");
   std::string image = api::TextField(request, "img_url");
   if (!worldKey || image.empty()) return BadField();
   std::lock_guard lock(mutex_);
   World* world = WorldLocked(*worldKey);
   if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
+  if (OthersWorld(*worldKey, account)) return Fail(kNotOwner, "세계관 주인만 바꿀 수 있습니다.");
   world->imgUrl = std::move(image);
   Share(*worldKey, [&](WorldStore::World& stored) { stored.imgUrl = world->imgUrl; });
   return Ok();
 }
 
-Reply WorldManageApi::IntroEdit(const RecordedRequest& request, const Account&) {
+Reply WorldManageApi::IntroEdit(const RecordedRequest& request, const Account& account) {
   std::optional<int> worldKey = KeyField(request, "world_key");
   std::string content = api::TextField(request, "content");
   if (!worldKey || !api::IsValidUtf8(content) || CharacterCount(content) > kMaxIntroCharacters) return BadField();
   std::lock_guard lock(mutex_);
   World* world = WorldLocked(*worldKey);
   if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
+  if (OthersWorld(*worldKey, account)) return Fail(kNotOwner, "세계관 주인만 바꿀 수 있습니다.");
   world->content = std::move(content);
   Share(*worldKey, [&](WorldStore::World& stored) { stored.content = world->content; });
   return Ok();
 }
 
-Reply WorldManageApi::NameEdit(const RecordedRequest& request, const Account&) {
+Reply WorldManageApi::NameEdit(const RecordedRequest& request, const Account& account) {
   std::optional<int> worldKey = KeyField(request, "world_key");
   std::string title = api::TextField(request, "title");
   if (!worldKey || !IsUsableTitle(title)) return BadField();
   std::lock_guard lock(mutex_);
   World* world = WorldLocked(*worldKey);
   if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
+  if (OthersWorld(*worldKey, account)) return Fail(kNotOwner, "세계관 주인만 바꿀 수 있습니다.");
   world->title = std::move(title);
   Share(*worldKey, [&](WorldStore::World& stored) { stored.title = world->title; });
   return Ok();
 }
 
-Reply WorldManageApi::TagEdit(const RecordedRequest& request, const Account&) {
+Reply WorldManageApi::TagEdit(const RecordedRequest& request, const Account& account) {
   std::optional<int> worldKey = KeyField(request, "world_key");
   std::string tag = api::TextField(request, "tag");
   if (!worldKey || !IsUsableTagList(tag)) return BadField();
   std::lock_guard lock(mutex_);
   World* world = WorldLocked(*worldKey);
   if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
+  if (OthersWorld(*worldKey, account)) return Fail(kNotOwner, "세계관 주인만 바꿀 수 있습니다.");
   world->tags = std::move(tag);
   return Ok();
 }
 
-Reply WorldManageApi::Delete(const RecordedRequest& request, const Account&) {
+Reply WorldManageApi::Delete(const RecordedRequest& request, const Account& account) {
   std::optional<int> worldKey = KeyField(request, "world_key");
   if (!worldKey) return BadField();
   std::lock_guard lock(mutex_);
   World* world = WorldLocked(*worldKey);
   if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
+  if (OthersWorld(*worldKey, account)) return Fail(kNotOwner, "세계관 주인만 바꿀 수 있습니다.");
   world->deleted = true;
   worldStore_.Locked([&](WorldStore::State& s) { s.Remove(*worldKey); });
   return Ok();

@@ -43,6 +43,8 @@ class WorldManageApi {
     std::vector<api::Json> applications;  // membership applications
   };
 
+  // True when the shared record names another owner: only the owner changes a world.
+  bool OthersWorld(int worldKey, const Account& account);
   // Carries an owner's change over to the shared record, for a world the other routes know.
   void Share(int worldKey, const std::function<void(WorldStore::World&)>& change);
 

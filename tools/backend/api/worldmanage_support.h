@@ -19,6 +19,7 @@ inline constexpr int kNoWorld = 44;        // the world does not exist or was de
 inline constexpr int kNotMember = 45;      // the named user is not a member of the world
 inline constexpr int kMemberAlready = 46;  // the applicant is a member already
 inline constexpr int kMembersFull = 47;    // the world has no room for another member
+inline constexpr int kNotOwner = 48;       // the world is another user's
 inline constexpr int kLeftMember = 60;     // the applicant was banished from the world
 inline constexpr int kTooManyPages = 71;   // a world home has all the pages it may have
 inline constexpr int kVoteClosed = 61;     // the vote has ended

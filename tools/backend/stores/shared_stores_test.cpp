@@ -9,6 +9,7 @@
 
 #include "backend/api/result_codes.h"
 #include "backend/api/world_api.h"
+#include "backend/api/worldmanage_support.h"
 #include "backend/server/backend.h"
 #include "backend/server/url_encoded_form.h"
 
@@ -120,6 +121,43 @@ TEST_F(SharedStoresTest, AnOwnersChangesReadInTheListsAndOnTheHomePage) {
   std::vector<std::string> titles = Listed();
   EXPECT_NE(std::find(titles.begin(), titles.end(), "새 이름"), titles.end());
   EXPECT_EQ(std::find(titles.begin(), titles.end(), "처음 이름"), titles.end());
+}
+
+// Shared, a world's record is changed by its owner alone.
+TEST_F(SharedStoresTest, AnotherUserCannotChangeOrDecideForAWorld) {
+  const std::string world = std::to_string(MakeWorld("내 세계"));
+  ASSERT_EQ(Err(Post("worldpagehome/signup", {{"world_key", world}, {"intro", "들어가고 싶어요"}}, heirToken_)),
+            result::kOk);
+  Json waiting =
+      Post("worldmanagement/worldmemberprogress", {{"world_key", world}, {"page", "1"}, {"paginate", "50"}}, token_);
+  std::string application;
+  for (const Json& a : waiting["worlduser"]["data"]) {
+    if (a.value("nick_nm", "") == kHeir) application = std::to_string(a.value("world_user_key", 0));
+  }
+  ASSERT_FALSE(application.empty());
+  struct Case {
+    const char* path;
+    FormFields fields;
+  };
+  const Case cases[] = {
+      {"worldmanagement/worldedit", {{"world_key", world}, {"title", "빼앗긴 세계"}, {"content", ""}}},
+      {"worldmanagement/worldnmedit", {{"world_key", world}, {"title", "빼앗긴 세계"}}},
+      {"worldmanagement/worldintroedit", {{"world_key", world}, {"content", "남의 소개"}}},
+      {"worldmanagement/worldimgedit", {{"world_key", world}, {"img_url", "world/stolen.png"}}},
+      {"worldmanagement/worldtagedit", {{"world_key", world}, {"tag", "[]"}}},
+      {"worldmanagement/worldownertransfer",
+       {{"world_key", world}, {"auser_key", std::to_string(backend_->FindAccount(kMaker)->userKey)}}},
+      {"worldmanagement/worldmembersubmit", {{"world_user_key", application}, {"allow_yn", "1"}}},
+      {"worldpagehome/delete", {{"world_key", world}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(Err(Post(c.path, c.fields, heirToken_)), worldmanage::kNotOwner);
+  }
+  Json home = Home(std::stoi(world));
+  EXPECT_EQ(home.value("title", ""), "내 세계");
+  EXPECT_EQ(home.value("nick_nm", ""), kMaker);
+  EXPECT_NE(Err(Post("worldpagehome/worldmembercheck", {{"world_key", world}}, heirToken_)), WorldApi::kAlreadyMember);
 }
 
 TEST_F(SharedStoresTest, ADeletedWorldLeavesTheListsAndItsHomePage) {
