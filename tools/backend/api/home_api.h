@@ -9,6 +9,7 @@
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
 #include "backend/stores/book_store.h"
+#include "backend/stores/comment_store.h"
 
 namespace backend {
 

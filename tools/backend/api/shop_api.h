@@ -19,9 +19,9 @@ namespace backend {
 
 // Search, coin products and payment, the item shop, coin and energy history, rewarded ads, the
 // world lists with world creation and tags, and writer registration with income and payouts.
-// Everything the client shows again (purchases, bought items, ad views, created worlds, payout
-// requests) is kept in memory. The guest world lists answer without a token; every other route
-// needs a signed-in user.
+// Everything the client shows again is kept in memory: purchases, ad views and payout requests
+// here, the worlds and the bought items in the stores the other route groups read too. Guests read
+// the world lists, the searches and the shop's lists; every other route needs a signed-in user.
 class ShopApi {
  public:
   ShopApi(AccountStore& accounts, WorldStore& worlds, ItemStore& items, const Deployment& deployment);
