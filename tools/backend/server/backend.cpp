@@ -299,11 +299,9 @@ class Backend::Impl {
     Record(recorded);
     Reply reply;
     std::optional<Fault> fault = faults_.Take(recorded.path);
-    if (fault && fault->kind == Fault::Delay) {
-      Wait(fault->delaySeconds);
-      fault.reset();
-    }
-    if (!fault) {
+    // A delay answers normally once it has waited.
+    if (fault && fault->kind == Fault::Delay) Wait(fault->delaySeconds);
+    if (!fault || fault->kind == Fault::Delay) {
       reply = Route(recorded);
     } else if (fault->kind == Fault::Status) {
       reply = {fault->status, fault->body,
