@@ -65,12 +65,12 @@ struct ServiceApi::State {
   }
 };
 
-ServiceApi::ServiceApi(AccountStore& accounts, ItemStore& items, const Deployment& deployment)
+ServiceApi::ServiceApi(AccountStore& accounts, ItemStore& items, WorldStore& worlds, const Deployment& deployment)
     : accounts_(accounts),
       items_(items),
       deployment_(deployment),
       state_(std::make_unique<State>()),
-      mypage_(accounts) {}
+      mypage_(accounts, worlds) {}
 
 ServiceApi::~ServiceApi() = default;
 

@@ -10,6 +10,7 @@
 #include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
 #include "backend/api/service_support.h"
+#include "backend/api/world_list_json.h"
 
 namespace backend {
 namespace {
@@ -118,7 +119,20 @@ struct ServiceMypageApi::State {
   int nextBookmarkKey = kFirstBookmarkKey;
 };
 
-ServiceMypageApi::ServiceMypageApi(AccountStore& accounts) : accounts_(accounts), state_(std::make_unique<State>()) {}
+ServiceMypageApi::ServiceMypageApi(AccountStore& accounts, WorldStore& worlds)
+    : accounts_(accounts), worlds_(worlds), state_(std::make_unique<State>()) {}
+
+std::vector<api::Json> ServiceMypageApi::WorldsMadeBy(int userKey, int viewerKey, const char* sample) {
+  std::vector<api::Json> made = worlds_.Locked([&](WorldStore::State& s) {
+    std::vector<api::Json> own;
+    for (auto it = s.worlds.rbegin(); it != s.worlds.rend(); ++it) {
+      if (it->ownerKey == userKey && (it->open || userKey == viewerKey)) own.push_back(api::WorldListJson(*it));
+    }
+    return own;
+  });
+  for (api::Json& w : service::SampleItems(sample, "worldlist")) made.push_back(std::move(w));
+  return made;
+}
 
 ServiceMypageApi::~ServiceMypageApi() = default;
 
@@ -284,13 +298,13 @@ Reply ServiceMypageApi::MyBookMarkBookList(const RecordedRequest& request, const
   return api::JsonReply(body);
 }
 
-Reply ServiceMypageApi::MyWorldMakeList(const RecordedRequest& request, const Account&) {
+Reply ServiceMypageApi::MyWorldMakeList(const RecordedRequest& request, const Account& account) {
   std::optional<service::PageRequest> page = service::PageOf(request);
   std::optional<bool> withoutRestricted = WithoutRestricted(request);
   if (!page || !withoutRestricted) return service::BadField();
   api::Json body = ResultBody();
-  body["worldlist"] =
-      service::PagedList(Unrestricted(service::SampleItems("myworldmakelist", "worldlist"), *withoutRestricted), *page);
+  body["worldlist"] = service::PagedList(
+      Unrestricted(WorldsMadeBy(account.userKey, account.userKey, "myworldmakelist"), *withoutRestricted), *page);
   return api::JsonReply(body);
 }
 
@@ -360,7 +374,7 @@ Reply ServiceMypageApi::WorldMakeListOfUser(const RecordedRequest& request, cons
   const char* sample = *userKey == account.userKey ? "myworldmakelist" : "worldmakelist_user_key";
   api::Json body = ResultBody();
   body["worldlist"] =
-      service::PagedList(Unrestricted(service::SampleItems(sample, "worldlist"), *withoutRestricted), *page);
+      service::PagedList(Unrestricted(WorldsMadeBy(*userKey, account.userKey, sample), *withoutRestricted), *page);
   return api::JsonReply(body);
 }
 

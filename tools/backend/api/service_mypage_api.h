@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
+#include "backend/api/api_support.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/world_store.h"
 
 namespace backend {
 
@@ -13,12 +16,14 @@ namespace backend {
 // world's members when a chapter uses their world-building entries.
 class ServiceMypageApi {
  public:
-  explicit ServiceMypageApi(AccountStore& accounts);
+  ServiceMypageApi(AccountStore& accounts, WorldStore& worlds);
   ~ServiceMypageApi();
   void Register(RouteTable& routes);
 
  private:
   struct State;
+  // The worlds `userKey` made that `viewerKey` may see, newest first, then the sample ones.
+  std::vector<api::Json> WorldsMadeBy(int userKey, int viewerKey, const char* sample);
   using Handler = Reply (ServiceMypageApi::*)(const RecordedRequest&, const Account&);
 
   RouteTable::Handler SignedIn(Handler method);
@@ -43,6 +48,7 @@ class ServiceMypageApi {
   Reply WorldbuildingNoti(const RecordedRequest& request, const Account& account);
 
   AccountStore& accounts_;
+  WorldStore& worlds_;
   std::mutex mutex_;
   std::unique_ptr<State> state_;  // guarded by mutex_
 };

@@ -6,6 +6,7 @@
 #include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
 #include "backend/api/shop_support.h"
+#include "backend/api/world_list_json.h"
 
 namespace backend {
 namespace {
@@ -302,7 +303,7 @@ Reply ShopApi::SearchWorld(const RecordedRequest& request, const Account& accoun
     for (auto it = s.worlds.rbegin(); it != s.worlds.rend(); ++it) {
       if (ask->text.empty() || !shop::Contains(it->title, ask->text)) continue;
       if (!it->open && it->ownerKey != account.userKey) continue;
-      found.push_back(WorldListJson(*it));
+      found.push_back(api::WorldListJson(*it));
     }
   });
   api::Json body;

@@ -124,8 +124,7 @@ class ShopApi {
   void SeedWorlds();
   // The history of a user, with the sign-up energy entered on first sight. Under the lock.
   std::vector<UseEntry>& UsesLocked(const Account& account);
-  // A world as lists show it, and as its full record.
-  static nlohmann::ordered_json WorldListJson(const World& world);
+  // A world as its full record.
   static nlohmann::ordered_json WorldHomeJson(const World& world);
   Reply AddWorld(const RecordedRequest& request, const Account& account, bool withTags);
   // Which worlds a list shows: open ones, the viewer's own, and blocked ones only on request.

@@ -6,6 +6,7 @@
 #include "backend/api/result_codes.h"
 #include "backend/api/shop_api.h"
 #include "backend/api/shop_support.h"
+#include "backend/api/world_list_json.h"
 
 namespace backend {
 namespace {
@@ -157,26 +158,6 @@ void ShopApi::SeedWorlds() {
   });
 }
 
-nlohmann::ordered_json ShopApi::WorldListJson(const World& w) {
-  api::Json j;
-  j["world_key"] = w.worldKey;
-  j["title"] = w.title;
-  j["img_url"] = w.imgUrl;
-  j["original_type"] = w.originalType;
-  j["writer_logo_key"] = w.writerLogoKey;
-  j["logo_img_url"] = w.logoImgUrl;
-  j["lv"] = w.lv;
-  j["usercnt"] = w.userCnt;
-  j["limitcnt"] = w.limitCnt;
-  j["content"] = w.content;
-  j["create_dt"] = w.createDt;
-  j["sort"] = w.worldKey;
-  j["exp"] = w.exp;
-  j["personal_type"] = w.personalType;
-  j["block_type"] = w.blockType;
-  return j;
-}
-
 nlohmann::ordered_json ShopApi::WorldHomeJson(const World& w) {
   api::Json j;
   j["world_key"] = w.worldKey;
@@ -219,7 +200,7 @@ Reply ShopApi::WorldList(const RecordedRequest& request, const Account* account)
   std::vector<api::Json> listed;
   worlds_.Locked([&](WorldStore::State& s) {
     for (const World& w : s.worlds) {
-      if (Listed(w, viewer, *type, *blockStatus)) listed.push_back(WorldListJson(w));
+      if (Listed(w, viewer, *type, *blockStatus)) listed.push_back(api::WorldListJson(w));
     }
   });
   api::Json body;
@@ -243,7 +224,7 @@ Reply ShopApi::WorldListRandom(const RecordedRequest& request, const Account* ac
     const World* pick = listed[std::uniform_int_distribution<size_t>(0, listed.size() - 1)(random_)];
     api::Json body;
     body["result"] = api::Result(result::kOk);
-    body["worldlist"] = WorldListJson(*pick);
+    body["worldlist"] = api::WorldListJson(*pick);
     return api::JsonReply(body);
   });
 }
@@ -254,7 +235,7 @@ Reply ShopApi::UpdatedWorldList(const RecordedRequest& request, const Account& a
   std::vector<api::Json> listed;
   worlds_.Locked([&](WorldStore::State& s) {
     for (auto it = s.worlds.rbegin(); it != s.worlds.rend(); ++it) {
-      if (Listed(*it, account.userKey, 0, 1)) listed.push_back(WorldListJson(*it));
+      if (Listed(*it, account.userKey, 0, 1)) listed.push_back(api::WorldListJson(*it));
     }
   });
   api::Json body;
@@ -384,7 +365,7 @@ Reply ShopApi::WorldListUserKey(const RecordedRequest& request, const Account* a
   std::vector<api::Json> listed;
   worlds_.Locked([&](WorldStore::State& s) {
     for (const World& w : s.worlds) {
-      if (w.ownerKey == *userKey && Listed(w, viewer, *type, *blockStatus)) listed.push_back(WorldListJson(w));
+      if (w.ownerKey == *userKey && Listed(w, viewer, *type, *blockStatus)) listed.push_back(api::WorldListJson(w));
     }
   });
   api::Json body;

@@ -92,6 +92,31 @@ TEST_F(SharedStoresTest, AWorldMadeByTheWizardReadsOnItsHomePage) {
   EXPECT_EQ(home.value("user_key", 0), backend_->FindAccount(kMaker)->userKey);
 }
 
+TEST_F(SharedStoresTest, AWorldMadeIsOnTheMakersPageAndOnceOpenOnTheirProfile) {
+  Json made =
+      Post("worldadd_V1",
+           {{"title", "비밀 정원"}, {"content", ""}, {"img_url", ""}, {"personal_type", "0"}, {"tag", "[]"}}, token_);
+  ASSERT_EQ(Err(made), result::kOk) << made.dump();
+  const std::string world = std::to_string(made.value("world_key", 0));
+  const std::string maker = std::to_string(backend_->FindAccount(kMaker)->userKey);
+  auto titles = [&](const std::string& path, const FormFields& fields, const std::string& token) {
+    std::vector<std::string> names;
+    Json reply = Post(path, fields, token);
+    for (const Json& w : reply["worldlist"]["data"]) names.push_back(w.value("title", ""));
+    return names;
+  };
+  const FormFields mine{{"page", "1"}, {"paginate", "50"}, {"block_status", "0"}};
+  const FormFields profile{{"user_key", maker}, {"page", "1"}, {"paginate", "50"}, {"block_status", "0"}};
+  auto has = [](const std::vector<std::string>& names) {
+    return std::find(names.begin(), names.end(), "비밀 정원") != names.end();
+  };
+  // The wizard's world stays hidden from others until it is opened.
+  EXPECT_TRUE(has(titles("myworldmakelist", mine, token_)));
+  EXPECT_FALSE(has(titles("worldmakelist_user_key", profile, heirToken_)));
+  ASSERT_EQ(Err(Post("worldopen", {{"world_key", world}}, token_)), result::kOk);
+  EXPECT_TRUE(has(titles("worldmakelist_user_key", profile, heirToken_)));
+}
+
 TEST_F(SharedStoresTest, AnOwnersChangesReadInTheListsAndOnTheHomePage) {
   const int key = MakeWorld("처음 이름");
   const std::string world = std::to_string(key);
