@@ -65,12 +65,13 @@ struct ServiceApi::State {
   }
 };
 
-ServiceApi::ServiceApi(AccountStore& accounts, ItemStore& items, WorldStore& worlds, const Deployment& deployment)
+ServiceApi::ServiceApi(AccountStore& accounts, ItemStore& items, WorldStore& worlds, BookStore& books,
+                       const Deployment& deployment)
     : accounts_(accounts),
       items_(items),
       deployment_(deployment),
       state_(std::make_unique<State>()),
-      mypage_(accounts, worlds) {}
+      mypage_(accounts, worlds, books) {}
 
 ServiceApi::~ServiceApi() = default;
 

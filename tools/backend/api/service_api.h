@@ -9,6 +9,7 @@
 #include "backend/server/deployment.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/book_store.h"
 #include "backend/stores/item_store.h"
 #include "backend/stores/world_store.h"
 
@@ -18,7 +19,8 @@ namespace backend {
 // device push tokens, notifications and their settings; and, through ServiceMypageApi, my page.
 class ServiceApi {
  public:
-  ServiceApi(AccountStore& accounts, ItemStore& items, WorldStore& worlds, const Deployment& deployment);
+  ServiceApi(AccountStore& accounts, ItemStore& items, WorldStore& worlds, BookStore& books,
+             const Deployment& deployment);
   ~ServiceApi();
   void Register(RouteTable& routes);
 

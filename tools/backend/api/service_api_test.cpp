@@ -60,7 +60,7 @@ const char* const kSignedInPaths[] = {
 
 class ServiceWireRoutes : public ::testing::Test {
  protected:
-  ServiceWireRoutes() : api_(accounts_, items_, worlds_, deployment_) {
+  ServiceWireRoutes() : api_(accounts_, items_, worlds_, books_, deployment_) {
     deployment_.baseUrl = "http://127.0.0.1:1";
     api_.Register(routes_);
   }
@@ -90,6 +90,7 @@ class ServiceWireRoutes : public ::testing::Test {
   AccountStore accounts_;
   ItemStore items_;
   WorldStore worlds_;
+  BookStore books_;
   Deployment deployment_;
   ServiceApi api_;
   RouteTable routes_;

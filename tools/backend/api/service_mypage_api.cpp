@@ -4,9 +4,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/api/api_support.h"
+#include "backend/api/book_list_json.h"
 #include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
 #include "backend/api/service_support.h"
@@ -14,6 +16,8 @@
 
 namespace backend {
 namespace {
+
+constexpr int kMainBook = 1;  // `book_type` of a main book; branch books are 2
 
 constexpr size_t kMaxIntroCharacters = 300;
 constexpr size_t kMaxPathBytes = 1024;
@@ -119,8 +123,8 @@ struct ServiceMypageApi::State {
   int nextBookmarkKey = kFirstBookmarkKey;
 };
 
-ServiceMypageApi::ServiceMypageApi(AccountStore& accounts, WorldStore& worlds)
-    : accounts_(accounts), worlds_(worlds), state_(std::make_unique<State>()) {}
+ServiceMypageApi::ServiceMypageApi(AccountStore& accounts, WorldStore& worlds, BookStore& books)
+    : accounts_(accounts), worlds_(worlds), books_(books), state_(std::make_unique<State>()) {}
 
 std::vector<api::Json> ServiceMypageApi::WorldsMadeBy(int userKey, int viewerKey, const char* sample) {
   std::vector<api::Json> made = worlds_.Locked([&](WorldStore::State& s) {
@@ -206,8 +210,22 @@ Reply ServiceMypageApi::MyBookList(const RecordedRequest& request, const Account
   std::optional<service::PageRequest> page = service::PageOf(request);
   std::optional<bool> withoutRestricted = WithoutRestricted(request);
   if (!page || !withoutRestricted) return service::BadField();
+  // The main books written here (the creation wizard makes main books), newest first, then the samples.
+  std::vector<api::Json> books;
+  if (std::string_view(kind) == "1") {
+    books = books_.Locked([&](BookStore::State& s) {
+      std::vector<api::Json> written;
+      for (auto it = s.books.rbegin(); it != s.books.rend(); ++it) {
+        if (it->second.ownerKey == account.userKey && it->second.bookType == kMainBook) {
+          written.push_back(api::BookListJson(s, it->second, account));
+        }
+      }
+      return written;
+    });
+  }
+  for (api::Json& b : OwnBooks(kind, account)) books.push_back(std::move(b));
   api::Json body = ResultBody();
-  body["booklist"] = service::PagedList(Unrestricted(OwnBooks(kind, account), *withoutRestricted), *page);
+  body["booklist"] = service::PagedList(Unrestricted(std::move(books), *withoutRestricted), *page);
   return api::JsonReply(body);
 }
 

@@ -7,6 +7,7 @@
 #include "backend/api/api_support.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/book_store.h"
 #include "backend/stores/world_store.h"
 
 namespace backend {
@@ -16,7 +17,7 @@ namespace backend {
 // world's members when a chapter uses their world-building entries.
 class ServiceMypageApi {
  public:
-  ServiceMypageApi(AccountStore& accounts, WorldStore& worlds);
+  ServiceMypageApi(AccountStore& accounts, WorldStore& worlds, BookStore& books);
   ~ServiceMypageApi();
   void Register(RouteTable& routes);
 
@@ -49,6 +50,7 @@ class ServiceMypageApi {
 
   AccountStore& accounts_;
   WorldStore& worlds_;
+  BookStore& books_;
   std::mutex mutex_;
   std::unique_ptr<State> state_;  // guarded by mutex_
 };

@@ -97,7 +97,7 @@ class Backend::Impl {
         bookApi_(accounts_, books_, deployment_),
         readingApi_(accounts_, comments_, deployment_),
         homeApi_(accounts_, books_, comments_, deployment_),
-        serviceApi_(accounts_, items_, worlds_, deployment_),
+        serviceApi_(accounts_, items_, worlds_, books_, deployment_),
         shopApi_(accounts_, worlds_, items_, deployment_),
         worldApi_(accounts_, worlds_, comments_, deployment_),
         worldmanageApi_(accounts_, worlds_, deployment_),

@@ -234,8 +234,11 @@ TEST_F(SharedStoresTest, ABookWrittenReadsInTheWritersListsAndOnceOutOnTheirProf
     return names;
   };
   const FormFields paging{{"page", "1"}, {"paginate", "50"}, {"block_status", "0"}};
-  std::vector<std::string> writing = titles(Post("mybookwritinglist", paging, token_));
-  EXPECT_NE(std::find(writing.begin(), writing.end(), "바다의 노래"), writing.end());
+  for (const char* list : {"mybookwritinglist", "mybooklist1"}) {
+    SCOPED_TRACE(list);
+    std::vector<std::string> mine = titles(Post(list, paging, token_));
+    EXPECT_NE(std::find(mine.begin(), mine.end(), "바다의 노래"), mine.end());
+  }
 
   const FormFields profile{{"nick_nm", kMaker}, {"page", "1"}, {"paginate", "50"}};
   EXPECT_TRUE(titles(Post("youbooklist1", profile, heirToken_)).empty());
