@@ -2,10 +2,11 @@
 
 #include "backend/api/api_support.h"
 #include "backend/api/result_codes.h"
+#include "backend/api/shop_support.h"
 
 namespace backend {
 
-ArdeoApi::ArdeoApi(AccountStore& accounts) : accounts_(accounts) {}
+ArdeoApi::ArdeoApi(AccountStore& accounts, ItemStore& items) : accounts_(accounts), items_(items) {}
 
 void ArdeoApi::Register(RouteTable& routes) {
   auto signedIn = [this](Reply (ArdeoApi::*method)(const RecordedRequest&, const Account&)) {
@@ -42,6 +43,7 @@ Reply ArdeoApi::UseEnergy(const RecordedRequest& request, const Account& account
     if (enough) stored.energy -= cost;
     energy = stored.energy;
   });
+  if (enough) items_.RecordUse(account.userKey, {shop::NowText(), ItemStore::kSpending, "AI 이미지", 0, -cost});
   api::Json body;
   body["result"] = enough ? api::Result(result::kOk) : api::Result(result::kNotEnoughEnergy, "에너지가 부족합니다.");
   body["energy"] = energy;

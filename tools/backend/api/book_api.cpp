@@ -148,8 +148,8 @@ std::optional<std::vector<int>> ParseKeys(const std::string& text) {
 
 }  // namespace
 
-BookApi::BookApi(AccountStore& accounts, BookStore& books, const Deployment& deployment)
-    : accounts_(accounts), deployment_(deployment), books_(books) {}
+BookApi::BookApi(AccountStore& accounts, BookStore& books, ItemStore& items, const Deployment& deployment)
+    : accounts_(accounts), deployment_(deployment), books_(books), items_(items) {}
 
 void BookApi::Register(RouteTable& routes) {
   auto add = [&](const char* path, Handler method) {

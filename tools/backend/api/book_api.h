@@ -4,6 +4,7 @@
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
 #include "backend/stores/book_store.h"
+#include "backend/stores/item_store.h"
 
 namespace backend {
 
@@ -12,7 +13,7 @@ namespace backend {
 // book deletion and the creator dashboard. Every route but the genre lists needs a signed-in user.
 class BookApi {
  public:
-  BookApi(AccountStore& accounts, BookStore& books, const Deployment& deployment);
+  BookApi(AccountStore& accounts, BookStore& books, ItemStore& items, const Deployment& deployment);
   void Register(RouteTable& routes);
 
   // Energy one run of the writing assistant costs.
@@ -73,6 +74,7 @@ class BookApi {
   AccountStore& accounts_;
   const Deployment& deployment_;
   BookStore& books_;
+  ItemStore& items_;
 };
 
 }  // namespace backend

@@ -6,6 +6,7 @@
 #include "backend/api/book_result_codes.h"
 #include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
+#include "backend/api/shop_support.h"
 
 namespace backend {
 namespace {
@@ -78,6 +79,7 @@ Reply BookApi::QuibUse(const RecordedRequest& request, const Account& account) {
     energy = a.energy;
   });
   if (!enough) return QuibReply(result::kNotEnoughEnergy, "에너지가 부족합니다.", energy, 0, *type);
+  items_.RecordUse(account.userKey, {shop::NowText(), ItemStore::kSpending, "글쓰기 도우미", 0, -kQuibCost});
   int useKey = books_.Locked([&](BookStore::State& s) {
     int key = s.nextSpendKey++;
     s.spends[key] = {account.userKey, *type, kQuibCost, false};

@@ -71,8 +71,8 @@ bool UsableText(const std::string& text) {
 
 }  // namespace
 
-ReadingApi::ReadingApi(AccountStore& accounts, CommentStore& pins, const Deployment& deployment)
-    : accounts_(accounts), pins_(pins), deployment_(deployment), studio_(accounts) {
+ReadingApi::ReadingApi(AccountStore& accounts, CommentStore& pins, ItemStore& items, const Deployment& deployment)
+    : accounts_(accounts), pins_(pins), items_(items), deployment_(deployment), studio_(accounts) {
   // Other readers have talked about the first chapter already.
   Entry pinned{7001,
                5001,
@@ -445,6 +445,7 @@ Reply ReadingApi::ChapterPay(const RecordedRequest& request, const Account& read
     });
     if (!paid) return Fail(kNotEnoughCoins, "코인이 부족합니다.");
     bought_.insert({reader.userKey, c->key});
+    items_.RecordUse(reader.userKey, {Now(), ItemStore::kSpending, c->title, kChapterPrice, 0});
   }
   api::Json body;
   body["result"] = api::Result(result::kOk);

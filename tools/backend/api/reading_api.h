@@ -15,6 +15,7 @@
 #include "backend/stores/account.h"
 #include "backend/stores/account_store.h"
 #include "backend/stores/comment_store.h"
+#include "backend/stores/item_store.h"
 
 namespace backend {
 
@@ -23,7 +24,7 @@ namespace backend {
 // sample library; what readers do to them is kept in memory, so a second read shows it.
 class ReadingApi {
  public:
-  ReadingApi(AccountStore& accounts, CommentStore& pins, const Deployment& deployment);
+  ReadingApi(AccountStore& accounts, CommentStore& pins, ItemStore& items, const Deployment& deployment);
   void Register(RouteTable& routes);
 
  private:
@@ -71,6 +72,7 @@ class ReadingApi {
 
   AccountStore& accounts_;
   CommentStore& pins_;
+  ItemStore& items_;
   const Deployment& deployment_;
   ReadingStudioApi studio_;
 

@@ -453,11 +453,11 @@ Reply ShopApi::ItemBuy(const RecordedRequest& request, const Account& account) {
     items_.Add(account.userKey, {0, item->key, item->name, item->itemType, item->coin, item->period, item->image,
                                  item->colour, item->property, shop::NowText()});
   }
-  std::vector<UseEntry>& uses = UsesLocked(account);
   const std::string content = api::Json{{"type", item->itemType}, {"content", item->name}}.dump();
-  if (item->coin > 0) uses.insert(uses.begin(), UseEntry{shop::NowText(), 1, content, item->coin, 0});
+  if (item->coin > 0)
+    items_.RecordUse(account.userKey, {shop::NowText(), ItemStore::kSpending, content, item->coin, 0});
   if (consumable) {
-    uses.insert(uses.begin(), UseEntry{shop::NowText(), kEnergyChargeType, item->name, item->coin, item->energy});
+    items_.RecordUse(account.userKey, {shop::NowText(), kEnergyChargeType, item->name, item->coin, item->energy});
   }
   api::Json body;
   body["result"] = api::Result(result::kOk);
@@ -467,15 +467,6 @@ Reply ShopApi::ItemBuy(const RecordedRequest& request, const Account& account) {
 }
 
 // ---- coin and energy history --------------------------------------------------------------------
-
-std::vector<ShopApi::UseEntry>& ShopApi::UsesLocked(const Account& account) {
-  auto [it, added] = uses_.try_emplace(account.userKey);
-  if (added) {
-    it->second.push_back(
-        UseEntry{shop::NowText(), kEnergyChargeType, "가입 축하 에너지", 0, AccountStore::kStartingEnergy});
-  }
-  return it->second;
-}
 
 Reply ShopApi::CoinChargeHistory(const RecordedRequest& request, const Account& account) {
   std::optional<shop::PageAsk> page = shop::PageOf(request);
@@ -509,7 +500,7 @@ Reply ShopApi::CoinUseHistory(const RecordedRequest& request, const Account& acc
   std::vector<api::Json> entries;
   {
     std::lock_guard lock(mutex_);
-    for (const UseEntry& u : UsesLocked(account)) {
+    for (const UseEntry& u : items_.UsesOf(account.userKey, shop::NowText())) {
       // Without a charge type this is the coin-use history; 41 asks for the energy charges.
       const bool energyCharge = u.chargeType == kEnergyChargeType;
       if (*chargeType == kEnergyChargeType ? !energyCharge : (energyCharge || u.coin == 0)) continue;
@@ -528,7 +519,7 @@ Reply ShopApi::EnergyUseHistory(const RecordedRequest& request, const Account& a
   std::vector<api::Json> entries;
   {
     std::lock_guard lock(mutex_);
-    for (const UseEntry& u : UsesLocked(account)) {
+    for (const UseEntry& u : items_.UsesOf(account.userKey, shop::NowText())) {
       if (u.chargeType != kEnergyChargeType && u.energy < 0) {
         entries.push_back(UseJson(u.createDt, u.chargeType, u.content, u.coin, u.energy));
       }

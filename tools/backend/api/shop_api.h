@@ -32,19 +32,13 @@ class ShopApi {
   // The smallest payout a writer may ask for.
   static constexpr int kMinimumWithdraw = 10000;
   // `charge_type` of an energy charge in the history.
-  static constexpr int kEnergyChargeType = 41;
+  static constexpr int kEnergyChargeType = ItemStore::kEnergyCharge;
 
  private:
   using Handler = Reply (ShopApi::*)(const RecordedRequest&, const Account&);
 
   // One line of the coin-use, energy-use or energy-charge history.
-  struct UseEntry {
-    std::string createDt;
-    int chargeType = 0;
-    std::string content;
-    int coin = 0;
-    int energy = 0;
-  };
+  using UseEntry = ItemStore::Use;
   struct ChargeEntry {
     int key = 0;
     std::string createDt;
@@ -122,8 +116,6 @@ class ShopApi {
   Reply WriterEmailEdit(const RecordedRequest& request, const Account& account);
 
   void SeedWorlds();
-  // The history of a user, with the sign-up energy entered on first sight. Under the lock.
-  std::vector<UseEntry>& UsesLocked(const Account& account);
   // A world as its full record.
   static nlohmann::ordered_json WorldHomeJson(const World& world);
   Reply AddWorld(const RecordedRequest& request, const Account& account, bool withTags);
@@ -143,7 +135,6 @@ class ShopApi {
   int nextOrder_ = 1;
   int nextChargeKey_ = 7001;
   std::map<int, std::vector<ChargeEntry>> charges_;   // newest first
-  std::map<int, std::vector<UseEntry>> uses_;         // newest first
   std::map<std::tuple<int, int, int>, int> adViews_;  // (user, item, world) -> ads watched
   std::map<int, Writer> writers_;
   std::mt19937 random_{20260101};

@@ -20,11 +20,12 @@ bool IsDecision(int allowYn) { return allowYn == kAccepted || allowYn == kReject
 
 }  // namespace
 
-WorldManageApi::WorldManageApi(AccountStore& accounts, WorldStore& worlds, const Deployment& deployment)
+WorldManageApi::WorldManageApi(AccountStore& accounts, WorldStore& worlds, ItemStore& items,
+                               const Deployment& deployment)
     : accounts_(accounts),
       worldStore_(worlds),
       deployment_(deployment),
-      widgets_(accounts, deployment),
+      widgets_(accounts, items, deployment),
       votes_(accounts) {}
 
 bool WorldManageApi::OthersWorld(int worldKey, const Account& account) {

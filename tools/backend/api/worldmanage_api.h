@@ -22,7 +22,7 @@ namespace backend {
 // routes. A world is made on first use with the sample applications, so every world has some.
 class WorldManageApi {
  public:
-  WorldManageApi(AccountStore& accounts, WorldStore& worlds, const Deployment& deployment);
+  WorldManageApi(AccountStore& accounts, WorldStore& worlds, ItemStore& items, const Deployment& deployment);
   void Register(RouteTable& routes);
 
   // Members a world takes; accepting one more answers "full".

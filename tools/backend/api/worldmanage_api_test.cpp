@@ -18,7 +18,7 @@ constexpr char kVerifyKey[] = "worldmanage-test-verify-0123456789abcdef";
 
 class WorldManageWireRoutes : public ::testing::Test {
  protected:
-  WorldManageWireRoutes() : api_(accounts_, worlds_, deployment_) {
+  WorldManageWireRoutes() : api_(accounts_, worlds_, items_, deployment_) {
     deployment_.snsauth = kVerifyKey;
     deployment_.baseUrl = "http://127.0.0.1:1";
     api_.Register(routes_);
@@ -48,6 +48,7 @@ class WorldManageWireRoutes : public ::testing::Test {
 
   AccountStore accounts_;
   WorldStore worlds_;
+  ItemStore items_;
   Deployment deployment_;
   WorldManageApi api_;
   RouteTable routes_;

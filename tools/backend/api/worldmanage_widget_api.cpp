@@ -52,8 +52,8 @@ std::optional<std::vector<int>> ItemTypes(const std::string& text) {
 
 }  // namespace
 
-WorldManageWidgetApi::WorldManageWidgetApi(AccountStore& accounts, const Deployment& deployment)
-    : accounts_(accounts), deployment_(deployment) {}
+WorldManageWidgetApi::WorldManageWidgetApi(AccountStore& accounts, ItemStore& items, const Deployment& deployment)
+    : accounts_(accounts), items_(items), deployment_(deployment) {}
 
 const WorldManageWidgetApi::WorldItem* WorldManageWidgetApi::FindItem(int itemKey) {
   for (const WorldItem& item : kWorldItems) {
@@ -367,6 +367,10 @@ Reply WorldManageWidgetApi::BuyItem(const RecordedRequest& request, const Accoun
   bought["create_dt"] = NowText();
   bought["property"] = item->property;
   world.purchases.push_back(std::move(bought));
+  if (item->coin > 0) {
+    items_.RecordUse(account.userKey, {NowText(), ItemStore::kSpending,
+                                       Json{{"type", item->itemType}, {"content", item->name}}.dump(), item->coin, 0});
+  }
   Json body;
   body["result"] = api::Result(result::kOk);
   body["coin"] = coin;

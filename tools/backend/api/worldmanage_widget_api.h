@@ -10,6 +10,7 @@
 #include "backend/server/deployment.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/item_store.h"
 
 namespace backend {
 
@@ -17,7 +18,7 @@ namespace backend {
 // the world. A world starts with the sample pages and attendees on first use.
 class WorldManageWidgetApi {
  public:
-  WorldManageWidgetApi(AccountStore& accounts, const Deployment& deployment);
+  WorldManageWidgetApi(AccountStore& accounts, ItemStore& items, const Deployment& deployment);
   void Register(RouteTable& routes);
 
   static constexpr size_t kMaxPages = 10;
@@ -76,6 +77,7 @@ class WorldManageWidgetApi {
   Page* FindPage(World& world, int key);
 
   AccountStore& accounts_;
+  ItemStore& items_;
   const Deployment& deployment_;
 
   std::mutex mutex_;

@@ -2,7 +2,26 @@
 
 #include <algorithm>
 
+#include "backend/stores/account_store.h"
+
 namespace backend {
+
+std::vector<ItemStore::Use>& ItemStore::UsesLocked(int userKey, const std::string& now) {
+  auto [it, added] = uses_.try_emplace(userKey);
+  if (added) it->second.push_back({now, kEnergyCharge, "가입 축하 에너지", 0, AccountStore::kStartingEnergy});
+  return it->second;
+}
+
+void ItemStore::RecordUse(int userKey, Use use) {
+  std::lock_guard lock(mutex_);
+  std::vector<Use>& uses = UsesLocked(userKey, use.createDt);
+  uses.insert(uses.begin(), std::move(use));
+}
+
+std::vector<ItemStore::Use> ItemStore::UsesOf(int userKey, const std::string& now) {
+  std::lock_guard lock(mutex_);
+  return UsesLocked(userKey, now);
+}
 
 bool ItemStore::Owns(int userKey, int itemKey) const {
   std::lock_guard lock(mutex_);

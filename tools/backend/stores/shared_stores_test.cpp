@@ -34,6 +34,7 @@ class SharedStoresTest : public ::testing::Test {
     Account maker;
     maker.nickname = kMaker;
     maker.coins = 100;
+    maker.energy = 10;
     token_ = backend_->SeedAccount(maker);
     Account heir;
     heir.nickname = kHeir;
@@ -327,6 +328,37 @@ TEST_F(SharedStoresTest, AnItemBoughtInTheShopIsInTheUsersItemsAndCanBeApplied) 
     }
   }
   EXPECT_EQ(listed, 1);
+}
+
+// Every route that spends coins or energy writes the one history the shop shows.
+TEST_F(SharedStoresTest, SpendingsOfEveryRouteReadInTheHistories) {
+  struct Spend {
+    const char* path;
+    FormFields fields;
+  };
+  const Spend spends[] = {
+      {"item/buy", {{"item_key", kThemeKey}}},
+      {"book/chapterpay", {{"chapter_key", "5004"}}},
+      {"world/item/buy", {{"item_key", "603"}, {"world_key", "1201"}}},
+      {"ardeo/use", {{"task_id", "1"}, {"type", "3"}}},
+      {"quib/use", {{"type", "0"}}},
+  };
+  for (const Spend& spend : spends) {
+    SCOPED_TRACE(spend.path);
+    ASSERT_EQ(Err(Post(spend.path, spend.fields, token_)), result::kOk);
+  }
+  const FormFields paging{{"page", "1"}, {"paginate", "50"}};
+  auto amounts = [&](const std::string& path, const char* field) {
+    std::vector<int> seen;
+    Json history = Post(path, paging, token_);
+    EXPECT_EQ(Err(history), result::kOk) << history.dump();
+    for (const Json& line : history["historyList"]["data"]) seen.push_back(line.value(field, 0));
+    return seen;
+  };
+  // Newest first: the world item, the chapter, the theme; then the writing assistant, the AI image.
+  EXPECT_EQ(amounts("getcoinchargeusehistory", "coin"), (std::vector<int>{50, 5, kThemePrice}));
+  EXPECT_EQ(amounts("getenergyusehistory ", "energy"), (std::vector<int>{-1, -1}));
+  EXPECT_EQ(backend_->FindAccount(kMaker)->coins, 100 - 50 - 5 - kThemePrice);
 }
 
 }  // namespace
