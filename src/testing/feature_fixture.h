@@ -10,7 +10,7 @@
 
 #include "app/host/game_manager.h"
 #include "app/states/abstract_game_state.h"
-#include "backend/backend.h"
+#include "backend/server/backend.h"
 #include "testing/test_host.h"
 
 class World;

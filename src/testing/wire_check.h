@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "backend/backend.h"
+#include "backend/server/backend.h"
 
 namespace testhost {
 

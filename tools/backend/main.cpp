@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "backend/backend.h"
+#include "backend/server/backend.h"
 
 namespace {
 

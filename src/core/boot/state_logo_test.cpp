@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "backend/fault.h"
+#include "backend/server/fault.h"
 #include "core/agents/firebase_agent.h"
 #include "core/boot/ui_page_logo.h"
 #include "core/texts/txt_mgr.h"

@@ -1,0 +1,70 @@
+#include "backend/api/ardeo_api.h"
+
+#include "backend/api/api_support.h"
+#include "backend/api/result_codes.h"
+#include "backend/api/shop_support.h"
+
+namespace backend {
+
+ArdeoApi::ArdeoApi(AccountStore& accounts, ItemStore& items) : accounts_(accounts), items_(items) {}
+
+void ArdeoApi::Register(RouteTable& routes) {
+  auto signedIn = [this](Reply (ArdeoApi::*method)(const RecordedRequest&, const Account&)) {
+    return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
+                                                   const std::string&) { return (this->*method)(request, account); });
+  };
+  routes.Add("POST", "/api/ardeo/use", signedIn(&ArdeoApi::UseEnergy));
+  routes.Add("POST", "/api/ardeo/promptsave", signedIn(&ArdeoApi::SavePrompt));
+  routes.Add("POST", "/api/ardeo/promptlist", signedIn(&ArdeoApi::LoadPrompt));
+}
+
+int ArdeoApi::EnergyCost(int type) {
+  switch (type) {
+    case 3:  // from the preset options
+    case 4:  // the same made again
+      return 1;
+    case 5:  // from a free prompt, which runs the larger model
+    case 6:  // the same made again
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+Reply ArdeoApi::UseEnergy(const RecordedRequest& request, const Account& account) {
+  std::optional<int> taskId = api::IntField(request, "task_id");
+  std::optional<int> type = api::IntField(request, "type");
+  int cost = type ? EnergyCost(*type) : 0;
+  if (!taskId || cost == 0) return api::ResultReply(result::kBadField, "요청 값이 올바르지 않습니다.");
+  bool enough = false;
+  int energy = 0;
+  accounts_.Update(account.userKey, [&](Account& stored) {
+    enough = stored.energy >= cost;
+    if (enough) stored.energy -= cost;
+    energy = stored.energy;
+  });
+  if (enough) items_.RecordUse(account.userKey, {shop::NowText(), ItemStore::kSpending, "AI 이미지", 0, -cost});
+  api::Json body;
+  body["result"] = enough ? api::Result(result::kOk) : api::Result(result::kNotEnoughEnergy, "에너지가 부족합니다.");
+  body["energy"] = energy;
+  return api::JsonReply(body);
+}
+
+Reply ArdeoApi::LoadPrompt(const RecordedRequest& request, const Account& account) {
+  std::optional<int> taskId = api::IntField(request, "task_id");
+  if (!taskId) return api::ResultReply(result::kBadField, "요청 값이 올바르지 않습니다.");
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["prompt"]["property"] = accounts_.LoadPrompt(account.userKey, *taskId);
+  return api::JsonReply(body);
+}
+
+Reply ArdeoApi::SavePrompt(const RecordedRequest& request, const Account& account) {
+  std::optional<int> taskId = api::IntField(request, "task_id");
+  if (!taskId) return api::ResultReply(result::kBadField, "요청 값이 올바르지 않습니다.");
+  // The settings are the maker's own JSON text: kept and given back exactly as sent.
+  accounts_.SavePrompt(account.userKey, *taskId, api::TextField(request, "property"));
+  return api::ResultReply(result::kOk, api::kSuccess);
+}
+
+}  // namespace backend

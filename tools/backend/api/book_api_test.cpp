@@ -1,0 +1,228 @@
+// The book routes of the loopback backend, spoken to directly over HTTP.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "backend/api/result_codes.h"
+#include "backend/server/backend.h"
+#include "backend/server/url_encoded_form.h"
+
+namespace backend {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr char kVerifyKey[] = "lumendeck-loopback-verify-0123456789abcd";
+
+const char* const kBookPaths[] = {
+    "/api/bookinsert",
+    "/api/pagelist",
+    "/api/chapterlist",
+    "/api/emptychapter",
+    "/api/storechapter",
+    "/api/storechapter_V2",
+    "/api/storepagelist",
+    "/api/storetemporarychapter",
+    "/api/storetemporarychapter_V2",
+    "/api/publish",
+    "/api/uploadMedia",
+    "/api/removeMediae",
+    "/api/getMediae",
+    "/api/votereg",
+    "/api/vote",
+    "/api/getvote",
+    "/api/emptypage",
+    "/api/genrelist",
+    "/api/bookgenrelist",
+    "/api/bookcoverupdate",
+    "/api/booknmcheck",
+    "/api/editor/url",
+    "/api/editor/url_V2",
+    "/api/editor/url_V3",
+    "/api/booknmedit",
+    "/api/booktagedit",
+    "/api/bookintroedit",
+    "/api/bookimgedit",
+    "/api/deleteTemporaryChapter",
+    "/api/bookwhitedomain",
+    "/api/pagelisttobind",
+    "/api/pagelistbound",
+    "/api/chapterlistbound",
+    "/api/bind",
+    "/api/quib/check",
+    "/api/quib/use",
+    "/api/quib/restore",
+    "/api/mybookdelete",
+    "/api/studio/dashboard/allstatistics",
+    "/api/studio/dashboard/bookstatistics",
+    "/api/studio/dashboard/allcharacterlike5",
+    "/api/studio/dashboard/bookcharacterlike5",
+    "/api/studio/bookchapterrated",
+    "/api/studio/bookchapterratedlist",
+    "/api/studio/whisper/booklist",
+    "/api/studio/whisper/userblock",
+};
+
+Account WithEnergy(int energy) {
+  Account account;
+  account.energy = energy;
+  return account;
+}
+
+class BookApiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Backend::Options options;
+    options.snsauth = kVerifyKey;
+    backend_ = std::make_unique<Backend>(options);
+    backend_->Start();
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", backend_->port());
+    client_->set_read_timeout(5);
+  }
+  void TearDown() override {
+    client_.reset();
+    backend_->Stop();
+  }
+
+  struct Answer {
+    int status = 0;
+    Json json;  // discarded when the body is not JSON
+  };
+  Answer Post(const std::string& path, const FormFields& fields, const std::optional<std::string>& authorization) {
+    httplib::Headers headers;
+    if (authorization) headers.emplace("Authorization", *authorization);
+    auto result = client_->Post(path, headers, UrlEncodedForm::Encode(fields), "application/x-www-form-urlencoded");
+    if (!result) return {};
+    return {result->status, Json::parse(result->body, nullptr, false)};
+  }
+  Answer Post(const std::string& path, const FormFields& fields, const std::string& token) {
+    return Post(path, fields, std::optional<std::string>("Bearer " + token));
+  }
+  // The result code, wherever the route puts it; -999 for a reply without one.
+  static int Err(const Answer& a) {
+    if (!a.json.is_object()) return -999;
+    if (a.json.contains("result")) return a.json["result"].value("err", -998);
+    return a.json.value("err", -999);
+  }
+  int NewBook(const std::string& token, const std::string& name) {
+    Answer a = Post("/api/bookinsert", {{"book_nm", name}, {"book_type", "1"}, {"tag", "[]"}}, token);
+    EXPECT_EQ(Err(a), result::kOk);
+    return a.json.value("book_key", 0);
+  }
+
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<httplib::Client> client_;
+};
+
+// The genres are public: a guest reads them, only a lost sign-in is refused.
+bool IsPublic(std::string_view path) { return path == "/api/genrelist" || path == "/api/bookgenrelist"; }
+
+TEST_F(BookApiTest, EveryRouteAnswers401WithoutAValidToken) {
+  const std::optional<std::string> authorizations[] = {std::nullopt, "Bearer ", "Bearer not-a-token"};
+  for (const char* path : kBookPaths) {
+    for (const auto& authorization : authorizations) {
+      if (IsPublic(path) && authorization != "Bearer not-a-token") continue;
+      SCOPED_TRACE(std::string(path) + " with " + authorization.value_or("<no header>"));
+      Answer a = Post(path, {{"book_key", "3001"}, {"type", "1"}}, authorization);
+      EXPECT_EQ(a.status, 401);
+      EXPECT_EQ(Err(a), result::kUnauthorized);
+    }
+  }
+}
+
+// A writer's books and chapters answer only to their writer.
+TEST_F(BookApiTest, AnotherWritersBookIsNeitherChangedNorShown) {
+  const std::string writer = backend_->SeedAccount({});
+  const std::string stranger = backend_->SeedAccount({});
+  const int book = NewBook(writer, "남의 작품");
+  const int chapter =
+      Post("/api/emptychapter", {{"book_key", std::to_string(book)}}, writer).json.value("chapter_key", 0);
+  ASSERT_GT(chapter, 0);
+  const std::string b = std::to_string(book), c = std::to_string(chapter);
+  struct Case {
+    const char* path;
+    FormFields fields;
+  };
+  const Case cases[] = {
+      {"/api/emptychapter", {{"book_key", b}}},
+      {"/api/storechapter_V2", {{"book_key", b}, {"chapter_key", c}, {"chapter_title", "가로채기"}}},
+      {"/api/storetemporarychapter_V2", {{"chapter_key", c}, {"chapter_title", "가로채기"}}},
+      {"/api/publish", {{"book_key", b}, {"chapter_key", c}}},
+      {"/api/booknmedit", {{"book_key", b}, {"book_nm", "바꾼 제목"}}},
+      {"/api/editor/url_V3", {{"chapter_key", c}, {"device", "2"}, {"auto_save", "1"}}},
+      {"/api/studio/whisper/booklist", {{"book_key", b}, {"page", "1"}, {"paginate", "30"}}},
+      {"/api/mybookdelete", {{"book_key", b}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.path);
+    Answer a = Post(k.path, k.fields, stranger);
+    EXPECT_EQ(a.status, 200);
+    EXPECT_NE(Err(a), result::kOk);
+  }
+  Answer own = Post("/api/emptychapter", {{"book_key", b}}, writer);
+  EXPECT_EQ(own.json.value("chapter_key", 0), chapter);
+  EXPECT_EQ(own.json.value("chapter_title", "?"), "");
+  EXPECT_EQ(own.json.value("finish_yn", 0), -1);
+}
+
+TEST_F(BookApiTest, ABookNeedsAUsableNameAndKnownGenres) {
+  const std::string token = backend_->SeedAccount({});
+  struct Case {
+    const char* name;
+    FormFields fields;
+    int err;
+  };
+  const Case cases[] = {
+      {"no name", {{"book_nm", ""}, {"tag", "[]"}}, result::kBadField},
+      {"blanks only", {{"book_nm", "   "}, {"tag", "[]"}}, result::kBadField},
+      {"tag not JSON", {{"book_nm", "제목"}, {"tag", "[{"}}, result::kBadField},
+      {"unknown genre", {{"book_nm", "제목"}, {"tag", R"([{"tag_genre_key":999,"genre_nm":"?"}])"}}, result::kBadField},
+      {"adult flag out of range", {{"book_nm", "제목"}, {"tag", "[]"}, {"adult_type", "2"}}, result::kBadField},
+      {"two genres",
+       {{"book_nm", "제목"},
+        {"tag", R"([{"tag_genre_key":1,"genre_nm":"로맨스"},{"tag_genre_key":4,"genre_nm":"미스터리"}])"}},
+       result::kOk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Err(Post("/api/bookinsert", c.fields, token)), c.err);
+  }
+}
+
+// Whatever the fields hold, every route answers 200 with a JSON object.
+TEST_F(BookApiTest, ArbitraryFieldsNeverBreakAReply) {
+  const std::string token = backend_->SeedAccount(WithEnergy(100));
+  const int book = NewBook(token, "시험용 작품");
+  const char* names[] = {"book_key",    "chapter_key",   "chapter_no", "page",     "paginate",      "type",
+                         "tag",         "sts_type",      "page_list",  "mediaUrl", "vote_list_key", "energy_use_key",
+                         "whisper_key", "c_report_type", "book_nm",    "content",  "auto_save",     "version",
+                         "adult_type",  "title"};
+  std::mt19937 random(20240523);
+  auto junk = [&] {
+    std::string text(random() % 24, '\0');
+    for (char& ch : text) ch = static_cast<char>(random() % 256);
+    return text;
+  };
+  for (const char* path : kBookPaths) {
+    for (int round = 0; round < 12; ++round) {
+      FormFields fields;
+      for (const char* name : names) {
+        if (random() % 2 == 0) continue;
+        std::string value = round % 3 == 0   ? std::to_string(static_cast<int>(random()))
+                            : round % 3 == 1 ? std::to_string(book)
+                                             : junk();
+        fields.emplace_back(name, value);
+      }
+      Answer a = Post(path, fields, token);
+      ASSERT_EQ(a.status, 200) << path;
+      ASSERT_TRUE(a.json.is_object()) << path;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace backend

@@ -1,0 +1,698 @@
+#include "backend/api/reading_api.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <optional>
+
+#include "backend/api/api_support.h"
+#include "backend/api/reading_library.h"
+#include "backend/api/result_codes.h"
+
+namespace backend {
+namespace {
+
+using reading::FindBook;
+using reading::FindChapter;
+using reading::SampleBook;
+using reading::SampleChapter;
+
+// Result codes of the reading routes. 120 is the one the viewer tells apart: a chapter this reader
+// may not open yet (paid and not bought, or not open to guests).
+constexpr int kNoBook = 110;
+constexpr int kNoChapter = 111;
+constexpr int kChapterLocked = 120;
+constexpr int kNotEnoughCoins = 130;
+constexpr int kFreeChapter = 132;
+constexpr int kNoComment = 140;
+constexpr int kNotYours = 141;
+
+constexpr int kChapterPrice = 5;
+constexpr int kMaxPageSize = 100;
+constexpr size_t kMaxCommentBytes = 2000;
+constexpr int kNotPinned = 99;
+// Experience of the actions that earn some, and the points a level takes.
+constexpr int kReadExp = 1;
+constexpr int kLikeExp = 2;
+constexpr int kCommentExp = 5;
+constexpr int kExpPerLevel = 100;
+constexpr int kExpTypeRead = 1;
+constexpr int kExpTypeLike = 2;
+constexpr int kExpTypeComment = 3;
+
+std::string Now() {
+  std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+Reply Fail(int err, std::string_view msg) { return api::ResultReply(err, msg); }
+Reply BadField() { return Fail(result::kBadField, "요청 값이 올바르지 않습니다."); }
+
+// A page request: page from 1, a page size up to kMaxPageSize.
+struct Paging {
+  int page = 0;
+  int size = 0;
+};
+std::optional<Paging> PagingOf(const RecordedRequest& request) {
+  std::optional<int> page = api::IntField(request, "page");
+  std::optional<int> size = api::IntField(request, "paginate");
+  if (!page || !size || *page < 1 || *size < 1 || *size > kMaxPageSize) return std::nullopt;
+  return Paging{*page, *size};
+}
+
+bool UsableText(const std::string& text) {
+  if (text.empty() || text.size() > kMaxCommentBytes || !api::IsValidUtf8(text)) return false;
+  return text.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+}  // namespace
+
+ReadingApi::ReadingApi(AccountStore& accounts, CommentStore& pins, ItemStore& items, const Deployment& deployment)
+    : accounts_(accounts), pins_(pins), items_(items), deployment_(deployment), studio_(accounts) {
+  // Other readers have talked about the first chapter already.
+  Entry pinned{7001,
+               5001,
+               0,
+               90201,
+               "달빛독자",
+               "profile/90201.png",
+               8,
+               "작가님 문장이 너무 좋아요. 다음 화 기다립니다!",
+               "2024-03-02 08:12:45",
+               1,
+               0,
+               "",
+               0,
+               {90202, 90203}};
+  Entry decorated{7002,
+                  5001,
+                  0,
+                  90202,
+                  "별헤는밤",
+                  "profile/90202.png",
+                  15,
+                  "서점 주인의 정체가 궁금하네요.",
+                  "2024-03-02 19:40:03",
+                  kNotPinned,
+                  0,
+                  "",
+                  0,
+                  {90201}};
+  Entry plain{7003,       5001, 0,  90203, "숲속산책", "", 3, "종소리 장면 소름 돋았어요", "2024-03-03 11:05:10",
+              kNotPinned, 0,    "", 0,     {}};
+  comments_ = {pinned, decorated, plain};
+  Entry first{8001,
+              0,
+              7001,
+              90202,
+              "별헤는밤",
+              "profile/90202.png",
+              15,
+              "저도요! 문장이 정말 예뻐요.",
+              "2024-03-02 09:00:00",
+              kNotPinned,
+              0,
+              "",
+              0,
+              {90201}};
+  Entry mention{8002,       0,     7001,       90203, "숲속산책", "", 3, "@별헤는밤 동감입니다", "2024-03-02 10:30:00",
+                kNotPinned, 90202, "별헤는밤", 8001,  {}};
+  replies_ = {first, mention};
+}
+
+void ReadingApi::Register(RouteTable& routes) {
+  using Signed = Reply (ReadingApi::*)(const RecordedRequest&, const Account&);
+  using Either = Reply (ReadingApi::*)(const RecordedRequest&, const Account*);
+  auto signedIn = [this](Signed method) {
+    return api::SignedIn(accounts_, [this, method](const RecordedRequest& r, const Account& a, const std::string&) {
+      return (this->*method)(r, a);
+    });
+  };
+  auto signedInEither = [this](Either method) {
+    return api::SignedIn(accounts_, [this, method](const RecordedRequest& r, const Account& a, const std::string&) {
+      return (this->*method)(r, &a);
+    });
+  };
+  auto guest = [this](Either method) {
+    return [this, method](const RecordedRequest& r) { return (this->*method)(r, nullptr); };
+  };
+  auto post = [&routes](const std::string& path, RouteTable::Handler handler) {
+    routes.Add("POST", "/api/" + path, std::move(handler));
+  };
+
+  post("bookpage", signedInEither(&ReadingApi::BookPage));
+  post("bookpagenauth", guest(&ReadingApi::BookPage));
+  post("bookchapterlist", signedInEither(&ReadingApi::ChapterList));
+  post("bookchapterlistnauth", guest(&ReadingApi::ChapterList));
+  post("bookchapterview", signedIn(&ReadingApi::ChapterView));
+  post("bookchapterreadadd", signedInEither(&ReadingApi::MarkRead));
+  post("bookchapterreadadd_nauth", guest(&ReadingApi::MarkRead));
+  post("bookchapterlikeadd", api::SignedIn(accounts_, [this](const RecordedRequest& r, const Account& a,
+                                                             const std::string&) { return Like(r, a, true); }));
+  post("bookchapterlikedel", api::SignedIn(accounts_, [this](const RecordedRequest& r, const Account& a,
+                                                             const std::string&) { return Like(r, a, false); }));
+  post("mybookfavoriteadd", api::SignedIn(accounts_, [this](const RecordedRequest& r, const Account& a,
+                                                            const std::string&) { return Favorite(r, a, true); }));
+  post("mybookfavoritedelete", api::SignedIn(accounts_, [this](const RecordedRequest& r, const Account& a,
+                                                               const std::string&) { return Favorite(r, a, false); }));
+  post("mybookrecommendtag", signedIn(&ReadingApi::Recommend));
+  post("getchapterviewurl", signedInEither(&ReadingApi::ViewerUrl));
+  post("getglchapterviewurl", signedInEither(&ReadingApi::ViewerUrl));
+  post("getfreechapterviewurl", guest(&ReadingApi::ViewerUrl));
+  post("book/chapterpay", signedIn(&ReadingApi::ChapterPay));
+  post("book/comment/store", signedIn(&ReadingApi::CommentAdd));
+  post("book/comment/delete", signedIn(&ReadingApi::CommentDelete));
+  post("book/comment/list", signedInEither(&ReadingApi::CommentList));
+  post("book/comment/listnauth", guest(&ReadingApi::CommentList));
+  post("book/comment/likeclick", signedIn(&ReadingApi::CommentLike));
+  post("book/comment2/list", signedInEither(&ReadingApi::ReplyList));
+  post("book/comment2/listnauth", guest(&ReadingApi::ReplyList));
+  post("book/comment2/store", signedIn(&ReadingApi::ReplyAdd));
+  post("book/comment2/delete", signedIn(&ReadingApi::ReplyDelete));
+  post("book/comment2/likeclick", signedIn(&ReadingApi::ReplyLike));
+  studio_.Register(routes);
+}
+
+Account ReadingApi::Earn(const Account& account, int exp) {
+  Account after = account;
+  accounts_.Update(account.userKey, [&](Account& a) {
+    a.exp += exp;
+    a.level = 1 + a.exp / kExpPerLevel;
+    after = a;
+  });
+  return after;
+}
+
+bool ReadingApi::OpenLocked(int userKey, int chapterKey) const {
+  const SampleChapter* chapter = FindChapter(chapterKey);
+  if (!chapter) return false;
+  return !chapter->paid || bought_.count({userKey, chapterKey}) > 0;
+}
+
+namespace {
+
+// The fields every experience reply carries, after the action.
+api::Json ExpReply(const SampleChapter& chapter, int expType, const Account* after) {
+  const SampleBook* book = FindBook(chapter.bookKey);
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["exception"] = "";
+  body["world_key"] = book ? book->worldKey : 0;
+  body["book_key"] = chapter.bookKey;
+  body["chapter_key"] = chapter.key;
+  body["exp_type"] = after ? expType : 0;
+  body["user_exp"] = after ? after->exp : 0;
+  body["user_lv"] = after ? after->level : 0;
+  body["msn_completed"] = 0;
+  body["mission_key"] = 0;
+  return body;
+}
+
+}  // namespace
+
+Reply ReadingApi::BookPage(const RecordedRequest& request, const Account* reader) {
+  std::optional<int> key = api::IntField(request, "book_key");
+  if (!key) return BadField();
+  const SampleBook* book = FindBook(*key);
+  if (!book) return Fail(kNoBook, "존재하지 않는 작품입니다.");
+  int reads = 0, likes = 0, firstKey = 0, finalNo = 0;
+  std::lock_guard lock(mutex_);
+  for (const SampleChapter& c : reading::Chapters()) {
+    if (c.bookKey != book->key) continue;
+    reads += c.reads;
+    likes += c.likes;
+    if (c.no == 1) firstKey = c.key;
+    finalNo = std::max(finalNo, c.no);
+  }
+  for (const auto& [user, chapter] : chapterLikes_) {
+    const SampleChapter* c = FindChapter(chapter);
+    if (c && c->bookKey == book->key) ++likes;
+  }
+  int favorites = book->favorites;
+  for (const auto& [user, b] : favorites_)
+    if (b == book->key) ++favorites;
+  api::Json b;
+  b["world_key"] = book->worldKey;
+  b["world_img_url"] = book->worldImage;
+  b["world_block_type"] = 0;
+  b["user_key"] = book->writerKey;
+  b["original_type"] = book->originalType;
+  b["title"] = book->worldTitle;
+  b["world_lv"] = book->worldLevel;
+  b["book_key"] = book->key;
+  b["illust_img_url"] = book->cover;
+  b["nick_nm"] = book->writer;
+  b["book_nm"] = book->name;
+  b["p_chapter_no"] = finalNo;
+  b["book_type"] = book->bookType;
+  b["lv"] = book->writerLevel;
+  b["exp"] = book->writerLevel * kExpPerLevel;
+  b["writercnt"] = 1;
+  b["favorite"] = reader && favorites_.count({reader->userKey, book->key}) ? 1 : 0;
+  b["favorite_cnt"] = favorites;
+  b["book_summary"] = book->summary;
+  b["read_cnt"] = reads;
+  b["like_cnt"] = likes;
+  b["frist_page_key"] = firstKey;
+  b["link_url"] = "";
+  b["user_block_type"] = 0;
+  b["book_status"] = book->status;
+  b["adult_type"] = book->adultType;
+  b["in_chapter_no"] = book->plannedChapters;
+  b["finalchapter_no"] = finalNo;
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["book"] = b;
+  body["tag"] = book->tags;
+  return api::JsonReply(body);
+}
+
+Reply ReadingApi::ChapterList(const RecordedRequest& request, const Account* reader) {
+  std::optional<int> key = api::IntField(request, "book_key");
+  if (!key) return BadField();
+  const SampleBook* book = FindBook(*key);
+  if (!book) return Fail(kNoBook, "존재하지 않는 작품입니다.");
+  std::lock_guard lock(mutex_);
+  api::Json list = api::Json::array();
+  for (const SampleChapter& c : reading::Chapters()) {
+    if (c.bookKey != book->key) continue;
+    int reads = c.reads + (guestReads_.count(c.key) ? guestReads_.at(c.key) : 0);
+    for (const auto& [user, chapter] : reads_)
+      if (chapter == c.key) ++reads;
+    api::Json row;
+    row["chapter_key"] = c.key;
+    row["chapter_no"] = c.no;
+    row["chapter_title"] = c.title;
+    row["finish_yn"] = c.finished;
+    row["chapter_read"] = reads;
+    row["vote_chk"] = c.voteChk;
+    row["chapter_read_view"] = reader && reads_.count({reader->userKey, c.key}) ? 1 : 0;
+    row["block_type"] = c.blockType;
+    row["upload_chk"] = c.uploadChk;
+    row["create_dt"] = c.createdAt;
+    list.push_back(row);
+  }
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["exception"] = "";
+  body["chapter"] = list;
+  body["book_paid_chapter"] = book->paidFrom;
+  return api::JsonReply(body);
+}
+
+Reply ReadingApi::ChapterView(const RecordedRequest& request, const Account& reader) {
+  std::optional<int> key = api::IntField(request, "chapter_key");
+  if (!key) return BadField();
+  const SampleChapter* c = FindChapter(*key);
+  if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  {
+    std::lock_guard lock(mutex_);
+    if (!OpenLocked(reader.userKey, c->key)) return Fail(kChapterLocked, "구매가 필요한 회차입니다.");
+  }
+  const SampleBook* book = FindBook(c->bookKey);
+  api::Json page;
+  page["chapter_key"] = c->key;
+  page["content"] = c->content;
+  page["writer_word"] = c->writerWord;
+  page["chapter_no"] = c->no;
+  page["chapter_title"] = c->title;
+  page["book_key"] = c->bookKey;
+  page["world_key"] = book ? book->worldKey : 0;
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["exception"] = "";
+  body["page"] = page;
+  return api::JsonReply(body);
+}
+
+Reply ReadingApi::MarkRead(const RecordedRequest& request, const Account* reader) {
+  std::optional<int> key = api::IntField(request, "chapter_key");
+  if (!key) return BadField();
+  const SampleChapter* c = FindChapter(*key);
+  if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  if (!reader) {
+    std::lock_guard lock(mutex_);
+    ++guestReads_[c->key];
+    return api::JsonReply(ExpReply(*c, kExpTypeRead, nullptr));
+  }
+  bool first = false;
+  {
+    std::lock_guard lock(mutex_);
+    first = reads_.insert({reader->userKey, c->key}).second;
+  }
+  // Only the first read of a chapter earns experience.
+  Account after = first ? Earn(*reader, kReadExp) : *reader;
+  return api::JsonReply(ExpReply(*c, kExpTypeRead, &after));
+}
+
+Reply ReadingApi::Like(const RecordedRequest& request, const Account& reader, bool like) {
+  std::optional<int> key = api::IntField(request, "chapter_key");
+  if (!key) return BadField();
+  const SampleChapter* c = FindChapter(*key);
+  if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  bool changed = false;
+  int likes = c->likes;
+  {
+    std::lock_guard lock(mutex_);
+    changed = like ? chapterLikes_.insert({reader.userKey, c->key}).second
+                   : chapterLikes_.erase({reader.userKey, c->key}) > 0;
+    for (const auto& [user, chapter] : chapterLikes_)
+      if (chapter == c->key) ++likes;
+  }
+  Account after = like && changed ? Earn(reader, kLikeExp) : reader;
+  api::Json body = ExpReply(*c, kExpTypeLike, like && changed ? &after : nullptr);
+  body["like_cnt"] = likes;
+  return api::JsonReply(body);
+}
+
+// Favourites answer with err and msg at the top level when added, and inside result when taken back.
+Reply ReadingApi::Favorite(const RecordedRequest& request, const Account& reader, bool add) {
+  std::optional<int> key = api::IntField(request, "book_key");
+  if (!key) return BadField();
+  if (!FindBook(*key)) {
+    if (add) return api::JsonReply(api::Result(kNoBook, "존재하지 않는 작품입니다."));
+    return Fail(kNoBook, "존재하지 않는 작품입니다.");
+  }
+  std::lock_guard lock(mutex_);
+  if (add) {
+    favorites_.insert({reader.userKey, *key});
+    return api::JsonReply(api::Result(result::kOk, "관심 작품에 추가했습니다."));
+  }
+  favorites_.erase({reader.userKey, *key});
+  return api::ResultReply(result::kOk, "관심 작품에서 삭제했습니다.");
+}
+
+Reply ReadingApi::Recommend(const RecordedRequest& request, const Account& reader) {
+  std::optional<int> key = api::IntField(request, "chapter_key");
+  if (!key) return BadField();
+  if (!FindChapter(*key)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  std::lock_guard lock(mutex_);
+  recommended_.insert({reader.userKey, *key});
+  return api::ResultReply(result::kOk, api::kSuccess);
+}
+
+// The free path is the guest's: it opens free chapters only.
+Reply ReadingApi::ViewerUrl(const RecordedRequest& request, const Account* reader) {
+  std::optional<int> key = api::IntField(request, "chapter_key");
+  std::optional<int> device = api::IntField(request, "device");
+  if (!key || !device) return BadField();
+  const SampleChapter* c = FindChapter(*key);
+  if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  api::Json chapter;
+  {
+    std::lock_guard lock(mutex_);
+    bool open = reader ? OpenLocked(reader->userKey, c->key) : !c->paid;
+    if (!open) {
+      return Fail(kChapterLocked, reader ? "구매가 필요한 회차입니다." : "로그인 후 이용할 수 있습니다.");
+    }
+    chapter["chapter_title"] = c->title;
+    chapter["bookmark_key"] = 0;
+    chapter["bookmark_property"] = "";
+    chapter["block_type"] = c->blockType;
+    chapter["like_chk"] = reader && chapterLikes_.count({reader->userKey, c->key}) ? 1 : 0;
+    chapter["prev"] = reading::Neighbour(*c, -1);
+    chapter["next"] = reading::Neighbour(*c, +1);
+  }
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["exception"] = "";
+  body["chapter"] = chapter;
+  body["chapter_url"] =
+      deployment_.baseUrl + "/viewer/chapter/" + std::to_string(c->key) + "?device=" + std::to_string(*device);
+  return api::JsonReply(body);
+}
+
+Reply ReadingApi::ChapterPay(const RecordedRequest& request, const Account& reader) {
+  std::optional<int> key = api::IntField(request, "chapter_key");
+  if (!key) return BadField();
+  const SampleChapter* c = FindChapter(*key);
+  if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  if (!c->paid) return Fail(kFreeChapter, "무료 회차입니다.");
+  std::lock_guard lock(mutex_);
+  int coins = reader.coins;
+  // Buying a chapter twice charges once.
+  if (!bought_.count({reader.userKey, c->key})) {
+    bool paid = false;
+    accounts_.Update(reader.userKey, [&](Account& a) {
+      if (a.coins < kChapterPrice) return;
+      a.coins -= kChapterPrice;
+      paid = true;
+      coins = a.coins;
+    });
+    if (!paid) return Fail(kNotEnoughCoins, "코인이 부족합니다.");
+    bought_.insert({reader.userKey, c->key});
+    items_.RecordUse(reader.userKey, {Now(), ItemStore::kSpending, c->title, kChapterPrice, 0});
+  }
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["exception"] = "";
+  body["user_coin"] = coins;
+  return api::JsonReply(body);
+}
+
+namespace {
+
+api::Json EntryJson(int commentKey, const std::string& nickname, const std::string& profileUrl, int level, bool liked,
+                    const std::string& content, const std::string& createdAt, int likes, int fixSort, int replies,
+                    int replyKey, int mentionUserKey, const std::string& mentionNickname, int mentionKey) {
+  api::Json e;
+  e["comment_key"] = commentKey;
+  e["nick_nm"] = nickname;
+  e["profile_url"] = profileUrl;
+  e["lv"] = level;
+  e["status"] = liked ? 1 : 0;
+  e["content"] = content;
+  e["create_dt"] = createdAt;
+  e["like_cnt"] = likes;
+  e["block_type"] = 0;
+  e["user_block_type"] = 0;
+  e["itembuy_key"] = 0;
+  e["colour"] = "";
+  e["start_dt"] = "";
+  e["end_dt"] = "";
+  e["fix_sort"] = fixSort;
+  e["comment2_cnt"] = replies;
+  e["comment2_key"] = replyKey;
+  e["mention_user_key"] = mentionUserKey;
+  e["mention_nick_nm"] = mentionNickname;
+  e["p_comment2_key"] = mentionKey;
+  return e;
+}
+
+api::Json ListJson(const api::Json& data, int total, int pageSize) {
+  api::Json list;
+  list["last_page"] = std::max(1, (total + pageSize - 1) / pageSize);
+  list["total"] = total;
+  list["data"] = data;
+  return list;
+}
+
+// The comment with a bought decoration, so that lists show one.
+constexpr int kDecoratedComment = 7002;
+
+}  // namespace
+
+Reply ReadingApi::CommentAdd(const RecordedRequest& request, const Account& author) {
+  std::optional<int> key = api::IntField(request, "chapter_key");
+  std::string content = api::TextField(request, "content");
+  if (!key || !UsableText(content)) return BadField();
+  const SampleChapter* c = FindChapter(*key);
+  if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  int newKey = 0;
+  {
+    std::lock_guard lock(mutex_);
+    newKey = nextCommentKey_++;
+    comments_.push_back({newKey,
+                         c->key,
+                         0,
+                         author.userKey,
+                         author.nickname,
+                         author.profileUrl,
+                         author.level,
+                         content,
+                         Now(),
+                         kNotPinned,
+                         0,
+                         "",
+                         0,
+                         {}});
+  }
+  Account after = Earn(author, kCommentExp);
+  api::Json body = ExpReply(*c, kExpTypeComment, &after);
+  return api::CommentAddedReply(std::move(body), newKey, 0);
+}
+
+Reply ReadingApi::CommentDelete(const RecordedRequest& request, const Account& author) {
+  std::optional<int> key = api::IntField(request, "comment_key");
+  if (!key) return BadField();
+  std::lock_guard lock(mutex_);
+  auto it = std::find_if(comments_.begin(), comments_.end(), [&](const Entry& e) { return e.key == *key; });
+  if (it == comments_.end()) return Fail(kNoComment, "존재하지 않는 댓글입니다.");
+  if (it->userKey != author.userKey) return Fail(kNotYours, "본인의 댓글만 삭제할 수 있습니다.");
+  comments_.erase(it);
+  std::erase_if(replies_, [&](const Entry& e) { return e.commentKey == *key; });
+  return api::ResultReply(result::kOk, "삭제되었습니다.");
+}
+
+Reply ReadingApi::CommentList(const RecordedRequest& request, const Account* reader) {
+  std::optional<int> chapterKey = api::IntField(request, "chapter_key");
+  std::optional<int> sort = api::IntField(request, "sort_type");
+  std::optional<int> only = api::IntField(request, "comment_key");
+  std::optional<Paging> paging = PagingOf(request);
+  if (!chapterKey || !sort || !only || !paging) return BadField();
+  const SampleChapter* c = FindChapter(*chapterKey);
+  if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  const SampleBook* book = FindBook(c->bookKey);
+  std::lock_guard lock(mutex_);
+  std::vector<const Entry*> picked;
+  std::map<int, int> places;  // comment key -> place, with the pins set through the pin route
+  for (const Entry& e : comments_) {
+    if (e.chapterKey != c->key || (*only != 0 && e.key != *only)) continue;
+    picked.push_back(&e);
+    places[e.key] = pins_.PlaceOr(CommentStore::kStory, e.key, e.fixSort);
+  }
+  // Pinned entries first, then by likes (sort 2) or newest first.
+  std::stable_sort(picked.begin(), picked.end(), [&](const Entry* a, const Entry* b) {
+    if (places[a->key] != places[b->key]) return places[a->key] < places[b->key];
+    if (*sort == 2 && a->likedBy.size() != b->likedBy.size()) return a->likedBy.size() > b->likedBy.size();
+    return a->key > b->key;
+  });
+  api::Json data = api::Json::array();
+  const size_t first = static_cast<size_t>(paging->page - 1) * static_cast<size_t>(paging->size);
+  for (size_t i = first; i < picked.size() && i < first + static_cast<size_t>(paging->size); ++i) {
+    const Entry& e = *picked[i];
+    int replies = static_cast<int>(
+        std::count_if(replies_.begin(), replies_.end(), [&](const Entry& r) { return r.commentKey == e.key; }));
+    api::Json row =
+        EntryJson(e.key, e.nickname, e.profileUrl, e.level, reader && e.likedBy.count(reader->userKey), e.content,
+                  e.createdAt, static_cast<int>(e.likedBy.size()), places[e.key], replies, 0, 0, "", 0);
+    if (e.key == kDecoratedComment) {
+      row["itembuy_key"] = 31;
+      row["colour"] = "FFB400";
+      row["start_dt"] = "2024-03-01 00:00:00";
+      row["end_dt"] = "2099-12-31 23:59:59";
+    }
+    data.push_back(row);
+  }
+  api::Json owner;
+  owner["nick_nm"] = book ? book->writer : "";
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["exception"] = "";
+  body["comment"] = ListJson(data, static_cast<int>(picked.size()), paging->size);
+  body["nick_nm"] = owner;
+  return api::JsonReply(body);
+}
+
+Reply ReadingApi::CommentLike(const RecordedRequest& request, const Account& reader) {
+  std::optional<int> key = api::IntField(request, "comment_key");
+  if (!key) return BadField();
+  std::lock_guard lock(mutex_);
+  auto it = std::find_if(comments_.begin(), comments_.end(), [&](const Entry& e) { return e.key == *key; });
+  if (it == comments_.end()) return Fail(kNoComment, "존재하지 않는 댓글입니다.");
+  bool liked = it->likedBy.insert(reader.userKey).second;
+  if (!liked) it->likedBy.erase(reader.userKey);
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["exception"] = "";
+  body["status"] = liked ? 1 : 0;
+  body["like_cnt"] = static_cast<int>(it->likedBy.size());
+  return api::JsonReply(body);
+}
+
+Reply ReadingApi::ReplyList(const RecordedRequest& request, const Account* reader) {
+  std::optional<int> key = api::IntField(request, "comment_key");
+  std::optional<int> sort = api::IntField(request, "sort_type");
+  std::optional<Paging> paging = PagingOf(request);
+  if (!key || !sort || !paging) return BadField();
+  std::lock_guard lock(mutex_);
+  auto parent = std::find_if(comments_.begin(), comments_.end(), [&](const Entry& e) { return e.key == *key; });
+  if (parent == comments_.end()) return Fail(kNoComment, "존재하지 않는 댓글입니다.");
+  const SampleChapter* c = FindChapter(parent->chapterKey);
+  const SampleBook* book = c ? FindBook(c->bookKey) : nullptr;
+  std::vector<const Entry*> picked;
+  for (const Entry& e : replies_)
+    if (e.commentKey == *key) picked.push_back(&e);
+  api::Json data = api::Json::array();
+  const size_t first = static_cast<size_t>(paging->page - 1) * static_cast<size_t>(paging->size);
+  for (size_t i = first; i < picked.size() && i < first + static_cast<size_t>(paging->size); ++i) {
+    const Entry& e = *picked[i];
+    data.push_back(EntryJson(e.commentKey, e.nickname, e.profileUrl, e.level,
+                             reader && e.likedBy.count(reader->userKey), e.content, e.createdAt,
+                             static_cast<int>(e.likedBy.size()), kNotPinned, 0, e.key, e.mentionUserKey,
+                             e.mentionNickname, e.mentionKey));
+  }
+  api::Json owner;
+  owner["nick_nm"] = book ? book->writer : "";
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["exception"] = "";
+  body["comment"] = ListJson(data, static_cast<int>(picked.size()), paging->size);
+  body["nick_nm"] = owner;
+  return api::JsonReply(body);
+}
+
+Reply ReadingApi::ReplyAdd(const RecordedRequest& request, const Account& author) {
+  std::optional<int> key = api::IntField(request, "comment_key");
+  std::optional<int> mentioned = api::IntField(request, "p_comment2_key");
+  std::string content = api::TextField(request, "content");
+  if (!key || !mentioned || !UsableText(content)) return BadField();
+  int newKey = 0;
+  int chapterKey = 0;
+  {
+    std::lock_guard lock(mutex_);
+    auto parent = std::find_if(comments_.begin(), comments_.end(), [&](const Entry& e) { return e.key == *key; });
+    if (parent == comments_.end()) return Fail(kNoComment, "존재하지 않는 댓글입니다.");
+    chapterKey = parent->chapterKey;
+    Entry reply{
+        0,  0, *key, author.userKey, author.nickname, author.profileUrl, author.level, content, Now(), kNotPinned, 0,
+        "", 0, {}};
+    if (*mentioned != 0) {
+      auto target = std::find_if(replies_.begin(), replies_.end(),
+                                 [&](const Entry& e) { return e.key == *mentioned && e.commentKey == *key; });
+      if (target == replies_.end()) return Fail(kNoComment, "존재하지 않는 답글입니다.");
+      reply.mentionUserKey = target->userKey;
+      reply.mentionNickname = target->nickname;
+      reply.mentionKey = target->key;
+    }
+    newKey = reply.key = nextReplyKey_++;
+    replies_.push_back(std::move(reply));
+  }
+  const SampleChapter* c = FindChapter(chapterKey);
+  Account after = Earn(author, kCommentExp);
+  api::Json body = c ? ExpReply(*c, kExpTypeComment, &after) : api::Json{{"result", api::Result(result::kOk)}};
+  return api::CommentAddedReply(std::move(body), *key, newKey);
+}
+
+Reply ReadingApi::ReplyDelete(const RecordedRequest& request, const Account& author) {
+  std::optional<int> key = api::IntField(request, "comment2_key");
+  if (!key) return BadField();
+  std::lock_guard lock(mutex_);
+  auto it = std::find_if(replies_.begin(), replies_.end(), [&](const Entry& e) { return e.key == *key; });
+  if (it == replies_.end()) return Fail(kNoComment, "존재하지 않는 답글입니다.");
+  if (it->userKey != author.userKey) return Fail(kNotYours, "본인의 답글만 삭제할 수 있습니다.");
+  replies_.erase(it);
+  return api::ResultReply(result::kOk, "삭제되었습니다.");
+}
+
+Reply ReadingApi::ReplyLike(const RecordedRequest& request, const Account& reader) {
+  std::optional<int> key = api::IntField(request, "comment2_key");
+  if (!key) return BadField();
+  std::lock_guard lock(mutex_);
+  auto it = std::find_if(replies_.begin(), replies_.end(), [&](const Entry& e) { return e.key == *key; });
+  if (it == replies_.end()) return Fail(kNoComment, "존재하지 않는 답글입니다.");
+  bool liked = it->likedBy.insert(reader.userKey).second;
+  if (!liked) it->likedBy.erase(reader.userKey);
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["exception"] = "";
+  body["status"] = liked ? 1 : 0;
+  body["like_cnt"] = static_cast<int>(it->likedBy.size());
+  return api::JsonReply(body);
+}
+
+}  // namespace backend

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "backend/api/reading_studio_api.h"
+#include "backend/server/deployment.h"
+#include "backend/server/recorded_request.h"
+#include "backend/server/reply.h"
+#include "backend/server/route_table.h"
+#include "backend/stores/account.h"
+#include "backend/stores/account_store.h"
+#include "backend/stores/comment_store.h"
+#include "backend/stores/item_store.h"
+
+namespace backend {
+
+// Reading books: book pages, chapter lists and texts, the viewer's address, read marks, likes,
+// favourites, paid chapters, and the comments and replies on chapters. The books are a fixed
+// sample library; what readers do to them is kept in memory, so a second read shows it.
+class ReadingApi {
+ public:
+  ReadingApi(AccountStore& accounts, CommentStore& pins, ItemStore& items, const Deployment& deployment);
+  void Register(RouteTable& routes);
+
+ private:
+  // One comment, or one reply when commentKey names the comment it answers.
+  struct Entry {
+    int key = 0;
+    int chapterKey = 0;  // comments
+    int commentKey = 0;  // replies
+    int userKey = 0;
+    std::string nickname;
+    std::string profileUrl;
+    int level = 1;
+    std::string content;
+    std::string createdAt;
+    int fixSort = 99;
+    int mentionUserKey = 0;
+    std::string mentionNickname;
+    int mentionKey = 0;
+    std::set<int> likedBy;
+  };
+  using UserAnd = std::pair<int, int>;  // (user key, book or chapter key)
+
+  // The reader is null on a guest path.
+  Reply BookPage(const RecordedRequest& request, const Account* reader);
+  Reply ChapterList(const RecordedRequest& request, const Account* reader);
+  Reply ChapterView(const RecordedRequest& request, const Account& reader);
+  Reply MarkRead(const RecordedRequest& request, const Account* reader);
+  Reply Like(const RecordedRequest& request, const Account& reader, bool like);
+  Reply Favorite(const RecordedRequest& request, const Account& reader, bool add);
+  Reply Recommend(const RecordedRequest& request, const Account& reader);
+  Reply ViewerUrl(const RecordedRequest& request, const Account* reader);
+  Reply ChapterPay(const RecordedRequest& request, const Account& reader);
+  Reply CommentAdd(const RecordedRequest& request, const Account& author);
+  Reply CommentDelete(const RecordedRequest& request, const Account& author);
+  Reply CommentList(const RecordedRequest& request, const Account* reader);
+  Reply CommentLike(const RecordedRequest& request, const Account& reader);
+  Reply ReplyList(const RecordedRequest& request, const Account* reader);
+  Reply ReplyAdd(const RecordedRequest& request, const Account& author);
+  Reply ReplyDelete(const RecordedRequest& request, const Account& author);
+  Reply ReplyLike(const RecordedRequest& request, const Account& reader);
+
+  // Adds experience for an action and gives the account after it.
+  Account Earn(const Account& account, int exp);
+  bool OpenLocked(int userKey, int chapterKey) const;
+
+  AccountStore& accounts_;
+  CommentStore& pins_;
+  ItemStore& items_;
+  const Deployment& deployment_;
+  ReadingStudioApi studio_;
+
+  mutable std::mutex mutex_;
+  std::set<UserAnd> favorites_;
+  std::set<UserAnd> chapterLikes_;
+  std::set<UserAnd> reads_;
+  std::set<UserAnd> bought_;
+  std::set<UserAnd> recommended_;
+  std::map<int, int> guestReads_;  // chapter key -> reads without a sign-in
+  std::vector<Entry> comments_;
+  std::vector<Entry> replies_;
+  int nextCommentKey_ = 7101;
+  int nextReplyKey_ = 8101;
+};
+
+}  // namespace backend

@@ -1,0 +1,572 @@
+#include "backend/api/reading_studio_api.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+#include "backend/api/api_support.h"
+#include "backend/api/fixture_store.h"
+#include "backend/api/reading_library.h"
+#include "backend/api/result_codes.h"
+
+namespace backend {
+namespace {
+
+constexpr int kNoBook = 110;
+constexpr int kNoChapter = 111;
+constexpr int kNoWorld = 112;
+constexpr int kAlreadyVoted = 150;
+constexpr int kNotLinked = 151;
+
+constexpr int kMaxPageSize = 100;
+constexpr int kMaxLinksPerRequest = 100;
+constexpr int kStoryStages = 5;  // 발단, 전개, 위기, 절정, 결말
+constexpr int kMaxPlannedChapters = 10000;
+constexpr int kMinStars = 1;
+constexpr int kMaxStars = 5;
+constexpr size_t kMaxWhisperBytes = 1000;
+constexpr int kSurveyEnergyReward = 1;
+constexpr int kLastIllustType = 2;
+
+// A category of a sample world and its entries.
+struct SampleEntry {
+  int detailKey;
+  const char* title;
+  const char* intro;
+  const char* image;
+};
+struct SampleCategory {
+  int worldKey;
+  int worldListKey;
+  int catalogKey;
+  const char* title;
+  std::vector<SampleEntry> entries;
+};
+
+const std::vector<SampleCategory>& Categories() {
+  static const std::vector<SampleCategory> categories = {
+      {301,
+       3011,
+       2,
+       "등장인물",
+       {{90001, "은빛 기사 레아", "왕국을 지키는 마지막 기사", "world/301/lea.png"},
+        {90002, "서점 주인 미로", "밤에만 문을 여는 서점의 주인", "world/301/miro.png"},
+        {90003, "달의 사신", "계약을 거두러 오는 존재", ""}}},
+      {301,
+       3012,
+       3,
+       "장소",
+       {{90011, "안개의 성", "달빛이 닿지 않는 성", "world/301/castle.png"},
+        {90012, "자정 서점", "종이 울리면 열리는 서점", ""}}},
+      {302, 3021, 2, "인물", {{90021, "숲지기 하온", "숲의 길을 아는 유일한 사람", ""}}},
+  };
+  return categories;
+}
+
+const SampleCategory* FindCategory(int worldListKey) {
+  for (const SampleCategory& c : Categories())
+    if (c.worldListKey == worldListKey) return &c;
+  return nullptr;
+}
+
+struct SampleSurvey {
+  int key;
+  const char* title;
+  const char* intro;
+  std::vector<std::pair<int, const char*>> choices;  // (survey_list_key, label)
+};
+
+const std::vector<SampleSurvey>& Surveys() {
+  static const std::vector<SampleSurvey> surveys = {
+      {1, "연령", "독자님의 연령대를 알려 주세요.", {{11, "10대"}, {12, "20대"}, {13, "30대"}, {14, "40대 이상"}}},
+      {2, "성별", "독자님의 성별을 알려 주세요.", {{21, "여성"}, {22, "남성"}, {23, "밝히지 않음"}}},
+      {3, "읽은 시간", "이 회차를 언제 읽으셨나요?", {{31, "아침"}, {32, "낮"}, {33, "저녁"}, {34, "새벽"}}},
+  };
+  return surveys;
+}
+
+// A sample chapter's stars from other readers: (sum, count).
+std::pair<int, int> SampleStars(int chapterKey) { return chapterKey == 5001 ? std::pair{27, 6} : std::pair{0, 0}; }
+
+Reply Fail(int err, std::string_view msg) { return api::ResultReply(err, msg); }
+Reply BadField() { return Fail(result::kBadField, "요청 값이 올바르지 않습니다."); }
+
+api::Json Ok() {
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["exception"] = "";
+  return body;
+}
+
+// "1,2,3" without blanks or a trailing comma; nullopt for anything else.
+std::optional<std::vector<int>> KeyList(const std::string& text) {
+  std::vector<int> keys;
+  size_t start = 0;
+  while (true) {
+    size_t comma = text.find(',', start);
+    size_t end = comma == std::string::npos ? text.size() : comma;
+    int value = 0;
+    auto [last, error] = std::from_chars(text.data() + start, text.data() + end, value);
+    if (error != std::errc() || last != text.data() + end || start == end) return std::nullopt;
+    keys.push_back(value);
+    if (comma == std::string::npos) return keys;
+    start = comma + 1;
+  }
+}
+
+bool Matches(const std::string& title, const std::string& search) {
+  return search.empty() || title.find(search) != std::string::npos;
+}
+
+// One page of items in the studio's own paging block.
+api::Json PageOf(const std::vector<api::Json>& items, int page, int size) {
+  const int total = static_cast<int>(items.size());
+  api::Json data = api::Json::array();
+  const size_t first = static_cast<size_t>(page - 1) * static_cast<size_t>(size);
+  for (size_t i = first; i < items.size() && i < first + static_cast<size_t>(size); ++i) data.push_back(items[i]);
+  api::Json block;
+  block["current_page"] = page;
+  block["data"] = data;
+  block["last_page"] = std::max(1, (total + size - 1) / size);
+  block["total"] = total;
+  return block;
+}
+
+struct Paging {
+  int page = 0;
+  int size = 0;
+};
+std::optional<Paging> PagingOf(const RecordedRequest& request) {
+  std::optional<int> page = api::IntField(request, "page");
+  std::optional<int> size = api::IntField(request, "paginate");
+  if (!page || !size || *page < 1 || *size < 1 || *size > kMaxPageSize) return std::nullopt;
+  return Paging{*page, *size};
+}
+
+api::Json EntryJson(const SampleCategory& c, const SampleEntry& e, int sort) {
+  api::Json j;
+  j["book_plot_key"] = 0;
+  j["chapter_plot_key"] = 0;
+  j["chapter_key"] = 0;
+  j["user_key"] = 0;
+  j["world_key"] = c.worldKey;
+  j["world_list_key"] = c.worldListKey;
+  j["catalog_key"] = c.catalogKey;
+  j["world_list_detail_key"] = e.detailKey;
+  j["title"] = e.title;
+  j["intro"] = e.intro;
+  j["content"] = "";
+  j["img_url"] = e.image;
+  j["sort"] = sort;
+  return j;
+}
+
+int IntOf(const api::Json& record, const char* key) {
+  auto it = record.find(key);
+  return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+std::string TextOf(const api::Json& record, const char* key) {
+  auto it = record.find(key);
+  return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+ReadingStudioApi::ReadingStudioApi(AccountStore& accounts) : accounts_(accounts) {}
+
+void ReadingStudioApi::Register(RouteTable& routes) {
+  using WithUser = Reply (ReadingStudioApi::*)(const RecordedRequest&, const Account&);
+  using Plain = Reply (ReadingStudioApi::*)(const RecordedRequest&);
+  auto user = [this](WithUser method) {
+    return api::SignedIn(accounts_, [this, method](const RecordedRequest& r, const Account& a, const std::string&) {
+      return (this->*method)(r, a);
+    });
+  };
+  auto plain = [this](Plain method) {
+    return api::SignedIn(accounts_, [this, method](const RecordedRequest& r, const Account&, const std::string&) {
+      return (this->*method)(r);
+    });
+  };
+  auto link = [this](bool ofChapter, int kind) {
+    return api::SignedIn(accounts_,
+                         [this, ofChapter, kind](const RecordedRequest& r, const Account& a, const std::string&) {
+                           if (kind == 0) return LinkList(r, ofChapter);
+                           if (kind == 1) return LinkInsert(r, a, ofChapter);
+                           return LinkDelete(r, ofChapter);
+                         });
+  };
+  auto post = [&routes](const std::string& path, RouteTable::Handler handler) {
+    routes.Add("POST", "/api/" + path, std::move(handler));
+  };
+  post("studio/plot/worlditemlist", user(&ReadingStudioApi::WorldItemList));
+  post("studio/plot/list", user(&ReadingStudioApi::WorldBuildingList));
+  post("studio/plot/booklist", link(false, 0));
+  post("studio/plot/bookinsert", link(false, 1));
+  post("studio/plot/bookplotcnt", plain(&ReadingStudioApi::LinkCount));
+  post("studio/plot/bookdelete", link(false, 2));
+  post("studio/plot/chapterlist", link(true, 0));
+  post("studio/plot/chapterinsert", link(true, 1));
+  post("studio/plot/chapterdelete", link(true, 2));
+  post("studio/booksteplist", plain(&ReadingStudioApi::StepList));
+  post("studio/bookstepadd", plain(&ReadingStudioApi::StepAdd));
+  post("studio/inchapterno", plain(&ReadingStudioApi::PlannedChapters));
+  post("studio/characterlikeadd", user(&ReadingStudioApi::CharacterVote));
+  post("studio/chapterratedlist", plain(&ReadingStudioApi::Rating));
+  post("studio/chapterratedadd", user(&ReadingStudioApi::Rate));
+  post("studio/chapterratedchk", user(&ReadingStudioApi::RatingCheck));
+  post("studio/survey/list", user(&ReadingStudioApi::SurveyList));
+  post("studio/survey/chapteradd", user(&ReadingStudioApi::SurveyAdd));
+  post("studio/whisper/send", user(&ReadingStudioApi::Whisper));
+  post("illustlist", plain(&ReadingStudioApi::IllustList));
+}
+
+Reply ReadingStudioApi::WorldItemList(const RecordedRequest& request, const Account&) {
+  std::optional<int> world = api::IntField(request, "world_key");
+  std::optional<std::vector<int>> catalogs = KeyList(api::TextField(request, "list_catalog_key"));
+  std::optional<std::vector<int>> detailCatalogs = KeyList(api::TextField(request, "detail_catalog_key"));
+  if (!world || !catalogs || !detailCatalogs) return BadField();
+  api::Json list = api::Json::array();
+  for (const SampleCategory& c : Categories()) {
+    if (c.worldKey != *world) continue;
+    if (std::find(catalogs->begin(), catalogs->end(), c.catalogKey) == catalogs->end()) continue;
+    if (std::find(detailCatalogs->begin(), detailCatalogs->end(), c.catalogKey) == detailCatalogs->end()) continue;
+    api::Json item = Ok();
+    item["world_list_key"] = c.worldListKey;
+    list.push_back(item);
+  }
+  api::Json body = Ok();
+  body["worldlist"] = list;
+  return api::JsonReply(body);
+}
+
+Reply ReadingStudioApi::WorldBuildingList(const RecordedRequest& request, const Account&) {
+  std::optional<int> key = api::IntField(request, "world_list_key");
+  std::optional<Paging> paging = PagingOf(request);
+  if (!key || !paging) return BadField();
+  const SampleCategory* c = FindCategory(*key);
+  if (!c) return Fail(kNoWorld, "존재하지 않는 카테고리입니다.");
+  const std::string search = api::TextField(request, "searchtitle");
+  std::vector<api::Json> items;
+  int sort = 0;
+  for (const SampleEntry& e : c->entries)
+    if (Matches(e.title, search)) items.push_back(EntryJson(*c, e, sort++));
+  api::Json body = Ok();
+  body["catalog_key"] = c->catalogKey;
+  body["title"] = c->title;
+  body["character"] = PageOf(items, paging->page, paging->size);
+  return api::JsonReply(body);
+}
+
+namespace {
+
+api::Json LinkJson(int key, bool ofChapter, int chapterKey, int userKey, int worldKey, int worldListKey, int catalogKey,
+                   int detailKey, const std::string& title, const std::string& intro, const std::string& content,
+                   const std::string& imgUrl, int sort) {
+  api::Json j;
+  j["book_plot_key"] = ofChapter ? 0 : key;
+  j["chapter_plot_key"] = ofChapter ? key : 0;
+  j["chapter_key"] = chapterKey;
+  j["user_key"] = userKey;
+  j["world_key"] = worldKey;
+  j["world_list_key"] = worldListKey;
+  j["catalog_key"] = catalogKey;
+  j["world_list_detail_key"] = detailKey;
+  j["title"] = title;
+  j["intro"] = intro;
+  j["content"] = content;
+  j["img_url"] = imgUrl;
+  j["sort"] = sort;
+  return j;
+}
+
+}  // namespace
+
+Reply ReadingStudioApi::LinkList(const RecordedRequest& request, bool ofChapter) {
+  std::optional<int> owner = api::IntField(request, ofChapter ? "chapter_key" : "book_key");
+  std::optional<int> catalog = api::IntField(request, "catalog_key");
+  std::optional<Paging> paging = PagingOf(request);
+  if (!owner || !catalog || !paging) return BadField();
+  if (ofChapter ? !reading::FindChapter(*owner) : !reading::FindBook(*owner)) {
+    return ofChapter ? Fail(kNoChapter, "존재하지 않는 회차입니다.") : Fail(kNoBook, "존재하지 않는 작품입니다.");
+  }
+  const std::string search = api::TextField(request, "searchtitle");
+  std::vector<api::Json> items;
+  {
+    std::lock_guard lock(mutex_);
+    for (const Link& l : links_) {
+      bool mine = ofChapter ? l.chapterKey == *owner : (l.chapterKey == 0 && l.bookKey == *owner);
+      if (!mine || l.catalogKey != *catalog || !Matches(l.title, search)) continue;
+      items.push_back(LinkJson(l.key, ofChapter, l.chapterKey, l.userKey, l.worldKey, l.worldListKey, l.catalogKey,
+                               l.detailKey, l.title, l.intro, l.content, l.imgUrl, l.sort));
+    }
+  }
+  api::Json body = Ok();
+  if (ofChapter) {
+    body["book_chapter_plot"] = PageOf(items, paging->page, paging->size);
+  } else {
+    body["catalog_key"] = *catalog;
+    body["book_plot"] = PageOf(items, paging->page, paging->size);
+  }
+  return api::JsonReply(body);
+}
+
+Reply ReadingStudioApi::LinkInsert(const RecordedRequest& request, const Account& user, bool ofChapter) {
+  std::optional<int> owner = api::IntField(request, ofChapter ? "chapter_key" : "book_key");
+  std::optional<int> catalog = ofChapter ? api::IntField(request, "catalog_key") : std::optional<int>(0);
+  if (!owner || !catalog) return BadField();
+  const reading::SampleChapter* chapter = ofChapter ? reading::FindChapter(*owner) : nullptr;
+  if (ofChapter ? !chapter : !reading::FindBook(*owner)) {
+    return ofChapter ? Fail(kNoChapter, "존재하지 않는 회차입니다.") : Fail(kNoBook, "존재하지 않는 작품입니다.");
+  }
+  api::Json plot = api::Json::parse(api::TextField(request, "plot"), nullptr, false);
+  if (!plot.is_array() || plot.size() > kMaxLinksPerRequest) return BadField();
+  for (const api::Json& record : plot)
+    if (!record.is_object()) return BadField();
+  api::Json data = api::Json::array();
+  std::lock_guard lock(mutex_);
+  for (const api::Json& record : plot) {
+    Link l;
+    l.bookKey = ofChapter ? chapter->bookKey : *owner;
+    l.chapterKey = ofChapter ? *owner : 0;
+    l.userKey = user.userKey;
+    l.worldKey = IntOf(record, "world_key");
+    l.worldListKey = IntOf(record, "world_list_key");
+    l.catalogKey = IntOf(record, "catalog_key");
+    l.detailKey = IntOf(record, "world_list_detail_key");
+    l.title = TextOf(record, "title");
+    l.intro = TextOf(record, "intro");
+    l.content = TextOf(record, "content");
+    l.imgUrl = TextOf(record, "img_url");
+    l.sort = IntOf(record, "sort");
+    // An entry already linked keeps its link.
+    auto same = std::find_if(links_.begin(), links_.end(), [&](const Link& o) {
+      return o.bookKey == l.bookKey && o.chapterKey == l.chapterKey && o.detailKey == l.detailKey;
+    });
+    if (same == links_.end()) {
+      l.key = nextLinkKey_++;
+      links_.push_back(l);
+    } else {
+      l = *same;
+    }
+    data.push_back(LinkJson(l.key, ofChapter, l.chapterKey, l.userKey, l.worldKey, l.worldListKey, l.catalogKey,
+                            l.detailKey, l.title, l.intro, l.content, l.imgUrl, l.sort));
+  }
+  api::Json body = Ok();
+  body["data"] = data;
+  return api::JsonReply(body);
+}
+
+Reply ReadingStudioApi::LinkCount(const RecordedRequest& request) {
+  std::optional<int> book = api::IntField(request, "book_key");
+  std::optional<int> catalog = api::IntField(request, "catalog_key");
+  if (!book || !catalog) return BadField();
+  if (!reading::FindBook(*book)) return Fail(kNoBook, "존재하지 않는 작품입니다.");
+  std::lock_guard lock(mutex_);
+  int count = static_cast<int>(std::count_if(links_.begin(), links_.end(), [&](const Link& l) {
+    return l.chapterKey == 0 && l.bookKey == *book && l.catalogKey == *catalog;
+  }));
+  api::Json body = Ok();
+  body["book_plot_cnt"] = count;
+  return api::JsonReply(body);
+}
+
+Reply ReadingStudioApi::LinkDelete(const RecordedRequest& request, bool ofChapter) {
+  std::optional<int> owner = api::IntField(request, ofChapter ? "chapter_key" : "book_key");
+  std::optional<std::vector<int>> keys =
+      KeyList(api::TextField(request, ofChapter ? "chapter_plot_key" : "book_plot_key"));
+  if (!owner || !keys) return BadField();
+  std::lock_guard lock(mutex_);
+  size_t removed = std::erase_if(links_, [&](const Link& l) {
+    bool mine = ofChapter ? l.chapterKey == *owner : (l.chapterKey == 0 && l.bookKey == *owner);
+    return mine && std::find(keys->begin(), keys->end(), l.key) != keys->end();
+  });
+  api::Json body = Ok();
+  body["update"] = static_cast<int>(removed);
+  return api::JsonReply(body);
+}
+
+Reply ReadingStudioApi::StepList(const RecordedRequest& request) {
+  std::optional<int> key = api::IntField(request, "chapter_key");
+  if (!key) return BadField();
+  const reading::SampleChapter* chapter = reading::FindChapter(*key);
+  if (!chapter) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  const reading::SampleBook* book = reading::FindBook(chapter->bookKey);
+  std::lock_guard lock(mutex_);
+  auto planned = plannedChapters_.find(chapter->bookKey);
+  auto step = steps_.find(*key);
+  api::Json body = Ok();
+  body["in_chapter_no"] = planned != plannedChapters_.end() ? planned->second : (book ? book->plannedChapters : 0);
+  body["booksteps"] = step != steps_.end() ? step->second : 0;
+  return api::JsonReply(body);
+}
+
+Reply ReadingStudioApi::StepAdd(const RecordedRequest& request) {
+  std::optional<int> key = api::IntField(request, "chapter_key");
+  std::optional<int> step = api::IntField(request, "booksteps");
+  if (!key || !step || *step < 0 || *step >= kStoryStages) return BadField();
+  if (!reading::FindChapter(*key)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  std::lock_guard lock(mutex_);
+  steps_[*key] = *step;
+  return api::JsonReply(Ok());
+}
+
+Reply ReadingStudioApi::PlannedChapters(const RecordedRequest& request) {
+  std::optional<int> book = api::IntField(request, "book_key");
+  std::optional<int> planned = api::IntField(request, "inchapterno");
+  if (!book || !planned || *planned < 0 || *planned > kMaxPlannedChapters) return BadField();
+  if (!reading::FindBook(*book)) return Fail(kNoBook, "존재하지 않는 작품입니다.");
+  std::lock_guard lock(mutex_);
+  plannedChapters_[*book] = *planned;
+  return api::JsonReply(Ok());
+}
+
+Reply ReadingStudioApi::CharacterVote(const RecordedRequest& request, const Account& user) {
+  std::optional<int> chapter = api::IntField(request, "chapter_key");
+  std::optional<int> plotKey = api::IntField(request, "chapter_plot_key");
+  if (!chapter || !plotKey) return BadField();
+  std::lock_guard lock(mutex_);
+  bool linked = std::any_of(links_.begin(), links_.end(),
+                            [&](const Link& l) { return l.chapterKey == *chapter && l.key == *plotKey; });
+  if (!linked) return Fail(kNotLinked, "이 회차의 인물이 아닙니다.");
+  if (!votes_.insert({user.userKey, *chapter, *plotKey}).second) return Fail(kAlreadyVoted, "이미 투표했습니다.");
+  return api::JsonReply(Ok());
+}
+
+Reply ReadingStudioApi::Rating(const RecordedRequest& request) {
+  std::optional<int> chapter = api::IntField(request, "chapter_key");
+  if (!chapter) return BadField();
+  if (!reading::FindChapter(*chapter)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  auto [sum, count] = SampleStars(*chapter);
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, stars] : ratings_) {
+      if (key.first != *chapter) continue;
+      sum += stars;
+      ++count;
+    }
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", count ? static_cast<double>(sum) / count : 0.0);
+  api::Json rated;
+  rated["avg_rated"] = text;
+  api::Json body = Ok();
+  body["chapter_rated"] = rated;
+  return api::JsonReply(body);
+}
+
+Reply ReadingStudioApi::Rate(const RecordedRequest& request, const Account& user) {
+  std::optional<int> chapter = api::IntField(request, "chapter_key");
+  std::optional<int> stars = api::IntField(request, "rated");
+  if (!chapter || !stars || *stars < kMinStars || *stars > kMaxStars) return BadField();
+  if (!reading::FindChapter(*chapter)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  std::lock_guard lock(mutex_);
+  ratings_[{*chapter, user.userKey}] = *stars;
+  return api::JsonReply(Ok());
+}
+
+Reply ReadingStudioApi::RatingCheck(const RecordedRequest& request, const Account& user) {
+  std::optional<int> chapter = api::IntField(request, "chapter_key");
+  if (!chapter) return BadField();
+  std::lock_guard lock(mutex_);
+  auto it = ratings_.find({*chapter, user.userKey});
+  api::Json body = Ok();
+  body["chapter_rated_chk"] = it != ratings_.end() ? it->second : 0;
+  return api::JsonReply(body);
+}
+
+Reply ReadingStudioApi::SurveyList(const RecordedRequest& request, const Account& user) {
+  std::optional<int> surveyKey = api::IntField(request, "survey_key");
+  std::optional<int> chapter = api::IntField(request, "chapter_key");
+  if (!surveyKey || !chapter) return BadField();
+  auto survey =
+      std::find_if(Surveys().begin(), Surveys().end(), [&](const SampleSurvey& s) { return s.key == *surveyKey; });
+  if (survey == Surveys().end()) return BadField();
+  if (!reading::FindChapter(*chapter)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  api::Json head;
+  head["survey_key"] = survey->key;
+  head["title"] = survey->title;
+  head["intro"] = survey->intro;
+  api::Json choices = api::Json::array();
+  int sort = 0;
+  for (const auto& [key, label] : survey->choices) {
+    api::Json c;
+    c["survey_list_key"] = key;
+    c["survey_key"] = survey->key;
+    c["title"] = label;
+    c["intro"] = "";
+    c["sort"] = sort++;
+    c["create_dt"] = "2024-01-01 00:00:00";
+    choices.push_back(c);
+  }
+  api::Json chosen = api::Json::array();
+  {
+    std::lock_guard lock(mutex_);
+    auto it = answers_.find({user.userKey, *chapter, survey->key});
+    if (it != answers_.end()) chosen.push_back(api::Json{{"survey_list_key", it->second}});
+  }
+  api::Json body = Ok();
+  body["survey"] = head;
+  body["surveylist"] = choices;
+  body["survey_list_key"] = chosen;
+  return api::JsonReply(body);
+}
+
+Reply ReadingStudioApi::SurveyAdd(const RecordedRequest& request, const Account& user) {
+  std::optional<int> chapter = api::IntField(request, "chapter_key");
+  std::optional<int> choice = api::IntField(request, "survey_list_key");
+  if (!chapter || !choice) return BadField();
+  if (!reading::FindChapter(*chapter)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  int surveyKey = 0;
+  for (const SampleSurvey& s : Surveys())
+    for (const auto& [key, label] : s.choices)
+      if (key == *choice) surveyKey = s.key;
+  if (surveyKey == 0) return BadField();
+  bool first = false;
+  {
+    std::lock_guard lock(mutex_);
+    auto [it, inserted] = answers_.insert({{user.userKey, *chapter, surveyKey}, *choice});
+    if (!inserted) it->second = *choice;
+    first = inserted;
+  }
+  // The first answer to a survey of a chapter earns energy; changing it earns nothing more.
+  int energy = user.energy;
+  accounts_.Update(user.userKey, [&](Account& a) {
+    if (first) a.energy += kSurveyEnergyReward;
+    energy = a.energy;
+  });
+  api::Json body = Ok();
+  body["energy"] = energy;
+  return api::JsonReply(body);
+}
+
+Reply ReadingStudioApi::Whisper(const RecordedRequest& request, const Account&) {
+  std::optional<int> chapter = api::IntField(request, "chapter_key");
+  std::string content = api::TextField(request, "content");
+  if (!chapter || content.empty() || content.size() > kMaxWhisperBytes || !api::IsValidUtf8(content)) return BadField();
+  if (!reading::FindChapter(*chapter)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  std::lock_guard lock(mutex_);
+  whispers_.emplace_back(*chapter, std::move(content));
+  return api::JsonReply(Ok());
+}
+
+// The sample illustrations mark their set with "ilust_type"; the reply leaves the mark out.
+Reply ReadingStudioApi::IllustList(const RecordedRequest& request) {
+  std::optional<int> type = api::IntField(request, "ilust_type");
+  std::optional<int> subtype = api::IntField(request, "ilust_subtype");
+  if (!type || !subtype || *type < 0 || *type > kLastIllustType) return BadField();
+  api::Json sample = FixtureStore::Shared().Reply("illustlist");
+  api::Json list = api::Json::array();
+  for (api::Json item : sample.value("illustlist", api::Json::array())) {
+    if (item.value("ilust_type", 0) != *type) continue;
+    item.erase("ilust_type");
+    list.push_back(item);
+  }
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["img_url"] = sample.value("img_url", "");
+  body["illustlist"] = list;
+  return api::JsonReply(body);
+}
+
+}  // namespace backend

@@ -1,0 +1,412 @@
+#include "backend/api/service_mypage_api.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/api/api_support.h"
+#include "backend/api/book_list_json.h"
+#include "backend/api/fixture_store.h"
+#include "backend/api/result_codes.h"
+#include "backend/api/service_support.h"
+#include "backend/api/world_list_json.h"
+
+namespace backend {
+namespace {
+
+constexpr int kMainBook = 1;  // `book_type` of a main book; branch books are 2
+
+constexpr size_t kMaxIntroCharacters = 300;
+constexpr size_t kMaxPathBytes = 1024;
+constexpr size_t kMaxPositionBytes = 64;
+constexpr int kFirstBookmarkKey = 70001;
+// Chapter keys of the sample books are the book's key times 100 plus the chapter's number.
+constexpr int kChaptersPerBook = 100;
+// Paid serialisation: 0 not applied, 1 under review, 2 approved, 3 rejected.
+constexpr int kPaidUnderReview = 1;
+constexpr int kPaidRejected = 3;
+constexpr int kWorldLevelTable = 1;
+
+api::Json ResultBody() {
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  return body;
+}
+
+int IntOf(const api::Json& record, const char* key) {
+  auto it = record.find(key);
+  return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+size_t CharacterCount(std::string_view text) {
+  size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xc0) != 0x80;
+  return n;
+}
+
+// 0 with restricted entries, 1 without; nullopt for anything else.
+std::optional<bool> WithoutRestricted(const RecordedRequest& request) {
+  std::optional<int> status = api::IntField(request, "block_status");
+  if (!status || (*status != 0 && *status != 1)) return std::nullopt;
+  return *status == 1;
+}
+
+std::vector<api::Json> Unrestricted(std::vector<api::Json> items, bool withoutRestricted) {
+  if (!withoutRestricted) return items;
+  std::vector<api::Json> kept;
+  for (api::Json& item : items) {
+    if (IntOf(item, "block_type") == 0) kept.push_back(std::move(item));
+  }
+  return kept;
+}
+
+// The user's own books: the sample lists, written by whoever asks.
+std::vector<api::Json> OwnBooks(const char* kind, const Account& account) {
+  std::vector<api::Json> books = service::SampleItems(std::string("mybooklist") + kind, "booklist");
+  for (api::Json& b : books) {
+    b["nick_nm"] = account.nickname;
+    b["lv"] = account.level;
+  }
+  return books;
+}
+
+bool IsOwnBook(int bookKey) {
+  for (const char* kind : {"1", "2"}) {
+    for (const api::Json& b : service::SampleItems(std::string("mybooklist") + kind, "booklist")) {
+      if (IntOf(b, "book_key") == bookKey) return true;
+    }
+  }
+  return false;
+}
+
+// A book of the sample lists in the form lists show it; null when no list has it.
+api::Json BookMainOf(int bookKey, const Account& account) {
+  std::vector<api::Json> all = OwnBooks("1", account);
+  for (const api::Json& b : OwnBooks("2", account)) all.push_back(b);
+  for (const api::Json& b : service::SampleItems("mybookreadtop10", "booklist")) all.push_back(b);
+  for (const api::Json& b : service::SampleItems("mybookfavoritelist", "bookfavorite")) all.push_back(b);
+  for (const api::Json& b : all) {
+    if (IntOf(b, "book_key") != bookKey) continue;
+    api::Json m;
+    for (const char* key : {"book_key", "title", "nick_nm", "lv", "book_nm", "book_one_intro", "book_summary",
+                            "illust_img_url", "book_status", "read_cnt", "favorite_cnt", "link_url"}) {
+      m[key] = b.value(key, api::Json());
+    }
+    m["original_type"] = 0;
+    m["user_block_type"] = b.value("user_block_type", 0);
+    m["adult_type"] = b.value("adult_type", 0);
+    return m;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+struct ServiceMypageApi::State {
+  struct Bookmark {
+    int key = 0;
+    int bookKey = 0;
+    int chapterKey = 0;
+    int chapterNo = 0;
+    std::string position;
+    std::string updated;
+  };
+  struct User {
+    std::string intro;
+    std::vector<Bookmark> bookmarks;
+    std::map<int, api::Json> paid;  // book_key -> paid-serialisation status
+  };
+  std::map<int, User> users;
+  int nextBookmarkKey = kFirstBookmarkKey;
+};
+
+ServiceMypageApi::ServiceMypageApi(AccountStore& accounts, WorldStore& worlds, BookStore& books)
+    : accounts_(accounts), worlds_(worlds), books_(books), state_(std::make_unique<State>()) {}
+
+std::vector<api::Json> ServiceMypageApi::WorldsMadeBy(int userKey, int viewerKey, const char* sample) {
+  std::vector<api::Json> made = worlds_.Locked([&](WorldStore::State& s) {
+    std::vector<api::Json> own;
+    for (auto it = s.worlds.rbegin(); it != s.worlds.rend(); ++it) {
+      if (it->ownerKey == userKey && (it->open || userKey == viewerKey)) own.push_back(api::WorldListJson(*it));
+    }
+    return own;
+  });
+  for (api::Json& w : service::SampleItems(sample, "worldlist")) made.push_back(std::move(w));
+  return made;
+}
+
+ServiceMypageApi::~ServiceMypageApi() = default;
+
+RouteTable::Handler ServiceMypageApi::SignedIn(Handler method) {
+  return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
+                                                 const std::string&) { return (this->*method)(request, account); });
+}
+
+void ServiceMypageApi::Register(RouteTable& routes) {
+  routes.Add("POST", "/api/myuserinfo", SignedIn(&ServiceMypageApi::MyUserInfo));
+  routes.Add("POST", "/api/myintroupdate", SignedIn(&ServiceMypageApi::MyIntroUpdate));
+  routes.Add("POST", "/api/myprofileupdate", SignedIn(&ServiceMypageApi::MyProfileUpdate));
+  for (const char* kind : {"1", "2"}) {
+    routes.Add(
+        "POST", std::string("/api/mybooklist") + kind,
+        api::SignedIn(accounts_, [this, kind](const RecordedRequest& request, const Account& account,
+                                              const std::string&) { return MyBookList(request, account, kind); }));
+  }
+  routes.Add("POST", "/api/mybookreadtop10", SignedIn(&ServiceMypageApi::MyRecentBook));
+  routes.Add("POST", "/api/mybookfavoritelist", SignedIn(&ServiceMypageApi::MyFavoriteBook));
+  routes.Add("POST", "/api/mybookmarkadd", SignedIn(&ServiceMypageApi::MyBookMarkAdd));
+  routes.Add("POST", "/api/mybookmarkdelete", SignedIn(&ServiceMypageApi::MyBookMarkDelete));
+  routes.Add("POST", "/api/mybookmarklist", SignedIn(&ServiceMypageApi::MyBookMarkList));
+  routes.Add("POST", "/api/mybookmarkbooklist", SignedIn(&ServiceMypageApi::MyBookMarkBookList));
+  routes.Add("POST", "/api/myworldmakelist", SignedIn(&ServiceMypageApi::MyWorldMakeList));
+  routes.Add("POST", "/api/myworldmemberlist", SignedIn(&ServiceMypageApi::MyWorldMemberList));
+  routes.Add("POST", "/api/myuserlevel", SignedIn(&ServiceMypageApi::MyUserLevel));
+  routes.Add("POST", "/api/myworldlevel", SignedIn(&ServiceMypageApi::MyWorldLevel));
+  routes.Add("POST", "/api/worlduserlevellist", SignedIn(&ServiceMypageApi::WorldUserLevelList));
+  routes.Add("POST", "/api/mybookpaidstatus", SignedIn(&ServiceMypageApi::MyBookPaidStatus));
+  routes.Add("POST", "/api/mybookpaidstatus_V1", SignedIn(&ServiceMypageApi::MyBookPaidStatus));
+  routes.Add("POST", "/api/mybookpaid", SignedIn(&ServiceMypageApi::MyBookPaid));
+  routes.Add("POST", "/api/worldmakelist_user_key", SignedIn(&ServiceMypageApi::WorldMakeListOfUser));
+  routes.Add("POST", "/api/worldbuilding/sendnoti", SignedIn(&ServiceMypageApi::WorldbuildingNoti));
+}
+
+Reply ServiceMypageApi::MyUserInfo(const RecordedRequest&, const Account& account) {
+  std::string intro;
+  {
+    std::lock_guard lock(mutex_);
+    intro = state_->users[account.userKey].intro;
+  }
+  api::Json body = ResultBody();
+  body["writer"] = account.writerType;
+  body["user_key"] = account.userKey;
+  body["nick_nm"] = account.nickname;
+  body["lv"] = account.level;
+  body["profile_url"] = account.profileUrl;
+  body["intro"] = intro;
+  body["block_type"] = 0;
+  body["user_block_type"] = 0;
+  return api::JsonReply(body);
+}
+
+Reply ServiceMypageApi::MyIntroUpdate(const RecordedRequest& request, const Account& account) {
+  std::string intro = api::TextField(request, "intro");
+  if (!api::IsValidUtf8(intro) || CharacterCount(intro) > kMaxIntroCharacters) return service::BadField();
+  std::lock_guard lock(mutex_);
+  state_->users[account.userKey].intro = std::move(intro);
+  return service::Ok();
+}
+
+Reply ServiceMypageApi::MyProfileUpdate(const RecordedRequest& request, const Account& account) {
+  std::string url = api::TextField(request, "profile_url");
+  if (url.size() > kMaxPathBytes || !api::IsValidUtf8(url)) return service::BadField();
+  accounts_.Update(account.userKey, [&](Account& stored) { stored.profileUrl = url; });
+  return service::Ok();
+}
+
+Reply ServiceMypageApi::MyBookList(const RecordedRequest& request, const Account& account, const char* kind) {
+  std::optional<service::PageRequest> page = service::PageOf(request);
+  std::optional<bool> withoutRestricted = WithoutRestricted(request);
+  if (!page || !withoutRestricted) return service::BadField();
+  // The main books written here (the creation wizard makes main books), newest first, then the samples.
+  std::vector<api::Json> books;
+  if (std::string_view(kind) == "1") {
+    books = books_.Locked([&](BookStore::State& s) {
+      std::vector<api::Json> written;
+      for (auto it = s.books.rbegin(); it != s.books.rend(); ++it) {
+        if (it->second.ownerKey == account.userKey && it->second.bookType == kMainBook) {
+          written.push_back(api::BookListJson(s, it->second, account));
+        }
+      }
+      return written;
+    });
+  }
+  for (api::Json& b : OwnBooks(kind, account)) books.push_back(std::move(b));
+  api::Json body = ResultBody();
+  body["booklist"] = service::PagedList(Unrestricted(std::move(books), *withoutRestricted), *page);
+  return api::JsonReply(body);
+}
+
+Reply ServiceMypageApi::MyRecentBook(const RecordedRequest&, const Account&) {
+  return api::JsonReply(FixtureStore::Shared().Reply("mybookreadtop10"));
+}
+
+Reply ServiceMypageApi::MyFavoriteBook(const RecordedRequest& request, const Account&) {
+  std::optional<service::PageRequest> page = service::PageOf(request);
+  if (!page) return service::BadField();
+  api::Json body = ResultBody();
+  body["bookfavorite"] = service::PagedList(service::SampleItems("mybookfavoritelist", "bookfavorite"), *page);
+  return api::JsonReply(body);
+}
+
+Reply ServiceMypageApi::MyBookMarkAdd(const RecordedRequest& request, const Account& account) {
+  std::optional<int> chapterKey = api::IntField(request, "chapter_key");
+  std::string position = api::TextField(request, "pos_y");
+  if (!chapterKey || *chapterKey < kChaptersPerBook || position.empty() || position.size() > kMaxPositionBytes ||
+      !api::IsValidUtf8(position)) {
+    return service::BadField();
+  }
+  State::Bookmark mark;
+  mark.bookKey = *chapterKey / kChaptersPerBook;
+  mark.chapterKey = *chapterKey;
+  mark.chapterNo = std::max(1, *chapterKey % kChaptersPerBook);
+  mark.position = std::move(position);
+  mark.updated = service::NowText();
+  std::lock_guard lock(mutex_);
+  mark.key = state_->nextBookmarkKey++;
+  state_->users[account.userKey].bookmarks.push_back(mark);
+  api::Json body = ResultBody();
+  body["bookmark_key"] = mark.key;
+  return api::JsonReply(body);
+}
+
+Reply ServiceMypageApi::MyBookMarkDelete(const RecordedRequest& request, const Account& account) {
+  std::optional<int> key = api::IntField(request, "bookmark_key");
+  if (!key || *key <= 0) return service::BadField();
+  std::lock_guard lock(mutex_);
+  std::vector<State::Bookmark>& marks = state_->users[account.userKey].bookmarks;
+  for (auto it = marks.begin(); it != marks.end(); ++it) {
+    if (it->key == *key) {
+      marks.erase(it);
+      return service::Ok();
+    }
+  }
+  return api::ResultReply(service::kNoSuchBookmark, "책갈피를 찾을 수 없습니다.");
+}
+
+Reply ServiceMypageApi::MyBookMarkList(const RecordedRequest& request, const Account& account) {
+  std::optional<std::vector<int>> bookKey = service::CommaNumbers(api::TextField(request, "book_key"), 1);
+  if (!bookKey || bookKey->size() != 1) return service::BadField();
+  api::Json body = ResultBody();
+  body["bookmark"] = api::Json::array();
+  std::lock_guard lock(mutex_);
+  for (const State::Bookmark& m : state_->users[account.userKey].bookmarks) {
+    if (m.bookKey != bookKey->front()) continue;
+    body["bookmark"].push_back({{"bookmark_key", m.key},
+                                {"chapter_key", m.chapterKey},
+                                {"chapter_no", m.chapterNo},
+                                {"position", m.position},
+                                {"chapter_title", std::to_string(m.chapterNo) + "화"},
+                                {"read_cnt", 0},
+                                {"update_dt", m.updated}});
+  }
+  return api::JsonReply(body);
+}
+
+Reply ServiceMypageApi::MyBookMarkBookList(const RecordedRequest& request, const Account& account) {
+  std::optional<service::PageRequest> page = service::PageOf(request);
+  if (!page) return service::BadField();
+  std::vector<int> bookKeys;
+  {
+    std::lock_guard lock(mutex_);
+    std::set<int> seen;
+    for (const State::Bookmark& m : state_->users[account.userKey].bookmarks) {
+      if (seen.insert(m.bookKey).second) bookKeys.push_back(m.bookKey);
+    }
+  }
+  std::vector<api::Json> books;
+  for (int key : bookKeys) {
+    api::Json b = BookMainOf(key, account);
+    if (!b.is_null()) books.push_back(std::move(b));
+  }
+  api::Json body = ResultBody();
+  body["booklist"] = service::PagedList(books, *page);
+  return api::JsonReply(body);
+}
+
+Reply ServiceMypageApi::MyWorldMakeList(const RecordedRequest& request, const Account& account) {
+  std::optional<service::PageRequest> page = service::PageOf(request);
+  std::optional<bool> withoutRestricted = WithoutRestricted(request);
+  if (!page || !withoutRestricted) return service::BadField();
+  api::Json body = ResultBody();
+  body["worldlist"] = service::PagedList(
+      Unrestricted(WorldsMadeBy(account.userKey, account.userKey, "myworldmakelist"), *withoutRestricted), *page);
+  return api::JsonReply(body);
+}
+
+Reply ServiceMypageApi::MyWorldMemberList(const RecordedRequest& request, const Account&) {
+  std::optional<service::PageRequest> page = service::PageOf(request);
+  if (!page) return service::BadField();
+  api::Json body = ResultBody();
+  body["worldlist"] = service::PagedList(service::SampleItems("myworldmemberlist", "worldlist"), *page);
+  return api::JsonReply(body);
+}
+
+Reply ServiceMypageApi::MyUserLevel(const RecordedRequest&, const Account& account) {
+  api::Json body = ResultBody();
+  body["userlist"] = {{"exp", account.exp}, {"lv", account.level}};
+  return api::JsonReply(body);
+}
+
+Reply ServiceMypageApi::MyWorldLevel(const RecordedRequest& request, const Account&) {
+  std::optional<service::PageRequest> page = service::PageOf(request);
+  if (!page) return service::BadField();
+  api::Json body = ResultBody();
+  body["worldlist"] = service::PagedList(service::SampleItems("myworldlevel", "worldlist"), *page);
+  return api::JsonReply(body);
+}
+
+Reply ServiceMypageApi::WorldUserLevelList(const RecordedRequest& request, const Account&) {
+  if (api::IntField(request, "lv_type") != kWorldLevelTable) return service::BadField();
+  return api::JsonReply(FixtureStore::Shared().Reply("worlduserlevellist"));
+}
+
+Reply ServiceMypageApi::MyBookPaidStatus(const RecordedRequest& request, const Account& account) {
+  std::optional<int> bookKey = api::IntField(request, "book_key");
+  if (!bookKey || *bookKey <= 0) return service::BadField();
+  if (!IsOwnBook(*bookKey)) return api::ResultReply(service::kNoSuchBook, "내 작품이 아닙니다.");
+  api::Json body = FixtureStore::Shared().Reply("mybookpaidstatus");
+  std::lock_guard lock(mutex_);
+  const std::map<int, api::Json>& paid = state_->users[account.userKey].paid;
+  if (auto it = paid.find(*bookKey); it != paid.end()) body["book"] = it->second;
+  return api::JsonReply(body);
+}
+
+Reply ServiceMypageApi::MyBookPaid(const RecordedRequest& request, const Account& account) {
+  std::optional<int> bookKey = api::IntField(request, "book_key");
+  if (!bookKey || *bookKey <= 0) return service::BadField();
+  if (!IsOwnBook(*bookKey)) return api::ResultReply(service::kNoSuchBook, "내 작품이 아닙니다.");
+  const api::Json initial = FixtureStore::Shared().Reply("mybookpaidstatus").value("book", api::Json::object());
+  std::lock_guard lock(mutex_);
+  auto [it, added] = state_->users[account.userKey].paid.try_emplace(*bookKey, initial);
+  api::Json& status = it->second;
+  const int now = IntOf(status, "book_status");
+  // A rejected book may apply again only once the waiting week is over.
+  if (now != 0 && !(now == kPaidRejected && IntOf(status, "weekchk") == 1)) {
+    return api::ResultReply(service::kAlreadyApplied, "이미 유료 연재를 신청한 작품입니다.");
+  }
+  status["book_status"] = kPaidUnderReview;
+  status["weekchk"] = 0;
+  status["status_reason"] = "";
+  status["status_dt"] = service::NowText();
+  return service::Ok();
+}
+
+Reply ServiceMypageApi::WorldMakeListOfUser(const RecordedRequest& request, const Account& account) {
+  std::optional<int> userKey = api::IntField(request, "user_key");
+  std::optional<service::PageRequest> page = service::PageOf(request);
+  std::optional<bool> withoutRestricted = WithoutRestricted(request);
+  if (!userKey || *userKey <= 0 || !page || !withoutRestricted) return service::BadField();
+  const char* sample = *userKey == account.userKey ? "myworldmakelist" : "worldmakelist_user_key";
+  api::Json body = ResultBody();
+  body["worldlist"] =
+      service::PagedList(Unrestricted(WorldsMadeBy(*userKey, account.userKey, sample), *withoutRestricted), *page);
+  return api::JsonReply(body);
+}
+
+Reply ServiceMypageApi::WorldbuildingNoti(const RecordedRequest& request, const Account&) {
+  std::optional<int> chapterKey = api::IntField(request, "chapter_key");
+  std::optional<int> chapterNo = api::IntField(request, "chapter_no");
+  std::optional<int> noFcm = api::IntField(request, "no_fcm");
+  std::string bookName = api::TextField(request, "book_nm");
+  if (!chapterKey || *chapterKey <= 0 || !chapterNo || *chapterNo < 1 || !noFcm || (*noFcm != 0 && *noFcm != 1) ||
+      bookName.empty() || !api::IsValidUtf8(bookName) ||
+      !service::CommaNumbers(api::TextField(request, "world_list_detail_key"), 1)) {
+    return service::BadField();
+  }
+  return service::Ok();
+}
+
+}  // namespace backend

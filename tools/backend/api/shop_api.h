@@ -1,0 +1,143 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <nlohmann/json_fwd.hpp>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "backend/server/deployment.h"
+#include "backend/server/route_table.h"
+#include "backend/stores/account_store.h"
+#include "backend/stores/item_store.h"
+#include "backend/stores/world_store.h"
+
+namespace backend {
+
+// Search, coin products and payment, the item shop, coin and energy history, rewarded ads, the
+// world lists with world creation and tags, and writer registration with income and payouts.
+// Everything the client shows again is kept in memory: purchases, ad views and payout requests
+// here, the worlds and the bought items in the stores the other route groups read too. Guests read
+// the world lists, the searches and the shop's lists; every other route needs a signed-in user.
+class ShopApi {
+ public:
+  ShopApi(AccountStore& accounts, WorldStore& worlds, ItemStore& items, const Deployment& deployment);
+  void Register(RouteTable& routes);
+
+  // Ads to watch before the ad-removal reward may be taken.
+  static constexpr int kAdsForReward = 3;
+  // The smallest payout a writer may ask for.
+  static constexpr int kMinimumWithdraw = 10000;
+  // `charge_type` of an energy charge in the history.
+  static constexpr int kEnergyChargeType = ItemStore::kEnergyCharge;
+
+ private:
+  using Handler = Reply (ShopApi::*)(const RecordedRequest&, const Account&);
+
+  // One line of the coin-use, energy-use or energy-charge history.
+  using UseEntry = ItemStore::Use;
+  struct ChargeEntry {
+    int key = 0;
+    std::string createDt;
+    int coin = 0;
+    int price = 0;
+    std::string title;
+  };
+  struct Order {
+    int userKey = 0;
+    int coinKey = 0;
+    bool settled = false;
+  };
+  using World = WorldStore::World;
+  struct WithdrawEntry {
+    int price = 0;
+    std::string createDt;
+  };
+  struct Writer {
+    std::string email;
+    int bankKey = 0;
+    std::string accountNo;
+    std::string holder;
+    int personalInfo = 0;
+    std::string birth;
+    int gender = 0;
+    std::vector<WithdrawEntry> withdrawals;  // newest first
+  };
+
+  // Search, coin payment, item shop, history and ads (shop_api.cpp).
+  Reply SearchBookList(const RecordedRequest& request, const Account& account);
+  Reply SearchNickName(const RecordedRequest& request, const Account& account);
+  Reply SearchTag(const RecordedRequest& request, const Account& account);
+  Reply SearchTagV1(const RecordedRequest& request, const Account& account);
+  Reply SearchWorld(const RecordedRequest& request, const Account& account);
+  Reply WorldTagRecommendList(const RecordedRequest& request, const Account& account);
+  Reply CoinList(const RecordedRequest& request, const Account& account);
+  Reply OrderId(const RecordedRequest& request, const Account& account);
+  Reply Purchase(const RecordedRequest& request, const Account& account);
+  Reply PurchaseFail(const RecordedRequest& request, const Account& account);
+  Reply CategoryList(const RecordedRequest& request, const Account& account);
+  Reply ItemMainList(const RecordedRequest& request, const Account& account);
+  Reply ItemSubList(const RecordedRequest& request, const Account& account);
+  Reply ItemBuy(const RecordedRequest& request, const Account& account);
+  Reply CoinChargeHistory(const RecordedRequest& request, const Account& account);
+  Reply CoinUseHistory(const RecordedRequest& request, const Account& account);
+  Reply EnergyUseHistory(const RecordedRequest& request, const Account& account);
+  Reply SendParentMail(const RecordedRequest& request, const Account& account);
+  Reply AdsWatchCount(const RecordedRequest& request, const Account& account);
+  Reply AdsWatch(const RecordedRequest& request, const Account& account);
+
+  // World lists, creation and tags (shop_world_api.cpp).
+  Reply WorldList(const RecordedRequest& request, const Account* account);
+  Reply WorldListRandom(const RecordedRequest& request, const Account* account);
+  Reply UpdatedWorldList(const RecordedRequest& request, const Account& account);
+  Reply WorldAdd(const RecordedRequest& request, const Account& account);
+  Reply WorldAddV1(const RecordedRequest& request, const Account& account);
+  Reply WorldListAdd(const RecordedRequest& request, const Account& account);
+  Reply WorldOpen(const RecordedRequest& request, const Account& account);
+  Reply WorldTitleCheck(const RecordedRequest& request, const Account& account);
+  Reply WorldTagSearch(const RecordedRequest& request, const Account& account);
+  Reply WorldTagList(const RecordedRequest& request, const Account& account);
+  Reply MainWorldTag(const RecordedRequest& request, const Account& account);
+  Reply WorldListUserKey(const RecordedRequest& request, const Account* account);
+
+  // Writer registration, bank account and income (shop_writer_api.cpp).
+  Reply WriterInsert(const RecordedRequest& request, const Account& account);
+  Reply JpWriterInsert(const RecordedRequest& request, const Account& account);
+  Reply BankList(const RecordedRequest& request, const Account& account);
+  Reply WriterWithdraw(const RecordedRequest& request, const Account& account);
+  Reply MonthlyIncome(const RecordedRequest& request, const Account& account);
+  Reply MonthlyIncomeList(const RecordedRequest& request, const Account& account);
+  Reply WithdrawRequestList(const RecordedRequest& request, const Account& account);
+  Reply WithdrawRequest(const RecordedRequest& request, const Account& account);
+  Reply BankAccountEdit(const RecordedRequest& request, const Account& account);
+  Reply WriterEmailEdit(const RecordedRequest& request, const Account& account);
+
+  void SeedWorlds();
+  // A world as its full record.
+  static nlohmann::ordered_json WorldHomeJson(const World& world);
+  Reply AddWorld(const RecordedRequest& request, const Account& account, bool withTags);
+  // Which worlds a list shows: open ones, the viewer's own, and blocked ones only on request.
+  bool Listed(const World& world, int viewerKey, int originalType, int blockStatus) const;
+  // The writer's income entries of a month (0 this month, 1 the previous one), newest first.
+  static std::vector<std::tuple<std::string, std::string, std::string, int>> IncomeOf(int userKey, int month);
+  int WithdrawableLocked(int userKey, const Writer& writer) const;
+
+  AccountStore& accounts_;
+  WorldStore& worlds_;
+  ItemStore& items_;
+  const Deployment& deployment_;
+
+  mutable std::mutex mutex_;
+  std::map<std::string, Order> orders_;
+  int nextOrder_ = 1;
+  int nextChargeKey_ = 7001;
+  std::map<int, std::vector<ChargeEntry>> charges_;   // newest first
+  std::map<std::tuple<int, int, int>, int> adViews_;  // (user, item, world) -> ads watched
+  std::map<int, Writer> writers_;
+  std::mt19937 random_{20260101};
+};
+
+}  // namespace backend

@@ -1,0 +1,51 @@
+#include "backend/api/upload_api.h"
+
+#include "backend/api/api_support.h"
+#include "backend/api/result_codes.h"
+
+namespace backend {
+namespace {
+
+// Profile, book cover, world media, widget background, image widget.
+constexpr int kFirstUploadType = 0;
+constexpr int kLastUploadType = 4;
+
+}  // namespace
+
+UploadApi::UploadApi(AccountStore& accounts) : accounts_(accounts) {}
+
+void UploadApi::Register(RouteTable& routes) {
+  routes.Add("POST", "/api/imgstore",
+             api::SignedIn(accounts_, [this](const RecordedRequest& request, const Account&, const std::string&) {
+               return Store(request);
+             }));
+  routes.AddPrefix("GET", "/img/", [this](const RecordedRequest& request) { return Serve(request); });
+}
+
+Reply UploadApi::Store(const RecordedRequest& request) {
+  std::optional<int> type = api::IntField(request, "type");
+  if (!type || *type < kFirstUploadType || *type > kLastUploadType) {
+    return api::ResultReply(result::kBadField, "업로드 종류가 올바르지 않습니다.");
+  }
+  // The file part is named "image"; a client that sends it without a file name still counts.
+  std::string bytes;
+  if (const FilePart* part = request.File("image")) {
+    bytes = part->bytes;
+  } else if (std::optional<std::string> field = request.Field("image")) {
+    bytes = *field;
+  }
+  if (bytes.empty()) return api::ResultReply(result::kBadField, "업로드할 파일이 없습니다.");
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["img_url"] = files_.Store(*type, std::move(bytes));
+  return api::JsonReply(body);
+}
+
+Reply UploadApi::Serve(const RecordedRequest& request) const {
+  std::string relative = request.path.substr(std::string_view("/img/").size());
+  std::optional<UploadStore::StoredFile> file = files_.Find(relative);
+  if (!file) return api::ResultReply(result::kNotFound, "파일을 찾을 수 없습니다.", 404);
+  return {200, file->bytes, file->contentType};
+}
+
+}  // namespace backend

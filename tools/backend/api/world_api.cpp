@@ -1,0 +1,570 @@
+#include "backend/api/world_api.h"
+
+#include <algorithm>
+
+#include "backend/api/world_support.h"
+
+namespace backend {
+
+using world::BadField;
+using world::IntFields;
+using world::IntOf;
+using world::kCategoryFactor;
+using world::kCharacterCatalog;
+using world::kPageFactor;
+using world::kRoleOwner;
+using world::Paged;
+using world::Sample;
+
+namespace {
+
+constexpr int kSampleWorlds[] = {1001, 1002, 1003};
+constexpr int kOriginalWorld = 1;
+constexpr int kRoleCreator = 3;
+constexpr int kOwnerStays = 3;  // "worldmanagement/withdrawal": the owner cannot leave
+// What accepting a postbox message gives, by its item_key.
+constexpr int kMailCoinItem = 1;
+constexpr int kMailCoins = 30;
+constexpr int kMailEnergyItem = 2;
+constexpr int kMailEnergy = 5;
+
+}  // namespace
+
+WorldApi::WorldApi(AccountStore& accounts, WorldStore& worlds, CommentStore& pins, const Deployment& deployment)
+    : accounts_(accounts), worldStore_(worlds), pins_(pins), deployment_(deployment) {
+  // The sample worlds exist from the start, so that their writers' pages show on profiles.
+  std::lock_guard lock(mutex_);
+  for (int key : kSampleWorlds) WorldLocked(key);
+}
+
+void WorldApi::Register(RouteTable& routes) {
+  auto add = [&](const char* path, RouteTable::Handler handler) {
+    routes.Add("POST", std::string("/api/") + path, std::move(handler));
+  };
+  add("authworldpagehome_V1", SignedIn(&WorldApi::ViewHome));
+  add("worldpagehome_V1", Open(&WorldApi::ViewHome));
+  add("worldpagehome/itemlist", Open(&WorldApi::CategoryList));
+  add("worldpagehome/role", SignedIn(&WorldApi::Role));
+  add("worldpagehome/worldmembercheck", SignedIn(&WorldApi::JoinState));
+  add("worldpagehome/members", Open(&WorldApi::Members));
+  add("worldpagehome/signup", SignedIn(&WorldApi::Signup));
+  add("worldmanagement/withdrawal", SignedIn(&WorldApi::Withdraw));
+  add("worldpagehome/booklist", Open(&WorldApi::BookList));
+  add("worldpagehome/worldlikeclick ", SignedIn(&WorldApi::Like));
+  add("worldpagehome/myweekranks", SignedIn(&WorldApi::MyWeekRank));
+  add("worldpagehome/weekranks", SignedIn(&WorldApi::WeekRanks));
+  add("worldpagehome/weekranksnauth", Open(&WorldApi::WeekRanks));
+  add("postbox/mylist", SignedIn(&WorldApi::Mailbox));
+  add("postbox/confirm", SignedIn(&WorldApi::MailboxConfirm));
+
+  add("worldpagehome/itemlistdetail_V2", SignedIn(&WorldApi::PageList));
+  add("worldpagehome/itemlistdetail_nauth", Open(&WorldApi::PageList));
+  add("worldpagehome/itemdetailadd", SignedIn(&WorldApi::PageAdd));
+  add("worldpagehome/itemdetaildel ", SignedIn(&WorldApi::PageDelete));
+  add("worldpagehome/itemlistdetailtop1", Open(&WorldApi::PageTop1));
+  add("worldpagehome/itemlistdetailtop10", Open(&WorldApi::PageTop10));
+  add("worldpagehome/charactercheck", SignedIn(&WorldApi::CharacterCheck));
+  add("worldpagehome/worldbuildingcheck", SignedIn(&WorldApi::BuildingCheck));
+  add("worldpagehome/characteradd", SignedIn(&WorldApi::CharacterAdd));
+  add("worldpagehome/characterupdate", SignedIn(&WorldApi::CharacterUpdate));
+  add("worldpagehome/characterdel", SignedIn(&WorldApi::CharacterDelete));
+  add("worldpagehome/charactercomponent/list", SignedIn(&WorldApi::ComponentList));
+  add("worldpagehome/charactercomponent/multilist", SignedIn(&WorldApi::ComponentMultiList));
+  add("worldpagehome/charactercomponent/add", SignedIn(&WorldApi::ComponentAdd));
+  add("worldpagehome/charactercomponent/remove", SignedIn(&WorldApi::ComponentRemove));
+  add("worldpagehome/likeclick", SignedIn(&WorldApi::PageLike));
+  add("worldpagehome/worldlistdetailauthget", SignedIn(&WorldApi::PageGet));
+  add("worldpagehome/worldlistdetailget", Open(&WorldApi::PageGet));
+  add("worldpagehome/itemdetailsortupdate", SignedIn(&WorldApi::SortUpdate));
+  add("worldpagehome/itemdetailupdate", SignedIn(&WorldApi::PageUpdate));
+  add("worldpagehome/itemlistdetail_user_key", Open(&WorldApi::PagesOfUser));
+
+  add("worldpagehome/authcommentlist", SignedIn(&WorldApi::TalkList));
+  add("worldpagehome/commentlist", Open(&WorldApi::TalkList));
+  add("worldpagehome/commentadd", SignedIn(&WorldApi::TalkAdd));
+  add("worldcomment/likeclick", SignedIn(&WorldApi::TalkLike));
+  add("worldcomment/destroy", SignedIn(&WorldApi::TalkDelete));
+  add("world/comment2/list", SignedIn(&WorldApi::TalkReplies));
+  add("world/comment2/listnauth", Open(&WorldApi::TalkReplies));
+  add("world/comment2/store", SignedIn(&WorldApi::TalkReplyAdd));
+  add("world/comment2/likeclick", SignedIn(&WorldApi::TalkReplyLike));
+  add("world/comment2/delete", SignedIn(&WorldApi::TalkReplyDelete));
+  add("worldpagehome/comment/index", SignedIn(&WorldApi::PageComments));
+  add("worldpagehome/comment/indexnauth", Open(&WorldApi::PageComments));
+  add("worldpagehome/comment/store", SignedIn(&WorldApi::PageCommentAdd));
+  add("worldpagehome/comment/likeclick", SignedIn(&WorldApi::PageCommentLike));
+  add("worldpagehome/comment/destroy", SignedIn(&WorldApi::PageCommentDelete));
+  add("worlddetail/comment2/list", SignedIn(&WorldApi::PageReplies));
+  add("worlddetail/comment2/listnauth", Open(&WorldApi::PageReplies));
+  add("worlddetail/comment2/store", SignedIn(&WorldApi::PageReplyAdd));
+  add("worlddetail/comment2/likeclick", SignedIn(&WorldApi::PageReplyLike));
+  add("worlddetail/comment2/delete", SignedIn(&WorldApi::PageReplyDelete));
+}
+
+RouteTable::Handler WorldApi::Open(Handler handler) {
+  return [this, handler](const RecordedRequest& request) { return (this->*handler)(request, Viewer(request)); };
+}
+
+RouteTable::Handler WorldApi::SignedIn(Handler handler) {
+  return api::SignedIn(accounts_, [this, handler](const RecordedRequest& request, const Account& account,
+                                                  const std::string&) { return (this->*handler)(request, account); });
+}
+
+std::optional<Account> WorldApi::Viewer(const RecordedRequest& request) const {
+  std::optional<std::string> token = api::BearerToken(request);
+  if (!token) return std::nullopt;
+  return accounts_.AccountForToken(*token);
+}
+
+// ---- state ------------------------------------------------------------------------------------
+
+WorldApi::World* WorldApi::WorldLocked(int worldKey) {
+  if (worldKey <= 0 || worldKey > kMaxWorldKey) return nullptr;
+  if (worldStore_.Locked([&](WorldStore::State& s) { return s.Removed(worldKey); })) return nullptr;
+  if (auto it = worlds_.find(worldKey); it != worlds_.end()) {
+    SharedLocked(it->second);
+    return &it->second;
+  }
+
+  World w;
+  w.worldKey = worldKey;
+  Json home = Sample("worldpagehome_V1");
+  const Json& homes = home["worldlist"];
+  w.home = homes[static_cast<size_t>(worldKey) % homes.size()];
+  w.home["world_key"] = worldKey;
+  w.tags = home["worldtag"];
+  w.baseLikes = IntOf(w.home, "world_like_cnt");
+  const Json categories = Sample("worldpagehome/itemlist")["worldlist"];
+  for (Json c : categories) {
+    c["world_list_key"] = worldKey * kCategoryFactor + IntOf(c, "world_list_key");
+    w.categories.push_back(std::move(c));
+  }
+  Json members = Sample("worldpagehome/members");
+  w.owner = members["worldowner"];
+  w.owner["world_user_key"] = worldKey * kPageFactor;
+  w.owner["user_key"] = w.home["user_key"];
+  w.owner["nick_nm"] = w.home["nick_nm"];
+  w.owner["profile_url"] = "profile/" + std::to_string(IntOf(w.home, "user_key")) + ".png";
+  int n = 1;
+  for (Json m : members["worlduser"]["data"]) {
+    m["world_user_key"] = worldKey * kPageFactor + n++;
+    w.members.push_back(std::move(m));
+  }
+
+  const Json components = Sample("worldpagehome/charactercomponent/list")["components"];
+  const Json comments = Sample("worldpagehome/comment/index")["comment"]["data"];
+  const Json pageReplies = Sample("worlddetail/comment2/list")["world_comment2"]["data"];
+  bool firstPage = true;
+  const Json samplePages = Sample("worldpagehome/itemlistdetail_V2")["world_detail"]["data"];
+  for (Json p : samplePages) {
+    const int listKey = worldKey * kCategoryFactor + IntOf(p, "world_list_key");
+    const int detailKey = listKey * kPageFactor + IntOf(p, "world_list_detail_key");
+    p["world_list_key"] = listKey;
+    p["world_list_detail_key"] = detailKey;
+    p["original_type"] = w.home["original_type"];
+    p["world_lv"] = w.home["lv"];
+    Page page;
+    page.record = std::move(p);
+    if (IntOf(page.record, "catalog_key") == kCharacterCatalog) {
+      for (Json c : components) {
+        c["wc_component_key"] = nextComponentKey_++;
+        page.components.push_back(std::move(c));
+      }
+    }
+    if (firstPage) {
+      for (const Json& sample : comments) {
+        const int key = NextKeyLocked();
+        Comment c{sample, 0, detailKey, false, {}, {}};
+        c.record["wdetailcomment_key"] = key;
+        if (page.comments.empty()) {
+          for (const Json& replySample : pageReplies) {
+            const int replyKey = NextKeyLocked();
+            Comment r{replySample, 0, key, true, {}, {}};
+            r.record["wdetailcomment_key"] = key;
+            r.record["comment2_key"] = replyKey;
+            c.replies.push_back(replyKey);
+            pageTalk_.emplace(replyKey, std::move(r));
+          }
+        }
+        page.comments.push_back(key);
+        pageTalk_.emplace(key, std::move(c));
+      }
+      firstPage = false;
+    }
+    pages_.emplace(detailKey, std::move(page));
+  }
+
+  const Json replies = Sample("world/comment2/list")["world_comment2"]["data"];
+  const Json posts = Sample("worldpagehome/commentlist")["world_comment"]["data"];
+  for (const Json& sample : posts) {
+    const int key = NextKeyLocked();
+    Comment post{sample, 0, worldKey, false, {}, {}};
+    post.record["comment_key"] = key;
+    if (w.posts.empty()) {
+      for (const Json& replySample : replies) {
+        const int replyKey = NextKeyLocked();
+        Comment r{replySample, 0, key, true, {}, {}};
+        r.record["comment_key"] = key;
+        r.record["comment2_key"] = replyKey;
+        post.replies.push_back(replyKey);
+        talk_.emplace(replyKey, std::move(r));
+      }
+    }
+    w.posts.push_back(key);
+    talk_.emplace(key, std::move(post));
+  }
+  World& made = worlds_.emplace(worldKey, std::move(w)).first->second;
+  SharedLocked(made);
+  return &made;
+}
+
+void WorldApi::SharedLocked(World& world) {
+  worldStore_.Locked([&](WorldStore::State& s) {
+    // A world made, renamed or handed over by other routes reads as they left it.
+    if (const WorldStore::World* stored = s.Find(world.worldKey)) {
+      world.home["title"] = stored->title;
+      world.home["content"] = stored->content;
+      world.home["img_url"] = stored->imgUrl;
+      world.home["user_key"] = stored->ownerKey;
+      world.home["nick_nm"] = stored->ownerNick;
+      world.home["user_lv"] = stored->ownerLv;
+      world.home["original_type"] = stored->originalType;
+      world.home["personal_type"] = stored->personalType;
+      world.home["limitcnt"] = stored->limitCnt;
+      world.owner["user_key"] = stored->ownerKey;
+      world.owner["nick_nm"] = stored->ownerNick;
+    }
+    for (const WorldStore::Application& a : s.applications) {
+      if (a.worldKey != world.worldKey) continue;
+      if (a.allowYn != 1) {
+        world.applications[a.userKey] = a.allowYn;
+        continue;
+      }
+      world.applications.erase(a.userKey);
+      if (MemberLocked(world, a.userKey)) continue;
+      Json member;
+      member["world_user_key"] = a.worldUserKey;
+      member["user_key"] = a.userKey;
+      member["nick_nm"] = a.nickname;
+      member["profile_url"] = a.profileUrl;
+      member["role"] = kRoleCreator;
+      member["userlv"] = a.level;
+      member["world_user_exp"] = 0;
+      member["user_block_type"] = 0;
+      world.members.push_back(std::move(member));
+    }
+  });
+}
+
+WorldApi::Page* WorldApi::PageLocked(int detailKey) {
+  if (auto it = pages_.find(detailKey); it != pages_.end()) return &it->second;
+  // A sample page's key names its world, which may not have been asked for yet.
+  if (detailKey > 0 && detailKey < kFirstWrittenPage) {
+    const int worldKey = detailKey / (kPageFactor * kCategoryFactor);
+    if (!worlds_.count(worldKey) && WorldLocked(worldKey)) {
+      if (auto it = pages_.find(detailKey); it != pages_.end()) return &it->second;
+    }
+  }
+  return nullptr;
+}
+
+int WorldApi::RoleLocked(const World& world, const std::optional<Account>& viewer) const {
+  if (!viewer) return 0;
+  if (IntOf(world.owner, "user_key") == viewer->userKey) return kRoleOwner;
+  for (const Json& m : world.members)
+    if (IntOf(m, "user_key") == viewer->userKey) return IntOf(m, "role");
+  return 0;
+}
+
+api::Json* WorldApi::MemberLocked(World& world, int userKey) {
+  for (Json& m : world.members)
+    if (IntOf(m, "user_key") == userKey) return &m;
+  return nullptr;
+}
+
+// ---- home, membership, ranks, books -----------------------------------------------------------
+
+Reply WorldApi::ViewHome(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  World* w = WorldLocked((*f)[0]);
+  if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
+  Json home = w->home;
+  home["usercnt"] = static_cast<int>(w->members.size()) + 1;
+  home["world_like_cnt"] = w->baseLikes + static_cast<int>(w->likes.size());
+  home["world_like_status"] = viewer && w->likes.count(viewer->userKey) ? 1 : 0;
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["worldlist"] = Json::array({home});
+  body["worldtag"] = w->tags;
+  return api::JsonReply(body);
+}
+
+Reply WorldApi::CategoryList(const RecordedRequest& request, const std::optional<Account>&) {
+  auto f = IntFields(request, "world_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  World* w = WorldLocked((*f)[0]);
+  if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
+  std::vector<Json> categories = w->categories;
+  std::stable_sort(categories.begin(), categories.end(),
+                   [](const Json& a, const Json& b) { return IntOf(a, "sort") < IntOf(b, "sort"); });
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["worldlist"] = Json::array();
+  int num = 1;
+  for (Json& c : categories) {
+    c["num"] = num++;
+    body["worldlist"].push_back(std::move(c));
+  }
+  return api::JsonReply(body);
+}
+
+Reply WorldApi::Role(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  World* w = WorldLocked((*f)[0]);
+  if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["role"] = RoleLocked(*w, viewer);
+  return api::JsonReply(body);
+}
+
+Reply WorldApi::JoinState(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  World* w = WorldLocked((*f)[0]);
+  if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
+  Json body;
+  body["allow_yn"] = 0;
+  if (RoleLocked(*w, viewer) != 0) {
+    body["result"] = api::Result(kAlreadyMember, "이미 가입한 월드입니다.");
+  } else if (auto it = w->applications.find(viewer->userKey); it != w->applications.end()) {
+    body["result"] = api::Result(result::kOk);
+    body["allow_yn"] = it->second;
+  } else if (static_cast<int>(w->members.size()) + 1 >= IntOf(w->home, "limitcnt")) {
+    body["result"] = api::Result(kMembersFull, "가입 인원이 가득 찼습니다.");
+  } else {
+    body["result"] = api::Result(kNoApplication, "가입 신청 내역이 없습니다.");
+  }
+  return api::JsonReply(body);
+}
+
+Reply WorldApi::Members(const RecordedRequest& request, const std::optional<Account>&) {
+  auto f = IntFields(request, "world_key", "page", "paginate");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  World* w = WorldLocked((*f)[0]);
+  if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["worldowner"] = w->owner;
+  body["worlduser"] = Paged(w->members, (*f)[1], (*f)[2]);
+  return api::JsonReply(body);
+}
+
+Reply WorldApi::Signup(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_key");
+  std::string intro = api::TextField(request, "intro");
+  if (!f || !api::IsValidUtf8(intro)) return BadField();
+  std::lock_guard lock(mutex_);
+  World* w = WorldLocked((*f)[0]);
+  if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
+  if (RoleLocked(*w, viewer) != 0) return api::ResultReply(kNoApplication, "이미 가입한 월드입니다.");
+  if (auto it = w->applications.find(viewer->userKey); it != w->applications.end() && it->second == 0) {
+    return api::ResultReply(kNoApplication, "이미 가입 신청한 월드입니다.");
+  }
+  if (static_cast<int>(w->members.size()) + 1 >= IntOf(w->home, "limitcnt")) {
+    return api::ResultReply(kMembersFull, "가입 인원이 가득 찼습니다.");
+  }
+  if (IntOf(w->home, "original_type") != kOriginalWorld) {
+    w->applications[viewer->userKey] = 0;
+    // The owner decides through the management routes.
+    worldStore_.Locked([&](WorldStore::State& s) {
+      s.Apply({0, w->worldKey, viewer->userKey, viewer->nickname, viewer->profileUrl, viewer->level, intro,
+               world::Now(), 0});
+    });
+    return api::ResultReply(result::kOk, "가입 신청이 완료되었습니다.");
+  }
+  Json member;
+  member["world_user_key"] = NextKeyLocked();
+  member["user_key"] = viewer->userKey;
+  member["nick_nm"] = viewer->nickname;
+  member["profile_url"] = viewer->profileUrl;
+  member["role"] = kRoleCreator;
+  member["userlv"] = viewer->level;
+  member["world_user_exp"] = 0;
+  member["user_block_type"] = 0;
+  w->members.push_back(std::move(member));
+  return api::ResultReply(result::kOk, "가입이 완료되었습니다.");
+}
+
+Reply WorldApi::Withdraw(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  World* w = WorldLocked((*f)[0]);
+  if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
+  const int role = RoleLocked(*w, viewer);
+  if (role == kRoleOwner) return api::ResultReply(kOwnerStays, "월드 주인은 탈퇴할 수 없습니다.");
+  w->applications.erase(viewer->userKey);
+  worldStore_.Locked([&](WorldStore::State& s) { s.Leave(w->worldKey, viewer->userKey); });
+  if (role == 0) return api::ResultReply(kNotFound, "가입하지 않은 월드입니다.");
+  std::erase_if(w->members, [&](const Json& m) { return IntOf(m, "user_key") == viewer->userKey; });
+  return api::ResultReply(result::kOk, "월드에서 탈퇴했습니다.");
+}
+
+Reply WorldApi::BookList(const RecordedRequest& request, const std::optional<Account>&) {
+  auto f = IntFields(request, "world_key", "page", "paginate");
+  if (!f) return BadField();
+  {
+    std::lock_guard lock(mutex_);
+    if (!WorldLocked((*f)[0])) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
+  }
+  Json sample = Sample("worldpagehome/booklist");
+  std::vector<Json> books(sample["booklist"]["data"].begin(), sample["booklist"]["data"].end());
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["booklist"] = Paged(books, (*f)[1], (*f)[2]);
+  return api::JsonReply(body);
+}
+
+Reply WorldApi::Like(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  World* w = WorldLocked((*f)[0]);
+  if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
+  const bool liked = !w->likes.erase(viewer->userKey);
+  if (liked) w->likes.insert(viewer->userKey);
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["status"] = liked ? 1 : 0;
+  body["like_cnt"] = w->baseLikes + static_cast<int>(w->likes.size());
+  return api::JsonReply(body);
+}
+
+namespace {
+
+// The weekly ranking: the owner and the members by experience, most first.
+std::vector<api::Json> Ranking(const api::Json& owner, const std::vector<api::Json>& members) {
+  std::vector<api::Json> lines;
+  auto line = [](const api::Json& m) {
+    api::Json l;
+    for (const char* key :
+         {"user_key", "nick_nm", "user_block_type", "profile_url", "role", "world_user_exp", "userlv"})
+      l[key] = m.contains(key) ? m[key] : api::Json();
+    return l;
+  };
+  lines.push_back(line(owner));
+  for (const api::Json& m : members) lines.push_back(line(m));
+  std::stable_sort(lines.begin(), lines.end(), [](const api::Json& a, const api::Json& b) {
+    return IntOf(a, "world_user_exp") > IntOf(b, "world_user_exp");
+  });
+  return lines;
+}
+
+}  // namespace
+
+Reply WorldApi::MyWeekRank(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  World* w = WorldLocked((*f)[0]);
+  if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
+  std::vector<Json> lines = Ranking(w->owner, w->members);
+  Json body;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (IntOf(lines[i], "user_key") != viewer->userKey) continue;
+    body["result"] = api::Result(result::kOk);
+    body["myworldweekranks"] = lines[i];
+    body["rank"] = static_cast<int>(i) + 1;
+    return api::JsonReply(body);
+  }
+  body["result"] = api::Result(kNoWeeklyRank, "이번 주 순위가 없습니다.");
+  body["myworldweekranks"] = {{"user_key", viewer->userKey},
+                              {"nick_nm", viewer->nickname},
+                              {"user_block_type", 0},
+                              {"profile_url", viewer->profileUrl},
+                              {"role", 0},
+                              {"world_user_exp", 0},
+                              {"userlv", viewer->level}};
+  body["rank"] = 0;
+  return api::JsonReply(body);
+}
+
+Reply WorldApi::WeekRanks(const RecordedRequest& request, const std::optional<Account>&) {
+  auto f = IntFields(request, "world_key", "page", "paginate");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  World* w = WorldLocked((*f)[0]);
+  if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["worldweekrank"] = Paged(Ranking(w->owner, w->members), (*f)[1], (*f)[2]);
+  return api::JsonReply(body);
+}
+
+// ---- postbox ----------------------------------------------------------------------------------
+
+std::vector<api::Json>& WorldApi::PostboxLocked(int userKey) {
+  auto [it, added] = postboxes_.try_emplace(userKey);
+  if (added) {
+    int n = 1;
+    const Json mail = Sample("postbox/mylist")["postbox"]["data"];
+    for (Json m : mail) {
+      m["postbox_key"] = userKey * 10 + n++;
+      m["user_key"] = userKey;
+      it->second.push_back(std::move(m));
+    }
+    std::stable_sort(it->second.begin(), it->second.end(), [](const Json& a, const Json& b) {
+      return a.value("create_dt", std::string()) > b.value("create_dt", std::string());
+    });
+  }
+  return it->second;
+}
+
+Reply WorldApi::Mailbox(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "page", "paginate");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["postbox"] = Paged(PostboxLocked(viewer->userKey), (*f)[0], (*f)[1]);
+  return api::JsonReply(body);
+}
+
+Reply WorldApi::MailboxConfirm(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "postbox_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  std::vector<Json>& box = PostboxLocked(viewer->userKey);
+  auto it = std::find_if(box.begin(), box.end(), [&](const Json& m) { return IntOf(m, "postbox_key") == (*f)[0]; });
+  if (it == box.end()) return api::ResultReply(kNotFound, "우편을 찾을 수 없습니다.");
+  if (IntOf(*it, "agree_gb") == 1) return api::ResultReply(kMailAccepted, "이미 받은 우편입니다.");
+  if (it->value("end_dt", std::string()) < world::Now()) {
+    return api::ResultReply(kMailExpired, "보관 기간이 지난 우편입니다.");
+  }
+  (*it)["agree_gb"] = 1;
+  (*it)["agree_dt"] = world::Now();
+  int coins = 0, energy = 0;
+  const int item = IntOf(*it, "item_key");
+  if (IntOf(*it, "send_type") == 0 && (item == kMailCoinItem || item == kMailEnergyItem)) {
+    accounts_.Update(viewer->userKey, [&](Account& a) {
+      if (item == kMailCoinItem) coins = a.coins += kMailCoins;
+      if (item == kMailEnergyItem) energy = a.energy += kMailEnergy;
+    });
+  }
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["coin"] = coins;
+  body["energy"] = energy;
+  body["postbox"] = *it;
+  return api::JsonReply(body);
+}
+
+}  // namespace backend

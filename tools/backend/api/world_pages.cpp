@@ -1,0 +1,573 @@
+// The pages of a world's categories and their component sheets.
+#include <algorithm>
+
+#include "backend/api/world_api.h"
+#include "backend/api/world_support.h"
+
+namespace backend {
+
+using world::BadField;
+using world::IntFields;
+using world::IntOf;
+using world::kCategoryFactor;
+using world::kRoleOwner;
+using world::Paged;
+using world::Sample;
+using world::TextOf;
+
+namespace {
+
+constexpr int kSortByLikes = 2;
+constexpr int kSortRecent = 3;
+constexpr int kPageWriteExp = 10;
+constexpr int kLikeExp = 1;
+
+const api::Json* CategoryOf(const std::vector<api::Json>& categories, int listKey) {
+  for (const api::Json& c : categories)
+    if (IntOf(c, "world_list_key") == listKey) return &c;
+  return nullptr;
+}
+
+void SortPages(std::vector<api::Json>& pages, int sortType) {
+  std::stable_sort(pages.begin(), pages.end(), [sortType](const api::Json& a, const api::Json& b) {
+    if (sortType == kSortByLikes) return IntOf(a, "like_cnt") > IntOf(b, "like_cnt");
+    if (sortType == kSortRecent) return TextOf(a, "create_dt") > TextOf(b, "create_dt");
+    return TextOf(a, "create_dt") < TextOf(b, "create_dt");
+  });
+}
+
+// The editors' base record of a page.
+api::Json ListDetail(const api::Json& page) {
+  api::Json d;
+  for (const char* key : {"world_list_key", "catalog_key", "title", "content", "intro", "position_info", "img_url",
+                          "world_list_detail_key"}) {
+    d[key] = page.contains(key) ? page[key] : api::Json();
+  }
+  return d;
+}
+
+// A component as the backend keeps it, from what an editor sent; nothing when it is not an object.
+std::optional<api::Json> ComponentFrom(const api::Json& sent) {
+  if (!sent.is_object()) return std::nullopt;
+  api::Json c;
+  c["wc_component_key"] = IntOf(sent, "wc_component_key");
+  c["type"] = IntOf(sent, "type");
+  c["component_type"] = IntOf(sent, "component_type");
+  c["title"] = TextOf(sent, "title");
+  auto content = sent.find("content");
+  c["content"] = content == sent.end()  ? std::string()
+                 : content->is_string() ? content->get<std::string>()
+                                        : content->dump();
+  return c;
+}
+
+// JSON text of an editor: an array, or nothing when it is not one. Empty text is an empty array.
+std::optional<api::Json> ArrayText(const std::string& text) {
+  if (text.empty()) return api::Json::array();
+  api::Json j = api::Json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_array()) return std::nullopt;
+  return j;
+}
+
+}  // namespace
+
+api::Json WorldApi::PageRecordLocked(Page& page, const std::optional<Account>& viewer) {
+  Json r = page.record;
+  r["like_status"] = viewer && page.likes.count(viewer->userKey) ? 1 : 0;
+  r["comment_cnt"] = static_cast<int>(page.comments.size());
+  return r;
+}
+
+Reply WorldApi::PageList(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "sort_type", "world_list_key", "page", "paginate");
+  if (!f) return BadField();
+  const auto [sortType, listKey, pageNo, paginate] = std::tuple((*f)[0], (*f)[1], (*f)[2], (*f)[3]);
+  std::lock_guard lock(mutex_);
+  World* w = WorldLocked(listKey / kCategoryFactor);
+  const Json* category = w ? CategoryOf(w->categories, listKey) : nullptr;
+  if (!category) return api::ResultReply(kNotFound, "존재하지 않는 카테고리입니다.");
+  std::vector<Json> pages;
+  for (auto& [key, page] : pages_) {
+    if (IntOf(page.record, "world_list_key") != listKey) continue;
+    Json r = PageRecordLocked(page, viewer);
+    r["listTitle"] = (*category)["title"];
+    pages.push_back(std::move(r));
+  }
+  SortPages(pages, sortType);
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["world_detail"] = Paged(pages, pageNo, paginate);
+  body["autotype"] = IntOf(w->home, "autotype");
+  return api::JsonReply(body);
+}
+
+Reply WorldApi::PageAdd(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_list_key");
+  std::string title = api::TextField(request, "list_title");
+  std::string content = api::TextField(request, "content");
+  std::string intro = api::TextField(request, "intro");
+  std::string image = api::TextField(request, "img_url");
+  if (!f || title.empty() || !api::IsValidUtf8(title) || !api::IsValidUtf8(content) || !api::IsValidUtf8(intro) ||
+      !api::IsValidUtf8(image)) {
+    return BadField();
+  }
+  const int listKey = (*f)[0];
+  int worldKey = 0;
+  {
+    std::lock_guard lock(mutex_);
+    World* w = WorldLocked(listKey / kCategoryFactor);
+    const Json* category = w ? CategoryOf(w->categories, listKey) : nullptr;
+    if (!category) return api::ResultReply(kNotFound, "존재하지 않는 카테고리입니다.");
+    for (auto& [key, page] : pages_) {
+      if (IntOf(page.record, "world_list_key") == listKey && TextOf(page.record, "title") == title) {
+        return api::ResultReply(kTitleTaken, "같은 제목의 페이지가 있습니다.");
+      }
+    }
+    Page page;
+    page.record = {{"world_list_key", listKey},
+                   {"world_list_detail_key", nextDetailKey_++},
+                   {"user_key", viewer->userKey},
+                   {"nick_nm", viewer->nickname},
+                   {"lv", viewer->level},
+                   {"listTitle", (*category)["title"]},
+                   {"title", title},
+                   {"content", content},
+                   {"position_info", ""},
+                   {"intro", intro},
+                   {"nbti", ""},
+                   {"img_url", image},
+                   {"like_cnt", 0},
+                   {"comment_cnt", 0},
+                   {"block_type", 0},
+                   {"world_block_type", 0},
+                   {"user_block_type", 0},
+                   {"like_status", 0},
+                   {"catalog_key", (*category)["catalog_key"]},
+                   {"create_dt", world::Now()},
+                   {"original_type", w->home["original_type"]},
+                   {"world_lv", w->home["lv"]},
+                   {"isReported", false},
+                   {"editMode", false},
+                   {"body_type", ""}};
+    pages_.emplace(IntOf(page.record, "world_list_detail_key"), std::move(page));
+    worldKey = w->worldKey;
+  }
+  return api::JsonReply(world::ExpReply(accounts_, *viewer, worldKey, kPageWriteExp));
+}
+
+Reply WorldApi::PageDelete(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_list_detail_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  Page* page = PageLocked((*f)[0]);
+  if (!page) return api::ResultReply(kPageMissing, "존재하지 않는 페이지입니다.");
+  World* w = WorldLocked(IntOf(page->record, "world_list_key") / kCategoryFactor);
+  if (IntOf(page->record, "user_key") != viewer->userKey && (!w || RoleLocked(*w, viewer) != kRoleOwner)) {
+    return api::ResultReply(kPageNotYours, "직접 쓴 페이지만 삭제할 수 있습니다.");
+  }
+  for (int key : page->comments) {
+    if (auto c = pageTalk_.find(key); c != pageTalk_.end()) {
+      for (int reply : c->second.replies) pageTalk_.erase(reply);
+      pageTalk_.erase(c);
+    }
+  }
+  pages_.erase((*f)[0]);
+  return api::ResultReply(result::kOk, "삭제되었습니다.");
+}
+
+Reply WorldApi::PageTop1(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_list_detail_key", "user_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  Page* page = PageLocked((*f)[0]);
+  if (!page) return api::ResultReply(kNotFound, "페이지가 없습니다.");
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["world_detail"] = PageRecordLocked(*page, viewer);
+  return api::JsonReply(body);
+}
+
+Reply WorldApi::PageTop10(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_list_key", "paginate", "page", "sort_type");
+  if (!f) return BadField();
+  const int listKey = (*f)[0];
+  std::lock_guard lock(mutex_);
+  World* w = WorldLocked(listKey / kCategoryFactor);
+  const Json* category = w ? CategoryOf(w->categories, listKey) : nullptr;
+  if (!category) return api::ResultReply(kNotFound, "존재하지 않는 카테고리입니다.");
+  std::vector<Json> pages;
+  for (auto& [key, page] : pages_)
+    if (IntOf(page.record, "world_list_key") == listKey) pages.push_back(PageRecordLocked(page, viewer));
+  SortPages(pages, (*f)[3]);
+  std::vector<Json> simple;
+  for (const Json& p : pages) {
+    simple.push_back({{"world_list_key", p["world_list_key"]},
+                      {"world_list_detail_key", p["world_list_detail_key"]},
+                      {"title", p["title"]},
+                      {"img_url", p["img_url"]},
+                      {"listTitle", (*category)["title"]},
+                      {"catalog_key", p["catalog_key"]}});
+  }
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["world_detail"] = Paged(simple, (*f)[2], (*f)[1]);
+  return api::JsonReply(body);
+}
+
+namespace {
+
+// The sheet of a page, or of a new one (detail key 0) in the given category.
+Reply SheetReply(const api::Json& listDetail, const std::vector<api::Json>& components) {
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["world_list_detail"] = listDetail;
+  body["components"] = api::Json::array();
+  for (const api::Json& c : components) body["components"].push_back(c);
+  return api::JsonReply(body);
+}
+
+}  // namespace
+
+Reply WorldApi::CharacterCheck(const RecordedRequest& request, const std::optional<Account>&) {
+  auto f = IntFields(request, "world_list_key", "world_list_detail_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  if ((*f)[1] != 0) {
+    Page* page = PageLocked((*f)[1]);
+    if (!page) return api::ResultReply(kNotFound, "존재하지 않는 페이지입니다.");
+    return SheetReply(ListDetail(page->record), page->components);
+  }
+  World* w = WorldLocked((*f)[0] / kCategoryFactor);
+  const Json* category = w ? CategoryOf(w->categories, (*f)[0]) : nullptr;
+  if (!category) return api::ResultReply(kNotFound, "존재하지 않는 카테고리입니다.");
+  Json blank = Sample("worldpagehome/charactercomponent/list");
+  blank["world_list_detail"]["world_list_key"] = (*f)[0];
+  blank["world_list_detail"]["catalog_key"] = (*category)["catalog_key"];
+  std::vector<Json> components(blank["components"].begin(), blank["components"].end());
+  for (Json& c : components) c["wc_component_key"] = 0;
+  return SheetReply(blank["world_list_detail"], components);
+}
+
+Reply WorldApi::BuildingCheck(const RecordedRequest& request, const std::optional<Account>&) {
+  auto f = IntFields(request, "world_key", "world_list_key", "world_list_detail_key", "catalog_key");
+  std::string title = api::TextField(request, "title");
+  if (!f || !api::IsValidUtf8(title)) return BadField();
+  std::lock_guard lock(mutex_);
+  if ((*f)[2] != 0) {
+    Page* page = PageLocked((*f)[2]);
+    if (!page) return api::ResultReply(kNotFound, "존재하지 않는 페이지입니다.");
+    return SheetReply(ListDetail(page->record), page->components);
+  }
+  World* w = WorldLocked((*f)[0]);
+  if (!w || !CategoryOf(w->categories, (*f)[1])) return api::ResultReply(kNotFound, "존재하지 않는 카테고리입니다.");
+  Json detail = {{"world_list_key", (*f)[1]},
+                 {"catalog_key", (*f)[3]},
+                 {"title", title},
+                 {"content", ""},
+                 {"intro", ""},
+                 {"position_info", ""},
+                 {"img_url", ""},
+                 {"world_list_detail_key", 0}};
+  return SheetReply(detail, {});
+}
+
+Reply WorldApi::CharacterAdd(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  std::lock_guard lock(mutex_);
+  return CharacterSaveLocked(request, *viewer, true);
+}
+
+Reply WorldApi::CharacterUpdate(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  std::lock_guard lock(mutex_);
+  return CharacterSaveLocked(request, *viewer, false);
+}
+
+// A new page names its category in world_list_detail_key (it has no key of its own yet); an
+// existing page is saved under its own key.
+Reply WorldApi::CharacterSaveLocked(const RecordedRequest& request, const Account& writer, bool create) {
+  auto f = IntFields(request, "world_list_detail_key", "catalog_key");
+  std::string title = api::TextField(request, "title");
+  std::string intro = api::TextField(request, "intro");
+  std::string content = api::TextField(request, "content");
+  std::string image = api::TextField(request, "img_url");
+  std::string order = api::TextField(request, "order");
+  std::optional<Json> changed = ArrayText(api::TextField(request, "components"));
+  std::optional<Json> removed = ArrayText(api::TextField(request, "components_del"));
+  if (!f || !changed || !removed) return BadField();
+  for (const std::string* text : {&title, &intro, &content, &image, &order})
+    if (!api::IsValidUtf8(*text)) return BadField();
+
+  Page* page = nullptr;
+  World* w = nullptr;
+  if (create) {
+    const int listKey = (*f)[0];
+    w = WorldLocked(listKey / kCategoryFactor);
+    const Json* category = w ? CategoryOf(w->categories, listKey) : nullptr;
+    if (!category) return api::ResultReply(kNotFound, "존재하지 않는 카테고리입니다.");
+    if (title.empty()) return BadField();
+    const int detailKey = nextDetailKey_++;
+    Page fresh;
+    fresh.record = {{"world_list_key", listKey},
+                    {"world_list_detail_key", detailKey},
+                    {"user_key", writer.userKey},
+                    {"nick_nm", writer.nickname},
+                    {"lv", writer.level},
+                    {"listTitle", (*category)["title"]},
+                    {"title", ""},
+                    {"content", ""},
+                    {"position_info", ""},
+                    {"intro", ""},
+                    {"nbti", ""},
+                    {"img_url", ""},
+                    {"like_cnt", 0},
+                    {"comment_cnt", 0},
+                    {"block_type", 0},
+                    {"world_block_type", 0},
+                    {"user_block_type", 0},
+                    {"like_status", 0},
+                    {"catalog_key", (*f)[1] != 0 ? Json((*f)[1]) : (*category)["catalog_key"]},
+                    {"create_dt", world::Now()},
+                    {"original_type", w->home["original_type"]},
+                    {"world_lv", w->home["lv"]},
+                    {"isReported", false},
+                    {"editMode", false},
+                    {"body_type", ""}};
+    page = &pages_.emplace(detailKey, std::move(fresh)).first->second;
+  } else {
+    page = PageLocked((*f)[0]);
+    if (!page) return api::ResultReply(kNotFound, "존재하지 않는 페이지입니다.");
+    w = WorldLocked(IntOf(page->record, "world_list_key") / kCategoryFactor);
+    if (IntOf(page->record, "user_key") != writer.userKey && (!w || RoleLocked(*w, writer) != kRoleOwner)) {
+      return api::ResultReply(kNotWriter, "직접 쓴 페이지만 고칠 수 있습니다.");
+    }
+  }
+  if (!title.empty()) page->record["title"] = title;
+  page->record["intro"] = intro;
+  page->record["content"] = content;
+  page->record["img_url"] = image;
+  page->record["position_info"] = order;
+
+  for (const Json& sent : *removed) {
+    const int key = sent.is_number_integer() ? sent.get<int>() : sent.is_object() ? IntOf(sent, "wc_component_key") : 0;
+    std::erase_if(page->components, [key](const Json& c) { return IntOf(c, "wc_component_key") == key; });
+  }
+  for (const Json& sent : *changed) {
+    std::optional<Json> c = ComponentFrom(sent);
+    if (!c) continue;
+    const int key = IntOf(*c, "wc_component_key");
+    auto it = std::find_if(page->components.begin(), page->components.end(),
+                           [key](const Json& o) { return key != 0 && IntOf(o, "wc_component_key") == key; });
+    if (it != page->components.end()) {
+      *it = std::move(*c);
+    } else {
+      (*c)["wc_component_key"] = nextComponentKey_++;
+      page->components.push_back(std::move(*c));
+    }
+  }
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["role"] = w ? RoleLocked(*w, writer) : 0;
+  body["world_list_detail_key"] = page->record["world_list_detail_key"];
+  body["position_info"] = order;
+  body["components"] = Json::array();
+  for (const Json& c : page->components) body["components"].push_back(c);
+  return api::JsonReply(body);
+}
+
+Reply WorldApi::CharacterDelete(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_list_detail_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  Page* page = PageLocked((*f)[0]);
+  if (!page) return api::ResultReply(kNotFound, "존재하지 않는 페이지입니다.");
+  World* w = WorldLocked(IntOf(page->record, "world_list_key") / kCategoryFactor);
+  if (IntOf(page->record, "user_key") != viewer->userKey && (!w || RoleLocked(*w, viewer) != kRoleOwner)) {
+    return api::ResultReply(kNotWriter, "직접 쓴 페이지만 삭제할 수 있습니다.");
+  }
+  pages_.erase((*f)[0]);
+  return api::ResultReply(result::kOk, "삭제되었습니다.");
+}
+
+Reply WorldApi::ComponentList(const RecordedRequest& request, const std::optional<Account>&) {
+  auto f = IntFields(request, "world_list_detail_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  Page* page = PageLocked((*f)[0]);
+  if (!page) return api::ResultReply(kNotFound, "존재하지 않는 페이지입니다.");
+  return SheetReply(ListDetail(page->record), page->components);
+}
+
+Reply WorldApi::ComponentMultiList(const RecordedRequest& request, const std::optional<Account>&) {
+  const std::string text = api::TextField(request, "world_list_detail_keys");
+  std::vector<int> keys;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    RecordedRequest one;
+    one.fields = {{"k", text.substr(start, comma - start)}};
+    std::optional<int> key = api::IntField(one, "k");
+    if (!key || comma == start) return BadField();
+    keys.push_back(*key);
+    start = comma + 1;
+  }
+  std::lock_guard lock(mutex_);
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["componentList"] = Json::array();
+  for (int key : keys) {
+    Json wrapper;
+    wrapper["components"] = Json::array();
+    if (Page* page = PageLocked(key))
+      for (const Json& c : page->components) wrapper["components"].push_back(c);
+    body["componentList"].push_back(std::move(wrapper));
+  }
+  return api::JsonReply(body);
+}
+
+Reply WorldApi::ComponentAdd(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_list_detail_key", "component_type");
+  std::string component = api::TextField(request, "component");
+  if (!f || !api::IsValidUtf8(component)) return BadField();
+  std::lock_guard lock(mutex_);
+  Page* page = PageLocked((*f)[0]);
+  if (!page) return api::ResultReply(kNotFound, "존재하지 않는 페이지입니다.");
+  World* w = WorldLocked(IntOf(page->record, "world_list_key") / kCategoryFactor);
+  if (IntOf(page->record, "user_key") != viewer->userKey && (!w || RoleLocked(*w, viewer) != kRoleOwner)) {
+    return api::ResultReply(kNotWriter, "직접 쓴 페이지만 고칠 수 있습니다.");
+  }
+  Json sent = Json::parse(component, nullptr, false);
+  Json c = ComponentFrom(sent).value_or(Json{{"type", 0}, {"title", ""}, {"content", component}});
+  c["wc_component_key"] = nextComponentKey_++;
+  c["component_type"] = (*f)[1];
+  page->components.push_back(std::move(c));
+  return api::ResultReply(result::kOk, "추가되었습니다.");
+}
+
+Reply WorldApi::ComponentRemove(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_list_detail_key", "wc_component_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  Page* page = PageLocked((*f)[0]);
+  if (!page) return api::ResultReply(kNotFound, "존재하지 않는 페이지입니다.");
+  World* w = WorldLocked(IntOf(page->record, "world_list_key") / kCategoryFactor);
+  if (IntOf(page->record, "user_key") != viewer->userKey && (!w || RoleLocked(*w, viewer) != kRoleOwner)) {
+    return api::ResultReply(kNotWriter, "직접 쓴 페이지만 고칠 수 있습니다.");
+  }
+  const size_t removed =
+      std::erase_if(page->components, [&](const Json& c) { return IntOf(c, "wc_component_key") == (*f)[1]; });
+  if (removed == 0) return api::ResultReply(kNotFound, "존재하지 않는 항목입니다.");
+  return api::ResultReply(result::kOk, "삭제되었습니다.");
+}
+
+Reply WorldApi::PageLike(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_list_detail_key");
+  if (!f) return BadField();
+  bool liked = false;
+  int likes = 0, worldKey = 0;
+  {
+    std::lock_guard lock(mutex_);
+    Page* page = PageLocked((*f)[0]);
+    if (!page) return api::ResultReply(kNotFound, "존재하지 않는 페이지입니다.");
+    liked = !page->likes.erase(viewer->userKey);
+    if (liked) page->likes.insert(viewer->userKey);
+    likes = std::max(0, IntOf(page->record, "like_cnt") + (liked ? 1 : -1));
+    page->record["like_cnt"] = likes;
+    worldKey = IntOf(page->record, "world_list_key") / kCategoryFactor;
+  }
+  Json body = world::ExpReply(accounts_, *viewer, worldKey, liked ? kLikeExp : 0);
+  body["status"] = liked ? 1 : 0;
+  body["like_cnt"] = likes;
+  return api::JsonReply(body);
+}
+
+Reply WorldApi::PageGet(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_list_detail_key");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  Page* page = PageLocked((*f)[0]);
+  if (!page) return api::ResultReply(kNotFound, "존재하지 않는 페이지입니다.");
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["world_detail"] = PageRecordLocked(*page, viewer);
+  World* w = WorldLocked(IntOf(page->record, "world_list_key") / kCategoryFactor);
+  if (const Json* category = w ? CategoryOf(w->categories, IntOf(page->record, "world_list_key")) : nullptr)
+    body["world_detail"]["listTitle"] = (*category)["title"];
+  return api::JsonReply(body);
+}
+
+// The new order is a JSON array of {"world_list_key", "sort"} objects; other entries are left alone.
+Reply WorldApi::SortUpdate(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_key");
+  std::optional<Json> order = ArrayText(api::TextField(request, "sortudpate"));
+  if (!f || !order) return BadField();
+  std::lock_guard lock(mutex_);
+  World* w = WorldLocked((*f)[0]);
+  if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
+  if (RoleLocked(*w, viewer) != kRoleOwner) return api::ResultReply(kNotWriter, "월드 주인만 순서를 바꿀 수 있습니다.");
+  for (const Json& entry : *order) {
+    if (!entry.is_object()) continue;
+    for (Json& c : w->categories)
+      if (IntOf(c, "world_list_key") == IntOf(entry, "world_list_key")) c["sort"] = IntOf(entry, "sort");
+  }
+  return api::ResultReply(result::kOk, "순서가 저장되었습니다.");
+}
+
+Reply WorldApi::PageUpdate(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "world_list_detail_key");
+  std::string title = api::TextField(request, "title");
+  std::string intro = api::TextField(request, "intro");
+  std::string content = api::TextField(request, "content");
+  std::string image = api::TextField(request, "img_url");
+  if (!f || title.empty()) return BadField();
+  for (const std::string* text : {&title, &intro, &content, &image})
+    if (!api::IsValidUtf8(*text)) return BadField();
+  std::lock_guard lock(mutex_);
+  Page* page = PageLocked((*f)[0]);
+  if (!page) return api::ResultReply(kNotFound, "존재하지 않는 페이지입니다.");
+  World* w = WorldLocked(IntOf(page->record, "world_list_key") / kCategoryFactor);
+  if (IntOf(page->record, "user_key") != viewer->userKey && (!w || RoleLocked(*w, viewer) != kRoleOwner)) {
+    return api::ResultReply(kNotWriter, "직접 쓴 페이지만 고칠 수 있습니다.");
+  }
+  const int listKey = IntOf(page->record, "world_list_key");
+  for (auto& [key, other] : pages_) {
+    if (key != (*f)[0] && IntOf(other.record, "world_list_key") == listKey && TextOf(other.record, "title") == title)
+      return api::ResultReply(kTitleTaken, "같은 제목의 페이지가 있습니다.");
+  }
+  page->record["title"] = title;
+  page->record["intro"] = intro;
+  page->record["content"] = content;
+  page->record["img_url"] = image;
+  return api::ResultReply(result::kOk, "저장되었습니다.");
+}
+
+Reply WorldApi::PagesOfUser(const RecordedRequest& request, const std::optional<Account>& viewer) {
+  auto f = IntFields(request, "user_key", "sort_type", "page", "paginate", "mytype");
+  if (!f) return BadField();
+  std::lock_guard lock(mutex_);
+  std::vector<Json> pages;
+  for (auto& [key, page] : pages_) {
+    if (IntOf(page.record, "user_key") != (*f)[0]) continue;
+    Json r = PageRecordLocked(page, viewer);
+    World* w = WorldLocked(IntOf(r, "world_list_key") / kCategoryFactor);
+    Json m;
+    m["world_key"] = w ? w->worldKey : 0;
+    m["world_list_detail_key"] = r["world_list_detail_key"];
+    m["worldimg_url"] = w ? w->home["img_url"] : Json("");
+    m["worldnm"] = w ? w->home["title"] : Json("");
+    for (const char* k : {"title", "content", "img_url", "like_cnt", "comment_cnt", "catalog_key", "nick_nm", "lv",
+                          "nbti", "intro", "block_type", "user_block_type"})
+      m[k] = r[k];
+    m["cnt"] = 0;
+    m["isLike"] = IntOf(r, "like_status") == 1;
+    m["body_type"] = r["body_type"];
+    m["create_dt"] = r["create_dt"];  // for the sort; the client ignores it
+    pages.push_back(std::move(m));
+  }
+  SortPages(pages, (*f)[1]);
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["worlddetail"] = Paged(pages, (*f)[2], (*f)[3]);
+  return api::JsonReply(body);
+}
+
+}  // namespace backend

@@ -1,0 +1,261 @@
+#include "backend/api/worldmanage_vote_api.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "backend/api/fixture_store.h"
+#include "backend/api/result_codes.h"
+#include "backend/api/worldmanage_support.h"
+
+namespace backend {
+namespace {
+
+using api::Json;
+using namespace worldmanage;
+
+// The sample vote belongs to the sample world; its voters are sample users without accounts.
+constexpr int kSampleWorldKey = 1201;
+constexpr int kFirstSampleVoterKey = 20001;
+
+}  // namespace
+
+WorldManageVoteApi::WorldManageVoteApi(AccountStore& accounts) : accounts_(accounts) {}
+
+void WorldManageVoteApi::Register(RouteTable& routes) {
+  auto signedIn = [this](Reply (WorldManageVoteApi::*method)(const RecordedRequest&, const Account&)) {
+    return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
+                                                   const std::string&) { return (this->*method)(request, account); });
+  };
+  routes.Add("POST", "/api/world/votesubjectadd", signedIn(&WorldManageVoteApi::SubjectAdd));
+  routes.Add("POST", "/api/world/votelistadd", signedIn(&WorldManageVoteApi::ItemAdd));
+  routes.Add("POST", "/api/world/votedelete", signedIn(&WorldManageVoteApi::Remove));
+  routes.Add("POST", "/api/world/voteend", signedIn(&WorldManageVoteApi::End));
+  routes.Add("POST", "/api/world/voteviewauth",
+             api::SignedIn(accounts_, [this](const RecordedRequest& request, const Account& account,
+                                             const std::string&) { return Info(request, account.userKey); }));
+  // The guest form marks no option as the viewer's.
+  routes.Add("POST", "/api/world/voteview", [this](const RecordedRequest& request) { return Info(request, 0); });
+  routes.Add("POST", "/api/world/votecast", signedIn(&WorldManageVoteApi::Cast));
+  routes.Add("POST", "/api/world/votecancel", signedIn(&WorldManageVoteApi::Cancel));
+  routes.Add("POST", "/api/world/voteuserlist", signedIn(&WorldManageVoteApi::UserList));
+}
+
+bool WorldManageVoteApi::IsDateTime(const std::string& text) {
+  // yyyy-MM-dd HH:mm:ss
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':') {
+    return false;
+  }
+  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  }
+  auto two = [&](size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+  return two(5) >= 1 && two(5) <= 12 && two(8) >= 1 && two(8) <= 31 && two(11) <= 23 && two(14) <= 59 && two(17) <= 59;
+}
+
+void WorldManageVoteApi::SeedLocked() {
+  if (seeded_) return;
+  seeded_ = true;
+  Json sample = FixtureStore::Shared().Reply("world/voteview");
+  std::vector<Json> voters = SampleData("world/voteuserlist", "list");
+  const Json& head = sample["world_vote"];
+  Vote vote;
+  vote.key = head.value("world_vote_key", 0);
+  vote.worldKey = kSampleWorldKey;
+  vote.title = head.value("title", "");
+  vote.property = head.value("property", "");
+  vote.endDt = head.value("end_dt", "");
+  for (const Json& item : sample["world_vote_list"]) {
+    Option option;
+    option.key = item.value("world_vote_list_key", 0);
+    option.content = item.value("content", "");
+    option.property = item.value("property", "");
+    option.sort = item.value("sort", 0);
+    const size_t count = std::min<size_t>(item.value("vote_cnt", 0), voters.size());
+    for (size_t i = 0; i < count; ++i) {
+      option.voters.push_back({kFirstSampleVoterKey + static_cast<int>(i), voters[i].value("nick_nm", ""),
+                               voters[i].value("profile_url", "")});
+    }
+    nextOptionKey_ = std::max(nextOptionKey_, option.key + 1);
+    vote.options.push_back(std::move(option));
+  }
+  nextVoteKey_ = std::max(nextVoteKey_, vote.key + 1);
+  votes_.emplace(vote.key, std::move(vote));
+}
+
+bool WorldManageVoteApi::IsClosed(const Vote& vote) { return vote.endDt <= NowText(); }
+
+Json WorldManageVoteApi::VoteJson(const Vote& vote) {
+  Json j;
+  j["world_vote_key"] = vote.key;
+  j["title"] = vote.title;
+  j["property"] = vote.property;
+  j["end_dt"] = vote.endDt;
+  return j;
+}
+
+Json WorldManageVoteApi::OptionJson(const Vote& vote, const Option& option, int viewerUserKey) {
+  const bool mine = viewerUserKey > 0 && std::any_of(option.voters.begin(), option.voters.end(),
+                                                     [&](const Voter& v) { return v.userKey == viewerUserKey; });
+  Json j;
+  j["world_vote_list_key"] = option.key;
+  j["world_vote_key"] = vote.key;
+  j["content"] = option.content;
+  j["property"] = option.property;
+  j["sort"] = option.sort;
+  j["vote_cnt"] = static_cast<int>(option.voters.size());
+  j["user_key"] = mine ? viewerUserKey : 0;
+  return j;
+}
+
+WorldManageVoteApi::Vote* WorldManageVoteApi::FindVoteLocked(const RecordedRequest& request) {
+  std::optional<int> worldKey = KeyField(request, "world_key");
+  std::optional<int> voteKey = KeyField(request, "world_vote_key");
+  if (!worldKey || !voteKey) return nullptr;
+  auto it = votes_.find(*voteKey);
+  return it == votes_.end() || it->second.worldKey != *worldKey ? nullptr : &it->second;
+}
+
+std::pair<WorldManageVoteApi::Vote*, WorldManageVoteApi::Option*> WorldManageVoteApi::FindOptionLocked(int optionKey) {
+  for (auto& [key, vote] : votes_) {
+    for (Option& option : vote.options) {
+      if (option.key == optionKey) return {&vote, &option};
+    }
+  }
+  return {nullptr, nullptr};
+}
+
+Reply WorldManageVoteApi::SubjectAdd(const RecordedRequest& request, const Account&) {
+  std::optional<int> worldKey = KeyField(request, "world_key");
+  std::string title = api::TextField(request, "title");
+  std::string property = api::TextField(request, "property");
+  std::string endDt = api::TextField(request, "end_dt");
+  if (!worldKey || title.empty() || !api::IsValidUtf8(title) || CharacterCount(title) > kMaxTitleCharacters ||
+      (!property.empty() && !IsJsonObjectText(property)) || !IsDateTime(endDt)) {
+    return BadField();
+  }
+  std::lock_guard lock(mutex_);
+  SeedLocked();
+  Vote vote{nextVoteKey_++, *worldKey, std::move(title), std::move(property), std::move(endDt), {}};
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["world_vote"] = VoteJson(vote);
+  votes_.emplace(vote.key, std::move(vote));
+  return api::JsonReply(body);
+}
+
+Reply WorldManageVoteApi::ItemAdd(const RecordedRequest& request, const Account&) {
+  Json list = Json::parse(api::TextField(request, "voletlist"), nullptr, false);
+  if (list.is_discarded() || !list.is_array() || list.empty() || list.size() > kMaxOptions) return BadField();
+  for (const Json& item : list) {
+    if (!item.is_object() || !item.contains("content") || !item["content"].is_string() ||
+        item["content"].get<std::string>().empty() || !item.contains("sort") || !item["sort"].is_number_integer()) {
+      return BadField();
+    }
+  }
+  std::lock_guard lock(mutex_);
+  SeedLocked();
+  Vote* vote = FindVoteLocked(request);
+  if (!vote) return Fail(kNotExist, "존재하지 않는 투표입니다.");
+  if (vote->options.size() + list.size() > kMaxOptions) return BadField();
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["world_vote_list"] = Json::array();
+  for (const Json& item : list) {
+    Option option{nextOptionKey_++, item["content"].get<std::string>(), "", item["sort"].get<int>(), {}};
+    body["world_vote_list"].push_back(OptionJson(*vote, option, 0));
+    vote->options.push_back(std::move(option));
+  }
+  std::stable_sort(vote->options.begin(), vote->options.end(),
+                   [](const Option& a, const Option& b) { return a.sort < b.sort; });
+  return api::JsonReply(body);
+}
+
+Reply WorldManageVoteApi::Remove(const RecordedRequest& request, const Account&) {
+  std::lock_guard lock(mutex_);
+  SeedLocked();
+  Vote* vote = FindVoteLocked(request);
+  if (!vote) return Fail(kNotExist, "존재하지 않는 투표입니다.");
+  votes_.erase(vote->key);
+  return Ok();
+}
+
+Reply WorldManageVoteApi::End(const RecordedRequest& request, const Account&) {
+  std::lock_guard lock(mutex_);
+  SeedLocked();
+  Vote* vote = FindVoteLocked(request);
+  if (!vote) return Fail(kNotExist, "존재하지 않는 투표입니다.");
+  if (IsClosed(*vote)) return Fail(kVoteClosed, "이미 종료된 투표입니다.");
+  vote->endDt = NowText();
+  return Ok();
+}
+
+Reply WorldManageVoteApi::Info(const RecordedRequest& request, int viewerUserKey) {
+  std::lock_guard lock(mutex_);
+  SeedLocked();
+  Vote* vote = FindVoteLocked(request);
+  if (!vote) return Fail(kNotExist, "존재하지 않는 투표입니다.");
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["world_vote"] = VoteJson(*vote);
+  body["world_vote_list"] = Json::array();
+  for (const Option& option : vote->options)
+    body["world_vote_list"].push_back(OptionJson(*vote, option, viewerUserKey));
+  return api::JsonReply(body);
+}
+
+Reply WorldManageVoteApi::Cast(const RecordedRequest& request, const Account& account) {
+  std::optional<int> worldKey = KeyField(request, "world_key");
+  std::optional<int> optionKey = KeyField(request, "world_vote_list_key");
+  if (!worldKey || !optionKey) return BadField();
+  std::lock_guard lock(mutex_);
+  SeedLocked();
+  auto [vote, option] = FindOptionLocked(*optionKey);
+  if (!vote || vote->worldKey != *worldKey) return Fail(kNotExist, "존재하지 않는 투표 항목입니다.");
+  if (IsClosed(*vote)) return Fail(kVoteClosed, "이미 종료된 투표입니다.");
+  for (const Voter& v : option->voters) {
+    if (v.userKey == account.userKey) return Fail(kVotedAlready, "이미 투표한 항목입니다.");
+  }
+  option->voters.insert(option->voters.begin(), {account.userKey, account.nickname, account.profileUrl});
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["vote_cnt"] = static_cast<int>(option->voters.size());
+  return api::JsonReply(body);
+}
+
+Reply WorldManageVoteApi::Cancel(const RecordedRequest& request, const Account& account) {
+  std::optional<int> worldKey = KeyField(request, "world_key");
+  std::optional<int> optionKey = KeyField(request, "world_vote_list_key");
+  if (!worldKey || !optionKey) return BadField();
+  std::lock_guard lock(mutex_);
+  SeedLocked();
+  auto [vote, option] = FindOptionLocked(*optionKey);
+  if (!vote || vote->worldKey != *worldKey) return Fail(kNotExist, "존재하지 않는 투표 항목입니다.");
+  if (IsClosed(*vote)) return Fail(kVoteClosed, "이미 종료된 투표입니다.");
+  auto mine = std::find_if(option->voters.begin(), option->voters.end(),
+                           [&](const Voter& v) { return v.userKey == account.userKey; });
+  if (mine == option->voters.end()) return Fail(kNotVoted, "투표하지 않은 항목입니다.");
+  option->voters.erase(mine);
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["vote_cnt"] = static_cast<int>(option->voters.size());
+  return api::JsonReply(body);
+}
+
+Reply WorldManageVoteApi::UserList(const RecordedRequest& request, const Account&) {
+  std::optional<int> voteKey = KeyField(request, "world_vote_key");
+  std::optional<int> optionKey = KeyField(request, "world_vote_list_key");
+  if (!voteKey || !optionKey) return BadField();
+  std::lock_guard lock(mutex_);
+  SeedLocked();
+  auto [vote, option] = FindOptionLocked(*optionKey);
+  if (!vote || vote->key != *voteKey) return Fail(kNotExist, "존재하지 않는 투표 항목입니다.");
+  std::vector<Json> voters;
+  for (const Voter& v : option->voters) voters.push_back({{"nick_nm", v.nickname}, {"profile_url", v.profileUrl}});
+  Json body;
+  body["result"] = api::Result(result::kOk);
+  body["content"] = option->content;
+  body["list"] = PagedList(voters, request);
+  return api::JsonReply(body);
+}
+
+}  // namespace backend

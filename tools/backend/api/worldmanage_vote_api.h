@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "backend/api/api_support.h"
+#include "backend/server/route_table.h"
+#include "backend/stores/account_store.h"
+
+namespace backend {
+
+// The vote widget: votes made by a world's owner, their options, casting and cancelling, and who
+// voted for an option. Starts with the sample vote of the sample world.
+class WorldManageVoteApi {
+ public:
+  explicit WorldManageVoteApi(AccountStore& accounts);
+  void Register(RouteTable& routes);
+
+  static constexpr size_t kMaxOptions = 10;
+  static constexpr size_t kMaxTitleCharacters = 100;
+  // "yyyy-MM-dd HH:mm:ss" with a plausible date and time.
+  static bool IsDateTime(const std::string& text);
+
+ private:
+  struct Voter {
+    int userKey = 0;
+    std::string nickname;
+    std::string profileUrl;
+  };
+  struct Option {
+    int key = 0;
+    std::string content;
+    std::string property;
+    int sort = 0;
+    std::vector<Voter> voters;  // latest first
+  };
+  struct Vote {
+    int key = 0;
+    int worldKey = 0;
+    std::string title;
+    std::string property;
+    std::string endDt;
+    std::vector<Option> options;
+  };
+
+  Reply SubjectAdd(const RecordedRequest& request, const Account& account);
+  Reply ItemAdd(const RecordedRequest& request, const Account& account);
+  Reply Remove(const RecordedRequest& request, const Account& account);
+  Reply End(const RecordedRequest& request, const Account& account);
+  Reply Info(const RecordedRequest& request, int viewerUserKey);
+  Reply Cast(const RecordedRequest& request, const Account& account);
+  Reply Cancel(const RecordedRequest& request, const Account& account);
+  Reply UserList(const RecordedRequest& request, const Account& account);
+
+  void SeedLocked();
+  // The vote of the request's world and vote key; null when there is none. Call locked.
+  Vote* FindVoteLocked(const RecordedRequest& request);
+  // The option of a key with its vote; nulls when there is none. Call locked.
+  std::pair<Vote*, Option*> FindOptionLocked(int optionKey);
+  static bool IsClosed(const Vote& vote);
+  static api::Json VoteJson(const Vote& vote);
+  static api::Json OptionJson(const Vote& vote, const Option& option, int viewerUserKey);
+
+  AccountStore& accounts_;
+
+  std::mutex mutex_;
+  bool seeded_ = false;
+  std::map<int, Vote> votes_;
+  int nextVoteKey_ = 101;
+  int nextOptionKey_ = 501;
+};
+
+}  // namespace backend
