@@ -1,8 +1,8 @@
 // The world home, page and comment board endpoints.
 #include <memory>
 
+#include "app/host/i_world.h"
 #include "core/config/user_prefs.h"
-#include "core/world/i_world.h"
 #include "net/http_connector.h"
 
 using Err = HttpConnector::ErrorHandler;

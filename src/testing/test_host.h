@@ -10,6 +10,7 @@
 #include "app/host/main_scene.h"
 #include "app/states/state_registry.h"
 #include "backend/backend.h"
+#include "client/client_root.h"
 #include "core/config/client_settings.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
@@ -69,7 +70,7 @@ class TestHost {
   // The in-process loopback backend (realBackend only).
   backend::Backend& server() { return *server_; }
   Debug::Capture& log() { return *log_; }
-  StateRegistry& states() { return registry_; }
+  StateRegistry& states() { return root_->states(); }
 
   void RunFrames(int n = 1);
   void RunFor(double seconds);
@@ -98,7 +99,7 @@ class TestHost {
   platform::ManualClock* clock_ = nullptr;
   std::unique_ptr<platform::Runtime> runtime_;
   platform::LocalDevice* device_ = nullptr;
-  StateRegistry registry_;
+  std::unique_ptr<ClientRoot> root_;
   std::shared_ptr<ScriptedTransport> transport_ = std::make_shared<ScriptedTransport>();
   std::shared_ptr<ScriptedTransport> content_ = std::make_shared<ScriptedTransport>();
   std::filesystem::path dataFolder_;
