@@ -2,7 +2,7 @@
 
 #include "account/ui_page_setting_condition.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
-#include "core/webview/e_web_command.h"
+#include "app/host/e_web_command.h"
 
 namespace GameState {
 

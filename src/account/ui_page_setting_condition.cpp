@@ -2,7 +2,7 @@
 
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_game.h"
-#include "core/world/i_world.h"
+#include "app/host/i_world.h"
 #include "net/pelko_network.h"
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/host/e_web_command.h"
 #include "app/views/ui_base.h"
-#include "core/webview/e_web_command.h"
 #include "core/webview/web_view_controller.h"
 
 class IWorldWebView;

@@ -8,11 +8,11 @@
 
 #include "account/ui_popup_event.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
+#include "app/host/dynamic_link_data.h"
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "core/agents/firebase_agent.h"
 #include "core/config/contents_config.h"
-#include "core/world/dynamic_link_data.h"
 #include "core/world/world.h"
 #include "home/ui_page_main.h"
 #include "platform/rx/message_broker.h"

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "core/world/i_world.h"
+#include "app/host/i_world.h"
 #include "net/http_connector.h"
 #include "testing/test_host.h"
 #include "testing/wire_check.h"

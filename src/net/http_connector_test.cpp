@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/host/game_manager.h"
+#include "app/host/i_world.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_embedded.h"
 #include "app/views/web_surface_parking.h"
 #include "core/boot/request_layer_links.h"
 #include "core/boot/state_reset.h"
-#include "core/world/i_world.h"
 #include "platform/rx/message_broker.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"

@@ -1,7 +1,7 @@
 // What the account endpoints put on the wire, written out by hand from the endpoint table.
 #include <gtest/gtest.h>
 
-#include "core/world/i_world.h"
+#include "app/host/i_world.h"
 #include "net/http_connector.h"
 #include "testing/test_host.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/world/i_world.h"
+#include "app/host/i_world.h"
 #include "net/http_connector.h"
 #include "platform/json/json_reader.h"
 #include "testing/test_host.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "app/host/i_world.h"
 #include "core/config/user_prefs.h"
-#include "core/world/i_world.h"
 #include "net/http_connector.h"
 #include "platform/json/json_reader.h"
 #include "testing/test_host.h"

@@ -2,7 +2,7 @@
 
 #include "app/controls/zr_input_field.h"
 #include "app/states/abstract_game_state.h"
-#include "client/client_states.h"
+#include "client/client_root.h"
 #include "core/world/world.h"
 #include "home/state_main.h"
 

@@ -5,8 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/host/embedded_views.h"
-#include "client/client_states.h"
+#include "client/client_root.h"
 #include "core/agents/facebook_agent.h"
 #include "core/agents/firebase_agent.h"
 #include "core/assets/asset_info.h"
@@ -82,11 +81,9 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
   runtime_->SetPersistentDataPath(dataFolder_);
 
   AssetManager& assets = AssetManager::Instance();
-  RegisterEmbeddedViews(assets);
-  RegisterClientPages(assets.BundleTemplates());
+  root_ = std::make_unique<ClientRoot>(assets);
   if (options_.registerTemplates) options_.registerTemplates(assets.Embedded());
-  RegisterClientStates(registry_);
-  if (options_.registerStates) options_.registerStates(registry_);
+  if (options_.registerStates) options_.registerStates(root_->states());
   TxtMgr::Clear();
   ClientSettings settings;
   settings.snsauth = kTestVerifyKey;
@@ -112,7 +109,7 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
     WebRequest::Sender = content_;
     PelkoNetwork::Transaction::SERVER_ADDRESS = "http://backend.test";
   }
-  MainScene::RegisterScenes(runtime_->scenes(), registry_, settings);
+  root_->RegisterScenes(runtime_->scenes(), settings);
   runtime_->scenes().LoadScene(MainScene::kSceneName);
   // What the start-up does once its downloads are through; unit tests leave those downloads unanswered.
   LinkRequestLayer(host());

@@ -11,6 +11,7 @@
 #include "app/states/state_registry.h"
 #include "backend/server/backend.h"
 #include "backend/server/request_cursor.h"
+#include "client/client_root.h"
 #include "core/config/client_settings.h"
 #include "platform/base/result.h"
 #include "platform/device/device.h"
@@ -74,7 +75,7 @@ class TestHost {
   // The in-process loopback backend (realBackend only).
   backend::Backend& server() { return *server_; }
   Debug::Capture& log() { return *log_; }
-  StateRegistry& states() { return registry_; }
+  StateRegistry& states() { return root_->states(); }
 
   void RunFrames(int n = 1);
   void RunFor(double seconds);
@@ -122,7 +123,7 @@ class TestHost {
   platform::ManualClock* clock_ = nullptr;
   std::unique_ptr<platform::Runtime> runtime_;
   platform::LocalDevice* device_ = nullptr;
-  StateRegistry registry_;
+  std::unique_ptr<ClientRoot> root_;
   std::shared_ptr<ScriptedTransport> transport_ = std::make_shared<ScriptedTransport>();
   std::shared_ptr<ScriptedTransport> content_ = std::make_shared<ScriptedTransport>();
   std::filesystem::path dataFolder_;

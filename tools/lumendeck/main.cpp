@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/host/embedded_views.h"
 #include "app/host/game_manager.h"
 #include "app/host/main_scene.h"
 #include "app/host/singleton_base.h"
@@ -18,7 +17,7 @@
 #include "backend/pages/web_pages.h"
 #include "backend/server/backend.h"
 #include "backend/server/request_cursor.h"
-#include "client/client_states.h"
+#include "client/client_root.h"
 #include "core/agents/firebase_agent.h"
 #include "core/assets/asset_manager.h"
 #include "core/config/client_settings.h"
@@ -239,12 +238,9 @@ int main(int argc, char** argv) {
       std::make_unique<platform::LocalDevice>(platform::DeviceProfile{}, options.dataDir / "device.jsonl"));
 
   Utilities::SetGallery(std::make_shared<platform::LocalGallery>());
-  RegisterEmbeddedViews(AssetManager::Instance());
   // The feature pages arrive with the "pages" bundle, which names them; their view classes are compiled in.
-  RegisterClientPages(AssetManager::Instance().BundleTemplates());
-  StateRegistry states;
-  RegisterClientStates(states);
-  MainScene::RegisterScenes(runtime.scenes(), states, *settings);
+  ClientRoot root(AssetManager::Instance());
+  root.RegisterScenes(runtime.scenes(), *settings);
   runtime.scenes().LoadScene(MainScene::kSceneName);
   auto mainScene = [&runtime]() { return dynamic_cast<MainScene*>(runtime.scenes().current()); };
   std::unique_ptr<Tracer> tracer;

@@ -6,8 +6,6 @@
 #include "app/views/ui_toast_message.h"
 #include "app/views/ui_top_fade_in_out.h"
 #include "core/assets/asset_manager.h"
-#include "core/boot/ui_page_logo.h"
-#include "core/webview/ui_popup_webview.h"
 
 namespace {
 
@@ -30,8 +28,6 @@ void RegisterEmbeddedViews(AssetManager& assets) {
   auto& t = assets.Embedded();
   t.Register(std::string(UI::UI_Top_FadeInOut::kTypeName), UI::UI_Top_FadeInOut::BuildTemplate);
   t.Register(std::string(UI::UI_Toast_Message::kTypeName), UI::UI_Toast_Message::BuildTemplate);
-  t.Register(std::string(UI::UI_Page_Logo::kTypeName), UI::UI_Page_Logo::BuildTemplate);
-  t.Register(std::string(UI::UI_Popup_Webview::kTypeName), UI::UI_Popup_Webview::BuildTemplate);
   t.Register("UISettings", [] {
     auto go = std::make_unique<platform::GameObject>("UISettings");
     auto* settings = go->AddComponent<UISettings>();

@@ -2,5 +2,6 @@
 
 class AssetManager;
 
-// Puts the view templates that ship with the client among the asset manager's embedded resources.
+// Puts the framework's own view templates that ship with the client among the asset manager's embedded
+// resources.
 void RegisterEmbeddedViews(AssetManager& assets);

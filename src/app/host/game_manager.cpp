@@ -4,29 +4,22 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "app/host/deep_link_query.h"
+#include "app/host/dynamic_link_data.h"
+#include "app/host/e_home_module_action_type.h"
+#include "app/host/i_world.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_common_b.h"
 #include "app/states/abstract_game_state.h"
 #include "app/states/state_registry.h"
 #include "app/views/ui_toast_message.h"
-#include "core/agents/firebase_agent.h"
 #include "core/assets/asset_info.h"
 #include "core/assets/asset_manager.h"
-#include "core/boot/state_init.h"
 #include "core/config/app_config.h"
 #include "core/config/app_version.h"
 #include "core/config/contents_config.h"
-#include "core/sign_in/pass_auth.h"
-#include "core/sign_in/state_login.h"
 #include "core/texts/txt_mgr.h"
-#include "core/utilities/utilities.h"
-#include "core/world/deep_link_query.h"
-#include "core/world/dynamic_link_data.h"
-#include "core/world/globals.h"
-#include "core/world/world.h"
-#include "economy/state_shop_coins.h"
-#include "home/state_main.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
 #include "net/web_request.h"
@@ -47,9 +40,11 @@ constexpr const char* kAttributionObjectName = "AttributionService";
 constexpr int32_t kLastStartUpScreenId = 6;
 }  // namespace
 
-GameManager::GameManager(SceneObjects scene, const StateRegistry& registry, ClientSettings settings)
+GameManager::GameManager(SceneObjects scene, const StateRegistry& registry, const HostHooks& hooks,
+                         ClientSettings settings)
     : scene_(scene),
       registry_(registry),
+      hooks_(hooks),
       settings_(std::move(settings)),
       contentsConfig_(std::make_shared<ContentsConfig>(ContentsConfig::ToDefault())),
       ui_(std::make_unique<UIManager>(*this, *this, scene.panels)),
@@ -85,16 +80,20 @@ void GameManager::Awake() {
   platform::GameObject& root = Runtime::Instance().scene().root();
   if (!root.Find(kAttributionObjectName)) platform::GameObject::Create(kAttributionObjectName, &root);
 
-  FirebaseAgent::Initialize(
-      *this, BindToOwner<const std::string&>(Ref(), [this](const std::string& url) { OnDynamicLink(url); }));
-  if (!world_) world_ = std::make_unique<World>(*this);
+  if (hooks_.wakeAgents)
+    hooks_.wakeAgents(*this,
+                      BindToOwner<const std::string&>(Ref(), [this](const std::string& url) { OnDynamicLink(url); }));
+  if (!world_ && hooks_.makeWorld) {
+    HostHooks::MadeWorld made = hooks_.makeWorld(*this);
+    world_ = std::move(made.object);
+    currentWorld_ = made.world;
+  }
   // Not awaited; the report service is set up whatever the answer.
   onlineServices_ =
       std::make_unique<platform::LocalOnlineServices>(platform::EventJournal::InDataFolder("online_services.jsonl"));
   onlineServices_->Initialize(kOnlineServicesEnvironment);
   HttpConnector::Instance().SetVerifyKey(settings_.snsauth);
-  Utilities::SetCipherKey(settings_.cipherKey);
-  Common::Globals::ApplySettings(settings_);
+  if (hooks_.applySettings) hooks_.applySettings(settings_);
   isLowRAM = device.SystemMemorySizeMB() < kLowMemoryMB;
 }
 
@@ -143,7 +142,13 @@ platform::Routine GameManager::JobDownloadContentsConfig(platform::TaskSource<pl
   done.SetResult({});
 }
 
-void GameManager::InitializeState() { states_->ChangeState(StateTypeOf<GameState::StateInit>(), nullptr); }
+void GameManager::InitializeState() {
+  if (!hooks_.firstState) {
+    Debug::LogError("InitializeState - no first screen registered");
+    return;
+  }
+  states_->ChangeState(*hooks_.firstState, nullptr);
+}
 
 void GameManager::MeasureAndroidBars() {
   platform::Device& device = Runtime::Instance().device();
@@ -215,7 +220,11 @@ platform::Routine GameManager::ExcuteDynamicLink() {
   }
   auto param = std::make_shared<LoadStateParam>(GameState::AbstractGameState::STOP_TWEENING |
                                                 GameState::AbstractGameState::FIRST_SIBLING);
-  PopAllStateAsync<GameState::StateMain>(param, nullptr, [this] { return _OnFinishPopAllState(); });
+  if (!hooks_.mainState) {
+    Debug::LogError("ExcuteDynamicLink - no main screen registered");
+    co_return;
+  }
+  PopAllStateAsync(*hooks_.mainState, param, nullptr, [this] { return _OnFinishPopAllState(); });
 }
 
 platform::Routine GameManager::_OnFinishPopAllState() {
@@ -235,10 +244,8 @@ void GameManager::RunPendingDynamicLink() {
 
 IWorld* GameManager::GetWorld() { return world_.get(); }
 
-void GameManager::SetWorld(std::unique_ptr<World> world) { world_ = std::move(world); }
-
 void GameManager::InitializeWorld() {
-  if (world_) world_->InitArdeoAI();
+  if (auto* ai = GetWorld<IWorldArdeoAI>()) ai->InitArdeoAI();
 }
 
 // ---- application settings ------------------------------------------------------------------
@@ -342,10 +349,13 @@ bool GameManager::HasPromotions() {
 
 void GameManager::HandleCommonError(int error) {
   if (error == 72) {
-    auto param = std::make_shared<ShopCoinsStateParam>();
-    param->tweenDir = UI::ETweenDirection::Right_Left;
-    if (CurrentState()) param->senderState = CurrentState()->weak_from_this();
-    PushStateAsync<GameState::StateShopCoins>(param);
+    if (hooks_.coinShopState && hooks_.coinShopParam) {
+      StateParamPtr param = hooks_.coinShopParam();
+      if (CurrentState()) param->senderState = CurrentState()->weak_from_this();
+      PushStateAsync(*hooks_.coinShopState, param);
+    } else {
+      Debug::LogError("HandleCommonError - no coin shop registered");
+    }
   } else {
     std::string text = error == 1060  ? TxtMgr::Get("Popup_Not_Enough_Energy")
                        : error == 700 ? TxtMgr::Get("Popup_Not_Enough_Coin")
@@ -380,32 +390,29 @@ bool GameManager::IsAllowAdultContents(bool isAdultContents, const std::string& 
   popup->Set(TxtMgr::Get("Popup_Alert_Adult"), TxtMgr::Get("Popup_Alert_Adult_2"), UI::ePopupBtnType::YesOrNo);
   popup->SetButtonText(TxtMgr::Get("Btn_Login"), TxtMgr::Get("Popup_cancel"));
   popup->onResult = BindToOwner<UI::ePopupResult>(Ref(), [this](UI::ePopupResult r) {
-    if (r != UI::ePopupResult::Yes) return;
+    if (r != UI::ePopupResult::Yes || !hooks_.signInState) return;
     auto param = std::make_shared<LoadStateParam>();
     if (CurrentState()) param->senderState = CurrentState()->weak_from_this();
-    PushStateAsync<GameState::StateLogin>(param);
+    PushStateAsync(*hooks_.signInState, param);
   });
   return false;
 }
 
 void GameManager::StartPersonalVerification() {
+  if (!hooks_.personalVerification) return;
   platform::AmbientOwner::Scope scope(Ref());
-  PassAuth::TryAuthentication(
-      this, PassAuth::AuthType::User,
-      BindToOwner<const std::string&>(Ref(),
-                                      [this](const std::string& result) {
-                                        DestroyUIByTypeName("UI_Popup_Webview");
-                                        if (result != "Success") return;
-                                        HttpConnector::Instance().ReqPassRewardCoin(
-                                            kPersonalVerifyRewardKey,
-                                            [this](const PassReward_Ack& ack) {
-                                              if (ack.result.err != 0) return;
-                                              if (auto* user = GetWorld<IWorldUser>()) user->SetCoin(ack.coin);
-                                              OpenPopupOnlyTitleNormal(TxtMgr::Get("Alert_PersonalVerify_Complete"));
-                                            },
-                                            [](const Http_Ack_Error&) {});
-                                      }),
-      false);
+  hooks_.personalVerification(*this, BindToOwner<const std::string&>(Ref(), [this](const std::string& result) {
+    DestroyUIByTypeName("UI_Popup_Webview");
+    if (result != "Success") return;
+    HttpConnector::Instance().ReqPassRewardCoin(
+        kPersonalVerifyRewardKey,
+        [this](const PassReward_Ack& ack) {
+          if (ack.result.err != 0) return;
+          if (auto* user = GetWorld<IWorldUser>()) user->SetCoin(ack.coin);
+          OpenPopupOnlyTitleNormal(TxtMgr::Get("Alert_PersonalVerify_Complete"));
+        },
+        [](const Http_Ack_Error&) {});
+  }));
 }
 
 void GameManager::AddUserReport(eUserReportCategory category, const std::string& summary,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/host/host_hooks.h"
 #include "app/host/i_game.h"
 #include "app/host/ui_manager.h"
 #include "app/host/user_report_queue.h"
@@ -68,7 +69,7 @@ class GameManager : public platform::Component,
     std::function<void(platform::GameObject*)> onShow;
   };
 
-  GameManager(SceneObjects scene, const StateRegistry& registry, ClientSettings settings);
+  GameManager(SceneObjects scene, const StateRegistry& registry, const HostHooks& hooks, ClientSettings settings);
   ~GameManager() override;
 
   static GameManager* Instance();
@@ -243,8 +244,8 @@ class GameManager : public platform::Component,
 
   // The World object.
   IWorld* GetWorld();
-  World* CurrentWorld() { return world_.get(); }
-  void SetWorld(std::unique_ptr<World> world);
+  World* CurrentWorld() { return world_ ? currentWorld_ : nullptr; }
+  const HostHooks& hooks() const { return hooks_; }
 
   float androidNavigationBarHeight() const { return androidNavigationBarHeight_; }
   const std::vector<PromotionCheck>& saveDataList() const { return saveDataList_; }
@@ -289,6 +290,7 @@ class GameManager : public platform::Component,
 
   SceneObjects scene_;
   const StateRegistry& registry_;
+  const HostHooks& hooks_;
   ClientSettings settings_;
   std::shared_ptr<AppConfig> config_;
   std::shared_ptr<ContentsConfig> contentsConfig_;
@@ -304,7 +306,8 @@ class GameManager : public platform::Component,
   UI::UI_Toast_Message* uiToastMessage = nullptr;
   platform::ObjectRef uiToastObject_;
   // Declared before the screens so that states, which hold facets of World, go first.
-  std::unique_ptr<World> world_;
+  std::unique_ptr<IWorld> world_;
+  World* currentWorld_ = nullptr;
   std::unique_ptr<UIManager> ui_;
   std::unique_ptr<StateMachine> states_;
 };

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/host/dynamic_link_data.h"
+#include "app/host/e_home_module_action_type.h"
 #include "app/host/game_manager.h"
-#include "client/client_states.h"
+#include "client/client_root.h"
 #include "core/agents/firebase_agent.h"
 #include "core/texts/txt_mgr.h"
 #include "core/utilities/utilities.h"
-#include "core/world/dynamic_link_data.h"
-#include "core/world/e_home_module_action_type.h"
 #include "core/world/world.h"
 #include "home/state_main.h"
 #include "platform/device/dynamic_links.h"

@@ -148,6 +148,17 @@ class IGameState : public virtual IGame {
   void PopAllStateAsync(StateParamPtr newParam, ChangeStateCallback onActive, ChangeStateCallback onFinish) {
     DoPopAllStateAsyncTo(typeid(T), std::move(newParam), std::move(onActive), std::move(onFinish));
   }
+  // The same operations for a state class known by its registered type rather than by its name in code.
+  void ChangeStateAsync(const StateType& type, StateParamPtr param, ChangeStateCallback onLoad, bool savePrevious) {
+    DoChangeStateAsync(type, std::move(param), std::move(onLoad), savePrevious, false);
+  }
+  void PushStateAsync(const StateType& type, StateParamPtr param, ChangeStateCallback onLoad = nullptr) {
+    DoPushStateAsync(type, std::move(param), std::move(onLoad), false);
+  }
+  void PopAllStateAsync(const StateType& type, StateParamPtr newParam, ChangeStateCallback onActive,
+                        ChangeStateCallback onFinish) {
+    DoPopAllStateAsyncTo(*type.type, std::move(newParam), std::move(onActive), std::move(onFinish));
+  }
   virtual void DisposeAllPrevious(GameState::AbstractGameState* stopState) = 0;
   virtual void Stop() = 0;
   virtual void SendMessage(const AbstractStateMessage& message, bool includeCurrent) = 0;

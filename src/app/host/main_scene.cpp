@@ -18,7 +18,7 @@ GameObject* StretchedChild(const char* name, GameObject* parent) {
 
 }  // namespace
 
-MainScene::MainScene(const StateRegistry& registry, ClientSettings settings) {
+MainScene::MainScene(const StateRegistry& registry, const HostHooks& hooks, ClientSettings settings) {
   auto canvas = std::make_unique<GameObject>("UICanvas");
   // Drawn straight onto the screen; the keyboard followers measure on it.
   canvas->AddComponent<platform::Canvas>();
@@ -44,7 +44,7 @@ MainScene::MainScene(const StateRegistry& registry, ClientSettings settings) {
   objects.panels.captureCanvas = capture.get();
 
   auto hostObject = std::make_unique<GameObject>("GameManager");
-  host_ = hostObject->AddComponent<GameManager>(objects, registry, std::move(settings));
+  host_ = hostObject->AddComponent<GameManager>(objects, registry, hooks, std::move(settings));
 
   GameObject& root = platform::Runtime::Instance().scene().root();
   canvas_ = root.Adopt(std::move(canvas));
@@ -62,7 +62,9 @@ MainScene::~MainScene() {
   platform::Runtime::Instance().scene().EndOfFrame();
 }
 
-void MainScene::RegisterScenes(platform::SceneManager& scenes, const StateRegistry& registry, ClientSettings settings) {
-  scenes.Register(kSceneName, [&registry, settings] { return std::make_unique<MainScene>(registry, settings); });
+void MainScene::RegisterScenes(platform::SceneManager& scenes, const StateRegistry& registry, const HostHooks& hooks,
+                               ClientSettings settings) {
+  scenes.Register(kSceneName,
+                  [&registry, &hooks, settings] { return std::make_unique<MainScene>(registry, hooks, settings); });
   scenes.Register(kResetSceneName, [] { return std::make_unique<platform::SceneContent>(); });
 }

@@ -8,6 +8,7 @@
 
 class GameManager;
 class StateRegistry;
+struct HostHooks;
 
 // The main scene: the canvas with its panels in drawing order (pages, contents, popups, the
 // loading cover, the top panel), the capture canvas, and the host object. Loading it starts the
@@ -17,16 +18,17 @@ class MainScene : public platform::SceneContent {
   static constexpr float kReferenceWidth = 1080;
   static constexpr float kReferenceHeight = 1920;
 
-  MainScene(const StateRegistry& registry, ClientSettings settings);
+  MainScene(const StateRegistry& registry, const HostHooks& hooks, ClientSettings settings);
   ~MainScene() override;
   MainScene(const MainScene&) = delete;
   MainScene& operator=(const MainScene&) = delete;
 
   static constexpr const char* kSceneName = "Scene_Main";
   static constexpr const char* kResetSceneName = "Scene_Reset";
-  // Registers "Scene_Main" (this scene, built from the registry and settings given) and the empty "Scene_Reset"
-  // that a restart passes through.
-  static void RegisterScenes(platform::SceneManager& scenes, const StateRegistry& registry, ClientSettings settings);
+  // Registers "Scene_Main" (this scene, built from the registry, hooks and settings given, which outlive the
+  // scenes) and the empty "Scene_Reset" that a restart passes through.
+  static void RegisterScenes(platform::SceneManager& scenes, const StateRegistry& registry, const HostHooks& hooks,
+                             ClientSettings settings);
 
   GameManager& host() const { return *host_; }
   platform::GameObject* canvas() const { return canvas_.get(); }

@@ -1,11 +1,11 @@
 #include "app/host/ui_manager.h"
 
 #include "app/host/i_game.h"
+#include "app/host/i_world.h"
 #include "app/pools/pool_units.h"
 #include "app/views/ui_base.h"
 #include "app/views/ui_settings.h"
 #include "core/assets/asset_manager.h"
-#include "core/world/i_world.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
 

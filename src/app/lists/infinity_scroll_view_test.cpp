@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/host/i_world.h"
 #include "app/lists/loop_cell_base.h"
 #include "app/lists/ui_contents_unit_loop_cell_common.h"
 #include "app/pools/object_pool_mgr.h"
-#include "core/world/i_world.h"
 #include "platform/image/image_encoder.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/test_host.h"

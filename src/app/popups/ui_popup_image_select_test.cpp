@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/host/game_manager.h"
-#include "client/client_states.h"
+#include "client/client_root.h"
 #include "core/assets/asset_manager.h"
 #include "testing/test_host.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/controls/zr_video_player.h"
 #include "app/host/game_manager.h"
-#include "client/client_states.h"
+#include "client/client_root.h"
 #include "platform/image/image_encoder.h"
 #include "platform/media/video_player.h"
 #include "platform/scene/pinch_zoom_area.h"

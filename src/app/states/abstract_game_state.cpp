@@ -1,13 +1,12 @@
 #include "app/states/abstract_game_state.h"
 
 #include "app/host/i_game.h"
+#include "app/host/i_world.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/views/ui_base.h"
 #include "core/config/client_settings.h"
-#include "core/sign_in/state_login.h"
 #include "core/texts/txt_mgr.h"
-#include "core/world/i_world.h"
 #include "net/messages/default_ack.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
@@ -46,8 +45,7 @@ void AbstractGameState::SetCachedStateParam(StateParamPtr param) { cachedStatePa
 void AbstractGameState::Init(IGame& game) {
   disposed = false;
   Set(game);
-  // The sign-in screen returns to whatever opened it, so it keeps the history.
-  if (dynamic_cast<StateLogin*>(this)) return;
+  if (KeepsHistory()) return;
   auto* load = dynamic_cast<LoadStateParam*>(StateParam.get());
   if (!load) return;
   StatePtr sender = load->senderState.lock();
@@ -196,6 +194,17 @@ void AbstractGameState::ReleaseKeepingPageOf(const AbstractGameState& keeper) {
   SetUiOwn(nullptr);
   disposed = true;
   lifetime().End();
+}
+
+Routine AbstractGameState::ShowOwnPage(UI::Base* page) {
+  SetUiOwn(page);
+  if (!page) co_return;
+  page->Show();
+  co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);
+}
+
+void AbstractGameState::ReshowOwnPage() {
+  if (UI::Base* page = uiOwn()) page->Show();
 }
 
 }  // namespace GameState

@@ -61,6 +61,8 @@ class AbstractGameState : public platform::Owner, public std::enable_shared_from
   virtual void OnReceiveMessage(const AbstractStateMessage&) {}
   virtual void Pause();
   virtual void Resume() = 0;
+  // A screen that returns to whatever opened it keeps the history below it when it opens.
+  virtual bool KeepsHistory() const { return false; }
   virtual platform::Routine OnResume();
   virtual platform::Routine Reload();
   virtual platform::Routine OnLoad(IGame& game) = 0;
@@ -100,6 +102,16 @@ class AbstractGameState : public platform::Owner, public std::enable_shared_from
 
  protected:
   void SetUiOwn(UI::Base* page);
+  // The loading routine of a screen that so far only shows its page: take the page, show it and play its
+  // entry tween. A page that cannot be had leaves the screen without one.
+  template <class Page>
+  platform::Routine LoadOwnPage(IGame& game) {
+    Set(game);
+    return ShowOwnPage(iUI ? iUI->GetUI<Page>() : nullptr);
+  }
+  platform::Routine ShowOwnPage(UI::Base* page);
+  // Shows the screen's page again when the screen is current again.
+  void ReshowOwnPage();
 
   IGameState* iGameState = nullptr;
   IGameUI* iUI = nullptr;

@@ -1,8 +1,8 @@
 #include "app/views/ui_base.h"
 
 #include "app/host/i_game.h"
+#include "app/host/i_world.h"
 #include "app/views/extension_methods.h"
-#include "core/world/i_world.h"
 #include "platform/log/debug.h"
 #include "platform/scene/game_object.h"
 

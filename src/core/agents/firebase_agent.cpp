@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "app/host/i_game.h"
+#include "app/host/i_world.h"
 #include "core/config/contents_config.h"
 #include "core/tables/decimal_int32.h"
 #include "core/texts/txt_mgr.h"
 #include "core/utilities/utilities.h"
-#include "core/world/i_world.h"
 #include "net/pelko_network.h"
 #include "platform/device/account_auth.h"
 #include "platform/device/attribution.h"

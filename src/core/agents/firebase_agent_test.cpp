@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "account/state_notification.h"
-#include "client/client_states.h"
+#include "client/client_root.h"
 #include "core/config/contents_config.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/world.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/host/i_game.h"
+#include "app/host/i_world.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "core/agents/firebase_agent.h"
 #include "core/agents/google_mobile_ads_agent.h"
 #include "core/config/contents_config.h"
 #include "core/texts/txt_mgr.h"
-#include "core/world/i_world.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"

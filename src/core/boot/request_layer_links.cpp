@@ -1,6 +1,7 @@
 #include "core/boot/request_layer_links.h"
 
 #include "app/host/i_game.h"
+#include "app/host/i_world.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_embedded.h"
 #include "app/states/abstract_game_state.h"
@@ -9,7 +10,6 @@
 #include "app/views/web_surface_parking.h"
 #include "core/boot/state_reset.h"
 #include "core/texts/txt_mgr.h"
-#include "core/world/i_world.h"
 #include "net/http_connector.h"
 
 RequestLayerLinks::RequestLayerLinks(IGameUI& host)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/host/i_game.h"
+#include "app/host/i_world.h"
 #include "app/popups/ui_popup_common_embedded.h"
 #include "app/views/ui_top_fade_in_out.h"
 #include "core/agents/facebook_agent.h"
@@ -12,7 +13,6 @@
 #include "core/boot/state_logo.h"
 #include "core/config/app_config.h"
 #include "core/texts/txt_mgr.h"
-#include "core/world/i_world.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
 #include "platform/device/device.h"

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/host/i_world.h"
 #include "app/popups/ui_popup_common_embedded.h"
 #include "app/views/ui_top_fade_in_out.h"
 #include "core/assets/asset_info.h"
 #include "core/assets/asset_manager.h"
 #include "core/texts/txt_mgr.h"
-#include "core/world/i_world.h"
 #include "net/pelko_network.h"
 #include "platform/prefs/preference_store.h"
 #include "testing/test_host.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/host/i_game.h"
+#include "app/host/i_world.h"
 #include "app/views/ui_top_fade_in_out.h"
 #include "core/agents/firebase_agent.h"
 #include "core/agents/google_mobile_ads_agent.h"
@@ -11,8 +12,7 @@
 #include "core/config/app_config.h"
 #include "core/tables/data_manager.h"
 #include "core/texts/txt_mgr.h"
-#include "core/world/i_world.h"
-#include "home/state_main.h"
+#include "core/world/screen_routes.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
 
@@ -169,7 +169,9 @@ platform::Routine StateLogo::GoToStateMainImpl() {
   if (uiLogo) uiLogo->Hide();
   iUI->ShowLoadingUI(false, true);
   auto param = std::make_shared<LoadStateParam>(STOP_TWEENING | FADE_IN_LAST | FIRST_SIBLING);
-  if (iGameState) iGameState->ChangeStateAsync<StateMain>(param, nullptr, true);
+  auto* routing = iGameState ? iGameState->GetWorld<IWorldRouting>() : nullptr;
+  if (const StateType* main = routing ? routing->Routes().Target(eScreenTarget::Main) : nullptr)
+    iGameState->ChangeStateAsync(*main, param, nullptr, true);
 }
 
 void StateLogo::ShowProgress(float value) {

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/host/i_world.h"
 #include "backend/server/fault.h"
 #include "core/agents/firebase_agent.h"
 #include "core/boot/ui_page_logo.h"
 #include "core/texts/txt_mgr.h"
-#include "core/world/i_world.h"
 #include "net/pelko_network.h"
 #include "platform/device/push_messaging.h"
 #include "testing/test_host.h"

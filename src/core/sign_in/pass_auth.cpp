@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/host/i_game.h"
+#include "app/host/i_world.h"
 #include "core/webview/ui_popup_webview.h"
-#include "core/world/i_world.h"
 #include "net/http_connector.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"

@@ -15,6 +15,8 @@ namespace GameState {
 class StateLogin : public AbstractGameState {
  public:
   EGameState GameState() const override { return EGameState::Login; }
+  // The sign-in screen returns to whatever opened it.
+  bool KeepsHistory() const override { return true; }
   void Init(IGame& game) override;
   void ActiveEvt() override;
   void Pause() override;

@@ -2,6 +2,7 @@
 
 #include "app/controls/zr_input_field.h"
 #include "app/host/i_game.h"
+#include "app/host/i_world.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/states/state_messages.h"
 #include "app/views/template_parts.h"
@@ -9,7 +10,6 @@
 #include "core/sign_in/sign_up_state_param.h"
 #include "core/sign_in/state_sign_up.h"
 #include "core/texts/txt_mgr.h"
-#include "core/world/i_world.h"
 #include "net/http_connector.h"
 #include "net/messages/account_messages.h"
 #include "platform/device/device.h"

@@ -1,8 +1,8 @@
 #include "core/sign_in/ui_page_sign_up.h"
 
-#include "account/state_setting_web_view.h"
 #include "app/controls/zr_input_field.h"
 #include "app/host/i_game.h"
+#include "app/host/i_world.h"
 #include "app/pickers/date_time_scroller.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/states/state_messages.h"
@@ -10,7 +10,8 @@
 #include "core/agents/firebase_agent.h"
 #include "core/sign_in/sign_up_state_param.h"
 #include "core/texts/txt_mgr.h"
-#include "core/world/i_world.h"
+#include "core/webview/setting_webview_state_param.h"
+#include "core/world/screen_routes.h"
 #include "net/http_connector.h"
 #include "net/messages/account_messages.h"
 #include "net/messages/service_messages.h"
@@ -267,16 +268,17 @@ void UI_Page_Sign_Up::OpenTerms(int32_t termsType, const char* titleKey) {
   const std::string title = TxtMgr::Get(titleKey);
   HttpConnector::Instance().ReqViewTerms(
       termsType,
-      platform::BindToOwner<const ViewTerms_Ack&>(Ref(),
-                                                  [this, title](const ViewTerms_Ack& ack) {
-                                                    if (ack.result.err != 0 || !iGameState) return;
-                                                    auto param = std::make_shared<SettingWebviewStateParam>();
-                                                    param->url = ack.URL;
-                                                    param->pageTitle = title;
-                                                    if (auto* current = iGameState->CurrentState())
-                                                      param->senderState = current->weak_from_this();
-                                                    iGameState->PushStateAsync<GameState::StateSettingWebView>(param);
-                                                  }),
+      platform::BindToOwner<const ViewTerms_Ack&>(
+          Ref(),
+          [this, title](const ViewTerms_Ack& ack) {
+            if (ack.result.err != 0 || !iGameState) return;
+            auto param = std::make_shared<SettingWebviewStateParam>();
+            param->url = ack.URL;
+            param->pageTitle = title;
+            auto* routing = iGameState->GetWorld<IWorldRouting>();
+            const StateType* page = routing ? routing->Routes().Target(eScreenTarget::SettingWebView) : nullptr;
+            if (page) PushOverCurrent(*iGameState, *page, param);
+          }),
       nullptr);
 }
 

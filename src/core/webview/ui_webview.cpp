@@ -1,9 +1,9 @@
 #include "core/webview/ui_webview.h"
 
 #include "app/host/i_game.h"
+#include "app/host/i_world.h"
 #include "app/views/extension_methods.h"
 #include "core/webview/web_view_utils.h"
-#include "core/world/i_world.h"
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/tween.h"

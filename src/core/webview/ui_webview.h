@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/host/e_web_command.h"
 #include "app/views/ui_base.h"
 #include "app/views/web_surface_parking.h"
-#include "core/webview/e_web_command.h"
 #include "core/webview/web_view_controller.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/webview/e_web_command.h"
+#include "app/host/e_web_command.h"
 #include "core/webview/web_message_gate.h"
 #include "core/webview/web_view_utils.h"
 #include "platform/runtime/owner.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/host/e_web_command.h"
 #include "app/states/game_state_param.h"
-#include "core/webview/e_web_command.h"
 
 // The state parameter of a pending web link: which page to open in which web view.
 class WebviewStateParam : public LoadStateParam {

@@ -12,8 +12,9 @@
 #include "platform/webview/web_view.h"
 
 // Nothing is loaded and nothing is sent here: start-up loads the stored record and signs in.
-World::World(IGame& game)
+World::World(IGame& game, const ScreenRoutes& routes)
     : game_(game),
+      routes_(routes),
       iGameState_(dynamic_cast<IGameState*>(&game)),
       iGameUI_(dynamic_cast<IGameUI*>(&game)),
       iGameApplication_(dynamic_cast<IGameApplication*>(&game)),

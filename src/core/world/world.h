@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/host/i_world.h"
 #include "app/states/e_game_state.h"
-#include "core/world/i_world.h"
+#include "core/world/screen_routes.h"
 #include "platform/runtime/owner.h"
 #include "platform/scene/game_object.h"
 
@@ -19,7 +20,7 @@ struct Login_Ack;
 struct WorldCategoryDetailStructure;
 class RewardAdWatcher;
 namespace UI {
-class UI_Popup_Apply_World;
+class Base;
 }
 namespace platform {
 class GameObject;
@@ -39,9 +40,11 @@ class World : public platform::Owner,
               public IWorldFunction,
               public IWorldData,
               public IWorldWebView,
-              public IWorldArdeoAI {
+              public IWorldArdeoAI,
+              public IWorldRouting {
  public:
-  explicit World(IGame& game);
+  // The routes outlive World: the composition root keeps them for the process.
+  World(IGame& game, const ScreenRoutes& routes);
   ~World() override;
 
   // IWorld
@@ -143,7 +146,12 @@ class World : public platform::Owner,
   // How many times views asked for a reserved screen move; a test reads it.
   int MovePushNotificationRequests() const { return movePushNotificationRequests_; }
   // The join-application popup while it is shown, else null.
-  UI::UI_Popup_Apply_World* popupApplyWorld() const;
+  UI::Base* popupApplyWorld() const;
+
+  // IWorldRouting
+  IGame& RoutingGame() override { return game_; }
+  platform::OwnerRef RoutingOwner() override { return Ref(); }
+  const ScreenRoutes& Routes() const override { return routes_; }
   // True while the world-page opener waits for its answers.
   bool isRecevingWorldCategoryData = false;
 
@@ -152,28 +160,21 @@ class World : public platform::Owner,
   platform::Routine JobOnFinishmyinfo();
   platform::Routine JobOnFinishWorld();
   platform::Routine JobOnFinishdetail();
-  void OpenNovel(int bookKey);
-  void OpenNoticeList();
-  void OpenWorldTalk(int worldKey, std::optional<int> replyCommentKey);
   void OpenExternalLink(const std::string& link);
-  void OpenWorldViewDetail(int worldKey, int pageKey);
-  void OpenPageViewer(const WorldCategoryDetailStructure& page, int worldKey, int role, const std::string& worldTitle,
-                      const std::string& worldImgUrl, int pageKey, int categoryKey, bool isShowWorldShortcut,
-                      bool isAutoAdd);
   platform::Routine JobGoToWorldCategoryDetail(HomeModuleWorldDetailStructure data);
   void JoinAtOnce(int worldKey, const std::string& worldTitle, std::function<void()> onCompleted);
   void ShowApplyWorldPopup(int worldKey, const std::string& worldTitle, std::function<void()> onRequested);
   platform::Routine JobCloseApplyWorldPopup();
   void LogJoinWorld(int worldKey, const std::string& worldTitle);
 
-  UI::UI_Popup_Apply_World* popupApplyWorld_ = nullptr;
+  UI::Base* popupApplyWorld_ = nullptr;
   platform::ObjectRef popupApplyWorldObject_;
   platform::RoutineHandle crtWorldCategoryData_;
   // Made on first use; shared so that this header needs no complete type.
   std::shared_ptr<RewardAdWatcher> rewardAdWatcher_;
 
  public:
-  void InitArdeoAI() {}
+  void InitArdeoAI() override {}
 
  private:
   // Fills the session from a successful sign-in reply.
@@ -191,6 +192,7 @@ class World : public platform::Owner,
   platform::KeyStore& Keys();
 
   IGame& game_;
+  const ScreenRoutes& routes_;
   IGameState* iGameState_ = nullptr;
   IGameUI* iGameUI_ = nullptr;
   IGameApplication* iGameApplication_ = nullptr;

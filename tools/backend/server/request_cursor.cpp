@@ -1,6 +1,6 @@
 #include "backend/server/request_cursor.h"
 
-#include "backend/backend.h"
+#include "backend/server/backend.h"
 
 namespace backend {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/backend.h"
+#include "backend/server/backend.h"
 
 namespace backend {
 namespace {

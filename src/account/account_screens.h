@@ -1,0 +1,6 @@
+#pragma once
+
+struct ScreenRegistration;
+
+// The account screens: missions, notices, notifications, settings and the tutorial and event popups.
+void RegisterAccountScreens(ScreenRegistration& registration);

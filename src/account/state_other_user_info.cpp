@@ -1,0 +1,11 @@
+#include "account/state_other_user_info.h"
+
+#include "account/ui_page_other_user_info.h"
+
+namespace GameState {
+
+platform::Routine StateOtherUserInfo::OnLoad(IGame& game) { return LoadOwnPage<UI::UI_Page_OtherUser_Info>(game); }
+
+void StateOtherUserInfo::Resume() { ReshowOwnPage(); }
+
+}  // namespace GameState

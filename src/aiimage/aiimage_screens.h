@@ -1,0 +1,6 @@
+#pragma once
+
+struct ScreenRegistration;
+
+// The AI image maker's screens.
+void RegisterAiimageScreens(ScreenRegistration& registration);

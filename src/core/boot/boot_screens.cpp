@@ -1,0 +1,17 @@
+#include "core/boot/boot_screens.h"
+
+#include "core/boot/state_init.h"
+#include "core/boot/state_logo.h"
+#include "core/boot/state_reset.h"
+#include "core/boot/ui_page_logo.h"
+#include "core/world/screen_registration.h"
+
+void RegisterBootScreens(ScreenRegistration& r) {
+  using namespace GameState;
+  r.states.Register<StateInit>("StateInit");
+  r.states.Register<StateLogo>("StateLogo");
+  r.states.Register<StateReset>("StateReset");
+  // The logo shows before any bundle has arrived.
+  AddBuiltView<UI::UI_Page_Logo>(r.embedded);
+  r.host.firstState = StateTypeOf<StateInit>();
+}

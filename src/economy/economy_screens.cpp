@@ -1,0 +1,71 @@
+#include "economy/economy_screens.h"
+
+#include "core/world/screen_registration.h"
+#include "economy/state_balance.h"
+#include "economy/state_balance_income_list.h"
+#include "economy/state_balance_outcome_list.h"
+#include "economy/state_balance_request.h"
+#include "economy/state_buy_energy.h"
+#include "economy/state_coin_history.h"
+#include "economy/state_energy_history.h"
+#include "economy/state_my_items.h"
+#include "economy/state_payment_select.h"
+#include "economy/state_premium.h"
+#include "economy/state_shop.h"
+#include "economy/state_shop_coins.h"
+#include "economy/state_support_history.h"
+#include "economy/state_support_writer.h"
+#include "economy/ui_page_balance.h"
+#include "economy/ui_page_balance_income_list.h"
+#include "economy/ui_page_balance_outcome_list.h"
+#include "economy/ui_page_balance_request.h"
+#include "economy/ui_page_coin_history.h"
+#include "economy/ui_page_energy_history.h"
+#include "economy/ui_page_my_items.h"
+#include "economy/ui_page_payment_select.h"
+#include "economy/ui_page_shop.h"
+#include "economy/ui_page_shop_buy_energy.h"
+#include "economy/ui_page_support_history.h"
+#include "economy/ui_page_support_item_list.h"
+#include "economy/ui_popup_premium.h"
+
+void RegisterEconomyScreens(ScreenRegistration& r) {
+  using namespace GameState;
+  r.states.Register<StateShopCoins>("StateShopCoins");
+  r.states.Register<StateSupportHistory>("StateSupportHistory");
+  AddLeastPage<UI::UI_Page_Support_History>(r.pages);
+  r.routes.AddRoute(EGameState::SupportHistory, [](IWorldRouting& world, const std::vector<int32_t>&) {
+    PushOverCurrent<StateSupportHistory>(world.RoutingGame(), std::make_shared<LoadStateParam>());
+  });
+  // A reply that says the coins ran out opens the shop, sliding in from the right.
+  r.host.coinShopState = StateTypeOf<StateShopCoins>();
+  r.host.coinShopParam = [] {
+    auto param = std::make_shared<ShopCoinsStateParam>();
+    param->tweenDir = UI::ETweenDirection::Right_Left;
+    return param;
+  };
+  r.states.Register<StateMyItems>("StateMyItems");
+  r.states.Register<StateShop>("StateShop");
+  r.states.Register<StatePaymentSelect>("StatePaymentSelect");
+  r.states.Register<StateCoinHistory>("StateCoinHistory");
+  r.states.Register<StateBuyEnergy>("StateBuyEnergy");
+  r.states.Register<StateEnergyHistory>("StateEnergyHistory");
+  r.states.Register<StatePremium>("StatePremium");
+  r.states.Register<StateBalance>("StateBalance");
+  r.states.Register<StateBalanceIncomeList>("StateBalanceIncomeList");
+  r.states.Register<StateBalanceOutcomeList>("StateBalanceOutcomeList");
+  r.states.Register<StateBalanceRequest>("StateBalanceRequest");
+  r.states.Register<StateSupportWriter>("StateSupportWriter");
+  AddLeastPage<UI::UI_Page_MyItems>(r.pages);
+  AddLeastPage<UI::UI_Page_Shop>(r.pages);
+  AddLeastPage<UI::UI_Page_Payment_Select>(r.pages);
+  AddLeastPage<UI::UI_Page_Coin_History>(r.pages);
+  AddLeastPage<UI::UI_Page_Shop_Buy_Energy>(r.pages);
+  AddLeastPage<UI::UI_Page_Energy_History>(r.pages);
+  AddLeastPage<UI::UI_Popup_Premium>(r.pages);
+  AddLeastPage<UI::UI_Page_Balance>(r.pages);
+  AddLeastPage<UI::UI_Page_Balance_IncomeList>(r.pages);
+  AddLeastPage<UI::UI_Page_Balance_OutcomeList>(r.pages);
+  AddLeastPage<UI::UI_Page_Balance_Request>(r.pages);
+  AddLeastPage<UI::UI_Page_SupportItem_List>(r.pages);
+}

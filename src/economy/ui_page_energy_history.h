@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/views/ui_base.h"
+
+namespace UI {
+
+// The energy history.
+class UI_Page_Energy_History : public Base {
+ public:
+  static constexpr std::string_view kTypeName = "UI_Page_Energy_History";
+
+  void ScrollToTop() override {}
+};
+
+}  // namespace UI

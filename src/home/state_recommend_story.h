@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/states/abstract_game_state.h"
+#include "home/home_tab_state_param.h"
+
+namespace GameState {
+
+// The recommended stories of a home tab. Opened with a HomeTabStateParam.
+class StateRecommendStory : public AbstractGameState {
+ public:
+  EGameState GameState() const override { return EGameState::RecommendStory; }
+  void Resume() override;
+  platform::Routine OnLoad(IGame& game) override;
+};
+
+}  // namespace GameState

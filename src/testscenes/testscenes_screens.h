@@ -1,0 +1,6 @@
+#pragma once
+
+struct ScreenRegistration;
+
+// The developer's test scenes.
+void RegisterTestscenesScreens(ScreenRegistration& registration);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "app/states/game_state_param.h"
+
+// What opens StateEditWorld; its fields come with the screen.
+class EditWorldStateParam : public LoadStateParam {
+ public:
+  std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
+    auto copy = std::make_shared<EditWorldStateParam>(*this);
+    if (cmd != -1) copy->cmd = cmd;
+    return copy;
+  }
+};

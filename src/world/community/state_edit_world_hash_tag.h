@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/states/abstract_game_state.h"
+#include "world/community/state_make_world_name.h"
+
+namespace GameState {
+
+// A world's hashtags edited. Opened with a WorldNewStateParam.
+class StateEditWorld_HashTag : public AbstractGameState {
+ public:
+  EGameState GameState() const override { return EGameState::WorldEditHashTag; }
+  void Resume() override;
+  platform::Routine OnLoad(IGame& game) override;
+};
+
+}  // namespace GameState

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/states/abstract_game_state.h"
+#include "world/community/state_make_world_name.h"
+
+namespace GameState {
+
+// The new world's hashtags. Opened with a WorldNewStateParam.
+class StateMakeWorld_HashTag : public AbstractGameState {
+ public:
+  EGameState GameState() const override { return EGameState::MakeWorld_HashTag; }
+  void Resume() override;
+  platform::Routine OnLoad(IGame& game) override;
+};
+
+}  // namespace GameState

@@ -1,0 +1,52 @@
+#include "world/home/world_home_screens.h"
+
+#include "core/world/screen_registration.h"
+#include "platform/log/debug.h"
+#include "world/home/state_shop_widget_package.h"
+#include "world/home/state_widget_package_detail.h"
+#include "world/home/state_world_daily_members.h"
+#include "world/home/state_world_home.h"
+#include "world/home/state_world_vote_members.h"
+#include "world/home/ui_page_widget_package.h"
+#include "world/home/ui_page_widget_package_detail.h"
+#include "world/home/ui_page_world_daily_members.h"
+#include "world/home/ui_page_world_home.h"
+#include "world/home/ui_page_world_vote_members.h"
+
+namespace {
+
+void OpenWorldHome(IWorldRouting& world, int worldKey) {
+  auto param = std::make_shared<WorldCommonStateParam>();
+  param->worldKey = worldKey;
+  PushOverCurrent<GameState::StateWorldHome>(world.RoutingGame(), param);
+}
+
+void AddRoutes(ScreenRoutes& routes) {
+  routes.AddRoute(EGameState::WorldView, [](IWorldRouting& world, const std::vector<int32_t>& keys) {
+    if (keys.size() >= 1) OpenWorldHome(world, keys[0]);
+  });
+  routes.AddAction(eHomeModuleActionType::WorldView, [](IWorldRouting& world, const HomeModuleAction& action) {
+    if (action.path_key < 1) {
+      Debug::LogErrorFormat("[{0}] is invalid!", action.path_key);
+      return;
+    }
+    OpenWorldHome(world, action.path_key);
+  });
+}
+
+}  // namespace
+
+void RegisterWorldHomeScreens(ScreenRegistration& r) {
+  using namespace GameState;
+  r.states.Register<StateWorldHome>("StateWorldHome");
+  AddLeastPage<UI::UI_Page_World_Home>(r.pages);
+  AddRoutes(r.routes);
+  r.states.Register<StateWorldDailyMembers>("StateWorldDailyMembers");
+  r.states.Register<StateWorldVoteMembers>("StateWorldVoteMembers");
+  r.states.Register<StateShopWidgetPackage>("StateShopWidgetPackage");
+  r.states.Register<StateWidgetPackageDetail>("StateWidgetPackageDetail");
+  AddLeastPage<UI::UI_Page_World_Daily_Members>(r.pages);
+  AddLeastPage<UI::UI_Page_World_Vote_Members>(r.pages);
+  AddLeastPage<UI::UI_Page_Widget_Package>(r.pages);
+  AddLeastPage<UI::UI_Page_Widget_Package_Detail>(r.pages);
+}

@@ -1,0 +1,110 @@
+#include "world/sheets/world_sheets_screens.h"
+
+#include "app/host/i_world.h"
+#include "core/world/screen_registration.h"
+#include "net/http_connector.h"
+#include "platform/log/debug.h"
+#include "world/sheets/state_world_building_edit.h"
+#include "world/sheets/state_world_building_view.h"
+#include "world/sheets/state_world_character_edit.h"
+#include "world/sheets/state_world_character_view.h"
+#include "world/sheets/ui_page_world_building_edit.h"
+#include "world/sheets/ui_page_world_category_edit_v2.h"
+#include "world/sheets/ui_popup_world_building_view.h"
+#include "world/sheets/ui_popup_world_category_detail_v2.h"
+
+namespace {
+
+// Pages of this category are character sheets; every other category is world building.
+constexpr int kCharacterCategory = 2;
+
+void OpenPageViewer(IWorldRouting& world, const WorldCategoryDetailStructure& page, const WorldPageContext& at) {
+  auto param = std::make_shared<ManageWorldCategoryDetailStateParam>();
+  WorldCategoryDetailUiParam& ui = param->data;
+  ui.listTitle = page.listTitle;
+  ui.world_list_detail_key = page.world_list_detail_key;
+  ui.img_url = page.img_url;
+  ui.nick_nm = page.nick_nm;
+  ui.lv = page.lv;
+  ui.title = page.title;
+  ui.intro = page.intro;
+  ui.content = page.content;
+  ui.positionInfo = page.position_info;
+  ui.like_cnt = page.like_cnt;
+  ui.comment_cnt = page.comment_cnt;
+  ui.mbti = page.nbti;
+  ui.like_status = page.like_status;
+  param->worldListDetailKey = at.pageKey;
+  param->isApproved = true;
+  param->worldRole = static_cast<eWorldRole>(at.role);
+  param->worldKey = at.worldKey;
+  param->categoryKey = at.categoryKey;
+  param->worldListKey = page.world_list_key;
+  param->worldTitle = at.worldTitle;
+  param->block_type = page.block_type;
+  param->world_block_type = page.world_block_type;
+  param->user_block_type = page.user_block_type;
+  param->original_type = page.original_type;
+  param->world_lv = page.world_lv;
+  param->create_dt = page.create_dt;
+  param->isAutoAdd = at.isAutoAdd;
+  param->isShowWorldShortcut = at.isShowWorldShortcut;
+  param->worldimg_url = at.worldImgUrl;
+  if (at.categoryKey == kCharacterCategory)
+    PushOverCurrent<GameState::StateWorldCharacterView>(world.RoutingGame(), param);
+  else
+    PushOverCurrent<GameState::StateWorldBuildingView>(world.RoutingGame(), param);
+}
+
+// A world page named by a home module: the viewer once the role, the world and the page are read.
+void OpenWorldViewDetail(IWorldRouting& world, int worldKey, int pageKey) {
+  IWorldRouting* w = &world;
+  platform::OwnerRef owner = world.RoutingOwner();
+  auto onHome = [w, owner, worldKey, pageKey](int role) {
+    return platform::BindToOwner<const WorldViewHome_Ack&>(
+        owner, [w, owner, worldKey, pageKey, role](const WorldViewHome_Ack& ack) {
+          if (ack.result.err != 0 || ack.worldlist.empty()) return;
+          const WorldViewHomeStructure home = ack.worldlist.front();
+          HttpConnector::Instance().ReqWorldCategoryDetail(
+              pageKey, platform::BindToOwner<const WorldCategoryDetail_Ack&>(
+                           owner, [w, worldKey, pageKey, role, home](const WorldCategoryDetail_Ack& page) {
+                             if (page.result.err != 0) return;
+                             w->Routes().OpenPageViewer(*w, page.world_detail,
+                                                        WorldPageContext{worldKey, role, home.title, home.img_url,
+                                                                         pageKey, 0, true, home.autotype == 1});
+                           }));
+        });
+  };
+  HttpConnector::Instance().ReqWorldRole(
+      worldKey, platform::BindToOwner<const WorldRole_Ack&>(owner, [worldKey, onHome](const WorldRole_Ack& ack) {
+        if (ack.result.err != 0) return;
+        HttpConnector::Instance().ReqWorldViewHome(worldKey, onHome(ack.role));
+      }));
+}
+
+void AddRoutes(ScreenRoutes& routes) {
+  routes.SetPageViewer(OpenPageViewer);
+  routes.AddAction(eHomeModuleActionType::WorldView_Detail, [](IWorldRouting& world, const HomeModuleAction& action) {
+    if (action.world_key == 0 || action.path_key == 0) {
+      Debug::LogErrorFormat("eHomeModuleActionType.WorldView_Setting - Invalid Key -> world_key:{0}, path_key:{1}",
+                            action.world_key, action.path_key);
+      return;
+    }
+    OpenWorldViewDetail(world, action.world_key, action.path_key);
+  });
+}
+
+}  // namespace
+
+void RegisterWorldSheetsScreens(ScreenRegistration& r) {
+  using namespace GameState;
+  r.states.Register<StateWorldCharacterView>("StateWorldCharacterView");
+  r.states.Register<StateWorldBuildingView>("StateWorldBuildingView");
+  AddLeastPage<UI::UI_Popup_World_Category_Detail_V2>(r.pages);
+  AddLeastPage<UI::UI_Popup_WorldBuilding_View>(r.pages);
+  AddRoutes(r.routes);
+  r.states.Register<StateWorldCharacterEdit>("StateWorldCharacterEdit");
+  r.states.Register<StateWorldBuildingEdit>("StateWorldBuildingEdit");
+  AddLeastPage<UI::UI_Page_WorldCategory_Edit_V2>(r.pages);
+  AddLeastPage<UI::UI_Page_WorldBuilding_Edit>(r.pages);
+}

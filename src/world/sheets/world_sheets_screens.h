@@ -1,0 +1,6 @@
+#pragma once
+
+struct ScreenRegistration;
+
+// The world's sheets: character and world-building pages and their viewers.
+void RegisterWorldSheetsScreens(ScreenRegistration& registration);

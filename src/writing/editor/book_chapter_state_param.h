@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "app/states/game_state_param.h"
+
+// What opens StateBookChapterWorldBuilding, StateBookChapterSituation, StateBookChapterEditor, StateBookChapterPublish;
+// its fields come with the screens.
+class BookChapterStateParam : public LoadStateParam {
+ public:
+  std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
+    auto copy = std::make_shared<BookChapterStateParam>(*this);
+    if (cmd != -1) copy->cmd = cmd;
+    return copy;
+  }
+};

@@ -1,0 +1,27 @@
+#include "writing/editor/writing_editor_screens.h"
+
+#include "core/world/screen_registration.h"
+#include "writing/editor/state_book_chapter_editor.h"
+#include "writing/editor/state_book_chapter_publish.h"
+#include "writing/editor/state_book_chapter_situation.h"
+#include "writing/editor/state_book_chapter_world_building.h"
+#include "writing/editor/state_book_list.h"
+#include "writing/editor/ui_page_book_list.h"
+#include "writing/editor/ui_page_chapter_writing_situation.h"
+#include "writing/editor/ui_page_chapter_writing_world_building.h"
+#include "writing/editor/ui_page_writing_editor.h"
+#include "writing/editor/ui_page_writing_publish.h"
+
+void RegisterWritingEditorScreens(ScreenRegistration& r) {
+  using namespace GameState;
+  r.states.Register<StateBookList>("StateBookList");
+  r.states.Register<StateBookChapterWorldBuilding>("StateBookChapterWorldBuilding");
+  r.states.Register<StateBookChapterSituation>("StateBookChapterSituation");
+  r.states.Register<StateBookChapterEditor>("StateBookChapterEditor");
+  r.states.Register<StateBookChapterPublish>("StateBookChapterPublish");
+  AddLeastPage<UI::UI_Page_Book_List>(r.pages);
+  AddLeastPage<UI::UI_Page_ChapterWriting_WorldBuilding>(r.pages);
+  AddLeastPage<UI::UI_Page_ChapterWriting_Situation>(r.pages);
+  AddLeastPage<UI::UI_Page_Writing_Editor>(r.pages);
+  AddLeastPage<UI::UI_Page_Writing_Publish>(r.pages);
+}

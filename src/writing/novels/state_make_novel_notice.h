@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/states/abstract_game_state.h"
+#include "writing/novels/state_make_novel_world.h"
+
+namespace GameState {
+
+// The new novel's notice. Opened with a MakeNovelStateParam.
+class StateMakeNovel_Notice : public AbstractGameState {
+ public:
+  EGameState GameState() const override { return EGameState::NewBookNotice; }
+  void Resume() override;
+  platform::Routine OnLoad(IGame& game) override;
+};
+
+}  // namespace GameState

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/views/ui_base.h"
+
+namespace UI {
+
+// A novel's characters edited.
+class UI_Page_EditNovel_Character : public Base {
+ public:
+  static constexpr std::string_view kTypeName = "UI_Page_EditNovel_Character";
+
+  void ScrollToTop() override {}
+};
+
+}  // namespace UI
