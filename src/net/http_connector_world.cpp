@@ -1,7 +1,6 @@
 // The world home, page and comment board endpoints.
 #include <memory>
 
-#include "app/host/i_world.h"
 #include "core/config/user_prefs.h"
 #include "net/http_connector.h"
 

@@ -14,7 +14,7 @@ DeepLinkQuery::Address DeepLinkQuery::Split(std::string_view url) {
   }
   Address a;
   const std::string_view pathAndQuery = url.substr(pathStart);
-  if (pathAndQuery.empty() || pathAndQuery.front() == '?') a.pathAndQuery = "/";
+  if (pathAndQuery.empty() || pathAndQuery.front() == '?') a.pathAndQuery.push_back('/');
   a.pathAndQuery.append(pathAndQuery);
   if (const size_t q = url.find('?', pathStart); q != std::string_view::npos) a.query = std::string(url.substr(q));
   return a;

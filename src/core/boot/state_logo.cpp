@@ -104,7 +104,9 @@ platform::Routine StateLogo::Delay() {
     co_await contents;
   }
 
-  std::shared_ptr<UserPrefs> prefs = iUser ? iUser->GetUserInfoPrefs() : nullptr;
+  // The session record always exists here, so "no stored record" is asked of the store: a first start or an
+  // unreadable record gets a fresh one, stored protected.
+  std::shared_ptr<UserPrefs> prefs = iUser && iUser->HasStoredUserInfo() ? iUser->GetUserInfoPrefs() : nullptr;
 
   FirebaseAgent& firebase = FirebaseAgent::Instance();
   firebase.InitializeAttribution();
