@@ -189,21 +189,14 @@ Routine World::JobGoToWorldCategoryDetail(HomeModuleWorldDetailStructure data) {
     }
   } clearBusy{this, Ref()};
 
-  auto role = std::make_shared<std::optional<int>>();
-  HttpConnector::Instance().ReqWorldRole(data.world_key, [role](const WorldRole_Ack& ack) {
-    *role = ack.result.err == 0 ? ack.role : static_cast<int>(eWorldRole::Not_Joined);
-  });
-  platform::Until roleArrived{[role] { return role->has_value(); }};
-  co_await roleArrived;
-
-  auto page = std::make_shared<std::optional<WorldCategoryDetail_Ack>>();
-  HttpConnector::Instance().ReqWorldCategoryDetail(data.world_list_detail_key,
-                                                   [page](const WorldCategoryDetail_Ack& ack) { *page = ack; });
-  platform::Until pageArrived{[page] { return page->has_value(); }};
-  co_await pageArrived;
-  if ((*page)->result.err == 0)
-    routes_.OpenPageViewer(*this, (*page)->world_detail,
-                           WorldPageContext{data.world_key, **role, data.worldnm, data.worldimg_url,
+  HttpConnector& net = HttpConnector::Instance();
+  const WorldRole_Ack roleAck = co_await net.AwaitReply(&HttpConnector::ReqWorldRole, data.world_key);
+  const int role = roleAck.result.err == 0 ? roleAck.role : static_cast<int>(eWorldRole::Not_Joined);
+  const WorldCategoryDetail_Ack page =
+      co_await net.AwaitReply(&HttpConnector::ReqWorldCategoryDetail, data.world_list_detail_key);
+  if (page.result.err == 0)
+    routes_.OpenPageViewer(*this, page.world_detail,
+                           WorldPageContext{data.world_key, role, data.worldnm, data.worldimg_url,
                                             data.world_list_detail_key, data.catalog_key, true, false});
 }
 
