@@ -3,7 +3,8 @@
 #include "platform/http/download_outcome.h"
 #include "platform/runtime/runtime.h"
 
-platform::Task<WireResponse> WebRequest::Get(const std::string& url, double timeoutSeconds) {
+platform::Task<WireResponse> WebRequest::Get(const std::string& url, double timeoutSeconds,
+                                             const std::vector<std::pair<std::string, std::string>>& headers) {
   if (!Sender) {
     platform::TaskSource<WireResponse> source;
     WireResponse r;
@@ -15,6 +16,7 @@ platform::Task<WireResponse> WebRequest::Get(const std::string& url, double time
   request.method = "GET";
   request.url = url;
   request.timeoutSeconds = timeoutSeconds;
+  request.headers = headers;
   platform::Task<WireResponse> task = Sender->Send(std::move(request));
   task.Then([url](const WireResponse& response) { OnFinished().OnNext(Finished{url, response}); });
   return task;

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "net/http_sender.h"
 #include "platform/rx/subject.h"
@@ -15,7 +17,8 @@ class WebRequest {
   static inline std::shared_ptr<HttpSender> Sender;
 
   // Completes with an Error outcome when no sender is set.
-  static platform::Task<WireResponse> Get(const std::string& url, double timeoutSeconds);
+  static platform::Task<WireResponse> Get(const std::string& url, double timeoutSeconds,
+                                          const std::vector<std::pair<std::string, std::string>>& headers = {});
   // A connection error, an HTTP error status (400 and above) or no complete response.
   static bool Failed(const WireResponse& response);
   // Every finished download, for traces: its address and how it ended.

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr std::string_view kResourcePrefix = "Resources/";
+constexpr int kNotModified = 304;
 
 // The bundle the bytes hold; null when they hold none.
 std::unique_ptr<platform::AssetBundle> BundleOf(std::string name, std::string bytes) {
@@ -225,14 +226,23 @@ std::shared_ptr<platform::Texture> AssetManager::LoadTexture(const std::string& 
 platform::Routine AssetManager::LoadAssetBundleInfo(IGameUI& iUI) { co_await JobLoadAssetBundleInfo(iUI); }
 
 platform::Routine AssetManager::JobLoadAssetBundleInfo(IGameUI& iUI) {
-  const std::string url = DOWNLOAD_URL + "/v" + AssetInfo::AppVersionString();
-  platform::Task<platform::HttpResponse> request = ContentDownloads::Instance().Get(url, TIME_OUT_INFO);
-  const platform::HttpResponse response = co_await request;
+  const std::string name = "v" + AssetInfo::AppVersionString();
+  const std::string url = DOWNLOAD_URL + "/" + name;
+  // Nothing lists the manifest's own hash, so the kept copy is asked about: 304 means it is still current.
+  std::optional<platform::BundleCache::Cached> cached;
+  if (cache_ && cache_->ready()) cached = cache_->GetAny(name);
+  ContentDownloads::Headers headers;
+  if (cached) headers.emplace_back("If-None-Match", cached->hash.EntityTag());
+  platform::Task<platform::HttpResponse> request = ContentDownloads::Instance().Get(url, TIME_OUT_INFO, headers);
+  platform::HttpResponse response = co_await request;
+  const bool unchanged =
+      cached && response.outcome == platform::HttpResponse::Outcome::Response && response.status == kNotModified;
+  if (unchanged) response.body = std::move(cached->bytes);
 
   std::unique_ptr<platform::AssetBundle> bundle;
   platform::Result<platform::AssetBundleManifest> manifest = platform::Fail(platform::DownloadErrorText(response));
-  if (!platform::DownloadFailed(response)) {
-    auto read = platform::AssetBundle::FromBytes("v" + AssetInfo::AppVersionString(), response.body);
+  if (unchanged || (!platform::DownloadFailed(response) && response.status != kNotModified)) {
+    auto read = platform::AssetBundle::FromBytes(name, response.body);
     if (read) {
       bundle = std::move(read).value();
       std::optional<std::string> text = bundle->LoadBytes(std::string(platform::AssetBundleManifest::kAssetName));
@@ -251,6 +261,7 @@ platform::Routine AssetManager::JobLoadAssetBundleInfo(IGameUI& iUI) {
     co_return;
   }
 
+  if (!unchanged && cache_) cache_->Put(name, platform::Hash128::Of(response.body), response.body);
   manifestBundle_ = std::move(bundle);
   for (const platform::AssetBundleManifest::Entry& entry : manifest->entries()) {
     if (assetBundleInfo_.count(entry.name)) {

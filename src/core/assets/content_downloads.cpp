@@ -10,8 +10,9 @@ void ContentDownloads::Fill(GetFunction get, AskFunction ask) {
   ask_ = std::move(ask);
 }
 
-platform::Task<platform::HttpResponse> ContentDownloads::Get(const std::string& url, double timeoutSeconds) const {
-  if (get_) return get_(url, timeoutSeconds);
+platform::Task<platform::HttpResponse> ContentDownloads::Get(const std::string& url, double timeoutSeconds,
+                                                             const Headers& headers) const {
+  if (get_) return get_(url, timeoutSeconds, headers);
   platform::TaskSource<platform::HttpResponse> source;
   platform::HttpResponse response;
   response.error = "no download filled in";

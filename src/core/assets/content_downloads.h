@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/http/http_types.h"
 #include "platform/runtime/routine.h"
@@ -14,8 +16,9 @@ class IGameUI;
 // starts; left unfilled, a download fails and the question answers Restart.
 class ContentDownloads {
  public:
-  using GetFunction =
-      std::function<platform::Task<platform::HttpResponse>(const std::string& url, double timeoutSeconds)>;
+  using Headers = std::vector<std::pair<std::string, std::string>>;
+  using GetFunction = std::function<platform::Task<platform::HttpResponse>(
+      const std::string& url, double timeoutSeconds, const Headers& headers)>;
   // Sets retry to the answer; on Restart the restart has begun when the routine ends.
   using AskFunction = std::function<platform::Routine(IGameUI& iUI, bool& retry)>;
 
@@ -24,7 +27,9 @@ class ContentDownloads {
   void Fill(GetFunction get, AskFunction ask);
 
   // Completes with an Error outcome when nothing is filled in.
-  platform::Task<platform::HttpResponse> Get(const std::string& url, double timeoutSeconds) const;
+  // headers: extra request headers, such as the conditional one of a cached manifest.
+  platform::Task<platform::HttpResponse> Get(const std::string& url, double timeoutSeconds,
+                                             const Headers& headers = {}) const;
   platform::Routine AskRetry(IGameUI& iUI, bool& retry) const;
 
  private:

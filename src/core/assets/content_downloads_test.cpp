@@ -16,14 +16,16 @@ TEST(ContentDownloadsTest, UnfilledADownloadFailsAtOnceAndSaysWhy) {
   EXPECT_FALSE(platform::DownloadErrorText(task.Result()).empty());
 }
 
-TEST(ContentDownloadsTest, FilledTheDownloadGetsTheAddressAndTimeOutAsAsked) {
+TEST(ContentDownloadsTest, FilledTheDownloadGetsTheAddressTimeOutAndHeadersAsAsked) {
   std::string askedUrl;
   double askedTimeOut = 0;
+  ContentDownloads::Headers askedHeaders;
   ContentDownloads downloads;
   downloads.Fill(
-      [&](const std::string& url, double timeoutSeconds) {
+      [&](const std::string& url, double timeoutSeconds, const ContentDownloads::Headers& headers) {
         askedUrl = url;
         askedTimeOut = timeoutSeconds;
+        askedHeaders = headers;
         platform::HttpResponse response;
         response.outcome = platform::HttpResponse::Outcome::Response;
         response.status = 200;
@@ -31,12 +33,13 @@ TEST(ContentDownloadsTest, FilledTheDownloadGetsTheAddressAndTimeOutAsAsked) {
         return platform::Task<platform::HttpResponse>::FromResult(response);
       },
       nullptr);
-  platform::Task<platform::HttpResponse> task = downloads.Get("https://cdn.test/v1", 40);
+  platform::Task<platform::HttpResponse> task = downloads.Get("https://cdn.test/v1", 40, {{"If-None-Match", "\"0f\""}});
   ASSERT_TRUE(task.IsCompleted());
   EXPECT_FALSE(platform::DownloadFailed(task.Result()));
   EXPECT_EQ(task.Result().body, "{}");
   EXPECT_EQ(askedUrl, "https://cdn.test/v1");
   EXPECT_EQ(askedTimeOut, 40);
+  EXPECT_EQ(askedHeaders, (ContentDownloads::Headers{{"If-None-Match", "\"0f\""}}));
 }
 
 TEST(DownloadOutcomeTest, FailedDownloadsAndTheirWords) {

@@ -1,8 +1,10 @@
 #include "core/boot/state_logo.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "app/host/i_world.h"
@@ -118,5 +120,47 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"SignedInStartWithoutPushTokenRegistersNoToken", std::string("달빛작가"), true, false,
                                 1, true, "달빛작가", false}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+// The body bytes the backend sent for bundles and the manifest (the bundle list aside), and how many of those
+// requests it answered.
+struct BundleTraffic {
+  size_t bytes = 0;
+  size_t answered = 0;
+  size_t notModified = 0;
+};
+
+BundleTraffic BundleTrafficOf(TestHost& t) {
+  BundleTraffic traffic;
+  for (const backend::RecordedRequest& r : t.server().Requests()) {
+    if (!r.path.starts_with("/storage/bundles/") || r.path.ends_with("/AssetBundleList.txt")) continue;
+    traffic.bytes += r.replyBytes;
+    traffic.answered += r.replyStatus != 0;
+    traffic.notModified += r.replyStatus == 304;
+  }
+  return traffic;
+}
+
+TEST(StateLogoCacheTest, SecondStartOnTheSameDataFolderDownloadsNoBundleByte) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lumendeck-second-start-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  TestHost::Options options = testhost::WithRealStartup();
+  options.dataFolder = folder;
+  const auto startOnce = [&] {
+    TestHost t(options);
+    EXPECT_TRUE(t.WaitFor([&] { return t.host().CurrentStateId() == EGameState::Main && !t.host().IsChanging(); }, 30))
+        << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
+    return BundleTrafficOf(t);
+  };
+  const BundleTraffic first = startOnce();
+  const BundleTraffic second = startOnce();
+  std::filesystem::remove_all(folder);
+
+  EXPECT_GT(first.bytes, 0u);
+  EXPECT_EQ(first.notModified, 0u);
+  EXPECT_EQ(second.bytes, 0u);
+  // Only the manifest is asked again, and the kept copy is confirmed rather than sent.
+  EXPECT_EQ(second.answered, 1u);
+  EXPECT_EQ(second.notModified, 1u);
+}
 
 }  // namespace

@@ -61,6 +61,21 @@ std::optional<std::string> BundleCache::Get(const std::string& bundleName, const
   return bytes;
 }
 
+std::optional<BundleCache::Cached> BundleCache::GetAny(const std::string& bundleName) const {
+  const std::string prefix = FilePrefix(bundleName);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || !EndsWith(name, kSuffix)) continue;
+    const std::string_view digits =
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+    std::optional<Hash128> hash = Hash128::Parse(digits);
+    if (!hash) continue;
+    if (std::optional<std::string> bytes = Get(bundleName, *hash)) return Cached{*hash, std::move(*bytes)};
+  }
+  return std::nullopt;
+}
+
 bool BundleCache::Put(const std::string& bundleName, const Hash128& hash, const std::string& bytes) {
   // Bytes that do not match their key would only be thrown away by the next Get; keep the old copy instead.
   if (Hash128::Of(bytes) != hash || !ready()) return false;

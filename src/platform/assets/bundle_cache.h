@@ -18,6 +18,13 @@ class BundleCache {
   // The folder exists and can be written.
   bool ready() const;
   std::optional<std::string> Get(const std::string& bundleName, const Hash128& hash) const;
+  // The one version kept of the name, whatever its hash: for a bundle whose hash nothing lists (the
+  // manifest), asked again only on a conditional request.
+  struct Cached {
+    Hash128 hash;
+    std::string bytes;
+  };
+  std::optional<Cached> GetAny(const std::string& bundleName) const;
   // Stores the bytes under the name and hash and drops the name's other versions. Written to a
   // temporary file first, so a crash never leaves half a bundle under a valid key.
   bool Put(const std::string& bundleName, const Hash128& hash, const std::string& bytes);

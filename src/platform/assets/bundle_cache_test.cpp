@@ -52,6 +52,26 @@ TEST_F(BundleCacheTest, ServesWhatWasPutUnderTheSameNameAndHashOnly) {
   EXPECT_FALSE(cache.Get("texts2", hash).has_value());
 }
 
+TEST_F(BundleCacheTest, GetAnyServesTheKeptVersionOfThatNameOnlyWhileItsBytesMatch) {
+  BundleCache cache(root);
+  EXPECT_FALSE(cache.GetAny("v1.4.2").has_value()) << "nothing kept yet";
+  ASSERT_TRUE(cache.Put("v1.4.2", Hash128::Of("old"), "old"));
+  ASSERT_TRUE(cache.Put("v1.4.2", Hash128::Of("new"), "new"));
+  ASSERT_TRUE(cache.Put("v1.4", Hash128::Of("shorter name"), "shorter name"));
+
+  std::optional<BundleCache::Cached> kept = cache.GetAny("v1.4.2");
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(kept->hash, Hash128::Of("new"));
+  EXPECT_EQ(kept->bytes, "new");
+
+  // A damaged copy is no version at all: a conditional request for it would be answered with nothing usable.
+  for (const auto& entry : fs::directory_iterator(root))
+    if (entry.path().filename().string().find(Hash128::Of("new").ToString()) != std::string::npos)
+      std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << "nwe";
+  EXPECT_FALSE(cache.GetAny("v1.4.2").has_value());
+  EXPECT_EQ(cache.GetAny("v1.4")->bytes, "shorter name");
+}
+
 TEST_F(BundleCacheTest, PutReplacesOtherVersionsOfTheNameOnly) {
   BundleCache cache(root);
   ASSERT_TRUE(cache.Put("texts", Hash128::Of("v1"), "v1"));

@@ -16,6 +16,8 @@ struct Hash128 {
   // Nothing unless the text is exactly 32 hex digits (either case).
   static std::optional<Hash128> Parse(std::string_view text);
   std::string ToString() const;
+  // The hash as an HTTP entity tag: the storage answers a conditional request naming it with 304.
+  std::string EntityTag() const { return '"' + ToString() + '"'; }
   bool IsZero() const { return hi == 0 && lo == 0; }
   friend bool operator==(const Hash128&, const Hash128&) = default;
 };

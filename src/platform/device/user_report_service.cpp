@@ -43,6 +43,8 @@ void LocalUserReportService::SendUserReport(std::shared_ptr<UserReport> report, 
 
 // Work is taken out of the queues before anyone is called back, so a callback may queue more.
 void LocalUserReportService::Update() {
+  // Runs every frame: moving a deque out allocates a fresh one, so an idle frame returns before that.
+  if (creating_.empty() && uploading_.empty()) return;
   auto creating = std::move(creating_);
   creating_.clear();
   for (auto& onReady : creating) {

@@ -296,7 +296,7 @@ class Backend::Impl {
   }
 
   void Answer(const httplib::Request& request, RecordedRequest recorded, httplib::Response& response) {
-    Record(recorded);
+    const uint64_t serial = Record(recorded);
     Reply reply;
     std::optional<Fault> fault = faults_.Take(recorded.path);
     // A delay answers normally once it has waited.
@@ -320,6 +320,7 @@ class Backend::Impl {
     }
     response.status = reply.status;
     response.set_content(reply.body, reply.contentType);
+    Answered(serial, reply.status, reply.body.size());
   }
 
   Reply Route(const RecordedRequest& recorded) const {
@@ -334,10 +335,22 @@ class Backend::Impl {
     }
   }
 
-  void Record(const RecordedRequest& recorded) {
+  // The request's serial number, by which its answer is noted once written.
+  uint64_t Record(const RecordedRequest& recorded) {
     std::lock_guard lock(logMutex_);
     log_.push_back(recorded);
     while (log_.size() > kMaxRecordedRequests) log_.pop_front();
+    return recordedCount_++;
+  }
+
+  void Answered(uint64_t serial, int status, size_t bytes) {
+    std::lock_guard lock(logMutex_);
+    const uint64_t first = recordedCount_ - log_.size();
+    // Cleared or dropped from the log meanwhile: there is nothing left to note it on.
+    if (serial < first) return;
+    RecordedRequest& entry = log_[static_cast<size_t>(serial - first)];
+    entry.replyStatus = status;
+    entry.replyBytes = bytes;
   }
 
   void Wait(double seconds) {
@@ -385,6 +398,7 @@ class Backend::Impl {
  private:
   mutable std::mutex logMutex_;
   std::deque<RecordedRequest> log_;
+  uint64_t recordedCount_ = 0;  // every request recorded, including those the log no longer holds
 
   std::mutex stopMutex_;
   std::condition_variable stopChanged_;

@@ -1,11 +1,14 @@
 #include "backend/server/content_storage.h"
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "backend/api/api_support.h"
 #include "backend/api/result_codes.h"
+#include "platform/assets/hash128.h"
 #include "platform/text/relative_path.h"
 
 #ifndef LUMENDECK_CONTENT_DIR
@@ -46,6 +49,21 @@ std::string ContentType(const std::string& extension) {
   return "application/octet-stream";
 }
 
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+// Header names are not case-sensitive.
+std::optional<std::string> HeaderValue(const RecordedRequest& request, std::string_view name) {
+  for (const auto& [key, value] : request.headers)
+    if (SameLetters(key, name)) return value;
+  return std::nullopt;
+}
+
 void ReplaceAll(std::string& text, std::string_view mark, const std::string& value) {
   for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
     text.replace(at, mark.size(), value);
@@ -78,7 +96,7 @@ Reply ContentStorage::Serve(const RecordedRequest& request) const {
   {
     std::lock_guard lock(mutex_);
     if (auto it = overrides_.find(path); it != overrides_.end()) {
-      return Answer(path, it->second.status, it->second.body);
+      return Answer(request, path, it->second.status, it->second.body);
     }
   }
   if (!platform::text::IsPlainRelativePath(path))
@@ -93,12 +111,19 @@ Reply ContentStorage::Serve(const RecordedRequest& request) const {
   std::ifstream in(file, std::ios::binary);
   std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return api::ResultReply(result::kServerError, "파일을 읽을 수 없습니다.", 500);
-  return Answer(path, 200, std::move(body));
+  return Answer(request, path, 200, std::move(body));
 }
 
-Reply ContentStorage::Answer(const std::string& path, int status, std::string body) const {
+Reply ContentStorage::Answer(const RecordedRequest& request, const std::string& path, int status,
+                             std::string body) const {
   const std::string extension = Extension(path);
   if (extension == "json" || extension == "txt") ReplaceAll(body, kOriginMark, deployment_.baseUrl);
+  // The entity tag of a stored file is the content hash of what is served, so a client that kept a copy can
+  // name it without having been told.
+  if (status == 200) {
+    const std::optional<std::string> asked = HeaderValue(request, "If-None-Match");
+    if (asked && *asked == platform::Hash128::Of(body).EntityTag()) return {304, "", ContentType(extension)};
+  }
   return {status, std::move(body), ContentType(extension)};
 }
 

@@ -35,7 +35,8 @@ class ContentStorage {
 
   // A path with "..", a backslash or an empty segment, or one that leads out of the folder (through a
   // link), is refused with 400; a path with no file behind it is 404. In .json and .txt bodies every
-  // "{origin}" becomes the backend's base address.
+  // "{origin}" becomes the backend's base address. A request whose If-None-Match names the content hash of what
+  // would be served ("\"" + 32 hex digits + "\"") is answered 304 with no body.
   Reply Serve(const RecordedRequest& request) const;
 
  private:
@@ -44,7 +45,7 @@ class ContentStorage {
     std::string body;
   };
 
-  Reply Answer(const std::string& path, int status, std::string body) const;
+  Reply Answer(const RecordedRequest& request, const std::string& path, int status, std::string body) const;
 
   std::filesystem::path folder_;
   const Deployment& deployment_;

@@ -180,6 +180,42 @@ TEST_F(ContentStorageFolderTest, ServesFilesOfItsFolderWithItsOwnAddress) {
   EXPECT_EQ(Get("/storage/inside.json?v=2").status, 200);
 }
 
+TEST_F(ContentStorageFolderTest, ConditionalRequestNamingTheServedHashIsAnsweredNotModified) {
+  const Answer full = Get("/storage/sub/note.txt");
+  ASSERT_EQ(full.status, 200);
+  const std::string current = platform::Hash128::Of(full.body).EntityTag();
+  struct Case {
+    const char* name;
+    const char* header;
+    std::string tag;
+    int status;
+    bool body;
+  } cases[] = {
+      {"current tag", "If-None-Match", current, 304, false},
+      {"header name in any case", "if-none-match", current, 304, false},
+      {"older tag", "If-None-Match", platform::Hash128::Of("older").EntityTag(), 200, true},
+      {"tag without quotes", "If-None-Match", current.substr(1, current.size() - 2), 200, true},
+      {"missing file", "If-None-Match", current, 404, true},
+  };
+  for (const Case& c : cases) {
+    const std::string path = c.status == 404 ? "/storage/sub/gone.txt" : "/storage/sub/note.txt";
+    auto result = client_->Get(path.c_str(), httplib::Headers{{c.header, c.tag}});
+    ASSERT_TRUE(result) << c.name;
+    EXPECT_EQ(result->status, c.status) << c.name;
+    EXPECT_EQ(!result->body.empty(), c.body) << c.name;
+    if (c.status == 200) {
+      EXPECT_EQ(result->body, full.body) << c.name;
+    }
+  }
+  // The backend notes what it sent: tests count downloaded bytes by it.
+  const std::vector<RecordedRequest> requests = backend_->Requests();
+  ASSERT_EQ(requests.size(), 1u + std::size(cases));
+  EXPECT_EQ(requests[0].replyStatus, 200);
+  EXPECT_EQ(requests[0].replyBytes, full.body.size());
+  EXPECT_EQ(requests[1].replyStatus, 304);
+  EXPECT_EQ(requests[1].replyBytes, 0u);
+}
+
 TEST_F(ContentStorageFolderTest, NeverServesWhatLiesOutsideItsFolder) {
   struct Case {
     const char* path;

@@ -28,6 +28,8 @@ struct RecordedRequest {
   std::optional<std::string> authorization;                  // the raw header value, when one was sent
   FormFields fields;                                         // text fields in the order they were sent
   std::vector<FilePart> files;                               // file parts in the order they were sent
+  int replyStatus = 0;                                       // once answered: the status and body size sent back
+  size_t replyBytes = 0;
 
   // The first value of a field; nullopt when it was not sent.
   std::optional<std::string> Field(std::string_view name) const;
