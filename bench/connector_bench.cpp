@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "client_cpu.h"
 #include "net/http_connector.h"
 #include "testing/test_host.h"
 
@@ -43,12 +44,15 @@ void BM_ThousandSequentialRequests(benchmark::State& state) {
   o.realBackend = true;
   testhost::TestHost host(o);
   const std::string url = host.server().baseUrl() + "/api/imageurl";
-  double connector = 0, bare = 0;
+  double connector = 0, bare = 0, clientCpu = 0;
   for (auto _ : state) {
+    const double cpuStart = ClientCpuSeconds();
     connector = ConnectorSeconds(host);
+    clientCpu = ClientCpuSeconds() - cpuStart;
     bare = BareCurlSeconds(url);
   }
   state.counters["connector_ms"] = connector * 1000;
+  state.counters["connector_client_cpu_ms"] = clientCpu * 1000;
   state.counters["bare_curl_ms"] = bare * 1000;
   state.counters["ratio"] = bare > 0 ? connector / bare : 0;
 }

@@ -1,9 +1,11 @@
 // A recycling list of 100,000 rows dragged from its top to its end, one finger step a frame: the time
-// a frame takes, and how many cell objects are live and were ever made.
+// a frame takes, and how many cell objects are live and were ever made against the rows shown plus the fill
+// of one row beyond each end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +24,6 @@ using platform::GameObject;
 constexpr int kRows = 100000;
 constexpr float kRowHeight = 120;
 constexpr float kViewHeight = 1920;
-constexpr float kFill = 200;
 // Four rows a frame: a quick fling's pace.
 constexpr float kStepPerFrame = 480;
 constexpr double kFrame = 1.0 / 60;
@@ -80,7 +81,6 @@ void BM_RecyclingListScrollEndToEnd(benchmark::State& state) {
     auto list = std::make_unique<GameObject>("ScrollView");
     list->transform().sizeDelta = {1080, kViewHeight};
     auto* rect = list->AddComponent<platform::LoopScrollRect>();
-    rect->additionalSizeToFill = kFill;
     auto* view = list->AddComponent<UI::InfinityScrollView>();
     view->cellTemplate = BookTemplate();
     int madeHere = 0;
@@ -115,6 +115,7 @@ void BM_RecyclingListScrollEndToEnd(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
   state.counters["live_cells"] = mostLive;
   state.counters["cells_made"] = made;
+  state.counters["rows_shown_plus_fill"] = std::ceil(kViewHeight / kRowHeight) + 2;
 }
 BENCHMARK(BM_RecyclingListScrollEndToEnd)->Unit(benchmark::kMillisecond);
 

@@ -1,27 +1,21 @@
 // Start-up against the loopback backend over real sockets, the manual clock fast-forwarded a frame at a time so the
-// client's own waits cost no wall time: to the end of StateInit and to the main state, with the process's CPU time;
+// client's own waits cost no wall time: to the end of StateInit and to the main state, with the client's CPU time;
 // beside a bare libcurl loop fetching the same files, and the bundle bytes a first and a second start download.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "client_cpu.h"
 #include "core/agents/firebase_agent.h"
 #include "net/web_request.h"
 #include "testing/test_host.h"
 
 namespace {
 
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-// Runs one start-up until done holds; the CPU seconds it took, or a negative number when it never got there.
+// Runs one start-up until done holds; the client's CPU seconds it took, or a negative number when it never got there.
 template <class Done>
 double StartOnce(testhost::TestHost::Options options, Done done, std::vector<std::string>* urls = nullptr,
                  int64_t* bundleBytes = nullptr) {
@@ -34,9 +28,9 @@ double StartOnce(testhost::TestHost::Options options, Done done, std::vector<std
         f.url.find("AssetBundleList") == std::string::npos)
       *bundleBytes += static_cast<int64_t>(f.response.body.size());
   });
-  const double cpuStart = CpuSeconds();
+  const double cpuStart = ClientCpuSeconds();
   const bool reached = host.WaitFor([&] { return done(host); }, 60);
-  return reached ? CpuSeconds() - cpuStart : -1;
+  return reached ? ClientCpuSeconds() - cpuStart : -1;
 }
 
 bool EndOfStateInit(testhost::TestHost& host) {
@@ -54,7 +48,7 @@ void BM_StartupToEndOfStateInit(benchmark::State& state) {
     if (used < 0) state.SkipWithError("StateInit did not end");
     cpu += used;
   }
-  state.counters["cpu_s_per_startup"] = benchmark::Counter(cpu / static_cast<double>(state.iterations()));
+  state.counters["client_cpu_s_per_startup"] = benchmark::Counter(cpu / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_StartupToEndOfStateInit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -77,7 +71,7 @@ void BM_StartupToMainState(benchmark::State& state) {
     firstBytes = first;
     secondBytes = second;
   }
-  state.counters["cpu_s_per_startup"] = benchmark::Counter(cpu / static_cast<double>(state.iterations()));
+  state.counters["client_cpu_s_per_startup"] = benchmark::Counter(cpu / static_cast<double>(state.iterations()));
   state.counters["bundle_bytes_first_start"] = benchmark::Counter(static_cast<double>(firstBytes));
   state.counters["bundle_bytes_second_start"] = benchmark::Counter(static_cast<double>(secondBytes));
 }

@@ -12,6 +12,8 @@ function(lumendeck_add_tests name dir)
     return()
   endif()
   add_executable(${name}_tests ${tests})
+  # The tests' speed matters less than their build time: the wire tests take half a minute each at -O2.
+  target_compile_options(${name}_tests PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
   target_link_libraries(${name}_tests PRIVATE lumendeck_testing GTest::gtest_main nlohmann_json::nlohmann_json)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")

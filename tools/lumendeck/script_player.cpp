@@ -11,8 +11,9 @@
 
 namespace {
 
-const char* const kActions[] = {"tap",  "type",     "back", "focus", "wait",        "deeplink",       "push",
-                                "dump", "keyboard", "open", "drag",  "expect-text", "expect-request", "expect-state"};
+const char* const kActions[] = {"tap",      "type",        "back",           "focus",        "wait",
+                                "deeplink", "push",        "dump",           "keyboard",     "open",
+                                "drag",     "expect-text", "expect-request", "expect-state", "wait-state"};
 
 std::string Trim(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r");
@@ -51,6 +52,32 @@ std::optional<double> ParseNumber(const std::string& s) {
   }
 }
 
+std::vector<std::string> Words(const std::string& rest) {
+  std::istringstream in(rest);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// "wait-state <class> [seconds]": the screen class and how long to wait for it.
+struct WaitStateLine {
+  std::string state;
+  double seconds = 10;
+};
+
+std::optional<WaitStateLine> ParseWaitState(const std::string& rest) {
+  const std::vector<std::string> words = Words(rest);
+  if (words.empty() || words.size() > 2) return std::nullopt;
+  WaitStateLine w;
+  w.state = words[0];
+  if (words.size() == 2) {
+    const std::optional<double> s = ParseNumber(words[1]);
+    if (!s || *s < 0) return std::nullopt;
+    w.seconds = *s;
+  }
+  return w;
+}
+
 constexpr const char* kDragUsage = "\"drag\" takes <node path> <dx> <dy> or <node path> <node path> [hold <seconds>]";
 
 // "drag <node path> <dx> <dy>" or "drag <node path> <node path> [hold <seconds>]".
@@ -62,9 +89,7 @@ struct DragLine {
 };
 
 std::optional<DragLine> ParseDrag(const std::string& rest) {
-  std::istringstream in(rest);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
+  const std::vector<std::string> words = Words(rest);
   DragLine d;
   if (words.size() == 3) {
     const std::optional<double> dx = ParseNumber(words[1]), dy = ParseNumber(words[2]);
@@ -134,6 +159,10 @@ bool ScriptPlayer::Parse(const std::string& text, std::vector<std::string>& line
       if (error) *error = "line " + std::to_string(number) + ": \"keyboard\" needs a height in pixels (0 or more)";
       return false;
     }
+    if (verb == "wait-state" && !ParseWaitState(rest)) {
+      if (error) *error = "line " + std::to_string(number) + ": \"wait-state\" takes <screen class> [seconds]";
+      return false;
+    }
     if (verb == "drag" && !ParseDrag(rest)) {
       if (error) *error = "line " + std::to_string(number) + ": " + kDragUsage;
       return false;
@@ -153,11 +182,13 @@ ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, Hooks hooks, std::ost
 bool ScriptPlayer::Step(double now) {
   // A drag takes frames of its own; the line after it runs on the frame after the finger is lifted.
   if (drag_) return StepDrag(now) || (!failed_ && next_ < lines_.size());
+  if (awaitedState_ && !AwaitedStateCame(now)) return !failed_;
   while (!failed_ && next_ < lines_.size() && now >= waitUntil_) {
     const std::string& line = lines_[next_++];
     out_ << "script " << line << "\n";
     if (!Run(line, now)) return false;
     if (drag_) return StepDrag(now) || (!failed_ && next_ < lines_.size());
+    if (awaitedState_ && !AwaitedStateCame(now)) return !failed_;
   }
   return !failed_ && (next_ < lines_.size() || now < waitUntil_);
 }
@@ -194,6 +225,26 @@ bool ScriptPlayer::StepDrag(double now) {
   return false;
 }
 
+std::string ScriptPlayer::CurrentState() const {
+  const std::string current = hooks_.currentState ? hooks_.currentState() : std::string();
+  return current.empty() ? "none" : current;
+}
+
+bool ScriptPlayer::AwaitedStateCame(double now) {
+  if (CurrentState() == awaitedState_->state) {
+    awaitedState_.reset();
+    return true;
+  }
+  if (now >= awaitedState_->until) {
+    const AwaitedState awaited = *awaitedState_;
+    awaitedState_.reset();
+    std::ostringstream seconds;
+    seconds << awaited.seconds;
+    Fail(awaited.state + " did not come within " + seconds.str() + " s, the screen is " + CurrentState());
+  }
+  return false;
+}
+
 bool ScriptPlayer::Fail(const std::string& why) {
   out_ << "script failed: " << why << "\n";
   out_.flush();
@@ -227,8 +278,10 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
   } else if (verb == "open") {
     if (!hooks_.open || !hooks_.open(rest)) return Fail("no screen could be opened as " + rest);
   } else if (verb == "expect-state") {
-    const std::string current = hooks_.currentState ? hooks_.currentState() : std::string();
-    if (current != rest) return Fail("expected " + rest + ", the screen is " + (current.empty() ? "none" : current));
+    if (CurrentState() != rest) return Fail("expected " + rest + ", the screen is " + CurrentState());
+  } else if (verb == "wait-state") {
+    const WaitStateLine w = *ParseWaitState(rest);
+    awaitedState_ = AwaitedState{w.state, w.seconds, now + w.seconds};
   } else if (verb == "drag") {
     return StartDrag(rest);
   } else if (verb == "expect-text") {

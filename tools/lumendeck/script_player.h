@@ -12,6 +12,8 @@
 // Plays a list of user actions against the running client, one a line:
 //   tap <node path>   type <text>   back   focus <on|off>   wait <seconds>
 //   deeplink <url>    push <click action>    expect-state <class name>    dump
+//   wait-state <class name> [seconds] (waits until that screen is current; fails once the time, 10 s unless
+//     given, is over)
 //   keyboard <pixels> (the software keyboard's height while it is shown)
 //   open <class name> (pushes that screen over the current one, as a feature opens a screen it needs)
 //   drag <node path> <dx> <dy>   drag <node path> <node path> [hold <seconds>]
@@ -55,6 +57,10 @@ class ScriptPlayer {
  private:
   bool Run(const std::string& line, double now);
   bool Fail(const std::string& why);
+  // The current screen's class, "none" when there is none.
+  std::string CurrentState() const;
+  // True once the awaited screen is current; fails the script when its time is over.
+  bool AwaitedStateCame(double now);
   bool StartDrag(const std::string& rest);
   // Plays the drag under way on this frame; false once it is over (or has failed).
   bool StepDrag(double now);
@@ -68,4 +74,10 @@ class ScriptPlayer {
   platform::ObjectRef lastTapped_;
   bool failed_ = false;
   std::optional<platform::DragGesture> drag_;
+  struct AwaitedState {
+    std::string state;
+    double seconds = 0;
+    double until = 0;
+  };
+  std::optional<AwaitedState> awaitedState_;
 };

@@ -106,6 +106,12 @@ TEST(ScriptPlayerParseTest, TheNewActionsTakeTheirArgumentsOrTheScriptIsRefused)
       {"expect-text", false},
       {"expect-request /api/login", true},
       {"expect-request", false},
+      {"wait-state StateMain", true},
+      {"wait-state StateMain 2.5", true},
+      {"wait-state", false},
+      {"wait-state StateMain soon", false},
+      {"wait-state StateMain -1", false},
+      {"wait-state StateMain 2 3", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -171,6 +177,37 @@ TEST_F(ScriptPlayerTest, ExpectRequestSeesOnlyRequestsSinceTheLastCheck) {
   ScriptPlayer::Hooks unrecorded = Hooks();
   unrecorded.takeRequests = nullptr;
   EXPECT_FALSE(Play("expect-request /api/login", unrecorded));
+}
+
+TEST_F(ScriptPlayerTest, WaitStateGoesOnOnceTheScreenComesAndFailsNamingTheScreenAtItsTime) {
+  // Start-up shows its screen for the first two seconds, then the main screen.
+  ScriptPlayer::Hooks hooks = Hooks();
+  hooks.currentState = [this] { return std::string(now_ < 1.95 ? "StateBoot" : "StateMain"); };
+  double dumpedAt = -1;
+  hooks.dump = [this, &dumpedAt](std::ostream&) { dumpedAt = now_; };
+  struct Case {
+    const char* script;
+    double dumpedAt;  // -1: the line after the wait never ran
+    const char* why;  // the failure's text; empty when the script passes
+  };
+  const Case cases[] = {
+      {"wait-state StateMain\ndump", 2.0, ""},
+      {"wait-state StateMain 5\ndump", 2.0, ""},
+      {"wait-state StateBoot 0\ndump", 0.0, ""},
+      {"wait-state StateMain 1\ndump", -1, "StateMain did not come within 1 s, the screen is StateBoot"},
+      {"wait-state StateLogin 3\ndump", -1, "StateLogin did not come within 3 s, the screen is StateMain"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    out_.str("");
+    dumpedAt = -1;
+    EXPECT_EQ(Play(c.script, hooks), *c.why == 0) << Out();
+    EXPECT_NEAR(dumpedAt, c.dumpedAt, 0.01);
+    EXPECT_NE(Out().find(c.why), std::string::npos) << Out();
+  }
+  ScriptPlayer::Hooks stateless = Hooks();
+  EXPECT_FALSE(Play("wait-state StateMain 0.5", stateless));
+  EXPECT_NE(Out().find("the screen is none"), std::string::npos) << Out();
 }
 
 }  // namespace

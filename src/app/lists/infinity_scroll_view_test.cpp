@@ -91,7 +91,8 @@ class InfinityScrollViewTest : public ::testing::Test {
   void Make(int fixedCount, bool fixedLoop = false) {
     auto list = std::make_unique<GameObject>("ScrollView");
     list->transform().sizeDelta = {kWidth, kView};
-    list->AddComponent<LoopScrollRect>();
+    // The viewport's own cells and no margin, unless a test gives one: counts below are of those.
+    list->AddComponent<LoopScrollRect>()->additionalSizeToFill = 0;
     GameObject* content = GameObject::Create("Content", list.get());
     auto* view = list->AddComponent<InfinityScrollView>();
     view->cellTemplate = CellTemplate();

@@ -45,7 +45,8 @@ class SGInfinityScrollTest : public ::testing::Test {
   void Make(int total, bool withHeader = false) {
     auto list = std::make_unique<GameObject>("Scroll");
     list->transform().sizeDelta = {400, kView};
-    list->AddComponent<LoopScrollRect>();
+    // The viewport's own cells and no margin, unless a test gives one: counts below are of those.
+    list->AddComponent<LoopScrollRect>()->additionalSizeToFill = 0;
     auto* scroll = list->AddComponent<SG::InfinityScroll>();
     scroll->cellTemplate = Template("Cell", kRow, &made_);
     if (withHeader) scroll->headerCellTemplate = Template("Header", 200, &headers_);

@@ -119,7 +119,10 @@ void LoopScrollRect::Layout() {
     }
   }
   contentExtent_ = live_.empty() ? Lead() + Trail() : at - spacing + Trail();
-  if (measured > 0) averageExtent_ = std::max(sum / static_cast<float>(measured), kMinCellExtent);
+  if (measured > 0) {
+    averageExtent_ = std::max(sum / static_cast<float>(measured), kMinCellExtent);
+    rowsMeasured_ = true;
+  }
 
   RectTransform& rt = content_->transform();
   if (axis == Axis::Vertical) {
@@ -187,6 +190,11 @@ bool LoopScrollRect::Build(int index, bool atFront) {
   if (index >= 0)
     if (LoopScrollDataSource* data = dataSource()) data->ProvideData(*go, index);
   if (GameObject* still = cell.object.get()) cell.extent = Measure(*still);
+  // The first row seen sets the margin of a list given none, so the first fill does not build by a guess.
+  if (!rowsMeasured_ && index >= 0) {
+    averageExtent_ = std::max(cell.extent + spacing, kMinCellExtent);
+    rowsMeasured_ = true;
+  }
   if (atFront) {
     live_.push_front(cell);
     itemStart_ = index;
@@ -221,7 +229,7 @@ void LoopScrollRect::SkipWhileEmpty(float fillStart, float fillEnd) {
 }
 
 bool LoopScrollRect::FillStep() {
-  const float margin = Usable(additionalSizeToFill);
+  const float margin = additionalSizeToFill ? Usable(*additionalSizeToFill) : averageExtent_;
   const float fillStart = pos_ - margin;
   const float fillEnd = pos_ + ViewExtent() + margin;
 
@@ -275,7 +283,7 @@ bool LoopScrollRect::FillStep() {
   return false;
 }
 
-void LoopScrollRect::UpdateCells() {
+void LoopScrollRect::FillCells() {
   // Steps keep the cells' starts in step themselves; measuring and placing waits for the end.
   int steps = 0;
   while (FillStep()) {
@@ -285,6 +293,13 @@ void LoopScrollRect::UpdateCells() {
     }
   }
   Layout();
+}
+
+void LoopScrollRect::UpdateCells() {
+  const float rowBefore = averageExtent_;
+  FillCells();
+  // A margin of one row is only known once rows were measured: the first fill guessed it.
+  if (!additionalSizeToFill && averageExtent_ != rowBefore) FillCells();
 }
 
 void LoopScrollRect::ClampHard() {

@@ -58,8 +58,8 @@ class LoopScrollRect : public Component, public DragHandler, public ScrollHandle
   Axis axis = Axis::Vertical;
   Padding padding;
   float spacing = 0;
-  // Filled beyond each end of the viewport.
-  float additionalSizeToFill = 0;
+  // Filled beyond each end of the viewport; one row's height (the cells' mean extent) unless given.
+  std::optional<float> additionalSizeToFill;
   int totalCount = 0;
   // Whether the cell source is asked for a header.
   bool hasHeader = false;
@@ -149,6 +149,8 @@ class LoopScrollRect : public Component, public DragHandler, public ScrollHandle
   bool EnsureContent();
   void UpdateCells();
   bool FillStep();
+  // Builds and gives back cells until they cover the viewport and the margin.
+  void FillCells();
   void SkipWhileEmpty(float fillStart, float fillEnd);
   bool Build(int index, bool atFront);
   void GiveBack(const Cell& cell);
@@ -175,6 +177,8 @@ class LoopScrollRect : public Component, public DragHandler, public ScrollHandle
   float pos_ = 0;
   float contentExtent_ = 0;
   float averageExtent_ = kDefaultCellExtent;
+  // Whether averageExtent_ comes from cells seen rather than the default.
+  bool rowsMeasured_ = false;
   float lastViewExtent_ = -1;
 
   bool dragging_ = false;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,8 @@ class LoopScrollRectTest : public ::testing::Test {
     source_ = list->AddComponent<Source>();
     rect_ = list->AddComponent<LoopScrollRect>();
     rect_->SetSources(source_->Ref(), source_, source_);
+    // The viewport's own cells and no margin, unless a test gives one: counts below are of those.
+    rect_->additionalSizeToFill = 0;
   }
 
   void Frame(int n = 1) {
@@ -211,6 +215,37 @@ TEST_F(LoopScrollRectTest, AHundredThousandCellsScrollEndToEndOnAFewObjects) {
   EXPECT_EQ(Visible().front(), 0);
   EXPECT_FLOAT_EQ(rect_->contentPosition(), 0);
   EXPECT_LE(source_->made, bound) << "scrolling made new objects although given-back ones waited";
+}
+
+TEST(LoopScrollRectFillTest, AListGivenNoMarginFillsOneRowBeyondEachEnd) {
+  struct Case {
+    float row;
+    std::optional<float> fill;
+    int cells;  // made and live with cell 20 at the leading edge of a 1000 px viewport
+  };
+  const Case cases[] = {
+      {100, std::nullopt, 12},  // ten shown, one each side
+      {120, std::nullopt, 11},  // nine shown (the last cut), one each side
+      {250, std::nullopt, 6},   // four shown, one each side
+      {50, std::nullopt, 22},   // twenty shown, one each side
+      {100, 0.0f, 10},          // a margin given is kept, none included
+      {100, 150.0f, 14},        // one and a half rows each side, the half a whole cell
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("row " + std::to_string(c.row) + ", fill " + (c.fill ? std::to_string(*c.fill) : "none"));
+    Runtime runtime(std::make_unique<ManualClock>());
+    GameObject* list = GameObject::Create("List", &runtime.scene().root());
+    list->transform().sizeDelta = {kWidth, kView};
+    Source* source = list->AddComponent<Source>();
+    source->extent = [&c](int) { return c.row; };
+    LoopScrollRect* rect = list->AddComponent<LoopScrollRect>();
+    rect->SetSources(source->Ref(), source, source);
+    rect->additionalSizeToFill = c.fill;
+    rect->totalCount = 50;
+    rect->RefillCells(20);
+    EXPECT_EQ(rect->LiveCellCount(), c.cells);
+    EXPECT_EQ(source->made, c.cells) << "cells were made beyond the margin and given back";
+  }
 }
 
 TEST_F(LoopScrollRectTest, CellsExistForTheViewportAndItsMarginOnly) {
