@@ -146,20 +146,31 @@ bool DataManager::LoadData(std::string_view assetName, std::string_view bytes, D
   }
   if (count < 1) return true;
   // A row takes at least its four-byte id, so a count past that is a lie and must not size anything.
-  table.Reserve(table.size() + std::min<size_t>(static_cast<size_t>(count), reader.remaining() / 4));
-  bool clean = true;
+  const size_t bound = std::min<size_t>(static_cast<size_t>(count), reader.remaining() / 4);
+  table.Reserve(table.size() + bound);
+  // The rows live by value in one block; each handed-out row pointer shares the block.
+  auto rows = std::make_shared<std::vector<T>>();
+  rows->reserve(bound);
+  std::string cut;
   for (int32_t row = 0; row < count; ++row) {
-    auto data = std::make_shared<T>();
-    data->Load(reader);
+    T& data = rows->emplace_back();
+    data.T::Load(reader);
     if (!reader.ok()) {
-      LogCut(assetName, row, count, reader.error());
-      return false;
+      rows->pop_back();
+      cut = reader.error();
+      break;
     }
-    const int32_t id = data->id;
-    if (!table.TryAdd(id, std::move(data))) {
-      LogDuplicate(assetName, id);
+  }
+  bool clean = true;
+  for (T& data : *rows) {
+    if (!table.TryAdd(data.id, std::shared_ptr<T>(rows, &data))) {
+      LogDuplicate(assetName, data.id);
       clean = false;
     }
+  }
+  if (!cut.empty()) {
+    LogCut(assetName, static_cast<int32_t>(rows->size()), count, cut);
+    return false;
   }
   return clean;
 }

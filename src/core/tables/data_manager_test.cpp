@@ -360,6 +360,23 @@ TEST_F(DataManagerTest, LoadingTwiceReadsOnceAndClearAllStartsOver) {
   EXPECT_EQ(dm_.AchievementKeys(), (std::vector<int32_t>{0}));
 }
 
+TEST_F(DataManagerTest, RowsAreSharedAndOutliveTheirTable) {
+  std::vector<PhotoCardData> rows(3);
+  for (int32_t i = 0; i < 3; ++i) rows[i].id = i + 1, rows[i].name = "오래 남는 포토카드 이름 " + S(i + 1);
+  DataTable<PhotoCardData> table;
+  ASSERT_TRUE(DataManager::LoadData<PhotoCardData>("photo_card_data", TableWriter::DataTable(rows), table));
+  table.Get(3)->isPaid = true;
+  EXPECT_TRUE(table.Get(3)->isPaid);  // one row, not a copy per caller
+  std::shared_ptr<PhotoCardData> kept = table.Get(2);
+  table.Clear();
+  DataManager::LoadData<PhotoCardData>("photo_card_data", TableWriter::DataTable(rows), table);
+  EXPECT_NE(table.Get(2), kept);
+  EXPECT_FALSE(table.Get(3)->isPaid);
+  table.Clear();
+  EXPECT_EQ(kept->id, 2);
+  EXPECT_EQ(kept->name, "오래 남는 포토카드 이름 2");
+}
+
 TEST_F(DataManagerTest, WidgetColoursParseFromHtmlTexts) {
   const struct {
     const char* text;

@@ -13,22 +13,20 @@ constexpr const char* kFallbackCountry = "US";
 // A real table holds a few thousand keys; past this many placeholder digits a text is broken, not long.
 constexpr int kMaxPlaceholderIndex = 1'000'000;
 
-// Keys are ASCII identifiers; other bytes are kept so that a Korean key still finds itself.
 std::string Lower(std::string_view s) {
   std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : out) c = TextTable::LowerChar(c);
   return out;
 }
 
-std::string UnescapeLineBreaks(std::string s) {
+// The text with each written "\\n" made a line break; `out` holds the result when one was needed.
+std::string_view UnescapeLineBreaks(std::string_view s, std::string& out) {
   size_t at = s.find("\\n");
-  if (at == std::string::npos) return s;
-  std::string out;
+  if (at == std::string_view::npos) return s;
+  out.clear();
   out.reserve(s.size());
   size_t from = 0;
-  for (; at != std::string::npos; at = s.find("\\n", from)) {
+  for (; at != std::string_view::npos; at = s.find("\\n", from)) {
     out.append(s, from, at - from);
     out.push_back('\n');
     from = at + 2;
@@ -152,20 +150,19 @@ bool TxtMgr::AddFromBytes(std::string_view name, std::string_view bytes) {
   const int32_t count = reader.ReadInt32();
   bool clean = reader.ok();
   // Each row takes at least two bytes, so a count past that cannot be true and must not size anything.
-  if (count > 0) table.reserve(table.size() + std::min<size_t>(count, reader.remaining() / 2));
+  if (count > 0) table.Reserve(std::min<size_t>(count, reader.remaining() / 2), reader.remaining());
+  // Reused across rows: they hold a text only when it had to be changed on the way in.
+  std::string keyScratch, textScratch, unescaped;
   for (int32_t row = 0; row < count && reader.ok(); ++row) {
-    std::string key = Lower(reader.ReadString());
-    std::string value = reader.ReadString();
+    const std::string_view key = reader.ReadStringView(keyScratch);
+    const std::string_view text = reader.ReadStringView(textScratch);
     if (!reader.ok()) break;
-    auto [it, added] = table.try_emplace(std::move(key));
-    if (!added) {
+    if (!table.TryAdd(key, UnescapeLineBreaks(text, unescaped))) {
       Debug::LogError(platform::text::Format(
           "Parsing {0} ERROR :: {1}", name,
-          "the key [" + it->first + "] is already in the table; row " + std::to_string(row) + " is skipped"));
+          "the key [" + Lower(key) + "] is already in the table; row " + std::to_string(row) + " is skipped"));
       clean = false;
-      continue;
     }
-    it->second = UnescapeLineBreaks(std::move(value));
   }
   if (!reader.ok()) {
     Debug::LogError(platform::text::Format("Parsing {0} ERROR :: {1}", name, reader.error()));
@@ -175,16 +172,14 @@ bool TxtMgr::AddFromBytes(std::string_view name, std::string_view bytes) {
 }
 
 std::string TxtMgr::Get(std::string_view key) {
-  const auto& table = Shared().stringTable;
-  auto it = table.find(Lower(key));
-  return it == table.end() ? std::string(key) : it->second;
+  const std::string_view* text = Shared().stringTable.Find(key);
+  return text ? std::string(*text) : std::string(key);
 }
 
 std::string TxtMgr::Get(std::string_view key, std::initializer_list<platform::text::FormatArg> args) {
   std::string lowered = Lower(key);
-  const auto& table = Shared().stringTable;
-  auto it = table.find(lowered);
-  const std::string& text = it == table.end() ? lowered : it->second;
+  const std::string_view* found = Shared().stringTable.Find(key);
+  const std::string_view text = found ? *found : std::string_view(lowered);
   if (std::string problem = FormatProblem(text, args.size()); !problem.empty()) {
     Debug::LogError("The count of prameters is wrong!!!!! [" + lowered + "][" + problem + "]");
     return lowered;
@@ -193,13 +188,17 @@ std::string TxtMgr::Get(std::string_view key, std::initializer_list<platform::te
 }
 
 void TxtMgr::SetTable(std::map<std::string, std::string> table) {
-  std::unordered_map<std::string, std::string> lowered;
-  for (auto& [k, v] : table) lowered[Lower(k)] = std::move(v);
-  Shared().stringTable = std::move(lowered);
+  TextTable& texts = Shared().stringTable;
+  texts.Clear();
+  size_t bytes = 0;
+  for (const auto& [k, v] : table) bytes += k.size() + v.size();
+  texts.Reserve(table.size(), bytes);
+  // Keys that differ only in case meet as one; the last in order wins.
+  for (const auto& [k, v] : table) texts.Set(k, v);
 }
 
 void TxtMgr::Clear() {
-  Shared().stringTable.clear();
+  Shared().stringTable.Clear();
   Shared().stage = Stage::None;
 }
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "core/texts/text_table.h"
 #include "platform/text/format.h"
 
 // The text table: every visible text is a key, looked up lower-cased; a missing key shows itself.
@@ -58,7 +58,7 @@ class TxtMgr {
 
  private:
   struct State {
-    std::unordered_map<std::string, std::string> stringTable;
+    TextTable stringTable;
     eLanguageCode currentLanguage = eLanguageCode::ko;
     Stage stage = Stage::None;
   };

@@ -86,6 +86,12 @@ bool TableReader::ReadLength(uint32_t& length) {
 }
 
 std::string TableReader::ReadString() {
+  std::string scratch;
+  const std::string_view text = ReadStringView(scratch);
+  return text.data() == scratch.data() ? std::move(scratch) : std::string(text);
+}
+
+std::string_view TableReader::ReadStringView(std::string& scratch) {
   if (!ok()) return {};
   const size_t start = pos_;
   uint32_t length;
@@ -98,6 +104,7 @@ std::string TableReader::ReadString() {
   }
   std::string_view raw = bytes_.substr(pos_, length);
   pos_ += length;
-  if (IsValidUtf8(raw)) return std::string(raw);
-  return platform::text::ToUtf8(platform::text::ToUtf16(raw));
+  if (IsValidUtf8(raw)) return raw;
+  scratch = platform::text::ToUtf8(platform::text::ToUtf16(raw));
+  return scratch;
 }

@@ -15,6 +15,9 @@ class TableReader {
   int32_t ReadInt32();
   // Invalid UTF-8 is kept readable: each offending byte becomes U+FFFD.
   std::string ReadString();
+  // The same text without a copy: a view into the bytes, or into `scratch` when invalid bytes had to be replaced.
+  // The view lasts while the bytes and `scratch` do, and `scratch` only until the next call that is given it.
+  std::string_view ReadStringView(std::string& scratch);
 
   // Rows list their fields as calls: io(id); io(name); ...
   void operator()(int32_t& v) { v = ReadInt32(); }
