@@ -1,5 +1,7 @@
 #include "net/http_connector.h"
 
+#include <vector>
+
 #include "core/texts/txt_mgr.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
@@ -57,6 +59,7 @@ void HttpConnector::UnInitialize() {
   HttpConnector& c = Instance();
   c.DisposeAll();
   c.priorities.clear();
+  c.waiting_.clear();
   c.priority = 0;
   c.requestFactors.clear();
   c.runner_.StopAll();
@@ -88,13 +91,29 @@ void HttpConnector::Enqueue(std::shared_ptr<Call> call) {
   }
   call->epoch = epoch_;
   requestFactors[call->req.get()] = {false, call};
+  waiting_.push_back(call);
+  // A call whose turn is now starts at once, inside this call.
+  GiveTurns();
   platform::AmbientOwner::Scope scope(Ref());
   runner_.Start(JobRequest(call));
 }
 
+// A call's turn comes once its number is below the head's; the queue hands it over when the head
+// finishes, in the order the calls were made, and their routines resume in that order.
+void HttpConnector::GiveTurns() {
+  if (priorities.empty()) return;
+  const int32_t head = priorities.front().priority;
+  std::vector<std::shared_ptr<Call>> due;
+  std::erase_if(waiting_, [&](const std::shared_ptr<Call>& c) {
+    if (c->number >= head) return false;
+    due.push_back(c);
+    return true;
+  });
+  for (const std::shared_ptr<Call>& c : due) c->turn.SetResult({});
+}
+
 Routine HttpConnector::JobRequest(std::shared_ptr<Call> call) {
-  platform::Until turn{[this, call] { return !priorities.empty() && call->number < priorities.front().priority; }};
-  co_await turn;
+  co_await call->turn.GetTask();
   Add(call->req.get(), onAckErrorHandler.SubscribeUntil(
                            Ref(), [this, call](const Http_Ack_Error& e) { OnServerError(call, e, false); }));
   PelkoNetwork::TransportResult r = co_await PelkoNetwork::Transaction::Request(*call->req);
@@ -109,6 +128,7 @@ Routine HttpConnector::JobRequest(std::shared_ptr<Call> call) {
 void HttpConnector::FinishHead() {
   if (!priorities.empty()) priorities.pop_front();
   if (priorities.empty()) priority = 0;
+  GiveTurns();
 }
 
 void HttpConnector::Add(Common_Req* req, platform::Disposable subscription) {

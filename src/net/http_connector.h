@@ -232,6 +232,7 @@ class HttpConnector : public platform::Owner {
     ReplyKind kind = ReplyKind::WithResult;
     uint64_t epoch = 0;
     int32_t number = 0;
+    platform::TaskSource<platform::Unit> turn;
   };
   struct RequestFactor {
     bool isRunNetworkExceptionTask = false;
@@ -239,6 +240,7 @@ class HttpConnector : public platform::Owner {
   };
 
   void Enqueue(std::shared_ptr<Call> call);
+  void GiveTurns();
   platform::Routine JobRequest(std::shared_ptr<Call> call);
   platform::Routine JobRequestWithPopup(std::shared_ptr<Call> call);
   // Judges a reply: false for status 200; otherwise publishes the error it made and gives true.
@@ -273,6 +275,8 @@ class HttpConnector : public platform::Owner {
   std::shared_ptr<RequestUi> ui_;
   std::map<Common_Req*, platform::Disposable> disposables;
   std::deque<NetworkPriority> priorities;
+  // Calls queued whose turn has not come, in the order they were made.
+  std::deque<std::shared_ptr<Call>> waiting_;
   std::map<Common_Req*, RequestFactor> requestFactors;
   int32_t priority = 0;
   platform::Subject<const Http_Ack_Error&> onAckErrorHandler;

@@ -285,6 +285,24 @@ TEST_F(HttpConnectorTest, OneTransportFailureIsResentSilently) {
   EXPECT_EQ(ShownEmbedded(), nullptr);
 }
 
+TEST_F(HttpConnectorTest, TheNextRequestGoesOutInTheFrameTheHeadEnds) {
+  backend().Queue("logout", {Outcome::TimedOut, 0, "", "", ""});
+  backend().Hold("signout");
+  bool replied = false;
+  net().ReqLogout([&](const Default_Ack&) { replied = true; }, nullptr);
+  net().ReqSignout([](const Default_Ack&) {}, nullptr);
+  host_.RunFrames(2);
+  // The resend, started after the second request's wait for its turn, is held until released.
+  backend().Hold("logout");
+  host_.RunFor(1.5);
+  ASSERT_EQ(backend().Held("logout"), 1u);
+  EXPECT_EQ(backend().CountSent("signout"), 0u);
+  ASSERT_TRUE(backend().Release("logout", 200, kOk));
+  host_.RunFrames(1);
+  EXPECT_TRUE(replied);
+  EXPECT_EQ(backend().CountSent("signout"), 1u) << "handed over in the frame the head ended";
+}
+
 TEST_F(HttpConnectorTest, TwoTransportFailuresShowTheTimeoutPopupAndNeverTheHandler) {
   backend().Fail("logout", Outcome::ConnectionTimedOut);
   bool handled = false;

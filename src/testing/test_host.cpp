@@ -185,14 +185,23 @@ platform::Result<void> TestHost::RunFramesUntil(const std::function<bool()>& pre
   for (int frame = 0; !pred(); ++frame) {
     if (frame >= limit) return platform::Fail("it did not happen within " + std::to_string(limit) + " frames");
     if (ExchangesInFlight() > 0) {
-      // The answer comes from the HTTP client's worker; the frame that takes it in runs once it is posted.
-      if (!runtime_->WaitForPosted(kWireSeconds)) return platform::Fail("an answer of the backend never came");
+      // The clock stands still while an answer is on the wire; the frame that takes it in runs once it is
+      // there (or once another thread has posted work).
+      if (!WaitForWire()) return platform::Fail("an answer of the backend never came");
       runtime_->Tick();
       continue;
     }
     RunFrames(1);
   }
   return platform::Done{};
+}
+
+bool TestHost::WaitForWire() {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWireSeconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (curl_->client().WaitForAnswer(kPostedSliceSeconds) || runtime_->WaitForPosted(0)) return true;
+  }
+  return false;
 }
 
 size_t TestHost::ExchangesInFlight() const { return curl_ ? curl_->client().InFlight() : 0; }

@@ -93,6 +93,10 @@ class TestHost {
   platform::Result<void> RunFramesUntil(const std::function<bool()>& pred, double maxSeconds = 30);
   // Exchanges sent over real sockets that have not completed yet.
   size_t ExchangesInFlight() const;
+  // Blocks until an exchange has ended or another thread has posted work: true, or false after kWireSeconds.
+  bool WaitForWire();
+  // Posted work is looked for between waits on the sockets this often.
+  static constexpr double kPostedSliceSeconds = 0.005;
 
   // A node by its path of names from the scene root, e.g. "UICanvas/PopupPanel/UI_Popup_Common_A".
   platform::GameObject* Find(const std::string& path);

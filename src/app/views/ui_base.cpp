@@ -4,6 +4,7 @@
 #include "app/host/i_world.h"
 #include "app/views/extension_methods.h"
 #include "platform/log/debug.h"
+#include "platform/runtime/task.h"
 #include "platform/scene/game_object.h"
 
 namespace UI {
@@ -123,12 +124,13 @@ Routine Base::Play_TP(ETweenDirection dir, float duration, bool ignoreWebview) {
 }
 
 // The finished watch ends with the play (or the view), so repeated slides leave nothing behind in
-// the view's lifetime. The wait is a named local, not a temporary of the co_await: the compiler we
-// build with destroys such temporaries twice when they own resources (the flag's shared count).
+// the view's lifetime; the finished event wakes the play. The wait is a named local, not a temporary
+// of the co_await: the compiler we build with destroys such temporaries twice when they own resources
+// (the task's shared state).
 Routine Base::Play_Tween(platform::Tweener* tween, bool ignoreWebview) {
   if (!tween) co_return;
-  auto finished = std::make_shared<bool>(false);
-  platform::ScopedDisposable watch(tween->onFinished().SubscribeUntil(Ref(), [finished] { *finished = true; }));
+  platform::TaskSource<> finished;
+  platform::ScopedDisposable watch(tween->onFinished().SubscribeUntil(Ref(), [finished] { finished.SetResult({}); }));
   if (dynamic_cast<platform::TweenPosition*>(tween)) {
     tween->SetFactor(0);
     tween->PlayForward();
@@ -138,14 +140,14 @@ Routine Base::Play_Tween(platform::Tweener* tween, bool ignoreWebview) {
   } else {
     co_return;
   }
-  platform::Until untilFinished{[finished] { return *finished; }};
+  platform::Task<> untilFinished = finished.GetTask();
   co_await untilFinished;
 }
 
 Routine Base::PlayReverse_Tween(platform::Tweener* tween, bool ignoreWebview) {
   if (!tween) co_return;
-  auto finished = std::make_shared<bool>(false);
-  platform::ScopedDisposable watch(tween->onFinished().SubscribeUntil(Ref(), [finished] { *finished = true; }));
+  platform::TaskSource<> finished;
+  platform::ScopedDisposable watch(tween->onFinished().SubscribeUntil(Ref(), [finished] { finished.SetResult({}); }));
   if (dynamic_cast<platform::TweenPosition*>(tween)) {
     tween->SetFactor(1);
     tween->PlayReverse();
@@ -155,7 +157,7 @@ Routine Base::PlayReverse_Tween(platform::Tweener* tween, bool ignoreWebview) {
   } else {
     co_return;
   }
-  platform::Until untilFinished{[finished] { return *finished; }};
+  platform::Task<> untilFinished = finished.GetTask();
   co_await untilFinished;
 }
 

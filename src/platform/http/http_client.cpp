@@ -3,12 +3,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <functional>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,8 +24,11 @@ constexpr double kMaxTimeoutSeconds = 24 * 60 * 60;
 constexpr double kMaxConnectSeconds = 10;
 // A larger body ends the exchange as an Error rather than taking all memory.
 constexpr size_t kMaxBodyBytes = size_t{512} << 20;
-// curl wakes the worker itself for its own timers and for new work; this only bounds a quiet wait.
-constexpr int kIdleWaitMs = 1000;
+// How many times one frame reads again while sockets still have data: enough to drain a large answer
+// the peer has sent, few enough to bound the frame.
+constexpr int kDrainRounds = 64;
+// Each read takes up to this much of an answer.
+constexpr long kReadBufferBytes = 256 * 1024;
 constexpr const char* kDefaultFileName = "file";
 constexpr const char* kDefaultFileType = "application/octet-stream";
 
@@ -127,9 +130,10 @@ HttpResponse Failure(HttpResponse::Outcome outcome, std::string error) {
 
 }  // namespace
 
-// The worker thread and everything curl: the multi handle (which holds the connection cache) and
-// the exchanges on it. Only Enqueue is called from other threads while the worker runs.
-class HttpClient::Worker {
+// Everything curl: the multi handle (which holds the connection cache) and the exchanges on it. It runs
+// on the main thread: Start puts a request on the wire at once, and Drive, called every frame, moves every
+// exchange on without blocking and completes the tasks of those that ended.
+class HttpClient::Exchanges {
  public:
   struct Job {
     uint64_t id;
@@ -137,7 +141,7 @@ class HttpClient::Worker {
     std::shared_ptr<RuntimeLink> link;
   };
 
-  explicit Worker(std::shared_ptr<PendingMap> pending) : pending_(std::move(pending)) {
+  explicit Exchanges(std::shared_ptr<PendingMap> pending) : pending_(std::move(pending)) {
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("curl could not start");
     multi_ = curl_multi_init();
     if (!multi_) {
@@ -145,56 +149,108 @@ class HttpClient::Worker {
       throw std::runtime_error("curl could not start");
     }
     curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
-    thread_ = std::thread([this] { Run(); });
   }
 
-  ~Worker() {
+  ~Exchanges() {
     Stop();
     curl_multi_cleanup(multi_);
     curl_global_cleanup();
   }
 
-  Worker(const Worker&) = delete;
-  Worker& operator=(const Worker&) = delete;
+  Exchanges(const Exchanges&) = delete;
+  Exchanges& operator=(const Exchanges&) = delete;
 
-  void Enqueue(Job job) {
-    {
-      std::lock_guard lock(mutex_);
-      queue_.push_back(std::move(job));
+  void Start(Job job) {
+    auto ex = std::make_unique<Exchange>();
+    ex->job = std::move(job);
+    std::string problem = Configure(*ex);
+    if (problem.empty()) {
+      CURLMcode code = curl_multi_add_handle(multi_, ex->easy);
+      if (code == CURLM_OK) {
+        CURL* easy = ex->easy;
+        active_.emplace(easy, std::move(ex));
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        return;
+      }
+      problem = curl_multi_strerror(code);
     }
-    curl_multi_wakeup(multi_);
+    finished_.push_back({std::move(ex->job), Failure(HttpResponse::Outcome::Error, std::move(problem))});
   }
 
-  // Ends the thread and hands back every job it had not finished, queued or under way.
-  std::vector<Job> Stop() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
+  void Drive() {
+    if (active_.empty() && finished_.empty()) return;
+    Transfer();
+    DeliverFinished();
+  }
+
+  // Waits up to maxSeconds for an exchange to end; true when one has, for the next Drive to complete.
+  bool Wait(double maxSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+    for (;;) {
+      Transfer();
+      if (!finished_.empty()) return true;
+      const double left = std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
+      if (active_.empty() || left <= 0) return false;
+      // curl shortens the wait to its own next timer.
+      curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::ceil(left * 1000)), nullptr);
     }
-    curl_multi_wakeup(multi_);
-    if (thread_.joinable()) thread_.join();
+  }
+
+  // Ends every exchange and hands back the jobs not finished; those finished but not yet completed
+  // are completed as they ended.
+  std::vector<Job> Stop() {
     std::vector<Job> unfinished;
     for (auto& [easy, exchange] : active_) {
       curl_multi_remove_handle(multi_, easy);
       unfinished.push_back(std::move(exchange->job));
     }
     active_.clear();
-    for (auto& job : queue_) unfinished.push_back(std::move(job));
-    queue_.clear();
+    for (auto& [job, response] : std::exchange(finished_, {})) Post(pending_, job, std::move(response));
     return unfinished;
   }
 
-  static void Deliver(const std::shared_ptr<PendingMap>& pending, const Job& job, HttpResponse response) {
+  // Completes the job's task in the next frame of its runtime; dropped if that runtime is gone.
+  static void Post(const std::shared_ptr<PendingMap>& pending, const Job& job, HttpResponse response) {
     job.link->Post([pending, id = job.id, response = std::move(response)]() mutable {
-      auto it = pending->find(id);
-      if (it == pending->end()) return;
-      TaskSource<HttpResponse> source = it->second.source;
-      pending->erase(it);
-      source.SetResult(std::move(response));
+      Complete(*pending, id, std::move(response));
     });
   }
 
  private:
+  static void Complete(PendingMap& pending, uint64_t id, HttpResponse response) {
+    auto it = pending.find(id);
+    if (it == pending.end()) return;
+    TaskSource<HttpResponse> source = it->second.source;
+    pending.erase(it);
+    source.SetResult(std::move(response));
+  }
+
+  // Sends and reads what the sockets allow now, then collects the exchanges that ended.
+  void Transfer() {
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    // A transfer reads one buffer per call: go on while a socket still has data, within a bound.
+    for (int round = 0; round < kDrainRounds && running > 0; ++round) {
+      int ready = 0;
+      if (curl_multi_poll(multi_, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) break;
+      curl_multi_perform(multi_, &running);
+    }
+    CollectFinished();
+  }
+
+  // In the order they ended; a completion for a runtime other than the one ticking goes to its own frame.
+  void DeliverFinished() {
+    Runtime* current = Runtime::TryInstance();
+    for (auto& [job, response] : std::exchange(finished_, {})) {
+      if (current && job.link->Is(current)) {
+        Complete(*pending_, job.id, std::move(response));
+      } else {
+        Post(pending_, job, std::move(response));
+      }
+    }
+  }
+
   struct Exchange {
     Job job;
     CURL* easy = nullptr;
@@ -243,38 +299,6 @@ class HttpClient::Worker {
     return CURL_PREREQFUNC_OK;
   }
 
-  void Run() {
-    for (;;) {
-      std::vector<Job> incoming;
-      {
-        std::lock_guard lock(mutex_);
-        if (stopping_) return;
-        incoming.swap(queue_);
-      }
-      for (auto& job : incoming) Start(std::move(job));
-      int running = 0;
-      curl_multi_perform(multi_, &running);
-      CollectFinished();
-      curl_multi_poll(multi_, nullptr, 0, kIdleWaitMs, nullptr);
-    }
-  }
-
-  void Start(Job job) {
-    auto ex = std::make_unique<Exchange>();
-    ex->job = std::move(job);
-    std::string problem = Configure(*ex);
-    if (problem.empty()) {
-      CURLMcode code = curl_multi_add_handle(multi_, ex->easy);
-      if (code == CURLM_OK) {
-        CURL* easy = ex->easy;
-        active_.emplace(easy, std::move(ex));
-        return;
-      }
-      problem = curl_multi_strerror(code);
-    }
-    Deliver(pending_, ex->job, Failure(HttpResponse::Outcome::Error, std::move(problem)));
-  }
-
   // Sets the exchange up; returns why it cannot be sent, or nothing.
   static std::string Configure(Exchange& ex) {
     const HttpRequest& r = ex.job.request;
@@ -290,6 +314,7 @@ class HttpClient::Worker {
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, ex.errorText);
+    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kReadBufferBytes);
     // HTTP/1.1 even over TLS: callers read the status line's reason phrase, which HTTP/2 lacks.
     curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(e, CURLOPT_TCP_KEEPALIVE, 1L);
@@ -385,7 +410,8 @@ class HttpClient::Worker {
       std::unique_ptr<Exchange> ex = std::move(it->second);
       active_.erase(it);
       curl_multi_remove_handle(multi_, easy);
-      Deliver(pending_, ex->job, ResponseOf(*ex, code));
+      HttpResponse response = ResponseOf(*ex, code);
+      finished_.push_back({std::move(ex->job), std::move(response)});
     }
   }
 
@@ -414,22 +440,22 @@ class HttpClient::Worker {
 
   std::shared_ptr<PendingMap> pending_;
   CURLM* multi_ = nullptr;
-  std::mutex mutex_;
-  std::vector<Job> queue_;                                       // guarded by mutex_
-  bool stopping_ = false;                                        // guarded by mutex_
-  std::unordered_map<CURL*, std::unique_ptr<Exchange>> active_;  // worker thread only
-  std::thread thread_;
+  std::unordered_map<CURL*, std::unique_ptr<Exchange>> active_;
+  // Ended exchanges whose tasks the next Drive completes.
+  std::vector<std::pair<Job, HttpResponse>> finished_;
 };
 
-HttpClient::HttpClient() : pending_(std::make_shared<PendingMap>()), worker_(std::make_unique<Worker>(pending_)) {}
+HttpClient::HttpClient()
+    : pending_(std::make_shared<PendingMap>()), exchanges_(std::make_shared<Exchanges>(pending_)) {}
 
 HttpClient::~HttpClient() {
   Shutdown();
   linkHook_.Dispose();
+  driveHook_.Dispose();
 }
 
 Task<HttpResponse> HttpClient::Send(HttpRequest request) {
-  if (!worker_) {
+  if (!exchanges_) {
     return Task<HttpResponse>::FromResult(Failure(HttpResponse::Outcome::Aborted, "the HTTP client is shut down"));
   }
   std::shared_ptr<RuntimeLink> link = LinkToCurrentRuntime();
@@ -437,7 +463,7 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request) {
   const uint64_t id = nextId_++;
   TaskSource<HttpResponse> source;
   pending_->emplace(id, Pending{source, link});
-  worker_->Enqueue(Worker::Job{id, std::move(request), std::move(link)});
+  exchanges_->Start(Exchanges::Job{id, std::move(request), std::move(link)});
   return source.GetTask();
 }
 
@@ -446,12 +472,14 @@ size_t HttpClient::InFlight() const {
       std::count_if(pending_->begin(), pending_->end(), [](const auto& entry) { return entry.second.link->Alive(); }));
 }
 
+bool HttpClient::WaitForAnswer(double maxSeconds) { return exchanges_ && exchanges_->Wait(maxSeconds); }
+
 void HttpClient::Shutdown() {
-  if (!worker_) return;
-  std::vector<Worker::Job> unfinished = worker_->Stop();
-  worker_.reset();
-  for (const Worker::Job& job : unfinished) {
-    Worker::Deliver(pending_, job, Failure(HttpResponse::Outcome::Aborted, "the HTTP client was shut down"));
+  if (!exchanges_) return;
+  std::vector<Exchanges::Job> unfinished = exchanges_->Stop();
+  exchanges_.reset();
+  for (const Exchanges::Job& job : unfinished) {
+    Exchanges::Post(pending_, job, Failure(HttpResponse::Outcome::Aborted, "the HTTP client was shut down"));
   }
   ForgetDeadRuntimes();
 }
@@ -461,6 +489,9 @@ std::shared_ptr<RuntimeLink> HttpClient::LinkToCurrentRuntime() {
   if (link_ && link_->Is(&runtime)) return link_;
   // A hook of an earlier runtime that still lives stays there, since its exchanges may still complete.
   link_ = RuntimeLink::Attach(runtime, linkHook_);
+  driveHook_ = runtime.AddFrameHook(Runtime::FramePhase::Early, [weak = std::weak_ptr<Exchanges>(exchanges_)] {
+    if (auto exchanges = weak.lock()) exchanges->Drive();
+  });
   return link_;
 }
 

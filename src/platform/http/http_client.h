@@ -14,16 +14,18 @@ namespace platform {
 
 class Runtime;
 
-// HTTP/1.1 over libcurl on one worker thread. Connections are kept alive and reused across
+// HTTP/1.1 over libcurl on the main thread. Connections are kept alive and reused across
 // exchanges (at most kMaxHostConnections at once per host); nothing is cached and redirects are
 // not followed, so a 3xx comes back as a response. Connecting may take min(timeoutSeconds, 10 s);
 // past that the exchange ends ConnectionTimedOut. A refused connection is an Error. Only http and
 // https addresses are fetched.
 //
-// Send, InFlight and Shutdown belong to the main thread, and the client must be destroyed there.
-// Completions are posted to the runtime that was current at Send and complete the task in its
-// Tick; if that runtime is gone by then, the completion is dropped. The client logs nothing: bodies,
-// headers and form fields carry tokens.
+// The client belongs to the main thread and must be destroyed there. Send puts the request on the
+// wire at once; each frame of the runtime current at Send moves the exchanges on without blocking
+// and completes the tasks of those that ended, in that frame's early phase and in the order they
+// ended. No other thread is involved, so no exchange waits for a wake-up. If that runtime is gone by
+// then, the completion is dropped. The client logs nothing: bodies, headers and form fields carry
+// tokens.
 class HttpClient {
  public:
   static constexpr long kMaxHostConnections = 6;
@@ -39,11 +41,15 @@ class HttpClient {
   Task<HttpResponse> Send(HttpRequest request);
   // Exchanges sent whose task has not completed yet (those of a runtime that is gone excluded).
   size_t InFlight() const;
-  // Stops the worker. Exchanges it had not finished complete as Aborted in the next frame.
+  // Blocks up to maxSeconds of real time until an exchange ends; true when one has, and the next frame
+  // completes it. For loops that stand still while an answer is on the wire (a test host on the
+  // manual clock, a frame loop with nothing else due).
+  bool WaitForAnswer(double maxSeconds);
+  // Ends every exchange. Those not finished complete as Aborted in the next frame.
   void Shutdown();
 
  private:
-  class Worker;
+  class Exchanges;
   struct Pending {
     TaskSource<HttpResponse> source;
     std::shared_ptr<RuntimeLink> link;
@@ -53,11 +59,12 @@ class HttpClient {
   std::shared_ptr<RuntimeLink> LinkToCurrentRuntime();
   void ForgetDeadRuntimes();
 
-  // Main thread only; completions posted by the worker find their task here by id.
+  // Completions find their task here by id.
   std::shared_ptr<PendingMap> pending_;
-  std::unique_ptr<Worker> worker_;
+  std::shared_ptr<Exchanges> exchanges_;
   std::shared_ptr<RuntimeLink> link_;
   Disposable linkHook_;
+  Disposable driveHook_;
   uint64_t nextId_ = 1;
 };
 

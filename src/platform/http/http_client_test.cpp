@@ -131,9 +131,9 @@ class TestServer {
     return seen_;
   }
 
-  bool WaitUntilHeld(int count) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, kPatience, [&] { return held_ >= count; });
+  int held() const {
+    std::lock_guard lock(mutex_);
+    return held_;
   }
   bool WaitUntilHeldAnswered(int count) {
     std::unique_lock lock(mutex_);
@@ -219,6 +219,14 @@ class HttpClientTest : public ::testing::Test {
     clock_->Advance(1.0 / 60);
     runtime_.Tick();
     std::this_thread::sleep_for(1ms);
+  }
+
+  // Exchanges move on only in frames: frames run while the server's side catches up.
+  bool FramesUntil(const std::function<bool()>& done) {
+    for (auto deadline = std::chrono::steady_clock::now() + kPatience; !done(); Frame()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+    }
+    return true;
   }
 
   HttpResponse Await(const Task<HttpResponse>& task) {
@@ -449,18 +457,15 @@ TEST_F(HttpClientTest, ConcurrentExchangesEachCompleteOnceWithTheirOwnAnswer) {
 
 TEST_F(HttpClientTest, CompletionsArriveOnlyInTheMainLoop) {
   Task<HttpResponse> task = client_.Send(Request("POST", "/echo", {{"a", "1"}}));
-  for (auto deadline = std::chrono::steady_clock::now() + kPatience;
-       server_.seen().empty() && std::chrono::steady_clock::now() < deadline;) {
-    std::this_thread::sleep_for(1ms);
-  }
-  std::this_thread::sleep_for(50ms);  // the answer is back by now, waiting for a frame
+  ASSERT_TRUE(client_.WaitForAnswer(kPatience.count())) << "the answer never came";
+  EXPECT_EQ(server_.seen().size(), 1u);
   EXPECT_FALSE(task.IsCompleted()) << "completed without a frame";
   EXPECT_EQ(Await(task).body, "a=1");
 }
 
 TEST_F(HttpClientTest, ShutdownAbortsTheExchangeInFlight) {
   Task<HttpResponse> held = client_.Send(Request("GET", "/hold"));
-  ASSERT_TRUE(server_.WaitUntilHeld(1));
+  ASSERT_TRUE(FramesUntil([&] { return server_.held() >= 1; }));
   client_.Shutdown();
   HttpResponse r = Await(held);
   EXPECT_EQ(r.outcome, Outcome::Aborted);
@@ -476,13 +481,16 @@ TEST_F(HttpClientTest, CompletionForADestroyedRuntimeIsDropped) {
   {
     Runtime inner(std::make_unique<ManualClock>());
     orphan = client_.Send(Request("GET", "/hold"));
-    ASSERT_TRUE(server_.WaitUntilHeld(1));
+    ASSERT_TRUE(FramesUntil([&] {
+      inner.Tick();
+      return server_.held() >= 1;
+    }));
     EXPECT_EQ(client_.InFlight(), 1u);
   }
   EXPECT_EQ(client_.InFlight(), 0u);
   server_.Release();
   ASSERT_TRUE(server_.WaitUntilHeldAnswered(1));
-  std::this_thread::sleep_for(50ms);  // lets the worker finish the orphan with no runtime to post to
+  // The orphan's answer is in; the frames below read it with no runtime to complete it in.
 
   HttpResponse r = Await(client_.Send(Request("GET", "/record")));
   EXPECT_EQ(r.outcome, Outcome::Response);

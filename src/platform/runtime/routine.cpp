@@ -1,6 +1,7 @@
 #include "platform/runtime/routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
@@ -100,6 +101,7 @@ RoutineHandle Scheduler::Start(Routine routine, Runner* runner) {
   f->leaf = h;
   f->scheduler = this;
   f->runner = runner;
+  f->order = ++started_;
   h.promise().root = f.get();
   frames_.push_back(f);
   if (runner) runner->frames_.push_back(f);
@@ -119,6 +121,8 @@ bool Scheduler::Ready(RootFrame& f) const {
       return time_.unscaledTime >= f.wait.until;
     case Wait::Kind::Condition:
       return !f.wait.condition || f.wait.condition();
+    case Wait::Kind::Signal:
+      return false;
   }
   return true;
 }
@@ -137,6 +141,7 @@ void Scheduler::Resume(const std::shared_ptr<RootFrame>& f) {
     f->leaf = target;
   }
   f->wait = {};
+  if (stepping_ > 0) f->lastStep = time_.frameCount;
   ++f->running;
   {
     AmbientOwner::Scope scope(target.promise().owner);
@@ -165,16 +170,64 @@ void Scheduler::Compact() {
   std::erase_if(frames_, [](const std::shared_ptr<RootFrame>& f) { return f->finished; });
 }
 
+void Scheduler::Wake(const std::shared_ptr<RootFrame>& f, uint64_t serial) {
+  if (!f || f->finished || f->stopRequested) return;
+  if (f->wait.kind != Wait::Kind::Signal || f->wait.serial != serial) return;
+  woken_.push_back({f, serial});
+}
+
+void Scheduler::ResumeWoken() {
+  while (!woken_.empty()) {
+    Woken w = std::move(woken_.front());
+    woken_.pop_front();
+    RootFrame& f = *w.frame;
+    if (f.finished || f.stopRequested || f.wait.kind != Wait::Kind::Signal || f.wait.serial != w.serial) continue;
+    Resume(w.frame);
+  }
+}
+
 void Scheduler::Step() {
   ++stepping_;
+  const int64_t step = time_.frameCount;
+  ResumeWoken();
   const size_t n = frames_.size();
   for (size_t i = 0; i < n && i < frames_.size(); ++i) {
+    RootFrame& r = *frames_[i];
+    // The scan resumes a routine at most once a step, even one an event resumed before it.
+    if (r.finished || r.stopRequested || r.lastStep == step) continue;
+    // An event ends a signal wait; the scan only looks for a lapsed owner there.
+    const bool due = r.wait.kind == Wait::Kind::Signal ? OutermostLapsed(r) != nullptr : OutermostLapsed(r) || Ready(r);
+    if (!due) continue;
     std::shared_ptr<RootFrame> f = frames_[i];
-    if (f->finished || f->stopRequested) continue;
-    if (OutermostLapsed(*f) || Ready(*f)) Resume(f);
+    Resume(f);
+    ResumeWoken();
   }
   --stepping_;
   if (stepping_ == 0) Compact();
+}
+
+double Scheduler::NextDue() const {
+  if (!woken_.empty()) return 0;
+  double due = std::numeric_limits<double>::infinity();
+  for (const std::shared_ptr<RootFrame>& f : frames_) {
+    if (f->finished || f->stopRequested) continue;
+    switch (f->wait.kind) {
+      case Wait::Kind::None:
+      case Wait::Kind::Frame:
+      case Wait::Kind::Condition:
+        return 0;
+      case Wait::Kind::GameTime:
+        // Game time stands still at a zero time scale: only a later frame that changes the scale moves it.
+        if (time_.timeScale > 0) due = std::min(due, (f->wait.until - time_.time) / time_.timeScale);
+        break;
+      case Wait::Kind::UnscaledTime:
+        due = std::min(due, f->wait.until - time_.unscaledTime);
+        break;
+      case Wait::Kind::Signal:
+        break;
+    }
+  }
+  return std::max(due, 0.0);
 }
 
 size_t Scheduler::RunningCount() const {

@@ -2,11 +2,13 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/runtime/frame_time.h"
 #include "platform/runtime/owner.h"
@@ -92,13 +94,16 @@ class Routine {
   Handle handle_;
 };
 
-// What a suspended routine waits for.
+// What a suspended routine waits for. A Signal wait is over when its event wakes it (a task completing, a
+// queue turn); nothing polls it. The other kinds are tested every frame.
 struct Wait {
-  enum class Kind { None, Frame, GameTime, UnscaledTime, Condition };
+  enum class Kind { None, Frame, GameTime, UnscaledTime, Condition, Signal };
   Kind kind = Kind::None;
   int64_t frame = 0;
   double until = 0;
   std::function<bool()> condition;
+  // Tells this suspension from the routine's later ones, so that a late wake of an old one is ignored.
+  uint64_t serial = 0;
 };
 
 // co_await NextFrame(): resume in the next frame.
@@ -156,6 +161,11 @@ class RoutineHandle {
 class Runner;
 
 // Resumes every started routine whose wait is over, once per frame, on the main thread.
+//
+// The order within a step: first the routines woken by events since the last step, in the order of
+// their events (routines woken by one event in the order they were started); then, in start order,
+// the routines whose polled wait is over. A routine woken by an event while the step runs resumes
+// right after the routine that raised the event, so a chain of hand-overs completes in one frame.
 class Scheduler {
  public:
   explicit Scheduler(const FrameTime& time) : time_(time) {}
@@ -167,17 +177,30 @@ class Scheduler {
   RoutineHandle Start(Routine routine, Runner* runner);
   void Step();
   void Stop(const std::shared_ptr<RootFrame>& frame);
+  // Hands a routine suspended on an event to the step (this one if running, else the next); a wake of a
+  // suspension that is already over is ignored.
+  void Wake(const std::shared_ptr<RootFrame>& frame, uint64_t serial);
   size_t RunningCount() const;
   const FrameTime& time() const { return time_; }
+  // Seconds of real time until the earliest timed wait is over (a game-time wait at the current time scale):
+  // 0 when a routine waits for a frame, for a polled condition or has been woken, infinity when none waits.
+  double NextDue() const;
 
  private:
+  struct Woken {
+    std::shared_ptr<RootFrame> frame;
+    uint64_t serial;
+  };
   void Resume(const std::shared_ptr<RootFrame>& frame);
+  void ResumeWoken();
   bool Ready(RootFrame& frame) const;
   void Finish(const std::shared_ptr<RootFrame>& frame);
   void Compact();
 
   const FrameTime& time_;
   std::vector<std::shared_ptr<RootFrame>> frames_;
+  std::deque<Woken> woken_;
+  uint64_t started_ = 0;
   int stepping_ = 0;
 };
 
@@ -198,12 +221,17 @@ class Runner {
   std::vector<std::weak_ptr<RootFrame>> frames_;
 };
 
-struct RootFrame {
+struct RootFrame : std::enable_shared_from_this<RootFrame> {
   Routine::Handle top;
   Routine::Handle leaf;
   Wait wait;
   Scheduler* scheduler = nullptr;
   Runner* runner = nullptr;
+  // Start order, which orders routines woken by one event.
+  uint64_t order = 0;
+  uint64_t suspensions = 0;
+  // The frame of its last resume by a step.
+  int64_t lastStep = -1;
   int running = 0;
   bool finished = false;
   bool stopRequested = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +48,7 @@ struct Recorder : Owner {
   Routine Forever() {
     for (;;) co_await NextFrame();
   }
+  Routine Await(Task<int> task) { co_await task; }
 };
 
 TEST_F(RoutineTest, RunsAtOnceThenResumesOnItsWaits) {
@@ -190,6 +193,138 @@ TEST_F(RoutineTest, StoppingItselfWhileRunningEndsAtTheNextWait) {
   Frame();
   EXPECT_FALSE(reachedEnd);
   EXPECT_FALSE(self.IsRunning());
+}
+
+TEST_F(RoutineTest, RoutinesWokenByEventsResumeInEventOrderThenStartOrder) {
+  TaskSource<int> first, second;
+  std::vector<std::string> log;
+  auto await = [&](std::string name, Task<int> task) -> Routine {
+    co_await task;
+    log.push_back(name);
+  };
+  runner_.Start(await("a", first.GetTask()));
+  runner_.Start(await("b", second.GetTask()));
+  runner_.Start(await("c", first.GetTask()));
+  Frame();
+  second.SetResult(2);
+  first.SetResult(1);
+  EXPECT_TRUE(log.empty()) << "woken routines wait for the step";
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"b", "a", "c"}));
+}
+
+TEST_F(RoutineTest, AHandOverChainCompletesInOneFrameBeforeLaterPolledRoutines) {
+  TaskSource<int> start, handOver;
+  std::vector<std::string> log;
+  auto giver = [&]() -> Routine {
+    co_await start.GetTask();
+    log.push_back("giver");
+    handOver.SetResult(1);
+    log.push_back("giver after");
+  };
+  auto polled = [&]() -> Routine {
+    co_await NextFrame();
+    log.push_back("polled");
+  };
+  auto taker = [&]() -> Routine {
+    co_await handOver.GetTask();
+    log.push_back("taker");
+  };
+  runner_.Start(giver());
+  runner_.Start(polled());
+  runner_.Start(taker());
+  start.SetResult(1);
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"giver", "giver after", "taker", "polled"}));
+}
+
+TEST_F(RoutineTest, AnEventNeverResumesAStoppedRoutineOrOneOfALapsedOwner) {
+  struct Case {
+    const char* what;
+    bool stop;
+  };
+  for (const Case c : {Case{"stopped", true}, Case{"owner lapsed", false}}) {
+    SCOPED_TRACE(c.what);
+    TaskSource<int> source;
+    auto owner = std::make_unique<Recorder>();
+    bool resumed = false;
+    auto wait = [&](Recorder&) -> Routine {
+      co_await source.GetTask();
+      resumed = true;
+    };
+    RoutineHandle h;
+    {
+      AmbientOwner::Scope scope(owner->Ref());
+      h = runner_.Start(wait(*owner));
+    }
+    if (c.stop) {
+      h.Stop();
+    } else {
+      owner->lifetime().End();
+    }
+    Frame();
+    EXPECT_FALSE(h.IsRunning()) << "ended without its event";
+    source.SetResult(1);
+    Frame();
+    EXPECT_FALSE(resumed);
+  }
+}
+
+TEST_F(RoutineTest, ALateEventOfAnEarlierWaitDoesNotCutALaterWaitShort) {
+  Recorder host;
+  auto child = std::make_unique<Recorder>();
+  TaskSource<int> early, later;
+  std::vector<std::string> log;
+  auto parent = [&]() -> Routine {
+    co_await child->Await(early.GetTask());
+    log.push_back("child over");
+    co_await later.GetTask();
+    log.push_back("later");
+  };
+  {
+    AmbientOwner::Scope scope(host.Ref());
+    runner_.Start(parent());
+  }
+  child.reset();  // the awaited routine's owner dies while its event is pending
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"child over"}));
+  early.SetResult(1);
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"child over"}));
+  later.SetResult(2);
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"child over", "later"}));
+}
+
+TEST_F(RoutineTest, NextDueIsTheEarliestTimedWaitOrNowForPolledAndWokenOnes) {
+  const double kNever = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    double timeScale;
+    std::function<Routine(TaskSource<int>&)> routine;
+    bool complete;
+    double due;
+  };
+  const Case cases[] = {
+      {"nothing waits", 1, nullptr, false, kNever},
+      {"two seconds of game time", 1, [](TaskSource<int>&) -> Routine { co_await Seconds(2); }, false, 2},
+      {"at half speed", 0.5, [](TaskSource<int>&) -> Routine { co_await Seconds(2); }, false, 4},
+      {"stopped game time", 0, [](TaskSource<int>&) -> Routine { co_await Seconds(2); }, false, kNever},
+      {"unscaled seconds", 0, [](TaskSource<int>&) -> Routine { co_await SecondsRealtime(3); }, false, 3},
+      {"a frame", 1, [](TaskSource<int>&) -> Routine { co_await NextFrame(); }, false, 0},
+      {"an event to come", 1, [](TaskSource<int>& s) -> Routine { co_await s.GetTask(); }, false, kNever},
+      {"an event that came", 1, [](TaskSource<int>& s) -> Routine { co_await s.GetTask(); }, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Runner runner;
+    TaskSource<int> source;
+    runtime_.SetTimeScale(c.timeScale);
+    if (c.routine) runner.Start(c.routine(source));
+    if (c.complete) source.SetResult(1);
+    EXPECT_DOUBLE_EQ(runtime_.scheduler().NextDue(), c.due);
+  }
+  runtime_.SetTimeScale(1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
+#include "platform/runtime/wake_list.h"
 
 namespace platform {
 
@@ -23,6 +24,7 @@ class Task {
   struct State {
     std::optional<T> value;
     std::vector<std::function<void(const T&)>> continuations;
+    WakeList waiting;
   };
 
   Task() : state_(std::make_shared<State>()) {}
@@ -51,11 +53,7 @@ class Task {
   struct Awaiter {
     std::shared_ptr<State> state;
     bool await_ready() const noexcept { return state->value.has_value(); }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
-      auto s = state;
-      Until wait{[s] { return s->value.has_value(); }};
-      wait.await_suspend(h);
-    }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) { state->waiting.Add(h); }
     const T& await_resume() const { return *state->value; }
   };
   Awaiter operator co_await() const { return Awaiter{state_}; }
@@ -81,6 +79,8 @@ class TaskSource {
     auto continuations = std::move(state_->continuations);
     state_->continuations.clear();
     for (auto& c : continuations) c(*state_->value);
+    // Awaiting routines resume in the scheduler's step, after the callbacks.
+    state_->waiting.Wake();
   }
 
  private:
