@@ -181,11 +181,13 @@ void HttpConnector::Success(const std::shared_ptr<Call>& call, const Http_Ack_Co
             if (!top && n == "result") {
               MarkUnreadable inner(true);
               r.VisitFields(inner);
+              if (auto* result = dynamic_cast<Common_Ack*>(&r)) result->unreadable = true;
             }
           }
           void Field(std::string_view, msg::ArrayField&) override {}
         } mark(call->kind == ReplyKind::TopLevelErr);
         data->VisitFields(mark);
+        if (auto* result = dynamic_cast<Common_Ack*>(data.get())) result->unreadable = true;
         break;
       }
       case ReplyKind::NoResult: {

@@ -329,12 +329,29 @@ TEST_F(HttpConnectorTest, EmptyBodyIsATransportFailure) {
 TEST_F(HttpConnectorTest, UnreadableReplyByReplyKind) {
   backend().Answer("logout", 200, "garbage");
   int err = 0;
-  net().ReqLogout([&](const Default_Ack& a) { err = a.result.err; }, nullptr);
-  host_.RunFrames(3);
+  bool unreadable = false;
+  const auto logout = [&] {
+    net().ReqLogout(
+        [&](const Default_Ack& a) {
+          err = a.result.err;
+          unreadable = a.result.unreadable;
+        },
+        nullptr);
+    host_.RunFrames(3);
+  };
+  logout();
   EXPECT_EQ(err, -1);
+  EXPECT_TRUE(unreadable);
+
+  // The backend's own -1 is a readable answer and carries no mark.
+  backend().Answer("logout", 200, R"({"result":{"err":-1,"msg":"거절"}})");
+  logout();
+  EXPECT_EQ(err, -1);
+  EXPECT_FALSE(unreadable);
 
   backend().Answer("bind", 200, "garbage");
   int topErr = 0;
+  bool topUnreadable = false;
   std::string topMsg;
   auto bind = std::make_shared<Logout_Req>("");
   bind->API = "bind";
@@ -343,11 +360,13 @@ TEST_F(HttpConnectorTest, UnreadableReplyByReplyKind) {
       [&](const Bind_Ack& a) {
         topErr = a.err;
         topMsg = a.msg;
+        topUnreadable = a.unreadable;
       },
       nullptr);
   host_.RunFrames(3);
   EXPECT_EQ(topErr, -1);
   EXPECT_EQ(topMsg, "Data parsing error!");
+  EXPECT_TRUE(topUnreadable);
 
   backend().Answer("userinfo", 200, "garbage");
   bool replied = false;

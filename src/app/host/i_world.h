@@ -46,8 +46,8 @@ class IWorld {
 // The signed-in session: the user record, token, balances, sign-in, sign-out, account deletion.
 class IWorldUser : public virtual IWorld {
  public:
-  // What Login reports when the backend answered with an error status rather than a refusal: the
-  // stored sign-in is kept for the next start.
+  // What Login reports when no readable answer came (an error status, a body that is no reply, a success
+  // without a token) rather than a refusal: the stored sign-in is kept for the next start.
   static constexpr int kLoginServerError = -1000;
   using SocialLoginResult =
       std::function<void(int err, const std::string& msg, const std::string& snsId, const std::string& accessToken)>;

@@ -148,7 +148,8 @@ void StateLogo::TryLogin(std::function<void(bool)> onComplete) {
   }
   IWorldUser* user = iUser;
   iUser->Login(iUser->User()->nickName, platform::BindToOwner<int>(Ref(), [user, onComplete](int result) {
-                 // Only the server's refusal drops the stored sign-in; a server error leaves it for the next start.
+                 // Only the server's readable refusal drops the stored sign-in; without a readable answer it stays for
+                 // the next start.
                  if (result != 0 && result != IWorldUser::kLoginServerError) {
                    user->SetUser(std::make_shared<UserPrefs>());
                    user->SaveUserInfoPrefs();

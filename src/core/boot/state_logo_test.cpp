@@ -8,8 +8,10 @@
 #include <optional>
 
 #include "app/host/i_world.h"
+#include "app/popups/ui_popup_common_embedded.h"
 #include "backend/server/fault.h"
 #include "core/agents/firebase_agent.h"
+#include "core/boot/state_reset.h"
 #include "core/boot/ui_page_logo.h"
 #include "core/texts/txt_mgr.h"
 #include "net/pelko_network.h"
@@ -34,18 +36,32 @@ std::string ActivePopups(TestHost& t) {
   return names;
 }
 
+// What the backend does to the sign-in request.
+backend::Fault LoginFault(backend::Fault::Kind kind, int status = 500, std::string body = "", int times = -1) {
+  backend::Fault fault;
+  fault.kind = kind;
+  fault.status = status;
+  fault.body = std::move(body);
+  fault.times = times;
+  return fault;
+}
+
 // One start-up through StateInit and StateLogo to the main screen, over real HTTP.
 struct StartCase {
-  const char* name;
-  std::optional<std::string> storedNickName;
+  const char* name = "";
+  std::optional<std::string> storedNickName = std::nullopt;
   bool accountExists = false;
-  bool serverError = false;
+  std::optional<backend::Fault> loginFault = std::nullopt;
   size_t loginRequests = 0;
   bool signedIn = false;
   // What is stored afterwards: the nickname kept, or an empty record.
-  std::string storedAfter;
+  std::string storedAfter = "";
   // While the push service has not issued a token there is none to register.
   bool pushAvailable = true;
+  // The request layer asks Retry or Restart; the test answers Restart.
+  bool retryPopup = false;
+  // With the backend answering again, a restart signs in with the kept record.
+  bool nextStartSignsIn = false;
 };
 
 class StateLogoStartTest : public ::testing::TestWithParam<StartCase> {};
@@ -60,13 +76,7 @@ TEST_P(StateLogoStartTest, EndsInTheMainStateWithTheStoredSignInHandledAsTheCase
     account.nickname = *c.storedNickName;
     t.server().SeedAccount(account);
   }
-  if (c.serverError) {
-    backend::Fault fault;
-    fault.kind = backend::Fault::Status;
-    fault.status = 500;
-    fault.body = "Internal Server Error";
-    t.server().SetFault("/api/login", fault);
-  }
+  if (c.loginFault) t.server().SetFault("/api/login", *c.loginFault);
   if (c.storedNickName) {
     IWorldUser* user = t.host().GetWorld<IWorldUser>();
     auto record = std::make_shared<UserPrefs>();
@@ -76,49 +86,136 @@ TEST_P(StateLogoStartTest, EndsInTheMainStateWithTheStoredSignInHandledAsTheCase
   }
   if (!c.pushAvailable) dynamic_cast<platform::LocalPushMessaging&>(FirebaseAgent::Instance().push()).holdToken = true;
   t.RunFrames(1);
+  size_t firstStartRequests = 0;
+  const auto mainScreen = [&] { return t.host().CurrentStateId() == EGameState::Main && !t.host().IsChanging(); };
 
-  // Watch the loading bar while StateLogo is on screen.
-  float lastProgress = 0;
-  float lastBar = 0;
-  ASSERT_TRUE(t.WaitFor(
-      [&] {
-        if (auto* logo = t.host().GetCurrent<GameState::StateLogo>()) {
-          lastProgress = logo->progress;
-          if (logo->uiLogo && logo->uiLogo->SldLoadingBar()) lastBar = logo->uiLogo->SldLoadingBar()->value();
-        }
-        return t.host().CurrentStateId() == EGameState::Main && !t.host().IsChanging();
-      },
-      30))
-      << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
-  // Manifest 0.1, bundles 0.4, pools 0.5 in sevenths of which six are reported, then 0.1 in the delay; the bar
-  // shows at most 1.
-  EXPECT_NEAR(lastProgress, 0.1f + 0.4f + 0.5f * 6 / 7 + 0.1f, 1e-4);
-  EXPECT_FLOAT_EQ(lastBar, 1);
-  EXPECT_EQ(TxtMgr::CurrentStage(), TxtMgr::Stage::Full);
-  EXPECT_EQ(PelkoNetwork::Transaction::SERVER_ADDRESS, t.server().baseUrl());
+  if (c.retryPopup) {
+    platform::GameObject* popup = nullptr;
+    ASSERT_TRUE(t.WaitFor(
+        [&] {
+          popup = t.Find("UICanvas/PopupPanel/UI_Popup_Common_Embedded");
+          return popup && popup->activeInHierarchy();
+        },
+        30))
+        << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
+    // The first send and the silent resend at least; the transport may try a dropped connection again itself.
+    EXPECT_GE(CountRequests(t, "/api/login"), c.loginRequests);
+    EXPECT_FALSE(t.host().GetWorld<IWorldUser>()->HasToken());
+    EXPECT_EQ(t.host().GetWorld<IWorldUser>()->GetUserInfoPrefs()->nickName, c.storedAfter);
+    auto* common = popup->GetComponent<UI::UI_Popup_Common_Embedded>();
+    ASSERT_NE(common, nullptr);
+    firstStartRequests = CountRequests(t, "/api/login");
+    t.server().ClearFaults();
+    common->onResult(UI::ePopupResult::No);
+  } else {
+    // Watch the loading bar while StateLogo is on screen.
+    float lastProgress = 0;
+    float lastBar = 0;
+    ASSERT_TRUE(t.WaitFor(
+        [&] {
+          if (auto* logo = t.host().GetCurrent<GameState::StateLogo>()) {
+            lastProgress = logo->progress;
+            if (logo->uiLogo && logo->uiLogo->SldLoadingBar()) lastBar = logo->uiLogo->SldLoadingBar()->value();
+          }
+          return mainScreen();
+        },
+        30))
+        << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
+    // Manifest 0.1, bundles 0.4, pools 0.5 in sevenths of which six are reported, then 0.1 in the delay; the bar
+    // shows at most 1.
+    EXPECT_NEAR(lastProgress, 0.1f + 0.4f + 0.5f * 6 / 7 + 0.1f, 1e-4);
+    EXPECT_FLOAT_EQ(lastBar, 1);
+    EXPECT_EQ(TxtMgr::CurrentStage(), TxtMgr::Stage::Full);
+    EXPECT_EQ(PelkoNetwork::Transaction::SERVER_ADDRESS, t.server().baseUrl());
 
-  EXPECT_EQ(CountRequests(t, "/api/login"), c.loginRequests);
-  // A signed-in start registers the push token when there is one and asks for new notices.
-  EXPECT_EQ(CountRequests(t, "/api/devicetoken"), c.signedIn && c.pushAvailable ? 1u : 0u);
-  EXPECT_EQ(CountRequests(t, "/api/newnoti"), c.signedIn ? 1u : 0u);
+    EXPECT_EQ(CountRequests(t, "/api/login"), c.loginRequests);
+    // A signed-in start registers the push token when there is one and asks for new notices.
+    EXPECT_EQ(CountRequests(t, "/api/devicetoken"), c.signedIn && c.pushAvailable ? 1u : 0u);
+    EXPECT_EQ(CountRequests(t, "/api/newnoti"), c.signedIn ? 1u : 0u);
+    IWorldUser* user = t.host().GetWorld<IWorldUser>();
+    EXPECT_EQ(user->HasToken(), c.signedIn);
+    std::shared_ptr<UserPrefs> stored = user->GetUserInfoPrefs();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->nickName, c.storedAfter);
+    if (!c.nextStartSignsIn) return;
+    firstStartRequests = CountRequests(t, "/api/login");
+    t.server().ClearFaults();
+    t.host().ChangeState<GameState::StateReset>(nullptr);
+  }
+
+  if (!c.nextStartSignsIn) return;
+  // The restart replaces the host; the old one stays in StateReset until it goes.
+  ASSERT_TRUE(
+      t.WaitFor([&] { return t.HasHost() && t.host().CurrentStateId() != EGameState::Reset && mainScreen(); }, 60));
+  EXPECT_EQ(CountRequests(t, "/api/login"), firstStartRequests + 1);
   IWorldUser* user = t.host().GetWorld<IWorldUser>();
-  EXPECT_EQ(user->HasToken(), c.signedIn);
-  std::shared_ptr<UserPrefs> stored = user->GetUserInfoPrefs();
-  ASSERT_NE(stored, nullptr);
-  EXPECT_EQ(stored->nickName, c.storedAfter);
+  EXPECT_TRUE(user->HasToken());
+  EXPECT_EQ(user->GetUserInfoPrefs()->nickName, *c.storedNickName);
 }
+
+using backend::Fault;
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, StateLogoStartTest,
-    ::testing::Values(StartCase{"FirstStartSavesAnEmptyRecordWithoutSigningIn", std::nullopt, false, false, 0, false,
-                                ""},
-                      StartCase{"EmptyNicknameDoesNotSignIn", std::string(""), false, false, 0, false, ""},
-                      StartCase{"SavedNicknameSignsIn", std::string("달빛작가"), true, false, 1, true, "달빛작가"},
-                      StartCase{"RefusedSignInDropsTheRecord", std::string("없는사람"), false, false, 1, false, ""},
-                      StartCase{"ServerErrorKeepsTheRecordForTheNextStart", std::string("달빛작가"), true, true, 1,
-                                false, "달빛작가"},
-                      StartCase{"SignedInStartWithoutPushTokenRegistersNoToken", std::string("달빛작가"), true, false,
-                                1, true, "달빛작가", false}),
+    ::testing::Values(
+        StartCase{.name = "FirstStartSavesAnEmptyRecordWithoutSigningIn", .storedNickName = std::nullopt},
+        StartCase{.name = "EmptyNicknameDoesNotSignIn", .storedNickName = std::string("")},
+        StartCase{.name = "SavedNicknameSignsIn",
+                  .storedNickName = std::string("달빛작가"),
+                  .accountExists = true,
+                  .loginRequests = 1,
+                  .signedIn = true,
+                  .storedAfter = "달빛작가"},
+        StartCase{.name = "RefusedSignInDropsTheRecord", .storedNickName = std::string("없는사람"), .loginRequests = 1},
+        StartCase{.name = "ReadableRefusalWithErrMinusOneDropsTheRecord",
+                  .storedNickName = std::string("달빛작가"),
+                  .accountExists = true,
+                  .loginFault = LoginFault(Fault::Status, 200, R"({"result":{"err":-1,"msg":"거절"}})"),
+                  .loginRequests = 1},
+        StartCase{.name = "ServerErrorKeepsTheRecordForTheNextStart",
+                  .storedNickName = std::string("달빛작가"),
+                  .accountExists = true,
+                  .loginFault = LoginFault(Fault::Status, 500, "Internal Server Error"),
+                  .loginRequests = 1,
+                  .storedAfter = "달빛작가",
+                  .nextStartSignsIn = true},
+        StartCase{.name = "ClientErrorStatusKeepsTheRecordForTheNextStart",
+                  .storedNickName = std::string("달빛작가"),
+                  .accountExists = true,
+                  .loginFault = LoginFault(Fault::Status, 403, R"({"result":{"err":7,"msg":"forbidden"}})"),
+                  .loginRequests = 1,
+                  .storedAfter = "달빛작가",
+                  .nextStartSignsIn = true},
+        StartCase{.name = "UnreadableAnswerKeepsTheRecordForTheNextStart",
+                  .storedNickName = std::string("달빛작가"),
+                  .accountExists = true,
+                  .loginFault = LoginFault(Fault::Garbage),
+                  .loginRequests = 1,
+                  .storedAfter = "달빛작가",
+                  .nextStartSignsIn = true},
+        StartCase{.name = "SuccessWithoutTokenKeepsTheRecordForTheNextStart",
+                  .storedNickName = std::string("달빛작가"),
+                  .accountExists = true,
+                  .loginFault = LoginFault(Fault::Status, 200, R"({"result":{"err":0,"msg":""},"nick_nm":"달빛작가"})"),
+                  .loginRequests = 1,
+                  .storedAfter = "달빛작가",
+                  .nextStartSignsIn = true},
+        // The request layer resends once silently, then asks Retry or Restart; Restart is the next start.
+        StartCase{.name = "DroppedConnectionKeepsTheRecordForTheNextStart",
+                  .storedNickName = std::string("달빛작가"),
+                  .accountExists = true,
+                  .loginFault = LoginFault(Fault::Drop),
+                  .loginRequests = 2,
+                  .storedAfter = "달빛작가",
+                  .retryPopup = true,
+                  .nextStartSignsIn = true},
+        StartCase{.name = "SignedInStartWithoutPushTokenRegistersNoToken",
+                  .storedNickName = std::string("달빛작가"),
+                  .accountExists = true,
+                  .loginRequests = 1,
+                  .signedIn = true,
+                  .storedAfter = "달빛작가",
+                  .pushAvailable = false}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 // The body bytes the backend sent for bundles and the manifest (the bundle list aside), and how many of those

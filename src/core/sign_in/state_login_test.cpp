@@ -169,7 +169,10 @@ TEST(SignInScreenTest, UnknownProviderAccountOpensSignUpWithItsIdsAndBackReturns
     SCOPED_TRACE(c.button);
     SignInClient client;
     client.Open();
-    client.webViews->AnswerScripts("querySelector('pre')", {kPageResult});
+    // The result page of the provider tapped.
+    const std::string pageResult = R"({"result":{"err":0,"msg":""},"snstype":)" + std::to_string(c.provider) +
+                                   R"(,"snsid":"kakao-77","accessToken":"sns-token-77"})";
+    client.webViews->AnswerScripts("querySelector('pre')", {pageResult});
     client.host.backend().Answer("login2", 200, Refusal(18));
     ASSERT_EQ(client.Tap(c.button), platform::TapResult::Clicked);
     ASSERT_TRUE(client.host.RunUntil([&] { return client.OnSignUp(); }, 5));
@@ -336,6 +339,15 @@ TEST(SignInScreenTest, TokenReplyAndTheSignInAfterItForgetTheDeviceKeysAsTheySho
        std::make_pair("Popup_Error_Token", "로그인 오류 (7)"),
        {"Error Code:7 | 토큰 오류:[7], snsType:[Google] - identifier:[set]"}},
       {"signed in", kTokenReply, kSignInReply, false, true, false, std::nullopt, std::nullopt, {}},
+      {"token of another provider",
+       R"({"result":{"err":0,"msg":""},"snstoken":{"sns_id":"kakao-55","sns_type":1,"accesstoken":"k-token-55"}})",
+       std::nullopt,
+       false,
+       false,
+       false,
+       std::nullopt,
+       std::nullopt,
+       {}},
       {"unknown account", kTokenReply, Refusal(18), false, false, true, std::nullopt, std::nullopt, {}},
       {"sign-in refused",
        kTokenReply,

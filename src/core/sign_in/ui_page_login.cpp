@@ -10,6 +10,7 @@
 #include "core/sign_in/sign_up_state_param.h"
 #include "core/sign_in/state_sign_up.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/sign_in_result_gate.h"
 #include "net/http_connector.h"
 #include "net/messages/account_messages.h"
 #include "platform/device/device.h"
@@ -164,6 +165,11 @@ void UI_Page_Login::OnSocialGetToken(const SocialGetToken_Ack& ack) {
                               platform::text::Format("토큰 오류:[{0}], snsType:[{1}] - identifier:{2}", err,
                                                      NameOf(snsType), Presence(identifier)),
                               true);
+    return;
+  }
+  // The token left under this device's identifier counts only for the provider the user tapped.
+  if (!SignInResultGate(snsType).Admits(ack.snstoken.sns_type)) {
+    ForgetDeviceKeys();
     return;
   }
   if (!iUser) return;

@@ -19,6 +19,7 @@ class IGameUGS;
 struct Login_Ack;
 struct WorldCategoryDetailStructure;
 class RewardAdWatcher;
+class SignInResultGate;
 namespace UI {
 class Base;
 }
@@ -188,7 +189,7 @@ class World : public platform::Owner,
   platform::Routine JobLogout(std::function<void(int err, const std::string& msg)> onResult);
   platform::Routine JobSignout(std::function<void(int err)> onResult);
   platform::Routine RemoveDeviceToken(std::string reportSummary);
-  void OnWebSocialLoginResult(const std::string& result, const SocialLoginResult& onResult);
+  void OnWebSocialLoginResult(const std::string& result, SignInResultGate& gate, const SocialLoginResult& onResult);
   platform::KeyStore& Keys();
 
   IGame& game_;

@@ -10,6 +10,7 @@
 #include "core/texts/txt_mgr.h"
 #include "core/webview/ui_popup_webview.h"
 #include "core/world/globals.h"
+#include "core/world/sign_in_result_gate.h"
 #include "core/world/world.h"
 #include "net/http_connector.h"
 #include "net/messages/service_messages.h"
@@ -160,6 +161,13 @@ void World::Login(const std::string& nickName, std::function<void(int result)> o
       nickName,
       platform::BindToOwner<const Login_Ack&>(Ref(),
                                               [this, nickName, onComplete](const Login_Ack& ack) {
+                                                // A page that is no reply, or a success that hands no token,
+                                                // says nothing about the account: no refusal, no sign-in.
+                                                if (ack.result.unreadable ||
+                                                    (ack.result.err == 0 && ack.access_token.empty())) {
+                                                  if (onComplete) onComplete(kLoginServerError);
+                                                  return;
+                                                }
                                                 if (ack.result.err == 0) {
                                                   FillSession(ack, nickName, ack.sns_type);
                                                   RegisterPushToken("Login code:[{0}]");
@@ -211,13 +219,17 @@ void World::SocialLogin_Webview(SNS_Type type, SocialLoginResult onResult) {
     return;
   }
   const std::string url = PelkoNetwork::Transaction::SERVER_ADDRESS + "/auth/" + provider->word;
+  // A page of the sign-in may send the frame to another provider's result page: only the provider the user
+  // tapped signs in.
+  auto gate = std::make_shared<SignInResultGate>(type);
   popup->LoadURL(provider->cmd, url, {},
-                 {platform::BindToOwner<const std::string&>(Ref(), [this, onResult](const std::string& result) {
-                   OnWebSocialLoginResult(result, onResult);
+                 {platform::BindToOwner<const std::string&>(Ref(), [this, gate, onResult](const std::string& result) {
+                   OnWebSocialLoginResult(result, *gate, onResult);
                  })});
 }
 
-void World::OnWebSocialLoginResult(const std::string& result, const SocialLoginResult& onResult) {
+void World::OnWebSocialLoginResult(const std::string& result, SignInResultGate& gate,
+                                   const SocialLoginResult& onResult) {
   if (iGameUI_) iGameUI_->HideLoadingUI();
   // Closed at once: the page posts its result every frame until its web view is gone.
   auto closePopup = [this] {
@@ -238,6 +250,7 @@ void World::OnWebSocialLoginResult(const std::string& result, const SocialLoginR
     Debug::LogErrorFormat("WebSocialLogin_Ack - err:[{0}] - {1}", ack.result.err, ack.result.msg);
     return;
   }
+  if (!gate.Admits(ack.snstype)) return;
   closePopup();
   SocialLogin(static_cast<SNS_Type>(ack.snstype), ack.snsid, ack.accessToken, 0, onResult);
 }

@@ -94,6 +94,31 @@ class BrowserWebViewTest : public testing::Test {
                                   answers.push_back({err, snsId});
                                 });
   }
+  // The next visit to path gets a page that sends the browser on to url.
+  void ForwardOnce(const std::string& path, const std::string& url) {
+    backend::Fault forward;
+    forward.kind = backend::Fault::Garbage;
+    forward.body = Forward(url);
+    forward.times = 1;
+    server().SetFault(path, forward);
+  }
+  // The popup's sign-in ends with the seeded Kakao account signed in, once.
+  void ExpectKakaoSignedIn() {
+    ASSERT_TRUE(Paced([&] { return !answers.empty(); })) << "no sign-in within " << kPatienceSeconds << " s";
+    ASSERT_TRUE(Paced([&] { return Popup() == nullptr; }, 5));
+    host_->RunFor(0.2);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].err, 0);
+    EXPECT_EQ(answers[0].snsId, "kakao-sample-user");
+    EXPECT_EQ(world().User()->nickName, "카카오친구");
+    EXPECT_TRUE(world().HasToken());
+    EXPECT_EQ(Visits("/api/login2"), 1u);
+  }
+  size_t LogLinesWith(const std::string& text) {
+    size_t n = 0;
+    for (const Debug::Line& line : host_->log().Lines()) n += line.text.find(text) != std::string::npos;
+    return n;
+  }
   Json Call(const std::string& path, const std::string& token, std::vector<std::pair<std::string, std::string>> form) {
     platform::HttpRequest request;
     request.method = "POST";
@@ -114,24 +139,11 @@ TEST_F(BrowserWebViewTest, KakaoSignInGoesThroughTheProvidersPageAndSignsIn) {
   SeedSocialAccount(1, "kakao-sample-user", "카카오친구");
   // The backend's sign-in page hands the browser to the provider, whose page sends it back to the
   // backend's result page.
-  backend::Fault toProvider;
-  toProvider.kind = backend::Fault::Garbage;
-  toProvider.body = Forward(server().providerBaseUrl() + "/oauth/kakao");
-  toProvider.times = 1;
-  server().SetFault("/auth/kakao", toProvider);
+  ForwardOnce("/auth/kakao", server().providerBaseUrl() + "/oauth/kakao");
 
   StartWebSignIn(SNS_Type::Kakao);
   ASSERT_NE(Popup(), nullptr);
-  ASSERT_TRUE(Paced([&] { return !answers.empty(); })) << "no sign-in within " << kPatienceSeconds << " s";
-  ASSERT_TRUE(Paced([&] { return Popup() == nullptr; }, 5));
-  host_->RunFor(0.2);
-
-  ASSERT_EQ(answers.size(), 1u);
-  EXPECT_EQ(answers[0].err, 0);
-  EXPECT_EQ(answers[0].snsId, "kakao-sample-user");
-  EXPECT_EQ(world().User()->nickName, "카카오친구");
-  EXPECT_TRUE(world().HasToken());
-  EXPECT_EQ(Visits("/api/login2"), 1u);
+  ASSERT_NO_FATAL_FAILURE(ExpectKakaoSignedIn());
   EXPECT_EQ(Visits("/auth/kakao"), 2u) << "the first visit, then the provider's return";
   EXPECT_EQ(Visits("/oauth/kakao"), 1u);
   for (const backend::RecordedRequest& r : server().Requests()) {
@@ -153,11 +165,7 @@ TEST_F(BrowserWebViewTest, ResultPostedByAPageOfAForeignOriginIsIgnored) {
   elsewhere.snsauth = TestHost::kTestVerifyKey;
   backend::Backend foreign(elsewhere);
   foreign.Start();
-  backend::Fault away;
-  away.kind = backend::Fault::Garbage;
-  away.body = Forward(foreign.baseUrl() + "/auth/kakao");
-  away.times = 1;
-  server().SetFault("/auth/kakao", away);
+  ForwardOnce("/auth/kakao", foreign.baseUrl() + "/auth/kakao");
   host_->log().Clear();
 
   StartWebSignIn(SNS_Type::Kakao);
@@ -174,14 +182,37 @@ TEST_F(BrowserWebViewTest, ResultPostedByAPageOfAForeignOriginIsIgnored) {
   EXPECT_TRUE(visited);
   EXPECT_TRUE(host_->log().Contains(foreign.baseUrl()));
   EXPECT_FALSE(host_->log().Contains("kakao-access-")) << "the ignored text is not logged";
-  size_t told = 0;
-  for (const Debug::Line& line : host_->log().Lines()) told += line.text.find("was ignored") != std::string::npos;
-  EXPECT_EQ(told, 1u) << "once for the page load";
+  EXPECT_EQ(LogLinesWith("was ignored"), 1u) << "once for the page load";
 
   host_->PressBack();
   host_->RunFrames(2);
   EXPECT_EQ(Popup(), nullptr);
   foreign.Stop();
+}
+
+TEST_F(BrowserWebViewTest, ResultOfAnotherProviderIsIgnoredAndTheChosenProvidersResultStillSignsIn) {
+  SeedSocialAccount(1, "kakao-sample-user", "카카오친구");
+  SeedSocialAccount(2, "naver-sample-user", "네이버친구");
+  // The user taps Kakao; a page of the sign-in moves the top frame to the backend's own Naver result page.
+  ForwardOnce("/auth/kakao", server().baseUrl() + "/auth/naver");
+  host_->log().Clear();
+
+  StartWebSignIn(SNS_Type::Kakao);
+  ASSERT_TRUE(Paced([&] { return host_->log().Contains("was ignored"); })) << "the Naver page never posted";
+  // The page posts every frame; none of its posts is heard.
+  Paced([] { return false; }, 2);
+  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(Visits("/auth/naver"), 1u);
+  EXPECT_EQ(Visits("/api/login2"), 0u);
+  EXPECT_FALSE(world().HasToken());
+  ASSERT_NE(Popup(), nullptr) << "the popup waits for a result of the chosen provider";
+  EXPECT_EQ(LogLinesWith("was ignored"), 1u);
+  EXPECT_FALSE(host_->log().Contains("naver-access-")) << "the ignored result is not logged";
+
+  // The Kakao result page in the same popup signs in.
+  ASSERT_NE(Popup()->wc, nullptr);
+  Popup()->wc->EvaluateJS("location.href = '/auth/kakao'");
+  ExpectKakaoSignedIn();
 }
 
 TEST_F(BrowserWebViewTest, GoogleSignInInTheExternalBrowserIsFetchedBySnsGetTokenOnFocus) {

@@ -297,10 +297,14 @@ TEST_F(WebViewSignInTest, PageThatClosesOrRefusesCallsNoOneBack) {
     std::string post;
     bool popupStays;
     const char* logged;
+    const char* warned = nullptr;
   };
   const Case cases[] = {
       {"closed", "close", false, nullptr},
       {"refused", R"({"result":{"err":3,"msg":"사용자 취소"}})", true, "WebSocialLogin_Ack - err:[3] - 사용자 취소"},
+      // The user chose Naver; a Kakao result, posted every frame, is told once.
+      {"another provider's result", kPageResult, true, nullptr,
+       "SocialLogin - a sign-in result for Kakao was ignored: the user chose Naver"},
   };
   for (const Case& c : cases) {
     auto factory = std::make_shared<platform::ScriptedWebViewFactory>();
@@ -315,6 +319,12 @@ TEST_F(WebViewSignInTest, PageThatClosesOrRefusesCallsNoOneBack) {
     EXPECT_EQ(host_.backend().CountSent("login2"), 0u) << c.name;
     if (c.logged) {
       EXPECT_TRUE(host_.log().ContainsError(c.logged)) << c.name;
+    }
+    if (c.warned) {
+      size_t told = 0;
+      for (const Debug::Line& line : host_.log().Lines()) told += line.text.find(c.warned) != std::string::npos;
+      EXPECT_EQ(told, 1u) << c.name;
+      EXPECT_FALSE(host_.log().Contains("sns-token-77")) << c.name;
     }
     if (Popup()) Popup()->Hide();
     host_.RunFor(0.5);

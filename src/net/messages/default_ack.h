@@ -10,6 +10,9 @@
 struct Common_Ack : msg::Record {
   int32_t err = 0;
   std::string msg;
+  // Set by the request layer, never read from the wire: the reply could not be read, and err -1 is the request
+  // layer's, not the backend's.
+  bool unreadable = false;
   LD_FIELDS(msg::Record, err, msg)
 };
 
