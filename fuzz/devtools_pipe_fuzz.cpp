@@ -16,7 +16,7 @@
 
 namespace {
 
-// A shut-down client's handlers still run on the main thread, within a few frames.
+// The end of the pipe closes the client within a few frames; one still open after this long hangs.
 constexpr auto kCloseWait = std::chrono::seconds(10);
 
 platform::Runtime& MainThread() {
