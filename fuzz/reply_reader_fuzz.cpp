@@ -1,4 +1,5 @@
-// Reading arbitrary reply bodies into every reply type: never a crash, whatever the bytes.
+// Reading arbitrary reply bodies into the reply types: never a crash, whatever the bytes. The first two bytes pick
+// one type per input, so that each run costs one reading and a short run covers many inputs.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -16,19 +17,21 @@
 
 namespace {
 
+using Reader = void (*)(std::string_view);
+
 template <class T>
 void Read(std::string_view text) {
   T record;
   if (msg::ReadJson(text, record)) msg::WriteJson(record);
 }
 
-}  // namespace
+void ReadFlat(std::string_view text) { (void)msg::ReadFlatMap(text); }
 
 // Each endpoint group lists its reply and record types as READ(Type) lines.
-#define READ(T) Read<T>(text);
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string_view text(reinterpret_cast<const char*>(data), size);
+#define READ(T) &Read<T>,
+// clang-format off
+constexpr Reader kReaders[] = {
+  &ReadFlat,
   READ(Login_Ack)
   READ(Default_With_EXP_Ack)
   READ(SocialGetToken_Ack)
@@ -42,6 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 #include "fuzz/shop_replies.inc"
 #include "fuzz/world_replies.inc"
 #include "fuzz/worldmanage_replies.inc"
-  (void)msg::ReadFlatMap(text);
+};
+// clang-format on
+#undef READ
+constexpr size_t kReaderCount = sizeof kReaders / sizeof kReaders[0];
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  const size_t pick = (size_t{data[0]} << 8 | data[1]) % kReaderCount;
+  kReaders[pick](std::string_view(reinterpret_cast<const char*>(data) + 2, size - 2));
   return 0;
 }
