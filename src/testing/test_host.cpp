@@ -152,6 +152,11 @@ void TestHost::RunFrames(int n) {
   }
 }
 
+void TestHost::RunFrameAfter(double seconds) {
+  clock_->Advance(seconds);
+  runtime_->Tick();
+}
+
 void TestHost::RunFor(double seconds) {
   const int frames = static_cast<int>(seconds / kFrameSeconds + 0.5);
   RunFrames(std::max(frames, 1));

@@ -79,6 +79,8 @@ class TestHost {
 
   void RunFrames(int n = 1);
   void RunFor(double seconds);
+  // One frame that comes seconds after the last, as one of a frame loop that slept.
+  void RunFrameAfter(double seconds);
   // Runs frames until pred holds; false when it did not within maxSeconds.
   bool RunUntil(const std::function<bool()>& pred, double maxSeconds = 30);
   // Runs frames, a millisecond of real time apart, until pred holds or realSeconds have passed:

@@ -1,12 +1,13 @@
 // The lumendeck driver: runs the client headless on the wall clock.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/host/game_manager.h"
@@ -31,6 +32,7 @@
 #include "platform/device/gallery.h"
 #include "platform/device/push_messaging.h"
 #include "platform/prefs/sqlite_preference_store.h"
+#include "platform/runtime/frame_pacer.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/find_shown_text.h"
 #include "platform/scene/input.h"
@@ -302,21 +304,21 @@ int main(int argc, char** argv) {
   }
 
   const auto start = std::chrono::steady_clock::now();
-  auto next = start;
+  auto elapsed = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  platform::FramePacer pacer(runtime, kFrameSeconds);
   for (long frame = 0;; ++frame) {
     if (options.frames >= 0 && frame >= options.frames) break;
-    if (script) {
-      const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (!script->Step(now) && !options.secondsGiven) break;
-    }
-    if (options.seconds >= 0 &&
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= options.seconds)
-      break;
+    if (script && !script->Step(elapsed()) && !options.secondsGiven) break;
+    if (options.seconds >= 0 && elapsed() >= options.seconds) break;
     runtime.Tick();
     if (tracer) tracer->EndOfFrame();
-    next +=
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameSeconds));
-    std::this_thread::sleep_until(next);
+    // The script's waits and the run's end are deadlines too; a run of counted frames takes every frame.
+    const double now = elapsed();
+    double due = std::numeric_limits<double>::infinity();
+    if (script) due = std::min(due, script->NextDue(now));
+    if (options.seconds >= 0) due = std::min(due, options.seconds - now);
+    if (options.frames >= 0) due = 0;
+    pacer.WaitForNextFrame(due);
   }
   if (options.dump && mainScene()) DumpTree(*mainScene()->canvas(), std::cout);
   tracer.reset();

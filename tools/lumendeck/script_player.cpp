@@ -1,6 +1,7 @@
 #include "script_player.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -191,6 +192,12 @@ bool ScriptPlayer::Step(double now) {
     if (awaitedState_ && !AwaitedStateCame(now)) return !failed_;
   }
   return !failed_ && (next_ < lines_.size() || now < waitUntil_);
+}
+
+double ScriptPlayer::NextDue(double now) const {
+  if (failed_) return std::numeric_limits<double>::infinity();
+  if (drag_ || awaitedState_) return 0;
+  return std::max(0.0, waitUntil_ - now);
 }
 
 bool ScriptPlayer::StartDrag(const std::string& rest) {

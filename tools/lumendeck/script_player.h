@@ -53,6 +53,9 @@ class ScriptPlayer {
   // Runs the actions that are due at this moment (seconds since the start); false once the script is over.
   bool Step(double now);
   bool failed() const { return failed_; }
+  // Seconds from now until Step has something to do: 0 while a drag is played or a screen is awaited (each
+  // frame may bring it), infinity once the script has failed.
+  double NextDue(double now) const;
 
  private:
   bool Run(const std::string& line, double now);

@@ -99,7 +99,8 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
   ui_->InitializeUI();
-  StartRoutine(JobToastLoop());
+  started_ = true;
+  if (!toastMessages_.empty()) toastLoop_ = StartRoutine(JobToastLoop());
   // Its queue routine needs the host running, so it is set up here rather than in Awake.
   userReports_.Setup(*this);
   InitializeState();
@@ -560,6 +561,7 @@ void GameManager::ShowToastMessage(UI::eToastIconType type, const std::string& t
                                    float duration, std::function<void(platform::GameObject*)> onShow,
                                    std::function<void()> onClose) {
   toastMessages_.push_back({type, title, message, duration, std::move(onClose), std::move(onShow)});
+  if (started_ && isActiveAndEnabled() && !toastLoop_.IsRunning()) toastLoop_ = StartRoutine(JobToastLoop());
 }
 
 void GameManager::ShowToastMessage(const std::string& title, const std::string& message, float duration,
@@ -578,7 +580,10 @@ void GameManager::ShowToastMessage(const std::string& message, float duration,
 }
 
 platform::Routine GameManager::JobToastLoop() {
-  for (;;) {
+  // The first toast shows on the frame after it was asked for, never inside the call that asked.
+  platform::NextFrame next;
+  co_await next;
+  while (!toastMessages_.empty()) {
     // Requests made before the toast view exists wait for it.
     // A named wait: a temporary in the co_await would be destroyed twice by our compiler.
     platform::Until queued{[this] { return !toastMessages_.empty() && uiToastObject_; }};

@@ -303,6 +303,9 @@ class GameManager : public platform::Component,
   UserReportQueue userReports_{*this};
   std::unique_ptr<platform::OnlineServices> onlineServices_;
   std::deque<sToastMessage> toastMessages_;
+  // Runs while toasts are queued or shown; none polls an empty queue, so an idle host leaves its frame loop asleep.
+  platform::RoutineHandle toastLoop_;
+  bool started_ = false;
   UI::UI_Toast_Message* uiToastMessage = nullptr;
   platform::ObjectRef uiToastObject_;
   // Declared before the screens so that states, which hold facets of World, go first.

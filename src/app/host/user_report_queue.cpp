@@ -45,7 +45,13 @@ void UserReportQueue::Setup(platform::Component& host) {
       platform::EventJournal::InDataFolder(kJournalFile),
       std::vector<std::pair<std::string, std::string>>{{"Platform", "Android"}, {"Version", std::string(kAppVersion)}});
   service_->Configure();
-  host.StartRoutine(JobQueue());
+  host_ = &host;
+  StartQueue();
+}
+
+void UserReportQueue::StartQueue() {
+  if (host_ && host_->isActiveAndEnabled() && !userReports_.empty() && !job_.IsRunning())
+    job_ = host_->StartRoutine(JobQueue());
 }
 
 void UserReportQueue::Add(eUserReportCategory category, const std::string& summary, const std::string& description,
@@ -62,6 +68,7 @@ void UserReportQueue::Queue(UserReportData report) {
   if (!OnLiveTarget()) return;
   if (report.summary.empty()) report.summary = kDefaultSummary;
   userReports_.push_back(std::move(report));
+  StartQueue();
 }
 
 void UserReportQueue::Update() {
@@ -69,7 +76,10 @@ void UserReportQueue::Update() {
 }
 
 platform::Routine UserReportQueue::JobQueue() {
-  for (;;) {
+  // The first report goes on the frame after it was queued, never inside the call that queued it.
+  platform::NextFrame next;
+  co_await next;
+  while (!userReports_.empty()) {
     platform::Until ready{[this] { return !userReports_.empty() && !isSubmitting_Report; }};
     co_await ready;
     UserReportData next = std::move(userReports_.front());

@@ -27,7 +27,7 @@ class UserReportQueue : public platform::Owner {
   explicit UserReportQueue(IGame& game);
   ~UserReportQueue() override;
 
-  // Sets the report service up (once) and starts the queue routine on the host's routine runner.
+  // Sets the report service up (once); from then on the queue routine runs on the host's routine runner.
   void Setup(platform::Component& host);
   // Both queue nothing unless the server target is Live.
   void Add(eUserReportCategory category, const std::string& summary, const std::string& description,
@@ -44,6 +44,7 @@ class UserReportQueue : public platform::Owner {
 
  private:
   void Queue(UserReportData report);
+  void StartQueue();
   platform::Routine JobQueue();
   void CreateUserReport(UserReportData data);
   void Fill(platform::UserReport& report, const UserReportData& data);
@@ -55,4 +56,8 @@ class UserReportQueue : public platform::Owner {
   bool isInitialized_UGS = false;
   // Made by Setup; while it exists, Update drives it.
   std::unique_ptr<platform::UserReportService> service_;
+  // The host whose runner the queue routine runs on, from Setup. The routine runs while reports wait, so that
+  // none polls an empty queue and an idle host leaves its frame loop asleep.
+  platform::Component* host_ = nullptr;
+  platform::RoutineHandle job_;
 };

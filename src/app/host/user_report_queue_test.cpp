@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
+#include <new>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -17,6 +20,38 @@
 #include "testing/test_host.h"
 
 namespace {
+
+// Allocations through operator new on this thread while counting is on; the other threads of the test
+// (the HTTP client's worker) are not counted.
+thread_local bool countAllocations = false;
+thread_local int64_t allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (countAllocations) ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+// The compiler sees through the replacement at inlined new-delete pairs and takes free for a mismatch; the pair
+// is malloc and free, which match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+// How many times fn allocates on this thread.
+template <class Fn>
+int64_t AllocationsOf(Fn&& fn) {
+  allocations = 0;
+  countAllocations = true;
+  fn();
+  countAllocations = false;
+  return allocations;
+}
 
 using Target = PelkoNetwork::Transaction::eTarget;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
@@ -128,6 +163,20 @@ TEST_F(UserReportQueueTest, HostStartsTheOnlineServicesAndTheReportServiceJourna
   EXPECT_EQ(reports[0]["fields"]["Description"], "iUser.HasToken:False, identifier:<device-id>");
   EXPECT_EQ(reports[0]["screenshots"][0]["width"], 1024);
   EXPECT_EQ(reports[0]["screenshots"][0]["image"], "placeholder");
+}
+
+TEST_F(UserReportQueueTest, AnIdleFrameOfTheQueueAllocatesNothing) {
+  // Guards the counter: a frame that hands a report over does allocate.
+  gm().AddUserReport(eUserReportCategory::Error, "counted", "a", false);
+  t.RunFrames(1);
+  EXPECT_GT(AllocationsOf([&] { gm().userReportQueue().Update(); }), 0);
+  t.RunFrames(3);
+  ASSERT_EQ(service().sent.size(), 1u);
+  // Idle again after that report, as before any.
+  EXPECT_EQ(AllocationsOf([&] {
+              for (int i = 0; i < 100; ++i) gm().userReportQueue().Update();
+            }),
+            0);
 }
 
 TEST_F(UserReportQueueTest, QueuedReportsAreLostWhenTheHostStopsItsRoutines) {

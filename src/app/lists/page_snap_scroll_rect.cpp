@@ -98,6 +98,8 @@ void PageSnapScrollRect::OnEndDrag(const platform::PointerEventData& e) {
 
 void PageSnapScrollRect::LateUpdate() {
   if (target_ >= 0 && !dragging()) Glide();
+  // Still gliding to a page: its steps are only right while frames come at the frame rate.
+  if (target_ >= 0 && !dragging()) platform::Runtime::Instance().WakeWithin(0);
   ScrollRect::LateUpdate();
 }
 

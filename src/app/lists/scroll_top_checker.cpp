@@ -80,6 +80,10 @@ void ScrollTopChecker::Update() {
   if (isActive && isLoading) {
     elapsedTime += static_cast<float>(platform::Runtime::Instance().time().deltaTime);
     if (elapsedTime > MAX_DELAY_SEC) Complete();
+    // A sleeping frame loop wakes when the wait is over.
+    const platform::FrameTime& t = platform::Runtime::Instance().time();
+    if (isLoading && t.timeScale > 0)
+      platform::Runtime::Instance().WakeWithin((MAX_DELAY_SEC - elapsedTime) / t.timeScale);
   }
   Watch(ScrollContent(), scrollWatch_, false);
   Watch(LoopContent(), loopWatch_, false);

@@ -66,6 +66,9 @@ void UI_Top_FadeInOut::Update() {
     f.elapsed = std::min(f.duration, f.elapsed + dt);
     float t = f.duration > 0 ? f.elapsed / f.duration : 1.f;
     f.image->color.a = platform::Lerp(f.from, f.to, t);
+    // A sleeping frame loop wakes at the fade's end; the step is by elapsed time, so the end comes out the same.
+    const double scale = platform::Runtime::Instance().time().timeScale;
+    if (f.elapsed < f.duration && scale > 0) platform::Runtime::Instance().WakeWithin((f.duration - f.elapsed) / scale);
   }
 }
 

@@ -23,6 +23,16 @@ std::unique_ptr<platform::AssetBundle> BundleOf(std::string name, std::string by
   return read ? std::move(read).value() : nullptr;
 }
 
+// The asset's bytes; a damaged entry (found only when read) is logged with its reason and gives nothing.
+std::optional<std::string> ReadFromBundle(const platform::AssetBundle& bundle, const std::string& assetName) {
+  platform::Result<std::string> bytes = bundle.ReadAsset(assetName);
+  if (!bytes) {
+    Debug::LogError("Error: " + bytes.error());
+    return std::nullopt;
+  }
+  return std::move(bytes).value();
+}
+
 // The embedded name behind a resource path; empty when the path is not one of ours.
 std::string EmbeddedName(const std::string& path) {
   if (path.rfind(kResourcePrefix, 0) != 0) return {};
@@ -179,7 +189,7 @@ std::optional<std::string> AssetManager::LoadTextAsset(const std::string& assetN
     return std::nullopt;
   }
   if (found->embedded) return embeddedBytes_.at(found->resName);
-  return found->bundle->LoadBytes(assetName);
+  return ReadFromBundle(*found->bundle, assetName);
 }
 
 const platform::AssetBundle* AssetManager::BundleWithTexture(const std::string& name) const {
@@ -210,7 +220,7 @@ std::shared_ptr<platform::Texture> AssetManager::LoadTexture(const std::string& 
   // Views showing one picture share its decoded copy while any of them holds it.
   if (auto it = textures_.find(name); it != textures_.end())
     if (std::shared_ptr<platform::Texture> held = it->second.lock()) return held;
-  std::optional<std::string> bytes = bundle->LoadBytes(name);
+  std::optional<std::string> bytes = ReadFromBundle(*bundle, name);
   if (!bytes) return nullptr;
   std::optional<platform::Texture> texture = platform::DecodeImage(*bytes);
   if (!texture) {
@@ -245,9 +255,8 @@ platform::Routine AssetManager::JobLoadAssetBundleInfo(IGameUI& iUI) {
     auto read = platform::AssetBundle::FromBytes(name, response.body);
     if (read) {
       bundle = std::move(read).value();
-      std::optional<std::string> text = bundle->LoadBytes(std::string(platform::AssetBundleManifest::kAssetName));
-      manifest = text ? platform::AssetBundleManifest::Parse(*text)
-                      : platform::Fail("no AssetBundleManifest in the manifest bundle");
+      platform::Result<std::string> text = bundle->ReadAsset(std::string(platform::AssetBundleManifest::kAssetName));
+      manifest = text ? platform::AssetBundleManifest::Parse(*text) : platform::Fail(text.error());
     } else {
       manifest = platform::Fail(read.error());
     }
@@ -261,7 +270,7 @@ platform::Routine AssetManager::JobLoadAssetBundleInfo(IGameUI& iUI) {
     co_return;
   }
 
-  if (!unchanged && cache_) cache_->Put(name, platform::Hash128::Of(response.body), response.body);
+  if (!unchanged && cache_) cache_->PutInBackground(name, platform::Hash128::Of(response.body), response.body);
   manifestBundle_ = std::move(bundle);
   for (const platform::AssetBundleManifest::Entry& entry : manifest->entries()) {
     if (assetBundleInfo_.count(entry.name)) {
@@ -304,7 +313,7 @@ platform::Routine AssetManager::JobLoadAssetBundle(IGameUI& iUI, std::string nam
     const platform::HttpResponse response = co_await request;
     if (!platform::DownloadFailed(response)) {
       bundle = BundleOf(name, response.body);
-      if (bundle && cache_) cache_->Put(name, hash, response.body);
+      if (bundle && cache_) cache_->PutInBackground(name, hash, response.body);
     }
   }
 

@@ -50,7 +50,8 @@ class AssetManager {
   std::optional<std::string> EmbeddedResourcesList() const;
 
   // Where downloaded bundles are kept between runs; without one every start downloads them all.
-  void SetCacheFolder(const std::filesystem::path& folder) { cache_.emplace(folder); }
+  // Writes still under way in the cache it replaces end first.
+  void SetCacheFolder(const std::filesystem::path& folder) { cache_ = std::make_unique<platform::BundleCache>(folder); }
 
   // The manifest bundle of this app version and the bundles it lists.
   platform::Routine LoadAssetBundleInfo(IGameUI& iUI);
@@ -104,7 +105,7 @@ class AssetManager {
   std::set<std::string> sprites_;
   std::map<std::string, std::string> embeddedBytes_;
   std::vector<std::shared_ptr<platform::SpriteAtlas>> atlases_;
-  std::optional<platform::BundleCache> cache_;
+  std::unique_ptr<platform::BundleCache> cache_;
 
   std::unique_ptr<platform::AssetBundle> manifestBundle_;
   std::map<std::string, platform::Hash128> assetBundleInfo_;

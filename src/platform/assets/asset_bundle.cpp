@@ -38,7 +38,7 @@ std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\
 struct ArchiveCloser {
   void operator()(zip_t* archive) const { zip_discard(archive); }
 };
-using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+using ArchiveHandle = std::unique_ptr<zip_t, ArchiveCloser>;
 
 struct FileCloser {
   void operator()(zip_file_t* file) const { zip_fclose(file); }
@@ -56,22 +56,20 @@ std::string ZipErrorText(zip_error_t* error) {
   return text;
 }
 
-Result<Archive> OpenArchive(const std::string& bytes) {
+Result<ArchiveHandle> OpenArchive(const std::string& bytes) {
   zip_error_t zipError;
   zip_error_init(&zipError);
   Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zipError));
   if (!source) return Fail("cannot read the archive: " + ZipErrorText(&zipError));
-  Archive archive(zip_open_from_source(source.get(), ZIP_RDONLY | ZIP_CHECKCONS, &zipError));
+  ArchiveHandle archive(zip_open_from_source(source.get(), ZIP_RDONLY | ZIP_CHECKCONS, &zipError));
   if (!archive) return Fail("the archive is damaged: " + ZipErrorText(&zipError));
   source.release();  // the archive owns it now
   zip_error_fini(&zipError);
   return archive;
 }
 
-// Reads one entry whole. The declared size is only a promise: it is checked against the limit before
-// reading, and the read stops once past it, so an entry that holds more than it declares is caught
-// instead of filling memory.
-Result<std::string> ReadEntry(zip_t* archive, std::string_view name) {
+// The size an entry declares, once it is found and within the limit.
+Result<zip_uint64_t> DeclaredSize(zip_t* archive, std::string_view name) {
   const zip_int64_t index = zip_name_locate(archive, std::string(name).c_str(), 0);
   if (index < 0) return Fail("the archive lacks the entry " + Quoted(name));
   zip_stat_t stat;
@@ -79,12 +77,21 @@ Result<std::string> ReadEntry(zip_t* archive, std::string_view name) {
   if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
     return Fail("the entry " + Quoted(name) + " has no size");
   if (stat.size > AssetBundle::kMaxAssetBytes) return Fail("the entry " + Quoted(name) + " is larger than the limit");
+  return stat.size;
+}
 
-  ArchiveFile file(zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0));
+// Reads one entry whole. The declared size is only a promise: it is checked against the limit before
+// reading, and the read stops once past it, so an entry that holds more than it declares is caught
+// instead of filling memory.
+Result<std::string> ReadEntry(zip_t* archive, std::string_view name) {
+  Result<zip_uint64_t> size = DeclaredSize(archive, name);
+  if (!size) return Fail(size.error());
+  const zip_uint64_t declared = *size;
+  ArchiveFile file(zip_fopen(archive, std::string(name).c_str(), 0));
   if (!file) return Fail("cannot open the entry " + Quoted(name) + ": " + zip_strerror(archive));
   // Memory follows the bytes actually read, not the size the entry claims.
   std::string bytes;
-  while (bytes.size() <= stat.size) {
+  while (bytes.size() <= declared) {
     const size_t have = bytes.size();
     bytes.resize(have + kReadChunk);
     const zip_int64_t n = zip_fread(file.get(), bytes.data() + have, kReadChunk);
@@ -92,7 +99,7 @@ Result<std::string> ReadEntry(zip_t* archive, std::string_view name) {
     if (n < 0) return Fail("the entry " + Quoted(name) + " is damaged: " + zip_file_strerror(file.get()));
     if (n == 0) break;
   }
-  if (bytes.size() != stat.size) return Fail("the entry " + Quoted(name) + " does not match its size");
+  if (bytes.size() != declared) return Fail("the entry " + Quoted(name) + " does not match its size");
   return bytes;
 }
 
@@ -128,6 +135,25 @@ Result<std::vector<IndexItem>> ParseIndex(const std::string& text) {
 
 }  // namespace
 
+// The archive reads from the bytes it keeps, which therefore stay where they are while it is open.
+class AssetBundle::Archive {
+ public:
+  explicit Archive(std::string bytes) : bytes_(std::move(bytes)) {}
+  Result<void> Open() {
+    Result<ArchiveHandle> opened = OpenArchive(bytes_);
+    if (!opened) return Fail(opened.error());
+    handle_ = std::move(opened).value();
+    return Done{};
+  }
+  zip_t* get() const { return handle_.get(); }
+
+ private:
+  std::string bytes_;
+  ArchiveHandle handle_;
+};
+
+AssetBundle::~AssetBundle() = default;
+
 std::string_view AssetKindName(AssetKind kind) {
   for (const auto& [k, name] : kKindNames)
     if (k == kind) return name;
@@ -141,10 +167,9 @@ std::optional<AssetKind> ParseAssetKind(std::string_view name) {
 }
 
 Result<std::unique_ptr<AssetBundle>> AssetBundle::FromBytes(std::string name, std::string bytes) {
-  Result<Archive> opened = OpenArchive(bytes);
-  if (!opened) return Fail(opened.error());
-  Archive archive = std::move(opened).value();
-  Result<std::string> indexText = ReadEntry(archive.get(), kIndexEntry);
+  auto archive = std::make_unique<Archive>(std::move(bytes));
+  if (Result<void> opened = archive->Open(); !opened) return Fail(opened.error());
+  Result<std::string> indexText = ReadEntry(archive->get(), kIndexEntry);
   if (!indexText) return Fail(indexText.error());
   Result<std::vector<IndexItem>> index = ParseIndex(*indexText);
   if (!index) return Fail(index.error());
@@ -153,14 +178,16 @@ Result<std::unique_ptr<AssetBundle>> AssetBundle::FromBytes(std::string name, st
   bundle->name_ = std::move(name);
   size_t total = 0;
   for (IndexItem& item : *index) {
-    Result<std::string> assetBytes = ReadEntry(archive.get(), item.name);
-    if (!assetBytes) return Fail(assetBytes.error());
+    // Only what the directory says is checked now; the data is read when the asset is.
+    Result<zip_uint64_t> size = DeclaredSize(archive->get(), item.name);
+    if (!size) return Fail(size.error());
     // Entries of one archive may share their data, so the sum is bounded as well as each entry.
-    total += assetBytes->size();
+    total += static_cast<size_t>(*size);
     if (total > kMaxBundleBytes) return Fail("the bundle is larger than the limit");
-    bundle->entries_[item.name] = Entry{item.kind, std::move(*assetBytes)};
+    bundle->entries_[item.name] = item.kind;
     bundle->order_.push_back(std::move(item.name));
   }
+  bundle->archive_ = std::move(archive);
   return bundle;
 }
 
@@ -169,15 +196,23 @@ bool AssetBundle::Contains(const std::string& assetName) const { return entries_
 std::optional<AssetKind> AssetBundle::KindOf(const std::string& assetName) const {
   const auto it = entries_.find(assetName);
   if (it == entries_.end()) return std::nullopt;
-  return it->second.kind;
+  return it->second;
 }
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const { return order_; }
 
 std::optional<std::string> AssetBundle::LoadBytes(const std::string& assetName) const {
-  const auto it = entries_.find(assetName);
-  if (it == entries_.end()) return std::nullopt;
-  return it->second.bytes;
+  Result<std::string> bytes = ReadAsset(assetName);
+  if (!bytes) return std::nullopt;
+  return std::move(bytes).value();
+}
+
+Result<std::string> AssetBundle::ReadAsset(const std::string& assetName) const {
+  if (!archive_ || !entries_.count(assetName))
+    return Fail("the bundle " + Quoted(name_) + " has no asset " + Quoted(assetName));
+  Result<std::string> bytes = ReadEntry(archive_->get(), assetName);
+  if (!bytes) return Fail("the bundle " + Quoted(name_) + ": " + bytes.error());
+  return bytes;
 }
 
 // Loads hand out copies, so nothing a caller holds depends on the bundle; either form leaves the
@@ -185,6 +220,7 @@ std::optional<std::string> AssetBundle::LoadBytes(const std::string& assetName) 
 void AssetBundle::Unload(bool /*unloadAllLoadedObjects*/) {
   entries_.clear();
   order_.clear();
+  archive_.reset();
   unloaded_ = true;
 }
 

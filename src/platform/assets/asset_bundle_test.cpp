@@ -231,8 +231,6 @@ TEST(AssetBundleTest, HandMadeArchiveWithAGoodIndexLoads) {
 TEST(AssetBundleTest, RefusesArchivesThatAreNotSoundBundles) {
   const std::string goodIndex = R"([{"name":"a","kind":"text"}])";
   const std::string sound = HandMadeZip({{kIndex, goodIndex}, {"a", "alpha"}});
-  std::string flipped = sound;
-  flipped[sound.find("alpha")] = 'A';  // the bytes no longer match their checksum
   struct Case {
     const char* why;
     std::string bytes;
@@ -243,7 +241,6 @@ TEST(AssetBundleTest, RefusesArchivesThatAreNotSoundBundles) {
       {"not an archive", "this is not a zip archive at all", ""},
       {"cut short", sound.substr(0, sound.size() - 10), ""},
       {"cut in half", sound.substr(0, sound.size() / 2), ""},
-      {"checksum mismatch", flipped, ""},
       {"no index", HandMadeZip({{"a", "alpha"}}), "bundle.index.json"},
       {"index not JSON", HandMadeZip({{kIndex, "[{"}, {"a", "alpha"}}), "index"},
       {"index not a list", HandMadeZip({{kIndex, R"({"name":"a","kind":"text"})"}, {"a", "alpha"}}), "index"},
@@ -262,8 +259,6 @@ TEST(AssetBundleTest, RefusesArchivesThatAreNotSoundBundles) {
       {"index lists itself", HandMadeZip({{kIndex, R"([{"name":"bundle.index.json","kind":"text"}])"}}), "itself"},
       {"index declares more than the limit",
        HandMadeZip({{kIndex, goodIndex, uint32_t{AssetBundle::kMaxAssetBytes + 1}}, {"a", "alpha"}}), "limit"},
-      {"entry declares less than it holds", HandMadeZip({{kIndex, goodIndex}, {"a", "alphabet", 5u}}), "\"a\""},
-      {"entry declares more than it holds", HandMadeZip({{kIndex, goodIndex}, {"a", "alpha", 500u}}), "\"a\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -272,6 +267,49 @@ TEST(AssetBundleTest, RefusesArchivesThatAreNotSoundBundles) {
     EXPECT_FALSE(read.error().empty());
     EXPECT_NE(read.error().find(c.errorMentions), std::string::npos) << read.error();
   }
+}
+
+TEST(AssetBundleTest, DamagedEntryIsFoundByItsReadWhichSaysWhyWhileTheOthersRead) {
+  // Entries are decompressed when read, not when the bundle opens: the damage shows then, as an error.
+  const std::string index = R"([{"name":"good","kind":"text"},{"name":"a","kind":"bytes"}])";
+  std::string flipped = HandMadeZip({{kIndex, index}, {"good", "fine"}, {"a", "alpha"}});
+  flipped[flipped.find("alpha")] = 'A';  // the bytes no longer match their checksum
+  struct Case {
+    const char* why;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"checksum mismatch", flipped},
+      {"entry declares less than it holds", HandMadeZip({{kIndex, index}, {"good", "fine"}, {"a", "alphabet", 5u}})},
+      {"entry declares more than it holds", HandMadeZip({{kIndex, index}, {"good", "fine"}, {"a", "alpha", 500u}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::unique_ptr<AssetBundle> bundle = Loaded("b", c.bytes);
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"good", "a"}));
+    Result<std::string> read = bundle->ReadAsset("a");
+    ASSERT_FALSE(read.ok());
+    EXPECT_NE(read.error().find("\"a\""), std::string::npos) << read.error();
+    EXPECT_FALSE(bundle->LoadBytes("a").has_value());
+    EXPECT_EQ(bundle->LoadBytes("good"), "fine");
+    EXPECT_FALSE(bundle->ReadAsset("a").ok()) << "a second read fails the same way";
+  }
+}
+
+TEST(AssetBundleTest, ReadOfAnAbsentAssetOrAfterUnloadSaysWhy) {
+  AssetBundleWriter writer;
+  writer.Add("a", AssetKind::Text, "alpha");
+  std::unique_ptr<AssetBundle> bundle = Loaded("texts", Build(writer));
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(bundle->ReadAsset("a"), std::string("alpha"));
+  for (const char* name : {"b", "A", kIndex.c_str()}) {
+    Result<std::string> read = bundle->ReadAsset(name);
+    ASSERT_FALSE(read.ok()) << name;
+    EXPECT_NE(read.error().find("texts"), std::string::npos) << read.error();
+  }
+  bundle->Unload(true);
+  EXPECT_FALSE(bundle->ReadAsset("a").ok());
 }
 
 TEST(AssetBundleTest, EntryOverTheLimitIsRefusedBeforeItIsRead) {

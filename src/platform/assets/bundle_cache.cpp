@@ -41,13 +41,30 @@ bool EndsWith(std::string_view text, std::string_view end) {
 
 BundleCache::BundleCache(fs::path folder) : folder_(std::move(folder)) {}
 
+BundleCache::~BundleCache() = default;
+
 bool BundleCache::ready() const {
   std::error_code ec;
   fs::create_directories(folder_, ec);
   return fs::is_directory(folder_, ec) && ::access(folder_.c_str(), W_OK | X_OK) == 0;
 }
 
+std::optional<BundleCache::Cached> BundleCache::PendingCopy(const std::string& bundleName) const {
+  Pending pending;
+  {
+    std::lock_guard lock(pendingMutex_);
+    const auto it = pending_.find(bundleName);
+    if (it == pending_.end()) return std::nullopt;
+    pending = it->second;
+  }
+  // Only what the write will keep is served: bytes that do not match their key are never stored.
+  if (Hash128::Of(*pending.bytes) != pending.hash) return std::nullopt;
+  return Cached{pending.hash, *pending.bytes};
+}
+
 std::optional<std::string> BundleCache::Get(const std::string& bundleName, const Hash128& hash) const {
+  if (std::optional<Cached> pending = PendingCopy(bundleName); pending && pending->hash == hash)
+    return std::move(pending->bytes);
   const fs::path file = folder_ / FileName(bundleName, hash);
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return std::nullopt;
@@ -62,6 +79,7 @@ std::optional<std::string> BundleCache::Get(const std::string& bundleName, const
 }
 
 std::optional<BundleCache::Cached> BundleCache::GetAny(const std::string& bundleName) const {
+  if (std::optional<Cached> pending = PendingCopy(bundleName)) return pending;
   const std::string prefix = FilePrefix(bundleName);
   std::error_code ec;
   for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
@@ -108,7 +126,30 @@ bool BundleCache::Put(const std::string& bundleName, const Hash128& hash, const 
   return true;
 }
 
+void BundleCache::PutInBackground(const std::string& bundleName, const Hash128& hash, std::string bytes) {
+  auto shared = std::make_shared<const std::string>(std::move(bytes));
+  uint64_t serial = 0;
+  {
+    std::lock_guard lock(pendingMutex_);
+    serial = nextSerial_++;
+    pending_[bundleName] = Pending{hash, shared, serial};
+  }
+  if (!writer_) writer_ = std::make_unique<WorkerQueue>();
+  writer_->Add([this, bundleName, hash, shared, serial] {
+    Put(bundleName, hash, *shared);
+    // A newer version handed over meanwhile stays pending until its own write.
+    std::lock_guard lock(pendingMutex_);
+    const auto it = pending_.find(bundleName);
+    if (it != pending_.end() && it->second.serial == serial) pending_.erase(it);
+  });
+}
+
+void BundleCache::Flush() {
+  if (writer_) writer_->WaitIdle();
+}
+
 void BundleCache::ClearAll() {
+  Flush();
   std::error_code ec;
   // Only the cache's own files go: the folder may have been pointed somewhere shared by mistake.
   for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {

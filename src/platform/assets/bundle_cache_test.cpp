@@ -156,13 +156,70 @@ TEST_F(BundleCacheTest, ReadyCreatesTheFolderAndFailsWhereItCannot) {
   EXPECT_FALSE(onAFile.Get("texts", Hash128::Of("x")).has_value());
 }
 
+TEST_F(BundleCacheTest, BackgroundPutIsServedAtOnceAndIsOnDiskOnceWritten) {
+  const std::string bytes(300000, 'b');
+  const Hash128 hash = Hash128::Of(bytes);
+  BundleCache cache(root);
+  cache.PutInBackground("texts", hash, bytes);
+  // Whether the write has ended or not, a read right after finds the whole bundle.
+  EXPECT_EQ(cache.Get("texts", hash), bytes);
+  EXPECT_EQ(cache.GetAny("texts")->hash, hash);
+  EXPECT_FALSE(cache.Get("texts", Hash128::Of("other")).has_value());
+  cache.Flush();
+  EXPECT_EQ(BundleCache(root).Get("texts", hash), bytes) << "on disk for the next start";
+  EXPECT_EQ(FilesUnderRoot().size(), 1u) << "no temporary file is left";
+}
+
+TEST_F(BundleCacheTest, BackgroundPutsOfOneNameEndWithTheNewestVersion) {
+  {
+    BundleCache cache(root);
+    for (const char* version : {"v1", "v2", "v3"}) cache.PutInBackground("texts", Hash128::Of(version), version);
+    EXPECT_EQ(cache.GetAny("texts")->bytes, "v3");
+    cache.PutInBackground("images", Hash128::Of("i"), "i");
+  }  // going away finishes the writes
+  BundleCache again(root);
+  EXPECT_EQ(again.Get("texts", Hash128::Of("v3")), "v3");
+  EXPECT_FALSE(again.Get("texts", Hash128::Of("v1")).has_value());
+  EXPECT_EQ(again.Get("images", Hash128::Of("i")), "i");
+  EXPECT_EQ(FilesUnderRoot().size(), 2u);
+}
+
+TEST_F(BundleCacheTest, BackgroundPutOfBytesThatDoNotMatchTheHashIsNeitherServedNorStored) {
+  BundleCache cache(root);
+  ASSERT_TRUE(cache.Put("texts", Hash128::Of("v1"), "v1"));
+  cache.PutInBackground("texts", Hash128::Of("v2"), "not v2");
+  EXPECT_FALSE(cache.Get("texts", Hash128::Of("v2")).has_value());
+  cache.Flush();
+  EXPECT_EQ(cache.Get("texts", Hash128::Of("v1")), "v1");
+  EXPECT_EQ(FilesUnderRoot().size(), 1u);
+}
+
+TEST_F(BundleCacheTest, AWriteCutShortLeavesNothingThatReadsAsValid) {
+  // A kill during a write leaves at most the temporary file, which is never read and goes with the next write.
+  const std::string bytes = "whole bundle";
+  const Hash128 hash = Hash128::Of(bytes);
+  BundleCache cache(root);
+  ASSERT_TRUE(cache.Put("texts", hash, bytes));
+  const fs::path file = root / *FilesUnderRoot().begin();
+  fs::rename(file, file.string() + ".part");
+  std::ofstream(file.string() + ".part", std::ios::binary | std::ios::trunc) << "whole";
+  EXPECT_FALSE(cache.Get("texts", hash).has_value());
+  EXPECT_FALSE(cache.GetAny("texts").has_value());
+  cache.PutInBackground("texts", hash, bytes);
+  cache.Flush();
+  EXPECT_EQ(BundleCache(root).Get("texts", hash), bytes);
+  EXPECT_EQ(FilesUnderRoot().size(), 1u);
+}
+
 TEST_F(BundleCacheTest, ClearAllRemovesOnlyCachedBundles) {
   BundleCache cache(root);
   ASSERT_TRUE(cache.Put("texts", Hash128::Of("a"), "a"));
   ASSERT_TRUE(cache.Put("images", Hash128::Of("b"), "b"));
   std::ofstream(root / "prefs.db") << "keep";
+  cache.PutInBackground("pages", Hash128::Of("c"), "c");
   cache.ClearAll();
   EXPECT_FALSE(cache.Get("texts", Hash128::Of("a")).has_value());
+  EXPECT_FALSE(cache.Get("pages", Hash128::Of("c")).has_value()) << "a write under way is cleared too";
   EXPECT_EQ(FilesUnderRoot(), std::set<std::string>{"prefs.db"});
   EXPECT_TRUE(cache.ready());
 }

@@ -17,6 +17,7 @@ double VideoCatalog::LengthOf(const std::string& url) const {
 void VideoPlayer::Prepare() {
   prepared_ = false;
   preparing_ = true;
+  Runtime::Instance().WakeWithin(0);
   prepared = source == Source::Url ? url : clip;
 }
 
@@ -24,6 +25,7 @@ void VideoPlayer::Play() {
   if (!prepared_) Prepare();
   playing_ = true;
   paused_ = false;
+  Runtime::Instance().WakeWithin(0);
 }
 
 void VideoPlayer::Pause() {
@@ -53,6 +55,9 @@ void VideoPlayer::Update() {
     if (!isLooping) playing_ = false;
     loopPointReached_.OnNext();
   }
+  // A sleeping frame loop wakes when the clip ends.
+  const FrameTime& t = Runtime::Instance().time();
+  if (playing_ && t.timeScale > 0) Runtime::Instance().WakeWithin((length_ - time_) / t.timeScale);
 }
 
 }  // namespace platform

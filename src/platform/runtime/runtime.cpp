@@ -81,6 +81,14 @@ bool Runtime::WaitForPosted(double maxSeconds) {
   return postedSignal_.wait_for(lock, std::chrono::duration<double>(maxSeconds), [this] { return !posted_.empty(); });
 }
 
+double Runtime::NextDue() {
+  {
+    std::lock_guard lock(postedMutex_);
+    if (!posted_.empty()) return 0;
+  }
+  return std::min(wakeWithin_, scheduler_.NextDue());
+}
+
 void Runtime::DrainPosted() {
   std::vector<std::function<void()>> work;
   {
@@ -112,6 +120,7 @@ void Runtime::RunFrameHooks(std::vector<Hook>& hooks) {
 
 void Runtime::Tick() {
   ++time_.frameCount;
+  wakeWithin_ = std::numeric_limits<double>::infinity();
   DrainPosted();
   double now = clock_->Now();
   double dt = std::max(0.0, now - lastNow_);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -103,6 +105,14 @@ class Runtime {
   void CollectGarbage() { ++collections_; }
   int64_t collections() const { return collections_; }
 
+  // ---- Sleeping between frames ----
+  // Asks for a frame within seconds of real time. What moves on its own (a tween, a list still gliding) asks
+  // from its frame step while it moves; an ask lasts until the next frame.
+  void WakeWithin(double seconds) { wakeWithin_ = std::min(wakeWithin_, std::max(seconds, 0.0)); }
+  // Seconds of real time until a frame has work: posted work, a routine's wait or an ask above; infinity when
+  // nothing waits. A frame loop may sleep that long, in WaitForPosted so that posted work wakes it at once.
+  double NextDue();
+
  private:
   void DrainPosted();
   struct Hook {
@@ -129,6 +139,7 @@ class Runtime {
   RuntimeParts parts_;
   uint64_t nextHookId_ = 1;
   int64_t collections_ = 0;
+  double wakeWithin_ = 0;
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
   Runtime* previous_;
 };

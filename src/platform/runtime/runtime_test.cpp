@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/runtime/routine.h"
@@ -75,6 +77,76 @@ TEST(RuntimeTest, PartsAreMadeOnceOnFirstUseAndEndNewestFirstAfterTheShutdownSte
     log.clear();
   }
   EXPECT_EQ(log, (Log{"shutdown b", "shutdown a", "end 2", "end 3", "end 1"}));
+}
+
+// What a routine waits on, for a sleeping frame loop.
+struct Waiter : Owner {
+  Routine Seconds(double s) { co_await platform::Seconds{s}; }
+  Routine Realtime(double s) { co_await SecondsRealtime{s}; }
+  Routine Frames() {
+    for (;;) co_await NextFrame();
+  }
+  Routine Condition() {
+    Until never{[] { return false; }};
+    co_await never;
+  }
+};
+
+TEST(RuntimeTest, NextDueIsTheEarliestTimedWaitOrNowForFrameAndPolledWaits) {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    double timeScale;
+    std::vector<Routine (*)(Waiter&)> starts;
+    double due;
+  };
+  const Case cases[] = {
+      {"nothing waits", 1, {}, kNever},
+      {"game time", 1, {[](Waiter& w) { return w.Seconds(2); }}, 2},
+      {"game time at half speed", 0.5, {[](Waiter& w) { return w.Seconds(2); }}, 4},
+      {"game time standing still", 0, {[](Waiter& w) { return w.Seconds(2); }}, kNever},
+      {"unscaled time at half speed", 0.5, {[](Waiter& w) { return w.Realtime(3); }}, 3},
+      {"the earliest of several",
+       1,
+       {[](Waiter& w) { return w.Seconds(5); }, [](Waiter& w) { return w.Realtime(1.5); }},
+       1.5},
+      {"a frame wait", 1, {[](Waiter& w) { return w.Seconds(5); }, [](Waiter& w) { return w.Frames(); }}, 0},
+      {"a polled condition", 1, {[](Waiter& w) { return w.Condition(); }}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Runtime runtime(std::make_unique<ManualClock>());
+    runtime.SetTimeScale(c.timeScale);
+    Waiter waiter;
+    Runner runner;
+    for (auto start : c.starts) runner.Start(start(waiter));
+    runtime.Tick();
+    EXPECT_DOUBLE_EQ(runtime.NextDue(), c.due);
+    runner.StopAll();
+    EXPECT_EQ(runtime.NextDue(), kNever) << "a stopped routine waits for nothing";
+  }
+}
+
+TEST(RuntimeTest, PostedWorkAndAsksForAFrameMakeTheNextFrameDue) {
+  Runtime runtime(std::make_unique<ManualClock>());
+  runtime.Tick();
+  EXPECT_EQ(runtime.NextDue(), std::numeric_limits<double>::infinity());
+
+  std::thread([&runtime] { runtime.Post([] {}); }).join();
+  EXPECT_EQ(runtime.NextDue(), 0);
+  runtime.Tick();
+  EXPECT_EQ(runtime.NextDue(), std::numeric_limits<double>::infinity());
+
+  // An ask from a frame's step holds for that frame only; the nearest of several counts.
+  Disposable hook = runtime.AddFrameHook([&runtime] {
+    runtime.WakeWithin(0.5);
+    runtime.WakeWithin(0.25);
+  });
+  runtime.Tick();
+  EXPECT_EQ(runtime.NextDue(), 0.25);
+  hook.Dispose();
+  runtime.Tick();
+  EXPECT_EQ(runtime.NextDue(), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace

@@ -498,6 +498,7 @@ void LoopScrollRect::StepRelease(float dt) {
   float bound = pos_;
   if (b.max && bound > *b.max) bound = *b.max;
   if (b.min && bound < *b.min) bound = *b.min;
+  pullingBack_ = bound != pos_;
   if (bound != pos_) {
     velocity_ = 0;
     // Let go past an end: come back, most of the way within elasticity seconds.
@@ -545,6 +546,8 @@ void LoopScrollRect::Update() {
     StepScroll(dt);
   else
     StepRelease(dt);
+  // Still moving: steps by elapsed time are only right while frames come at the frame rate.
+  if (target_ || velocity_ != 0 || pullingBack_) Runtime::Instance().WakeWithin(0);
 }
 
 void LoopScrollRect::OnDisable() {

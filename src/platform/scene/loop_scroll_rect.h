@@ -191,6 +191,8 @@ class LoopScrollRect : public Component, public DragHandler, public ScrollHandle
     bool snap;
   };
   std::optional<ScrollTarget> target_;
+  // The last release step pulled the content back from past an end.
+  bool pullingBack_ = false;
 
   // Layout runs to its end before anything it calls out to may start another one.
   bool updating_ = false;

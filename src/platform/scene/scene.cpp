@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log/debug.h"
+#include "platform/runtime/runtime.h"
 #include "platform/scene/pointer_input.h"
 #include "platform/scene/widgets.h"
 
@@ -36,6 +37,8 @@ void Scene::Register(Component& c) {
   if (c.updateSlot_ >= 0) return;
   c.updateSlot_ = static_cast<int>(updatables_.size());
   updatables_.push_back(&c);
+  // Its first step comes with the next frame, which a sleeping frame loop must not put off.
+  if (Runtime* runtime = Runtime::TryInstance()) runtime->WakeWithin(0);
 }
 
 void Scene::Unregister(Component& c) {

@@ -198,6 +198,8 @@ void ScrollRect::LateUpdate() {
     }
     if (movementType == MovementType::Clamped) position = position + CalculateOffset(b, position - rt.anchoredPosition);
     SetContentAnchoredPosition(position);
+    // Still gliding: steps by elapsed time are only right while frames come at the frame rate.
+    Runtime::Instance().WakeWithin(0);
   }
   if (dragging_ && inertia && dt > 0) {
     const Vector2 now = (rt.anchoredPosition - prevPosition_) * (1 / dt);

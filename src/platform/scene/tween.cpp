@@ -33,7 +33,15 @@ void Tweener::Update() {
   Sample(factor_);
   onUpdate_.OnNext();
   bool done = direction_ > 0 ? factor_ >= 1.f : factor_ <= 0.f;
-  if (!done) return;
+  if (!done) {
+    // A sleeping frame loop wakes at the end: the step is by elapsed time, so the end comes out the same.
+    const double left = static_cast<double>(direction_ > 0 ? 1.f - factor_ : factor_) * duration;
+    if (ignoreTimeScale)
+      Runtime::Instance().WakeWithin(left);
+    else if (t.timeScale > 0)
+      Runtime::Instance().WakeWithin(left / t.timeScale);
+    return;
+  }
   SetEnabled(false);
   onFinished_.OnNext();
 }

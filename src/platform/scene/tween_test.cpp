@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -274,6 +275,37 @@ TEST_F(TweenTest, AlphaTweenDrivesTheGroupElseThePictureElseTheLabel) {
     }
     GameObject::Destroy(box);
     Frame();
+  }
+}
+
+TEST_F(TweenTest, APlayingTweenAsksASleepingLoopToWakeAtItsEnd) {
+  struct Case {
+    const char* name;
+    bool ignoreTimeScale;
+    double timeScale;
+    double realPerTweenSecond;
+  };
+  const Case cases[] = {
+      {"game time", false, 1, 1},
+      {"game time at half speed", false, 0.5, 2},
+      {"unscaled time at half speed", true, 0.5, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runtime_.SetTimeScale(c.timeScale);
+    Tweener* tween = AddMotion<TweenPosition>(Box(), {}, {100, 0, 0});
+    tween->ignoreTimeScale = c.ignoreTimeScale;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+    Frame(0);
+    EXPECT_NEAR(runtime_.NextDue(), kDuration * c.realPerTweenSecond, 1e-4);
+    Frames(1, 0.1 * c.realPerTweenSecond);
+    EXPECT_NEAR(runtime_.NextDue(), (kDuration - 0.1) * c.realPerTweenSecond, 1e-4);
+    Frames(1, 1);  // past its end
+    EXPECT_EQ(tween->factor(), 1);
+    Frame();
+    EXPECT_EQ(runtime_.NextDue(), std::numeric_limits<double>::infinity()) << "an ended tween asks for nothing";
+    tween->gameObject().SetActive(false);
   }
 }
 
