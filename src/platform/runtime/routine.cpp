@@ -257,27 +257,4 @@ size_t Runner::Count() const {
   }));
 }
 
-// ---- When the next routine is due ----
-
-double Scheduler::NextDue() const {
-  double due = std::numeric_limits<double>::infinity();
-  for (const std::shared_ptr<RootFrame>& f : frames_) {
-    if (f->finished || f->stopRequested) continue;
-    switch (f->wait.kind) {
-      case Wait::Kind::None:
-      case Wait::Kind::Frame:
-      case Wait::Kind::Condition:
-        return 0;
-      case Wait::Kind::GameTime:
-        // Game time stands still at a zero time scale: only a later frame that changes the scale moves it.
-        if (time_.timeScale > 0) due = std::min(due, (f->wait.until - time_.time) / time_.timeScale);
-        break;
-      case Wait::Kind::UnscaledTime:
-        due = std::min(due, f->wait.until - time_.unscaledTime);
-        break;
-    }
-  }
-  return std::max(due, 0.0);
-}
-
 }  // namespace platform

@@ -202,12 +202,6 @@ class Scheduler {
   std::deque<Woken> woken_;
   uint64_t started_ = 0;
   int stepping_ = 0;
-
- public:
-  // ---- When the next routine is due, for a frame loop that sleeps between frames ----
-  // Seconds of real time until the earliest timed wait is over (a game-time wait at the current time scale):
-  // 0 when a routine waits for a frame or for a condition that is polled, infinity when none waits.
-  double NextDue() const;
 };
 
 // A set of routines that belong to one object: stopping the runner, or destroying it, ends them.
