@@ -233,14 +233,15 @@ TEST_F(AssetManagerTest, ABundleTheManifestDoesNotVouchForIsAskedAboutAndNeverKe
     ASSERT_TRUE(Run(a.LoadAssetBundleInfo(t_->host())));
     t_->log().Clear();
     auto done = t_->StartOnHost(a.LoadAllAssetBundles(t_->host()));
+    // The popup of the case before may still be up: the refusal's log line tells this one's question is asked.
     UI::UI_Popup_Common_Embedded* popup = nullptr;
     ASSERT_TRUE(t_->RunUntil(
         [&] {
-          return (popup = t_->host().GetUILoaded<UI::UI_Popup_Common_Embedded>()) &&
+          return t_->log().Contains(c.logged) && (popup = t_->host().GetUILoaded<UI::UI_Popup_Common_Embedded>()) &&
                  popup->gameObject().activeInHierarchy();
         },
         5));
-    EXPECT_TRUE(t_->log().Contains(c.logged));
+    t_->RunFrames(3);
     EXPECT_TRUE(a.assetBundleList().empty());
     EXPECT_FALSE(platform::BundleCache(folder).GetAny("one"));
 

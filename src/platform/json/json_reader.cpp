@@ -102,6 +102,7 @@ class ValueReader final : public FieldVisitor {
       ++i;
     }
   }
+  bool Reads() const override { return true; }
 
  private:
   const json& j_;
