@@ -17,7 +17,7 @@ constexpr double kMiB = 1 << 20;
 // A reply with one long array of small records, the shape that once took gigabytes to read.
 std::string ArrayReply() {
   std::string body = R"({"result":{"err":0,"msg":""},"data":[)";
-  body.reserve(kBodyBytes);
+  body.reserve(kBodyBytes + 16);
   while (body.size() + 8 < kBodyBytes) body += R"({"a":1},)";
   body += R"({"a":1}]})";
   return body;
