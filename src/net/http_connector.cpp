@@ -158,7 +158,7 @@ void HttpConnector::Success(const std::shared_ptr<Call>& call, const Http_Ack_Co
   Dispose(call->req.get());
 
   std::unique_ptr<msg::Record> data = call->makeReply();
-  if (!msg::ReadJson(container.json, *data)) {
+  if (!container.ReadInto(*data)) {
     data = call->makeReply();
     switch (call->kind) {
       case ReplyKind::WithResult:

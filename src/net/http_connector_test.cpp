@@ -9,6 +9,7 @@
 #include "app/views/web_surface_parking.h"
 #include "core/boot/request_layer_links.h"
 #include "core/boot/state_reset.h"
+#include "platform/http/document_limits.h"
 #include "platform/rx/message_broker.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
@@ -381,6 +382,37 @@ TEST_F(HttpConnectorTest, UnreadableReplyByReplyKind) {
   host_.RunFrames(3);
   EXPECT_FALSE(replied);
   ASSERT_NE(ShownEmbedded(), nullptr);
+}
+
+// A well-formed reply of exactly `size` bytes carrying result code 21.
+std::string ReplyOfSize(size_t size) {
+  const std::string head = R"({"result":{"err":21,"msg":")", tail = R"("}})";
+  return head + std::string(size - head.size() - tail.size(), 'x') + tail;
+}
+
+// A reply is read up to its size limit; one byte more and it is unreadable though it is well-formed JSON, so it was
+// refused before any parsing. An error reply goes the same way.
+TEST_F(HttpConnectorTest, AReplyOverItsSizeLimitIsUnreadableUnparsed) {
+  struct Case {
+    int status;
+    size_t size;
+    int err;
+  } cases[] = {
+      {200, platform::kMaxApiReplyBytes, 21},
+      {200, platform::kMaxApiReplyBytes + 1, -1},
+      {500, platform::kMaxApiReplyBytes, 21},
+      {500, platform::kMaxApiReplyBytes + 1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.status) + " of " + std::to_string(c.size) + " bytes");
+    backend().Answer("nicknmcheck", c.status, ReplyOfSize(c.size));
+    std::optional<int> err;
+    net().ReqCheckNickName(
+        "별빛", [&](const Default_Ack& a) { err = a.result.err; },
+        [&](const Http_Ack_Error& e) { err = e.result_code; });
+    host_.RunFrames(3);
+    EXPECT_EQ(err, c.err);
+  }
 }
 
 TEST_F(HttpConnectorTest, CompletionAfterUnInitializeIsDroppedWhole) {

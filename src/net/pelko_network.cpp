@@ -42,6 +42,10 @@ platform::Task<TransportResult> Transaction::Request(Common_Req& request) {
       if (r.body.empty()) {
         out.failure = "Null";
         out.source = "empty body";
+      } else if (r.body.size() > platform::kMaxApiReplyBytes) {
+        // Not even copied: the request layer reads it as unreadable.
+        out.ok = true;
+        out.container = {r.status, {}, r.reason, true};
       } else {
         out.ok = true;
         out.container = {r.status, r.body, r.reason};

@@ -10,6 +10,7 @@
 #include "core/config/e_server_target.h"
 #include "net/http_sender.h"
 #include "net/messages/default_ack.h"
+#include "platform/http/document_limits.h"
 #include "platform/json/json_reader.h"
 #include "platform/runtime/task.h"
 
@@ -20,13 +21,22 @@ struct Http_Ack_Container {
   int32_t statusCode = 0;
   std::string json;
   std::string message;
+  // The body was over the reply size limit and was dropped unread: the reply is unreadable.
+  bool tooLarge = false;
+
+  // Reads the reply into a record; a reply over the size limit is unreadable without being parsed.
+  platform::Result<void> ReadInto(msg::Record& into) const {
+    if (tooLarge || json.size() > platform::kMaxApiReplyBytes)
+      return platform::Fail("the reply is over the size limit");
+    return msg::ReadJson(json, into);
+  }
 
   // The reply read as T; nothing when unreadable, except for Default_Ack itself, which then reads
   // as err -1 "Data parsing error!".
   template <class T>
   std::shared_ptr<T> GetData() const {
     auto out = std::make_shared<T>();
-    if (msg::ReadJson(json, *out)) return out;
+    if (ReadInto(*out)) return out;
     if constexpr (std::is_same_v<T, Default_Ack>) {
       out = std::make_shared<T>();
       out->result.err = -1;
@@ -39,11 +49,12 @@ struct Http_Ack_Container {
   template <class T>
   T GetDataNoException() const {
     T out;
-    if (auto read = msg::ReadJson(json, out); !read) throw std::runtime_error(read.error());
+    if (auto read = ReadInto(out); !read) throw std::runtime_error(read.error());
     return out;
   }
   // The reply as a flat map of texts; on failure a map holding only "message" with the reason.
   std::map<std::string, std::string> GetData() const {
+    if (tooLarge || json.size() > platform::kMaxApiReplyBytes) return {{"message", "the reply is over the size limit"}};
     auto map = msg::ReadFlatMap(json);
     if (!map) return {{"message", map.error()}};
     return std::move(map).value();

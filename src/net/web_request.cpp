@@ -30,3 +30,11 @@ platform::Subject<WebRequest::Finished>& WebRequest::OnFinished() {
 bool WebRequest::Failed(const WireResponse& response) { return platform::DownloadFailed(response); }
 
 std::string WebRequest::ErrorText(const WireResponse& response) { return platform::DownloadErrorText(response); }
+
+bool WebRequest::Failed(const WireResponse& response, size_t maxBytes) {
+  return platform::DownloadFailed(response, maxBytes);
+}
+
+std::string WebRequest::ErrorText(const WireResponse& response, size_t maxBytes) {
+  return platform::DownloadErrorText(response, maxBytes);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +22,8 @@ class WebRequest {
                                           const std::vector<std::pair<std::string, std::string>>& headers = {});
   // A connection error, an HTTP error status (400 and above) or no complete response.
   static bool Failed(const WireResponse& response);
+  // The same, and also a body larger than maxBytes (a limit of platform/http/document_limits.h), never read then.
+  static bool Failed(const WireResponse& response, size_t maxBytes);
   // Every finished download, for traces: its address and how it ended.
   struct Finished {
     std::string url;
@@ -30,4 +33,5 @@ class WebRequest {
 
   // The platform's words for a failed download, for logs.
   static std::string ErrorText(const WireResponse& response);
+  static std::string ErrorText(const WireResponse& response, size_t maxBytes);
 };

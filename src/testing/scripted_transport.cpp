@@ -83,7 +83,8 @@ platform::Task<WireResponse> ScriptedTransport::Send(WireRequest request) {
     return done.GetTask();
   }
   // Answers arrive on a later frame, as they would from the network.
-  platform::Runtime::Instance().Post([done, response] { done.SetResult(response); });
+  platform::Runtime::Instance().Post(
+      [done, response = std::move(response)]() mutable { done.SetResult(std::move(response)); });
   return done.GetTask();
 }
 

@@ -25,6 +25,7 @@
 #include "net/web_request.h"
 #include "platform/device/device.h"
 #include "platform/device/online_services.h"
+#include "platform/http/document_limits.h"
 #include "platform/log/debug.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/runtime/runtime.h"
@@ -124,8 +125,9 @@ platform::Routine GameManager::JobDownloadContentsConfig(platform::TaskSource<pl
       ContentsConfig::Address(settings_.contentStorageBase, static_cast<int32_t>(PelkoNetwork::Transaction::TARGE));
   platform::Task<WireResponse> request = WebRequest::Get(url, AssetInfo::Instance().TimeOut);
   const WireResponse response = co_await request;
-  if (WebRequest::Failed(response)) {
-    Debug::LogError("DownloadContentsConfigTask Error: " + WebRequest::ErrorText(response) + ", Url = " + url);
+  if (WebRequest::Failed(response, platform::kMaxConfigBytes)) {
+    Debug::LogError("DownloadContentsConfigTask Error: " + WebRequest::ErrorText(response, platform::kMaxConfigBytes) +
+                    ", Url = " + url);
     contentsConfig_ = std::make_shared<ContentsConfig>(ContentsConfig::ToDefault());
     done.SetResult({});
     co_return;

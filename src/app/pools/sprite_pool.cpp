@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "net/web_request.h"
+#include "platform/http/document_limits.h"
 #include "platform/image/image_decoder.h"
 #include "platform/image/texture_resize.h"
 #include "platform/runtime/runtime.h"
@@ -95,10 +96,11 @@ platform::Routine SpritePool::Load(std::string path, int maxSize, platform::Task
   }
   WatchMemory();
   std::optional<platform::Texture> texture;
-  if (!WebRequest::Failed(response)) texture = platform::DecodeImage(response.body);
+  const bool failed = WebRequest::Failed(response, platform::kMaxPictureBytes);
+  if (!failed) texture = platform::DecodeImage(response.body);
   if (!texture) {
     // A reply that carries no picture is a failure like any other, so the next rental tries again.
-    fail(WebRequest::Failed(response) ? WebRequest::ErrorText(response) : kNotAPicture);
+    fail(failed ? WebRequest::ErrorText(response, platform::kMaxPictureBytes) : kNotAPicture);
     co_return;
   }
   const int longer = std::max(texture->width, texture->height);

@@ -13,6 +13,7 @@
 #include "app/views/extension_methods.h"
 #include "net/web_request.h"
 #include "platform/device/device.h"
+#include "platform/http/document_limits.h"
 #include "platform/image/image_decoder.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/layout_rebuilder.h"
@@ -76,7 +77,7 @@ Routine UI_Popup_MediaPlayer::JobShowDownloaded(std::string name, std::string ur
   platform::Task<WireResponse> request = WebRequest::Get(url, kDownloadTimeoutSeconds);
   const WireResponse response = co_await request;
   std::optional<platform::Texture> picture;
-  if (!WebRequest::Failed(response)) picture = platform::DecodeImage(response.body);
+  if (!WebRequest::Failed(response, platform::kMaxPictureBytes)) picture = platform::DecodeImage(response.body);
   if (!picture) {
     Destroy();
     co_return;

@@ -9,6 +9,7 @@
 #include "core/config/client_settings.h"
 #include "core/config/i_app_config_host.h"
 #include "core/texts/txt_mgr.h"
+#include "platform/http/document_limits.h"
 #include "platform/http/download_outcome.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
@@ -88,7 +89,9 @@ platform::Routine AssetInfo::DownloadAppConfigAsync(IGameUI& iUI) {
   platform::Task<platform::HttpResponse> request = ContentDownloads::Instance().Get(url, TimeOut);
   const platform::HttpResponse response = co_await request;
 
-  if (platform::DownloadFailed(response)) {
+  if (platform::DownloadFailed(response, platform::kMaxConfigBytes)) {
+    if (!platform::DownloadFailed(response))
+      Debug::LogError("config file: " + platform::DownloadErrorText(response, platform::kMaxConfigBytes));
     bool retry = false;
     co_await ContentDownloads::Instance().AskRetry(iUI, retry);
     if (retry)
@@ -124,8 +127,9 @@ platform::Routine AssetInfo::DownloadAppConfigAsync(IGameUI& iUI) {
 platform::Routine AssetInfo::LoadAssetInfoAsync(IGameUI& iUI, std::string url) {
   platform::Task<platform::HttpResponse> request = ContentDownloads::Instance().Get(url, TimeOut);
   const platform::HttpResponse response = co_await request;
-  platform::Result<std::map<std::string, std::string>> list = platform::Fail(platform::DownloadErrorText(response));
-  if (!platform::DownloadFailed(response)) {
+  platform::Result<std::map<std::string, std::string>> list =
+      platform::Fail(platform::DownloadErrorText(response, platform::kMaxConfigBytes));
+  if (!platform::DownloadFailed(response, platform::kMaxConfigBytes)) {
     list = msg::ReadFlatMap(response.body);
     if (!list) Debug::LogError("AssetBundleList: " + list.error());
   }

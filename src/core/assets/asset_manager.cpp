@@ -7,6 +7,7 @@
 #include "core/assets/embedded_assets.h"
 #include "core/config/app_version.h"
 #include "platform/assets/asset_bundle_manifest.h"
+#include "platform/http/document_limits.h"
 #include "platform/http/download_outcome.h"
 #include "platform/image/image_decoder.h"
 #include "platform/log/debug.h"
@@ -250,8 +251,10 @@ platform::Routine AssetManager::JobLoadAssetBundleInfo(IGameUI& iUI) {
   if (unchanged) response.body = std::move(cached->bytes);
 
   std::unique_ptr<platform::AssetBundle> bundle;
-  platform::Result<platform::AssetBundleManifest> manifest = platform::Fail(platform::DownloadErrorText(response));
-  if (unchanged || (!platform::DownloadFailed(response) && response.status != kNotModified)) {
+  platform::Result<platform::AssetBundleManifest> manifest =
+      platform::Fail(platform::DownloadErrorText(response, platform::kMaxBundleBytes));
+  if (unchanged ||
+      (!platform::DownloadFailed(response, platform::kMaxBundleBytes) && response.status != kNotModified)) {
     auto read = platform::AssetBundle::FromBytes(name, response.body);
     if (read) {
       bundle = std::move(read).value();
@@ -311,7 +314,14 @@ platform::Routine AssetManager::JobLoadAssetBundle(IGameUI& iUI, std::string nam
   if (!bundle) {
     platform::Task<platform::HttpResponse> request = ContentDownloads::Instance().Get(url, TIME_OUT_BUNDLE);
     const platform::HttpResponse response = co_await request;
-    if (!platform::DownloadFailed(response)) {
+    // Only a body the manifest vouches for is read or kept; anything else is a failed download.
+    if (platform::DownloadFailed(response, platform::kMaxBundleBytes)) {
+      if (!platform::DownloadFailed(response))
+        Debug::LogError("Bundle " + platform::DownloadErrorText(response, platform::kMaxBundleBytes) +
+                        ", filePath = " + url);
+    } else if (platform::Hash128::Of(response.body) != hash) {
+      Debug::LogError("Bundle does not match its manifest: " + name + ", filePath = " + url);
+    } else {
       bundle = BundleOf(name, response.body);
       if (bundle && cache_) cache_->PutInBackground(name, hash, response.body);
     }

@@ -6,6 +6,8 @@
 #include "core/assets/asset_info.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/asset_bundle_manifest.h"
+#include "platform/assets/bundle_cache.h"
+#include "platform/http/document_limits.h"
 #include "platform/image/image_encoder.h"
 #include "testing/test_host.h"
 
@@ -204,6 +206,52 @@ TEST_F(AssetManagerTest, AFailedBundleAsksAndRetryDownloadsItAgain) {
   ASSERT_TRUE(t_->RunUntil([&] { return *done; }, 5));
   EXPECT_EQ(t_->content().CountSent(kDownload + "/one"), 2u);
   EXPECT_EQ(a.assetBundleList(), std::vector<std::string>{"one"});
+}
+
+// A downloaded bundle the manifest does not vouch for, by its hash or its size, is asked about like a failed download
+// and neither loaded nor kept; Retry with the right bundle goes on. The oversized one is refused before its hash or
+// contents are looked at.
+TEST_F(AssetManagerTest, ABundleTheManifestDoesNotVouchForIsAskedAboutAndNeverKept) {
+  const std::string bytes = Bundle({{"a", platform::AssetKind::Text}});
+  struct Case {
+    const char* name;
+    std::string served;
+    const char* logged;
+  } cases[] = {
+      {"another bundle", Bundle({{"b", platform::AssetKind::Text}}), "Bundle does not match its manifest: one"},
+      {"one byte over the limit", std::string(platform::kMaxBundleBytes + 1, 'z'), "over the limit"},
+  };
+  AssetManager& a = AssetManager::Instance();
+  // The cache the host gave the manager.
+  const auto folder = t_->runtime().persistentDataPath() / "bundles";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    a.UnloadAssetBundleInfo();
+    a.UnloadAllAssetBundles(true);
+    ServeManifest({{"one", bytes}});
+    t_->content().Answer(kDownload + "/one", 200, c.served);
+    ASSERT_TRUE(Run(a.LoadAssetBundleInfo(t_->host())));
+    t_->log().Clear();
+    auto done = t_->StartOnHost(a.LoadAllAssetBundles(t_->host()));
+    // The popup of the case before may still be up: the refusal's log line tells this one's question is asked.
+    UI::UI_Popup_Common_Embedded* popup = nullptr;
+    ASSERT_TRUE(t_->RunUntil(
+        [&] {
+          return t_->log().Contains(c.logged) && (popup = t_->host().GetUILoaded<UI::UI_Popup_Common_Embedded>()) &&
+                 popup->gameObject().activeInHierarchy();
+        },
+        5));
+    t_->RunFrames(3);
+    EXPECT_TRUE(a.assetBundleList().empty());
+    EXPECT_FALSE(platform::BundleCache(folder).GetAny("one"));
+
+    t_->content().Answer(kDownload + "/one", 200, bytes);
+    popup->onResult(UI::ePopupResult::Yes);
+    ASSERT_TRUE(t_->RunUntil([&] { return *done; }, 5));
+    EXPECT_EQ(a.assetBundleList(), std::vector<std::string>{"one"});
+    EXPECT_EQ(platform::BundleCache(folder).Get("one", platform::Hash128::Of(bytes)), bytes);
+    platform::BundleCache(folder).ClearAll();
+  }
 }
 
 }  // namespace

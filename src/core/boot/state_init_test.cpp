@@ -12,6 +12,7 @@
 #include "core/assets/asset_manager.h"
 #include "core/texts/txt_mgr.h"
 #include "net/pelko_network.h"
+#include "platform/http/document_limits.h"
 #include "platform/prefs/preference_store.h"
 #include "testing/test_host.h"
 
@@ -233,6 +234,34 @@ TEST_F(StateInitTest, FailedConfigurationDownloadAsksAndRetryRepeatsIt) {
   host_->server().SetContent(ConfigPath("1.4.2"), 200, ConfigDocument("1.4.2", false, false, std::nullopt));
   Popup()->onResult(UI::ePopupResult::Yes);
   EXPECT_TRUE(LogoStarted("1.4.2"));
+}
+
+// A configuration one byte over its size limit is refused like a failed download before it is read, though it is a
+// good document; one of exactly the limit is taken.
+TEST_F(StateInitTest, AConfigurationOverItsSizeLimitIsAskedAboutUnread) {
+  Start("1.4.2", std::nullopt, std::nullopt, 503);
+  ASSERT_TRUE(WaitForPopup());
+  std::string document = ConfigDocument("1.4.2", false, false, std::nullopt);
+  const std::string origin = host_->server().baseUrl();
+  for (size_t at = document.find("{origin}"); at != std::string::npos; at = document.find("{origin}"))
+    document.replace(at, 8, origin);
+  // Trailing blanks keep it a well-formed document of any size.
+  const auto ofSize = [&](size_t size) { return document + std::string(size - document.size(), ' '); };
+
+  host_->server().SetContent(ConfigPath("1.4.2"), 200, ofSize(platform::kMaxConfigBytes + 1));
+  host_->log().Clear();
+  Popup()->onResult(UI::ePopupResult::Yes);
+  ASSERT_TRUE(host_->WaitFor([&] { return host_->log().Contains("over the limit"); }));
+  // The question is asked again on the same popup.
+  host_->RunFrames(3);
+  ASSERT_TRUE(WaitForPopup());
+  EXPECT_FALSE(host_->log().Contains("Exception in config file."));
+  EXPECT_EQ(host_->host().Config(), nullptr);
+
+  host_->server().SetContent(ConfigPath("1.4.2"), 200, ofSize(platform::kMaxConfigBytes));
+  Popup()->onResult(UI::ePopupResult::Yes);
+  EXPECT_TRUE(LogoStarted("1.4.2"));
+  EXPECT_NE(host_->host().Config(), nullptr);
 }
 
 TEST_F(StateInitTest, UnreadableConfigurationIsAskedAboutLikeAFailedDownload) {

@@ -11,10 +11,13 @@
 #include "app/popups/ui_popup_common_embedded.h"
 #include "backend/server/fault.h"
 #include "core/agents/firebase_agent.h"
+#include "core/assets/asset_info.h"
 #include "core/boot/state_reset.h"
 #include "core/boot/ui_page_logo.h"
 #include "core/texts/txt_mgr.h"
 #include "net/pelko_network.h"
+#include "platform/assets/asset_bundle.h"
+#include "platform/assets/bundle_cache.h"
 #include "platform/device/push_messaging.h"
 #include "testing/test_host.h"
 
@@ -258,6 +261,39 @@ TEST(StateLogoCacheTest, SecondStartOnTheSameDataFolderDownloadsNoBundleByte) {
   // Only the manifest is asked again, and the kept copy is confirmed rather than sent.
   EXPECT_EQ(second.answered, 1u);
   EXPECT_EQ(second.notModified, 1u);
+}
+
+// A bundle that differs from its manifest, on a cold cache: the start-up download popup, the bundle neither loaded nor
+// kept; Retry with the right bundle reaches the main screen.
+TEST(StateLogoBundleTest, AWrongBundleAsksLikeAFailedDownloadAndRetryWithTheRightOneGoesOn) {
+  TestHost::Options options = testhost::WithRealStartup();
+  options.start = false;
+  TestHost t(options);
+  platform::AssetBundleWriter writer;
+  writer.Add("Strings-ko", platform::AssetKind::Text, "다른 판의 본문");
+  t.server().SetContent("bundles/android/v" + AssetInfo::AppVersionString() + "/1/texts", 200, *writer.Finish());
+  const platform::BundleCache cache(t.runtime().persistentDataPath() / "bundles");
+  t.RunFrames(1);
+
+  UI::UI_Popup_Common_Embedded* popup = nullptr;
+  ASSERT_TRUE(t.WaitFor(
+      [&] {
+        platform::GameObject* go = t.Find("UICanvas/PopupPanel/UI_Popup_Common_Embedded");
+        popup = go && go->activeInHierarchy() ? go->GetComponent<UI::UI_Popup_Common_Embedded>() : nullptr;
+        return popup != nullptr;
+      },
+      30))
+      << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
+  EXPECT_TRUE(t.log().Contains("Bundle does not match its manifest: texts"));
+  EXPECT_NE(t.host().CurrentStateId(), EGameState::Main);
+  EXPECT_FALSE(cache.GetAny("texts"));
+  EXPECT_EQ(popup->Title()->text, TxtMgr::Get("Network_Timeout"));
+
+  t.server().ClearContent();
+  popup->onResult(UI::ePopupResult::Yes);
+  ASSERT_TRUE(t.WaitFor([&] { return t.host().CurrentStateId() == EGameState::Main && !t.host().IsChanging(); }, 30))
+      << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
+  EXPECT_TRUE(cache.GetAny("texts"));
 }
 
 }  // namespace

@@ -1,24 +1,13 @@
 #include "core/config/app_config.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/config/e_server_target.h"
 #include "platform/json/json_reader.h"
 
 platform::Result<AppConfigRead> AppConfig::Parse(std::string_view text) {
   AppConfigRead result;
-  AppConfig config;
-  if (auto read = msg::ReadJson(text, config); !read) return platform::Fail(read.error());
-  // The reader has judged the text; presence of the members is all that is asked of it here.
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (!j.is_object()) return platform::Fail("the document is not an object");
-  result.hasCdnCheck = j.contains("cdn_check") && j["cdn_check"].is_object();
-  result.hasVersionCheck = j.contains("version_check") && j["version_check"].is_object();
-  if (result.hasVersionCheck) {
-    const auto& list = j["version_check"].find("white_list");
-    config.version_check.has_white_list = list != j["version_check"].end() && list->is_array();
-  }
-  result.config = std::move(config);
+  if (auto read = msg::ReadJson(text, result.config); !read) return platform::Fail(read.error());
+  result.hasCdnCheck = result.config.has_cdn_check;
+  result.hasVersionCheck = result.config.has_version_check;
   return result;
 }
 

@@ -44,8 +44,14 @@ struct VersionCheck : msg::Record {
   bool use_guest_login = false;
   int32_t editor_code = 0;
   int32_t editor_version = 0;
-  LD_FIELDS(msg::Record, asset_version, force_update, aos_version, ios_version, aos_link, ios_link, ispm, pm_period,
-            pm_desc, white_list, use_toss, show_fps, use_guest_login, editor_code, editor_version)
+
+  void VisitFields(msg::FieldVisitor& visitor) override {
+    msg::Record::VisitFields(visitor);
+    LD_PP_FOR_EACH(LD_MSG_VISIT_ONE, asset_version, force_update, aos_version, ios_version, aos_link, ios_link, ispm,
+                   pm_period, pm_desc)
+    msg::VisitNoted(visitor, "white_list", white_list, has_white_list);
+    LD_PP_FOR_EACH(LD_MSG_VISIT_ONE, use_toss, show_fps, use_guest_login, editor_code, editor_version)
+  }
 };
 
 struct CdnCheck : msg::Record {
@@ -62,7 +68,16 @@ class AppConfig : public msg::Record {
   ServerInfo server_info;
   VersionCheck version_check;
   CdnCheck cdn_check;
-  LD_FIELDS(msg::Record, server_info, version_check, cdn_check)
+  // Whether the document held these members: the start-up cannot go on without them.
+  bool has_version_check = false;
+  bool has_cdn_check = false;
+
+  void VisitFields(msg::FieldVisitor& visitor) override {
+    msg::Record::VisitFields(visitor);
+    msg::Visit(visitor, "server_info", server_info);
+    msg::VisitNoted(visitor, "version_check", version_check, has_version_check);
+    msg::VisitNoted(visitor, "cdn_check", cdn_check, has_cdn_check);
+  }
 
   // The server target and backend address that server_info.server picks (a word not in the table picks Live).
   struct ServerChoice {

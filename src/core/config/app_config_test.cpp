@@ -42,6 +42,28 @@ TEST(AppConfigTest, ReadsEveryMemberAndTellsWhetherTheWhiteListWasThere) {
   EXPECT_TRUE(without->hasVersionCheck);
 }
 
+// Presence is read in the same pass as the values: absent and null are missing, an empty object or list is there.
+TEST(AppConfigTest, PresenceOfTheGatesAndTheWhiteListComesFromTheOneReading) {
+  struct Case {
+    const char* text;
+    bool cdn, version, whiteList;
+  } cases[] = {
+      {"{}", false, false, false},
+      {R"({"cdn_check": null, "version_check": null})", false, false, false},
+      {R"({"cdn_check": {}, "version_check": {}})", true, true, false},
+      {R"({"version_check": {"white_list": null}})", false, true, false},
+      {R"({"version_check": {"white_list": []}})", false, true, true},
+      {R"({"cdn_check": {"asset_cdn_url": "x"}, "version_check": {"white_list": ["a", "b"]}})", true, true, true},
+  };
+  for (const Case& c : cases) {
+    auto read = AppConfig::Parse(c.text);
+    ASSERT_TRUE(read) << c.text;
+    EXPECT_EQ(read->hasCdnCheck, c.cdn) << c.text;
+    EXPECT_EQ(read->hasVersionCheck, c.version) << c.text;
+    EXPECT_EQ(read->config.version_check.has_white_list, c.whiteList) << c.text;
+  }
+}
+
 TEST(AppConfigTest, UnreadableDocumentsGiveNoConfiguration) {
   for (const char* text : {"", "{", "[]", R"({"version_check": {"asset_version": "seven"}})",
                            R"({"version_check": {"white_list": "운영자"}})", R"({"server_info": 3})"}) {

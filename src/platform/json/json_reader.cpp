@@ -92,12 +92,17 @@ class ValueReader final : public FieldVisitor {
   void Field(std::string_view name, ArrayField& v) override {
     if (j_.is_null()) return;
     if (!j_.is_array()) Fail(std::string("field ") + std::string(name) + " is not an array");
-    v.Resize(j_.size());
-    for (size_t i = 0; i < j_.size(); ++i) {
-      ValueReader element(j_[i]);
+    // Grown as its elements are read, so a count the document claims never sizes anything up front.
+    v.Resize(0);
+    size_t i = 0;
+    for (const json& item : j_) {
+      v.Resize(i + 1);
+      ValueReader element(item);
       v.VisitElement(i, element);
+      ++i;
     }
   }
+  bool Reads() const override { return true; }
 
  private:
   const json& j_;
@@ -123,6 +128,7 @@ class ObjectReader final : public FieldVisitor {
   void Field(std::string_view name, std::string& v) override { Read(name, v); }
   void Field(std::string_view name, Record& v) override { Read(name, v); }
   void Field(std::string_view name, ArrayField& v) override { Read(name, v); }
+  bool Reads() const override { return true; }
 
  private:
   // A null number reads as unreadable, as the reflecting reader of the original client did.

@@ -25,6 +25,8 @@ class FieldVisitor {
   virtual void Field(std::string_view name, std::string& v) = 0;
   virtual void Field(std::string_view name, Record& v) = 0;
   virtual void Field(std::string_view name, ArrayField& v) = 0;
+  // Whether this visitor fills fields from a document (a reader) rather than taking their values.
+  virtual bool Reads() const { return false; }
 };
 
 // A request, reply or record: something with named fields.
@@ -34,7 +36,7 @@ class Record {
   virtual void VisitFields(FieldVisitor&) {}
 };
 
-// An array field as visitors see it.
+// An array field as visitors see it. Only readers resize it, growing it as they read its elements.
 class ArrayField {
  public:
   virtual ~ArrayField() = default;
@@ -67,6 +69,37 @@ template <class T>
 void Visit(FieldVisitor& v, std::string_view name, std::vector<T>& field) {
   VectorField<T> array(field);
   v.Field(name, static_cast<ArrayField&>(array));
+}
+
+// A field whose presence matters, where absent and empty differ: `found` is set when a reader meets it in its
+// document as an object or an array; absence and null leave it as it was.
+template <class T>
+void VisitNoted(FieldVisitor& v, std::string_view name, std::vector<T>& field, bool& found) {
+  struct Noted final : ArrayField {
+    Noted(std::vector<T>& items, bool& seen) : array(items), found(seen) {}
+    size_t Size() const override { return array.Size(); }
+    void Resize(size_t n) override {
+      found = true;
+      array.Resize(n);
+    }
+    void VisitElement(size_t i, FieldVisitor& visitor) override { array.VisitElement(i, visitor); }
+    VectorField<T> array;
+    bool& found;
+  } noted(field, found);
+  v.Field(name, static_cast<ArrayField&>(noted));
+}
+
+inline void VisitNoted(FieldVisitor& v, std::string_view name, Record& field, bool& found) {
+  struct Noted final : Record {
+    Noted(Record& inner, bool& seen) : record(inner), found(seen) {}
+    void VisitFields(FieldVisitor& visitor) override {
+      if (visitor.Reads()) found = true;
+      record.VisitFields(visitor);
+    }
+    Record& record;
+    bool& found;
+  } noted(field, found);
+  v.Field(name, static_cast<Record&>(noted));
 }
 
 // An enumeration travels as its number.
