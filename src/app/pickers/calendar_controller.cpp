@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/pickers/calendar_date_item.h"
+#include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/rect_transform.h"
@@ -78,20 +79,25 @@ void CalendarController::BuildCells() {
   if (!item) return;
   dateItems.push_back(item);
   platform::GameObject& tmpl = item->gameObject();
+  if (!itemTemplate || !tmpl.parent()) {
+    Debug::LogError("CalendarController: no cell template to copy");
+    return;
+  }
   platform::Vector3 origin = tmpl.transform().localPosition();
   for (int k = 1; k < totalDateNum; ++k) {
-    platform::GameObject* copy = platform::GameObject::Create("Item" + std::to_string(k + 1), tmpl.parent());
+    platform::GameObject* copy = itemTemplate->Instantiate(*tmpl.parent());
+    auto* cell = copy ? copy->GetComponent<CalendarDateItem>() : nullptr;
+    if (!cell) {
+      Debug::LogError("CalendarController: the cell template makes no CalendarDateItem");
+      if (copy) platform::GameObject::Destroy(copy);
+      return;
+    }
+    copy->SetName("Item" + std::to_string(k + 1));
     copy->transform().localScale = {1, 1, 1};
+    copy->transform().localEulerAngles = {};
+    copy->transform().localRotation = platform::Quaternion::Identity();
     copy->transform().SetLocalPosition({origin.x + kCellStepX * static_cast<float>(k % 7),
                                         origin.y - kCellStepY * static_cast<float>(k / 7), origin.z});
-    auto* text = copy->AddComponent<platform::Text>();
-    if (item->textDay) {
-      text->fontSize = item->textDay->fontSize;
-      text->color = item->textDay->color;
-    }
-    if (tmpl.GetComponent<platform::Button>()) copy->AddComponent<platform::Button>();
-    auto* cell = copy->AddComponent<CalendarDateItem>();
-    cell->textDay = text;
     dateItems.push_back(cell);
   }
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/pickers/calendar_message.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/date_format.h"
 
@@ -24,6 +26,8 @@ class CalendarController : public platform::Component {
   platform::Button* btnClose = nullptr;
   platform::GameObject* trSelected = nullptr;
   CalendarDateItem* item = nullptr;
+  // The template the cell `item` was made from; every other cell is a fresh instance of it.
+  std::shared_ptr<const platform::ViewTemplate> itemTemplate;
   std::vector<CalendarDateItem*> dateItems;
 
   platform::text::LocalDateTime dateTime;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,21 @@ platform::text::LocalDateTime Day(int y, int m, int d) {
 
 class CalendarTest : public ::testing::Test {
  protected:
+  static constexpr platform::Vector2 kCellSize{44, 28};
+  static constexpr platform::Color kCellBack{0.9f, 0.9f, 0.9f, 1};
+
+  // The cell as the calendar's template draws it: a sized picture that takes taps, the day text on it.
+  static std::unique_ptr<platform::GameObject> BuildCell() {
+    auto cell = std::make_unique<platform::GameObject>("Item");
+    cell->transform().sizeDelta = kCellSize;
+    cell->AddComponent<platform::Image>()->color = kCellBack;
+    cell->AddComponent<platform::Button>();
+    auto* item = cell->AddComponent<CalendarDateItem>();
+    item->textDay = platform::GameObject::Create("TextDay", cell.get())->AddComponent<platform::Text>();
+    item->textDay->fontSize = 20;
+    return cell;
+  }
+
   // A calendar built with today set to the given date.
   CalendarController* Make(platform::text::LocalDateTime today) {
     host_.SetToday(today);
@@ -31,10 +47,8 @@ class CalendarTest : public ::testing::Test {
     calendar->monthNumText = platform::GameObject::Create("Month", root)->AddComponent<platform::Text>();
     calendar->trSelected = platform::GameObject::Create("Marker", root);
     platform::GameObject* grid = platform::GameObject::Create("Grid", root);
-    platform::GameObject* cell = platform::GameObject::Create("Item", grid);
-    cell->AddComponent<platform::Button>();
-    calendar->item = cell->AddComponent<CalendarDateItem>();
-    calendar->item->textDay = cell->AddComponent<platform::Text>();
+    calendar->itemTemplate = std::make_shared<const platform::ViewTemplate>(platform::ViewTemplate{"Item", BuildCell});
+    calendar->item = calendar->itemTemplate->Instantiate(*grid)->GetComponent<CalendarDateItem>();
     root->SetActive(true);
     return calendar;
   }
@@ -70,6 +84,49 @@ TEST_F(CalendarTest, BuildsSixWeeksOfCellsOnAGrid) {
   EXPECT_EQ(c->monthNumText->text, "03");
   EXPECT_EQ(c->today, 9);
   EXPECT_FALSE(c->trSelected->activeSelf());
+}
+
+TEST_F(CalendarTest, EveryCellIsACopyOfTheTemplateCell) {
+  CalendarController* c = Make(Day(2024, 2, 5));  // 29 days from Thursday: cells before and after are hidden
+  ASSERT_EQ(c->dateItems.size(), 42u);
+  const platform::GameObject& tmpl = c->item->gameObject();
+  for (size_t i = 0; i < c->dateItems.size(); ++i) {
+    const platform::GameObject& cell = c->dateItems[i]->gameObject();
+    EXPECT_EQ(cell.parent(), tmpl.parent()) << i;
+    EXPECT_EQ(cell.transform().sizeDelta, kCellSize) << i;
+    EXPECT_EQ(cell.componentCount(), tmpl.componentCount()) << i;
+    ASSERT_NE(cell.GetComponent<platform::Image>(), nullptr) << i;
+    EXPECT_EQ(cell.GetComponent<platform::Image>()->color, kCellBack) << i;
+    EXPECT_NE(cell.GetComponent<platform::Button>(), nullptr) << i;
+    ASSERT_NE(c->dateItems[i]->textDay, nullptr) << i;
+    EXPECT_EQ(c->dateItems[i]->textDay->gameObject().parent(), &cell) << i;
+    EXPECT_EQ(c->dateItems[i]->textDay->fontSize, 20) << i;
+  }
+  EXPECT_EQ(c->dateItems[1]->gameObject().name(), "Item2");  // hidden cells keep their copy names
+  EXPECT_EQ(c->dateItems[41]->gameObject().name(), "Item42");
+}
+
+TEST_F(CalendarTest, TapsThroughHitTestingReachTheDayEachCellShows) {
+  CalendarController* c = Make(Day(2024, 3, 9));  // March 2024: Friday the 1st to Sunday the 31st
+  std::vector<std::string> results;
+  c->ShowCalendar([&](const std::string& s) { results.push_back(s); });
+  struct Case {
+    int row, column;
+    const char* reported;
+  } cases[] = {
+      {0, 5, "2024-03-01"},                        // first row
+      {0, 6, "2024-03-02"},                        // first row, Saturday
+      {1, 0, "2024-03-03"},                        // Sunday column
+      {2, 4, "2024-03-14"}, {3, 6, "2024-03-23"},  // Saturday column
+      {4, 0, "2024-03-24"},                        // Sunday column
+      {4, 5, "2024-03-29"}, {5, 0, "2024-03-31"},  // last row
+  };
+  for (const Case& k : cases) {
+    results.clear();
+    platform::GameObject& cell = c->dateItems[static_cast<size_t>(k.row * 7 + k.column)]->gameObject();
+    EXPECT_EQ(host_.Tap(&cell), platform::TapResult::Clicked) << k.reported;
+    EXPECT_EQ(results, std::vector<std::string>{k.reported});
+  }
 }
 
 TEST_F(CalendarTest, LeadingCellsFollowTheFirstWeekday) {

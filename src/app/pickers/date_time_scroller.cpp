@@ -70,18 +70,21 @@ void DateTimeScroller::ClearWheels() {
     if (wheel) wheel->RemoveAll();
 }
 
-void DateTimeScroller::Fill(platform::SnapWheel* wheel, DateTimeScrollerUnit* unitTemplate, const std::string& text) {
+void DateTimeScroller::Fill(platform::SnapWheel* wheel,
+                            const std::shared_ptr<const platform::ViewTemplate>& unitTemplate,
+                            const std::string& text) {
   if (!wheel) return;
-  platform::GameObject* entry = platform::GameObject::Create("Unit", &wheel->gameObject());
-  auto* normal = platform::GameObject::Create("Normal", entry)->AddComponent<platform::Text>();
-  auto* selected = platform::GameObject::Create("Selected", entry)->AddComponent<platform::Text>();
-  if (unitTemplate) {
-    if (unitTemplate->txtNormal) normal->color = unitTemplate->txtNormal->color;
-    if (unitTemplate->txtSelected) selected->color = unitTemplate->txtSelected->color;
+  if (!unitTemplate) {
+    Debug::LogError("DateTimeScroller: no template for the wheel entries");
+    return;
   }
-  auto* unit = entry->AddComponent<DateTimeScrollerUnit>();
-  unit->txtNormal = normal;
-  unit->txtSelected = selected;
+  platform::GameObject* entry = unitTemplate->Instantiate(wheel->gameObject());
+  auto* unit = entry ? entry->GetComponent<DateTimeScrollerUnit>() : nullptr;
+  if (!unit) {
+    Debug::LogError(platform::text::Format("DateTimeScroller: the template {0} makes no entry", unitTemplate->name));
+    if (entry) platform::GameObject::Destroy(entry);
+    return;
+  }
   unit->SetText(text);
   unit->SetSelected(false);
   wheel->AddPanel(entry);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/pickers/date_time_scroller_unit.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/snap_wheel.h"
+#include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
 
 class IGameUI;
@@ -20,8 +22,9 @@ class DateTimeScroller : public platform::Component {
   enum class eDateRage { Past = 0, Future = 1, Range = 2 };
   enum class eType { None = 0, Date = 1, Time = 2 };
 
-  DateTimeScrollerUnit* objUnitYear = nullptr;
-  DateTimeScrollerUnit* objUnitMonthDay = nullptr;
+  // Templates of the wheel entries (first wheel; second and third wheels): each entry is an instance.
+  std::shared_ptr<const platform::ViewTemplate> objUnitYear;
+  std::shared_ptr<const platform::ViewTemplate> objUnitMonthDay;
   platform::SnapWheel* scrollSnapYear = nullptr;
   platform::SnapWheel* scrollSnapMonth = nullptr;
   platform::SnapWheel* scrollSnapDay = nullptr;
@@ -53,7 +56,8 @@ class DateTimeScroller : public platform::Component {
 
  private:
   void ClearWheels();
-  void Fill(platform::SnapWheel* wheel, DateTimeScrollerUnit* unitTemplate, const std::string& text);
+  void Fill(platform::SnapWheel* wheel, const std::shared_ptr<const platform::ViewTemplate>& unitTemplate,
+            const std::string& text);
   void CentreAt(platform::SnapWheel* wheel, int index);
   void OnCentred(platform::SnapWheel* wheel, int index, int previous);
   void RefitDays();

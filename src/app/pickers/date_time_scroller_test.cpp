@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,30 @@ platform::text::LocalDateTime At(int y, int m, int d, int hour = 10) {
   return t;
 }
 
+// How an entry template draws its entry.
+struct EntryLook {
+  platform::Vector2 size;
+  int fontSize;
+  platform::Color normal, selected;
+};
+const EntryLook kYearLook{{220, 90}, 40, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 1}};
+const EntryLook kMonthDayLook{{120, 80}, 34, {0.7f, 0.7f, 0.7f, 1}, {0.2f, 0.1f, 0.9f, 1}};
+
+std::shared_ptr<const platform::ViewTemplate> EntryTemplate(const char* name, const EntryLook& look) {
+  return std::make_shared<const platform::ViewTemplate>(platform::ViewTemplate{
+      name, [look] {
+        auto entry = std::make_unique<platform::GameObject>("Unit");
+        entry->transform().sizeDelta = look.size;
+        auto* unit = entry->AddComponent<DateTimeScrollerUnit>();
+        unit->txtNormal = platform::GameObject::Create("Normal", entry.get())->AddComponent<platform::Text>();
+        unit->txtSelected = platform::GameObject::Create("Selected", entry.get())->AddComponent<platform::Text>();
+        unit->txtNormal->fontSize = unit->txtSelected->fontSize = look.fontSize;
+        unit->txtNormal->color = look.normal;
+        unit->txtSelected->color = look.selected;
+        return entry;
+      }});
+}
+
 class DateTimeScrollerTest : public ::testing::Test {
  protected:
   DateTimeScrollerTest() {
@@ -28,6 +53,8 @@ class DateTimeScrollerTest : public ::testing::Test {
     platform::GameObject* root = platform::GameObject::Create("Picker", &host_.runtime().scene().root());
     root->SetActive(false);
     picker_ = root->AddComponent<DateTimeScroller>();
+    picker_->objUnitYear = EntryTemplate("UnitYear", kYearLook);
+    picker_->objUnitMonthDay = EntryTemplate("UnitMonthDay", kMonthDayLook);
     picker_->scrollSnapYear = platform::GameObject::Create("Year", root)->AddComponent<platform::SnapWheel>();
     picker_->scrollSnapMonth = platform::GameObject::Create("Month", root)->AddComponent<platform::SnapWheel>();
     picker_->scrollSnapDay = platform::GameObject::Create("Day", root)->AddComponent<platform::SnapWheel>();
@@ -85,6 +112,37 @@ TEST_F(DateTimeScrollerTest, PastAndFutureYearWheels) {
   ASSERT_EQ(years.size(), 100u);
   EXPECT_EQ(years.front(), "2024");
   EXPECT_EQ(years.back(), "2123");
+}
+
+TEST_F(DateTimeScrollerTest, EntriesAreInstancesOfTheirTemplates) {
+  // Every entry a wheel holds, in each mode and after the day wheel grows again, looks as its template draws it.
+  auto expectLook = [](platform::SnapWheel* wheel, const EntryLook& look, const char* mode) {
+    ASSERT_GT(wheel->PanelCount(), 0) << mode;
+    for (int i = 0; i < wheel->PanelCount(); ++i) {
+      platform::GameObject* entry = wheel->Panel(i);
+      auto* unit = entry->GetComponent<DateTimeScrollerUnit>();
+      ASSERT_NE(unit, nullptr) << mode << " " << i;
+      EXPECT_EQ(entry->transform().sizeDelta, look.size) << mode << " " << i;
+      EXPECT_EQ(unit->txtNormal->fontSize, look.fontSize) << mode << " " << i;
+      EXPECT_EQ(unit->txtSelected->fontSize, look.fontSize) << mode << " " << i;
+      EXPECT_EQ(unit->txtNormal->color, look.normal) << mode << " " << i;
+      EXPECT_EQ(unit->txtSelected->color, look.selected) << mode << " " << i;
+      EXPECT_EQ(unit->txtSelected->text, unit->txtNormal->text) << mode << " " << i;
+    }
+  };
+  auto expectAll = [&](const char* mode) {
+    expectLook(picker_->scrollSnapYear, kYearLook, mode);
+    expectLook(picker_->scrollSnapMonth, kMonthDayLook, mode);
+    expectLook(picker_->scrollSnapDay, kMonthDayLook, mode);
+  };
+  picker_->SetupDate(DateTimeScroller::eDateRage::Past);
+  Pick(picker_->scrollSnapMonth, "2");
+  Pick(picker_->scrollSnapMonth, "3");  // appends 30 and 31 again
+  expectAll("date");
+  picker_->SetupTime();
+  expectAll("time");
+  picker_->SetupDate(2000, 2030, DateTimeScroller::eDateRage::Range);
+  expectAll("range");
 }
 
 TEST_F(DateTimeScrollerTest, ValidityAroundToday) {

@@ -36,7 +36,7 @@ Debug::TimeOfDay WallTimeOfDay() {
 void Debug::Log(std::string_view text) { Write(Level::Info, text); }
 void Debug::LogWarning(std::string_view text) { Write(Level::Warning, text); }
 void Debug::LogError(std::string_view text) { Write(Level::Error, text); }
-void Debug::LogException(const std::exception& e) { Write(Level::Error, e.what()); }
+void Debug::LogException(const std::exception& e) { Write(Level::Error, e.what(), Prefix::None); }
 
 void Debug::LogException(std::exception_ptr e) {
   if (!e) return;
@@ -45,7 +45,7 @@ void Debug::LogException(std::exception_ptr e) {
   } catch (const std::exception& ex) {
     LogException(ex);
   } catch (...) {
-    Write(Level::Error, "unknown exception");
+    Write(Level::Error, "unknown exception", Prefix::None);
   }
 }
 
@@ -54,7 +54,7 @@ void Debug::SetTimeSource(TimeSource source) {
   Source() = std::move(source);
 }
 
-void Debug::Write(Level level, std::string_view text) {
+void Debug::Write(Level level, std::string_view text, Prefix prefix) {
   std::lock_guard lock(LogMutex());
   bool echo = true;
   if (Capture* c = ActiveCapture()) {
@@ -63,6 +63,10 @@ void Debug::Write(Level level, std::string_view text) {
     echo = c->echo_;
   }
   if (!echo) return;
+  if (prefix == Prefix::None) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    return;
+  }
   TimeOfDay t = Source() ? Source()() : WallTimeOfDay();
   std::fprintf(stderr, "%02d:%02d:%02d.%03d, %.*s\n", t.hour, t.minute, t.second, t.millisecond,
                static_cast<int>(text.size()), text.data());

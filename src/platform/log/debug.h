@@ -9,7 +9,8 @@
 
 #include "platform/text/format.h"
 
-// The error log: one line per entry on standard error, "HH:mm:ss.fff, " in front.
+// The error log: one line per entry on standard error, "HH:mm:ss.fff, " in front of every line but an
+// exception's, which reaches standard error as its own text alone.
 // Tests capture the lines instead of letting them reach the terminal.
 class Debug {
  public:
@@ -27,7 +28,7 @@ class Debug {
   static void LogErrorFormat(std::string_view format, const A&... args) {
     LogError(platform::text::Format(format, args...));
   }
-  // Exceptions are passed on as they are: their own text, nothing added.
+  // Exceptions are passed on as they are: their own text, no time in front, nothing added.
   static void LogException(const std::exception& e);
   static void LogException(std::exception_ptr e);
   // Checks are not compiled into this client.
@@ -62,5 +63,6 @@ class Debug {
   static void SetTimeSource(TimeSource source);
 
  private:
-  static void Write(Level level, std::string_view text);
+  enum class Prefix { Time, None };
+  static void Write(Level level, std::string_view text, Prefix prefix = Prefix::Time);
 };

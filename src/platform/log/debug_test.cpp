@@ -50,4 +50,14 @@ TEST_F(DebugTest, ExceptionsPassUnchangedAndAssertDoesNothing) {
   EXPECT_EQ(lines[0].text, "파일 없음");
 }
 
+TEST_F(DebugTest, ExceptionLinesLeaveOutTheTimeThatErrorLinesCarry) {
+  std::string written = Stderr([] {
+    Debug::LogError("저장 실패");
+    Debug::LogException(std::runtime_error("저장 실패"));
+    Debug::LogException(std::make_exception_ptr(std::out_of_range("범위 밖")));
+    Debug::LogException(std::make_exception_ptr(42));
+  });
+  EXPECT_EQ(written, "09:05:03.007, 저장 실패\n저장 실패\n범위 밖\nunknown exception\n");
+}
+
 }  // namespace
