@@ -1,10 +1,13 @@
 // Start-up against the loopback backend over real sockets, the manual clock fast-forwarded a frame at a time so the
 // client's own waits cost no wall time: to the end of StateInit and to the main state, with the client's CPU time;
-// beside a bare libcurl loop fetching the same files, and the bundle bytes a first and a second start download.
+// beside a bare libcurl loop fetching the same files from the same backend in the same run, and the bundle bytes a
+// first and a second start download.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,10 +18,34 @@
 
 namespace {
 
+size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+
+struct BareDownload {
+  double cpuSeconds = 0;
+  double wallSeconds = 0;
+};
+
+// The same files a start-up fetched, one after another on one reused connection, with nothing else around them.
+BareDownload DownloadBare(const std::vector<std::string>& urls) {
+  CURL* curl = curl_easy_init();
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
+  const double cpuStart = ClientCpuSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  for (const std::string& url : urls) {
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_perform(curl);
+  }
+  BareDownload d{ClientCpuSeconds() - cpuStart,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+  curl_easy_cleanup(curl);
+  return d;
+}
+
 // Runs one start-up until done holds; the client's CPU seconds it took, or a negative number when it never got there.
+// `thenWithBackend` runs after it while the backend still answers.
 template <class Done>
 double StartOnce(testhost::TestHost::Options options, Done done, std::vector<std::string>* urls = nullptr,
-                 int64_t* bundleBytes = nullptr) {
+                 int64_t* bundleBytes = nullptr, const std::function<void()>& thenWithBackend = nullptr) {
   options.start = false;
   testhost::TestHost host(options);
   platform::Lifetime watching;
@@ -30,7 +57,9 @@ double StartOnce(testhost::TestHost::Options options, Done done, std::vector<std
   });
   const double cpuStart = ClientCpuSeconds();
   const bool reached = host.WaitFor([&] { return done(host); }, 60);
-  return reached ? ClientCpuSeconds() - cpuStart : -1;
+  const double used = ClientCpuSeconds() - cpuStart;
+  if (thenWithBackend) thenWithBackend();
+  return reached ? used : -1;
 }
 
 bool EndOfStateInit(testhost::TestHost& host) {
@@ -54,16 +83,27 @@ BENCHMARK(BM_StartupToEndOfStateInit)->Unit(benchmark::kMillisecond)->UseRealTim
 
 void BM_StartupToMainState(benchmark::State& state) {
   double cpu = 0;
+  BareDownload bare;
   int64_t firstBytes = 0, secondBytes = 0;
+  size_t files = 0;
   for (auto _ : state) {
     const auto folder = std::filesystem::temp_directory_path() / "lumendeck-bench-startup";
     std::filesystem::remove_all(folder);
     testhost::TestHost::Options options = testhost::WithRealStartup();
     options.dataFolder = folder;
     int64_t first = 0, second = 0;
-    const double used = StartOnce(options, InMainState, nullptr, &first);
+    std::vector<std::string> urls;
+    BareDownload replay;
+    const double used = StartOnce(options, InMainState, &urls, &first, [&] {
+      state.PauseTiming();
+      replay = DownloadBare(urls);
+      state.ResumeTiming();
+    });
     if (used < 0) state.SkipWithError("the main state was not reached");
     cpu += used;
+    bare.cpuSeconds += replay.cpuSeconds;
+    bare.wallSeconds += replay.wallSeconds;
+    files = urls.size();
     state.PauseTiming();
     StartOnce(options, InMainState, nullptr, &second);
     std::filesystem::remove_all(folder);
@@ -71,36 +111,15 @@ void BM_StartupToMainState(benchmark::State& state) {
     firstBytes = first;
     secondBytes = second;
   }
-  state.counters["client_cpu_s_per_startup"] = benchmark::Counter(cpu / static_cast<double>(state.iterations()));
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["client_cpu_s_per_startup"] = benchmark::Counter(cpu / n);
+  state.counters["bare_download_cpu_s"] = benchmark::Counter(bare.cpuSeconds / n);
+  state.counters["bare_download_wall_s"] = benchmark::Counter(bare.wallSeconds / n);
+  state.counters["ratio_cpu"] = benchmark::Counter(bare.cpuSeconds > 0 ? cpu / bare.cpuSeconds : 0);
+  state.counters["files"] = benchmark::Counter(static_cast<double>(files));
   state.counters["bundle_bytes_first_start"] = benchmark::Counter(static_cast<double>(firstBytes));
   state.counters["bundle_bytes_second_start"] = benchmark::Counter(static_cast<double>(secondBytes));
 }
 BENCHMARK(BM_StartupToMainState)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
-
-// The same files a start-up fetches, one after another on one reused connection, with nothing else around them.
-void BM_BareCurlSameDownloads(benchmark::State& state) {
-  std::vector<std::string> urls;
-  // Learn the addresses from one real start-up, then replay them against a backend of its own.
-  testhost::TestHost::Options options = testhost::WithRealStartup();
-  options.start = false;
-  testhost::TestHost host(options);
-  platform::Lifetime watching;
-  WebRequest::OnFinished().Subscribe(watching, [&](const WebRequest::Finished& f) { urls.push_back(f.url); });
-  host.RunFrames(1);
-  if (!host.WaitFor([&] { return InMainState(host); }, 60)) state.SkipWithError("the main state was not reached");
-  CURL* curl = curl_easy_init();
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
-  for (auto _ : state) {
-    for (const std::string& url : urls) {
-      curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-      curl_easy_perform(curl);
-    }
-  }
-  curl_easy_cleanup(curl);
-  state.counters["files"] = benchmark::Counter(static_cast<double>(urls.size()));
-}
-BENCHMARK(BM_BareCurlSameDownloads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

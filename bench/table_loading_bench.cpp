@@ -1,10 +1,12 @@
-// Reading the packed tables, beside a plain copy of the same bytes: the copy is the floor any reader pays.
+// Reading the packed tables, each beside a plain copy of the same bytes in the same run: the copy is the floor any
+// reader pays, and the ratio says how far above it the reader is. Both count the thread's CPU time, so a busy
+// machine's waits stay out of the ratio.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "client_cpu.h"
 #include "core/tables/data_manager.h"
 #include "core/texts/txt_mgr.h"
 #include "platform/log/debug.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int kTextKeys = 20'000;
 constexpr int kDataRows = 100'000;
+constexpr int kCopyRounds = 200;
 
 const std::string& TextTableBytes() {
   static const std::string bytes = [] {
@@ -30,10 +33,13 @@ const std::string& TextTableBytes() {
 
 const std::string& WidgetTableBytes() {
   static const std::string bytes = [] {
+    // Rows view their texts, so the names live beside them until the table is written.
+    std::vector<std::string> names(kDataRows);
     std::vector<WorldWidgetData> rows(kDataRows);
     for (int i = 0; i < kDataRows; ++i) {
+      names[i] = "달력 위젯 " + std::to_string(i);
       WorldWidgetData& r = rows[i];
-      r.id = i, r.item_key = 20000 + i, r.price = 300, r.name = "달력 위젯 " + std::to_string(i);
+      r.id = i, r.item_key = 20000 + i, r.price = 300, r.name = names[i];
       r.db_name = "calendar", r.template_name = "UI_Widget_Calendar", r.image = "widget/calendar_bg";
       r.text_color_1 = "#FFFFFF", r.image_color_1 = "#00000080", r.ui_image = "icon_calendar", r.status = "Y";
     }
@@ -52,51 +58,62 @@ const std::string& LevelTableBytes() {
   return bytes;
 }
 
-void CopyBytes(benchmark::State& state, const std::string& bytes) {
-  for (auto _ : state) {
-    std::string copy(bytes.size(), '\0');
-    std::memcpy(copy.data(), bytes.data(), bytes.size());
+// Mean seconds of one plain copy of the bytes into a fresh string.
+double CopySeconds(const std::string& bytes) {
+  const double start = ClientCpuSeconds();
+  for (int k = 0; k < kCopyRounds; ++k) {
+    std::string copy(bytes);
     benchmark::DoNotOptimize(copy.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+  return (ClientCpuSeconds() - start) / kCopyRounds;
 }
 
-void BM_TextTableLoad(benchmark::State& state) {
-  const std::string& bytes = TextTableBytes();
+// Times `load` once per iteration, then the copy of the same bytes, and reports both and their ratio.
+template <class Load>
+void LoadBesideCopy(benchmark::State& state, const std::string& bytes, Load load) {
   Debug::Capture quiet;
+  double loadSeconds = 0;
   for (auto _ : state) {
+    const double start = ClientCpuSeconds();
+    load();
+    loadSeconds += ClientCpuSeconds() - start;
+  }
+  loadSeconds /= static_cast<double>(state.iterations());
+  const double copySeconds = CopySeconds(bytes);
+  state.counters["load_ms"] = loadSeconds * 1e3;
+  state.counters["copy_ms"] = copySeconds * 1e3;
+  state.counters["ratio"] = copySeconds > 0 ? loadSeconds / copySeconds : 0;
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
+void BM_TextTableLoadVsCopy(benchmark::State& state) {
+  const std::string& bytes = TextTableBytes();
+  LoadBesideCopy(state, bytes, [&] {
     TxtMgr::Clear();
     benchmark::DoNotOptimize(TxtMgr::AddFromBytes("Strings-ko", bytes));
-  }
+  });
   TxtMgr::Clear();
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_TextTableLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextTableLoadVsCopy)->Unit(benchmark::kMillisecond);
 
-void BM_TextTableCopy(benchmark::State& state) { CopyBytes(state, TextTableBytes()); }
-BENCHMARK(BM_TextTableCopy)->Unit(benchmark::kMillisecond);
-
+// The table is dropped inside the timing too: freeing it is part of what a load costs over a run.
 template <class T>
-void LoadTable(benchmark::State& state, const std::string& bytes) {
-  Debug::Capture quiet;
-  for (auto _ : state) {
+void DataTableLoadVsCopy(benchmark::State& state, const std::string& bytes) {
+  LoadBesideCopy(state, bytes, [&] {
     DataTable<T> table;
     benchmark::DoNotOptimize(DataManager::LoadData<T>("bench", bytes, table));
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+  });
 }
 
-void BM_WidgetTableLoad(benchmark::State& state) { LoadTable<WorldWidgetData>(state, WidgetTableBytes()); }
-BENCHMARK(BM_WidgetTableLoad)->Unit(benchmark::kMillisecond);
+void BM_WidgetTableLoadVsCopy(benchmark::State& state) {
+  DataTableLoadVsCopy<WorldWidgetData>(state, WidgetTableBytes());
+}
+BENCHMARK(BM_WidgetTableLoadVsCopy)->Unit(benchmark::kMillisecond);
 
-void BM_WidgetTableCopy(benchmark::State& state) { CopyBytes(state, WidgetTableBytes()); }
-BENCHMARK(BM_WidgetTableCopy)->Unit(benchmark::kMillisecond);
-
-void BM_LevelTableLoad(benchmark::State& state) { LoadTable<USER_LEVEL_DATA>(state, LevelTableBytes()); }
-BENCHMARK(BM_LevelTableLoad)->Unit(benchmark::kMillisecond);
-
-void BM_LevelTableCopy(benchmark::State& state) { CopyBytes(state, LevelTableBytes()); }
-BENCHMARK(BM_LevelTableCopy)->Unit(benchmark::kMillisecond);
+void BM_LevelTableLoadVsCopy(benchmark::State& state) {
+  DataTableLoadVsCopy<USER_LEVEL_DATA>(state, LevelTableBytes());
+}
+BENCHMARK(BM_LevelTableLoadVsCopy)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content_builder/data_table_builder.h"
 
 #include <charconv>
+#include <deque>
 #include <functional>
 #include <map>
 
@@ -16,15 +17,16 @@ namespace {
 struct FieldCounter {
   size_t count = 0;
   void operator()(const int32_t&) { ++count; }
-  void operator()(const std::string&) { ++count; }
+  void operator()(const std::string_view&) { ++count; }
 };
 
-// Fills a row's fields from the cells of one source line, by position.
+// Fills a row's fields from the cells of one source line, by position. A text field views its cell, so the cells
+// must outlive the row.
 class CellReader {
  public:
   CellReader(const TsvFile& file, const TsvFile::Line& line, const std::vector<std::string>& header,
-             std::vector<std::string> cells)
-      : file_(file), line_(line), header_(header), cells_(std::move(cells)) {}
+             const std::vector<std::string>& cells)
+      : file_(file), line_(line), header_(header), cells_(cells) {}
 
   void operator()(int32_t& v) {
     const std::string& cell = Next();
@@ -34,7 +36,7 @@ class CellReader {
       throw ContentError(Where() + ": \"" + cell + "\" is not a 32-bit int");
     }
   }
-  void operator()(std::string& s) { s = Next(); }
+  void operator()(std::string_view& s) { s = Next(); }
 
  private:
   const std::string& Next() { return cells_.at(next_++); }
@@ -45,21 +47,21 @@ class CellReader {
   const TsvFile& file_;
   const TsvFile::Line& line_;
   const std::vector<std::string>& header_;
-  std::vector<std::string> cells_;
+  const std::vector<std::string>& cells_;
   size_t next_ = 0;
 };
 
-bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
+bool IsBlank(std::string_view s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
 
 // The widget rows parse these texts as colours when they load; a typo would quietly become transparent.
 void CheckWidgetColours(const TsvFile& file, const TsvFile::Line& line, const WORLD_WIDGET_DATA& row) {
-  const std::pair<const char*, const std::string*> colours[] = {{"image_color_1", &row.image_color_1},
-                                                                {"image_color_2", &row.image_color_2},
-                                                                {"text_color_1", &row.text_color_1},
-                                                                {"text_color_2", &row.text_color_2}};
+  const std::pair<const char*, std::string_view> colours[] = {{"image_color_1", row.image_color_1},
+                                                              {"image_color_2", row.image_color_2},
+                                                              {"text_color_1", row.text_color_1},
+                                                              {"text_color_2", row.text_color_2}};
   for (const auto& [name, text] : colours) {
-    if (!IsBlank(*text) && !ParseTableColor(*text)) {
-      throw ContentError(file.Where(line) + ": " + name + " \"" + *text +
+    if (!IsBlank(text) && !ParseTableColor(text)) {
+      throw ContentError(file.Where(line) + ": " + name + " \"" + std::string(text) +
                          "\" is not a colour (#RGB, #RGBA, "
                          "#RRGGBB or #RRGGBBAA)");
     }
@@ -80,10 +82,12 @@ std::string BuildRows(const TsvFile& file,
                        " columns, the rows have " + std::to_string(counter.count));
   }
   std::vector<Row> rows;
+  // The rows' texts view these cells until the rows are written; a deque never moves what it holds.
+  std::deque<std::vector<std::string>> cellsOfRows;
   std::map<int32_t, int> lineOfId;
   for (size_t k = 1; k < lines.size(); ++k) {
     const TsvFile::Line& line = lines[k];
-    std::vector<std::string> cells = TsvFile::Cells(line.text);
+    const std::vector<std::string>& cells = cellsOfRows.emplace_back(TsvFile::Cells(line.text));
     if (cells.size() < counter.count) {
       throw ContentError(file.Where(line) + ": missing column " + std::to_string(cells.size() + 1) + " (" +
                          header[cells.size()] + "); the row has " + std::to_string(cells.size()) + " of " +
@@ -94,7 +98,7 @@ std::string BuildRows(const TsvFile& file,
                          std::to_string(counter.count));
     }
     Row row;
-    CellReader reader(file, line, header, std::move(cells));
+    CellReader reader(file, line, header, cells);
     Row::Fields(row, reader);
     auto [at, added] = lineOfId.emplace(row.id, line.number);
     if (!added) {

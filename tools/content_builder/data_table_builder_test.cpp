@@ -4,7 +4,7 @@
 
 #include "content_builder/content_error.h"
 #include "core/tables/data_rows.h"
-#include "platform/tables/table_reader.h"
+#include "core/tables/table_row_reader.h"
 
 namespace content {
 namespace {
@@ -23,11 +23,13 @@ TEST(DataTableBuilderTest, RowsReadBackAsTheClientReadsThem) {
                                   "# 지원 이모티콘\n"
                                   "-2147483648\ticon_sadface\t\n"
                                   "2147483647\t아이콘\t사용\n");
-  TableReader reader(bytes);
+  StringArena repaired;
+  TableRowReader rows(bytes, repaired);
+  TableReader& reader = rows.reader();
   ASSERT_EQ(reader.ReadInt32(), 2);
   UI_DATA first, second;
-  first.Load(reader);
-  second.Load(reader);
+  first.Load(rows);
+  second.Load(rows);
   ASSERT_TRUE(reader.ok()) << reader.error();
   EXPECT_EQ(reader.remaining(), 0u);
   EXPECT_EQ(first.id, INT32_MIN);
@@ -43,10 +45,12 @@ TEST(DataTableBuilderTest, WidgetColoursMayBeBlankOrHtmlColours) {
       Build("world_widget_data", std::string(kWidgetHeader) +
                                      "26\t0\t0\t10\t1\t0\t0\t0\tWidget_Bg_Default\tbg_default\t\tbg_default\t"
                                      "  \t\t#FFF\t#11223380\tthumb_bg_default\tY\n");
-  TableReader reader(bytes);
+  StringArena repaired;
+  TableRowReader rows(bytes, repaired);
+  TableReader& reader = rows.reader();
   ASSERT_EQ(reader.ReadInt32(), 1);
   WorldWidgetData row;
-  row.Load(reader);
+  row.Load(rows);
   ASSERT_TRUE(reader.ok()) << reader.error();
   EXPECT_EQ(row.id, 26);
   EXPECT_EQ(row.image_color_1, "  ");

@@ -20,7 +20,7 @@ void BadgeStructure::Fill(const std::vector<AchievementStructure>& records, cons
       Debug::LogErrorFormat("cannot find data! - mission_grade_key:{0}", data->mission_grade_key);
     } else if (ui) {
       // A grade whose picture is missing keeps the default one rather than showing nothing.
-      if (std::shared_ptr<platform::Sprite> earned = ui->GetSprite((*grade)->icon)) sprite = earned;
+      if (std::shared_ptr<platform::Sprite> earned = ui->GetSprite(std::string((*grade)->icon))) sprite = earned;
     }
   }
   if (imgBadge) imgBadge->sprite = sprite;

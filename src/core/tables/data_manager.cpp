@@ -25,10 +25,10 @@ CategoryTexts TextsOfCategories() {
 void FileByCategory(const std::shared_ptr<AIimageData>& row, const CategoryParts& parts, const CategoryTexts& texts) {
   auto category = std::find(texts.begin(), texts.end(), row->category);
   if (category == texts.end()) {
-    Debug::LogError(row->category + " is not managed!");
+    Debug::LogError(std::string(row->category) + " is not managed!");
     return;
   }
-  parts[category - texts.begin()]->GetOrAdd(row->type).push_back(row);
+  parts[category - texts.begin()]->GetOrAdd(std::string(row->type)).push_back(row);
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void DataManager::BuildAiImageGroups() {
   for (const auto& [id, row] : aiImageData_) {
     auto style = std::find(styleTexts.begin(), styleTexts.end(), row->style);
     if (style == styleTexts.end()) {
-      Debug::LogError(row->style + " is not managed!");
+      Debug::LogError(std::string(row->style) + " is not managed!");
       continue;
     }
     AiImageStyleGroup& group = aiGroups_[style - styleTexts.begin()];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/tables/data_rows.h"
+#include "core/tables/table_block.h"
 #include "core/tables/table_dictionary.h"
 
 // Rows are shared with the features that show them; they may set the run-time fields (isPaid, weight,
@@ -111,6 +112,8 @@ class DataManager {
   static std::optional<std::string> Fetch(const std::string& assetName, const AssetSource& assets);
   static void LogDuplicate(std::string_view assetName, int32_t id);
   static void LogCut(std::string_view assetName, int32_t rowsRead, int32_t count, const std::string& why);
+  template <class T>
+  static bool LoadOwned(std::string_view assetName, std::string bytes, DataTable<T>& table);
   void BuildAchievementKeys();
   void BuildAiImageGroups();
 
@@ -133,12 +136,21 @@ class DataManager {
 
 template <class T>
 void DataManager::LoadData(const std::string& assetName, DataTable<T>& table, const AssetSource& assets) {
-  if (std::optional<std::string> bytes = Fetch(assetName, assets)) LoadData<T>(assetName, *bytes, table);
+  if (std::optional<std::string> bytes = Fetch(assetName, assets)) LoadOwned<T>(assetName, std::move(*bytes), table);
 }
 
 template <class T>
 bool DataManager::LoadData(std::string_view assetName, std::string_view bytes, DataTable<T>& table) {
-  TableReader reader(bytes);
+  return LoadOwned<T>(assetName, std::string(bytes), table);
+}
+
+template <class T>
+bool DataManager::LoadOwned(std::string_view assetName, std::string bytes, DataTable<T>& table) {
+  // The rows and the bytes their texts view live in one block; each handed-out row pointer shares it.
+  auto block = std::make_shared<TableBlock<T>>();
+  block->bytes = std::move(bytes);
+  TableRowReader rowReader(block->bytes, block->repaired);
+  TableReader& reader = rowReader.reader();
   const int32_t count = reader.ReadInt32();
   if (!reader.ok()) {
     LogCut(assetName, 0, 0, reader.error());
@@ -148,28 +160,27 @@ bool DataManager::LoadData(std::string_view assetName, std::string_view bytes, D
   // A row takes at least its four-byte id, so a count past that is a lie and must not size anything.
   const size_t bound = std::min<size_t>(static_cast<size_t>(count), reader.remaining() / 4);
   table.Reserve(table.size() + bound);
-  // The rows live by value in one block; each handed-out row pointer shares the block.
-  auto rows = std::make_shared<std::vector<T>>();
-  rows->reserve(bound);
+  std::vector<T>& rows = block->rows;
+  rows.reserve(bound);
   std::string cut;
   for (int32_t row = 0; row < count; ++row) {
-    T& data = rows->emplace_back();
-    data.T::Load(reader);
+    T& data = rows.emplace_back();
+    data.T::Load(rowReader);
     if (!reader.ok()) {
-      rows->pop_back();
+      rows.pop_back();
       cut = reader.error();
       break;
     }
   }
   bool clean = true;
-  for (T& data : *rows) {
-    if (!table.TryAdd(data.id, std::shared_ptr<T>(rows, &data))) {
+  for (T& data : rows) {
+    if (!table.TryAdd(data.id, std::shared_ptr<T>(block, &data))) {
       LogDuplicate(assetName, data.id);
       clean = false;
     }
   }
   if (!cut.empty()) {
-    LogCut(assetName, static_cast<int32_t>(rows->size()), count, cut);
+    LogCut(assetName, static_cast<int32_t>(rows.size()), count, cut);
     return false;
   }
   return clean;

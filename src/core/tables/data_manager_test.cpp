@@ -12,6 +12,12 @@ namespace {
 
 std::string S(int32_t v) { return std::to_string(v); }
 
+// A row's fields as texts, the numbers among them written out by S.
+template <class... A>
+std::vector<std::string> Texts(const A&... fields) {
+  return {std::string(fields)...};
+}
+
 template <class T>
 std::string Reserialize(const DataTable<T>& table) {
   TableWriter w;
@@ -59,13 +65,14 @@ class DataManagerTest : public ::testing::Test {
   DataManager dm_;
 };
 
-AIimageData AiRow(int32_t id, std::string style, std::string category, std::string type) {
+// The texts are literals: a row only views its texts.
+AIimageData AiRow(int32_t id, const char* style, const char* category, const char* type) {
   AIimageData row;
   row.id = id;
-  row.style = std::move(style);
-  row.category = std::move(category);
-  row.type = std::move(type);
-  row.value = "값" + std::to_string(id);
+  row.style = style;
+  row.category = category;
+  row.type = type;
+  row.value = "값";
   return row;
 }
 
@@ -82,80 +89,68 @@ TEST_F(DataManagerTest, RowsReadTheirFieldsInFileOrder) {
        [](const DataManager& d) {
          auto r = d.uiData().Get(1);
          if (!r) return std::vector<std::string>{};
-         return std::vector<std::string>{S(r->id), r->sprite_name, r->status};
+         return Texts(S(r->id), r->sprite_name, r->status);
        }},
       {"photo_card_data", "iisiissis",
        [](const DataManager& d) {
          auto r = d.PhotoCardData().Get(1);
          if (!r) return std::vector<std::string>{};
-         return std::vector<std::string>{S(r->id),         S(r->item_key), r->name,        S(r->pay_type), S(r->price),
-                                         r->template_name, r->ui_image,    S(r->localize), r->status};
+         return Texts(S(r->id), S(r->item_key), r->name, S(r->pay_type), S(r->price), r->template_name, r->ui_image,
+                      S(r->localize), r->status);
        }},
       {"achievement_data", "iisssiis",
        [](const DataManager& d) {
          auto r = d.AchievementData().Get(1);
          if (!r) return std::vector<std::string>{};
-         return std::vector<std::string>{S(r->id), S(r->mission_key),  r->target_desc, r->reward_desc,
-                                         r->icon,  S(r->target_value), S(r->exp),      r->status};
+         return Texts(S(r->id), S(r->mission_key), r->target_desc, r->reward_desc, r->icon, S(r->target_value),
+                      S(r->exp), r->status);
        }},
       {"mission_data", "isiiis",
        [](const DataManager& d) {
          auto r = d.MissionData().Get(1);
          if (!r) return std::vector<std::string>{};
-         return std::vector<std::string>{S(r->id), r->name, S(r->sort), S(r->count), S(r->exp), r->status};
+         return Texts(S(r->id), r->name, S(r->sort), S(r->count), S(r->exp), r->status);
        }},
       {"user_level_data", "iiis",
        [](const DataManager& d) {
          auto r = d.UserLevelData().Get(1);
          if (!r) return std::vector<std::string>{};
-         return std::vector<std::string>{S(r->id), S(r->server_key), S(r->exp), r->status};
+         return Texts(S(r->id), S(r->server_key), S(r->exp), r->status);
        }},
       {"world_level_data", "iiiis",
        [](const DataManager& d) {
          auto r = d.WorldLevelData().Get(1);
          if (!r) return std::vector<std::string>{};
-         return std::vector<std::string>{S(r->id), S(r->server_key), S(r->exp), S(r->member_count), r->status};
+         return Texts(S(r->id), S(r->server_key), S(r->exp), S(r->member_count), r->status);
        }},
       {"ai_image_data", "issississs",
        [](const DataManager& d) {
          auto r = d.AIimageData().Get(1);
          if (!r) return std::vector<std::string>{};
-         return std::vector<std::string>{S(r->id), r->style,      r->gender, S(r->i_gender),   r->category,
-                                         r->type,  S(r->ui_type), r->value,  r->ui_string_key, r->status};
+         return Texts(S(r->id), r->style, r->gender, S(r->i_gender), r->category, r->type, S(r->ui_type), r->value,
+                      r->ui_string_key, r->status);
        }},
       {"ai_image_exclude_data", "isiss",
        [](const DataManager& d) {
          auto r = d.AiImageExcludeData().Get(1);
          if (!r) return std::vector<std::string>{};
-         return std::vector<std::string>{S(r->id), r->style, S(r->i_gender), r->exclude_value, r->status};
+         return Texts(S(r->id), r->style, S(r->i_gender), r->exclude_value, r->status);
        }},
       {"world_character_component_type", "iiiiiiissssisi",
        [](const DataManager& d) {
          auto r = d.WorldCharacterComponentTypeData().Get(1);
          if (!r) return std::vector<std::string>{};
-         return std::vector<std::string>{S(r->id),
-                                         S(r->type_character),
-                                         S(r->type_custom),
-                                         S(r->type_world_building),
-                                         S(r->character_view),
-                                         S(r->custom_view),
-                                         S(r->world_building_view),
-                                         r->title,
-                                         r->template_name,
-                                         r->template_name2,
-                                         r->desc,
-                                         S(r->total_count),
-                                         r->content,
-                                         S(r->show_yn)};
+         return Texts(S(r->id), S(r->type_character), S(r->type_custom), S(r->type_world_building),
+                      S(r->character_view), S(r->custom_view), S(r->world_building_view), r->title, r->template_name,
+                      r->template_name2, r->desc, S(r->total_count), r->content, S(r->show_yn));
        }},
       {"world_widget_data", "iiiiiiiissssssssss",
        [](const DataManager& d) {
          auto r = d.WorldWidgetData().Get(1);
          if (!r) return std::vector<std::string>{};
-         return std::vector<std::string>{
-             S(r->id),         S(r->item_key),   S(r->theme_key), S(r->type),      S(r->category),   S(r->action_type),
-             S(r->pay_type),   S(r->price),      r->name,         r->db_name,      r->template_name, r->image,
-             r->image_color_1, r->image_color_2, r->text_color_1, r->text_color_2, r->ui_image,      r->status};
+         return Texts(S(r->id), S(r->item_key), S(r->theme_key), S(r->type), S(r->category), S(r->action_type),
+                      S(r->pay_type), S(r->price), r->name, r->db_name, r->template_name, r->image, r->image_color_1,
+                      r->image_color_2, r->text_color_1, r->text_color_2, r->ui_image, r->status);
        }},
   };
   for (const auto& c : cases) {
@@ -191,8 +186,9 @@ TEST_F(DataManagerTest, EveryTableRoundTripsThroughTheWriter) {
   ach.id = 1, ach.mission_key = 5, ach.target_desc = "첫 글 쓰기", ach.reward_desc = "경험치 100", ach.exp = 100;
   MISSION_DATA mission;
   mission.id = 2, mission.name = "Mission_Daily_Attend", mission.sort = 1, mission.count = 7, mission.exp = -20;
+  const std::string longStatus(200, 'x');
   USER_LEVEL_DATA ul;
-  ul.id = 1, ul.server_key = 11, ul.exp = INT32_MAX, ul.status = std::string(200, 'x');
+  ul.id = 1, ul.server_key = 11, ul.exp = INT32_MAX, ul.status = longStatus;
   WORLD_LEVEL_DATA wl;
   wl.id = 2, wl.server_key = 12, wl.exp = 5000, wl.member_count = 30, wl.status = "N";
   AIimageData ai = AiRow(7, "공통", "얼굴", "눈");
@@ -362,7 +358,9 @@ TEST_F(DataManagerTest, LoadingTwiceReadsOnceAndClearAllStartsOver) {
 
 TEST_F(DataManagerTest, RowsAreSharedAndOutliveTheirTable) {
   std::vector<PhotoCardData> rows(3);
-  for (int32_t i = 0; i < 3; ++i) rows[i].id = i + 1, rows[i].name = "오래 남는 포토카드 이름 " + S(i + 1);
+  std::vector<std::string> names;
+  for (int32_t i = 0; i < 3; ++i) names.push_back("오래 남는 포토카드 이름 " + S(i + 1));
+  for (int32_t i = 0; i < 3; ++i) rows[i].id = i + 1, rows[i].name = names[i];
   DataTable<PhotoCardData> table;
   ASSERT_TRUE(DataManager::LoadData<PhotoCardData>("photo_card_data", TableWriter::DataTable(rows), table));
   table.Get(3)->isPaid = true;

@@ -1,28 +1,30 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "core/tables/table_color.h"
+#include "core/tables/table_row_reader.h"
 #include "platform/scene/math.h"
-#include "platform/tables/table_reader.h"
 #include "platform/tables/table_writer.h"
 
 // The rows of the data tables. Each lists its file fields once, in file order (Fields), and reads and writes
 // through that one list, so the reader and the fixture writer cannot disagree about a layout.
+// Text fields are views: a loaded row's into its table's retained bytes, which live as long as any of its rows;
+// a row built in code must keep the texts it points at alive while it is used or written.
 
 struct AbstractTableDataBase {
   int32_t id = 0;
 
   virtual ~AbstractTableDataBase() = default;
-  // Reads the row's fields in file order; a reader that runs out reports it through reader.ok().
-  virtual void Load(TableReader& reader) = 0;
+  // Reads the row's fields in file order; a reader that runs out reports it through reader.reader().ok().
+  virtual void Load(TableRowReader& reader) = 0;
   virtual void Save(TableWriter& writer) const = 0;
 };
 
 struct UI_DATA : AbstractTableDataBase {
-  std::string sprite_name;
-  std::string status;
+  std::string_view sprite_name;
+  std::string_view status;
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
@@ -30,19 +32,19 @@ struct UI_DATA : AbstractTableDataBase {
     io(s.sprite_name);
     io(s.status);
   }
-  void Load(TableReader& r) override { Fields(*this, r); }
+  void Load(TableRowReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
 };
 
 struct PHOTO_CARD_DATA : AbstractTableDataBase {
   int32_t item_key = 0;
-  std::string name;
+  std::string_view name;
   int32_t pay_type = 0;
   int32_t price = 0;
-  std::string template_name;
-  std::string ui_image;
+  std::string_view template_name;
+  std::string_view ui_image;
   int32_t localize = 0;
-  std::string status;
+  std::string_view status;
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
@@ -55,7 +57,7 @@ struct PHOTO_CARD_DATA : AbstractTableDataBase {
     io(s.ui_image), io(s.localize);
     io(s.status);
   }
-  void Load(TableReader& r) override { Fields(*this, r); }
+  void Load(TableRowReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
 };
 
@@ -65,12 +67,12 @@ struct PhotoCardData : PHOTO_CARD_DATA {
 
 struct ACHIEVEMENT_DATA : AbstractTableDataBase {
   int32_t mission_key = 0;
-  std::string target_desc;
-  std::string reward_desc;
-  std::string icon;
+  std::string_view target_desc;
+  std::string_view reward_desc;
+  std::string_view icon;
   int32_t target_value = 0;
   int32_t exp = 0;
-  std::string status;
+  std::string_view status;
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
@@ -82,16 +84,16 @@ struct ACHIEVEMENT_DATA : AbstractTableDataBase {
     io(s.target_value);
     io(s.exp), io(s.status);
   }
-  void Load(TableReader& r) override { Fields(*this, r); }
+  void Load(TableRowReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
 };
 
 struct MISSION_DATA : AbstractTableDataBase {
-  std::string name;  // a text key
+  std::string_view name;  // a text key
   int32_t sort = 0;
   int32_t count = 0;
   int32_t exp = 0;
-  std::string status;
+  std::string_view status;
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
@@ -102,7 +104,7 @@ struct MISSION_DATA : AbstractTableDataBase {
     io(s.exp);
     io(s.status);
   }
-  void Load(TableReader& r) override { Fields(*this, r); }
+  void Load(TableRowReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
 };
 
@@ -110,7 +112,7 @@ struct MISSION_DATA : AbstractTableDataBase {
 struct USER_LEVEL_DATA : AbstractTableDataBase {
   int32_t server_key = 0;
   int32_t exp = 0;
-  std::string status;
+  std::string_view status;
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
@@ -119,7 +121,7 @@ struct USER_LEVEL_DATA : AbstractTableDataBase {
     io(s.exp);
     io(s.status);
   }
-  void Load(TableReader& r) override { Fields(*this, r); }
+  void Load(TableRowReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
 };
 
@@ -128,7 +130,7 @@ struct WORLD_LEVEL_DATA : AbstractTableDataBase {
   int32_t server_key = 0;
   int32_t exp = 0;
   int32_t member_count = 0;
-  std::string status;
+  std::string_view status;
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
@@ -138,20 +140,20 @@ struct WORLD_LEVEL_DATA : AbstractTableDataBase {
     io(s.member_count);
     io(s.status);
   }
-  void Load(TableReader& r) override { Fields(*this, r); }
+  void Load(TableRowReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
 };
 
 struct AI_IMAGE_DATA : AbstractTableDataBase {
-  std::string style;
-  std::string gender;
+  std::string_view style;
+  std::string_view gender;
   int32_t i_gender = 0;
-  std::string category;
-  std::string type;
+  std::string_view category;
+  std::string_view type;
   int32_t ui_type = 0;
-  std::string value;
-  std::string ui_string_key;
-  std::string status;
+  std::string_view value;
+  std::string_view ui_string_key;
+  std::string_view status;
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
@@ -165,7 +167,7 @@ struct AI_IMAGE_DATA : AbstractTableDataBase {
     io(s.value), io(s.ui_string_key);
     io(s.status);
   }
-  void Load(TableReader& r) override { Fields(*this, r); }
+  void Load(TableRowReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
 };
 
@@ -174,10 +176,10 @@ struct AIimageData : AI_IMAGE_DATA {
 };
 
 struct AI_IMAGE_EXCLUDE_DATA : AbstractTableDataBase {
-  std::string style;
+  std::string_view style;
   int32_t i_gender = 0;
-  std::string exclude_value;
-  std::string status;
+  std::string_view exclude_value;
+  std::string_view status;
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
@@ -187,7 +189,7 @@ struct AI_IMAGE_EXCLUDE_DATA : AbstractTableDataBase {
     io(s.exclude_value);
     io(s.status);
   }
-  void Load(TableReader& r) override { Fields(*this, r); }
+  void Load(TableRowReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
 };
 
@@ -198,12 +200,12 @@ struct WORLD_CHARACTER_COMPONENT_TYPE : AbstractTableDataBase {
   int32_t character_view = 0;
   int32_t custom_view = 0;
   int32_t world_building_view = 0;
-  std::string title;
-  std::string template_name;
-  std::string template_name2;
-  std::string desc;
+  std::string_view title;
+  std::string_view template_name;
+  std::string_view template_name2;
+  std::string_view desc;
   int32_t total_count = 0;
-  std::string content;
+  std::string_view content;
   int32_t show_yn = 0;
 
   template <class Self, class Io>
@@ -221,7 +223,7 @@ struct WORLD_CHARACTER_COMPONENT_TYPE : AbstractTableDataBase {
     io(s.content);
     io(s.show_yn);
   }
-  void Load(TableReader& r) override { Fields(*this, r); }
+  void Load(TableRowReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
 };
 
@@ -233,16 +235,16 @@ struct WORLD_WIDGET_DATA : AbstractTableDataBase {
   int32_t action_type = 0;
   int32_t pay_type = 0;
   int32_t price = 0;
-  std::string name;
-  std::string db_name;
-  std::string template_name;
-  std::string image;
-  std::string image_color_1;
-  std::string image_color_2;
-  std::string text_color_1;
-  std::string text_color_2;
-  std::string ui_image;
-  std::string status;
+  std::string_view name;
+  std::string_view db_name;
+  std::string_view template_name;
+  std::string_view image;
+  std::string_view image_color_1;
+  std::string_view image_color_2;
+  std::string_view text_color_1;
+  std::string_view text_color_2;
+  std::string_view ui_image;
+  std::string_view status;
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
@@ -263,7 +265,7 @@ struct WORLD_WIDGET_DATA : AbstractTableDataBase {
     io(s.ui_image);
     io(s.status);
   }
-  void Load(TableReader& r) override { Fields(*this, r); }
+  void Load(TableRowReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
 };
 
@@ -275,7 +277,7 @@ struct WorldWidgetData : WORLD_WIDGET_DATA {
   platform::Color color_image_2{0, 0, 0, 0};
   bool isPaid_Mod = false;  // set by the widget screens
 
-  void Load(TableReader& r) override {
+  void Load(TableRowReader& r) override {
     WORLD_WIDGET_DATA::Load(r);
     ParseColor(text_color_1, color_text_1);
     ParseColor(text_color_2, color_text_2);
@@ -284,7 +286,7 @@ struct WorldWidgetData : WORLD_WIDGET_DATA {
   }
 
  private:
-  static void ParseColor(const std::string& text, platform::Color& into) {
+  static void ParseColor(std::string_view text, platform::Color& into) {
     if (auto parsed = ParseTableColor(text)) into = *parsed;
   }
 };
@@ -294,9 +296,9 @@ struct WORLD_THEME_DATA : AbstractTableDataBase {
   int32_t item_key = 0;
   int32_t pay_type = 0;
   int32_t price = 0;
-  std::string name;
-  std::string ui_image;
-  std::string status;
+  std::string_view name;
+  std::string_view ui_image;
+  std::string_view status;
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
@@ -308,16 +310,16 @@ struct WORLD_THEME_DATA : AbstractTableDataBase {
     io(s.ui_image);
     io(s.status);
   }
-  void Load(TableReader& r) override { Fields(*this, r); }
+  void Load(TableRowReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
 };
 
 struct WORLD_PACKAGE_DATA : AbstractTableDataBase {
-  std::string name;
+  std::string_view name;
   int32_t pay_type = 0;
   int32_t price = 0;
-  std::string ui_image;
-  std::string status;
+  std::string_view ui_image;
+  std::string_view status;
 
   template <class Self, class Io>
   static void Fields(Self& s, Io& io) {
@@ -328,7 +330,7 @@ struct WORLD_PACKAGE_DATA : AbstractTableDataBase {
     io(s.ui_image);
     io(s.status);
   }
-  void Load(TableReader& r) override { Fields(*this, r); }
+  void Load(TableRowReader& r) override { Fields(*this, r); }
   void Save(TableWriter& w) const override { Fields(*this, w); }
 };
 

@@ -65,6 +65,26 @@ TEST(TextTableTest, OnlyAsciiLettersFold) {
   EXPECT_EQ(*table.Find(""), "empty key");
 }
 
+TEST(TextTableTest, EveryByteFoldsOnlyWhenAnAsciiCapital) {
+  // The byte sits in a whole eight-byte word of the key, then in its short tail.
+  for (size_t at : {3u, 12u}) {
+    auto key = [at](int c) {
+      std::string k(14, '_');
+      k[at] = static_cast<char>(c);
+      return k;
+    };
+    TextTable table;
+    for (int c = 0; c < 256; ++c) table.TryAdd(key(c), std::to_string(c));
+    EXPECT_EQ(table.size(), 256u - 26u) << at;  // each small letter meets its capital, added first
+    for (int c = 0; c < 256; ++c) {
+      const bool small = c >= 'a' && c <= 'z';
+      const std::string_view* text = table.Find(key(c));
+      ASSERT_NE(text, nullptr) << at << " " << c;
+      EXPECT_EQ(*text, std::to_string(small ? c - 'a' + 'A' : c)) << at << " " << c;
+    }
+  }
+}
+
 TEST(TextTableTest, ClearEmptiesTheTableForReuse) {
   TextTable table;
   table.TryAdd("a", "1");

@@ -1,6 +1,7 @@
 #include "core/texts/txt_mgr.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/log/debug.h"
 #include "platform/tables/table_reader.h"
@@ -12,6 +13,7 @@ constexpr const char* kMainTable = "Strings";
 constexpr const char* kFallbackCountry = "US";
 // A real table holds a few thousand keys; past this many placeholder digits a text is broken, not long.
 constexpr int kMaxPlaceholderIndex = 1'000'000;
+constexpr std::string_view kEscapedBreak = "\\n";
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -19,20 +21,22 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-// The text with each written "\\n" made a line break; `out` holds the result when one was needed.
-std::string_view UnescapeLineBreaks(std::string_view s, std::string& out) {
-  size_t at = s.find("\\n");
+// The text with each written "\\n" made a line break, rewritten in place: it only shrinks.
+std::string_view UnescapeLineBreaks(char* text, size_t n) {
+  // Writing stays behind the reading: what is still to be searched is never overwritten.
+  const std::string_view s(text, n);
+  size_t at = s.find(kEscapedBreak);
   if (at == std::string_view::npos) return s;
-  out.clear();
-  out.reserve(s.size());
-  size_t from = 0;
-  for (; at != std::string_view::npos; at = s.find("\\n", from)) {
-    out.append(s, from, at - from);
-    out.push_back('\n');
+  size_t to = at;
+  size_t from = at;
+  for (; at != std::string_view::npos; at = s.find(kEscapedBreak, from)) {
+    std::memmove(text + to, text + from, at - from);
+    to += at - from;
+    text[to++] = '\n';
     from = at + 2;
   }
-  out.append(s, from);
-  return out;
+  std::memmove(text + to, text + from, n - from);
+  return {text, to + (n - from)};
 }
 
 // Checks a composite format the way the original runtime's formatter rejects it: a lone brace, a placeholder
@@ -146,18 +150,24 @@ bool TxtMgr::Add(const std::string& name, const AssetSource& assets) {
 
 bool TxtMgr::AddFromBytes(std::string_view name, std::string_view bytes) {
   auto& table = Shared().stringTable;
-  TableReader reader(bytes);
+  // One copy of the bytes in the table: the texts stay in it as views, their line breaks unescaped in place.
+  char* copy = table.Retain(bytes);
+  TableReader reader({copy, bytes.size()});
   const int32_t count = reader.ReadInt32();
   bool clean = reader.ok();
-  // Each row takes at least two bytes, so a count past that cannot be true and must not size anything.
-  if (count > 0) table.Reserve(std::min<size_t>(count, reader.remaining() / 2), reader.remaining());
-  // Reused across rows: they hold a text only when it had to be changed on the way in.
-  std::string keyScratch, textScratch, unescaped;
+  // Each row takes at least two bytes, so a count past that cannot be true and must not size anything. Keys are
+  // short beside their texts; a low guess of their bytes costs one more arena block.
+  if (count > 0) table.Reserve(std::min<size_t>(count, reader.remaining() / 2), reader.remaining() / 4);
+  // Reused across rows: they hold a text only when invalid bytes had to be replaced on the way in.
+  std::string keyScratch, textScratch;
   for (int32_t row = 0; row < count && reader.ok(); ++row) {
     const std::string_view key = reader.ReadStringView(keyScratch);
-    const std::string_view text = reader.ReadStringView(textScratch);
+    const std::string_view read = reader.ReadStringView(textScratch);
     if (!reader.ok()) break;
-    if (!table.TryAdd(key, UnescapeLineBreaks(text, unescaped))) {
+    // Both the copy and the scratch are ours to rewrite.
+    char* at = read.data() == textScratch.data() ? textScratch.data() : copy + (read.data() - copy);
+    const std::string_view text = UnescapeLineBreaks(at, read.size());
+    if (!table.TryAdd(key, text)) {
       Debug::LogError(platform::text::Format(
           "Parsing {0} ERROR :: {1}", name,
           "the key [" + Lower(key) + "] is already in the table; row " + std::to_string(row) + " is skipped"));

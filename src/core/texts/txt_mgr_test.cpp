@@ -87,7 +87,13 @@ TEST_F(TxtMgrTest, BackslashNInTextsBecomesALineBreak) {
   ASSERT_TRUE(TxtMgr::AddFromBytes(
       "t", TableWriter::TextTable({{"Two_Lines", "첫째 줄\\n둘째 줄\\n"}, {"Path", "C:\\\\new"}, {"Key\\n", "키"}})));
   EXPECT_EQ(TxtMgr::Get("Two_Lines"), "첫째 줄\n둘째 줄\n");
-  EXPECT_EQ(TxtMgr::Get("Key\\n"), "키");  // keys are kept as written
+  EXPECT_EQ(TxtMgr::Get("Key\\n"), "키");      // keys are kept as written
+  EXPECT_EQ(TxtMgr::Get("Path"), "C:\\\new");  // the second backslash and the n make the break
+  // A text whose invalid bytes were replaced is unescaped too; a later table leaves the earlier texts whole.
+  EXPECT_FALSE(TxtMgr::AddFromBytes("u", TableWriter::TextTable({{"Broken", "\xFF\\n끝"}, {"Path", "again"}})));
+  EXPECT_EQ(TxtMgr::Get("Broken"), "\xEF\xBF\xBD\n끝");
+  EXPECT_EQ(TxtMgr::Get("Path"), "C:\\\new");
+  EXPECT_EQ(TxtMgr::Get("Two_Lines"), "첫째 줄\n둘째 줄\n");
 }
 
 struct BadTableCase {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,17 @@ class TableReader {
  public:
   explicit TableReader(std::string_view bytes) : bytes_(bytes) {}
 
-  int32_t ReadInt32();
+  int32_t ReadInt32() {
+    // Rows are mostly numbers: the common case stays inline, the end of the table goes the long way.
+    if (ok() && remaining() >= 4) {
+      uint32_t v;
+      std::memcpy(&v, bytes_.data() + pos_, 4);
+      pos_ += 4;
+      if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+      return static_cast<int32_t>(v);
+    }
+    return ReadInt32AtEnd();
+  }
   // Invalid UTF-8 is kept readable: each offending byte becomes U+FFFD.
   std::string ReadString();
   // The same text without a copy: a view into the bytes, or into `scratch` when invalid bytes had to be replaced.
@@ -29,6 +41,7 @@ class TableReader {
   size_t remaining() const { return bytes_.size() - pos_; }
 
  private:
+  int32_t ReadInt32AtEnd();
   bool ReadLength(uint32_t& length);
   void Fail(std::string why);
 

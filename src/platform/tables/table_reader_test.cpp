@@ -117,4 +117,47 @@ TEST(TableReaderTest, FirstFailureSticksAndLaterReadsGiveNothing) {
   EXPECT_EQ(r.error(), first);
 }
 
+// Well-formed text is handed out as a view of the table bytes; anything else is repaired into the scratch text.
+TEST(TableReaderTest, Utf8BoundariesDecideBetweenViewAndRepair) {
+  const struct {
+    std::string text;
+    bool wellFormed;
+  } cases[] = {
+      {"plain ascii, longer than eight bytes", true},
+      {"\xC2\x80", true},           // U+0080, the first two-byte form
+      {"\xC1\xBF", false},          // overlong U+007F
+      {"\xDF\xBF", true},           // U+07FF
+      {"\xE0\xA0\x80", true},       // U+0800
+      {"\xE0\x9F\xBF", false},      // overlong U+07FF
+      {"\xED\x9F\xBF", true},       // U+D7FF, just below the surrogates
+      {"\xED\xA0\x80", false},      // U+D800, a surrogate
+      {"\xEE\x80\x80", true},       // U+E000
+      {"\xEF\xBF\xBF", true},       // U+FFFF
+      {"\xF0\x90\x80\x80", true},   // U+10000
+      {"\xF0\x8F\xBF\xBF", false},  // overlong U+FFFF
+      {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF, the last code point
+      {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+      {"\xF5\x80\x80\x80", false},  // no such lead byte
+      {"\xFF", false},              // no such lead byte
+      {"서버와의 연결이 원활하지 않습니다.", true},
+      {"abcdefgh\xEC\x84\x9C", true},  // ASCII run, then a syllable
+      {"abcdefgh\xEC\x84", false},     // ASCII run, then a cut syllable
+      {"\xEC\x84\x9C\x80", false},     // a syllable, then a stray continuation byte
+      {"abcdefg\x80", false},          // a stray byte inside the first eight
+  };
+  for (const auto& c : cases) {
+    TableWriter w;
+    w.WriteString(c.text);
+    TableReader r(w.bytes());
+    std::string scratch;
+    const std::string_view got = r.ReadStringView(scratch);
+    ASSERT_TRUE(r.ok()) << c.text;
+    const bool viewed = got.data() >= w.bytes().data() && got.data() < w.bytes().data() + w.bytes().size();
+    EXPECT_EQ(viewed, c.wellFormed) << c.text;
+    if (c.wellFormed) {
+      EXPECT_EQ(got, c.text);
+    }
+  }
+}
+
 }  // namespace

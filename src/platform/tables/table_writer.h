@@ -20,6 +20,7 @@ class TableWriter {
   // Rows list their fields as calls: io(id); io(name); ...
   void operator()(const int32_t& v) { WriteInt32(v); }
   void operator()(const std::string& s) { WriteString(s); }
+  void operator()(const std::string_view& s) { WriteString(s); }
 
   const std::string& bytes() const { return out_; }
   std::string Take() { return std::move(out_); }
