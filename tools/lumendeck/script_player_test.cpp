@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -208,6 +209,23 @@ TEST_F(ScriptPlayerTest, WaitStateGoesOnOnceTheScreenComesAndFailsNamingTheScree
   ScriptPlayer::Hooks stateless = Hooks();
   EXPECT_FALSE(Play("wait-state StateMain 0.5", stateless));
   EXPECT_NE(Out().find("the screen is none"), std::string::npos) << Out();
+}
+
+TEST_F(ScriptPlayerTest, NextDueIsTheWaitsEndWhileAScreenIsAwaitedEveryFrameAndOnceFailedNever) {
+  std::string state = "StateLogo";
+  ScriptPlayer::Hooks hooks = Hooks();
+  hooks.currentState = [&state] { return state; };
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ScriptPlayer::Parse("wait 2\nwait-state StateMain 5\nexpect-state StateLogo", lines, nullptr));
+  ScriptPlayer player(lines, std::move(hooks), out_);
+  ASSERT_TRUE(player.Step(0));
+  EXPECT_DOUBLE_EQ(player.NextDue(0.5), 1.5) << "a sleeping loop wakes when the wait is over";
+  ASSERT_TRUE(player.Step(2));
+  EXPECT_EQ(player.NextDue(2), 0) << "each frame may bring the awaited screen";
+  state = "StateMain";
+  EXPECT_FALSE(player.Step(2.5));
+  EXPECT_TRUE(player.failed());
+  EXPECT_EQ(player.NextDue(2.5), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace
