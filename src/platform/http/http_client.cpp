@@ -178,10 +178,12 @@ class HttpClient::Exchanges {
     finished_.push_back({std::move(ex->job), Failure(HttpResponse::Outcome::Error, std::move(problem))});
   }
 
-  void Drive() {
-    if (active_.empty() && finished_.empty()) return;
+  // True while exchanges are still on the wire.
+  bool Drive() {
+    if (active_.empty() && finished_.empty()) return false;
     Transfer();
     DeliverFinished();
+    return !active_.empty() || !finished_.empty();
   }
 
   // Waits up to maxSeconds for an exchange to end; true when one has, for the next Drive to complete.
@@ -464,6 +466,7 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request) {
   TaskSource<HttpResponse> source;
   pending_->emplace(id, Pending{source, link});
   exchanges_->Start(Exchanges::Job{id, std::move(request), std::move(link)});
+  Runtime::Instance().WakeWithin(0);
   return source.GetTask();
 }
 
@@ -489,9 +492,12 @@ std::shared_ptr<RuntimeLink> HttpClient::LinkToCurrentRuntime() {
   if (link_ && link_->Is(&runtime)) return link_;
   // A hook of an earlier runtime that still lives stays there, since its exchanges may still complete.
   link_ = RuntimeLink::Attach(runtime, linkHook_);
-  driveHook_ = runtime.AddFrameHook(Runtime::FramePhase::Early, [weak = std::weak_ptr<Exchanges>(exchanges_)] {
-    if (auto exchanges = weak.lock()) exchanges->Drive();
-  });
+  // Transfers move only in frames, so a frame loop that sleeps when idle keeps its frames coming while any is
+  // on the wire.
+  driveHook_ =
+      runtime.AddFrameHook(Runtime::FramePhase::Early, [&runtime, weak = std::weak_ptr<Exchanges>(exchanges_)] {
+        if (auto exchanges = weak.lock(); exchanges && exchanges->Drive()) runtime.WakeWithin(0);
+      });
   return link_;
 }
 
