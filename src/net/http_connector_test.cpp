@@ -185,7 +185,7 @@ TEST_F(HttpConnectorTest, ServerErrorWithoutHandlerOffersRetryAndRestart) {
   host_.RunFrames(4);
   auto* popup = ShownEmbedded();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->Title()->text, "Network_Error");
+  EXPECT_EQ(popup->Title()->text, "네트워크 오류");  // the embedded text table's title
   EXPECT_NE(popup->TxtContents()->text.find("Code:500"), std::string::npos);
   EXPECT_EQ(net().QueueLength(), 1u);  // the failing request keeps the head
 
@@ -311,7 +311,7 @@ TEST_F(HttpConnectorTest, TwoTransportFailuresShowTheTimeoutPopupAndNeverTheHand
   host_.RunFor(1.5);
   auto* popup = ShownEmbedded();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->Title()->text, "Network_Connection_Timeout");
+  EXPECT_EQ(popup->Title()->text, "네트워크 연결 시간 초과");
   EXPECT_FALSE(handled);
   EXPECT_EQ(backend().CountSent("logout"), 2u);
 }

@@ -7,6 +7,15 @@
 
 namespace PelkoNetwork {
 
+void Transaction::ChooseServerAddress(const std::string& address) {
+  SERVER_ADDRESS = fixedServerAddress_.empty() ? address : fixedServerAddress_;
+}
+
+void Transaction::FixServerAddress(const std::string& address) {
+  fixedServerAddress_ = address;
+  if (!address.empty()) SERVER_ADDRESS = address;
+}
+
 std::string Transaction::AddressOf(const std::string& api) {
   std::string path;
   for (char c : api) {

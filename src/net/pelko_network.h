@@ -84,10 +84,18 @@ struct Transaction {
   // The HTTP client exchanges go through; none means every exchange fails with "Error".
   static inline std::shared_ptr<HttpSender> Sender;
 
+  // Start-up's choice of server; an address the caller fixed beforehand stays.
+  static void ChooseServerAddress(const std::string& address);
+  // Fixes the server address for every request and page until it is fixed again (empty: unfixed).
+  static void FixServerAddress(const std::string& address);
+
   // The address of a request: the server address, "/api/" and the path, a blank sent as "%20".
   static std::string AddressOf(const std::string& api);
   // Sends the request once; the address and the time-out are taken now.
   static platform::Task<TransportResult> Request(Common_Req& request);
+
+ private:
+  static inline std::string fixedServerAddress_;
 };
 
 }  // namespace PelkoNetwork

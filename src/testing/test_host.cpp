@@ -124,6 +124,7 @@ TestHost::~TestHost() {
   WebRequest::Sender.reset();
   curl_.reset();
   PelkoNetwork::Transaction::TimeOut = 30;
+  PelkoNetwork::Transaction::FixServerAddress("");
   PelkoNetwork::Transaction::CDN_IMG_PATH.clear();
   PelkoNetwork::Transaction::TARGE = PelkoNetwork::Transaction::eTarget::Live;
   PelkoNetwork::Transaction::CDN_MOV_PATH.clear();

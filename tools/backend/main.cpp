@@ -13,10 +13,11 @@ namespace {
 constexpr int kMaxPort = 65535;
 
 void PrintHelp() {
-  std::cout << "usage: lumendeck-backend --settings FILE [--port N] [--host ADDRESS]\n"
+  std::cout << "usage: lumendeck-backend --settings FILE [--port N] [--host ADDRESS] [--print-requests]\n"
                "  --settings FILE  the client's settings.json, for the values the backend checks\n"
                "  --port N         the port to listen on (default 0: any free port)\n"
-               "  --host ADDRESS   the address to listen on (default 127.0.0.1)\n";
+               "  --host ADDRESS   the address to listen on (default 127.0.0.1)\n"
+               "  --print-requests print the method and path of every request received when stopped\n";
 }
 
 bool ParsePort(const std::string& text, int& port) {
@@ -28,11 +29,16 @@ bool ParsePort(const std::string& text, int& port) {
 
 int main(int argc, char** argv) {
   backend::Backend::Options options;
+  bool printRequests = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       PrintHelp();
       return 0;
+    }
+    if (arg == "--print-requests") {
+      printRequests = true;
+      continue;
     }
     if (i + 1 >= argc) {
       std::cerr << "lumendeck-backend: " << arg
@@ -81,5 +87,8 @@ int main(int argc, char** argv) {
   int received = 0;
   sigwait(&stopSignals, &received);
   server.Stop();
+  // Paths only: the fields and headers may carry tokens.
+  if (printRequests)
+    for (const backend::RecordedRequest& r : server.Requests()) std::cout << r.method << " " << r.path << "\n";
   return 0;
 }

@@ -191,6 +191,11 @@ TEST_F(ContentFixturesTest, EmbeddedTableHoldsWhatTheStartUpReadsBeforeAnyBundle
                           "SERVER_ADDRESS",  "Popup_Desc_Server_Err"}) {
     EXPECT_TRUE(texts.count(TextTableSource::LookupKey(key))) << key;
   }
+  // The request layer's retry popups are titled by these, also when the start-up's own requests fail.
+  for (const char* key : {"Network_Error", "Network_Connection_Timeout"}) {
+    ASSERT_TRUE(texts.count(TextTableSource::LookupKey(key))) << key;
+    EXPECT_NE(texts.at(TextTableSource::LookupKey(key)), key);
+  }
   EXPECT_EQ(texts.at("config_time_out"), "30");
   EXPECT_EQ(texts.at("info_time_out"), "30");
   EXPECT_EQ(texts.at("bundle_time_out"), "40");

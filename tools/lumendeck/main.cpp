@@ -27,6 +27,7 @@
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
 #include "net/web_request.h"
+#include "platform/base/owner_only_files.h"
 #include "platform/device/device.h"
 #include "platform/device/dynamic_links.h"
 #include "platform/device/gallery.h"
@@ -68,7 +69,9 @@ void PrintHelp() {
                "  --frames N       run N frames, then stop\n"
                "  --seconds S      run S seconds, then stop (default 5)\n"
                "  --data-dir DIR   where preferences, caches and settings live\n"
-               "  --server URL     use the backend at URL instead of starting the loopback backend\n"
+               "  --server URL     send every request and page to the backend at URL, whatever the app\n"
+               "                   configuration names (the loopback backend still serves the content\n"
+               "                   storage unless --content is given)\n"
                "  --content URL    use the content storage at URL (ending in /) instead of the loopback backend's\n"
                "  --script FILE    play the actions of FILE, one a line: tap <node path>, type <text>, back,\n"
                "                   focus <on|off>, wait <seconds>, deeplink <url>, push <click action>,\n"
@@ -163,10 +166,9 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::error_code ec;
-  std::filesystem::create_directories(options.dataDir, ec);
-  if (ec) {
-    std::cerr << "lumendeck: cannot use data folder " << options.dataDir << ": " << ec.message() << "\n";
+  // The data folder holds the user's session and journals: its user's alone.
+  if (auto folder = platform::OwnerOnlyFiles::Folder(options.dataDir); !folder) {
+    std::cerr << "lumendeck: cannot use data folder: " << folder.error() << "\n";
     return 1;
   }
 
@@ -223,14 +225,21 @@ int main(int argc, char** argv) {
     settings->contentStorageBase = loopback->baseUrl() + "/storage/";
 
   platform::Runtime runtime(std::make_unique<platform::WallClock>());
-  // The app's web views are tabs of a headless Chromium, started with the first one.
-  runtime.SetWebViewFactory(std::make_shared<platform::ChromiumWebViewFactory>());
+  // The app's web views are tabs of a headless Chromium, started with the first one; its profile lives in the
+  // data folder's cache, where this start clears what browsers of killed runs left.
+  platform::ChromiumWebViewFactory::Options browser;
+  browser.profilesFolder = options.dataDir / "cache" / "browsers";
+  runtime.SetWebViewFactory(std::make_shared<platform::ChromiumWebViewFactory>(browser));
   // Labels are as wide as the Korean font draws them where it is installed.
   if (auto font = platform::text::FontTextMeasurer::OpenKoreanFont())
     runtime.SetTextMeasurer(std::move(font).value());
   else
     std::cerr << "lumendeck: " << font.error() << "; text is measured with fixed advances\n";
-  PelkoNetwork::Transaction::SERVER_ADDRESS = serverAddress;
+  // A backend named on the command line serves every request and page, whatever the app configuration names.
+  if (!options.server.empty())
+    PelkoNetwork::Transaction::FixServerAddress(options.server);
+  else
+    PelkoNetwork::Transaction::SERVER_ADDRESS = serverAddress;
   auto curl = std::make_shared<CurlSender>();
   PelkoNetwork::Transaction::Sender = curl;
   WebRequest::Sender = curl;

@@ -38,7 +38,7 @@ platform::Routine StateLogo::OnLoad(IGame& game) {
   uiLogo = *arrived;
 
   if (uiLogo && HasCmd(StateParam, FIRST_SIBLING)) uiLogo->gameObject().SetAsFirstSibling();
-  PelkoNetwork::Transaction::SERVER_ADDRESS = TxtMgr::Get("SERVER_ADDRESS");
+  PelkoNetwork::Transaction::ChooseServerAddress(TxtMgr::Get("SERVER_ADDRESS"));
   if (uiLogo) uiLogo->Show();
 
   if (auto* fade = ui.GetUI<UI::UI_Top_FadeInOut>()) co_await fade->JobFadeIn(kFadeSeconds);
@@ -94,7 +94,7 @@ platform::Routine StateLogo::Delay() {
   AppConfig* config = iApplication ? iApplication->Config() : nullptr;
   const AppConfig::ServerChoice choice = config ? config->SelectServer() : AppConfig::ServerChoice{};
   if (config) {
-    PelkoNetwork::Transaction::SERVER_ADDRESS = choice.address;
+    PelkoNetwork::Transaction::ChooseServerAddress(choice.address);
     PelkoNetwork::Transaction::TARGE = static_cast<PelkoNetwork::Transaction::eTarget>(choice.target);
     if (iUser) iUser->UsePayPal(config->server_info.usePayPal);
   }

@@ -1,7 +1,6 @@
 #include "platform/device/device.h"
 
-#include <fstream>
-
+#include "platform/base/owner_only_files.h"
 #include "platform/runtime/runtime.h"
 
 namespace platform {
@@ -77,8 +76,9 @@ void LocalDevice::SetResolution(int width, int height, bool full) {
 
 void LocalDevice::Journal(const std::string& event, const std::string& value) {
   if (!journal_) return;
-  std::ofstream out(*journal_, std::ios::app);
-  out << "{\"event\":\"" << JsonEscape(event) << "\",\"value\":\"" << JsonEscape(value) << "\"}\n";
+  // Lost on a write failure like any journal line.
+  static_cast<void>(OwnerOnlyFiles::Append(
+      *journal_, "{\"event\":\"" + JsonEscape(event) + "\",\"value\":\"" + JsonEscape(value) + "\"}\n"));
 }
 
 Device& Runtime::device() { return *Part<DevicePart>().device; }

@@ -1,8 +1,8 @@
 #include "platform/device/event_journal.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/owner_only_files.h"
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
 
@@ -79,8 +79,8 @@ void EventJournal::Write(const JournalEntry& entry) const {
         line.replace(at, id.size(), marker);
     }
   }
-  std::ofstream out(file_, std::ios::app);
-  out << line << '\n';
+  // A journal that cannot be written loses the line, as it would on a full disk; the app goes on.
+  static_cast<void>(OwnerOnlyFiles::Append(file_, line + '\n'));
 }
 
 }  // namespace platform

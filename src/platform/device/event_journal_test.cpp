@@ -65,6 +65,23 @@ TEST_F(EventJournalTest, TheDeviceIdentifierNeverReachesTheFile) {
   EXPECT_EQ(lines[0], R"({"event":"open_url","url":"https://x.example/auth_web/kakao/<device-id>?again=<device-id>"})");
 }
 
+// Journals hold what the user did (user reports among them): only their user reads them, also a journal an older
+// build left readable by others.
+TEST_F(EventJournalTest, JournalsAreOwnerOnly) {
+  const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  std::ofstream(folder_ / "old.jsonl") << "{\"event\":\"configure\"}\n";
+  std::filesystem::permissions(folder_ / "old.jsonl",
+                               ownerOnly | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+  for (const char* name : {"new.jsonl", "old.jsonl"}) {
+    EventJournal::InDataFolder(name).Write(JournalEntry("report"));
+    EXPECT_EQ(std::filesystem::status(folder_ / name).permissions() & std::filesystem::perms::all, ownerOnly) << name;
+    EXPECT_EQ(Lines(folder_ / name).back(), R"({"event":"report"})") << name;
+  }
+  LocalDevice device(DeviceProfile{}, folder_ / "device.jsonl");
+  device.Quit();
+  EXPECT_EQ(std::filesystem::status(folder_ / "device.jsonl").permissions() & std::filesystem::perms::all, ownerOnly);
+}
+
 TEST(EventJournalWithoutFolderTest, WritesNothingWithoutADataFolder) {
   Runtime runtime(std::make_unique<ManualClock>());
   const EventJournal journal = EventJournal::InDataFolder("events.jsonl");

@@ -418,6 +418,35 @@ TEST_F(SqlitePreferenceStoreTest, AnEmptyFileIsUsedAsANewStore) {
   EXPECT_FALSE(fs::exists(corrupt()));
 }
 
+// The store holds the session record: it and its side files are its user's alone, also when an older build
+// left them readable by others.
+TEST_F(SqlitePreferenceStoreTest, TheFileAndItsSideFilesAreOwnerOnly) {
+  const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  const fs::perms wide = ownerOnly | fs::perms::group_read | fs::perms::others_read;
+  for (bool foundWider : {false, true}) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path journal = fs::path(file().native() + "-journal");
+    if (foundWider) {
+      auto first = open();
+      first->SetInt("level", 1);
+      ASSERT_TRUE(first->Save());
+      first.reset();
+      WriteFile(journal, "");
+      fs::permissions(file(), wide);
+      fs::permissions(journal, wide);
+    }
+    auto store = open();
+    store->SetInt("level", 3);
+    ASSERT_TRUE(store->Save());
+    EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all, ownerOnly) << foundWider;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+      EXPECT_EQ(e.status().permissions() & fs::perms::all, ownerOnly) << e.path();
+    store.reset();
+    EXPECT_EQ(ReadAll(*open(), "level"), Holding(int32_t{3}));
+  }
+}
+
 struct DamagedRow {
   const char* label;
   PreferenceValue value;   // as the store first saved it

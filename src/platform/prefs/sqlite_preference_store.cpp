@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/base/owner_only_files.h"
+
 namespace platform {
 namespace {
 
@@ -137,6 +139,13 @@ struct SqlitePreferenceStore::Impl {
 };
 
 OpenResult SqlitePreferenceStore::Impl::open(Values& rows, std::string& error) {
+  // SQLite gives its side files the database's mode, so an owner-only database keeps them owner-only too; side
+  // files an older build left wider are narrowed. A file out of reach shows itself in the open below.
+  for (const char* suffix : kFileSuffixes) {
+    const std::filesystem::path part = withSuffix(file, suffix);
+    std::error_code ec;
+    if (*suffix == '\0' || std::filesystem::exists(part, ec)) static_cast<void>(OwnerOnlyFiles::File(part));
+  }
   sqlite3* handle = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Database candidate(handle);  // SQLite hands back a handle even when opening fails

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -30,7 +31,45 @@ void CloseQuietly(int& fd) {
   fd = -1;
 }
 
+// Makes a fresh profile folder in `parent` and takes its lock; the lock's descriptor, or -1 with the folder gone.
+int MakeLockedProfile(const std::filesystem::path& parent, std::filesystem::path& profile) {
+  std::string folder = (parent / (std::string(BrowserProcess::kProfilePrefix) + "XXXXXX")).string();
+  if (!mkdtemp(folder.data())) return -1;
+  profile = folder;
+  const std::string lockFile = (profile / BrowserProcess::kLockFile).string();
+  const int lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
+  if (lock >= 0) close(lock);
+  std::error_code ec;
+  std::filesystem::remove_all(profile, ec);
+  return -1;
+}
+
+// Whether a profile folder's browser is gone: its lock file is missing, or nobody holds its lock.
+bool ProfileIsLeft(const std::filesystem::path& profile) {
+  const std::string lockFile = (profile / BrowserProcess::kLockFile).string();
+  const int lock = open(lockFile.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  if (lock < 0) return errno == ENOENT;
+  const bool free = flock(lock, LOCK_EX | LOCK_NB) == 0;
+  close(lock);
+  return free;
+}
+
 }  // namespace
+
+size_t BrowserProcess::RemoveLeftProfiles(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> left;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    // Only real folders of our naming: a link or anything else here is not ours to remove.
+    if (!it->path().filename().string().starts_with(kProfilePrefix)) continue;
+    if (!it->is_directory(ec) || it->is_symlink(ec)) continue;
+    if (ProfileIsLeft(it->path())) left.push_back(it->path());
+  }
+  size_t removed = 0;
+  for (const std::filesystem::path& profile : left) removed += std::filesystem::remove_all(profile, ec) > 0;
+  return removed;
+}
 
 std::vector<std::string> BrowserProcess::Arguments(const std::filesystem::path& profile, bool asRoot) {
   std::vector<std::string> args = {
@@ -72,12 +111,19 @@ std::unique_ptr<BrowserProcess> BrowserProcess::Start(const Options& options, st
   }
 
   std::error_code ec;
-  std::string folder = (std::filesystem::temp_directory_path(ec) / "lumendeck-chromium-XXXXXX").string();
-  if (ec || !mkdtemp(folder.data())) {
+  std::filesystem::path profiles = options.profilesFolder;
+  if (profiles.empty()) {
+    profiles = std::filesystem::temp_directory_path(ec);
+  } else if (std::filesystem::create_directories(profiles, ec)) {
+    std::filesystem::permissions(profiles, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                 ec);
+  }
+  std::filesystem::path profile;
+  const int lock = ec ? -1 : MakeLockedProfile(profiles, profile);
+  if (lock < 0) {
     error = "no profile folder could be made for Chromium";
     return nullptr;
   }
-  std::filesystem::path profile = folder;
 
   std::vector<std::string> args = Arguments(profile, geteuid() == 0);
   args.insert(args.end(), options.extraArguments.begin(), options.extraArguments.end());
@@ -92,7 +138,7 @@ std::unique_ptr<BrowserProcess> BrowserProcess::Start(const Options& options, st
   int answers[2] = {-1, -1};
   const int devNull = open("/dev/null", O_RDWR | O_CLOEXEC);
   if (devNull < 0 || pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0) {
-    int fds[] = {devNull, commands[0], commands[1], answers[0], answers[1]};
+    int fds[] = {devNull, commands[0], commands[1], answers[0], answers[1], lock};
     for (int& fd : fds) CloseQuietly(fd);
     std::filesystem::remove_all(profile, ec);
     error = "no pipes could be made for Chromium";
@@ -132,10 +178,11 @@ std::unique_ptr<BrowserProcess> BrowserProcess::Start(const Options& options, st
     close(commands[1]);
     close(answers[0]);
     std::filesystem::remove_all(profile, ec);
+    close(lock);
     error = std::string("Chromium could not be started: ") + std::strerror(forkError);
     return nullptr;
   }
-  return std::unique_ptr<BrowserProcess>(new BrowserProcess(pid, commands[1], answers[0], std::move(profile)));
+  return std::unique_ptr<BrowserProcess>(new BrowserProcess(pid, commands[1], answers[0], std::move(profile), lock));
 }
 
 BrowserProcess::~BrowserProcess() {
@@ -157,6 +204,7 @@ BrowserProcess::~BrowserProcess() {
   }
   std::error_code ec;
   std::filesystem::remove_all(profile_, ec);
+  CloseQuietly(lock_);
 }
 
 int BrowserProcess::TakeToBrowser() {

@@ -9,7 +9,10 @@
 
 namespace platform {
 
-ChromiumWebViewFactory::ChromiumWebViewFactory(Options options) : options_(std::move(options)) {}
+ChromiumWebViewFactory::ChromiumWebViewFactory(Options options) : options_(std::move(options)) {
+  // Browsers of an earlier run that ended without closing them left their profiles behind.
+  if (!options_.profilesFolder.empty()) BrowserProcess::RemoveLeftProfiles(options_.profilesFolder);
+}
 
 ChromiumWebViewFactory::~ChromiumWebViewFactory() { StopBrowser(); }
 

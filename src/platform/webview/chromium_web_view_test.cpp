@@ -421,7 +421,9 @@ TEST_F(ChromiumWebViewTest, ViewsThatOutliveTheirFactoryFailAloud) {
 
 TEST(ChromiumWebViewFactoryTest, MissingChromiumMakesNoViewAndNamesThePackage) {
   Runtime runtime(std::make_unique<ManualClock>());
-  ChromiumWebViewFactory factory({"/nonexistent/chromium", {}});
+  ChromiumWebViewFactory::Options options;
+  options.executable = "/nonexistent/chromium";
+  ChromiumWebViewFactory factory(options);
   EXPECT_EQ(factory.Create("WebViewObject01"), nullptr);
   EXPECT_NE(factory.error().find("\"chromium\""), std::string::npos) << factory.error();
 }
