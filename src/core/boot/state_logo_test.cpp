@@ -297,75 +297,76 @@ TEST(StateLogoBundleTest, AWrongBundleAsksLikeAFailedDownloadAndRetryWithTheRigh
   ASSERT_TRUE(t.WaitFor([&] { return t.host().CurrentStateId() == EGameState::Main && !t.host().IsChanging(); }, 30))
       << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
   EXPECT_TRUE(cache.GetAny("texts"));
-  // Once start-up has read the text tables, the request layer's retry popups show their titles, not their keys.
-  TEST(StateLogoTextsTest, RetryPopupsAfterStartUpAreTitledFromTheTextTables) {
-    struct Case {
-      const char* name;
-      backend::Fault::Kind fault;
-      const char* title;
-    };
-    const Case cases[] = {
-        {"server error", backend::Fault::Status, "네트워크 오류"},
-        {"transport failure", backend::Fault::Drop, "네트워크 연결 시간 초과"},
-    };
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.name);
-      TestHost t(testhost::WithRealStartup());
-      ASSERT_TRUE(
-          t.WaitFor([&] { return t.host().CurrentStateId() == EGameState::Main && !t.host().IsChanging(); }, 30))
-          << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
-      backend::Fault fault;
-      fault.kind = c.fault;
-      fault.body = R"({"result":{"err":0,"msg":""}})";  // an empty body would be a transport failure
-      t.server().SetFault("/api/logout", fault);
-      HttpConnector::Instance().ReqLogout([](const Default_Ack&) {}, nullptr);
-      UI::UI_Popup_Common_Embedded* popup = nullptr;
-      ASSERT_TRUE(t.WaitFor(
-          [&] {
-            popup = t.host().GetUILoaded<UI::UI_Popup_Common_Embedded>();
-            return popup && popup->gameObject().activeSelf();
-          },
-          10))
-          << ActivePopups(t);
-      ASSERT_NE(popup->Title(), nullptr);
-      EXPECT_EQ(popup->Title()->text, c.title);
-    }
-  }
+}
 
-  // A server fixed before start-up (the driver's --server) takes every request, although the app configuration from
-  // the content storage names its own.
-  TEST(StateLogoServerTest, FixedServerTakesEveryRequestOfASignedInStart) {
-    backend::Backend::Options other;
-    other.snsauth = TestHost::kTestVerifyKey;
-    backend::Backend second(other);
-    second.Start();
-    backend::Account account;
-    account.nickname = "달빛작가";
-    second.SeedAccount(account);
-
-    TestHost::Options options = testhost::WithRealStartup();
-    options.start = false;
-    TestHost t(options);
-    IWorldUser* user = t.host().GetWorld<IWorldUser>();
-    auto record = std::make_shared<UserPrefs>();
-    record->nickName = account.nickname;
-    user->SetUser(record);
-    user->SaveUserInfoPrefs();
-    PelkoNetwork::Transaction::FixServerAddress(second.baseUrl());
-    t.RunFrames(1);
+// Once start-up has read the text tables, the request layer's retry popups show their titles, not their keys.
+TEST(StateLogoTextsTest, RetryPopupsAfterStartUpAreTitledFromTheTextTables) {
+  struct Case {
+    const char* name;
+    backend::Fault::Kind fault;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"server error", backend::Fault::Status, "네트워크 오류"},
+      {"transport failure", backend::Fault::Drop, "네트워크 연결 시간 초과"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestHost t(testhost::WithRealStartup());
     ASSERT_TRUE(t.WaitFor([&] { return t.host().CurrentStateId() == EGameState::Main && !t.host().IsChanging(); }, 30))
         << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
-
-    EXPECT_EQ(PelkoNetwork::Transaction::SERVER_ADDRESS, second.baseUrl());
-    EXPECT_TRUE(user->HasToken());
-    std::vector<std::string> apiPaths;
-    for (const backend::RecordedRequest& r : second.Requests())
-      if (r.path.starts_with("/api/")) apiPaths.push_back(r.path);
-    EXPECT_NE(std::find(apiPaths.begin(), apiPaths.end(), "/api/login"), apiPaths.end());
-    EXPECT_NE(std::find(apiPaths.begin(), apiPaths.end(), "/api/newnoti"), apiPaths.end());
-    // The content storage still serves the start-up's downloads; no request of the client's reaches its API.
-    for (const backend::RecordedRequest& r : t.server().Requests()) EXPECT_FALSE(r.path.starts_with("/api/")) << r.path;
-    second.Stop();
+    backend::Fault fault;
+    fault.kind = c.fault;
+    fault.body = R"({"result":{"err":0,"msg":""}})";  // an empty body would be a transport failure
+    t.server().SetFault("/api/logout", fault);
+    HttpConnector::Instance().ReqLogout([](const Default_Ack&) {}, nullptr);
+    UI::UI_Popup_Common_Embedded* popup = nullptr;
+    ASSERT_TRUE(t.WaitFor(
+        [&] {
+          popup = t.host().GetUILoaded<UI::UI_Popup_Common_Embedded>();
+          return popup && popup->gameObject().activeSelf();
+        },
+        10))
+        << ActivePopups(t);
+    ASSERT_NE(popup->Title(), nullptr);
+    EXPECT_EQ(popup->Title()->text, c.title);
   }
+}
+
+// A server fixed before start-up (the driver's --server) takes every request, although the app configuration from
+// the content storage names its own.
+TEST(StateLogoServerTest, FixedServerTakesEveryRequestOfASignedInStart) {
+  backend::Backend::Options other;
+  other.snsauth = TestHost::kTestVerifyKey;
+  backend::Backend second(other);
+  second.Start();
+  backend::Account account;
+  account.nickname = "달빛작가";
+  second.SeedAccount(account);
+
+  TestHost::Options options = testhost::WithRealStartup();
+  options.start = false;
+  TestHost t(options);
+  IWorldUser* user = t.host().GetWorld<IWorldUser>();
+  auto record = std::make_shared<UserPrefs>();
+  record->nickName = account.nickname;
+  user->SetUser(record);
+  user->SaveUserInfoPrefs();
+  PelkoNetwork::Transaction::FixServerAddress(second.baseUrl());
+  t.RunFrames(1);
+  ASSERT_TRUE(t.WaitFor([&] { return t.host().CurrentStateId() == EGameState::Main && !t.host().IsChanging(); }, 30))
+      << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
+
+  EXPECT_EQ(PelkoNetwork::Transaction::SERVER_ADDRESS, second.baseUrl());
+  EXPECT_TRUE(user->HasToken());
+  std::vector<std::string> apiPaths;
+  for (const backend::RecordedRequest& r : second.Requests())
+    if (r.path.starts_with("/api/")) apiPaths.push_back(r.path);
+  EXPECT_NE(std::find(apiPaths.begin(), apiPaths.end(), "/api/login"), apiPaths.end());
+  EXPECT_NE(std::find(apiPaths.begin(), apiPaths.end(), "/api/newnoti"), apiPaths.end());
+  // The content storage still serves the start-up's downloads; no request of the client's reaches its API.
+  for (const backend::RecordedRequest& r : t.server().Requests()) EXPECT_FALSE(r.path.starts_with("/api/")) << r.path;
+  second.Stop();
+}
 
 }  // namespace
