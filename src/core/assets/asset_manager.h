@@ -52,6 +52,10 @@ class AssetManager {
   // Where downloaded bundles are kept between runs; without one every start downloads them all.
   // Writes still under way in the cache it replaces end first.
   void SetCacheFolder(const std::filesystem::path& folder) { cache_ = std::make_unique<platform::BundleCache>(folder); }
+  // Waits for the cache writes still under way, for a reader of the cache folder that is not this manager.
+  void FlushCacheWrites() {
+    if (cache_) cache_->Flush();
+  }
 
   // The manifest bundle of this app version and the bundles it lists.
   platform::Routine LoadAssetBundleInfo(IGameUI& iUI);

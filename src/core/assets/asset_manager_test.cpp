@@ -242,6 +242,7 @@ TEST_F(AssetManagerTest, ABundleTheManifestDoesNotVouchForIsAskedAboutAndNeverKe
         },
         5));
     t_->RunFrames(3);
+    a.FlushCacheWrites();
     EXPECT_TRUE(a.assetBundleList().empty());
     EXPECT_FALSE(platform::BundleCache(folder).GetAny("one"));
 
@@ -249,6 +250,7 @@ TEST_F(AssetManagerTest, ABundleTheManifestDoesNotVouchForIsAskedAboutAndNeverKe
     popup->onResult(UI::ePopupResult::Yes);
     ASSERT_TRUE(t_->RunUntil([&] { return *done; }, 5));
     EXPECT_EQ(a.assetBundleList(), std::vector<std::string>{"one"});
+    a.FlushCacheWrites();
     EXPECT_EQ(platform::BundleCache(folder).Get("one", platform::Hash128::Of(bytes)), bytes);
     platform::BundleCache(folder).ClearAll();
   }

@@ -14,6 +14,7 @@
 #include "backend/server/fault.h"
 #include "core/agents/firebase_agent.h"
 #include "core/assets/asset_info.h"
+#include "core/assets/asset_manager.h"
 #include "core/boot/state_reset.h"
 #include "core/boot/ui_page_logo.h"
 #include "core/texts/txt_mgr.h"
@@ -289,6 +290,7 @@ TEST(StateLogoBundleTest, AWrongBundleAsksLikeAFailedDownloadAndRetryWithTheRigh
       << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
   EXPECT_TRUE(t.log().Contains("Bundle does not match its manifest: texts"));
   EXPECT_NE(t.host().CurrentStateId(), EGameState::Main);
+  AssetManager::Instance().FlushCacheWrites();
   EXPECT_FALSE(cache.GetAny("texts"));
   EXPECT_EQ(popup->Title()->text, TxtMgr::Get("Network_Timeout"));
 
@@ -296,6 +298,7 @@ TEST(StateLogoBundleTest, AWrongBundleAsksLikeAFailedDownloadAndRetryWithTheRigh
   popup->onResult(UI::ePopupResult::Yes);
   ASSERT_TRUE(t.WaitFor([&] { return t.host().CurrentStateId() == EGameState::Main && !t.host().IsChanging(); }, 30))
       << "stopped in " << ToString(t.host().CurrentStateId()) << " with " << ActivePopups(t);
+  AssetManager::Instance().FlushCacheWrites();
   EXPECT_TRUE(cache.GetAny("texts"));
 }
 
