@@ -101,21 +101,28 @@ void Runtime::DrainPosted() {
 Disposable Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
   uint64_t id = nextHookId_++;
   std::vector<Hook>& hooks = hooks_[static_cast<int>(phase)];
-  hooks.push_back({id, std::move(hook)});
+  const bool empty = !hook;
+  hooks.push_back({id, std::move(hook), empty});
   return Disposable([&hooks, id, alive = std::weak_ptr<const int>(alive_)]() {
     if (alive.expired()) return;
     auto it = std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; });
-    if (it != hooks.end()) it->fn = nullptr;
+    if (it == hooks.end()) return;
+    it->removed = true;
+    it->fn = nullptr;
   });
 }
 
 void Runtime::RunFrameHooks(std::vector<Hook>& hooks) {
   const size_t n = hooks.size();
   for (size_t i = 0; i < n && i < hooks.size(); ++i) {
-    auto fn = hooks[i].fn;
-    if (fn) fn();
+    // Empty while it runs: a frame run from inside a hook skips that hook.
+    if (hooks[i].removed || !hooks[i].fn) continue;
+    // Moved out, not copied, for the call: a hook may remove itself (or add others) while it runs.
+    std::function<void()> fn = std::move(hooks[i].fn);
+    fn();
+    if (!hooks[i].removed) hooks[i].fn = std::move(fn);
   }
-  std::erase_if(hooks, [](const Hook& h) { return !h.fn; });
+  std::erase_if(hooks, [](const Hook& h) { return h.removed; });
 }
 
 void Runtime::Tick() {

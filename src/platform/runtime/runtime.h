@@ -118,6 +118,7 @@ class Runtime {
   struct Hook {
     uint64_t id;
     std::function<void()> fn;
+    bool removed = false;
   };
   static void RunFrameHooks(std::vector<Hook>& hooks);
 

@@ -46,6 +46,32 @@ TEST(RuntimeTest, FrameHooksRunByPhaseAroundTheRoutines) {
   EXPECT_EQ(log, (Log{"normal", "routine"}));
 }
 
+// A hook that removes itself keeps what it holds until its call ends and never runs again; one added by a hook
+// starts in the next frame, and one removed by an earlier hook of the same frame does not run.
+TEST(RuntimeTest, FrameHooksAddedOrRemovedWhileHooksRunTakeEffectAtTheRightFrame) {
+  Runtime runtime(std::make_unique<ManualClock>());
+  Log log;
+  Disposable self, victim, added;
+  auto held = std::make_shared<std::string>("held");
+  self = runtime.AddFrameHook([&, held] {
+    self.Dispose();
+    log.push_back("self " + *held);  // still alive after removing itself
+    added = runtime.AddFrameHook([&] { log.push_back("added"); });
+    victim.Dispose();
+  });
+  victim = runtime.AddFrameHook([&] { log.push_back("victim"); });
+  std::weak_ptr<std::string> watch = held;
+  held.reset();
+  runtime.Tick();
+  EXPECT_EQ(log, (Log{"self held"}));
+  EXPECT_TRUE(watch.expired());
+
+  log.clear();
+  runtime.Tick();
+  runtime.Tick();
+  EXPECT_EQ(log, (Log{"added", "added"}));
+}
+
 // Where the pieces below write.
 struct LogPart {
   explicit LogPart(Runtime&) {}
