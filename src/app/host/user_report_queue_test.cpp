@@ -22,7 +22,7 @@
 namespace {
 
 // Allocations through operator new on this thread while counting is on; the other threads of the test
-// (the HTTP client's worker) are not counted.
+// (the in-process backend's) are not counted.
 thread_local bool countAllocations = false;
 thread_local int64_t allocations = 0;
 
