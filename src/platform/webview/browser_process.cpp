@@ -13,6 +13,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/base/owner_only_files.h"
+
 extern char** environ;
 
 namespace platform {
@@ -112,14 +114,15 @@ std::unique_ptr<BrowserProcess> BrowserProcess::Start(const Options& options, st
 
   std::error_code ec;
   std::filesystem::path profiles = options.profilesFolder;
+  bool ready = true;
   if (profiles.empty()) {
     profiles = std::filesystem::temp_directory_path(ec);
-  } else if (std::filesystem::create_directories(profiles, ec)) {
-    std::filesystem::permissions(profiles, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
-                                 ec);
+    ready = !ec;
+  } else {
+    ready = OwnerOnlyFiles::Folder(profiles).ok();
   }
   std::filesystem::path profile;
-  const int lock = ec ? -1 : MakeLockedProfile(profiles, profile);
+  const int lock = ready ? MakeLockedProfile(profiles, profile) : -1;
   if (lock < 0) {
     error = "no profile folder could be made for Chromium";
     return nullptr;
