@@ -67,6 +67,17 @@ TEST_F(UIMainContentsHomeTest, TheStripNamesTheSevenSubTabsAndOnlyTheFirstShows)
   for (size_t i = 0; i < 7; ++i) EXPECT_EQ(home->TabContents()[i]->home_category_key, categories[i]);
 }
 
+TEST_F(UIMainContentsHomeTest, ATapOnEachStripButtonShowsItsSubTab) {
+  StartAndMount();
+  for (int i : {6, 2, 4, 5, 3, 0}) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(Tap("UICanvas/ContentHome/TabStrip/TabBar/Tab_" + std::to_string(i)));
+    EXPECT_EQ(home->CurrentTabIndex(), i);
+    EXPECT_TRUE(home->TabContents()[i]->gameObject().activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return home->TabContents()[i]->IsLoaded() && !gm().OnLoading(); }, "its load"));
+  }
+}
+
 TEST_F(UIMainContentsHomeTest, TheFirstSubTabIsLeftToTheMainScreen) {
   StartAndMount();
   host().RunFrames(30);
