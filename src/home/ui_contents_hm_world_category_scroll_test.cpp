@@ -50,6 +50,9 @@ class HmWorldCategoryScrollTest : public testhost::FeatureFixture {
     module_->Initialize(&gm());
   }
 
+  // The route reads this fixture's tables: no answer may be under way once they go.
+  void TearDown() override { server().Stop(); }
+
   void Answer(int page, int count) {
     std::lock_guard lock(mutex_);
     counts_[page] = count;

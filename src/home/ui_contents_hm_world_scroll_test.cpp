@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lists/custom_scroll_rect.h"
 #include "home/world_pairs_cell_data.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
@@ -49,6 +50,9 @@ class HmWorldScrollTest : public testhost::FeatureFixture {
     module_ = gm().UICanvas()->Adopt(std::move(tree))->GetComponent<UI_Contents_HM_World_Scroll>();
     module_->Initialize(&gm());
   }
+
+  // The route reads this fixture's tables: no answer may be under way once they go.
+  void TearDown() override { server().Stop(); }
 
   void Answer(int page, int count) {
     std::lock_guard lock(mutex_);
@@ -198,6 +202,37 @@ TEST_F(HmWorldScrollTest, APageThatComesAfterAClearOrAfterTheModuleWentReachesNo
   ASSERT_TRUE(RunUntil([&] { return host().ExchangesInFlight() == 0; }, "the page"));
   host().RunFrames(3);
   EXPECT_EQ(Sent().size(), 2u);
+}
+
+TEST_F(HmWorldScrollTest, ADragAcrossTheStripMovesTheTabsListAndAsksForNothing) {
+  // A tab's vertical list with the module in its content.
+  platform::GameObject* tab = platform::GameObject::Create("Tab", gm().UICanvas());
+  tab->SetActive(false);
+  tab->transform().sizeDelta = {1080, 1600};
+  platform::GameObject* content = platform::GameObject::Create("Content", tab);
+  content->transform().sizeDelta = {1080, 4000};
+  auto* list = tab->AddComponent<CustomScrollRect>();
+  list->SetContent(content);
+  list->horizontal = false;
+  list->movementType = platform::ScrollRect::MovementType::Unrestricted;
+  list->inertia = false;
+  auto tree = UI_Contents_HM_World_Scroll::BuildTemplate();
+  tree->SetName("Module");
+  auto* inTab = content->Adopt(std::move(tree))->GetComponent<UI_Contents_HM_World_Scroll>();
+  inTab->Initialize(&gm());
+  tab->SetActive(true);
+  inTab->SetData(kHometabKey, Worlds(10));
+  Answer(2, 10);
+
+  const float before = content->transform().anchoredPosition.y;
+  ASSERT_TRUE(Drag("UICanvas/Tab/Content/Module/ScrollView", 0, 300));
+  host().RunFrames(3);
+  EXPECT_NE(content->transform().anchoredPosition.y, before) << "the tab's list moved";
+  EXPECT_FALSE(inTab->isCommunicate);
+  EXPECT_TRUE(Sent().empty()) << "the strip's own drags alone ask for pages";
+  ASSERT_TRUE(Drag("UICanvas/Tab/Content/Module/ScrollView", -200, 0));
+  host().RunFrames(3);
+  EXPECT_TRUE(inTab->isCommunicate || !Sent().empty());
 }
 
 }  // namespace
