@@ -52,11 +52,7 @@ void UI_Contents_HM_World_Category_Scroll::Awake() {
   if (tweenRotation) tweenRotation->onFinished().Subscribe(lifetime(), [this] { isRefreshing = false; });
 }
 
-void UI_Contents_HM_World_Category_Scroll::OnEnable() {
-  if (isBound_ || !scrollView) return;
-  isBound_ = true;
-  EnclosingList::Bind(scrollView->RecyclingScrollRect());
-}
+void UI_Contents_HM_World_Category_Scroll::OnEnable() { EnclosingList::Bind(scrollView); }
 
 void UI_Contents_HM_World_Category_Scroll::Initialize(IGame* game) {
   AbstractHomeModule::Initialize(game);
@@ -92,6 +88,7 @@ void UI_Contents_HM_World_Category_Scroll::SetData(int key, const std::vector<Ho
   isEndOfData = static_cast<int>(datas.size()) < COUNT_PER_PAGING;
   IsActive = true;
   // Set last: a list that fits reports its last row while it is filled.
+  EnclosingList::Bind(scrollView);
   if (scrollView) {
     scrollView->Clear();
     scrollView->SetData(RowsOf(datas));

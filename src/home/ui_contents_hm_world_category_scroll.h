@@ -59,8 +59,6 @@ class UI_Contents_HM_World_Category_Scroll : public AbstractHomeModule {
   void RequestPage(int page, bool isRefresh);
   void EndRequest();
   std::vector<CellRow> RowsOf(const std::vector<HomeModuleWorldDetailStructure>& datas) const;
-
-  bool isBound_ = false;
   // The host, whose cover a request holds; checked before the cover is taken down.
   platform::OwnerRef host_;
 };

@@ -31,11 +31,7 @@ void UI_Contents_HM_WorldDecorate::Awake() {
   };
 }
 
-void UI_Contents_HM_WorldDecorate::OnEnable() {
-  if (isBound_ || !scrollView) return;
-  isBound_ = true;
-  EnclosingList::Bind(scrollView->RecyclingScrollRect());
-}
+void UI_Contents_HM_WorldDecorate::OnEnable() { EnclosingList::Bind(scrollView); }
 
 void UI_Contents_HM_WorldDecorate::Initialize(IGame* game) {
   AbstractHomeModule::Initialize(game);
@@ -66,6 +62,7 @@ void UI_Contents_HM_WorldDecorate::SetData(eHomeModule type, int key, const std:
   IsActive = true;
   isEndOfData = static_cast<int>(datas.size()) < kPageSize;
   if (!scrollView) return;
+  EnclosingList::Bind(scrollView);
   scrollView->Clear();
   // Set last: a list that fits reports its last row while it is filled, and the handler reads the fields above.
   if (platform::LoopScrollRect* list = scrollView->RecyclingScrollRect(); list && onReachEndOfScroll)

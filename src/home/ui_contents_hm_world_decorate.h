@@ -48,8 +48,6 @@ class UI_Contents_HM_WorldDecorate : public AbstractHomeModule {
  private:
   void OnClickUnit(int worldKey);
   static std::vector<CellRow> RowsOf(const std::vector<WorldViewStructure>& datas);
-
-  bool isBound_ = false;
 };
 
 }  // namespace UI

@@ -26,16 +26,13 @@ const std::shared_ptr<const platform::ViewTemplate>& PairsTemplate() {
 }  // namespace
 
 void UI_Contents_HM_World_Scroll::Awake() {
-  if (scrollView) scrollView->onAddItem = [this](platform::GameObject& cell) { OnAddUnit(cell); };
+  if (!scrollView) return;
+  scrollView->onAddItem = [this](platform::GameObject& cell) { OnAddUnit(cell); };
+  if (auto* list = scrollView->gameObject().GetComponent<platform::LoopScrollRect>())
+    list->onEndDrag = [this] { OnEndOfScroll(); };
 }
 
-void UI_Contents_HM_World_Scroll::OnEnable() {
-  if (isBound_ || !scrollView) return;
-  isBound_ = true;
-  platform::LoopScrollRect* list = scrollView->RecyclingScrollRect();
-  EnclosingList::Bind(list);
-  if (list) list->onEndDrag = [this] { OnEndOfScroll(); };
-}
+void UI_Contents_HM_World_Scroll::OnEnable() { EnclosingList::Bind(scrollView); }
 
 void UI_Contents_HM_World_Scroll::Initialize(IGame* game) {
   AbstractHomeModule::Initialize(game);
@@ -72,6 +69,7 @@ void UI_Contents_HM_World_Scroll::SetData(int key, const std::vector<WorldViewSt
   curPage = 1;
   isSetData = true;
   isEndOfData = static_cast<int>(datas.size()) < kPageSize;
+  EnclosingList::Bind(scrollView);
   if (scrollView) scrollView->SetData(RowsOf(datas));
 }
 

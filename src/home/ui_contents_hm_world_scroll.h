@@ -48,8 +48,6 @@ class UI_Contents_HM_World_Scroll : public AbstractHomeModule {
   void OnPage(const WorldViewList_Ack& result);
   void OnPageFailed();
   static std::vector<CellRow> RowsOf(const std::vector<WorldViewStructure>& datas);
-
-  bool isBound_ = false;
 };
 
 }  // namespace UI

@@ -216,11 +216,10 @@ TEST_F(HmWorldScrollTest, ADragAcrossTheStripMovesTheTabsListAndAsksForNothing) 
   list->horizontal = false;
   list->movementType = platform::ScrollRect::MovementType::Unrestricted;
   list->inertia = false;
-  auto tree = UI_Contents_HM_World_Scroll::BuildTemplate();
-  tree->SetName("Module");
-  auto* inTab = content->Adopt(std::move(tree))->GetComponent<UI_Contents_HM_World_Scroll>();
-  inTab->Initialize(&gm());
   tab->SetActive(true);
+  // As a tab does: the module is made, then moved into the list and filled.
+  UI_Contents_HM_World_Scroll* inTab = module_;
+  inTab->gameObject().SetParent(content);
   inTab->SetData(kHometabKey, Worlds(10));
   Answer(2, 10);
 
