@@ -115,7 +115,7 @@ TEST_F(HmWorldCategoryScrollTest, PagesComeInRowsOfTheGivenSizeAndAShortPageEnds
 TEST_F(HmWorldCategoryScrollTest, ARefreshWhilePagingIsIgnoredAndARefreshStartsAgainAtPageOne) {
   module_->SetData(kHometabKey, Pages(12), 2);
   Answer(2, 12);
-  Answer(1, 3);
+  Answer(1, 12);
   server().SetFault(kPath, {backend::Fault::Delay, 200, "", 0.3, 1});
   ASSERT_TRUE(Drag(kList, -4000, 0));
   ASSERT_TRUE(module_->isCommunicating);
@@ -130,14 +130,20 @@ TEST_F(HmWorldCategoryScrollTest, ARefreshWhilePagingIsIgnoredAndARefreshStartsA
   ASSERT_TRUE(Tap(kRefresh));
   WaitForTheWire();
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"2x12", "1x12"}));
-  EXPECT_EQ(FirstKeysOfRows(), (std::vector<int>{100, 102})) << "page 1 replaced every row";
+  EXPECT_EQ(FirstKeysOfRows(), (std::vector<int>{100, 102, 104, 106, 108, 110})) << "page 1 replaced every row";
   EXPECT_EQ(module_->curPage, 1);
-  EXPECT_TRUE(module_->isEndOfData);
+  EXPECT_FALSE(module_->isEndOfData);
   EXPECT_FALSE(CoverShown());
 
   ASSERT_TRUE(Tap(kRefresh)) << "a second tap while the icon turns";
   WaitForTheWire();
   EXPECT_EQ(PagesAsked().size(), 2u);
+
+  ASSERT_TRUE(Drag(kList, -4000, 0));
+  WaitForTheWire();
+  const auto asked = PagesAsked();
+  ASSERT_GE(asked.size(), 3u);
+  EXPECT_EQ(asked[2], "2x12") << "paging starts again after page 1";
 }
 
 TEST_F(HmWorldCategoryScrollTest, AFailedPageOrRefreshLeavesTheModuleReadyAndAsksThatPageAgain) {
