@@ -42,6 +42,8 @@ InfinityScrollView* HomeModuleLayout::HorizontalList(GameObject* parent, float h
   auto* list = strip->AddComponent<platform::LoopScrollRect>();
   list->axis = platform::LoopScrollRect::Axis::Horizontal;
   list->spacing = spacing;
+  // Cells are made as they come into view, so that the last one coming in means it is in view.
+  list->additionalSizeToFill = 0;
   GameObject::Create("Content", strip);
   auto* view = strip->AddComponent<InfinityScrollView>();
   view->cellTemplate = std::move(cell);

@@ -6,6 +6,7 @@
 #include "net/messages/book_writing_messages.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_group.h"
+#include "platform/scene/layout_rebuilder.h"
 
 namespace UI {
 
@@ -81,6 +82,9 @@ int UI_ContentsUnit_Tag::SetGenres(const std::vector<UI_ContentsUnit_Tag*>& chip
   }
   const int first = genres->front().tag_genre_key;
   Select(chips, first);
+  // Chips shown now take their places in the row at once.
+  if (!chips.empty() && chips.front() && chips.front()->transform().parent())
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*chips.front()->transform().parent());
   return first;
 }
 

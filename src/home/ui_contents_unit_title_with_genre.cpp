@@ -3,7 +3,6 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "net/messages/book_writing_messages.h"
-#include "platform/scene/layout_rebuilder.h"
 
 namespace UI {
 
@@ -22,10 +21,7 @@ int UI_ContentsUnit_TitleWithGenre::SetData(const std::string& title) {
   if (txtTitle) txtTitle->text = title;
   auto* data = iGame ? iGame->GetWorld<IWorldData>() : nullptr;
   auto genres = data ? data->StoryGenre() : nullptr;
-  const int first = UI_ContentsUnit_Tag::SetGenres(unitGenre, genres.get(), [this](int key) { OnClickGenre(key); });
-  if (GameObject* content = scrollGenreContent())
-    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(content->transform());
-  return first;
+  return UI_ContentsUnit_Tag::SetGenres(unitGenre, genres.get(), [this](int key) { OnClickGenre(key); });
 }
 
 void UI_ContentsUnit_TitleWithGenre::SetSelectGenre(int genre_key) {
