@@ -82,6 +82,9 @@ class HMStoryTest : public testhost::FeatureFixture {
     ForgetRequests();
   }
 
+  // The route reads this fixture's answers: none may be under way once they go.
+  void TearDown() override { server().Stop(); }
+
   void Serve(int genre, int page, Answer a) {
     std::lock_guard<std::mutex> lock(mutex_);
     answers_[{genre, page}] = a;

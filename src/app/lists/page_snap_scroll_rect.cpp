@@ -132,6 +132,16 @@ void PageSnapScrollRect::OnEndDrag(const platform::PointerEventData& e) {
   if (target_ < 0 && changing_) EndChange(current_);
 }
 
+void PageSnapScrollRect::OnEnable() {
+  CustomScrollRect::OnEnable();
+  if (Parent() || ParentLoop()) return;
+  for (GameObject* up = gameObject().parent(); up; up = up->parent())
+    if (auto* outer = up->GetComponent<CustomScrollRect>()) {
+      SetParentScrollRect(outer);
+      return;
+    }
+}
+
 void PageSnapScrollRect::LateUpdate() {
   if (target_ >= 0 && !dragging()) Glide();
   // Still gliding to a page: its steps are only right while frames come at the frame rate.

@@ -14,7 +14,8 @@ class GameObject;
 // to a given page the same way. A change of page starts with a drag or a SnapTo (onChangeStarted, once until it
 // ends) and ends when the content rests on a page (onChangeEnded with that page's index).
 //
-// As a strip inside a vertical list it hands vertical gestures to the list around it (CustomScrollRect).
+// As a strip inside a vertical list it hands vertical gestures to the list around it (CustomScrollRect), also
+// when it was moved into that list after it was made.
 // Switched off (SetEnabled(false)) it takes no drags at all, so they reach the area around it.
 class PageSnapScrollRect : public CustomScrollRect {
  public:
@@ -51,6 +52,7 @@ class PageSnapScrollRect : public CustomScrollRect {
   void OnEndDrag(const platform::PointerEventData& e) override;
 
  protected:
+  void OnEnable() override;
   void LateUpdate() override;
 
  private:

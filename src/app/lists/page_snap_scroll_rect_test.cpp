@@ -241,7 +241,12 @@ TEST_F(PageSnapScrollRectTest, AStripInAVerticalListHandsUpwardDragsToTheList) {
   GameObject* feed = GameObject::Create("FeedContent", outerNode);
   feed->transform().sizeDelta = {kPageWidth, 3000};
   outer->SetContent(feed);
-  list_->SetParentScrollRect(outer);
+  // Moved into the list after it was made, as a pooled module is.
+  GameObject* area = &list_->gameObject();
+  area->SetActive(false);
+  area->SetParent(feed);
+  area->SetActive(true);
+  ASSERT_EQ(list_->Parent(), outer);
   std::vector<std::string> drags;
   list_->onBeginDrag = [&drags] { drags.push_back("begin"); };
   list_->onEndDrag = [&drags] { drags.push_back("end"); };
