@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -70,24 +69,22 @@ class HMStoryTest : public testhost::FeatureFixture {
   void SetUp() override {
     Boot();
     ASSERT_TRUE(Settle());
-    server().AddRoute("POST", "/api/home/hometablist", [this](const backend::RecordedRequest& r) {
+    // The route shares the answers, so that one still under way when the test ends reads no freed memory.
+    server().AddRoute("POST", "/api/home/hometablist", [answers = answers_](const backend::RecordedRequest& r) {
       const int genre = std::stoi(r.Field("tag_genre_key").value_or("0"));
       const int page = std::stoi(r.Field("page").value_or("0"));
-      std::lock_guard<std::mutex> lock(mutex_);
-      auto found = answers_.find({genre, page});
-      const Answer a = found != answers_.end() ? found->second : Answer{};
+      std::lock_guard<std::mutex> lock(answers->mutex);
+      auto found = answers->byGenreAndPage.find({genre, page});
+      const Answer a = found != answers->byGenreAndPage.end() ? found->second : Answer{};
       if (a.status != 200) return backend::Reply{a.status, R"({"result":{"err":500,"msg":"down"}})"};
       return backend::Reply{200, BookListReply(a.count, genre * 1000 + page * 100, a.err)};
     });
     ForgetRequests();
   }
 
-  // The route reads this fixture's answers: none may be under way once they go.
-  void TearDown() override { server().Stop(); }
-
   void Serve(int genre, int page, Answer a) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    answers_[{genre, page}] = a;
+    std::lock_guard<std::mutex> lock(answers_->mutex);
+    answers_->byGenreAndPage[{genre, page}] = a;
   }
   UI_Contents_HM_Story* Make(int genreCount) {
     world().SetStoryGenre(std::make_shared<const std::vector<GenreInfo>>(Genres(genreCount)));
@@ -134,8 +131,11 @@ class HMStoryTest : public testhost::FeatureFixture {
   }
 
  private:
-  std::mutex mutex_;
-  std::map<std::pair<int, int>, Answer> answers_;
+  struct Answers {
+    std::mutex mutex;
+    std::map<std::pair<int, int>, Answer> byGenreAndPage;
+  };
+  std::shared_ptr<Answers> answers_ = std::make_shared<Answers>();
 };
 
 TEST_F(HMStoryTest, AFirstPageIsCutIntoRowsOfNineAndAShortOneIsTheEnd) {
