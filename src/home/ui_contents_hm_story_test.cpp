@@ -312,6 +312,39 @@ TEST_F(HMStoryTest, AClearedModuleDropsTheReplyItWaitedForAndItsCover) {
   EXPECT_FALSE(m->isReqStoryList);
 }
 
+TEST_F(HMStoryTest, AModuleThatGoesWithARequestOutTakesItsCoverAlong) {
+  struct Case {
+    const char* name;
+    bool bookTap;
+  };
+  for (const Case& c : {Case{"a genre change", false}, Case{"a book tap", true}}) {
+    SCOPED_TRACE(c.name);
+    UI_Contents_HM_Story* m = Make(5);
+    m->SetData(kKey, Books(20), true);
+    Serve(20, 1, {12});
+    ForgetRequests();
+    if (c.bookTap) {
+      ASSERT_TRUE(RunUntil([m] { return m->scrollView->RecyclingScrollRect()->content()->childCount() > 0; },
+                           "the first row's cell"));
+      m->scrollView->RecyclingScrollRect()
+          ->content()
+          ->child(0)
+          ->GetComponent<UI::UI_ContentsUnit_Book_Horizontal_small_Pairs>()
+          ->onClickUnit(3);
+    } else {
+      m->unitGenre[1]->onClick(20);
+    }
+    EXPECT_TRUE(CoverShown());
+    platform::GameObject::Destroy(&m->gameObject());
+    host().RunFrames(1);
+    EXPECT_FALSE(CoverShown());
+    host().RunFor(1);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(CoverShown());
+    EXPECT_EQ(CurrentStateName(), "StateMain");
+  }
+}
+
 TEST_F(HMStoryTest, ABookWhosePageIsRefusedShowsTheCommonErrorPopup) {
   UI_Contents_HM_Story* m = Make(5);
   server().AddRoute("POST", "/api/bookpagenauth", [](const backend::RecordedRequest&) {
