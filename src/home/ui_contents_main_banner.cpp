@@ -57,6 +57,8 @@ void UI_Contents_Main_Banner::SetBanners(const std::vector<HomeModuleBannerStruc
   gameObject().SetActive(true);
   maxPage = static_cast<int>(datas.size());
   if (datas.empty() || !scrollSnap) return;
+  // A module is moved into its tab's list after it is made.
+  scrollSnap->BindToEnclosingList();
   std::vector<GameObject*> items;
   for (const HomeModuleBannerStructure& data : datas) {
     UI_ContentsUnit_Main_Banner* page = TakePage();

@@ -134,7 +134,10 @@ void PageSnapScrollRect::OnEndDrag(const platform::PointerEventData& e) {
 
 void PageSnapScrollRect::OnEnable() {
   CustomScrollRect::OnEnable();
-  if (Parent() || ParentLoop()) return;
+  BindToEnclosingList();
+}
+
+void PageSnapScrollRect::BindToEnclosingList() {
   for (GameObject* up = gameObject().parent(); up; up = up->parent())
     if (auto* outer = up->GetComponent<CustomScrollRect>()) {
       SetParentScrollRect(outer);

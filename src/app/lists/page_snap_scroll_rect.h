@@ -14,8 +14,7 @@ class GameObject;
 // to a given page the same way. A change of page starts with a drag or a SnapTo (onChangeStarted, once until it
 // ends) and ends when the content rests on a page (onChangeEnded with that page's index).
 //
-// As a strip inside a vertical list it hands vertical gestures to the list around it (CustomScrollRect), also
-// when it was moved into that list after it was made.
+// As a strip inside a vertical list it hands vertical gestures to the list around it (CustomScrollRect).
 // Switched off (SetEnabled(false)) it takes no drags at all, so they reach the area around it.
 class PageSnapScrollRect : public CustomScrollRect {
  public:
@@ -38,6 +37,9 @@ class PageSnapScrollRect : public CustomScrollRect {
   void GoToStartItem();
   // The page whose centre is nearest the viewport's centre; -1 without pages.
   int ClosestIndex() const;
+  // Hands cross gestures to the nearest list above the strip from now on (nothing when there is none): for a
+  // strip moved into a list after it was made. Showing the strip does it too.
+  void BindToEnclosingList();
   // Whether the strip can move: it is active and switched on and has pages.
   bool usable() const;
   // The page the content last rested on (0 before any), and whether a change of page is under way.

@@ -241,8 +241,14 @@ TEST_F(PageSnapScrollRectTest, AStripInAVerticalListHandsUpwardDragsToTheList) {
   GameObject* feed = GameObject::Create("FeedContent", outerNode);
   feed->transform().sizeDelta = {kPageWidth, 3000};
   outer->SetContent(feed);
-  // Moved into the list after it was made, as a pooled module is.
+  // Moved into the list after it was made, as a module is: found once shown again, or when asked to look.
   GameObject* area = &list_->gameObject();
+  area->SetParent(feed);
+  EXPECT_EQ(list_->Parent(), nullptr);
+  list_->BindToEnclosingList();
+  EXPECT_EQ(list_->Parent(), outer);
+  area->SetParent(&runtime_.scene().root());
+  list_->SetParentScrollRect(static_cast<CustomScrollRect*>(nullptr));
   area->SetActive(false);
   area->SetParent(feed);
   area->SetActive(true);
