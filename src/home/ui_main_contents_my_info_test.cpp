@@ -14,6 +14,8 @@
 #include "core/texts/txt_mgr.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "reading/my_info_cell_data.h"
+#include "reading/state_chapter_viewer.h"
+#include "reading/state_novel.h"
 #include "testing/feature_fixture.h"
 
 namespace testhost {
@@ -348,6 +350,104 @@ TEST_F(MyInfoTest, TheProfileBlocksEditButtonOpensTheProfileEditor) {
   SelectTab(kRecent);
   ASSERT_TRUE(Tap(std::string("UICanvas/PagePanel/") + kTabName + "/ListRecent/Content/ContentsMyInfo/BtnEdit"));
   EXPECT_TRUE(WaitForState("StateMyInfoEdit"));
+}
+
+TEST_F(MyInfoTest, AReaderWithoutReadsSeesTheNoticeAndTheAdRowsOnlyWithNativeAds) {
+  for (bool ads : {false, true}) {
+    SCOPED_TRACE(ads ? "native ads on" : "native ads off");
+    Make(Who::SampleUser, ads);
+    server().AddRoute("POST", "/api/mybookreadtop10", [](const backend::RecordedRequest&) {
+      return backend::Reply{200, R"({"result":{"err":0,"msg":"success"},"booklist":[]})"};
+    });
+    std::shared_ptr<const bool> done = host().StartOnHost(tab_->SetAllTabContentsImpl());
+    ASSERT_TRUE(RunUntil([&] { return *done; }, "the first load"));
+    host().RunFrames(2);
+    const UI_Main_Contents_My_Info::sTabContents& tc = tab_->tabContents[kRecent];
+    EXPECT_TRUE(DataRows(kRecent).empty());
+    EXPECT_EQ(Placeholders(kRecent), ads ? 6 : 4);
+    EXPECT_TRUE(tab_->objEmpty_Recent->activeInHierarchy());
+    EXPECT_EQ(tab_->textEmpty_Recent->text, TxtMgr::Get("Noti_No_Read"));
+    EXPECT_EQ(tc.objAdBanner->activeInHierarchy(), ads);
+    EXPECT_EQ(tc.objAdBlank->activeInHierarchy(), ads);
+  }
+}
+
+TEST_F(MyInfoTest, ABookTapOpensItsPageOnlyWhenThePageIsThere) {
+  struct Case {
+    int bookKey;
+    const char* opens;
+  };
+  // Book 1001 is a book of the reading samples; 9999 is no book at all.
+  for (Case c : {Case{1001, "StateNovel"}, Case{9999, "StateMain"}}) {
+    SCOPED_TRACE(c.bookKey);
+    Make();
+    server().AddRoute("POST", "/api/mybookreadtop10", [c](const backend::RecordedRequest&) {
+      Json body = {{"result", {{"err", 0}, {"msg", "success"}}},
+                   {"booklist", {{{"book_key", c.bookKey}, {"book_nm", "달빛 아래 서점"}}}}};
+      return backend::Reply{200, body.dump()};
+    });
+    tab_->NeedRefresh_RecentNovels = true;
+    SelectTab(kRecent);
+    ASSERT_TRUE(Tap(std::string("UICanvas/PagePanel/") + kTabName +
+                    "/ListRecent/Content/UI_ContentsUnit_Book_Pair/Book1/BtnBook"));
+    RunQuiet();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Field("/api/bookpage", "book_key"), std::to_string(c.bookKey));
+    EXPECT_EQ(CurrentStateName(), c.opens);
+    if (auto* novel = Current<GameState::StateNovel>()) {
+      auto param = std::dynamic_pointer_cast<NovelStateParam>(novel->StateParam);
+      ASSERT_TRUE(param);
+      EXPECT_EQ(param->data.book.book_key, c.bookKey);
+    }
+  }
+}
+
+TEST_F(MyInfoTest, ABookmarksChapterOpensTheViewerOnThatChapter) {
+  Make();
+  SelectTab(kBookmark);
+  ASSERT_TRUE(TapRow("Book_6102", "ObjBook/BtnBook"));
+  RunQuiet();
+  const std::vector<int> keys = BookmarkKeysOf(6102);
+  ASSERT_EQ(keys.size(), 1u);
+  ASSERT_TRUE(TapRow("Bookmark_" + std::to_string(keys[0]), "ObjBookmark/BtnChapter"));
+  ASSERT_TRUE(WaitForState("StateChapterViewer"));
+  auto param = std::dynamic_pointer_cast<PageViewStateParam>(Current<GameState::StateChapterViewer>()->StateParam);
+  ASSERT_TRUE(param);
+  EXPECT_EQ(param->chapterKey, 610201);
+  EXPECT_EQ(param->bookKey, 6102);
+  EXPECT_EQ(param->bookName, DataRows(kBookmark)[1]->bookName);
+  EXPECT_EQ(param->chapterTitle, "");
+  EXPECT_EQ(param->nickName, "");
+}
+
+TEST_F(MyInfoTest, ADeleteRefusedOrDeclinedLeavesTheRowsAsTheyWere) {
+  struct Case {
+    const char* name;
+    const char* button;
+    bool refused;
+    size_t sent;
+  };
+  const Case cases[] = {
+      {"declined", "BtnNo", false, 0},
+      {"refused", "BtnYes", true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Make();
+    if (c.refused)
+      server().AddRoute("POST", "/api/mybookmarkdelete", [](const backend::RecordedRequest&) {
+        return backend::Reply{200, R"({"result":{"err":-1,"msg":"책갈피를 찾을 수 없습니다."}})"};
+      });
+    SelectTab(kBookmark);
+    ASSERT_TRUE(TapRow("Book_6102", "ObjBook/BtnBook"));
+    RunQuiet();
+    ASSERT_TRUE(TapRow("Bookmark_" + std::to_string(BookmarkKeysOf(6102).at(0)), "ObjBookmark/BtnDelete"));
+    host().RunFrames(2);
+    ASSERT_TRUE(Tap(std::string("UICanvas/PopupPanel/UI_Popup_Common_AB/Box/") + c.button));
+    RunQuiet();
+    EXPECT_EQ(RequestsTo("/api/mybookmarkdelete").size(), c.sent);
+    EXPECT_EQ(BookmarkListShape(), (std::vector<std::string>{"B6101", "B6102", "M6102"}));
+  }
 }
 
 }  // namespace
