@@ -10,7 +10,6 @@
 
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/lists/infinity_scroll_view.h"
-#include "core/config/contents_config.h"
 #include "core/texts/txt_mgr.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "reading/my_info_cell_data.h"
@@ -64,9 +63,7 @@ class MyInfoTest : public FeatureFixture {
   // Signs in (or not), and builds a My tab of its own on the page panel, as the main page would.
   UI_Main_Contents_My_Info* Make(Who who = Who::SampleUser, bool nativeAds = false) {
     Boot(who);
-    ContentsConfig* contents = gm().GetContentsConfig();
-    contents->config.isShowAds = nativeAds;
-    contents->config.isShowAdsGoogleNative = nativeAds;
+    SetNativeAds(nativeAds);
     tab_ = UI_Main_Contents_My_Info::BuildUnder(host().Find("UICanvas/PagePanel"), kTabName);
     tab_->Initialize(&gm());
     host().RunFrames(1);
@@ -77,12 +74,6 @@ class MyInfoTest : public FeatureFixture {
   UI::InfinityScrollView& List(int index) { return *tab_->tabContents[static_cast<size_t>(index)].scrollView; }
   platform::LoopScrollRect& Rect(int index) { return *List(index).RecyclingScrollRect(); }
 
-  std::vector<backend::RecordedRequest> RequestsTo(const std::string& path) {
-    std::vector<backend::RecordedRequest> out;
-    for (const backend::RecordedRequest& r : server().Requests())
-      if (r.path == path) out.push_back(r);
-    return out;
-  }
   // Frames until the wire has stayed quiet for a while.
   void RunQuiet() {
     int quiet = 0;
@@ -277,8 +268,7 @@ TEST_F(MyInfoTest, TheFirstLoadSendsTheRecentReadsOnlyForASignedInReader) {
     std::shared_ptr<const bool> done = host().StartOnHost(tab_->SetAllTabContentsImpl());
     ASSERT_TRUE(RunUntil([&] { return *done; }, "the first load"));
     RunQuiet();
-    std::vector<std::string> paths;
-    for (const backend::RecordedRequest& r : server().Requests()) paths.push_back(r.path);
+    const std::vector<std::string> paths = PathsInOrder();
     if (who == Who::Guest) {
       EXPECT_TRUE(paths.empty());
     } else {
