@@ -440,5 +440,21 @@ TEST_F(MyInfoTest, ADeleteRefusedOrDeclinedLeavesTheRowsAsTheyWere) {
   }
 }
 
+TEST_F(MyInfoTest, ShowingTheTabAgainReloadsTheCurrentListOnlyWhenItsFlagIsSet) {
+  for (bool flagged : {false, true}) {
+    SCOPED_TRACE(flagged ? "flag set" : "flag clear");
+    Make();
+    SelectTab(kBookmark);
+    tab_->gameObject().SetActive(false);
+    tab_->NeedRefresh_Bookmark = flagged;
+    tab_->NeedRefresh_Favorite = true;
+    tab_->gameObject().SetActive(true);
+    RunQuiet();
+    EXPECT_EQ(RequestsTo(kBookmarkBooksPath).size(), flagged ? 2u : 1u);
+    EXPECT_TRUE(RequestsTo(kFavoritePath).empty()) << "only the list shown reloads";
+    EXPECT_FALSE(tab_->NeedRefresh_Bookmark);
+  }
+}
+
 }  // namespace
 }  // namespace testhost
