@@ -1,6 +1,7 @@
 #include "account/ui_contents_my_info.h"
 
 #include "app/host/i_game.h"
+#include "app/host/i_world.h"
 #include "app/views/template_parts.h"
 #include "platform/text/format.h"
 
@@ -23,23 +24,30 @@ void UI_Contents_My_Info::Awake() {
 
 void UI_Contents_My_Info::Initialize(IGame* game) {
   if (auto* ui = dynamic_cast<IGameUI*>(game)) InitAfterCreation(ui);
-  RefreshUi();
+  iUser = game ? game->GetWorld<IWorldUser>() : nullptr;
 }
 
 void UI_Contents_My_Info::SetData(const MyUserInfo_Ack& info) {
   userInfo_ = info;
-  RefreshUi();
+  intro_ = info.intro;
+  Show();
 }
 
 void UI_Contents_My_Info::SetLevelData(const UserLevelStructure& level) {
   level_ = level;
-  RefreshUi();
+  Show();
 }
 
 void UI_Contents_My_Info::RefreshUi() {
+  // The profile editor changes the user's introduction; the record keeps the one it came with.
+  if (userInfo_ && iUser) intro_ = iUser->UserDescription();
+  Show();
+}
+
+void UI_Contents_My_Info::Show() {
   if (userInfo_) {
     if (txtNickName) txtNickName->text = userInfo_->nick_nm;
-    if (txtIntro) txtIntro->text = userInfo_->intro;
+    if (txtIntro) txtIntro->text = intro_;
   }
   // The level record is newer than the profile's own level when both came.
   const int level = level_ ? level_->lv : (userInfo_ ? userInfo_->lv : 0);

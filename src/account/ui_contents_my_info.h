@@ -12,6 +12,7 @@
 #include "platform/scene/widgets.h"
 
 class IGame;
+class IWorldUser;
 
 namespace UI {
 
@@ -33,7 +34,7 @@ class UI_Contents_My_Info : public Base {
   void Initialize(IGame* game);
   void SetData(const MyUserInfo_Ack& info);
   void SetLevelData(const UserLevelStructure& level);
-  // Shows the records given last.
+  // Shows the records given last, with the user's introduction as it is now.
   void RefreshUi();
   void ScrollToTop() override {}
 
@@ -46,8 +47,12 @@ class UI_Contents_My_Info : public Base {
   void Awake() override;
 
  private:
+  void Show();
+
+  IWorldUser* iUser = nullptr;
   std::optional<MyUserInfo_Ack> userInfo_;
   std::optional<UserLevelStructure> level_;
+  std::string intro_;
 };
 
 }  // namespace UI

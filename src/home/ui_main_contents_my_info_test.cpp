@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "account/ui_contents_my_info.h"
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/world.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "reading/my_info_cell_data.h"
 #include "reading/state_chapter_viewer.h"
@@ -454,6 +456,28 @@ TEST_F(MyInfoTest, ShowingTheTabAgainReloadsTheCurrentListOnlyWhenItsFlagIsSet) 
     EXPECT_TRUE(RequestsTo(kFavoritePath).empty()) << "only the list shown reloads";
     EXPECT_FALSE(tab_->NeedRefresh_Bookmark);
   }
+}
+
+TEST_F(MyInfoTest, TheProfileReachesEveryListsBlockAndARefreshShowsTheEditedIntroduction) {
+  Make();
+  MyUserInfo_Ack info;
+  info.nick_nm = FeatureFixture::kSampleNickname;
+  info.intro = "밤마다 한 편씩.";
+  UserLevelStructure level;
+  level.lv = 5;
+  tab_->SetData(info);
+  tab_->SetLevelData(level);
+  world().SetUserDescription("주말에만 읽어요.");
+  const std::vector<std::string> before = {"밤마다 한 편씩.", "밤마다 한 편씩.", "밤마다 한 편씩."};
+  std::vector<std::string> intros, levels;
+  for (const auto& tc : tab_->tabContents) {
+    intros.push_back(tc.contentsMyInfo->txtIntro->text);
+    levels.push_back(tc.contentsMyInfo->txtLevel->text);
+  }
+  EXPECT_EQ(intros, before);
+  EXPECT_EQ(levels, (std::vector<std::string>{"LV.5", "LV.5", "LV.5"}));
+  tab_->RefreshMyInfo();
+  for (const auto& tc : tab_->tabContents) EXPECT_EQ(tc.contentsMyInfo->txtIntro->text, "주말에만 읽어요.");
 }
 
 }  // namespace
