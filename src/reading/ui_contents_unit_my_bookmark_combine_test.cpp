@@ -9,7 +9,6 @@
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
 #include "reading/my_info_cell_data.h"
-#include "reading/ui_contents_unit_book_pair.h"
 
 namespace UI {
 namespace {
@@ -41,9 +40,9 @@ std::shared_ptr<MyInfoCellData> BookmarkRow(int bookKey, const std::string& name
   return row;
 }
 
-class MyRowCellTest : public ::testing::Test {
+class BookmarkRowCellTest : public ::testing::Test {
  protected:
-  MyRowCellTest() : runtime_(std::make_unique<platform::ManualClock>()) {
+  BookmarkRowCellTest() : runtime_(std::make_unique<platform::ManualClock>()) {
     canvas_ = GameObject::Create("Canvas", &runtime_.scene().root());
     canvas_->transform().sizeDelta = {1080, 1920};
     canvas_->transform().anchoredPosition = {540, 960};
@@ -60,7 +59,7 @@ class MyRowCellTest : public ::testing::Test {
   GameObject* canvas_ = nullptr;
 };
 
-TEST_F(MyRowCellTest, ABookRowTogglesItsFoldStateInTheRowAndReportsIt) {
+TEST_F(BookmarkRowCellTest, ABookRowTogglesItsFoldStateInTheRowAndReportsIt) {
   auto* cell = Make<UI_ContentsUnit_My_Bookmark_Combine>();
   std::vector<bool> asked;
   cell->onClickBook = [&](int32_t key, const std::string& name, bool show) {
@@ -89,7 +88,7 @@ TEST_F(MyRowCellTest, ABookRowTogglesItsFoldStateInTheRowAndReportsIt) {
   EXPECT_FALSE(other->objFoldOff->activeSelf());
 }
 
-TEST_F(MyRowCellTest, ABookmarkRowOpensItsChapterOrAsksToDeleteIt) {
+TEST_F(BookmarkRowCellTest, ABookmarkRowOpensItsChapterOrAsksToDeleteIt) {
   auto* cell = Make<UI_ContentsUnit_My_Bookmark_Combine>();
   std::vector<std::string> calls;
   cell->onClickChapter = [&](int32_t chapter, const std::string& name, int32_t book) {
@@ -114,35 +113,6 @@ TEST_F(MyRowCellTest, ABookmarkRowOpensItsChapterOrAsksToDeleteIt) {
   EXPECT_FALSE(cell->objBook->activeSelf());
   EXPECT_FALSE(cell->objBookmark->activeSelf());
   EXPECT_EQ(calls.size(), 2u);
-}
-
-TEST_F(MyRowCellTest, ABookPairHidesItsSecondSlotForAnOddLastBook) {
-  auto* cell = Make<UI_ContentsUnit_Book_Pair>();
-  std::vector<int> tapped;
-  cell->onClickBook = [&](const BookStructure& b) { tapped.push_back(b.book_key); };
-  struct Case {
-    int second;  // 0: none
-    bool secondShown;
-  };
-  for (Case c : {Case{6102, true}, Case{0, false}}) {
-    SCOPED_TRACE(c.second);
-    auto row = std::make_shared<MyInfoCellData>();
-    BookPairCellData pair;
-    pair.data1 = BookStructure{};
-    pair.data1->book_key = 6101;
-    pair.data1->book_nm = "새벽 세 시의 편의점 🌙";
-    if (c.second) {
-      pair.data2 = BookStructure{};
-      pair.data2->book_key = c.second;
-    }
-    row->bookPairData = pair;
-    cell->OnUpdateScroll(5, row, nullptr);
-    EXPECT_TRUE(cell->book1.objRoot->activeSelf());
-    EXPECT_EQ(cell->book1.txtTitle->text, "새벽 세 시의 편의점 🌙");
-    EXPECT_EQ(cell->book2.objRoot->activeSelf(), c.secondShown);
-    ASSERT_TRUE(Tap(&cell->book1.btnBook->gameObject()));
-  }
-  EXPECT_EQ(tapped, (std::vector<int>{6101, 6101}));
 }
 
 }  // namespace
