@@ -603,6 +603,8 @@ std::unique_ptr<GameObject> UI_Main_Contents_My_Info::BuildTemplate() {
     std::unique_ptr<GameObject> bar =
         UI_Common_Tab_Bar::BuildTemplate(UI_Common_Tab_Bar::eSelectedFxType::ObjectOnOff, kTabCount);
     bar->SetName("TabBar");
+    // Initialize selects tab 0; a bar first shown later must keep the selection it was given while hidden.
+    bar->GetComponent<UI_Common_Tab_Bar>()->isInitOnAwake = false;
     tc.tabBar = content->Adopt(std::move(bar))->GetComponent<UI_Common_Tab_Bar>();
     std::vector<platform::ObjectRef> fixed = {&tc.contentsMyInfo->gameObject(), &tc.tabBar->gameObject()};
     if (kTemplateRows[at] > 2) fixed.emplace_back(AddRow("ObjListTop", content, kListTopHeight));
@@ -626,6 +628,7 @@ std::unique_ptr<GameObject> UI_Main_Contents_My_Info::BuildTemplate() {
   std::unique_ptr<GameObject> sticky =
       UI_Common_Tab_Bar::BuildTemplate(UI_Common_Tab_Bar::eSelectedFxType::ObjectOnOff, kTabCount);
   sticky->SetName("StickyTabBar");
+  sticky->GetComponent<UI_Common_Tab_Bar>()->isInitOnAwake = false;
   sticky->transform().anchorMin = {0.5f, 1};
   sticky->transform().anchorMax = {0.5f, 1};
   sticky->transform().pivot = {0.5f, 1};

@@ -321,6 +321,8 @@ TEST_F(MyInfoTest, TheStickyTabBarShowsOnceTheProfileBlockHasScrolledAwayAndSwit
   Rect(kFavorite).ScrollToCell(6, 0);
   host().RunFrames(2);
   EXPECT_TRUE(sticky.activeSelf());
+  EXPECT_EQ(tab_->tabBar->TabIndex(), kFavorite) << "selected while it was hidden";
+  EXPECT_TRUE(tab_->tabBar->onOfftabs[kFavorite].objOn->activeSelf());
   Rect(kFavorite).ScrollToCell(0, 0);
   host().RunFrames(2);
   EXPECT_FALSE(sticky.activeSelf());
@@ -333,7 +335,8 @@ TEST_F(MyInfoTest, TheStickyTabBarShowsOnceTheProfileBlockHasScrolledAwayAndSwit
   EXPECT_TRUE(List(kBookmark).gameObject().activeSelf());
   EXPECT_FALSE(List(kFavorite).gameObject().activeSelf());
   EXPECT_EQ(BookmarkListShape(), (std::vector<std::string>{"B6101", "B6102"}));
-  EXPECT_EQ(tab_->tabContents[kRecent].tabBar->TabIndex(), kBookmark) << "every tab bar follows";
+  for (const auto& tc : tab_->tabContents) EXPECT_EQ(tc.tabBar->TabIndex(), kBookmark) << "every tab bar follows";
+  EXPECT_TRUE(tab_->tabContents[kBookmark].tabBar->onOfftabs[kBookmark].objOn->activeSelf());
 }
 
 TEST_F(MyInfoTest, TheProfileBlocksEditButtonOpensTheProfileEditor) {
