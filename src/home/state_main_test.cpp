@@ -15,10 +15,13 @@
 #include "core/config/contents_config.h"
 #include "core/world/world.h"
 #include "home/ui_page_main.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
 #include "testing/feature_fixture.h"
 #include "world/community/state_world_mailbox.h"
 #include "world/home/state_world_home.h"
+#include "writing/novels/ui_main_contents_workroom.h"
 
 namespace {
 
@@ -109,7 +112,7 @@ TEST_F(StateMainTest, HomeAndWorkroomMessagesReachTheMainPage) {
   broker.Publish(GoToWorkRoomMessage(2));
   EXPECT_EQ(CurrentStateName(), "StateWorldMailbox") << "the workroom message pops nothing";
   EXPECT_EQ(main->CurrentTabIndex(), 1);
-  EXPECT_EQ(main->uiPageMain->WorkroomTabIndex(), 2);
+  EXPECT_EQ(main->uiPageMain->contentWorkroom->TabIndex(), 2);
 
   gm().ShowLoadingUI(true, true);
   broker.Publish(GoToHomeMessage(-1));
@@ -128,7 +131,10 @@ TEST_F(StateMainTest, HomeAndWorkroomMessagesReachTheMainPage) {
 TEST_F(StateMainTest, BackAsksWhetherToQuitAndOnlyYesQuits) {
   for (bool yes : {false, true}) {
     SCOPED_TRACE(yes);
-    Boot();
+    Start();
+    // The first-use guide is a popup, and the back key leaves screens alone while one is open.
+    platform::Runtime::Instance().prefs().SetInt("Tutorial", 1);
+    ASSERT_TRUE(GoToMain());
     host().PressBack();
     host().RunFrames(1);
     ASSERT_EQ(PopupABText(), "Popup_Quit_App_Desc");
