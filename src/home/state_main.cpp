@@ -215,9 +215,6 @@ void StateMain::OnReceiveMessage(const AbstractStateMessage& message) {
       case eRefreshType::Main:
         if (IsPageLive()) uiPageMain->ResetToWritesTab();
         break;
-      case eRefreshType::Home_JoinState:
-        if (IsPageLive()) uiPageMain->UpdateLiveLoginState();
-        break;
       case eRefreshType::Workroom:
         if (workroom) StartOnHost(workroom->SetAllDataImpl(false));
         break;

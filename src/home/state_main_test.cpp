@@ -15,8 +15,6 @@
 #include "core/config/contents_config.h"
 #include "core/world/world.h"
 #include "home/ui_page_main.h"
-#include "platform/prefs/preference_store.h"
-#include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
 #include "testing/feature_fixture.h"
 #include "world/community/state_world_mailbox.h"
@@ -131,10 +129,8 @@ TEST_F(StateMainTest, HomeAndWorkroomMessagesReachTheMainPage) {
 TEST_F(StateMainTest, BackAsksWhetherToQuitAndOnlyYesQuits) {
   for (bool yes : {false, true}) {
     SCOPED_TRACE(yes);
-    Start();
-    // The first-use guide is a popup, and the back key leaves screens alone while one is open.
-    platform::Runtime::Instance().prefs().SetInt("Tutorial", 1);
-    ASSERT_TRUE(GoToMain());
+    // Without the first-use guide: the back key leaves screens alone while a popup is open.
+    Boot(Who::Guest, WithPreference("Tutorial", 1));
     host().PressBack();
     host().RunFrames(1);
     ASSERT_EQ(PopupABText(), "Popup_Quit_App_Desc");

@@ -14,7 +14,10 @@
 #include "core/sign_in/state_login.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/screen_routes.h"
+#include "home/abstract_ui_home_tab_contents.h"
+#include "home/focus_home_tab.h"
 #include "home/ui_contents_main_bottom_bar.h"
+#include "home/ui_main_contents_home.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
 #include "platform/log/debug.h"
@@ -79,6 +82,8 @@ void UI_Page_Main::Awake() {
     };
   }
   if (modalMenu) modalMenu->gameObject().SetActive(false);
+  platform::MessageBroker::Default().Receive<FocusHomeTab>(lifetime(),
+                                                           [this](const FocusHomeTab& m) { OnFocusHomeTab(m); });
 }
 
 void UI_Page_Main::InitAfterCreation(IGameUI* ui) {
@@ -183,18 +188,38 @@ void UI_Page_Main::OnNewNoticeMark(bool on) {
   if (topBar) topBar->OnNewNoticeMark(on);
 }
 
-void UI_Page_Main::InitHomeContents() {}
-void UI_Page_Main::ScrollHomeToTop() {}
+void UI_Page_Main::InitHomeContents() {
+  if (contentHome) contentHome->Initialize(iGame);
+}
+
+void UI_Page_Main::ScrollHomeToTop() {
+  if (contentHome) contentHome->ScrollToTop();
+}
 void UI_Page_Main::ScrollMyInfoToTop() {}
 void UI_Page_Main::ReqMyPage() {}
 void UI_Page_Main::RefreshUserInfoUi() {}
-void UI_Page_Main::OnFocusHomeTab(const FocusHomeTab&) {}
-platform::Routine UI_Page_Main::LoadFirstHomeTab() { co_return; }
-void UI_Page_Main::InitHomeTab() {}
+void UI_Page_Main::OnFocusHomeTab(const FocusHomeTab& message) {
+  if (message.tabIndex != kHomeTab) {
+    Debug::LogError(Format("[{0}] is not managed!", message.tabIndex));
+    return;
+  }
+  if (message.subTabIndex != -1) ForceClickHomeTab(message.subTabIndex);
+}
+
+platform::Routine UI_Page_Main::LoadFirstHomeTab() {
+  if (!contentHome || contentHome->TabContents().empty() || !contentHome->TabContents().front()) co_return;
+  co_await contentHome->TabContents().front()->Load(false);
+}
+
+void UI_Page_Main::InitHomeTab() {
+  if (contentHome) contentHome->InitTab();
+}
+
+void UI_Page_Main::ForceClickHomeTab(int subTabIndex) {
+  if (contentHome) contentHome->ForceClickTab(subTabIndex);
+}
 platform::Routine UI_Page_Main::LoadMyInfo() { co_return; }
-void UI_Page_Main::ForceClickHomeTab(int) {}
 void UI_Page_Main::SetMyInfoNeedRefresh(eRefreshType) {}
-void UI_Page_Main::UpdateLiveLoginState() {}
 bool UI_Page_Main::IsMyInfoEditUpdate(const AbstractGameStateParam*) const { return false; }
 
 // ---- alarm ---------------------------------------------------------------------------------------
@@ -293,7 +318,8 @@ std::unique_ptr<GameObject> UI_Page_Main::BuildTemplate() {
   root->AddComponent<platform::Image>();
   GameObject* r = root.get();
 
-  GameObject* home = FitBetweenBars(GameObject::Create("ContentHome", r));
+  UI_Main_Contents_Home* home = UI_Main_Contents_Home::BuildUnder(r, "ContentHome");
+  FitBetweenBars(&home->gameObject());
   UI_Main_Contents_Workroom* workroom = UI_Main_Contents_Workroom::BuildUnder(r, "ContentWorkroom");
   FitBetweenBars(&workroom->gameObject());
   GameObject* myInfo = FitBetweenBars(GameObject::Create("ContentMyInfo", r));
@@ -309,9 +335,10 @@ std::unique_ptr<GameObject> UI_Page_Main::BuildTemplate() {
   auto* view = r->AddComponent<UI_Page_Main>();
   view->topBar = topBar;
   view->bottomBar = bottomBar;
+  view->contentHome = home;
   view->contentWorkroom = workroom;
   view->modalMenu = menu;
-  view->objTabContents = {home, &workroom->gameObject(), nullptr, myInfo};
+  view->objTabContents = {&home->gameObject(), &workroom->gameObject(), nullptr, myInfo};
   return root;
 }
 

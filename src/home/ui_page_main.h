@@ -86,7 +86,6 @@ class UI_Page_Main : public Base {
   // Selects a Home sub-tab (a UI_Main_Contents_Home::eTabIndex) with its tab event.
   void ForceClickHomeTab(int subTabIndex);
   void SetMyInfoNeedRefresh(eRefreshType target);
-  void UpdateLiveLoginState();
   // Whether param is what the profile editor leaves when it changed the profile.
   bool IsMyInfoEditUpdate(const AbstractGameStateParam* param) const;
 
