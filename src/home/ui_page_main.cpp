@@ -196,7 +196,29 @@ void UI_Page_Main::ScrollHomeToTop() {
   if (contentHome) contentHome->ScrollToTop();
 }
 void UI_Page_Main::ScrollMyInfoToTop() {}
-void UI_Page_Main::ReqMyPage() {}
+void UI_Page_Main::ReqMyPage() {
+  HttpConnector& net = HttpConnector::Instance();
+  net.ReqWriterMyUserInfo(platform::BindToOwner<const MyUserInfo_Ack&>(
+                              Ref(),
+                              [this](const MyUserInfo_Ack& info) {
+                                if (info.result.err == 0) OnMyUserInfo(info);
+                                // The level is asked whatever the profile said.
+                                HttpConnector::Instance().ReqMyUserLevel(platform::BindToOwner<const MyUserLevel_Ack&>(
+                                    Ref(), [this](const MyUserLevel_Ack& level) {
+                                      if (level.result.err == 0) OnMyUserLevel(level.userlist);
+                                    }));
+                              }),
+                          nullptr);
+}
+
+void UI_Page_Main::OnMyUserInfo(const MyUserInfo_Ack& info) {
+  if (iUser) {
+    iUser->SetUserDescription(info.intro);
+    if (UserPrefs* user = iUser->User()) user->profileUrl = info.profile_url;
+  }
+}
+
+void UI_Page_Main::OnMyUserLevel(const UserLevelStructure&) {}
 void UI_Page_Main::RefreshUserInfoUi() {}
 void UI_Page_Main::OnFocusHomeTab(const FocusHomeTab& message) {
   if (message.tabIndex != kHomeTab) {

@@ -16,6 +16,8 @@ class IGameUGS;
 class IWorldFunction;
 struct FocusHomeTab;
 struct NewNoti_Ack;
+struct MyUserInfo_Ack;
+struct UserLevelStructure;
 struct Http_Ack_Error;
 
 namespace UI {
@@ -107,6 +109,8 @@ class UI_Page_Main : public Base {
   void ScrollMyInfoToTop();
   // The MyPage tab's profile, then its level.
   void ReqMyPage();
+  void OnMyUserInfo(const MyUserInfo_Ack& info);
+  void OnMyUserLevel(const UserLevelStructure& level);
   platform::Routine JobWorkroom();
 
   IWorldUser* iUser = nullptr;
