@@ -283,4 +283,26 @@ TEST_F(PageMainTest, TheLanguageSwitchWorksOnlyOnTheQaTargetAndFromTheEleventhTa
   }
 }
 
+TEST_F(PageMainTest, TheTopBarOpensTheShopSearchAndSettings) {
+  struct Case {
+    platform::Button* UI::UI_Contents_MainMenuBar::*button;
+    const char* screen;
+  } const cases[] = {
+      {&UI::UI_Contents_MainMenuBar::btnStore, "StateShop"},
+      {&UI::UI_Contents_MainMenuBar::btnSearch, "StateSearch"},
+      {&UI::UI_Contents_MainMenuBar::btnSettings, "StateSetting"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    BootSeen(Who::Guest);
+    GameState::StateMain* main = Current<GameState::StateMain>();
+    ASSERT_TRUE(TapNode(PageOf()->topBar->*c.button));
+    ASSERT_TRUE(WaitForState(c.screen));
+    auto* param = dynamic_cast<LoadStateParam*>(gm().CurrentState()->StateParam.get());
+    if (param) {
+      EXPECT_EQ(param->senderState.lock().get(), main);
+    }
+  }
+}
+
 }  // namespace
