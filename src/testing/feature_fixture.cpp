@@ -3,8 +3,11 @@
 #include "app/controls/zr_input_field.h"
 #include "app/states/abstract_game_state.h"
 #include "client/client_root.h"
+#include "core/config/contents_config.h"
 #include "core/world/world.h"
 #include "home/state_main.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/scene/scroll_rect.h"
 
 namespace testhost {
 
@@ -15,10 +18,35 @@ TestHost::Options FeatureFixture::HostOptions() {
   return options;
 }
 
-void FeatureFixture::Start(Who who) {
+FeatureFixture::Configure FeatureFixture::WithMemoryMB(int memoryMB) {
+  return [memoryMB](TestHost::Options& options) { options.device.memoryMB = memoryMB; };
+}
+
+FeatureFixture::Configure FeatureFixture::WithPreference(std::string key, int value) {
+  return [key = std::move(key), value](TestHost::Options& options) {
+    auto earlier = std::move(options.presetPrefs);
+    options.presetPrefs = [earlier, key, value](platform::PreferenceStore& prefs) {
+      if (earlier) earlier(prefs);
+      prefs.SetInt(key, value);
+    };
+  };
+}
+
+FeatureFixture::Configure FeatureFixture::Both(Configure first, Configure second) {
+  return [first = std::move(first), second = std::move(second)](TestHost::Options& options) {
+    if (first) first(options);
+    if (second) second(options);
+  };
+}
+
+void FeatureFixture::Start(Who who) { Start(who, nullptr); }
+
+void FeatureFixture::Start(Who who, const Configure& configure) {
   // One client at a time: the old one's runtime and single instances go before the new one's come.
   host_.reset();
-  host_ = std::make_unique<TestHost>(HostOptions());
+  TestHost::Options options = HostOptions();
+  if (configure) configure(options);
+  host_ = std::make_unique<TestHost>(std::move(options));
   if (who == Who::SampleUser) {
     backend::Account account;
     account.nickname = kSampleNickname;
@@ -44,10 +72,19 @@ bool FeatureFixture::GoToMain(int cmd) {
   return WaitForState("StateMain") && Settle();
 }
 
-void FeatureFixture::Boot(Who who) {
-  Start(who);
+void FeatureFixture::Boot(Who who) { Boot(who, nullptr); }
+
+void FeatureFixture::Boot(Who who, const Configure& configure) {
+  Start(who, configure);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(GoToMain());
+}
+
+void FeatureFixture::SetNativeAds(bool on) {
+  auto config = std::make_shared<ContentsConfig>(*gm().GetContentsConfig());
+  config->config.isShowAds = on;
+  config->config.isShowAdsGoogleNative = on;
+  gm().SetContentsConfig(std::move(config));
 }
 
 World& FeatureFixture::world() { return *gm().CurrentWorld(); }
@@ -113,6 +150,19 @@ std::optional<std::string> FeatureFixture::Field(const std::string& path, const 
   return request ? request->Field(name) : std::nullopt;
 }
 
+std::vector<backend::RecordedRequest> FeatureFixture::RequestsTo(const std::string& path) {
+  std::vector<backend::RecordedRequest> found;
+  for (backend::RecordedRequest& r : server().Requests())
+    if (r.path == path) found.push_back(std::move(r));
+  return found;
+}
+
+std::vector<std::string> FeatureFixture::PathsInOrder() {
+  std::vector<std::string> paths;
+  for (const backend::RecordedRequest& r : server().Requests()) paths.push_back(r.path);
+  return paths;
+}
+
 bool FeatureFixture::Tapped(platform::GameObject* node, const std::string& name) {
   if (!node) {
     ADD_FAILURE() << "no node " << name << " to tap";
@@ -152,6 +202,18 @@ bool FeatureFixture::Drag(const std::string& fromPath, const std::string& toPath
   platform::Result<void> done = host_->Drag(fromPath, toPath, holdSeconds);
   if (!done) ADD_FAILURE() << done.error();
   return done.ok();
+}
+
+bool FeatureFixture::ScrollTo(const std::string& path, float vertical) {
+  platform::GameObject* node = host_->Find(path);
+  auto* scroll = node ? node->GetComponent<platform::ScrollRect>() : nullptr;
+  if (!scroll) {
+    ADD_FAILURE() << "no scroll view at " << path;
+    return false;
+  }
+  scroll->SetVerticalNormalizedPosition(vertical);
+  host_->RunFrames(1);
+  return true;
 }
 
 }  // namespace testhost

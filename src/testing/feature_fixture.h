@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/host/game_manager.h"
 #include "app/states/abstract_game_state.h"
@@ -32,15 +33,31 @@ class FeatureFixture : public ::testing::Test {
   // The one place a feature test's host is made: the client's screens with their pages, on the loopback backend.
   static TestHost::Options HostOptions();
 
+  // Changes a test makes to the host's options before the client starts.
+  using Configure = std::function<void(TestHost::Options&)>;
+  // A phone with that much memory: below 6144 MB the client counts as low on memory.
+  static Configure WithMemoryMB(int memoryMB);
+  // A preference the phone kept from an earlier run of the app.
+  static Configure WithPreference(std::string key, int value);
+  // Both changes, the first one first.
+  static Configure Both(Configure first, Configure second);
+
  protected:
   // Starts the client, signs in when asked (a real sign-in of a seeded account), and forgets the requests
   // that made, so that a test sees its own. The client rests in its first state, before the main screen.
   void Start(Who who = Who::Guest);
+  void Start(Who who, const Configure& configure);
   // Changes to the main screen, as the start-up ends (without its entry tween unless cmd says otherwise), and
   // waits until it is current.
   bool GoToMain(int cmd = GameState::AbstractGameState::STOP_TWEENING);
   // Start and GoToMain; the test fails when the main screen does not come.
   void Boot(Who who = Who::Guest);
+  void Boot(Who who, const Configure& configure);
+
+  // Native ad banners shown (or not) from now on, as the contents configuration would turn them on.
+  void SetNativeAds(bool on);
+  // Runs frames on the manual clock for that long.
+  void AdvanceSeconds(double seconds) { host_->RunFor(seconds); }
 
   TestHost& host() { return *host_; }
   GameManager& gm() { return host_->host(); }
@@ -71,6 +88,10 @@ class FeatureFixture : public ::testing::Test {
   // A form field of that request, once it has gone out.
   std::optional<std::string> Field(const std::string& path, const std::string& name);
   void ForgetRequests() { server().ClearRequests(); }
+  // Every request to path since the requests were last forgotten, oldest first, with its fields.
+  std::vector<backend::RecordedRequest> RequestsTo(const std::string& path);
+  // The paths of every request since the requests were last forgotten, oldest first.
+  std::vector<std::string> PathsInOrder();
 
   // The first shown label that reads text; null when none does.
   platform::GameObject* FindText(const std::string& text) { return host_->FindText(text); }
@@ -81,6 +102,9 @@ class FeatureFixture : public ::testing::Test {
   bool Type(const std::string& path, const std::string& text);
   bool Drag(const std::string& path, float dx, float dy);
   bool Drag(const std::string& fromPath, const std::string& toPath, double holdSeconds = 0);
+  // Moves the scroll view at path to a normalised vertical position (1 top, 0 bottom) as a reader's scrolling
+  // would, and runs a frame; fails the test when there is no scroll view there.
+  bool ScrollTo(const std::string& path, float vertical);
 
  private:
   bool Tapped(platform::GameObject* node, const std::string& name);

@@ -1,0 +1,436 @@
+#include "home/abstract_ui_home_tab_contents.h"
+
+#include <algorithm>
+
+#include "app/controls/native_small_static_ad_format_for_tmp.h"
+#include "app/host/i_game.h"
+#include "app/host/i_world.h"
+#include "app/lists/custom_scroll_rect.h"
+#include "app/lists/scroll_top_checker.h"
+#include "core/assets/asset_manager.h"
+#include "core/texts/txt_mgr.h"
+#include "home/home_module_kind.h"
+#include "net/http_connector.h"
+#include "platform/log/debug.h"
+#include "platform/scene/content_size_fitter.h"
+#include "platform/scene/layout_group.h"
+#include "platform/scene/layout_rebuilder.h"
+#include "platform/scene/widgets.h"
+
+namespace UI {
+
+namespace {
+
+constexpr float kTopCheckerDelaySec = 1.5f;
+constexpr int kHomeCategoryKey = 1;
+// The simple guide goes in when the content holds this many entries.
+constexpr int kSimpleGuideAt = 3;
+// A native ad follows this many modules.
+constexpr int kModulesPerAd = 3;
+constexpr int kBatchStep = 3;
+constexpr int kBatchStepWithAds = 4;
+constexpr int kBookListPageSize = 10;
+constexpr const char* kAdsBannerTemplate = "UI_Contents_HM_ADS_banner";
+constexpr const char* kSimpleGuideTemplate = "UI_Contents_HM_SimpleGuide";
+
+// A reply handler of the tab's loading: it marks the module done in every case and uses the reply only when the
+// tab still lives and the reply says it succeeded.
+template <class Ack>
+std::function<void(const Ack&)> ModuleReply(platform::OwnerRef tab, std::shared_ptr<bool> done,
+                                            std::function<void(const Ack&)> use) {
+  return [tab = std::move(tab), done = std::move(done), use = std::move(use)](const Ack& ack) {
+    *done = true;
+    if (!tab.Alive() || ack.result.err != 0) return;
+    use(ack);
+  };
+}
+
+// Hides the loading cover a routine showed, also when the routine is ended before its end.
+class LoadingCover {
+ public:
+  LoadingCover(IGameUI* ui, bool show) : ui_(show ? ui : nullptr) {
+    if (auto* owner = dynamic_cast<platform::Owner*>(ui_)) uiRef_ = owner->Ref();
+    if (ui_) ui_->ShowLoadingUI(true, true);
+  }
+  ~LoadingCover() {
+    if (ui_ && uiRef_.Alive()) ui_->HideLoadingUI();
+  }
+  LoadingCover(const LoadingCover&) = delete;
+  LoadingCover& operator=(const LoadingCover&) = delete;
+
+ private:
+  IGameUI* ui_;
+  platform::OwnerRef uiRef_;
+};
+
+}  // namespace
+
+void AbstractUIHomeTabContents::Initialize(IGame* game, UI_Main_Contents_Home* host) {
+  iGame = game;
+  iUI = dynamic_cast<IGameUI*>(game);
+  iGameState = dynamic_cast<IGameState*>(game);
+  iApp = dynamic_cast<IGameApplication*>(game);
+  iData = game ? game->GetWorld<IWorldData>() : nullptr;
+  mainContentsHome = host;
+  if (!topChecker) return;
+  topChecker->Initialize(game);
+  topChecker->DelaySec = kTopCheckerDelaySec;
+  topChecker->onRefresh = [self = Ref(), this] {
+    if (!self.Alive() || !iGameState || iGameState->CurrentStateId() != EGameState::Main) return false;
+    if (iUI) iUI->ShowLoadingUI(false, true);
+    Reload();
+    return true;
+  };
+}
+
+platform::GameObject* AbstractUIHomeTabContents::Content() const { return scroll ? scroll->content() : nullptr; }
+
+void AbstractUIHomeTabContents::ScrollToTop() {
+  if (scroll) scroll->SetVerticalNormalizedPosition(1);
+}
+
+void AbstractUIHomeTabContents::CompleteReload() {
+  if (topChecker) topChecker->SetCompleted();
+}
+
+platform::Routine AbstractUIHomeTabContents::Load(bool useLoadingUi) {
+  const int epoch = loadEpoch_;
+  LoadingCover cover(iUI, useLoadingUi);
+  co_await ReqHomeModuleDatasImpl();
+  if (epoch != loadEpoch_) co_return;
+  co_await LoadHomeModulesImpl(false, nullptr);
+  if (epoch != loadEpoch_) co_return;
+  isLoaded_ = true;
+}
+
+platform::Routine AbstractUIHomeTabContents::ReqHomeModuleDatasImpl() {
+  homeModuleDatas.clear();
+  auto received = std::make_shared<bool>(false);
+  HttpConnector::Instance().ReqHomeModuleList(
+      home_category_key, ModuleReply<HomeModuleList_Ack>(Ref(), received, [this](const HomeModuleList_Ack& ack) {
+        std::vector<HomeModuleStructure> modules = ack.hometab;
+        std::stable_sort(modules.begin(), modules.end(),
+                         [](const HomeModuleStructure& a, const HomeModuleStructure& b) { return a.sort < b.sort; });
+        homeModuleDatas.assign(modules.begin(), modules.end());
+      }));
+  co_await platform::Until{[received] { return *received; }};
+}
+
+platform::Routine AbstractUIHomeTabContents::LoadHomeModulesImpl(bool isReload, std::function<void()> onComplete) {
+  const int epoch = loadEpoch_;
+  while (!homeModuleDatas.empty()) {
+    HomeModuleStructure module = std::move(homeModuleDatas.front());
+    homeModuleDatas.pop_front();
+    auto done = std::make_shared<bool>(false);
+    if (LoadHomeModule(module, done)) co_await platform::Until{[done] { return *done; }};
+    if (epoch != loadEpoch_) {
+      if (onComplete) onComplete();
+      co_return;
+    }
+    platform::GameObject* content = Content();
+    if (!content) continue;
+    if (home_category_key == kHomeCategoryKey && static_cast<int>(content->childCount()) == kSimpleGuideAt)
+      AddSimpleGuide();
+    if (iApp && iApp->IsShowAdsNative()) AddAdsBanner();
+    const int entries = static_cast<int>(content->childCount());
+    if (home_category_key == kHomeCategoryKey && !isReload && entries >= 1 && entries >= moduleCountToLoad) {
+      moduleCountToLoad += iApp && iApp->IsShowAdsNative() ? kBatchStepWithAds : kBatchStep;
+      RebuildContent();
+      break;
+    }
+  }
+  if (homeModuleDatas.empty() && Content()) {
+    SetFooter();
+    RebuildContent();
+  }
+  if (onComplete) onComplete();
+}
+
+bool AbstractUIHomeTabContents::LoadHomeModule(const HomeModuleStructure& m, std::shared_ptr<bool> done) {
+  std::optional<HomeModuleKind> kind = FindHomeModuleKind(m.hmodule_key, home_category_key);
+  if (!kind) {
+    Debug::LogErrorFormat("[{0}] is not managed!", m.hmodule_key);
+    return false;
+  }
+  HttpConnector& net = HttpConnector::Instance();
+  const int key = m.hometab_key;
+  const int page = kind->page;
+  const int size = kind->paginate;
+  const platform::OwnerRef self = Ref();
+  switch (kind->request) {
+    case eHomeModuleRequest::None:
+      return false;
+    case eHomeModuleRequest::NoRequest:
+      SetRecommendStory(key, m.title);
+      return false;
+    case eHomeModuleRequest::Banner:
+      net.ReqHomeModuleDetail_Banner(
+          key, ModuleReply<HomeModuleBannerList_Ack>(self, done, [this](const auto& a) { SetBanners(a.banner.data); }));
+      return true;
+    case eHomeModuleRequest::Guide:
+      net.ReqHomeModuleDetail_Guide(key, ModuleReply<HomeModuleDetail_Guide_Ack>(self, done, [this](const auto& a) {
+                                      if (!a.wheresorty.data.empty()) SetGuideSimple(a.wheresorty.data.front());
+                                    }));
+      return true;
+    case eHomeModuleRequest::WriterList:
+      net.ReqHomeModuleDetail_WriterList(key, page, size,
+                                         ModuleReply<WriterList_Ack>(self, done, [this, m](const auto& a) {
+                                           SetWriterList(m.hometab_key, m.title, m.content, a.writelist.data);
+                                         }));
+      return true;
+    case eHomeModuleRequest::WorldList:
+      net.ReqHomeModuleDetail_WorldList(key, page, size,
+                                        ModuleReply<WorldViewList_Ack>(self, done, [this, m](const auto& a) {
+                                          switch (static_cast<eHomeModule>(m.hmodule_key)) {
+                                            case eHomeModule::WorldList_Represent:
+                                              SetOriginalWorld(m.hometab_key, m.title, m.content, a.worldlist.data);
+                                              break;
+                                            case eHomeModule::WorldList_Admin_WorldHome:
+                                              SetWorldDecorate(m.hometab_key, m.title, m.content, a.worldlist.data);
+                                              break;
+                                            default:
+                                              SetWorldList(m.hometab_key, m.title, a.worldlist.data);
+                                              break;
+                                          }
+                                        }));
+      return true;
+    case eHomeModuleRequest::RecommendWorldList:
+      net.ReqHomeModuleDetail_RecommendWorldList(
+          key, page, size, ModuleReply<Home_RecommendWorldList_Ack>(self, done, [this, m](const auto& a) {
+            SetWorldList_Recommend(m.title, m.content, a.worldlist.data);
+          }));
+      return true;
+    case eHomeModuleRequest::BookList:
+      net.ReqHomeModuleDetail_BookList(
+          key, page, size, ModuleReply<StoryList_Ack>(self, done, [this, m](const auto& a) {
+            if (m.hmodule_key == static_cast<int>(eHomeModule::WorldStory_Represent_Latest))
+              SetWorldStory_Latest(m.hometab_key, m.title, m.content, a.booklist.data);
+            else
+              SetBookList(m.hometab_key, m.title, m.content, a.booklist.data);
+          }));
+      return true;
+    case eHomeModuleRequest::BookListByGenre: {
+      std::shared_ptr<const std::vector<GenreInfo>> genres = iData ? iData->StoryGenre() : nullptr;
+      if (!genres || genres->empty()) {
+        Debug::LogError("Genre data is invalid!!!!");
+        return false;
+      }
+      net.ReqHomeModuleDetail_BookList_ByGenre(key, genres->front().tag_genre_key, page, size,
+                                               ModuleReply<StoryList_Ack>(self, done, [this, m](const auto& a) {
+                                                 SetStory_ByGenre(m.hometab_key, m.title, m.content, a.booklist.data);
+                                               }));
+      return true;
+    }
+    case eHomeModuleRequest::WorldDetailList:
+      net.ReqHomeModuleDetail_WorldDetailList(
+          key, page, size, ModuleReply<HomeModuleWorldDetailList_Ack>(self, done, [this, m](const auto& a) {
+            SetWorldDetail_Latest(m.hometab_key, m.title, m.content, a.worlddetail.data);
+          }));
+      return true;
+    case eHomeModuleRequest::PopularCharacterList:
+      net.ReqHomeModuleDetail_PopularCharacterList(
+          key, page, size, ModuleReply<Home_PopularCharacterList_Ack>(self, done, [this, m](const auto& a) {
+            SetWorldDetail_Popular_Character(static_cast<eHomeModule>(m.hmodule_key), m.title, a.booklist.data);
+          }));
+      return true;
+    case eHomeModuleRequest::PopularWriterList:
+      net.ReqHomeModuleDetail_PopularWriterList(
+          key, page, size, ModuleReply<Home_PopularUserList_Ack>(self, done, [this, m](const auto& a) {
+            SetPopularWriterList(m.title, a.writelist.data);
+          }));
+      return true;
+    case eHomeModuleRequest::WorldTalkLatest:
+      net.ReqHomeModuleDetail_WorldTalk_Latest(
+          key, page, size, ModuleReply<Home_WorldTalkList_Ack>(self, done, [this, m](const auto& a) {
+            if (!a.worldtalk.data.empty()) SetWorldTalk(m.hometab_key, m.title, a.worldtalk.data.front());
+          }));
+      return true;
+  }
+  return false;
+}
+
+void AbstractUIHomeTabContents::AddSimpleGuide() {
+  // The simple guide's class belongs to the Home tab's modules; the base knows it only by its template.
+  platform::GameObject* go = nullptr;
+  for (auto it = homeModules.begin(); it != homeModules.end(); ++it)
+    if ((*it)->gameObject().name() == kSimpleGuideTemplate) {
+      go = &(*it)->gameObject();
+      (*it)->Initialize(iGame);
+      (*it)->SetReload(false);
+      homeModules.erase(it);
+      break;
+    }
+  AbstractHomeModule* view = go ? go->GetComponent<AbstractHomeModule>() : InstantiateModule(kSimpleGuideTemplate);
+  if (!view) {
+    Debug::LogError(std::string("cannot find module! - ") + kSimpleGuideTemplate);
+    return;
+  }
+  Attach(view, kSimpleGuideTemplate);
+  if (auto* title = view->gameObject().Find("TxtTitle")) {
+    if (auto* text = title->GetComponent<platform::Text>()) text->text = TxtMgr::Get("Guide_1635");
+  }
+  if (auto* button = view->gameObject().GetComponentInChildren<platform::Button>()) {
+    button->onClick().Subscribe(view->lifetime(), [self = Ref(), this] {
+      if (self.Alive()) OnClickSimpleGuide();
+    });
+  }
+}
+
+void AbstractUIHomeTabContents::AddAdsBanner() {
+  platform::GameObject* content = Content();
+  const int n = static_cast<int>(content->childCount());
+  if (n < kModulesPerAd) return;
+  for (int i = n - kModulesPerAd; i < n; ++i)
+    if (content->child(i)->GetComponent<Native_Small_Static_Ad_Format_ForTmp>()) return;
+  Native_Small_Static_Ad_Format_ForTmp* banner = GetAdsBanner();
+  if (!banner) return;
+  banner->gameObject().SetAsLastSibling();
+  banner->delay = static_cast<float>(ads_count);
+  ++ads_count;
+}
+
+Native_Small_Static_Ad_Format_ForTmp* AbstractUIHomeTabContents::GetAdsBanner() {
+  Native_Small_Static_Ad_Format_ForTmp* banner = nullptr;
+  if (!adsObjStack.empty()) {
+    banner = adsObjStack.back();
+    adsObjStack.pop_back();
+  } else if (platform::GameObject* go = AssetManager::Instance().LoadAsset(kAdsBannerTemplate, &gameObject())) {
+    banner = go->GetComponentInChildren<Native_Small_Static_Ad_Format_ForTmp>(true);
+    if (!banner) {
+      Debug::LogError(std::string("cannot find module! - ") + kAdsBannerTemplate);
+      platform::GameObject::Destroy(go);
+      return nullptr;
+    }
+  }
+  if (!banner) return nullptr;
+  banner->gameObject().SetParent(Content());
+  banner->transform().localScale = {1, 1, 1};
+  banner->gameObject().SetActive(true);
+  return banner;
+}
+
+AbstractHomeModule* AbstractUIHomeTabContents::TakeFromPool(const std::function<bool(AbstractHomeModule*)>& isOfClass) {
+  auto it = std::find_if(homeModules.begin(), homeModules.end(), isOfClass);
+  if (it == homeModules.end()) return nullptr;
+  AbstractHomeModule* view = *it;
+  homeModules.erase(it);
+  view->Initialize(iGame);
+  view->SetReload(false);
+  return view;
+}
+
+AbstractHomeModule* AbstractUIHomeTabContents::InstantiateModule(const std::string& templateName) {
+  platform::GameObject* go = AssetManager::Instance().LoadAsset(templateName, &gameObject());
+  if (!go) return nullptr;
+  auto* view = go->GetComponent<AbstractHomeModule>();
+  if (!view) {
+    platform::GameObject::Destroy(go);
+    return nullptr;
+  }
+  view->Initialize(iGame);
+  return view;
+}
+
+void AbstractUIHomeTabContents::Attach(AbstractHomeModule* view, const std::string& templateName) {
+  if (!view) {
+    Debug::LogError("cannot find module! - " + templateName);
+    return;
+  }
+  platform::GameObject& go = view->gameObject();
+  go.SetParent(Content());
+  go.SetAsLastSibling();
+  go.transform().localScale = {1, 1, 1};
+  go.SetActive(true);
+}
+
+void AbstractUIHomeTabContents::ParkAll(bool isReloading) {
+  platform::GameObject* content = Content();
+  if (!content) return;
+  platform::GameObject* parking = &scroll->gameObject();
+  std::vector<platform::GameObject*> children;
+  for (size_t i = 0; i < content->childCount(); ++i) children.push_back(content->child(i));
+  for (platform::GameObject* child : children) {
+    if (auto* banner = child->GetComponent<Native_Small_Static_Ad_Format_ForTmp>()) {
+      child->SetParent(parking);
+      child->SetActive(false);
+      adsObjStack.push_back(banner);
+    } else if (auto* module = child->GetComponent<AbstractHomeModule>()) {
+      if (std::find(homeModules.begin(), homeModules.end(), module) == homeModules.end()) homeModules.push_back(module);
+    }
+  }
+  ads_count = 0;
+  for (AbstractHomeModule* module : homeModules) {
+    module->gameObject().SetParent(parking);
+    module->gameObject().SetActive(false);
+    module->Clear();
+    if (isReloading) module->SetReload(true);
+  }
+}
+
+void AbstractUIHomeTabContents::Clear() {
+  ++loadEpoch_;
+  ParkAll(false);
+  isLoaded_ = false;
+}
+
+void AbstractUIHomeTabContents::Reload() { StartRoutine(ReloadImpl()); }
+
+platform::Routine AbstractUIHomeTabContents::ReloadImpl() {
+  scrollListeners_.End();
+  ParkAll(true);
+  if (iGame) {
+    // The steps run on the host's runner; the flags are shared, as this routine may end before them.
+    auto listed = std::make_shared<bool>(false);
+    iGame->SurrogateMono().StartRoutine(ListThenSignal(listed));
+    co_await platform::Until{[listed] { return *listed; }};
+    auto loaded = std::make_shared<bool>(false);
+    iGame->SurrogateMono().StartRoutine(LoadHomeModulesImpl(true, [loaded] { *loaded = true; }));
+    co_await platform::Until{[loaded] { return *loaded; }};
+  }
+  for (AbstractHomeModule* module : homeModules) module->gameObject().SetActive(false);
+  CompleteReload();
+}
+
+platform::Routine AbstractUIHomeTabContents::ListThenSignal(std::shared_ptr<bool> listed) {
+  co_await ReqHomeModuleDatasImpl();
+  *listed = true;
+}
+
+void AbstractUIHomeTabContents::OnReachEndOf_BookListScroll(UI_Contents_Explore_Novel* view) {
+  (void)view;
+  (void)kBookListPageSize;
+}
+
+void AbstractUIHomeTabContents::RebuildContent() {
+  if (platform::GameObject* content = Content())
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(content->transform());
+}
+
+void AbstractUIHomeTabContents::BuildList(AbstractUIHomeTabContents& tab) {
+  using platform::GameObject;
+  GameObject& root = tab.gameObject();
+  root.transform().Stretch();
+  GameObject* list = GameObject::Create("Scroll", &root);
+  list->transform().Stretch();
+  list->AddComponent<platform::Image>()->color = {0, 0, 0, 0};
+  GameObject* content = GameObject::Create("Content", list);
+  platform::RectTransform& rt = content->transform();
+  rt.anchorMin = {0, 1};
+  rt.anchorMax = {1, 1};
+  rt.pivot = {0.5f, 1};
+  auto* column = content->AddComponent<platform::VerticalLayoutGroup>();
+  column->childControlWidth = true;
+  auto* fitter = content->AddComponent<platform::ContentSizeFitter>();
+  fitter->verticalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
+  tab.scroll = list->AddComponent<CustomScrollRect>();
+  tab.scroll->horizontal = false;
+  tab.scroll->SetContent(content);
+  GameObject* indicator = GameObject::Create("Indicator", list);
+  indicator->SetActive(false);
+  tab.topChecker = list->AddComponent<ScrollTopChecker>();
+  tab.topChecker->scrollRect = tab.scroll;
+  tab.topChecker->layoutGroup = column;
+  tab.topChecker->objImg = indicator;
+}
+
+}  // namespace UI
