@@ -10,4 +10,18 @@ UI_HomeTab_Contents_Original* UI_HomeTab_Contents_Original::BuildUnder(platform:
   return BuildTabUnder<UI_HomeTab_Contents_Original>(parent, std::move(name), kHomeCategoryKey);
 }
 
+void UI_HomeTab_Contents_Original::SetOriginalWorld(int, const std::string&, const std::string&,
+                                                    const std::vector<WorldViewStructure>&) {}
+
+void UI_HomeTab_Contents_Original::SetWorldTalk(int, const std::string&, const Home_WorldTalkStructure&) {}
+
+void UI_HomeTab_Contents_Original::SetWorldDetail_Latest(int, const std::string&, const std::string&,
+                                                         const std::vector<HomeModuleWorldDetailStructure>&) {}
+
+void UI_HomeTab_Contents_Original::SetWorldStory_Latest(int, const std::string&, const std::string&,
+                                                        const std::vector<BookMainStructure>&) {}
+
+void UI_HomeTab_Contents_Original::SetBookList(int, const std::string&, const std::string&,
+                                               const std::vector<BookMainStructure>&) {}
+
 }  // namespace UI

@@ -10,4 +10,22 @@ UI_HomeTab_Contents_With* UI_HomeTab_Contents_With::BuildUnder(platform::GameObj
   return BuildTabUnder<UI_HomeTab_Contents_With>(parent, std::move(name), kHomeCategoryKey);
 }
 
+void UI_HomeTab_Contents_With::SetBanners(const std::vector<HomeModuleBannerStructure>&) {}
+
+void UI_HomeTab_Contents_With::SetGuideSimple(const HomeModuleGuideStructure&) {}
+
+void UI_HomeTab_Contents_With::SetOriginalWorld(int, const std::string&, const std::string&,
+                                                const std::vector<WorldViewStructure>&) {}
+
+void UI_HomeTab_Contents_With::SetWorldTalk(int, const std::string&, const Home_WorldTalkStructure&) {}
+
+void UI_HomeTab_Contents_With::SetWorldDetail_Latest(int, const std::string&, const std::string&,
+                                                     const std::vector<HomeModuleWorldDetailStructure>&) {}
+
+void UI_HomeTab_Contents_With::SetWorldStory_Latest(int, const std::string&, const std::string&,
+                                                    const std::vector<BookMainStructure>&) {}
+
+void UI_HomeTab_Contents_With::SetBookList(int, const std::string&, const std::string&,
+                                           const std::vector<BookMainStructure>&) {}
+
 }  // namespace UI
