@@ -64,7 +64,7 @@ class MyInfoTest : public FeatureFixture {
  protected:
   // Signs in (or not), and builds a My tab of its own on the page panel, as the main page would.
   UI_Main_Contents_My_Info* Make(Who who = Who::SampleUser, bool nativeAds = false) {
-    Boot(who);
+    Boot(who, WithPreference("Tutorial", 1));
     SetNativeAds(nativeAds);
     tab_ = UI_Main_Contents_My_Info::BuildUnder(host().Find("UICanvas/PagePanel"), kTabName);
     tab_->Initialize(&gm());

@@ -94,7 +94,7 @@ TEST_F(FeatureFixtureTest, OpensAScreenByItsClassOverTheCurrentOne) {
 }
 
 TEST_F(FeatureFixtureTest, FindsTapsAndTypesIntoShownNodes) {
-  Boot();
+  Boot(Who::Guest, WithPreference("Tutorial", 1));
   host().PressBack();
   ASSERT_TRUE(RunUntil([this] { return FindText("Popup_Quit_App_Desc") != nullptr; }, "the quit question"));
   EXPECT_EQ(FindText("Popup_Quit_App_Desc_Not_Shown"), nullptr);
