@@ -10,4 +10,6 @@ UI_HomeTab_Contents_World* UI_HomeTab_Contents_World::BuildUnder(platform::GameO
   return BuildTabUnder<UI_HomeTab_Contents_World>(parent, std::move(name), kHomeCategoryKey);
 }
 
+void UI_HomeTab_Contents_World::SetWorldList(int, const std::string&, const std::vector<WorldViewStructure>&) {}
+
 }  // namespace UI

@@ -97,65 +97,65 @@ TEST_F(HomeWireTest, SignedInRequestsSendTheirFieldsInOrder) {
        bearer,
        {{"hometab_key", "101"}, {"page", "1"}, {"paginate", "20"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"guide",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_Guide(102, noop); },
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_Guide(302, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
-       {{"hometab_key", "102"}, {"page", "1"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
+       {{"hometab_key", "302"}, {"page", "1"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"tip box",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_TipBox(109, noop); },
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_TipBox(112, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
-       {{"hometab_key", "109"}, {"page", "1"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
+       {{"hometab_key", "112"}, {"page", "1"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"random world",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_RandomWorld(304, noop); },
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_RandomWorld(901, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
-       {{"hometab_key", "304"}, {"page", "1"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
+       {{"hometab_key", "901"}, {"page", "1"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"world list",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_WorldList(103, 2, 5, noop); },
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_WorldList(303, 2, 5, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
-       {{"hometab_key", "103"}, {"page", "2"}, {"paginate", "5"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
+       {{"hometab_key", "303"}, {"page", "2"}, {"paginate", "5"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"book list",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_BookList(104, 1, 18, noop); },
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_BookList(103, 1, 18, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
-       {{"hometab_key", "104"}, {"page", "1"}, {"paginate", "18"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
+       {{"hometab_key", "103"}, {"page", "1"}, {"paginate", "18"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"writer list",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_WriterList(402, 3, 10, noop); },
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_WriterList(404, 3, 10, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
-       {{"hometab_key", "402"}, {"page", "3"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
+       {{"hometab_key", "404"}, {"page", "3"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"image buttons",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_ImageButtonList(503, noop); },
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_ImageButtonList(902, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
-       {{"hometab_key", "503"}, {"page", "1"}, {"paginate", "20"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
+       {{"hometab_key", "902"}, {"page", "1"}, {"paginate", "20"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"world details",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_WorldDetailList(105, 1, 12, noop); },
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_WorldDetailList(203, 1, 12, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
-       {{"hometab_key", "105"}, {"page", "1"}, {"paginate", "12"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
+       {{"hometab_key", "203"}, {"page", "1"}, {"paginate", "12"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"categories",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_CategoryList(504, noop); },
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_CategoryList(903, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
-       {{"hometab_key", "504"}, {"page", "1"}, {"paginate", "20"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
+       {{"hometab_key", "903"}, {"page", "1"}, {"paginate", "20"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"recommended worlds",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_RecommendWorldList(303, 1, 5, noop); },
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_RecommendWorldList(102, 1, 5, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
-       {{"hometab_key", "303"}, {"page", "1"}, {"paginate", "5"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
+       {{"hometab_key", "102"}, {"page", "1"}, {"paginate", "5"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"popular characters",
        [](HttpConnector& n) { n.ReqHomeModuleDetail_PopularCharacterList(106, 1, 10, noop); },
        "/api/home/hometablist",
@@ -181,23 +181,23 @@ TEST_F(HomeWireTest, SignedInRequestsSendTheirFieldsInOrder) {
        bearer,
        {{"survey_key", "2"}}},
       {"recommended stories",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_RecommendStoryList(701, "2,5", 1, 4, noop); },
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_RecommendStoryList(104, "2,5", 1, 4, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
-       {{"hometab_key", "701"}, {"page", "1"}, {"paginate", "4"}, {"survey_list_key", "2,5"}, {"tag_genre_key", "0"}}},
+       {{"hometab_key", "104"}, {"page", "1"}, {"paginate", "4"}, {"survey_list_key", "2,5"}, {"tag_genre_key", "0"}}},
       {"latest world talk",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_WorldTalk_Latest(108, 1, 1, noop); },
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_WorldTalk_Latest(204, 1, 1, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
-       {{"hometab_key", "108"}, {"page", "1"}, {"paginate", "1"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
+       {{"hometab_key", "204"}, {"page", "1"}, {"paginate", "1"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"books by genre",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_BookList_ByGenre(702, 3, 1, 27, noop); },
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_BookList_ByGenre(105, 3, 1, 27, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
-       {{"hometab_key", "702"}, {"page", "1"}, {"paginate", "27"}, {"survey_list_key", ""}, {"tag_genre_key", "3"}}},
+       {{"hometab_key", "105"}, {"page", "1"}, {"paginate", "27"}, {"survey_list_key", ""}, {"tag_genre_key", "3"}}},
 
       {"designed novels",
        [](HttpConnector& n) { n.ReqDesignedNovelList(noop); },
@@ -455,10 +455,10 @@ TEST_F(HomeWireTest, MappedFlagsConstantsAndClientBuiltTexts) {
       {"terms country of the text language", true, [](HttpConnector& n) { n.ReqViewTerms(1, noop); }, "/api/viewterms",
        "countrycode", "KR"},
       {"recommendation choices as one comma list", true,
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_RecommendStoryList(701, "1,6", 1, 4, noop); },
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_RecommendStoryList(104, "1,6", 1, 4, noop); },
        "/api/home/hometablist", "survey_list_key", "1,6"},
       {"world list leaves the genre 0", true,
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_WorldList(103, 1, 10, noop); }, "/api/home/hometablist",
+       [](HttpConnector& n) { n.ReqHomeModuleDetail_WorldList(303, 1, 10, noop); }, "/api/home/hometablist",
        "tag_genre_key", "0"},
       {"missions never set a book", true, [](HttpConnector& n) { n.ReqMissionList(noop); }, "/api/mission/mylist",
        "book_key", "0"},
@@ -549,41 +549,41 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
        }},
       {"guide",
        [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_Guide(102, [&](const HomeModuleDetail_Guide_Ack& a) {
+         n.ReqHomeModuleDetail_Guide(302, [&](const HomeModuleDetail_Guide_Ack& a) {
            ASSERT_FALSE(a.wheresorty.data.empty());
            EXPECT_EQ(a.wheresorty.data[0].hometablist_type, 10);
            expectOk(a.result);
          });
        }},
       {"tip box",
-       [&](HttpConnector& n) { n.ReqHomeModuleDetail_TipBox(109, [&](const TipBox_Ack& a) { expectOk(a.result); }); }},
+       [&](HttpConnector& n) { n.ReqHomeModuleDetail_TipBox(112, [&](const TipBox_Ack& a) { expectOk(a.result); }); }},
       {"random world",
        [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_RandomWorld(304, [&](const WorldViewList_Random_Ack& a) {
+         n.ReqHomeModuleDetail_RandomWorld(901, [&](const WorldViewList_Random_Ack& a) {
            EXPECT_EQ(a.worldlist.title, "바다 밑 도서관");
            expectOk(a.result);
          });
        }},
       {"world list pages",
        [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_WorldList(103, 2, 3, [&](const WorldViewList_Ack& a) {
+         n.ReqHomeModuleDetail_WorldList(303, 2, 2, [&](const WorldViewList_Ack& a) {
            ASSERT_EQ(a.worldlist.data.size(), 1u);
-           EXPECT_EQ(a.worldlist.data[0].world_key, 14);
+           EXPECT_EQ(a.worldlist.data[0].world_key, 27);
            EXPECT_EQ(a.worldlist.last_page, 2);
            expectOk(a.result);
          });
        }},
       {"book list",
        [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_BookList(104, 1, 10, [&](const StoryList_Ack& a) {
-           ASSERT_EQ(a.booklist.data.size(), 5u);
+         n.ReqHomeModuleDetail_BookList(103, 1, 10, [&](const StoryList_Ack& a) {
+           ASSERT_EQ(a.booklist.data.size(), 10u);
            EXPECT_EQ(a.booklist.data[0].book_nm, "왕관을 쓴 고양이");
            expectOk(a.result);
          });
        }},
       {"writer list",
        [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_WriterList(402, 1, 10, [&](const WriterList_Ack& a) {
+         n.ReqHomeModuleDetail_WriterList(404, 1, 10, [&](const WriterList_Ack& a) {
            ASSERT_FALSE(a.writelist.data.empty());
            EXPECT_EQ(a.writelist.data[0].nick_nm, "달빛작가");
            expectOk(a.result);
@@ -591,12 +591,12 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
        }},
       {"image buttons",
        [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_ImageButtonList(503, [&](const ImageButtonList_Ack& a) { expectOk(a.result); });
+         n.ReqHomeModuleDetail_ImageButtonList(902, [&](const ImageButtonList_Ack& a) { expectOk(a.result); });
        }},
       {"world details",
        [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_WorldDetailList(105, 1, 12, [&](const HomeModuleWorldDetailList_Ack& a) {
-           ASSERT_EQ(a.worlddetail.data.size(), 4u);
+         n.ReqHomeModuleDetail_WorldDetailList(203, 1, 12, [&](const HomeModuleWorldDetailList_Ack& a) {
+           ASSERT_EQ(a.worlddetail.data.size(), 12u);
            EXPECT_EQ(a.worlddetail.data[0].nbti, "INFJ");
            EXPECT_EQ(a.worlddetail.data[2].img_url, "");
            EXPECT_EQ(a.worlddetail.data[0].rank_Mod, 0);
@@ -605,11 +605,11 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
        }},
       {"categories",
        [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_CategoryList(504, [&](const HomeModuleCategoryList_Ack& a) { expectOk(a.result); });
+         n.ReqHomeModuleDetail_CategoryList(903, [&](const HomeModuleCategoryList_Ack& a) { expectOk(a.result); });
        }},
       {"recommended worlds",
        [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_RecommendWorldList(303, 1, 5, [&](const Home_RecommendWorldList_Ack& a) {
+         n.ReqHomeModuleDetail_RecommendWorldList(102, 1, 5, [&](const Home_RecommendWorldList_Ack& a) {
            ASSERT_FALSE(a.worldlist.data.empty());
            EXPECT_EQ(a.worldlist.data[0].usercnt, 128);
            expectOk(a.result);
@@ -619,7 +619,7 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
        [&](HttpConnector& n) {
          n.ReqHomeModuleDetail_PopularCharacterList(106, 1, 10, [&](const Home_PopularCharacterList_Ack& a) {
            ASSERT_FALSE(a.booklist.data.empty());
-           EXPECT_EQ(a.booklist.data[0].title, "K-77");
+           EXPECT_EQ(a.booklist.data[0].title, "세레나 공주");
            EXPECT_EQ(a.booklist.data[0].cnt, 2310);
            expectOk(a.result);
          });
@@ -652,15 +652,15 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
        }},
       {"recommended stories",
        [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_RecommendStoryList(701, "2,5", 1, 4, [&](const Home_RecommendStoryList_Ack& a) {
-           ASSERT_EQ(a.booklist.data.size(), 2u);
-           EXPECT_EQ(a.booklist.data[0].rated_avg, "4.5");
+         n.ReqHomeModuleDetail_RecommendStoryList(104, "2,5", 1, 4, [&](const Home_RecommendStoryList_Ack& a) {
+           ASSERT_EQ(a.booklist.data.size(), 3u);
+           EXPECT_EQ(a.booklist.data[0].rated_avg, "4.8");
            expectOk(a.result);
          });
        }},
       {"latest world talk",
        [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_WorldTalk_Latest(108, 1, 1, [&](const Home_WorldTalkList_Ack& a) {
+         n.ReqHomeModuleDetail_WorldTalk_Latest(204, 1, 1, [&](const Home_WorldTalkList_Ack& a) {
            ASSERT_EQ(a.worldtalk.data.size(), 1u);
            EXPECT_EQ(a.worldtalk.data[0].nick_nm, "궁정기록관");
            expectOk(a.result);
@@ -668,9 +668,9 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
        }},
       {"books by genre",
        [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_BookList_ByGenre(702, 2, 1, 27, [&](const StoryList_Ack& a) {
-           ASSERT_EQ(a.booklist.data.size(), 2u);
-           EXPECT_EQ(a.booklist.data[1].book_key, 204);
+         n.ReqHomeModuleDetail_BookList_ByGenre(105, 2, 1, 27, [&](const StoryList_Ack& a) {
+           ASSERT_EQ(a.booklist.data.size(), 27u);
+           EXPECT_EQ(a.booklist.data[1].book_key, 1107);
            expectOk(a.result);
          });
        }},

@@ -27,25 +27,16 @@ constexpr int32_t kWorldView = static_cast<int32_t>(eHomeModuleActionType::World
 constexpr int32_t kNovelView = static_cast<int32_t>(eHomeModuleActionType::NovelView);
 constexpr const char* kLinkBase = "https://link.lumendeck.example/share";
 
-// With the first-use guide seen, and the main screen's start-up requests (image address, genres, the first home
-// tab's modules) answered.
 TestHost::Options WithPages() {
   TestHost::Options o;
   o.registerTemplates = RegisterClientPages;
-  o.presetPrefs = [](platform::PreferenceStore& prefs) { prefs.SetInt("Tutorial", 1); };
   return o;
-}
-
-void AnswerMainStartUp(TestHost& host) {
-  for (const char* path : {"imageurl", "genrelist", "home/hometab"})
-    host.backend().Answer(path, 200, R"({"result":{"err":0}})");
 }
 
 // A client whose agent has bound the link service: links opened on the device reach the host.
 class DeepLinkTest : public testing::Test {
  protected:
   void SetUp() override {
-    AnswerMainStartUp(t);
     ASSERT_TRUE(t.WaitFor([] { return FirebaseAgent::IsReady(); }));
   }
 

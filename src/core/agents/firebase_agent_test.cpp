@@ -420,9 +420,6 @@ TEST(FirebaseAgentRoutingTest, AnOpenedNotificationOpensTheNotificationListWithF
     options.registerTemplates = RegisterClientPages;
     TestHost t(options);
     ASSERT_TRUE(t.WaitFor([] { return FirebaseAgent::IsReady(); }));
-    // The main screen's start-up asks for the image address, the genres and the first home tab's modules.
-    for (const char* path : {"imageurl", "genrelist", "home/hometab"})
-      t.backend().Answer(path, 200, R"({"result":{"err":0}})");
     t.host().ChangeStateAsync<GameState::StateMain>(
         std::make_shared<LoadStateParam>(GameState::AbstractGameState::STOP_TWEENING));
     t.RunFor(0.1);

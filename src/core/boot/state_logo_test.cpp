@@ -136,8 +136,8 @@ TEST_P(StateLogoStartTest, EndsInTheMainStateWithTheStoredSignInHandledAsTheCase
     EXPECT_EQ(PelkoNetwork::Transaction::SERVER_ADDRESS, t.server().baseUrl());
 
     EXPECT_EQ(CountRequests(t, "/api/login"), c.loginRequests);
-    // A signed-in start registers the push token when there is one and asks for new notices, once after the
-    // sign-in and once more for the main screen's alarm dot.
+    // A signed-in start registers the push token when there is one and asks for new notices: once after the
+    // sign-in, once more as the main screen opens for its alarm dot.
     EXPECT_EQ(CountRequests(t, "/api/devicetoken"), c.signedIn && c.pushAvailable ? 1u : 0u);
     EXPECT_EQ(CountRequests(t, "/api/newnoti"), c.signedIn ? 2u : 0u);
     IWorldUser* user = t.host().GetWorld<IWorldUser>();

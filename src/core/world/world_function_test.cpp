@@ -31,7 +31,6 @@
 #include "net/messages/home_module_messages.h"
 #include "platform/device/analytics.h"
 #include "platform/device/attribution.h"
-#include "platform/prefs/preference_store.h"
 #include "platform/rx/message_broker.h"
 #include "reading/state_chapter_viewer.h"
 #include "reading/state_novel.h"
@@ -84,25 +83,18 @@ std::string WithErr(int err, const std::string& rest = "") {
   return R"({"result":{"err":)" + std::to_string(err) + "}" + (rest.empty() ? "" : "," + rest) + "}";
 }
 
-// With the first-use guide seen, and the main screen's start-up requests (image address, genres, the first home
-// tab's modules) answered.
 TestHost::Options WithPages() {
   TestHost::Options o;
   o.registerTemplates = RegisterClientPages;
+  // The first start's tutorial would cover the screens these tests open.
   o.presetPrefs = [](platform::PreferenceStore& prefs) { prefs.SetInt("Tutorial", 1); };
   return o;
-}
-
-void AnswerMainStartUp(TestHost& host) {
-  for (const char* path : {"imageurl", "genrelist", "home/hometab"})
-    host.backend().Answer(path, 200, R"({"result":{"err":0}})");
 }
 
 // A client on its main screen, with the screens the routing opens.
 class Client {
  public:
   Client() : host(WithPages()) {
-    AnswerMainStartUp(host);
     gm().LoadToastMessage();
     gm().ChangeStateAsync<GameState::StateMain>(
         std::make_shared<LoadStateParam>(GameState::AbstractGameState::STOP_TWEENING));
@@ -390,27 +382,25 @@ TEST(MoveStateTest, RoutesThatReturnToMainAskForTheirTabOnceTheReturnHasFinished
     std::vector<int32_t> keys;
     int mainTab;
     int workroomTab;
-    // Main tab 2 is the AI image tab, which opens its own screen over the main screen.
-    EGameState over;
   };
   const Case cases[] = {
-      {EGameState::MyInfoEdit, {}, 2, 0, EGameState::AIimageIntro},
-      {EGameState::WorkroomNovelList, {0}, 1, 0, EGameState::Main},
-      {EGameState::WorkroomNovelList, {1}, 1, 1, EGameState::Main},
+      {EGameState::MyInfoEdit, {}, 3, 0},
+      {EGameState::WorkroomNovelList, {0}, 1, 0},
+      {EGameState::WorkroomNovelList, {1}, 1, 1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(static_cast<int>(k.id));
     Client c;
-    // The main tabs but Home are for signed-in users.
-    c.SignIn();
+    c.SignIn();  // the MyPage tab asks a guest to sign in first
     c.world().MoveState(EGameState::WorldMailbox, {});
     c.Settle();
     ASSERT_NE(c.Current<GameState::StateWorldMailbox>(), nullptr);
     c.world().MoveState(k.id, k.keys);
     c.Settle();
     c.host.RunFrames(3);
-    EXPECT_EQ(c.gm().CurrentStateId(), k.over);
+    ASSERT_EQ(c.Current<GameState::StateMain>(), c.main);
     EXPECT_EQ(c.main->CurrentTabIndex(), k.mainTab);
+    ASSERT_NE(c.main->uiPageMain->contentWorkroom, nullptr);
     EXPECT_EQ(c.main->uiPageMain->contentWorkroom->TabIndex(), k.workroomTab);
   }
 }
@@ -505,9 +495,9 @@ TEST(MoveStateTest, MovePushNotificationStateCarriesOutTheReservationWithItsQueu
 TEST(EntriesTest, GetMainTabCurrentIndexFindsTheMainScreenBelowOthers) {
   Client c;
   EXPECT_EQ(c.world().GetMainTabCurrentIndex(), 0);
-  c.SignIn();
   c.world().MoveState(EGameState::WorldMailbox, {});
   c.Settle();
+  c.SignIn();
   c.main->uiPageMain->ForceClickTab(3);
   EXPECT_EQ(c.world().GetMainTabCurrentIndex(), 3);
 

@@ -129,6 +129,31 @@ TEST_F(GuestRoutesTest, AGuestReadsEveryPublicRoute) {
   }
 }
 
+// A guest's start-up walks the whole Home feed with "Bearer ": every answer is a success, never the 401 that would
+// send the app back to its start.
+TEST_F(GuestRoutesTest, AGuestWalksTheHomeFeedWithAnEmptyBearer) {
+  const std::optional<std::string> guest = "Bearer ";
+  Answer genres = Post("genrelist", {}, guest);
+  ASSERT_EQ(Err(genres), result::kOk);
+  EXPECT_FALSE(genres.json["genrelist"].empty());
+  Answer tab = Post("home/hometab", {{"home_category_key", "1"}}, guest);
+  ASSERT_EQ(Err(tab), result::kOk);
+  ASSERT_FALSE(tab.json["hometab"].empty());
+  for (const Json& module : tab.json["hometab"]) {
+    SCOPED_TRACE(module.dump());
+    Answer a = Post("home/hometablist",
+                    With(kPaging, {{"hometab_key", std::to_string(module.value("hometab_key", 0))},
+                                   {"survey_list_key", ""},
+                                   {"tag_genre_key", "1"}}),
+                    guest);
+    EXPECT_EQ(a.status, 200);
+    EXPECT_EQ(Err(a), result::kOk);
+  }
+  Answer books = Post("home/bookreadcntsort", {{"user_key", "9001"}, {"page", "1"}, {"paginate", "2"}}, guest);
+  ASSERT_EQ(Err(books), result::kOk);
+  EXPECT_EQ(books.json["booklist"]["data"].size(), 2u);
+}
+
 TEST_F(GuestRoutesTest, ALostSignInIsStillToldOnPublicRoutes) {
   for (const char* path : {"home/hometab", "genrelist", "youuserinfo", "searchbooklist", "cs/faqList", "viewterms"}) {
     SCOPED_TRACE(path);

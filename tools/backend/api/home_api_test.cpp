@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -113,7 +116,7 @@ TEST_F(HomeWireRoutes, BadFieldsAreRefusedWithACode) {
     int err;
   };
   const FormFields module{
-      {"hometab_key", "104"}, {"page", "1"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}};
+      {"hometab_key", "103"}, {"page", "1"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}};
   auto with = [](FormFields f, const std::string& name, const std::string& value) {
     for (auto& [k, v] : f)
       if (k == name) v = value;
@@ -122,9 +125,9 @@ TEST_F(HomeWireRoutes, BadFieldsAreRefusedWithACode) {
   const std::vector<Case> cases = {
       {"page 0", "home/hometablist", with(module, "page", "0"), result::kBadField},
       {"page size past the limit", "home/hometablist", with(module, "paginate", "101"), result::kBadField},
-      {"key not a number", "home/hometablist", with(module, "hometab_key", "104a"), result::kBadField},
+      {"key not a number", "home/hometablist", with(module, "hometab_key", "103a"), result::kBadField},
       {"no such module", "home/hometablist", with(module, "hometab_key", "99999"), 50},
-      {"survey not two keys", "home/hometablist", with(with(module, "hometab_key", "701"), "survey_list_key", "2;5"),
+      {"survey not two keys", "home/hometablist", with(with(module, "hometab_key", "104"), "survey_list_key", "2;5"),
        result::kBadField},
       {"page near INT_MAX is empty, not a crash", "home/hometablist", with(module, "page", "2147483647"), result::kOk},
       {"blank live post", "live/store", {{"content", "  \n "}}, result::kBadField},
@@ -168,6 +171,108 @@ TEST_F(HomeWireRoutes, BadFieldsAreRefusedWithACode) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Err(Post(c.path, c.fields, token)), c.err);
   }
+}
+
+// The sample feed of each home category: its modules in display order, with the size of each module's list
+// (none for a module with no list). The client's sub-tabs are built against these.
+TEST_F(HomeWireRoutes, EachHomeCategoryHoldsItsModulesInDisplayOrder) {
+  struct Module {
+    int kind;
+    std::optional<int> total;
+  };
+  struct Case {
+    const char* name;
+    int category;
+    std::vector<Module> modules;
+  };
+  const std::vector<Case> cases = {
+      {"home",
+       1,
+       {{0, 3},
+        {38, 5},
+        {41, 25},
+        {47, 12},
+        {48, 30},
+        {71, 10},
+        {81, 4},
+        {43, 12},
+        {72, 10},
+        {82, 4},
+        {41, 21},
+        {3, std::nullopt},
+        {91, 1},
+        {999, 2}}},
+      {"original", 2, {{33, 2}, {45, 18}, {55, 25}, {91, 1}, {43, 21}, {38, 5}}},
+      {"with", 3, {{0, 2}, {1, 1}, {33, 3}, {45, 18}, {55, 13}, {91, 1}, {41, 10}}},
+      {"pick", 4, {{0, 2}, {1, 1}, {33, 5}, {2, 25}, {37, 25}, {43, 21}, {45, 18}, {55, 24}}},
+      {"world", 5, {{39, 23}, {301, 7}, {302, 10}}},
+      {"story", 6, {{47, 12}, {48, 8}}},
+      {"no such category", 8, {}},
+  };
+  const std::string guest;  // every list here is public
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json tab = Body(Post("home/hometab", {{"home_category_key", std::to_string(c.category)}}, guest));
+    ASSERT_EQ(tab["result"]["err"], result::kOk);
+    std::vector<Json> records(tab["hometab"].begin(), tab["hometab"].end());
+    std::stable_sort(records.begin(), records.end(),
+                     [](const Json& a, const Json& b) { return a["sort"].get<int>() < b["sort"].get<int>(); });
+    ASSERT_EQ(records.size(), c.modules.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+      const std::string key = std::to_string(records[i]["hometab_key"].get<int>());
+      SCOPED_TRACE(key);
+      EXPECT_EQ(records[i]["hometab_key"].get<int>() / 100, c.category);
+      EXPECT_EQ(records[i]["hmodule_key"], c.modules[i].kind);
+      EXPECT_FALSE(records[i]["title"].get<std::string>().empty());
+      // The first genre's stories for kind 48; the filter leaves other kinds alone.
+      Json list = Body(Post(
+          "home/hometablist",
+          {{"hometab_key", key}, {"page", "1"}, {"paginate", "100"}, {"survey_list_key", ""}, {"tag_genre_key", "1"}},
+          guest));
+      ASSERT_EQ(list["result"]["err"], result::kOk);
+      std::optional<int> total;
+      for (const auto& [name, value] : list.items()) {
+        if (name != "result" && value.is_object() && value.contains("total")) total = value["total"].get<int>();
+      }
+      EXPECT_EQ(total, c.modules[i].total);
+    }
+  }
+}
+
+// What the cards are tested against: pictures, names and dates that are missing, blocked or unreadable.
+TEST_F(HomeWireRoutes, TheSampleFeedCarriesTheAwkwardRecords) {
+  auto list = [&](const char* key, const char* name) {
+    Json body = Body(Post(
+        "home/hometablist",
+        {{"hometab_key", key}, {"page", "1"}, {"paginate", "100"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}},
+        std::string()));
+    return body[name]["data"];
+  };
+  auto any = [](const Json& items, const std::function<bool(const Json&)>& test) {
+    return std::any_of(items.begin(), items.end(), test);
+  };
+  EXPECT_TRUE(any(list("103", "booklist"), [](const Json& b) { return b["illust_img_url"] == ""; }));
+  EXPECT_TRUE(any(list("103", "booklist"), [](const Json& b) { return b["user_block_type"] == 1; }));
+  EXPECT_TRUE(any(list("103", "booklist"), [](const Json& b) { return b["adult_type"] == 1; }));
+  EXPECT_TRUE(any(list("110", "writelist"), [](const Json& w) { return w["nick_nm"] == ""; }));
+  EXPECT_TRUE(any(list("404", "writelist"), [](const Json& w) { return w["user_block_type"] == 1; }));
+  EXPECT_TRUE(any(list("403", "worldlist"), [](const Json& w) { return w["world_key"] == 0; }));
+  EXPECT_TRUE(any(list("203", "worlddetail"), [](const Json& d) { return d["img_url"] == ""; }));
+  EXPECT_EQ(list("306", "worldtalk")[0]["comment_create_dt"], "어제 저녁");
+  // Emoji in a book's title (four UTF-8 bytes) and a world's.
+  EXPECT_TRUE(any(list("103", "booklist"), [](const Json& b) {
+    return b["book_nm"].get<std::string>().find("\xF0\x9F\x90\x88") != std::string::npos;
+  }));
+  EXPECT_TRUE(any(list("102", "worldlist"), [](const Json& w) {
+    return w["title"].get<std::string>().find("\xE2\x9C\xA8") != std::string::npos;
+  }));
+  // The banners act on a world, the contest (an https page) and a tag.
+  const Json banners = list("101", "banner");
+  ASSERT_EQ(banners.size(), 3u);
+  EXPECT_EQ(banners[0]["hometablist_type"], 3);
+  EXPECT_EQ(banners[0]["link_url"].get<std::string>().rfind("https://", 0), 0u);
+  EXPECT_EQ(banners[1]["hometablist_type"], 0);
+  EXPECT_EQ(banners[2]["hometablist_type"], 22);
 }
 
 TEST_F(HomeWireRoutes, ASecondReportOfOneTargetIsRefused) {
