@@ -279,7 +279,12 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
     gm().ChangeStateAsync<GameState::StateMain>(std::make_shared<LoadStateParam>(kEntryCmd));
     ASSERT_TRUE(RunUntil([&] { return !RequestsTo("/api/home/hometab").empty(); }, "the first home tab's modules"));
     // The common reaction to a refused reply takes the cover down with its popup.
-    EXPECT_EQ(gm().OnLoading(), !c.genresRefused) << "the cover stays while the tabs load";
+    EXPECT_EQ(gm().OnLoading(), !c.genresRefused) << "the cover stays while the first home tab loads";
+    if (c.who == Who::SampleUser) {
+      // The modules may take the cover down themselves; the loading goes on behind it all the same.
+      ASSERT_TRUE(RunUntil([&] { return !RequestsTo("/api/mybookreadtop10").empty(); }, "the MyPage tab's first list"));
+      EXPECT_TRUE(gm().IsChanging()) << "the MyPage tab loads before the main screen is current";
+    }
     ASSERT_TRUE(WaitForState("StateMain"));
     host().RunFor(1);
     EXPECT_EQ(gm().OnLoading(), c.coverAtEnd);
@@ -289,6 +294,7 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
     EXPECT_EQ(loading, c.loading);
     EXPECT_EQ(!RequestsTo("/api/newnoti").empty(), c.alarm);
     EXPECT_EQ(!RequestsTo("/api/postbox/mylist").empty(), c.alarm);
+    EXPECT_EQ(!RequestsTo("/api/mybookreadtop10").empty(), c.who == Who::SampleUser) << "a guest has no lists";
 
     auto* tutorial = gm().GetUILoaded<UI::UI_Popup_Tutorial>();
     EXPECT_EQ(tutorial && tutorial->gameObject().activeSelf(), c.tutorial);
