@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "account/my_info_edit_state_param.h"
+#include "account/ui_contents_my_info.h"
 #include "account/ui_popup_event.h"
 #include "account/ui_popup_tutorial.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
@@ -22,6 +24,7 @@
 #include "core/world/world.h"
 #include "home/ui_contents_main_bottom_bar.h"
 #include "home/ui_main_contents_home.h"
+#include "home/ui_main_contents_my_info.h"
 #include "home/ui_page_main.h"
 #include "platform/image/texture.h"
 #include "platform/rx/message_broker.h"
@@ -530,6 +533,49 @@ TEST_F(StateMainTest, ABookPageAskedFromHomeOpensTheBookOnlyWhenTheServerGivesIt
     host().RunFor(1);
     Settle();
     EXPECT_EQ(CurrentStateName(), refused ? "StateMain" : "StateNovel");
+  }
+}
+
+TEST_F(StateMainTest, RefreshMessagesMarkTheMyPageListsToLoadAgain) {
+  struct Case {
+    eRefreshType target;
+    bool UI::UI_Main_Contents_My_Info::*flag;
+  } const cases[] = {
+      {eRefreshType::RecentNovels, &UI::UI_Main_Contents_My_Info::NeedRefresh_RecentNovels},
+      {eRefreshType::Bookmark, &UI::UI_Main_Contents_My_Info::NeedRefresh_Bookmark},
+      {eRefreshType::FavoriteNovel, &UI::UI_Main_Contents_My_Info::NeedRefresh_Favorite},
+  };
+  Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+  UI::UI_Main_Contents_My_Info* myInfo = Main()->uiPageMain->contentMyInfo;
+  ASSERT_NE(myInfo, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.target));
+    for (const Case& other : cases) myInfo->*other.flag = false;
+    gm().SendMessage(RefreshMessage(c.target), true);
+    for (const Case& other : cases) EXPECT_EQ(myInfo->*other.flag, other.flag == c.flag);
+  }
+}
+
+TEST_F(StateMainTest, TheProfileEditorsReturnRedrawsTheProfileBlocksOnlyWhenItChangedTheProfile) {
+  for (bool updated : {false, true}) {
+    SCOPED_TRACE(updated);
+    Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+    GameState::StateMain* main = Main();
+    // The profile blocks show the profile the MyPage tab asked for.
+    main->uiPageMain->ForceClickTab(UI::UI_Page_Main::kMyPageTab);
+    ASSERT_TRUE(WaitForRequest("/api/myuserlevel"));
+    host().RunFor(0.5);
+    UI::UI_Contents_My_Info* block = main->uiPageMain->contentMyInfo->tabContents[0].contentsMyInfo;
+    ASSERT_NE(block, nullptr);
+    block->txtIntro->text = "예전 소개";
+    world().SetUserDescription("고친 소개");
+    ASSERT_TRUE(Open("StateWorldMailbox"));
+    auto param = std::make_shared<MyInfoEditStateParam>();
+    param->isUpdated = updated;
+    gm().PopStateAsync(param);
+    ASSERT_TRUE(WaitForState("StateMain"));
+    host().RunFrames(2);
+    EXPECT_EQ(block->txtIntro->text, updated ? "고친 소개" : "예전 소개");
   }
 }
 
