@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "account/ui_contents_my_info.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/ui_contents_modal_menu.h"
 #include "core/texts/txt_mgr.h"
@@ -15,6 +16,7 @@
 #include "home/state_main.h"
 #include "home/ui_contents_main_bottom_bar.h"
 #include "home/ui_main_contents_home.h"
+#include "home/ui_main_contents_my_info.h"
 #include "net/pelko_network.h"
 #include "platform/device/user_report_service.h"
 #include "platform/prefs/preference_store.h"
@@ -322,6 +324,8 @@ TEST_F(PageMainTest, TheProfileReplyUpdatesTheUserOnlyWhenAcceptedAndTheLevelIsA
     Quiet();
     EXPECT_EQ(PathsInOrder(), (std::vector<std::string>{"/api/myuserinfo", "/api/myuserlevel"}));
     EXPECT_EQ(world().UserDescription(), err == 0 ? "새 소개" : "예전 소개");
+    UI::UI_Contents_My_Info* block = PageOf()->contentMyInfo->tabContents[0].contentsMyInfo;
+    EXPECT_EQ(block->txtIntro->text, err == 0 ? "새 소개" : "") << "the profile block shows the accepted profile";
     EXPECT_EQ(world().User()->profileUrl, err == 0 ? "p/7.png" : oldUrl);
   }
 }
