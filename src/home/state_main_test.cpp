@@ -86,7 +86,7 @@ TEST_F(StateMainTest, ThePromotionPopupOpensOnlyWithPromotionsAndNoDeepLinkWaiti
   const Case cases[] = {
       {"no promotions", false, false, false, false},
       {"a promotion to show", true, false, true, false},
-      {"a deep link keeps the cover up instead", true, true, false, true},
+      {"a deep link instead; an action that opens nothing leaves no cover", true, true, false, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -230,6 +230,7 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
        true,
        false,
        false},
+      // The link's action opens no screen here, so the main screen takes the cover down itself.
       {"a deep link waits",
        Who::Guest,
        false,
@@ -238,7 +239,7 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
        {"/api/imageurl", "/api/genrelist", "/api/home/hometab"},
        false,
        false,
-       true,
+       false,
        false},
       {"the guide was seen",
        Who::Guest,
