@@ -33,14 +33,14 @@ constexpr int kBookListPageSize = 10;
 constexpr const char* kAdsBannerTemplate = "UI_Contents_HM_ADS_banner";
 constexpr const char* kSimpleGuideTemplate = "UI_Contents_HM_SimpleGuide";
 
-// A reply handler of the tab's loading: it marks the module done in every case and uses the reply only when the
-// tab still lives and the reply says it succeeded.
+// A reply handler of the tab's loading: it marks the module done in every case and uses the reply only while the
+// load it belongs to is current (the tab lives and has not been cleared since) and the reply says it succeeded.
 template <class Ack>
-std::function<void(const Ack&)> ModuleReply(platform::OwnerRef tab, std::shared_ptr<bool> done,
+std::function<void(const Ack&)> ModuleReply(std::function<bool()> current, std::shared_ptr<bool> done,
                                             std::function<void(const Ack&)> use) {
-  return [tab = std::move(tab), done = std::move(done), use = std::move(use)](const Ack& ack) {
+  return [current = std::move(current), done = std::move(done), use = std::move(use)](const Ack& ack) {
     *done = true;
-    if (!tab.Alive() || ack.result.err != 0) return;
+    if (!current() || ack.result.err != 0) return;
     use(ack);
   };
 }
@@ -83,6 +83,10 @@ void AbstractUIHomeTabContents::Initialize(IGame* game, UI_Main_Contents_Home* h
   };
 }
 
+std::function<bool()> AbstractUIHomeTabContents::CurrentLoad() {
+  return [self = Ref(), epoch = loadEpoch_, this] { return self.Alive() && epoch == loadEpoch_; };
+}
+
 platform::GameObject* AbstractUIHomeTabContents::Content() const { return scroll ? scroll->content() : nullptr; }
 
 void AbstractUIHomeTabContents::ScrollToTop() {
@@ -107,13 +111,15 @@ platform::Routine AbstractUIHomeTabContents::ReqHomeModuleDatasImpl() {
   homeModuleDatas.clear();
   auto received = std::make_shared<bool>(false);
   HttpConnector::Instance().ReqHomeModuleList(
-      home_category_key, ModuleReply<HomeModuleList_Ack>(Ref(), received, [this](const HomeModuleList_Ack& ack) {
+      home_category_key,
+      ModuleReply<HomeModuleList_Ack>(CurrentLoad(), received, [this](const HomeModuleList_Ack& ack) {
         std::vector<HomeModuleStructure> modules = ack.hometab;
         std::stable_sort(modules.begin(), modules.end(),
                          [](const HomeModuleStructure& a, const HomeModuleStructure& b) { return a.sort < b.sort; });
         homeModuleDatas.assign(modules.begin(), modules.end());
       }));
-  co_await platform::Until{[received] { return *received; }};
+  platform::Until replied{[received] { return *received; }};
+  co_await replied;
 }
 
 platform::Routine AbstractUIHomeTabContents::LoadHomeModulesImpl(bool isReload, std::function<void()> onComplete) {
@@ -122,7 +128,10 @@ platform::Routine AbstractUIHomeTabContents::LoadHomeModulesImpl(bool isReload, 
     HomeModuleStructure module = std::move(homeModuleDatas.front());
     homeModuleDatas.pop_front();
     auto done = std::make_shared<bool>(false);
-    if (LoadHomeModule(module, done)) co_await platform::Until{[done] { return *done; }};
+    if (LoadHomeModule(module, done)) {
+      platform::Until replied{[done] { return *done; }};
+      co_await replied;
+    }
     if (epoch != loadEpoch_) {
       if (onComplete) onComplete();
       co_return;
@@ -156,7 +165,7 @@ bool AbstractUIHomeTabContents::LoadHomeModule(const HomeModuleStructure& m, std
   const int key = m.hometab_key;
   const int page = kind->page;
   const int size = kind->paginate;
-  const platform::OwnerRef self = Ref();
+  const std::function<bool()> self = CurrentLoad();
   switch (kind->request) {
     case eHomeModuleRequest::None:
       return false;
@@ -382,10 +391,12 @@ platform::Routine AbstractUIHomeTabContents::ReloadImpl() {
     // The steps run on the host's runner; the flags are shared, as this routine may end before them.
     auto listed = std::make_shared<bool>(false);
     iGame->SurrogateMono().StartRoutine(ListThenSignal(listed));
-    co_await platform::Until{[listed] { return *listed; }};
+    platform::Until listedWait{[listed] { return *listed; }};
+    co_await listedWait;
     auto loaded = std::make_shared<bool>(false);
     iGame->SurrogateMono().StartRoutine(LoadHomeModulesImpl(true, [loaded] { *loaded = true; }));
-    co_await platform::Until{[loaded] { return *loaded; }};
+    platform::Until loadedWait{[loaded] { return *loaded; }};
+    co_await loadedWait;
   }
   for (AbstractHomeModule* module : homeModules) module->gameObject().SetActive(false);
   CompleteReload();

@@ -148,6 +148,8 @@ class AbstractUIHomeTabContents : public platform::Component {
   void Attach(AbstractHomeModule* view, const std::string& templateName);
 
   platform::Routine ReqHomeModuleDatasImpl();
+  // Whether the load started now is still the current one when asked later.
+  std::function<bool()> CurrentLoad();
   platform::Routine ListThenSignal(std::shared_ptr<bool> listed);
   // Sends the module's first request, or shows it at once; false when nothing is awaited.
   bool LoadHomeModule(const HomeModuleStructure& module, std::shared_ptr<bool> done);

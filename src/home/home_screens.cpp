@@ -1,5 +1,6 @@
 #include "home/home_screens.h"
 
+#include "app/controls/native_small_static_ad_format_for_tmp.h"
 #include "core/world/screen_registration.h"
 #include "home/state_main.h"
 #include "home/state_original_world_list.h"
@@ -7,11 +8,32 @@
 #include "home/state_search.h"
 #include "home/state_tag_search.h"
 #include "home/state_world_tag_search.h"
+#include "home/ui_contents_explore_novel.h"
+#include "home/ui_contents_footer.h"
+#include "home/ui_contents_guide_simple.h"
+#include "home/ui_contents_hm_character.h"
+#include "home/ui_contents_hm_guide.h"
+#include "home/ui_contents_hm_personalize.h"
+#include "home/ui_contents_hm_simple_guide.h"
+#include "home/ui_contents_hm_story.h"
+#include "home/ui_contents_hm_talk.h"
+#include "home/ui_contents_hm_user.h"
+#include "home/ui_contents_hm_world.h"
+#include "home/ui_contents_hm_world_big_pair.h"
+#include "home/ui_contents_hm_world_category_scroll.h"
+#include "home/ui_contents_hm_world_decorate.h"
+#include "home/ui_contents_hm_world_scroll.h"
+#include "home/ui_contents_main_banner.h"
+#include "home/ui_contents_unit_character_rank.h"
+#include "home/ui_contents_unit_main_banner.h"
+#include "home/ui_contents_unit_user.h"
+#include "home/ui_contents_user_list.h"
 #include "home/ui_page_main.h"
 #include "home/ui_page_recommend_story.h"
 #include "home/ui_page_search.h"
 #include "home/ui_page_world_list_original.h"
 #include "home/ui_popup_contest_1.h"
+#include "home/ui_popup_info.h"
 #include "home/ui_popup_tag_list.h"
 #include "home/ui_popup_world_tag_list.h"
 #include "platform/log/debug.h"
@@ -41,6 +63,34 @@ void AddRoutes(ScreenRoutes& routes) {
   });
 }
 
+// The home feed's module views, which the sub-tabs load by name.
+void AddHomeFeedViews(ScreenRegistration& r) {
+  AddBuiltView<UI::UI_Popup_Info>(r.pages);
+  AddBuiltView<UI::UI_Contents_Footer>(r.pages);
+  AddBuiltView<UI::UI_Contents_Main_Banner>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Main_Banner>(r.pages);
+  AddBuiltView<UI::UI_Contents_Guide_Simple>(r.pages);
+  AddBuiltView<UI::UI_Contents_HM_SimpleGuide>(r.pages);
+  AddBuiltView<UI::UI_Contents_HM_Personalize>(r.pages);
+  AddBuiltView<UI::UI_Contents_HM_Guide>(r.pages);
+  AddBuiltView<UI::UI_Contents_UserList>(r.pages);
+  AddBuiltView<UI::UI_Contents_HM_User>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_User>(r.pages);
+  AddBuiltView<UI::UI_Contents_HM_Talk>(r.pages);
+  AddBuiltView<UI::UI_Contents_HM_World>(r.pages);
+  AddBuiltView<UI::UI_Contents_HM_World_Big_Pair>(r.pages);
+  AddBuiltView<UI::UI_Contents_HM_WorldDecorate>(r.pages);
+  AddBuiltView<UI::UI_Contents_HM_World_Scroll>(r.pages);
+  AddBuiltView<UI::UI_Contents_HM_World_Category_Scroll>(r.pages);
+  AddBuiltView<UI::UI_Contents_Explore_Novel>(r.pages);
+  AddBuiltView<UI::UI_Contents_HM_Story>(r.pages);
+  AddBuiltView<UI::UI_Contents_HM_Character>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_CharacterRank>(r.pages);
+  // The feed asks for these two by their template names, not their class names.
+  r.pages.Register("UI_Contents_HM_World_Category_Scroll_V2", UI::UI_Contents_HM_World_Category_Scroll::BuildTemplate);
+  r.pages.Register("UI_Contents_HM_ADS_banner", Native_Small_Static_Ad_Format_ForTmp::BuildTemplate);
+}
+
 }  // namespace
 
 void RegisterHomeScreens(ScreenRegistration& r) {
@@ -60,4 +110,5 @@ void RegisterHomeScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_WorldList_Original>(r.pages);
   AddLeastPage<UI::UI_Page_Search>(r.pages);
   AddLeastPage<UI::UI_Popup_TagList>(r.pages);
+  AddHomeFeedViews(r);
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "app/states/abstract_game_state.h"
 #include "app/states/state_messages.h"
+#include "home/i_state_main.h"
+#include "platform/image/texture.h"
 
 namespace UI {
 class UI_Page_Main;
@@ -9,33 +14,59 @@ class UI_Page_Main;
 
 namespace GameState {
 
-// The hub screen. Start-up changes to it; every other screen is pushed over it or returns to it. When it becomes
-// current it runs a deep-link action waiting from start-up, or else the screen a notification reserved.
-class StateMain : public AbstractGameState {
+// The hub screen. Start-up changes to it; every other screen is pushed over it or returns to it. It loads the
+// first home tab and the MyPage tab before it takes the cover down, then runs a deep-link action waiting from
+// start-up, or else the screen a notification reserved.
+class StateMain : public AbstractGameState, public IStateMain {
  public:
   // Returning to main: STOP_TWEENING and FIRST_SIBLING.
   static constexpr int kReturnCmd = STOP_TWEENING | FIRST_SIBLING;
+  // The genre slots of a book being edited.
+  static constexpr int kGenreSlots = 3;
+  static constexpr float kErrorToastSeconds = 1;
 
   EGameState GameState() const override { return EGameState::Main; }
+  void Set(IGame& game) override;
   void Init(IGame& game) override;
   void Back() override;
   void OnChangedState() override;
+  bool OnErrorWhenChangingState(int errorCode) override;
+  void OnReceiveMessage(const AbstractStateMessage& message) override;
+  void Pause() override;
   void Resume() override;
+  platform::Routine OnResume() override;
   platform::Routine OnLoad(IGame& game) override;
   void Dispose(bool disposing) override;
 
+  bool ContinueLoadHomeModules() override { return true; }
+
   // The main page's current tab; -1 before the page has chosen one.
   int CurrentTabIndex() const;
+  // Opens the edit screen of one of the user's books; coverImage is the cover the caller already shows.
+  void ResetPageBindInfo(int32_t bookKey, std::shared_ptr<platform::Texture> coverImage);
+  void OnClickShop();
+  void OnClickSearch();
+  void ResumeProcess();
 
   UI::UI_Page_Main* uiPageMain = nullptr;
 
  private:
   void OnGoToHome(const GoToHomeMessage& message);
   void OnGoToWorkRoom(const GoToWorkRoomMessage& message);
+  void OnGoToNovelView(const GoToNovelView_FromHome_Message& message);
   platform::Routine OnFinishPopAllState();
+  platform::Routine OnFinishPopAllState_GoToNovelView_FromHome_Message();
+  platform::Routine JobResetPageBindInfo(int32_t bookKey, std::shared_ptr<platform::Texture> coverImage);
+  // Starts a routine on the host's runner, so that it runs while the page is hidden.
+  void StartOnHost(platform::Routine routine);
+  bool IsPageLive() const;
 
+  IGameApplication* iApplication = nullptr;
+  IGame* game = nullptr;
   bool isInitialized = false;
   int gotoTabIndex = -1;
+  UI_Main_Contents_Home::eTabIndex gotoHomeTabIndex = UI_Main_Contents_Home::eTabIndex::None;
+  int32_t gotoBookKey = 0;
 };
 
 }  // namespace GameState

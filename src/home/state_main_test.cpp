@@ -2,23 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "account/ui_popup_event.h"
+#include "account/ui_popup_tutorial.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/dynamic_link_data.h"
 #include "app/host/game_manager.h"
+#include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "core/agents/firebase_agent.h"
 #include "core/config/contents_config.h"
+#include "core/texts/txt_mgr.h"
 #include "core/world/world.h"
+#include "home/ui_contents_main_bottom_bar.h"
+#include "home/ui_main_contents_home.h"
 #include "home/ui_page_main.h"
+#include "platform/image/texture.h"
 #include "platform/rx/message_broker.h"
 #include "testing/feature_fixture.h"
+#include "world/categories/world_add_category_comment_message.h"
+#include "world/categories/world_category_changed_like_message.h"
 #include "world/community/state_world_mailbox.h"
+#include "world/community/world_added_message.h"
 #include "world/home/state_world_home.h"
+#include "writing/novels/state_edit_novel.h"
+#include "writing/novels/ui_main_contents_workroom.h"
 
 namespace {
 
@@ -109,7 +123,7 @@ TEST_F(StateMainTest, HomeAndWorkroomMessagesReachTheMainPage) {
   broker.Publish(GoToWorkRoomMessage(2));
   EXPECT_EQ(CurrentStateName(), "StateWorldMailbox") << "the workroom message pops nothing";
   EXPECT_EQ(main->CurrentTabIndex(), 1);
-  EXPECT_EQ(main->uiPageMain->WorkroomTabIndex(), 2);
+  EXPECT_EQ(main->uiPageMain->contentWorkroom->TabIndex(), 2);
 
   gm().ShowLoadingUI(true, true);
   broker.Publish(GoToHomeMessage(-1));
@@ -128,7 +142,8 @@ TEST_F(StateMainTest, HomeAndWorkroomMessagesReachTheMainPage) {
 TEST_F(StateMainTest, BackAsksWhetherToQuitAndOnlyYesQuits) {
   for (bool yes : {false, true}) {
     SCOPED_TRACE(yes);
-    Boot();
+    // Without the first-use guide: the back key leaves screens alone while a popup is open.
+    Boot(Who::Guest, WithPreference("Tutorial", 1));
     host().PressBack();
     host().RunFrames(1);
     ASSERT_EQ(PopupABText(), "Popup_Quit_App_Desc");
@@ -165,6 +180,351 @@ TEST_F(StateMainTest, TheMainPageTopBarShowsTheMainLayoutAndCarriesTheNoticeMark
   EXPECT_TRUE(bar->HasNewAlarm());
   FirebaseAgent::Instance().OnNewNotice(false);
   EXPECT_FALSE(bar->HasNewAlarm());
+}
+
+constexpr const char* kOkResult = R"("result":{"err":0,"msg":""})";
+
+// ---- start-up --------------------------------------------------------------------------------------
+
+// The requests of the main screen's loading, in the order they went out, leaving the modules' own out.
+std::vector<std::string> StartUpPaths(const std::vector<std::string>& paths) {
+  static const std::set<std::string> kStartUp = {"/api/imageurl", "/api/genrelist", "/api/home/hometab", "/api/newnoti",
+                                                 "/api/postbox/mylist"};
+  std::vector<std::string> out;
+  for (const std::string& p : paths)
+    if (kStartUp.count(p) && std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+  return out;
+}
+
+TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndShowsItsPopups) {
+  struct Case {
+    const char* name;
+    Who who;
+    bool tutorialSeen;
+    bool deepLink;
+    bool genresRefused;
+    std::vector<std::string> loading;  // the loading routine's own requests, in order
+    bool alarm;                        // "newnoti" and "postbox/mylist" asked
+    bool tutorial, coverAtEnd, serverError;
+  } const cases[] = {
+      {"guest",
+       Who::Guest,
+       false,
+       false,
+       false,
+       {"/api/imageurl", "/api/genrelist", "/api/home/hometab"},
+       false,
+       true,
+       false,
+       false},
+      {"signed in",
+       Who::SampleUser,
+       false,
+       false,
+       false,
+       {"/api/genrelist", "/api/home/hometab"},
+       true,
+       true,
+       false,
+       false},
+      {"a deep link waits",
+       Who::Guest,
+       false,
+       true,
+       false,
+       {"/api/imageurl", "/api/genrelist", "/api/home/hometab"},
+       false,
+       false,
+       true,
+       false},
+      {"the guide was seen",
+       Who::Guest,
+       true,
+       false,
+       false,
+       {"/api/imageurl", "/api/genrelist", "/api/home/hometab"},
+       false,
+       false,
+       false,
+       false},
+      {"the genres are refused",
+       Who::Guest,
+       true,
+       false,
+       true,
+       {"/api/imageurl", "/api/genrelist", "/api/home/hometab"},
+       false,
+       false,
+       false,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.tutorialSeen)
+      Start(c.who, WithPreference("Tutorial", 1));
+    else
+      Start(c.who);
+    if (c.genresRefused)
+      server().AddRoute("POST", "/api/genrelist", [](const backend::RecordedRequest&) {
+        return backend::Reply{200, R"({"result":{"err":5,"msg":"장르 없음"}})"};
+      });
+    if (c.deepLink) {
+      // An action that opens no screen, so the main screen stays current.
+      auto link = std::make_shared<DynamicLinkData>();
+      link->actionType = static_cast<int32_t>(eHomeModuleActionType::Writer);
+      gm().SetDynamicLinkData(link);
+    }
+    // As the logo screen leaves it: the cover up, then the change to the main screen.
+    gm().ShowLoadingUI(true, true);
+    gm().ChangeStateAsync<GameState::StateMain>(std::make_shared<LoadStateParam>(kEntryCmd));
+    ASSERT_TRUE(RunUntil([&] { return !RequestsTo("/api/home/hometab").empty(); }, "the first home tab's modules"));
+    // The common reaction to a refused reply takes the cover down with its popup.
+    EXPECT_EQ(gm().OnLoading(), !c.genresRefused) << "the cover stays while the tabs load";
+    ASSERT_TRUE(WaitForState("StateMain"));
+    host().RunFor(1);
+    EXPECT_EQ(gm().OnLoading(), c.coverAtEnd);
+
+    std::vector<std::string> loading = StartUpPaths(PathsInOrder());
+    std::erase_if(loading, [](const std::string& p) { return p == "/api/newnoti" || p == "/api/postbox/mylist"; });
+    EXPECT_EQ(loading, c.loading);
+    EXPECT_EQ(!RequestsTo("/api/newnoti").empty(), c.alarm);
+    EXPECT_EQ(!RequestsTo("/api/postbox/mylist").empty(), c.alarm);
+
+    auto* tutorial = gm().GetUILoaded<UI::UI_Popup_Tutorial>();
+    EXPECT_EQ(tutorial && tutorial->gameObject().activeSelf(), c.tutorial);
+    auto* error = gm().GetUILoaded<UI::UI_Popup_Common_A>();
+    EXPECT_EQ(error && error->gameObject().activeSelf(), c.serverError);
+    GameState::StateMain* main = Main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->CurrentTabIndex(), UI::UI_Page_Main::kHomeTab);
+    EXPECT_TRUE(main->uiPageMain->NeedSetWorkroomData);
+  }
+}
+
+// ---- returns -----------------------------------------------------------------------------------------
+
+TEST_F(StateMainTest, GoToHomeAppliesTheHomeSubTabOnlyWithTheHomeTab) {
+  struct Case {
+    int tab;
+    UI_Main_Contents_Home::eTabIndex sub;
+    int mainTab;
+    int homeTab;
+  } const cases[] = {
+      {0, UI_Main_Contents_Home::eTabIndex::Story, 0, 6},
+      {0, UI_Main_Contents_Home::eTabIndex::None, 0, 0},
+      {3, UI_Main_Contents_Home::eTabIndex::Story, 3, 0},
+      {-1, UI_Main_Contents_Home::eTabIndex::Story, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tab << " " << static_cast<int>(c.sub));
+    Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+    GameState::StateMain* main = Main();
+    ASSERT_TRUE(Open("StateWorldMailbox"));
+    gm().ShowLoadingUI(true, true);
+    GoToHomeMessage message(c.tab);
+    message.homeTabIndex = c.sub;
+    platform::MessageBroker::Default().Publish(message);
+    Settle();
+    host().RunFrames(2);
+    EXPECT_EQ(gm().CurrentState(), main);
+    EXPECT_EQ(main->CurrentTabIndex(), c.mainTab);
+    EXPECT_EQ(main->uiPageMain->contentHome->CurrentTabIndex(), c.homeTab);
+    EXPECT_FALSE(gm().OnLoading());
+  }
+}
+
+TEST_F(StateMainTest, AScreenReturningAsAChildSelectsHomeOnceAndClearsItsMark) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<LoadStateParam>()> param;
+    int tabAfter;
+  } const cases[] = {
+      {"from a child", [] { return std::make_shared<LoadStateParam>(GameState::AbstractGameState::FROM_CHILD_STATE); },
+       0},
+      {"from the book list",
+       [] {
+         auto p = std::make_shared<LoadStateParam>(GameState::AbstractGameState::FROM_CHILD_STATE);
+         p->stateFrom = EGameState::BookList;
+         return p;
+       },
+       3},
+      {"a plain return", [] { return std::make_shared<LoadStateParam>(); }, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+    GameState::StateMain* main = Main();
+    main->uiPageMain->ForceClickTab(UI::UI_Page_Main::kMyPageTab);
+    ASSERT_TRUE(Open("StateWorldMailbox"));
+    std::shared_ptr<LoadStateParam> param = c.param();
+    gm().PopStateAsync(param);
+    ASSERT_TRUE(WaitForState("StateMain"));
+    host().RunFrames(2);
+    EXPECT_EQ(main->CurrentTabIndex(), c.tabAfter);
+    EXPECT_EQ(main->uiPageMain->bottomBar->MarkedTabIndex(), c.tabAfter);
+    if (c.tabAfter == UI::UI_Page_Main::kHomeTab) {
+      EXPECT_FALSE(param->Has(GameState::AbstractGameState::FROM_CHILD_STATE)) << "the mark is used up";
+    }
+    EXPECT_EQ(main->StateParam, nullptr) << "the returning screen's parameter is used once";
+
+    // The next return, with nothing left in the parameter, keeps the tab.
+    main->uiPageMain->ForceClickTab(UI::UI_Page_Main::kMyPageTab);
+    ASSERT_TRUE(Open("StateWorldMailbox"));
+    gm().PopStateAsync(nullptr);
+    ASSERT_TRUE(WaitForState("StateMain"));
+    EXPECT_EQ(main->CurrentTabIndex(), UI::UI_Page_Main::kMyPageTab);
+  }
+}
+
+TEST_F(StateMainTest, LoadErrorsOfAPushedScreenAreAllHandled) {
+  struct Case {
+    int code;
+    const char* screen;  // the screen current afterwards
+    const char* shown;   // a text shown, or empty
+  } const cases[] = {
+      {1, "StateMain", "Toast_error_1"},         {401, "StateLogin", ""}, {419, "StateLogin", ""},
+      {-999, "StateMain", "Desc_Block_Profile"}, {7, "StateMain", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+    gm().LoadToastMessage();
+    EXPECT_TRUE(Main()->OnErrorWhenChangingState(c.code));
+    host().RunFor(0.5);
+    EXPECT_TRUE(WaitForState(c.screen));
+    if (*c.shown) {
+      EXPECT_NE(FindText(TxtMgr::Get(c.shown)), nullptr);
+    }
+  }
+}
+
+TEST_F(StateMainTest, StateMessagesReachTheWorkroomAndTheMainTab) {
+  Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+  GameState::StateMain* main = Main();
+  UI::UI_Main_Contents_Workroom* workroom = main->uiPageMain->contentWorkroom;
+  ASSERT_TRUE(Open("StateWorldMailbox"));
+  const size_t before = workroom->Calls().size();
+  gm().SendMessage(RefreshMessage(eRefreshType::WorldCategoryDetail), true);
+  gm().SendMessage(RefreshMessage(eRefreshType::Workroom), true);
+  gm().SendMessage(WorldAddedMessage(12), true);
+  gm().SendMessage(WorldCategoryChangedLikeMessage(5, true, 3), true);
+  gm().SendMessage(WorldAddCategoryCommentMessage(5, -2), true);
+  gm().SendMessage(RefreshMessage(eRefreshType::SearchTag), true);
+  gm().SendMessage(ReloadMessage(eReloadTarget::HomeModule), true);
+  host().RunFrames(2);
+  const std::vector<std::string> calls(workroom->Calls().begin() + static_cast<long>(before), workroom->Calls().end());
+  EXPECT_EQ(calls, (std::vector<std::string>{"SetCategoryListImpl", "SetAllDataImpl false", "SetAllDataImpl false",
+                                             "ChangeLike 5 1 3", "ChangeCommentCount 5 -2"}));
+  EXPECT_TRUE(host().log().Contains("ReloadMessage -> HomeModule is not avalilable now!!!!!!!"));
+
+  gm().PopStateAsync(nullptr);
+  ASSERT_TRUE(WaitForState("StateMain"));
+  main->uiPageMain->ForceClickTab(UI::UI_Page_Main::kMyPageTab);
+  gm().SendMessage(RefreshMessage(eRefreshType::Main), true);
+  EXPECT_EQ(main->CurrentTabIndex(), UI::UI_Page_Main::kHomeTab);
+  EXPECT_EQ(main->uiPageMain->bottomBar->MarkedTabIndex(), UI::UI_Page_Main::kHomeTab);
+}
+
+// ---- book editing -------------------------------------------------------------------------------------
+
+class BookEditTest : public StateMainTest {
+ protected:
+  static constexpr int kBook = 4021;
+  // Answers the four requests of the book-edit entry; the one named refuses.
+  void Serve(const std::string& refused) {
+    auto answer = [refused](const std::string& path, std::string ok) {
+      return [refused, path, ok](const backend::RecordedRequest&) {
+        if (path == refused) return backend::Reply{200, R"({"result":{"err":3,"msg":"거절"}})"};
+        return backend::Reply{200, ok};
+      };
+    };
+    server().AddRoute("POST", "/api/bookchapterlist",
+                      answer("/api/bookchapterlist", std::string("{") + kOkResult +
+                                                         R"(,"chapter":[{"chapter_key":1,"chapter_no":1},)"
+                                                         R"({"chapter_key":2,"chapter_no":2}]})"));
+    server().AddRoute("POST", "/api/mybookpaidstatus_V1",
+                      answer("/api/mybookpaidstatus_V1",
+                             std::string("{") + kOkResult + R"(,"book":{"book_status":2,"paid_chapter":5}})"));
+    server().AddRoute("POST", "/api/bookpage",
+                      answer("/api/bookpage", std::string("{") + kOkResult +
+                                                  R"(,"book":{"book_key":4021,"book_nm":"달의 서고"},)"
+                                                  R"("tag":["판타지","없는 장르","로맨스","무협"]})"));
+    server().AddRoute("POST", "/api/genrelist",
+                      answer("/api/genrelist", std::string("{") + kOkResult +
+                                                   R"(,"genrelist":[{"tag_genre_key":2,"genre_nm":"로맨스"},)"
+                                                   R"({"tag_genre_key":1,"genre_nm":"판타지"},)"
+                                                   R"({"tag_genre_key":9,"genre_nm":"판타지"},)"
+                                                   R"({"tag_genre_key":4,"genre_nm":"무협"}]})"));
+  }
+};
+
+TEST_F(BookEditTest, EachRefusalCutsTheChainWithNothingShown) {
+  const std::vector<std::string> chain = {"/api/bookchapterlist", "/api/mybookpaidstatus_V1", "/api/bookpage",
+                                          "/api/genrelist"};
+  for (size_t cut = 0; cut < chain.size(); ++cut) {
+    SCOPED_TRACE(chain[cut]);
+    Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+    Serve(chain[cut]);
+    ForgetRequests();
+    Main()->ResetPageBindInfo(kBook, nullptr);
+    ASSERT_TRUE(WaitForRequest(chain[cut]));
+    host().RunFor(1);
+    std::vector<std::string> asked;
+    for (const std::string& p : PathsInOrder())
+      if (std::find(chain.begin(), chain.end(), p) != chain.end()) asked.push_back(p);
+    EXPECT_EQ(asked, std::vector<std::string>(chain.begin(), chain.begin() + static_cast<long>(cut) + 1));
+    EXPECT_EQ(CurrentStateName(), "StateMain");
+    EXPECT_EQ(gm().GetUILoaded<UI::UI_Popup_Common_A>() &&
+                  gm().GetUILoaded<UI::UI_Popup_Common_A>()->gameObject().activeSelf(),
+              false)
+        << "a refusal shows nothing";
+  }
+}
+
+TEST_F(BookEditTest, TheEditScreenGetsTheBookWithItsGenresInThreeSlots) {
+  Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+  Serve("");
+  auto cover = std::make_shared<platform::Texture>();
+  Main()->ResetPageBindInfo(kBook, cover);
+  ASSERT_TRUE(WaitForState("StateEditNovel"));
+  std::optional<backend::RecordedRequest> page = WaitForRequest("/api/bookpage");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->Field("book_key"), "4021");
+  auto* param = dynamic_cast<NovelEditStateParam*>(Current<GameState::StateEditNovel>()->StateParam.get());
+  ASSERT_NE(param, nullptr);
+  EXPECT_EQ(param->book_status.book_status, 2);
+  EXPECT_EQ(param->book_status.paid_chapter, 5);
+  ASSERT_EQ(param->chapterList.size(), 2u);
+  EXPECT_EQ(param->novelInfo.book.book_nm, "달의 서고");
+  EXPECT_EQ(param->genreInfos.size(), 4u);
+  EXPECT_EQ(param->coverImage, cover);
+  // The first three tags in order; the first genre of a name wins, a tag without a genre leaves its slot empty.
+  ASSERT_EQ(param->genreList.size(), 3u);
+  EXPECT_EQ(param->genreList[0].tag_genre_key, 1);
+  EXPECT_EQ(param->genreList[0].genre_nm, "판타지");
+  EXPECT_EQ(param->genreList[1].tag_genre_key, -1);
+  EXPECT_EQ(param->genreList[1].genre_nm, "");
+  EXPECT_EQ(param->genreList[2].tag_genre_key, 2);
+}
+
+TEST_F(StateMainTest, ABookPageAskedFromHomeOpensTheBookOnlyWhenTheServerGivesIt) {
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "given");
+    Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+    ASSERT_TRUE(Open("StateWorldMailbox"));
+    const std::string reply = refused ? R"({"result":{"err":3,"msg":"없음"}})"
+                                      : std::string("{") + kOkResult + R"(,"book":{"book_key":101,"book_nm":"별빛"}})";
+    server().AddRoute("POST", "/api/bookpage", [reply](const backend::RecordedRequest&) {
+      return backend::Reply{200, reply};
+    });
+    platform::MessageBroker::Default().Publish(GoToNovelView_FromHome_Message(101));
+    std::optional<backend::RecordedRequest> page = WaitForRequest("/api/bookpage");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Field("book_key"), "101");
+    host().RunFor(1);
+    Settle();
+    EXPECT_EQ(CurrentStateName(), refused ? "StateMain" : "StateNovel");
+  }
 }
 
 }  // namespace

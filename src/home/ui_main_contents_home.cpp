@@ -22,6 +22,8 @@ namespace UI {
 namespace {
 
 constexpr float kStripHeight = 100;
+// Narrow enough that the seven buttons fit a phone's width; the strip still scrolls on a narrower screen.
+constexpr float kStripTabWidth = 150;
 // The strip's labels in sub-tab order.
 constexpr std::array<const char*, UI_Main_Contents_Home::kTabCount> kTabLabelKeys{
     "Bbar_Home", "Btn_Live", "Btn_Original", "Btn_With", "Btn_Pick", "World", "Book"};
@@ -111,6 +113,12 @@ std::unique_ptr<platform::GameObject> UI_Main_Contents_Home::BuildTemplate() {
   std::unique_ptr<GameObject> bar =
       UI_Common_Tab_Bar::BuildTemplate(UI_Common_Tab_Bar::eSelectedFxType::ObjectOnOff, kTabCount);
   bar->SetName("TabBar");
+  bar->transform().sizeDelta = {kStripTabWidth * kTabCount, kStripHeight};
+  for (size_t i = 0; i < bar->childCount(); ++i) {
+    platform::RectTransform& tab = bar->child(i)->transform();
+    tab.sizeDelta = {kStripTabWidth, kStripHeight};
+    tab.anchoredPosition = {(static_cast<float>(i) - (kTabCount - 1) / 2.0f) * kStripTabWidth, 0};
+  }
   bar->transform().anchorMin = {0, 0.5f};
   bar->transform().anchorMax = {0, 0.5f};
   bar->transform().pivot = {0, 0.5f};

@@ -596,8 +596,8 @@ TEST_F(ServiceWireTest, BookListsLeaveOutRestrictedBooksWhenAsked) {
   EXPECT_EQ(recent.booklist[0].book_nm, "별을 삼킨 고래");
   MyFavoriteBook_Ack favourites =
       Await<MyFavoriteBook_Ack>([&](auto d, auto f) { net().ReqMyFavoriteBook(1, 2, d, f); });
-  EXPECT_EQ(favourites.bookfavorite.last_page, 2);
-  EXPECT_EQ(favourites.bookfavorite.total, 3);
+  EXPECT_EQ(favourites.bookfavorite.last_page, 3);
+  EXPECT_EQ(favourites.bookfavorite.total, 5);
   EXPECT_EQ(favourites.bookfavorite.data.size(), 2u);
   EXPECT_NE(Await<MyFavoriteBook_Ack>([&](auto d, auto f) { net().ReqMyFavoriteBook(0, 30, d, f); }).result.err, 0);
 }

@@ -56,15 +56,19 @@ void FeatureFixture::Start(Who who, const Configure& configure) {
     ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, "the sample user's sign-in"));
     ASSERT_EQ(*result, 0) << "the sample user's sign-in was refused";
     // The sign-in's follow-up requests go out one after another; they are over once the wire stays quiet.
-    int quietFrames = 0;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          quietFrames = host_->ExchangesInFlight() == 0 ? quietFrames + 1 : 0;
-          return quietFrames >= kQuietFrames;
-        },
-        "the sign-in's requests to end"));
+    ASSERT_TRUE(WaitForQuietWire("the sign-in's requests to end"));
   }
   ForgetRequests();
+}
+
+bool FeatureFixture::WaitForQuietWire(const std::string& what) {
+  int quietFrames = 0;
+  return RunUntil(
+      [&] {
+        quietFrames = host_->ExchangesInFlight() == 0 ? quietFrames + 1 : 0;
+        return quietFrames >= kQuietFrames;
+      },
+      what);
 }
 
 bool FeatureFixture::GoToMain(int cmd) {
@@ -78,6 +82,9 @@ void FeatureFixture::Boot(Who who, const Configure& configure) {
   Start(who, configure);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(GoToMain());
+  // The main screen's own requests (its first home modules, the alarm dot) are not the test's.
+  ASSERT_TRUE(WaitForQuietWire("the main screen's requests to end"));
+  ForgetRequests();
 }
 
 void FeatureFixture::SetNativeAds(bool on) {

@@ -88,6 +88,8 @@ class FeatureFixture : public ::testing::Test {
   // A form field of that request, once it has gone out.
   std::optional<std::string> Field(const std::string& path, const std::string& name);
   void ForgetRequests() { server().ClearRequests(); }
+  // Runs frames until no exchange has been in flight for kQuietFrames frames.
+  bool WaitForQuietWire(const std::string& what);
   // Every request to path since the requests were last forgotten, oldest first, with its fields.
   std::vector<backend::RecordedRequest> RequestsTo(const std::string& path);
   // The paths of every request since the requests were last forgotten, oldest first.

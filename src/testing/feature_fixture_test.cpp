@@ -9,8 +9,10 @@
 #include "app/controls/zr_input_field.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "core/world/world.h"
+#include "net/http_connector.h"
 #include "platform/scene/input.h"
 #include "platform/scene/pointer_input.h"
+#include "platform/scene/scroll_rect.h"
 #include "platform/scene/widgets.h"
 
 namespace testhost {
@@ -92,7 +94,7 @@ TEST_F(FeatureFixtureTest, OpensAScreenByItsClassOverTheCurrentOne) {
 }
 
 TEST_F(FeatureFixtureTest, FindsTapsAndTypesIntoShownNodes) {
-  Boot();
+  Boot(Who::Guest, WithPreference("Tutorial", 1));
   host().PressBack();
   ASSERT_TRUE(RunUntil([this] { return FindText("Popup_Quit_App_Desc") != nullptr; }, "the quit question"));
   EXPECT_EQ(FindText("Popup_Quit_App_Desc_Not_Shown"), nullptr);
@@ -120,6 +122,58 @@ TEST_F(FeatureFixtureTest, DragsANodeByAnOffsetAndOntoAnother) {
   ASSERT_TRUE(Drag("UICanvas/PopupPanel/Knob", "UICanvas/PopupPanel/Slot", 0.5));
   EXPECT_EQ(log.size(), 4u);
   EXPECT_EQ(host().runtime().scene().pointers().touchCount(), 0u) << "the finger is lifted";
+}
+
+TEST_F(FeatureFixtureTest, StartsOnThePhoneAndPreferencesATestAsksFor) {
+  struct Case {
+    int memoryMB;
+    bool lowRAM;
+  };
+  const Case cases[] = {{4096, true}, {8192, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.memoryMB);
+    Start(Who::Guest, Both(WithMemoryMB(c.memoryMB), WithPreference("Tutorial", 1)));
+    EXPECT_EQ(gm().IsLowRAM(), c.lowRAM);
+    EXPECT_EQ(host().runtime().prefs().GetInt("Tutorial", 0), 1);
+  }
+}
+
+TEST_F(FeatureFixtureTest, TurnsNativeAdsOnAndOff) {
+  Start();
+  for (bool on : {true, false}) {
+    SetNativeAds(on);
+    EXPECT_EQ(gm().IsShowAdsNative(), on);
+  }
+}
+
+TEST_F(FeatureFixtureTest, ListsTheRequestsInTheOrderTheyWentOut) {
+  Start();
+  std::vector<int> done;
+  for (int category : {3, 5}) {
+    HttpConnector::Instance().ReqHomeModuleList(
+        category, [&done, category](const HomeModuleList_Ack&) { done.push_back(category); });
+  }
+  HttpConnector::Instance().ReqGenreList([&done](const GenreList_Ack&) { done.push_back(0); });
+  ASSERT_TRUE(RunUntil([&] { return done.size() == 3; }, "the three replies"));
+  EXPECT_EQ(PathsInOrder(), (std::vector<std::string>{"/api/home/hometab", "/api/home/hometab", "/api/genrelist"}));
+  std::vector<backend::RecordedRequest> lists = RequestsTo("/api/home/hometab");
+  ASSERT_EQ(lists.size(), 2u);
+  EXPECT_EQ(lists[0].Field("home_category_key"), "3");
+  EXPECT_EQ(lists[1].Field("home_category_key"), "5");
+}
+
+TEST_F(FeatureFixtureTest, ScrollsAListAsAReaderWould) {
+  Boot();
+  platform::GameObject* list = platform::GameObject::Create("List", host().Find("UICanvas/PopupPanel"));
+  list->transform().sizeDelta = {400, 400};
+  platform::GameObject* content = platform::GameObject::Create("Content", list);
+  content->transform().sizeDelta = {400, 2000};
+  auto* scroll = list->AddComponent<platform::ScrollRect>();
+  scroll->SetContent(content);
+  host().RunFrames(1);
+  ASSERT_TRUE(ScrollTo("UICanvas/PopupPanel/List", 0));
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
+  EXPECT_NONFATAL_FAILURE(ScrollTo("UICanvas/PopupPanel/Nothing", 0), "no scroll view at UICanvas/PopupPanel/Nothing");
 }
 
 }  // namespace

@@ -108,6 +108,11 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
     PelkoNetwork::Transaction::Sender = transport_;
     WebRequest::Sender = content_;
     PelkoNetwork::Transaction::SERVER_ADDRESS = "http://backend.test";
+    // The main screen asks for these on every entry: a test that only passes through it gets empty answers
+    // instead of a load held forever; a test about them scripts its own.
+    for (const char* path :
+         {"imageurl", "genrelist", "home/hometab", "newnoti", "postbox/mylist", "myuserinfo", "myuserlevel"})
+      transport_->Answer(path, 200, R"({"result":{"err":0,"msg":"success"}})");
   }
   root_->RegisterScenes(runtime_->scenes(), settings);
   runtime_->scenes().LoadScene(MainScene::kSceneName);

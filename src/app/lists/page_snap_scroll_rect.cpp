@@ -45,7 +45,7 @@ float PageSnapScrollRect::OffsetTo(const GameObject& page) const {
   return viewport()->transform().worldRect().center().x - page.transform().worldRect().center().x;
 }
 
-int PageSnapScrollRect::NearestPage() const {
+int PageSnapScrollRect::ClosestIndex() const {
   int nearest = -1;
   float best = std::numeric_limits<float>::infinity();
   for (int i = 0, n = pageCount(); i < n; ++i) {
@@ -79,8 +79,44 @@ void PageSnapScrollRect::SnapTo(int index) {
   target_ = std::clamp(index, 0, n - 1);
 }
 
+void PageSnapScrollRect::NextItem() { SnapTo(ClosestIndex() + 1); }
+
+void PageSnapScrollRect::GoToStartItem() { SnapTo(startItem); }
+
+bool PageSnapScrollRect::usable() const { return isActiveAndEnabled() && pageCount() > 0; }
+
+void PageSnapScrollRect::SetItems(const std::vector<GameObject*>& items) {
+  GameObject* c = content();
+  if (!c) return;
+  for (GameObject* item : items) {
+    if (!item) continue;
+    item->SetParent(c);
+    item->SetAsLastSibling();
+  }
+  const platform::Vector2 size = viewport()->transform().rect().size();
+  int n = 0;
+  while (GameObject* page = Page(n)) {
+    platform::RectTransform& rt = page->transform();
+    rt.anchorMin = rt.anchorMax = {0, 0.5f};
+    rt.pivot = {0, 0.5f};
+    rt.anchoredPosition = {static_cast<float>(n) * size.x, 0};
+    rt.sizeDelta = size;
+    ++n;
+  }
+  c->transform().sizeDelta.x = static_cast<float>(n) * size.x;
+  target_ = -1;
+  changing_ = false;
+  StopMovement();
+  current_ = n > 0 ? std::clamp(startItem, 0, n - 1) : 0;
+  if (GameObject* rest = Page(current_)) {
+    platform::Vector2 position = c->transform().anchoredPosition;
+    position.x += OffsetTo(*rest);
+    SetContentAnchoredPosition(position);
+  }
+}
+
 void PageSnapScrollRect::OnBeginDrag(const platform::PointerEventData& e) {
-  ScrollRect::OnBeginDrag(e);
+  CustomScrollRect::OnBeginDrag(e);
   // A drag the area does not take (switched off, no content) changes nothing.
   if (!dragging()) return;
   target_ = -1;
@@ -89,18 +125,31 @@ void PageSnapScrollRect::OnBeginDrag(const platform::PointerEventData& e) {
 
 void PageSnapScrollRect::OnEndDrag(const platform::PointerEventData& e) {
   const bool wasDragging = dragging();
-  ScrollRect::OnEndDrag(e);
+  CustomScrollRect::OnEndDrag(e);
   if (!wasDragging) return;
-  target_ = NearestPage();
+  target_ = ClosestIndex();
   // Without pages there is nowhere to rest: the change ends where the drag left the content.
   if (target_ < 0 && changing_) EndChange(current_);
+}
+
+void PageSnapScrollRect::OnEnable() {
+  CustomScrollRect::OnEnable();
+  BindToEnclosingList();
+}
+
+void PageSnapScrollRect::BindToEnclosingList() {
+  for (GameObject* up = gameObject().parent(); up; up = up->parent())
+    if (auto* outer = up->GetComponent<CustomScrollRect>()) {
+      SetParentScrollRect(outer);
+      return;
+    }
 }
 
 void PageSnapScrollRect::LateUpdate() {
   if (target_ >= 0 && !dragging()) Glide();
   // Still gliding to a page: its steps are only right while frames come at the frame rate.
   if (target_ >= 0 && !dragging()) platform::Runtime::Instance().WakeWithin(0);
-  ScrollRect::LateUpdate();
+  CustomScrollRect::LateUpdate();
 }
 
 void PageSnapScrollRect::Glide() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lists/custom_scroll_rect.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
@@ -175,6 +176,102 @@ TEST_F(PageSnapScrollRectTest, ADragOfASwitchedOffListChangesNothing) {
   EXPECT_TRUE(events_.empty());
   EXPECT_FALSE(list_->changing());
   EXPECT_NEAR(ContentX(), 0, kExact);
+}
+
+// Items handed over as a set become the pages in the order given, each the viewport's size, with the content
+// resting on the start item at once; the next item and the start item are glided to from there.
+TEST_F(PageSnapScrollRectTest, ItemsHandedOverBecomeThePagesAndTheStripMovesOnAndBackToTheStart) {
+  // The old pages are put away as a caller does before handing over a new set.
+  for (size_t i = 0; i < content_->childCount(); ++i) content_->child(i)->SetActive(false);
+  std::vector<std::unique_ptr<GameObject>> detached;
+  std::vector<GameObject*> items;
+  for (const char* name : {"C", "A", "B"}) {
+    detached.push_back(std::make_unique<GameObject>(name));
+    detached.back()->transform().sizeDelta = {10, 10};
+    items.push_back(detached.back().release());
+  }
+  list_->startItem = 1;
+  list_->SetItems(items);
+  ASSERT_EQ(list_->pageCount(), 3);
+  EXPECT_EQ(content_->child(4)->name(), "C");
+  EXPECT_EQ(content_->child(6)->name(), "B");
+  EXPECT_EQ(content_->child(5)->transform().rect().size().x, kPageWidth);
+  EXPECT_NEAR(content_->transform().sizeDelta.x, 3 * kPageWidth, kExact);
+  EXPECT_NEAR(ContentX(), -kPageWidth, kExact);
+  EXPECT_EQ(list_->ClosestIndex(), 1);
+  EXPECT_EQ(list_->currentPage(), 1);
+  EXPECT_TRUE(events_.empty());
+
+  struct Step {
+    const char* name;
+    void (PageSnapScrollRect::*move)();
+    int page;
+  };
+  const Step steps[] = {{"next", &PageSnapScrollRect::NextItem, 2},
+                        {"next at the last", &PageSnapScrollRect::NextItem, 2},
+                        {"to the start", &PageSnapScrollRect::GoToStartItem, 1}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    events_.clear();
+    (list_->*step.move)();
+    ASSERT_LE(FramesToRest(), kEnoughFrames);
+    EXPECT_NEAR(ContentX(), -step.page * kPageWidth, kExact);
+    EXPECT_EQ(list_->ClosestIndex(), step.page);
+    EXPECT_EQ(events_, (std::vector<std::string>{"started", "ended " + std::to_string(step.page)}));
+  }
+}
+
+TEST_F(PageSnapScrollRectTest, TheStripIsUsableOnlyWhileSwitchedOnWithPages) {
+  EXPECT_TRUE(list_->usable());
+  list_->SetEnabled(false);
+  EXPECT_FALSE(list_->usable());
+  list_->SetEnabled(true);
+  for (size_t i = 0; i < content_->childCount(); ++i) content_->child(i)->SetActive(false);
+  EXPECT_FALSE(list_->usable());
+  EXPECT_EQ(list_->ClosestIndex(), -1);
+}
+
+// A strip inside a vertical list: an upward drag scrolls the list and leaves the strip on its page; a sideways
+// one pages the strip and reports its own begin and end.
+TEST_F(PageSnapScrollRectTest, AStripInAVerticalListHandsUpwardDragsToTheList) {
+  GameObject* outerNode = GameObject::Create("Feed", &runtime_.scene().root());
+  outerNode->transform().sizeDelta = {kPageWidth, 1000};
+  auto* outer = outerNode->AddComponent<CustomScrollRect>();
+  outer->horizontal = false;
+  GameObject* feed = GameObject::Create("FeedContent", outerNode);
+  feed->transform().sizeDelta = {kPageWidth, 3000};
+  outer->SetContent(feed);
+  // Moved into the list after it was made, as a module is: found once shown again, or when asked to look.
+  GameObject* area = &list_->gameObject();
+  area->SetParent(feed);
+  EXPECT_EQ(list_->Parent(), nullptr);
+  list_->BindToEnclosingList();
+  EXPECT_EQ(list_->Parent(), outer);
+  area->SetParent(&runtime_.scene().root());
+  list_->SetParentScrollRect(static_cast<CustomScrollRect*>(nullptr));
+  area->SetActive(false);
+  area->SetParent(feed);
+  area->SetActive(true);
+  ASSERT_EQ(list_->Parent(), outer);
+  std::vector<std::string> drags;
+  list_->onBeginDrag = [&drags] { drags.push_back("begin"); };
+  list_->onEndDrag = [&drags] { drags.push_back("end"); };
+
+  PointerEventData up;
+  up.delta = {5, 120};
+  list_->OnBeginDrag(up);
+  list_->OnDrag(up);
+  EXPECT_TRUE(outer->dragging());
+  list_->OnEndDrag(up);
+  ASSERT_LE(FramesToRest(), kEnoughFrames);
+  EXPECT_TRUE(events_.empty());
+  EXPECT_TRUE(drags.empty());
+  EXPECT_NEAR(ContentX(), 0, kExact);
+
+  Drag(-250);
+  ASSERT_LE(FramesToRest(), kEnoughFrames);
+  EXPECT_EQ(list_->currentPage(), 1);
+  EXPECT_EQ(drags, (std::vector<std::string>{"begin", "end"}));
 }
 
 }  // namespace

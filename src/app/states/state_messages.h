@@ -103,3 +103,9 @@ struct GoToWorkRoomMessage {
   explicit GoToWorkRoomMessage(int32_t tabIndex) : tabIndex(tabIndex) {}
   int32_t tabIndex;
 };
+
+// Asks the main screen to come back and open a book's page; the chapter publish flow sends it.
+struct GoToNovelView_FromHome_Message {
+  explicit GoToNovelView_FromHome_Message(int32_t book_key) : book_key(book_key) {}
+  int32_t book_key;
+};

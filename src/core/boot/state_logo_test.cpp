@@ -136,9 +136,10 @@ TEST_P(StateLogoStartTest, EndsInTheMainStateWithTheStoredSignInHandledAsTheCase
     EXPECT_EQ(PelkoNetwork::Transaction::SERVER_ADDRESS, t.server().baseUrl());
 
     EXPECT_EQ(CountRequests(t, "/api/login"), c.loginRequests);
-    // A signed-in start registers the push token when there is one and asks for new notices.
+    // A signed-in start registers the push token when there is one and asks for new notices: once after the
+    // sign-in, once more as the main screen opens for its alarm dot.
     EXPECT_EQ(CountRequests(t, "/api/devicetoken"), c.signedIn && c.pushAvailable ? 1u : 0u);
-    EXPECT_EQ(CountRequests(t, "/api/newnoti"), c.signedIn ? 1u : 0u);
+    EXPECT_EQ(CountRequests(t, "/api/newnoti"), c.signedIn ? 2u : 0u);
     IWorldUser* user = t.host().GetWorld<IWorldUser>();
     EXPECT_EQ(user->HasToken(), c.signedIn);
     std::shared_ptr<UserPrefs> stored = user->GetUserInfoPrefs();

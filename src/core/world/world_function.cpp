@@ -35,6 +35,7 @@ constexpr int kWorldQuitMember = 60;
 constexpr int kWorldBanMember = 61;
 // allow_yn of a pending join state: the last application was rejected.
 constexpr int kAllowRejected = 2;
+constexpr int kMyPageTab = 3;  // the main screen's MyPage tab
 constexpr float kToastSeconds = 1;
 constexpr float kApplyPopupTweenSeconds = 0.25f;
 // The maker's web site, opened by an external-link action without a link.
@@ -134,7 +135,8 @@ void World::PopAllToMain(Routine (World::*onFinish)()) {
 
 Routine World::JobOnFinishmyinfo() {
   co_await platform::NextFrame();
-  platform::MessageBroker::Default().Publish(GoToHomeMessage(2));
+  // Back to the MyPage tab (3) the profile editor was opened from; tab 2 would open the AI image maker.
+  platform::MessageBroker::Default().Publish(GoToHomeMessage(kMyPageTab));
 }
 
 Routine World::JobOnFinishWorld() {

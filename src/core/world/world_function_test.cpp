@@ -52,6 +52,7 @@
 #include "writing/novels/state_make_novel_world.h"
 #include "writing/novels/state_novel_list.h"
 #include "writing/novels/state_writer_register.h"
+#include "writing/novels/ui_main_contents_workroom.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ std::string WithErr(int err, const std::string& rest = "") {
 TestHost::Options WithPages() {
   TestHost::Options o;
   o.registerTemplates = RegisterClientPages;
+  // The first start's tutorial would cover the screens these tests open.
+  o.presetPrefs = [](platform::PreferenceStore& prefs) { prefs.SetInt("Tutorial", 1); };
   return o;
 }
 
@@ -381,13 +384,14 @@ TEST(MoveStateTest, RoutesThatReturnToMainAskForTheirTabOnceTheReturnHasFinished
     int workroomTab;
   };
   const Case cases[] = {
-      {EGameState::MyInfoEdit, {}, 2, 0},
+      {EGameState::MyInfoEdit, {}, 3, 0},
       {EGameState::WorkroomNovelList, {0}, 1, 0},
       {EGameState::WorkroomNovelList, {1}, 1, 1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(static_cast<int>(k.id));
     Client c;
+    c.SignIn();  // the MyPage tab asks a guest to sign in first
     c.world().MoveState(EGameState::WorldMailbox, {});
     c.Settle();
     ASSERT_NE(c.Current<GameState::StateWorldMailbox>(), nullptr);
@@ -396,7 +400,8 @@ TEST(MoveStateTest, RoutesThatReturnToMainAskForTheirTabOnceTheReturnHasFinished
     c.host.RunFrames(3);
     ASSERT_EQ(c.Current<GameState::StateMain>(), c.main);
     EXPECT_EQ(c.main->CurrentTabIndex(), k.mainTab);
-    EXPECT_EQ(c.main->uiPageMain->WorkroomTabIndex(), k.workroomTab);
+    ASSERT_NE(c.main->uiPageMain->contentWorkroom, nullptr);
+    EXPECT_EQ(c.main->uiPageMain->contentWorkroom->TabIndex(), k.workroomTab);
   }
 }
 
@@ -492,6 +497,7 @@ TEST(EntriesTest, GetMainTabCurrentIndexFindsTheMainScreenBelowOthers) {
   EXPECT_EQ(c.world().GetMainTabCurrentIndex(), 0);
   c.world().MoveState(EGameState::WorldMailbox, {});
   c.Settle();
+  c.SignIn();
   c.main->uiPageMain->ForceClickTab(3);
   EXPECT_EQ(c.world().GetMainTabCurrentIndex(), 3);
 

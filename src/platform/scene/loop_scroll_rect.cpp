@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
@@ -33,6 +34,26 @@ void LoopScrollRect::SetSources(OwnerRef owner, LoopScrollPrefabSource* cells, L
   owner_ = std::move(owner);
   cells_ = cells;
   data_ = data;
+}
+
+void LoopScrollRect::SetOuterDragTarget(GameObject* outer) { outer_ = outer; }
+
+template <class F>
+void LoopScrollRect::HandOn(F&& deliver) {
+  GameObject* outer = outer_.get();
+  if (!outer || delivering_) return;
+  // Snapshot first: a handler may add components to the object.
+  std::vector<OwnerRef> handlers;
+  for (size_t i = 0; i < outer->componentCount(); ++i)
+    if (Component* c = outer->component(i); c != this && dynamic_cast<DragHandler*>(c)) handlers.push_back(c->Ref());
+  delivering_ = true;
+  for (const OwnerRef& ref : handlers) {
+    auto* handler = dynamic_cast<DragHandler*>(ref.As<Component>());
+    if (!handler) continue;
+    AmbientOwner::Scope scope(ref);
+    deliver(*handler);
+  }
+  delivering_ = false;
 }
 
 void LoopScrollRect::SetContent(GameObject* content) { content_ = content; }
@@ -557,8 +578,16 @@ void LoopScrollRect::OnDisable() {
   snapPending_ = false;
 }
 
-void LoopScrollRect::OnBeginDrag(const PointerEventData&) {
+void LoopScrollRect::OnBeginDrag(const PointerEventData& e) {
   if (!isActiveAndEnabled()) return;
+  handingOn_ = false;
+  if (outer_) {
+    const bool acrossIsHorizontal = std::fabs(e.delta.x) > std::fabs(e.delta.y);
+    if (acrossIsHorizontal != (axis == Axis::Horizontal)) {
+      handingOn_ = true;
+      return HandOn([&](DragHandler& h) { h.OnBeginDrag(e); });
+    }
+  }
   dragging_ = true;
   target_.reset();
   snapPending_ = false;
@@ -567,6 +596,7 @@ void LoopScrollRect::OnBeginDrag(const PointerEventData&) {
 }
 
 void LoopScrollRect::OnDrag(const PointerEventData& e) {
+  if (handingOn_) return HandOn([&](DragHandler& h) { h.OnDrag(e); });
   if (!dragging_ || updating_) return;
   const float d = AxisDelta(e.delta);
   if (!std::isfinite(d) || d == 0) return;
@@ -592,7 +622,11 @@ void LoopScrollRect::OnDrag(const PointerEventData& e) {
   RunDeferred();
 }
 
-void LoopScrollRect::OnEndDrag(const PointerEventData&) {
+void LoopScrollRect::OnEndDrag(const PointerEventData& e) {
+  if (handingOn_) {
+    handingOn_ = false;
+    return HandOn([&](DragHandler& h) { h.OnEndDrag(e); });
+  }
   if (!dragging_) return;
   dragging_ = false;
   snapPending_ = snapToCell;

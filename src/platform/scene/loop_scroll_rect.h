@@ -81,6 +81,12 @@ class LoopScrollRect : public Component, public DragHandler, public ScrollHandle
   // Run when a drag of this list is let go.
   std::function<void()> onEndDrag;
 
+  // A list inside another scroll area that scrolls the other way (a strip of cards across a page): a drag that
+  // starts across this list's axis goes to the drag handlers on outer, begin, steps and end alike, so the outer
+  // area moves and this list stays. Ties count as vertical. Kept weak: the outer area may go first.
+  void SetOuterDragTarget(GameObject* outer);
+  GameObject* outerDragTarget() const { return outer_.get(); }
+
   // The sources are used only while owner lives.
   void SetSources(OwnerRef owner, LoopScrollPrefabSource* cells, LoopScrollDataSource* data);
   // The content node and the viewport; made and taken from this node when not set before Awake.
@@ -164,8 +170,16 @@ class LoopScrollRect : public Component, public DragHandler, public ScrollHandle
   void StepScroll(float dt);
   void StepRelease(float dt);
   std::optional<int> NearestCellToLead() const;
+  // Hands a drag event to every drag handler on the outer target.
+  template <class F>
+  void HandOn(F&& deliver);
 
   OwnerRef owner_;
+  ObjectRef outer_;
+  // The current drag belongs to the outer target.
+  bool handingOn_ = false;
+  // Set while an event is on its way out, so that lists set as each other's outer target drop it.
+  bool delivering_ = false;
   LoopScrollPrefabSource* cells_ = nullptr;
   LoopScrollDataSource* data_ = nullptr;
   ObjectRef content_;

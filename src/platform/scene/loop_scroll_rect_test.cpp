@@ -584,6 +584,61 @@ TEST_F(LoopScrollRectTest, AHorizontalListRunsLeftToRight) {
                   rect_->CellAt(4)->transform().sizeDelta.x);
 }
 
+// Records the drag events an outer area gets.
+class OuterDrags : public Component, public DragHandler {
+ public:
+  std::vector<std::string> events;
+  void OnBeginDrag(const PointerEventData&) override { events.push_back("begin"); }
+  void OnDrag(const PointerEventData&) override { events.push_back("drag"); }
+  void OnEndDrag(const PointerEventData&) override { events.push_back("end"); }
+};
+
+TEST_F(LoopScrollRectTest, ADragAcrossAStripGoesToTheOuterAreaAndOneAlongItStays) {
+  struct Case {
+    const char* name;
+    Vector2 step;
+    bool outerAlive;
+    std::vector<std::string> outerGets;
+    bool listMoves;
+    int listDragEnds;
+  };
+  const Case cases[] = {
+      {"across", {0, -40}, true, {"begin", "drag", "drag", "end"}, false, 0},
+      {"a tie counts as vertical", {-40, -40}, true, {"begin", "drag", "drag", "end"}, false, 0},
+      {"along", {-40, 0}, true, {}, true, 1},
+      {"across, the outer area gone: the list keeps it", {0, -40}, false, {}, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rect_->axis = LoopScrollRect::Axis::Horizontal;
+    rect_->gameObject().transform().sizeDelta = {kView, 300};
+    Show(100);
+    GameObject* page = GameObject::Create("Page", &runtime_.scene().root());
+    auto* outer = page->AddComponent<OuterDrags>();
+    rect_->SetOuterDragTarget(page);
+    if (!c.outerAlive) {
+      GameObject::Destroy(page);
+      Frame();
+    }
+    int ends = 0;
+    rect_->onEndDrag = [&ends] { ++ends; };
+    PointerEventData e;
+    e.delta = c.step;
+    rect_->OnBeginDrag(e);
+    rect_->OnDrag(e);
+    rect_->OnDrag(e);
+    rect_->OnEndDrag(e);
+    if (c.outerAlive) {
+      EXPECT_EQ(outer->events, c.outerGets);
+    }
+    EXPECT_EQ(rect_->contentPosition() != 0, c.listMoves);
+    EXPECT_EQ(ends, c.listDragEnds) << "only the list's own drags are its drag ends";
+    if (c.outerAlive) GameObject::Destroy(page);
+    rect_->SetOuterDragTarget(nullptr);
+    Frame();
+  }
+}
+
 TEST_F(LoopScrollRectTest, TheHeaderStandsBeforeCellZeroAndHidesWhenScrolledAway) {
   rect_->hasHeader = true;
   Show(100);

@@ -178,5 +178,38 @@ TEST_F(ServiceWireRoutes, BookmarksAddedFromSeveralThreadsGetDistinctKeys) {
   EXPECT_EQ(listed.size(), static_cast<size_t>(kThreads * kEach));
 }
 
+// The readers the driver and the feature tests sign in as find bookmarks under two books; another reader none.
+TEST_F(ServiceWireRoutes, TheSampleReadersStartWithBookmarksUnderTwoBooks) {
+  struct Case {
+    const char* nickname;
+    std::vector<int> books;
+    std::vector<size_t> marksPerBook;
+  };
+  const Case cases[] = {
+      {"루멘독자", {6101, 6102}, {2, 1}},
+      {"카카오독자", {6101, 6102}, {2, 1}},
+      {"처음독자", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nickname);
+    const std::string token = SignIn(c.nickname);
+    Json books = Json::parse(Post("mybookmarkbooklist", {{"paginate", "30"}, {"page", "1"}}, token).body);
+    ASSERT_EQ(books["booklist"]["data"].size(), c.books.size());
+    std::set<int> keys;
+    for (size_t i = 0; i < c.books.size(); ++i) {
+      const Json& book = books["booklist"]["data"][i];
+      EXPECT_EQ(book["book_key"].get<int>(), c.books[i]);
+      EXPECT_FALSE(book["book_nm"].get<std::string>().empty());
+      Json marks = Json::parse(Post("mybookmarklist", {{"book_key", std::to_string(c.books[i])}}, token).body);
+      ASSERT_EQ(marks["bookmark"].size(), c.marksPerBook[i]);
+      for (const Json& m : marks["bookmark"]) keys.insert(m["bookmark_key"].get<int>());
+    }
+    // Each seeded bookmark can be deleted like one the reader added.
+    for (int key : keys) EXPECT_EQ(Err(Post("mybookmarkdelete", {{"bookmark_key", std::to_string(key)}}, token)), 0);
+    books = Json::parse(Post("mybookmarkbooklist", {{"paginate", "30"}, {"page", "1"}}, token).body);
+    EXPECT_TRUE(books["booklist"]["data"].empty());
+  }
+}
+
 }  // namespace
 }  // namespace backend

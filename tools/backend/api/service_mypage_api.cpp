@@ -1,6 +1,7 @@
 #include "backend/api/service_mypage_api.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -29,6 +30,9 @@ constexpr int kChaptersPerBook = 100;
 constexpr int kPaidUnderReview = 1;
 constexpr int kPaidRejected = 3;
 constexpr int kWorldLevelTable = 1;
+// The readers the driver and the feature tests sign in as start with the sample bookmarks; everyone else starts
+// with none.
+constexpr std::array<std::string_view, 2> kReadersWithSampleBookmarks = {"루멘독자", "카카오독자"};
 
 api::Json ResultBody() {
   api::Json body;
@@ -121,6 +125,27 @@ struct ServiceMypageApi::State {
   };
   std::map<int, User> users;
   int nextBookmarkKey = kFirstBookmarkKey;
+
+  // The reader's record, made on first use, with the sample bookmarks for the readers that start with them.
+  User& UserOf(const Account& account) {
+    auto [it, added] = users.try_emplace(account.userKey);
+    if (added && std::find(kReadersWithSampleBookmarks.begin(), kReadersWithSampleBookmarks.end(), account.nickname) !=
+                     kReadersWithSampleBookmarks.end()) {
+      for (const api::Json& sample : service::SampleItems("mybookmarklist", "bookmark")) {
+        const int chapterKey = IntOf(sample, "chapter_key");
+        if (chapterKey < kChaptersPerBook) continue;
+        Bookmark mark;
+        mark.key = nextBookmarkKey++;
+        mark.bookKey = chapterKey / kChaptersPerBook;
+        mark.chapterKey = chapterKey;
+        mark.chapterNo = std::max(1, chapterKey % kChaptersPerBook);
+        mark.position = sample.value("position", "0");
+        mark.updated = sample.value("update_dt", "");
+        it->second.bookmarks.push_back(std::move(mark));
+      }
+    }
+    return it->second;
+  }
 };
 
 ServiceMypageApi::ServiceMypageApi(AccountStore& accounts, WorldStore& worlds, BookStore& books)
@@ -177,7 +202,7 @@ Reply ServiceMypageApi::MyUserInfo(const RecordedRequest&, const Account& accoun
   std::string intro;
   {
     std::lock_guard lock(mutex_);
-    intro = state_->users[account.userKey].intro;
+    intro = state_->UserOf(account).intro;
   }
   api::Json body = ResultBody();
   body["writer"] = account.writerType;
@@ -195,7 +220,7 @@ Reply ServiceMypageApi::MyIntroUpdate(const RecordedRequest& request, const Acco
   std::string intro = api::TextField(request, "intro");
   if (!api::IsValidUtf8(intro) || CharacterCount(intro) > kMaxIntroCharacters) return service::BadField();
   std::lock_guard lock(mutex_);
-  state_->users[account.userKey].intro = std::move(intro);
+  state_->UserOf(account).intro = std::move(intro);
   return service::Ok();
 }
 
@@ -256,7 +281,7 @@ Reply ServiceMypageApi::MyBookMarkAdd(const RecordedRequest& request, const Acco
   mark.updated = service::NowText();
   std::lock_guard lock(mutex_);
   mark.key = state_->nextBookmarkKey++;
-  state_->users[account.userKey].bookmarks.push_back(mark);
+  state_->UserOf(account).bookmarks.push_back(mark);
   api::Json body = ResultBody();
   body["bookmark_key"] = mark.key;
   return api::JsonReply(body);
@@ -266,7 +291,7 @@ Reply ServiceMypageApi::MyBookMarkDelete(const RecordedRequest& request, const A
   std::optional<int> key = api::IntField(request, "bookmark_key");
   if (!key || *key <= 0) return service::BadField();
   std::lock_guard lock(mutex_);
-  std::vector<State::Bookmark>& marks = state_->users[account.userKey].bookmarks;
+  std::vector<State::Bookmark>& marks = state_->UserOf(account).bookmarks;
   for (auto it = marks.begin(); it != marks.end(); ++it) {
     if (it->key == *key) {
       marks.erase(it);
@@ -282,7 +307,7 @@ Reply ServiceMypageApi::MyBookMarkList(const RecordedRequest& request, const Acc
   api::Json body = ResultBody();
   body["bookmark"] = api::Json::array();
   std::lock_guard lock(mutex_);
-  for (const State::Bookmark& m : state_->users[account.userKey].bookmarks) {
+  for (const State::Bookmark& m : state_->UserOf(account).bookmarks) {
     if (m.bookKey != bookKey->front()) continue;
     body["bookmark"].push_back({{"bookmark_key", m.key},
                                 {"chapter_key", m.chapterKey},
@@ -302,7 +327,7 @@ Reply ServiceMypageApi::MyBookMarkBookList(const RecordedRequest& request, const
   {
     std::lock_guard lock(mutex_);
     std::set<int> seen;
-    for (const State::Bookmark& m : state_->users[account.userKey].bookmarks) {
+    for (const State::Bookmark& m : state_->UserOf(account).bookmarks) {
       if (seen.insert(m.bookKey).second) bookKeys.push_back(m.bookKey);
     }
   }
@@ -359,7 +384,7 @@ Reply ServiceMypageApi::MyBookPaidStatus(const RecordedRequest& request, const A
   if (!IsOwnBook(*bookKey)) return api::ResultReply(service::kNoSuchBook, "내 작품이 아닙니다.");
   api::Json body = FixtureStore::Shared().Reply("mybookpaidstatus");
   std::lock_guard lock(mutex_);
-  const std::map<int, api::Json>& paid = state_->users[account.userKey].paid;
+  const std::map<int, api::Json>& paid = state_->UserOf(account).paid;
   if (auto it = paid.find(*bookKey); it != paid.end()) body["book"] = it->second;
   return api::JsonReply(body);
 }
@@ -370,7 +395,7 @@ Reply ServiceMypageApi::MyBookPaid(const RecordedRequest& request, const Account
   if (!IsOwnBook(*bookKey)) return api::ResultReply(service::kNoSuchBook, "내 작품이 아닙니다.");
   const api::Json initial = FixtureStore::Shared().Reply("mybookpaidstatus").value("book", api::Json::object());
   std::lock_guard lock(mutex_);
-  auto [it, added] = state_->users[account.userKey].paid.try_emplace(*bookKey, initial);
+  auto [it, added] = state_->UserOf(account).paid.try_emplace(*bookKey, initial);
   api::Json& status = it->second;
   const int now = IntOf(status, "book_status");
   // A rejected book may apply again only once the waiting week is over.

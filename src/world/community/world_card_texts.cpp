@@ -1,0 +1,12 @@
+#include "world/community/world_card_texts.h"
+
+#include "app/views/extension_methods.h"
+#include "core/texts/txt_mgr.h"
+
+namespace UI {
+
+std::string WorldCardTexts::UserCount(bool isOriginalType, int count, int max) {
+  return isOriginalType ? ETCExtension::ToOriginalMemberCount(count) : TxtMgr::Get("WorldInfo_MemberCount", count, max);
+}
+
+}  // namespace UI
