@@ -278,19 +278,58 @@ TEST_F(HomeTabContentsTest, TheRecommendedWorldsSeeMoreAsksTheMainPageForTheWorl
   EXPECT_EQ(asked->subTabIndex, static_cast<int>(UI::UI_Main_Contents_Home::eTabIndex::World));
 }
 
-TEST_F(HomeTabContentsTest, ThePickTabsRepresentedWorldsOpenTheOriginalWorldListOfTheirModule) {
-  auto* pick = Make<UI_HomeTab_Contents_Pick>();
-  ASSERT_TRUE(LoadTab(pick));
-  std::vector<UI_Contents_HM_World*> worlds = ViewsOf<UI_Contents_HM_World>(pick);
-  ASSERT_EQ(worlds.size(), 1u);
-  ASSERT_TRUE(worlds[0]->onClickSeemore);
-  worlds[0]->onClickSeemore();
-  ASSERT_TRUE(WaitForState("StateOriginalWorldList"));
-  auto param = std::dynamic_pointer_cast<HomeTabStateParam>(gm().CurrentState()->StateParam);
-  ASSERT_TRUE(param);
-  EXPECT_EQ(param->hometab_key, 403);
-  EXPECT_EQ(param->title, "에디터가 고른 월드");
-  EXPECT_FALSE(param->senderState.expired());
+// The represented worlds' see-more, on the Pick tab and as the big pairs of Original and With, opens the original
+// world list of that module, with its title.
+TEST_F(HomeTabContentsTest, RepresentedWorldsSeeMoreOpensTheOriginalWorldListOfTheirModule) {
+  struct Case {
+    const char* name;
+    std::function<AbstractUIHomeTabContents*(HomeTabContentsTest&)> make;
+    std::function<bool(AbstractUIHomeTabContents*)> seeMore;
+    int hometab_key;
+    std::string title;
+  };
+  auto bigPairs = [](AbstractUIHomeTabContents* tab) {
+    std::vector<UI_Contents_HM_World_Big_Pair*> pairs = ViewsOf<UI_Contents_HM_World_Big_Pair>(tab);
+    if (pairs.size() != 1 || !pairs[0]->btnSeemore) return false;
+    pairs[0]->btnSeemore->onClick().OnNext();
+    return true;
+  };
+  const std::vector<Case> cases = {
+      {"pick", [](HomeTabContentsTest& t) -> AbstractUIHomeTabContents* { return t.Make<UI_HomeTab_Contents_Pick>(); },
+       [](AbstractUIHomeTabContents* tab) {
+         std::vector<UI_Contents_HM_World*> worlds = ViewsOf<UI_Contents_HM_World>(tab);
+         if (worlds.size() != 1 || !worlds[0]->onClickSeemore) return false;
+         worlds[0]->onClickSeemore();
+         return true;
+       },
+       403, "에디터가 고른 월드"},
+      {"original",
+       [](HomeTabContentsTest& t) -> AbstractUIHomeTabContents* { return t.Make<UI_HomeTab_Contents_Original>(); },
+       bigPairs, 201, "대표 오리지널 월드"},
+      {"with", [](HomeTabContentsTest& t) -> AbstractUIHomeTabContents* { return t.Make<UI_HomeTab_Contents_With>(); },
+       bigPairs, 303, "함께 쓰는 대표 월드"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AbstractUIHomeTabContents* tab = c.make(*this);
+    ASSERT_TRUE(LoadTab(tab));
+    ASSERT_TRUE(c.seeMore(tab));
+    std::shared_ptr<HomeTabStateParam> param;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          param = CurrentStateName() == "StateOriginalWorldList"
+                      ? std::dynamic_pointer_cast<HomeTabStateParam>(gm().CurrentState()->StateParam)
+                      : nullptr;
+          return param && param->hometab_key == c.hometab_key;
+        },
+        "the original world list of the module"));
+    EXPECT_EQ(param->title, c.title);
+    EXPECT_FALSE(param->senderState.expired());
+    gm().PopStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
+    platform::GameObject::Destroy(&tab->gameObject());
+    host().RunFrames(1);
+  }
 }
 
 TEST_F(HomeTabContentsTest, TheRecommendationEntryOpensTheStoryRecommendationOfItsModule) {
@@ -362,6 +401,9 @@ TEST_F(HomeTabContentsTest, AClearDuringABatchLiftsTheCoverAndTheNextLoadBatches
   EXPECT_FALSE(home->IsLoadingBatch());
   EXPECT_FALSE(gm().OnLoading());
   EXPECT_FALSE(home->IsLoaded());
+  // The batch's module request was out: its answer places nothing in the cleared tab.
+  ASSERT_TRUE(WaitForQuietWire("the cut batch's request"));
+  EXPECT_EQ(home->Content()->childCount(), 0u);
 
   ASSERT_TRUE(LoadTab(home));
   ASSERT_TRUE(home->HasQueuedModules());
