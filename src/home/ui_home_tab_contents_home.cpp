@@ -100,7 +100,8 @@ void UI_HomeTab_Contents_Home::ListenForTheBottom() {
 }
 
 void UI_HomeTab_Contents_Home::OnScrollValueChanged(platform::Vector2 position) {
-  if (position.y > kBottomPosition) return;
+  // The tab's own load takes modules from the same queue: until it ends, it is the running batch.
+  if (position.y > kBottomPosition || !IsLoaded()) return;
   if (!HasQueuedModules()) {
     ScrollValueListeners().End();
     return;

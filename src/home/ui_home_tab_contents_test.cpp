@@ -392,6 +392,18 @@ TEST_F(HomeTabContentsTest, ScrollingToTheBottomLoadsOneBatchAtATimeUntilTheFoot
   EXPECT_EQ(home->Content()->childCount(), 13u);
 }
 
+// The tab's own load takes modules from the queue the batches take from: the bottom starts nothing until it ends.
+TEST_F(HomeTabContentsTest, TheBottomDuringTheTabsOwnLoadStartsNoBatch) {
+  home_ = Make<UI_HomeTab_Contents_Home>();
+  gm().SurrogateMono().StartRoutine(home_->Load(false));
+  ASSERT_TRUE(RunUntil([this] { return !RequestsTo("/api/home/hometablist").empty(); }, "the first module"));
+  ScrolledTo(home_, 0);  // while the modules load
+  EXPECT_FALSE(home_->IsLoadingBatch());
+  ASSERT_TRUE(RunUntil([this] { return home_->IsLoaded(); }, "the tab's load"));
+  EXPECT_EQ(Views(home_), (std::vector<std::string>{"Banner", "World", "Books", "SimpleGuide"}));
+  EXPECT_EQ(ModuleRequests(), (std::vector<Asked>{{"101", "1", "20"}, {"102", "1", "5"}, {"103", "1", "10"}}));
+}
+
 // A batch cut short (the tab cleared on a low-memory phone) lifts its cover; the next load goes on in batches.
 TEST_F(HomeTabContentsTest, AClearDuringABatchLiftsTheCoverAndTheNextLoadBatchesAgain) {
   UI_HomeTab_Contents_Home* home = LoadedHome();
