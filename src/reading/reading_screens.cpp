@@ -11,6 +11,7 @@
 #include "reading/state_novel.h"
 #include "reading/state_novel_comment.h"
 #include "reading/state_novel_reply.h"
+#include "reading/ui_contents_unit_book_horizontal.h"
 #include "reading/ui_page_chapter_viewer.h"
 #include "reading/ui_page_dashboard.h"
 #include "reading/ui_page_dashboard_message.h"
@@ -84,6 +85,8 @@ void RegisterReadingScreens(ScreenRegistration& r) {
   r.states.Register<StateNovelComment>("StateNovelComment");
   r.states.Register<StateNovelReply>("StateNovelReply");
   AddLeastPage<UI::UI_Page_Novel>(r.pages);
+  // The start-up fills a pool of book cards by this name.
+  AddBuiltView<UI::UI_ContentsUnit_Book_Horizontal>(r.pages);
   AddLeastPage<UI::UI_Page_Chapter_Viewer>(r.pages);
   AddLeastPage<UI::UI_Page_NovelComment>(r.pages);
   AddLeastPage<UI::UI_Page_NovelReply>(r.pages);
