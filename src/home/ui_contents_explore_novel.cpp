@@ -1,5 +1,6 @@
 #include "home/ui_contents_explore_novel.h"
 
+#include "home/enclosing_list.h"
 #include "home/home_module_layout.h"
 #include "net/http_connector.h"
 #include "net/messages/mypage_messages.h"
@@ -34,6 +35,10 @@ std::vector<CellRow> Rows(const std::vector<BookMainStructure>& books) {
 
 }  // namespace
 
+// A tab makes a module before it moves it into its list: the strip looks for the list each time it is shown or
+// filled.
+void UI_Contents_Explore_Novel::OnEnable() { EnclosingList::Bind(scrollView); }
+
 void UI_Contents_Explore_Novel::Awake() {
   if (!scrollView) return;
   scrollView->onAddItem = [self = Ref()](GameObject& cell) {
@@ -60,6 +65,7 @@ void UI_Contents_Explore_Novel::SetData(eHomeModule type, int key, const std::ve
   IsActive = true;
   isEndOfData = static_cast<int>(datas.size()) < DATA_COUNT_PER_PAGE;
   if (!scrollView) return;
+  EnclosingList::Bind(scrollView);
   platform::LoopScrollRect* list = scrollView->RecyclingScrollRect();
   if (list && onReachEndOfScroll)
     list->onEndItem = platform::BindToOwner<>(Ref(), [this, onReachEndOfScroll] { onReachEndOfScroll(this); });

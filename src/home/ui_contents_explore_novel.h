@@ -44,6 +44,7 @@ class UI_Contents_Explore_Novel : public AbstractHomeModule {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
 
  private:
   void OnClickUnit(int bookKey, const std::string& bookName);

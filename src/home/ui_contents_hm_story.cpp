@@ -4,6 +4,7 @@
 
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
+#include "home/enclosing_list.h"
 #include "home/home_module_layout.h"
 #include "home/story_cell_data.h"
 #include "home/ui_contents_unit_book_horizontal_small_pairs.h"
@@ -44,6 +45,10 @@ std::vector<CellRow> Rows(const std::vector<BookMainStructure>& books) {
 }
 
 }  // namespace
+
+// A tab makes a module before it moves it into its list: the strip looks for the list each time it is shown or
+// filled.
+void UI_Contents_HM_Story::OnEnable() { EnclosingList::Bind(scrollView); }
 
 void UI_Contents_HM_Story::Awake() {
   if (!scrollView) return;
@@ -93,6 +98,7 @@ void UI_Contents_HM_Story::SetData(int key, const std::vector<BookMainStructure>
   hometab_key = key;
   isShowGenre = showGenre;
   if (objGenre) objGenre->SetActive(showGenre);
+  EnclosingList::Bind(scrollView);
   shownGenre_ = genre_key;
   ShowFirstPage(datas);
 }

@@ -56,6 +56,7 @@ class UI_Contents_HM_Story : public AbstractHomeModule {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:

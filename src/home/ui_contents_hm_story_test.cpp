@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/host/game_manager.h"
+#include "app/lists/custom_scroll_rect.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/world.h"
@@ -343,6 +344,28 @@ TEST_F(HMStoryTest, AModuleThatGoesWithARequestOutTakesItsCoverAlong) {
     EXPECT_FALSE(CoverShown());
     EXPECT_EQ(CurrentStateName(), "StateMain");
   }
+}
+
+TEST_F(HMStoryTest, AnUpwardDragOnTheStripMovesTheTabsList) {
+  platform::GameObject* tab = platform::GameObject::Create("Tab", gm().UICanvas());
+  tab->transform().sizeDelta = {1080, 1600};
+  platform::GameObject* content = platform::GameObject::Create("Content", tab);
+  content->transform().sizeDelta = {1080, 4000};
+  auto* list = tab->AddComponent<CustomScrollRect>();
+  list->SetContent(content);
+  list->horizontal = false;
+  list->movementType = platform::ScrollRect::MovementType::Unrestricted;
+  list->inertia = false;
+  UI_Contents_HM_Story* m = Make(5);
+  m->gameObject().SetName("Story");
+  m->gameObject().SetParent(content);
+  m->SetData(kKey, Books(27), true);
+  host().RunFrames(1);
+
+  const float before = content->transform().anchoredPosition.y;
+  ASSERT_TRUE(Drag("UICanvas/Tab/Content/Story/ScrollView", 0, 300));
+  host().RunFrames(3);
+  EXPECT_NE(content->transform().anchoredPosition.y, before) << "the tab's list moved";
 }
 
 TEST_F(HMStoryTest, ABookWhosePageIsRefusedShowsTheCommonErrorPopup) {
