@@ -46,8 +46,7 @@ void UI_Contents_HM_World_Big_Pair::SetData(int key, const std::vector<WorldView
       unit->gameObject().SetActive(false);
       continue;
     }
-    unit->gameObject().SetActive(true);
-    unit->SetData(datas[i]);
+    unit->SetData(datas[i]);  // shows the card, then rents its cover
     unit->SetJoinState(eWorldJoinState::Disable);
   }
 }
