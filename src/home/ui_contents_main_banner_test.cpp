@@ -19,8 +19,7 @@ namespace {
 
 using UI::UI_Contents_Main_Banner;
 
-HomeModuleBannerStructure Banner(int n, int type = 0, int pathKey = 12,
-                                 std::string link = "") {
+HomeModuleBannerStructure Banner(int n, int type = 0, int pathKey = 12, std::string link = "") {
   HomeModuleBannerStructure b;
   b.hometablist_key = n;
   b.title = "배너 " + std::to_string(n);
@@ -31,19 +30,16 @@ HomeModuleBannerStructure Banner(int n, int type = 0, int pathKey = 12,
 }
 std::vector<HomeModuleBannerStructure> Banners(int count) {
   std::vector<HomeModuleBannerStructure> list;
-  for (int i = 1; i <= count; ++i)
-    list.push_back(Banner(i));
+  for (int i = 1; i <= count; ++i) list.push_back(Banner(i));
   return list;
 }
 
 class MainBannerTest : public testhost::FeatureFixture {
-protected:
+ protected:
   void SetUp() override {
     Boot();
     ASSERT_TRUE(Settle());
-    strip = gm().UICanvas()
-                ->Adopt(UI_Contents_Main_Banner::BuildTemplate())
-                ->GetComponent<UI_Contents_Main_Banner>();
+    strip = gm().UICanvas()->Adopt(UI_Contents_Main_Banner::BuildTemplate())->GetComponent<UI_Contents_Main_Banner>();
     strip->Initialize(&gm());
     host().RunFrames(1);
   }
@@ -55,8 +51,7 @@ protected:
     int index = strip->scrollSnap->ClosestIndex();
     for (size_t i = 0; i < content->childCount(); ++i)
       if (content->child(i)->activeSelf() && index-- == 0)
-        return content->child(i)
-            ->GetComponent<UI::UI_ContentsUnit_Main_Banner>();
+        return content->child(i)->GetComponent<UI::UI_ContentsUnit_Main_Banner>();
     return nullptr;
   }
   void Press(float dx) {
@@ -92,8 +87,7 @@ TEST_F(MainBannerTest, ThreeBannersMoveEveryFiveSecondsAndComeBackToTheFirst) {
     const char *shown;
   };
   // A move starts each 5 seconds and its glide takes about one more.
-  const Step steps[] = {{4.9, "1/3"},  {6.5, "2/3"},  {9.9, "2/3"},
-                        {11.5, "3/3"}, {14.9, "3/3"}, {16.5, "1/3"}};
+  const Step steps[] = {{4.9, "1/3"}, {6.5, "2/3"}, {9.9, "2/3"}, {11.5, "3/3"}, {14.9, "3/3"}, {16.5, "1/3"}};
   double now = 0;
   for (const Step &s : steps) {
     SCOPED_TRACE(s.until);
@@ -132,8 +126,7 @@ TEST_F(MainBannerTest, AReloadPausesTheStripAndTheCountStartsAgainAfterIt) {
   EXPECT_EQ(Indicator(), "2/3");
 }
 
-TEST_F(MainBannerTest,
-       ClearedPagesServeTheNextBannersAndAnEmptyListKeepsTheIndicator) {
+TEST_F(MainBannerTest, ClearedPagesServeTheNextBannersAndAnEmptyListKeepsTheIndicator) {
   strip->SetBanners(Banners(2));
   strip->Clear();
   EXPECT_EQ(Indicator(), "");
@@ -150,14 +143,14 @@ TEST_F(MainBannerTest,
   EXPECT_EQ(strip->scrollSnap->pageCount(), 3);
   EXPECT_EQ(Indicator(), "1/3");
   EXPECT_EQ(ShownPage()->HomeModuleData()->title, "배너 1");
+  EXPECT_EQ(ShownPage()->gameObject().name(), "Banner1");
+  EXPECT_NE(strip->scrollSnap->content()->Find("Banner3"), nullptr);
 }
 
-TEST_F(MainBannerTest,
-       AnUpwardDragOnTheStripMovesTheTabsListAndASidewaysOneTheStrip) {
+TEST_F(MainBannerTest, AnUpwardDragOnTheStripMovesTheTabsListAndASidewaysOneTheStrip) {
   // A tab's vertical list; the module is moved into it after it was made, as a
   // tab does.
-  platform::GameObject *tab =
-      platform::GameObject::Create("Tab", gm().UICanvas());
+  platform::GameObject *tab = platform::GameObject::Create("Tab", gm().UICanvas());
   tab->transform().sizeDelta = {1080, 1600};
   platform::GameObject *content = platform::GameObject::Create("Content", tab);
   content->transform().sizeDelta = {1080, 4000};
@@ -174,8 +167,7 @@ TEST_F(MainBannerTest,
   const float before = content->transform().anchoredPosition.y;
   ASSERT_TRUE(Drag("UICanvas/Tab/Content/Banner/ScrollRect", 0, 300));
   host().RunFrames(3);
-  EXPECT_NE(content->transform().anchoredPosition.y, before)
-      << "the tab's list moved";
+  EXPECT_NE(content->transform().anchoredPosition.y, before) << "the tab's list moved";
   EXPECT_EQ(Indicator(), "1/3");
   ASSERT_TRUE(Drag("UICanvas/Tab/Content/Banner/ScrollRect", -700, 0));
   host().RunFor(1.5);
@@ -184,8 +176,7 @@ TEST_F(MainBannerTest,
 
 TEST_F(MainBannerTest, ATapLogsTheBannerForTheGuestAndCarriesOutItsAction) {
   FirebaseAgent::SetAnalyticsCollectionEnabled();
-  auto &analytics = dynamic_cast<platform::LocalAnalytics &>(
-      FirebaseAgent::Instance().analytics());
+  auto &analytics = dynamic_cast<platform::LocalAnalytics &>(FirebaseAgent::Instance().analytics());
   struct Case {
     const char *name;
     HomeModuleBannerStructure banner;
@@ -194,8 +185,7 @@ TEST_F(MainBannerTest, ATapLogsTheBannerForTheGuestAndCarriesOutItsAction) {
   };
   const Case cases[] = {
       {"a world", Banner(1, 0, 12), "StateWorldHome", false},
-      {"the contest", Banner(2, 3, 7, "https://contest.example/2406"),
-       "StateMain", true},
+      {"the contest", Banner(2, 3, 7, "https://contest.example/2406"), "StateMain", true},
       {"a tag", Banner(3, 22, 5), "StateWorldTagSearch", false},
   };
   for (const Case &c : cases) {
@@ -203,8 +193,7 @@ TEST_F(MainBannerTest, ATapLogsTheBannerForTheGuestAndCarriesOutItsAction) {
     analytics.events.clear();
     strip->Clear();
     strip->SetBanners({c.banner});
-    ASSERT_EQ(host().Tap(&ShownPage()->btnMain->gameObject()),
-              platform::TapResult::Clicked);
+    ASSERT_EQ(host().Tap(&ShownPage()->btnMain->gameObject()), platform::TapResult::Clicked);
     ASSERT_TRUE(WaitForState(c.state));
     ASSERT_EQ(analytics.events.size(), 1u);
     EXPECT_EQ(analytics.events[0].name, "home_banner");
@@ -217,8 +206,7 @@ TEST_F(MainBannerTest, ATapLogsTheBannerForTheGuestAndCarriesOutItsAction) {
     EXPECT_EQ(p[2].name, "fm_from");
     auto *contest = gm().GetUILoaded<UI::UI_Popup_Contest_1>();
     EXPECT_EQ(contest && contest->gameObject().activeSelf(), c.contest);
-    if (contest)
-      contest->Hide();
+    if (contest) contest->Hide();
     if (std::string(c.state) != "StateMain") {
       gm().PopStateAsync();
       ASSERT_TRUE(WaitForState("StateMain"));
@@ -226,4 +214,4 @@ TEST_F(MainBannerTest, ATapLogsTheBannerForTheGuestAndCarriesOutItsAction) {
   }
 }
 
-} // namespace
+}  // namespace
