@@ -204,16 +204,17 @@ TEST_F(PageSnapScrollRectTest, ItemsHandedOverBecomeThePagesAndTheStripMovesOnAn
 
   struct Step {
     const char* name;
-    void (PageSnapScrollRect::*move)();
+    bool toStart;
     int page;
   };
-  const Step steps[] = {{"next", &PageSnapScrollRect::NextItem, 2},
-                        {"next at the last", &PageSnapScrollRect::NextItem, 2},
-                        {"to the start", &PageSnapScrollRect::GoToStartItem, 1}};
+  const Step steps[] = {{"next", false, 2}, {"next at the last", false, 2}, {"to the start", true, 1}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     events_.clear();
-    (list_->*step.move)();
+    if (step.toStart)
+      list_->GoToStartItem();
+    else
+      list_->NextItem();
     ASSERT_LE(FramesToRest(), kEnoughFrames);
     EXPECT_NEAR(ContentX(), -step.page * kPageWidth, kExact);
     EXPECT_EQ(list_->ClosestIndex(), step.page);
