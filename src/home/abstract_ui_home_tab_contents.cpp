@@ -10,6 +10,8 @@
 #include "core/assets/asset_manager.h"
 #include "core/texts/txt_mgr.h"
 #include "home/home_module_kind.h"
+#include "home/ui_contents_explore_novel.h"
+#include "home/ui_contents_hm_simple_guide.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/scene/content_size_fitter.h"
@@ -259,30 +261,12 @@ bool AbstractUIHomeTabContents::LoadHomeModule(const HomeModuleStructure& m, std
 }
 
 void AbstractUIHomeTabContents::AddSimpleGuide() {
-  // The simple guide's class belongs to the Home tab's modules; the base knows it only by its template.
-  platform::GameObject* go = nullptr;
-  for (auto it = homeModules.begin(); it != homeModules.end(); ++it)
-    if ((*it)->gameObject().name() == kSimpleGuideTemplate) {
-      go = &(*it)->gameObject();
-      (*it)->Initialize(iGame);
-      (*it)->SetReload(false);
-      homeModules.erase(it);
-      break;
-    }
-  AbstractHomeModule* view = go ? go->GetComponent<AbstractHomeModule>() : InstantiateModule(kSimpleGuideTemplate);
-  if (!view) {
-    Debug::LogError(std::string("cannot find module! - ") + kSimpleGuideTemplate);
-    return;
-  }
-  Attach(view, kSimpleGuideTemplate);
-  if (auto* title = view->gameObject().Find("TxtTitle")) {
-    if (auto* text = title->GetComponent<platform::Text>()) text->text = TxtMgr::Get("Guide_1635");
-  }
-  if (auto* button = view->gameObject().GetComponentInChildren<platform::Button>()) {
-    button->onClick().Subscribe(view->lifetime(), [self = Ref(), this] {
-      if (self.Alive()) OnClickSimpleGuide();
-    });
-  }
+  auto* guide = AttachHomeModule<UI_Contents_HM_SimpleGuide>(kSimpleGuideTemplate);
+  if (!guide) return;
+  guide->SetTitle(TxtMgr::Get("Guide_1635"));
+  guide->onClick = [self = Ref(), this] {
+    if (self.Alive()) OnClickSimpleGuide();
+  };
 }
 
 void AbstractUIHomeTabContents::AddAdsBanner() {
@@ -353,6 +337,7 @@ void AbstractUIHomeTabContents::Attach(AbstractHomeModule* view, const std::stri
 }
 
 void AbstractUIHomeTabContents::ParkAll(bool isReloading) {
+  ++parkEpoch_;
   platform::GameObject* content = Content();
   if (!content) return;
   platform::GameObject* parking = &scroll->gameObject();
@@ -408,8 +393,37 @@ platform::Routine AbstractUIHomeTabContents::ListThenSignal(std::shared_ptr<bool
 }
 
 void AbstractUIHomeTabContents::OnReachEndOf_BookListScroll(UI_Contents_Explore_Novel* view) {
-  (void)view;
-  (void)kBookListPageSize;
+  if (!view || view->isEndOfData || isCommunicating_BookList) return;
+  isCommunicating_BookList = true;
+  view->curPage += 1;
+  // The page goes to this view only while it still shows what it showed when asked: a clear or a reload parks it.
+  auto current = [tab = Ref(), page = parkEpoch_, shown = view->Ref(), this] {
+    return tab.Alive() && shown.Alive() && page == parkEpoch_;
+  };
+  auto failed = [view](int code) {
+    // The next end of the list asks for the same page again.
+    view->curPage -= 1;
+    Debug::LogErrorFormat("Scroll Paging Error:{0}", code);
+  };
+  HttpConnector::Instance().ReqHomeModuleDetail_BookList(
+      view->hometab_key, view->curPage, kBookListPageSize,
+      [tab = Ref(), current, failed, view, this](const StoryList_Ack& ack) {
+        if (!tab.Alive()) return;
+        isCommunicating_BookList = false;
+        if (!current()) return;
+        if (ack.result.err != 0) {
+          failed(ack.result.err);
+          return;
+        }
+        const std::vector<BookMainStructure>& books = ack.booklist.data;
+        if (!books.empty()) view->AddData(books);
+        if (static_cast<int>(books.size()) < kBookListPageSize) view->isEndOfData = true;
+      },
+      [tab = Ref(), current, failed, this](const Http_Ack_Error& e) {
+        if (!tab.Alive()) return;
+        isCommunicating_BookList = false;
+        if (current()) failed(e.result_code);
+      });
 }
 
 void AbstractUIHomeTabContents::RebuildContent() {

@@ -163,6 +163,8 @@ class AbstractUIHomeTabContents : public platform::Component {
   platform::Lifetime scrollListeners_{this};
   // A clear ends the loads that started before it: they place nothing more.
   int loadEpoch_ = 0;
+  // A clear or a reload parks the views: a later page of a parked book list is dropped.
+  int parkEpoch_ = 0;
   bool isLoaded_ = false;
 };
 

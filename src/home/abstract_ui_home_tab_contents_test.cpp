@@ -13,7 +13,9 @@
 #include "app/lists/scroll_top_checker.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/world.h"
+#include "home/ui_contents_explore_novel.h"
 #include "home/ui_contents_footer.h"
+#include "home/ui_contents_hm_simple_guide.h"
 #include "net/messages/book_writing_messages.h"
 #include "platform/scene/content_size_fitter.h"
 #include "testing/feature_fixture.h"
@@ -45,11 +47,6 @@ class TestHomeModule : public UI::AbstractHomeModule {
     auto root = std::make_unique<GameObject>(name);
     root->transform().sizeDelta = {0, 100};
     root->AddComponent<TestHomeModule>();
-    GameObject* button = GameObject::Create("BtnGuide", root.get());
-    button->transform().Stretch();
-    button->AddComponent<platform::Image>();
-    button->AddComponent<platform::Button>();
-    GameObject::Create("TxtTitle", root.get())->AddComponent<platform::Text>();
     return root;
   }
 };
@@ -58,6 +55,16 @@ class TestHomeModule : public UI::AbstractHomeModule {
 class TestTab : public UI::AbstractUIHomeTabContents {
  public:
   using AbstractUIHomeTabContents::LoadHomeModulesImpl;
+  using AbstractUIHomeTabContents::OnReachEndOf_BookListScroll;
+
+  // A paged book list as the sub-tabs place one, paged by the framework.
+  UI::UI_Contents_Explore_Novel* PlaceBookList(int key, const std::vector<BookMainStructure>& books) {
+    auto* view = AttachHomeModule<UI::UI_Contents_Explore_Novel>("UI_Contents_Explore_Novel");
+    if (view)
+      view->SetData(eHomeModule::StoryList_Admin_Sort, key, books,
+                    [this](UI::UI_Contents_Explore_Novel* v) { OnReachEndOf_BookListScroll(v); });
+    return view;
+  }
 
   void SetFooter() override {
     if (auto* footer = AttachHomeModule<UI::UI_Contents_Footer>("UI_Contents_Footer"))
@@ -162,10 +169,6 @@ class AbstractUIHomeTabContentsTest : public testhost::FeatureFixture {
     options.registerTemplates = [pages](platform::TemplateRegistry& r) {
       if (pages) pages(r);
       r.Register(TestHomeModule::kTemplate, [] { return TestHomeModule::BuildTemplate(TestHomeModule::kTemplate); });
-      r.Register("UI_Contents_HM_SimpleGuide",
-                 [] { return TestHomeModule::BuildTemplate("UI_Contents_HM_SimpleGuide"); });
-      r.Register("UI_Contents_Footer", [] { return UI::UI_Contents_Footer::BuildTemplate(); });
-      r.Register("UI_Contents_HM_ADS_banner", [] { return Native_Small_Static_Ad_Format_ForTmp::BuildTemplate(); });
     };
   }
 
@@ -210,7 +213,7 @@ class AbstractUIHomeTabContentsTest : public testhost::FeatureFixture {
         shown += "A";
       else if (child->GetComponent<UI::UI_Contents_Footer>())
         shown += "F";
-      else if (child->name() == "UI_Contents_HM_SimpleGuide")
+      else if (child->GetComponent<UI::UI_Contents_HM_SimpleGuide>())
         shown += "G";
       else if (auto* m = child->GetComponent<TestHomeModule>())
         shown += m->op + (m->hometab_key ? ":" + std::to_string(m->hometab_key) : "");
@@ -421,9 +424,9 @@ TEST_F(AbstractUIHomeTabContentsTest, TheSimpleGuideTapReachesTheTab) {
   TestTab* tab = MakeTab(1);
   ASSERT_TRUE(Load(tab));
   ASSERT_EQ(Shown(tab), "BookList:100 BookList:101 BookList:102 G F");
-  GameObject* guide = tab->Content()->child(3);
-  EXPECT_EQ(guide->Find("TxtTitle")->GetComponent<platform::Text>()->text, TxtMgr::Get("Guide_1635"));
-  guide->Find("BtnGuide")->GetComponent<platform::Button>()->onClick().OnNext();
+  auto* guide = tab->Content()->child(3)->GetComponent<UI::UI_Contents_HM_SimpleGuide>();
+  EXPECT_EQ(guide->textTitle->text, TxtMgr::Get("Guide_1635"));
+  guide->btnAction->onClick().OnNext();
   EXPECT_EQ(tab->guideClicks, 1);
 }
 
@@ -499,6 +502,94 @@ TEST_F(AbstractUIHomeTabContentsTest, ATabClearedOrDestroyedWhileAModuleRequestI
     EXPECT_FALSE(tab->IsLoaded());
     EXPECT_LE(RequestsTo("/api/home/hometablist").size(), 1u) << "the load ended with the clear";
   }
+}
+
+std::vector<BookMainStructure> Books(int n) {
+  std::vector<BookMainStructure> books(n);
+  for (int i = 0; i < n; ++i) books[i].book_key = i + 1;
+  return books;
+}
+
+// The book-list pages of the tests' server: page 2 holds 10 books, page 3 holds 4.
+backend::Reply BookPage(const backend::RecordedRequest& r) {
+  const int page = std::stoi(r.Field("page").value_or("0"));
+  const int n = page == 2 ? 10 : page == 3 ? 4 : 0;
+  std::string list;
+  for (int i = 0; i < n; ++i)
+    list += std::string(i ? "," : "") + R"({"book_key":)" + std::to_string(page * 100 + i) + "}";
+  return {200, R"({"result":{"err":0,"msg":""},"booklist":{"data":[)" + list + "]}}"};
+}
+
+TEST_F(AbstractUIHomeTabContentsTest, ABookListPagesByTenUntilAShortPageOneRequestAtATime) {
+  StartWith({});
+  server().AddRoute("POST", "/api/home/hometablist", BookPage);
+  TestTab* tab = MakeTab(1);
+  UI::UI_Contents_Explore_Novel* view = tab->PlaceBookList(141, Books(10));
+  ASSERT_NE(view, nullptr);
+  tab->OnReachEndOf_BookListScroll(view);
+  tab->OnReachEndOf_BookListScroll(view);
+  ASSERT_TRUE(RunUntil(
+      [&] { return host().ExchangesInFlight() == 0 && RequestsTo("/api/home/hometablist").size() == 1; }, "page 2"));
+  host().RunFrames(2);
+  EXPECT_EQ(view->curPage, 2);
+  EXPECT_FALSE(view->isEndOfData);
+  tab->OnReachEndOf_BookListScroll(view);
+  ASSERT_TRUE(RunUntil([&] { return view->isEndOfData; }, "page 3, the short one"));
+  EXPECT_EQ(view->curPage, 3);
+  tab->OnReachEndOf_BookListScroll(view);
+  host().RunFrames(10);
+  std::vector<backend::RecordedRequest> sent = RequestsTo("/api/home/hometablist");
+  ASSERT_EQ(sent.size(), 2u) << "one request while one is out, none after the end";
+  for (size_t i = 0; i < sent.size(); ++i) {
+    EXPECT_EQ(sent[i].Field("hometab_key"), "141");
+    EXPECT_EQ(sent[i].Field("page"), std::to_string(i + 2));
+    EXPECT_EQ(sent[i].Field("paginate"), "10");
+  }
+}
+
+TEST_F(AbstractUIHomeTabContentsTest, AFailedBookListPageIsAskedAgainOnTheNextEndOfTheList) {
+  const backend::Reply failures[] = {{200, R"({"result":{"err":7,"msg":""}})"}, {500, R"({"message":"down"})"}};
+  for (const backend::Reply& failure : failures) {
+    SCOPED_TRACE(failure.status);
+    StartWith({});
+    bool fail = true;
+    server().AddRoute("POST", "/api/home/hometablist",
+                      [&fail, failure](const backend::RecordedRequest& r) { return fail ? failure : BookPage(r); });
+    TestTab* tab = MakeTab(1);
+    UI::UI_Contents_Explore_Novel* view = tab->PlaceBookList(141, Books(10));
+    tab->OnReachEndOf_BookListScroll(view);
+    ASSERT_TRUE(RunUntil([&] { return host().log().ContainsError("Scroll Paging Error:"); }, "the failed page"));
+    EXPECT_EQ(view->curPage, 1);
+    fail = false;
+    tab->OnReachEndOf_BookListScroll(view);
+    ASSERT_TRUE(RunUntil([&] { return view->curPage == 2 && host().ExchangesInFlight() == 0; }, "page 2 again"));
+    host().RunFrames(2);
+    std::vector<backend::RecordedRequest> sent = RequestsTo("/api/home/hometablist");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Field("page"), "2");
+    EXPECT_EQ(sent[1].Field("page"), "2");
+    EXPECT_EQ(view->curPage, 2);
+  }
+}
+
+TEST_F(AbstractUIHomeTabContentsTest, APageThatArrivesAfterAClearOrAReloadReachesNoParkedList) {
+  StartWith({});
+  server().AddRoute("POST", "/api/home/hometablist", BookPage);
+  TestTab* tab = MakeTab(2);
+  UI::UI_Contents_Explore_Novel* view = tab->PlaceBookList(141, Books(10));
+  tab->OnReachEndOf_BookListScroll(view);
+  tab->Clear();
+  ASSERT_TRUE(RunUntil([&] { return !RequestsTo("/api/home/hometablist").empty() && host().ExchangesInFlight() == 0; },
+                       "the page's answer"));
+  host().RunFrames(2);
+  EXPECT_FALSE(view->isEndOfData);
+  EXPECT_FALSE(view->gameObject().activeSelf());
+  // The tab pages again once the dropped answer is in.
+  UI::UI_Contents_Explore_Novel* again = tab->PlaceBookList(142, Books(10));
+  EXPECT_EQ(again, view) << "from the pool";
+  tab->OnReachEndOf_BookListScroll(again);
+  ASSERT_TRUE(RunUntil([&] { return RequestsTo("/api/home/hometablist").size() == 2; }, "the next page"));
+  EXPECT_EQ(RequestsTo("/api/home/hometablist")[1].Field("hometab_key"), "142");
 }
 
 TEST_F(AbstractUIHomeTabContentsTest, PullToRefreshReloadsOnlyOnTheMainScreen) {

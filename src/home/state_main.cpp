@@ -170,9 +170,17 @@ void StateMain::OnChangedState() {
     if (iFunction)
       iFunction->ExcuteHomeModuleAction(static_cast<eHomeModuleActionType>(pending.actionType), "", pending.targetKey,
                                         0, "");
+    StartOnHost(JobReleaseCoverWhenNothingOpened());
     return;
   }
   if (FirebaseAgent::Instance().ReserveState != EGameState::None && iFunction) iFunction->MovePushNotificationState();
+}
+
+// The loading routine left the cover up for the deep link's screen to take down; a link that opened no screen
+// would leave it blocking every touch for good.
+Routine StateMain::JobReleaseCoverWhenNothingOpened() {
+  co_await platform::NextFrame();
+  if (iGameState && iUI && iGameState->IsCurrent(this) && !iGameState->IsChanging()) iUI->HideLoadingUI();
 }
 
 bool StateMain::OnErrorWhenChangingState(int errorCode) {

@@ -56,6 +56,7 @@ class StateMain : public AbstractGameState, public IStateMain {
   void OnGoToNovelView(const GoToNovelView_FromHome_Message& message);
   platform::Routine OnFinishPopAllState();
   platform::Routine OnFinishPopAllState_GoToNovelView_FromHome_Message();
+  platform::Routine JobReleaseCoverWhenNothingOpened();
   platform::Routine JobResetPageBindInfo(int32_t bookKey, std::shared_ptr<platform::Texture> coverImage);
   // Starts a routine on the host's runner, so that it runs while the page is hidden.
   void StartOnHost(platform::Routine routine);

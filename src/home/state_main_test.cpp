@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "account/my_info_edit_state_param.h"
+#include "account/ui_contents_my_info.h"
 #include "account/ui_popup_event.h"
 #include "account/ui_popup_tutorial.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
@@ -22,6 +24,7 @@
 #include "core/world/world.h"
 #include "home/ui_contents_main_bottom_bar.h"
 #include "home/ui_main_contents_home.h"
+#include "home/ui_main_contents_my_info.h"
 #include "home/ui_page_main.h"
 #include "platform/image/texture.h"
 #include "platform/rx/message_broker.h"
@@ -83,7 +86,7 @@ TEST_F(StateMainTest, ThePromotionPopupOpensOnlyWithPromotionsAndNoDeepLinkWaiti
   const Case cases[] = {
       {"no promotions", false, false, false, false},
       {"a promotion to show", true, false, true, false},
-      {"a deep link keeps the cover up instead", true, true, false, true},
+      {"a deep link instead; an action that opens nothing leaves no cover", true, true, false, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -227,6 +230,7 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
        true,
        false,
        false},
+      // The link's action opens no screen here, so the main screen takes the cover down itself.
       {"a deep link waits",
        Who::Guest,
        false,
@@ -235,7 +239,7 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
        {"/api/imageurl", "/api/genrelist", "/api/home/hometab"},
        false,
        false,
-       true,
+       false,
        false},
       {"the guide was seen",
        Who::Guest,
@@ -279,7 +283,12 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
     gm().ChangeStateAsync<GameState::StateMain>(std::make_shared<LoadStateParam>(kEntryCmd));
     ASSERT_TRUE(RunUntil([&] { return !RequestsTo("/api/home/hometab").empty(); }, "the first home tab's modules"));
     // The common reaction to a refused reply takes the cover down with its popup.
-    EXPECT_EQ(gm().OnLoading(), !c.genresRefused) << "the cover stays while the tabs load";
+    EXPECT_EQ(gm().OnLoading(), !c.genresRefused) << "the cover stays while the first home tab loads";
+    if (c.who == Who::SampleUser) {
+      // The modules may take the cover down themselves; the loading goes on behind it all the same.
+      ASSERT_TRUE(RunUntil([&] { return !RequestsTo("/api/mybookreadtop10").empty(); }, "the MyPage tab's first list"));
+      EXPECT_TRUE(gm().IsChanging()) << "the MyPage tab loads before the main screen is current";
+    }
     ASSERT_TRUE(WaitForState("StateMain"));
     host().RunFor(1);
     EXPECT_EQ(gm().OnLoading(), c.coverAtEnd);
@@ -289,6 +298,7 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
     EXPECT_EQ(loading, c.loading);
     EXPECT_EQ(!RequestsTo("/api/newnoti").empty(), c.alarm);
     EXPECT_EQ(!RequestsTo("/api/postbox/mylist").empty(), c.alarm);
+    EXPECT_EQ(!RequestsTo("/api/mybookreadtop10").empty(), c.who == Who::SampleUser) << "a guest has no lists";
 
     auto* tutorial = gm().GetUILoaded<UI::UI_Popup_Tutorial>();
     EXPECT_EQ(tutorial && tutorial->gameObject().activeSelf(), c.tutorial);
@@ -524,6 +534,49 @@ TEST_F(StateMainTest, ABookPageAskedFromHomeOpensTheBookOnlyWhenTheServerGivesIt
     host().RunFor(1);
     Settle();
     EXPECT_EQ(CurrentStateName(), refused ? "StateMain" : "StateNovel");
+  }
+}
+
+TEST_F(StateMainTest, RefreshMessagesMarkTheMyPageListsToLoadAgain) {
+  struct Case {
+    eRefreshType target;
+    bool UI::UI_Main_Contents_My_Info::*flag;
+  } const cases[] = {
+      {eRefreshType::RecentNovels, &UI::UI_Main_Contents_My_Info::NeedRefresh_RecentNovels},
+      {eRefreshType::Bookmark, &UI::UI_Main_Contents_My_Info::NeedRefresh_Bookmark},
+      {eRefreshType::FavoriteNovel, &UI::UI_Main_Contents_My_Info::NeedRefresh_Favorite},
+  };
+  Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+  UI::UI_Main_Contents_My_Info* myInfo = Main()->uiPageMain->contentMyInfo;
+  ASSERT_NE(myInfo, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.target));
+    for (const Case& other : cases) myInfo->*other.flag = false;
+    gm().SendMessage(RefreshMessage(c.target), true);
+    for (const Case& other : cases) EXPECT_EQ(myInfo->*other.flag, other.flag == c.flag);
+  }
+}
+
+TEST_F(StateMainTest, TheProfileEditorsReturnRedrawsTheProfileBlocksOnlyWhenItChangedTheProfile) {
+  for (bool updated : {false, true}) {
+    SCOPED_TRACE(updated);
+    Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+    GameState::StateMain* main = Main();
+    // The profile blocks show the profile the MyPage tab asked for.
+    main->uiPageMain->ForceClickTab(UI::UI_Page_Main::kMyPageTab);
+    ASSERT_TRUE(WaitForRequest("/api/myuserlevel"));
+    host().RunFor(0.5);
+    UI::UI_Contents_My_Info* block = main->uiPageMain->contentMyInfo->tabContents[0].contentsMyInfo;
+    ASSERT_NE(block, nullptr);
+    block->txtIntro->text = "예전 소개";
+    world().SetUserDescription("고친 소개");
+    ASSERT_TRUE(Open("StateWorldMailbox"));
+    auto param = std::make_shared<MyInfoEditStateParam>();
+    param->isUpdated = updated;
+    gm().PopStateAsync(param);
+    ASSERT_TRUE(WaitForState("StateMain"));
+    host().RunFrames(2);
+    EXPECT_EQ(block->txtIntro->text, updated ? "고친 소개" : "예전 소개");
   }
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "home/abstract_home_module.h"
+#include "home/snap_card_row.h"
+#include "home/ui_contents_unit_character_rank.h"
 #include "net/messages/home_module_messages.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
@@ -21,9 +23,11 @@ class UI_Contents_HM_Character : public AbstractHomeModule {
  public:
   static constexpr std::string_view kTypeName = "UI_Contents_HM_Character";
 
-  // From the template. The row is the snapping list; its scroll area is the same object.
+  // From the template.
   platform::Text* textTitle = nullptr;
+  // The row is the snapping list; its scroll area is the same object.
   CustomScrollRect* scrollRect = nullptr;
+  SnapCardRow<UI_ContentsUnit_CharacterRank> units;
 
   void Initialize(IGame* iGame) override;
   void SetParentScrollRect(CustomScrollRect* parent);
@@ -35,6 +39,8 @@ class UI_Contents_HM_Character : public AbstractHomeModule {
   static UI_Contents_HM_Character* BuildUnder(platform::GameObject* parent, std::string name = std::string(kTypeName));
 
  private:
+  void OnClickUnit(UI_ContentsUnit_CharacterRank* unit);
+
   IWorldFunction* iFunction = nullptr;
 };
 

@@ -207,5 +207,17 @@ TEST_F(HMTalkTest, AClearDuringARefreshTakesTheCoverDownAndDropsTheLateAnswer) {
   EXPECT_EQ(module_->world_key(), 5);
 }
 
+TEST_F(HMTalkTest, AModuleDestroyedDuringARefreshTakesTheCoverDown) {
+  AnswerRefresh(TalkReply(0, 77, "늦은 댓글"), 0.3);
+  module_->OnClickRefresh();
+  ASSERT_TRUE(WaitForRequest(kListPath));
+  platform::GameObject::Destroy(&module_->gameObject());
+  module_ = nullptr;
+  host().RunFrames(2);
+  EXPECT_FALSE(gm().OnLoading());
+  Quiet();
+  EXPECT_FALSE(gm().OnLoading());
+}
+
 }  // namespace
 }  // namespace UI

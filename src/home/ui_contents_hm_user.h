@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "home/abstract_home_module.h"
+#include "home/snap_card_row.h"
+#include "home/ui_contents_unit_user.h"
 #include "net/messages/home_module_messages.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
@@ -23,6 +25,7 @@ class UI_Contents_HM_User : public AbstractHomeModule {
   // From the template. The row is the snapping list; its scroll area is the same object.
   CustomScrollRect* scrollRect = nullptr;
   platform::Text* txtTitle = nullptr;
+  SnapCardRow<UI_ContentsUnit_User> units;
 
   void SetTitle(const std::string& title);
   void SetParentScrollRect(CustomScrollRect* parent);
@@ -31,6 +34,12 @@ class UI_Contents_HM_User : public AbstractHomeModule {
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
   static UI_Contents_HM_User* BuildUnder(platform::GameObject* parent, std::string name = std::string(kTypeName));
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnCurrentItemChanged(int index);
 };
 
 }  // namespace UI

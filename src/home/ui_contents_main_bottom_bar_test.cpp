@@ -256,4 +256,22 @@ TEST_F(BottomBarTest, ARefusedListLeavesTheScreenAsItWas) {
   }
 }
 
+TEST_F(BottomBarTest, EachTabCarriesItsLabelInBothLooksAndOnlyTheMarkedOneShowsItsSelectedLook) {
+  BootAs(User::Guest);
+  Bar* bar = BarOf();
+  const Bar::sTab* tabs[] = {&bar->tabHome, &bar->tabWorkroom, &bar->tabAIimage, &bar->tabMyPage};
+  const char* labels[] = {"Bbar_Home", "Bbar_Workroom", "Bbar_Aiimage", "Bbar_MyPage"};
+  for (int i = 0; i < Bar::MAX_TAB_COUNT; ++i) {
+    SCOPED_TRACE(labels[i]);
+    EXPECT_EQ(tabs[i]->txtNameOn->text, TxtMgr::Get(labels[i]));
+    EXPECT_EQ(tabs[i]->txtNameOff->text, TxtMgr::Get(labels[i]));
+  }
+  bar->SetTabIndex(Bar::MYPAGE_TAB_INDEX);
+  for (int i = 0; i < Bar::MAX_TAB_COUNT; ++i) {
+    EXPECT_EQ(tabs[i]->objOn->activeSelf(), i == Bar::MYPAGE_TAB_INDEX) << i;
+    EXPECT_EQ(tabs[i]->objOff->activeSelf(), i != Bar::MYPAGE_TAB_INDEX) << i;
+  }
+  EXPECT_EQ(Page()->CurrentTabIndex(), UI::UI_Page_Main::kHomeTab) << "marking a tab sends no tab event";
+}
+
 }  // namespace

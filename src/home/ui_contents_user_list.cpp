@@ -3,6 +3,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/build_view_under.h"
 #include "app/views/template_parts.h"
+#include "home/enclosing_list.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "world/community/ui_contents_unit_user_profile_horizontal.h"
 
@@ -43,6 +44,11 @@ void UI_Contents_UserList::Awake() {
   };
 }
 
+void UI_Contents_UserList::OnEnable() {
+  // A drag across the strip moves the tab's list; a tab moves the module into its list after making it.
+  EnclosingList::Bind(scrollView);
+}
+
 void UI_Contents_UserList::SetTitle(const std::string& title, const std::string& desc) {
   if (textTitle) textTitle->text = title;
   if (textDesc) textDesc->text = desc;
@@ -55,6 +61,7 @@ void UI_Contents_UserList::SetData(int key, const std::vector<AuthorInfoStructur
   isEndOfData = datas.size() < static_cast<size_t>(kPageSize);
   IsActive = true;
   if (!scrollView) return;
+  EnclosingList::Bind(scrollView);
   if (onReachEndOfScroll && scrollView->RecyclingScrollRect())
     scrollView->RecyclingScrollRect()->onEndItem = [this, onReachEndOfScroll] { onReachEndOfScroll(this); };
   const std::vector<CellRow> rows = RowsOf(datas);

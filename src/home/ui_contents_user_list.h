@@ -42,6 +42,7 @@ class UI_Contents_UserList : public AbstractHomeModule {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
 };
 
 }  // namespace UI

@@ -40,12 +40,13 @@ class UI_HomeTab_Contents_Pick : public ModuleHomeTab {
   void SetBookList(int hometab_key, const std::string& title, const std::string& desc,
                    const std::vector<BookMainStructure>& datas) override;
 
-  static std::unique_ptr<platform::GameObject> BuildTemplate();
-  static UI_HomeTab_Contents_Pick* BuildUnder(platform::GameObject* parent, std::string name);
-
- private:
+  // The end-of-list handlers given to the two paged modules: the next page of 10, none while one is out or
+  // after a short page; a page that fails is asked again by the next end of the list.
   void OnReachEndOf_UserList(UI_Contents_UserList* view);
   void OnReachEndOf_WorldDecorate(UI_Contents_HM_WorldDecorate* view);
+
+  static std::unique_ptr<platform::GameObject> BuildTemplate();
+  static UI_HomeTab_Contents_Pick* BuildUnder(platform::GameObject* parent, std::string name);
 };
 
 }  // namespace UI

@@ -1,5 +1,7 @@
 #include "home/ui_home_tab_contents_world.h"
 
+#include "home/ui_contents_hm_world_scroll.h"
+
 namespace UI {
 
 std::unique_ptr<platform::GameObject> UI_HomeTab_Contents_World::BuildTemplate() {
@@ -10,6 +12,12 @@ UI_HomeTab_Contents_World* UI_HomeTab_Contents_World::BuildUnder(platform::GameO
   return BuildTabUnder<UI_HomeTab_Contents_World>(parent, std::move(name), kHomeCategoryKey);
 }
 
-void UI_HomeTab_Contents_World::SetWorldList(int, const std::string&, const std::vector<WorldViewStructure>&) {}
+void UI_HomeTab_Contents_World::SetWorldList(int hometab_key, const std::string& title,
+                                             const std::vector<WorldViewStructure>& datas) {
+  auto* view = AttachHomeModule<UI_Contents_HM_World_Scroll>(std::string(UI_Contents_HM_World_Scroll::kTypeName));
+  if (!view) return;
+  view->SetTitle(title);
+  view->SetData(hometab_key, datas);
+}
 
 }  // namespace UI

@@ -3,6 +3,7 @@
 #include <memory>
 #include <tuple>
 
+#include "account/my_info_edit_state_param.h"
 #include "account/state_notification.h"
 #include "account/state_setting.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
@@ -18,6 +19,7 @@
 #include "home/focus_home_tab.h"
 #include "home/ui_contents_main_bottom_bar.h"
 #include "home/ui_main_contents_home.h"
+#include "home/ui_main_contents_my_info.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
 #include "platform/log/debug.h"
@@ -95,7 +97,8 @@ void UI_Page_Main::InitAfterCreation(IGameUI* ui) {
     bottomBar->Initialize(iGame);
     bottomBar->onClickTab = platform::BindToOwner<int>(Ref(), [this](int index) { OnClickTab(index); });
   }
-  InitHomeContents();
+  if (contentHome) contentHome->Initialize(iGame);
+  if (contentMyInfo) contentMyInfo->Initialize(iGame);
   if (contentWorkroom) contentWorkroom->Initialize(iGame);
   if (topBar) topBar->SetType(UI_Contents_MainMenuBar::eType::Type_DefaultMain);
   if (modalMenu) modalMenu->Init(ui);
@@ -129,13 +132,13 @@ void UI_Page_Main::OnApplicationFocus(bool focus) {
 void UI_Page_Main::ScrollToTop() {
   switch (curTabIndex) {
     case kHomeTab:
-      ScrollHomeToTop();
+      if (contentHome) contentHome->ScrollToTop();
       break;
     case kWorkroomTab:
       if (contentWorkroom) contentWorkroom->ScrollToTop();
       break;
     case kMyPageTab:
-      ScrollMyInfoToTop();
+      if (contentMyInfo) contentMyInfo->ScrollToTop();
       break;
     default:
       break;
@@ -188,14 +191,6 @@ void UI_Page_Main::OnNewNoticeMark(bool on) {
   if (topBar) topBar->OnNewNoticeMark(on);
 }
 
-void UI_Page_Main::InitHomeContents() {
-  if (contentHome) contentHome->Initialize(iGame);
-}
-
-void UI_Page_Main::ScrollHomeToTop() {
-  if (contentHome) contentHome->ScrollToTop();
-}
-void UI_Page_Main::ScrollMyInfoToTop() {}
 void UI_Page_Main::ReqMyPage() {
   HttpConnector& net = HttpConnector::Instance();
   net.ReqWriterMyUserInfo(platform::BindToOwner<const MyUserInfo_Ack&>(
@@ -216,10 +211,15 @@ void UI_Page_Main::OnMyUserInfo(const MyUserInfo_Ack& info) {
     iUser->SetUserDescription(info.intro);
     if (UserPrefs* user = iUser->User()) user->profileUrl = info.profile_url;
   }
+  if (contentMyInfo) contentMyInfo->SetData(info);
 }
 
-void UI_Page_Main::OnMyUserLevel(const UserLevelStructure&) {}
-void UI_Page_Main::RefreshUserInfoUi() {}
+void UI_Page_Main::OnMyUserLevel(const UserLevelStructure& level) {
+  if (contentMyInfo) contentMyInfo->SetLevelData(level);
+}
+void UI_Page_Main::RefreshUserInfoUi() {
+  if (contentMyInfo) contentMyInfo->RefreshMyInfo();
+}
 void UI_Page_Main::OnFocusHomeTab(const FocusHomeTab& message) {
   if (message.tabIndex != kHomeTab) {
     Debug::LogError(Format("[{0}] is not managed!", message.tabIndex));
@@ -240,9 +240,19 @@ void UI_Page_Main::InitHomeTab() {
 void UI_Page_Main::ForceClickHomeTab(int subTabIndex) {
   if (contentHome) contentHome->ForceClickTab(subTabIndex);
 }
-platform::Routine UI_Page_Main::LoadMyInfo() { co_return; }
-void UI_Page_Main::SetMyInfoNeedRefresh(eRefreshType) {}
-bool UI_Page_Main::IsMyInfoEditUpdate(const AbstractGameStateParam*) const { return false; }
+platform::Routine UI_Page_Main::LoadMyInfo() {
+  if (contentMyInfo) co_await contentMyInfo->SetAllTabContentsImpl();
+}
+void UI_Page_Main::SetMyInfoNeedRefresh(eRefreshType target) {
+  if (!contentMyInfo) return;
+  if (target == eRefreshType::RecentNovels) contentMyInfo->NeedRefresh_RecentNovels = true;
+  if (target == eRefreshType::Bookmark) contentMyInfo->NeedRefresh_Bookmark = true;
+  if (target == eRefreshType::FavoriteNovel) contentMyInfo->NeedRefresh_Favorite = true;
+}
+bool UI_Page_Main::IsMyInfoEditUpdate(const AbstractGameStateParam* param) const {
+  const auto* edit = dynamic_cast<const MyInfoEditStateParam*>(param);
+  return edit && edit->isUpdated;
+}
 
 // ---- alarm ---------------------------------------------------------------------------------------
 
@@ -344,7 +354,8 @@ std::unique_ptr<GameObject> UI_Page_Main::BuildTemplate() {
   FitBetweenBars(&home->gameObject());
   UI_Main_Contents_Workroom* workroom = UI_Main_Contents_Workroom::BuildUnder(r, "ContentWorkroom");
   FitBetweenBars(&workroom->gameObject());
-  GameObject* myInfo = FitBetweenBars(GameObject::Create("ContentMyInfo", r));
+  UI_Main_Contents_My_Info* myInfo = UI_Main_Contents_My_Info::BuildUnder(r, "ContentMyInfo");
+  FitBetweenBars(&myInfo->gameObject());
 
   UI_Contents_MainMenuBar* topBar = UI_Contents_MainMenuBar::BuildUnder(r, "TopBar");
   topBar->SetType(UI_Contents_MainMenuBar::eType::Type_DefaultMain);
@@ -359,8 +370,9 @@ std::unique_ptr<GameObject> UI_Page_Main::BuildTemplate() {
   view->bottomBar = bottomBar;
   view->contentHome = home;
   view->contentWorkroom = workroom;
+  view->contentMyInfo = myInfo;
   view->modalMenu = menu;
-  view->objTabContents = {&home->gameObject(), &workroom->gameObject(), nullptr, myInfo};
+  view->objTabContents = {&home->gameObject(), &workroom->gameObject(), nullptr, &myInfo->gameObject()};
   return root;
 }
 

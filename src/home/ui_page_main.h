@@ -104,9 +104,6 @@ class UI_Page_Main : public Base {
   void OnNewNoti(const NewNoti_Ack& reply);
   void ReportAlarmError(const Http_Ack_Error& error);
   void OnFocusHomeTab(const FocusHomeTab& message);
-  void InitHomeContents();
-  void ScrollHomeToTop();
-  void ScrollMyInfoToTop();
   // The MyPage tab's profile, then its level.
   void ReqMyPage();
   void OnMyUserInfo(const MyUserInfo_Ack& info);

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "account/ui_contents_my_info.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/ui_contents_modal_menu.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/world.h"
 #include "home/focus_home_tab.h"
 #include "home/state_main.h"
 #include "home/ui_contents_main_bottom_bar.h"
 #include "home/ui_main_contents_home.h"
+#include "home/ui_main_contents_my_info.h"
 #include "net/pelko_network.h"
 #include "platform/device/user_report_service.h"
 #include "platform/prefs/preference_store.h"
@@ -302,6 +305,28 @@ TEST_F(PageMainTest, TheTopBarOpensTheShopSearchAndSettings) {
     if (param) {
       EXPECT_EQ(param->senderState.lock().get(), main);
     }
+  }
+}
+
+TEST_F(PageMainTest, TheProfileReplyUpdatesTheUserOnlyWhenAcceptedAndTheLevelIsAskedEitherWay) {
+  for (int err : {0, 4}) {
+    SCOPED_TRACE(err);
+    BootSeen(Who::SampleUser);
+    world().SetUserDescription("예전 소개");
+    const std::string oldUrl = world().User()->profileUrl;
+    const std::string reply = R"({"result":{"err":)" + std::to_string(err) +
+                              R"(,"msg":""},"nick_nm":"루멘독자","intro":"새 소개","profile_url":"p/7.png"})";
+    server().AddRoute("POST", "/api/myuserinfo", [reply](const backend::RecordedRequest&) {
+      return backend::Reply{200, reply};
+    });
+    ForgetRequests();
+    PageOf()->ForceClickTab(Page::kMyPageTab);
+    Quiet();
+    EXPECT_EQ(PathsInOrder(), (std::vector<std::string>{"/api/myuserinfo", "/api/myuserlevel"}));
+    EXPECT_EQ(world().UserDescription(), err == 0 ? "새 소개" : "예전 소개");
+    UI::UI_Contents_My_Info* block = PageOf()->contentMyInfo->tabContents[0].contentsMyInfo;
+    EXPECT_EQ(block->txtIntro->text, err == 0 ? "새 소개" : "") << "the profile block shows the accepted profile";
+    EXPECT_EQ(world().User()->profileUrl, err == 0 ? "p/7.png" : oldUrl);
   }
 }
 
