@@ -262,8 +262,13 @@ TEST_F(HMStoryTest, GenreTappedDuringARequestIsAskedAfterIt) {
       ReachEnd(m);
     else
       m->unitGenre[1]->onClick(20);
-    // The cover of a change keeps fingers off the chips; the chip's own handler is what a tap would reach.
-    m->unitGenre[2]->onClick(30);
+    if (c.duringPaging) {
+      // A page comes without a cover: the finger reaches the chip.
+      ASSERT_EQ(host().Tap(&m->unitGenre[2]->gameObject()), platform::TapResult::Clicked);
+    } else {
+      // The cover of a change keeps fingers off the chips; the chip's own handler is what a tap would reach.
+      m->unitGenre[2]->onClick(30);
+    }
     EXPECT_EQ(SelectedChips(m), std::vector<int>{30});
     ASSERT_TRUE(RunUntil([this] { return Asked().size() == 2; }, "the tapped genre to be asked"));
     ASSERT_TRUE(Quiet(m));

@@ -64,6 +64,8 @@ void UI_Contents_Main_Banner::SetBanners(const std::vector<HomeModuleBannerStruc
     UI_ContentsUnit_Main_Banner* page = TakePage();
     if (!page) continue;
     items.push_back(&page->gameObject());
+    // Named by place, so that a script can reach each page.
+    page->gameObject().SetName("Banner" + std::to_string(items.size()));
     page->Initialize(iGame);
     page->SetData(data);
     page->onClick = platform::BindToOwner<UI_ContentsUnit_Main_Banner*>(

@@ -143,6 +143,8 @@ TEST_F(MainBannerTest, ClearedPagesServeTheNextBannersAndAnEmptyListKeepsTheIndi
   EXPECT_EQ(strip->scrollSnap->pageCount(), 3);
   EXPECT_EQ(Indicator(), "1/3");
   EXPECT_EQ(ShownPage()->HomeModuleData()->title, "배너 1");
+  EXPECT_EQ(ShownPage()->gameObject().name(), "Banner1");
+  EXPECT_NE(strip->scrollSnap->content()->Find("Banner3"), nullptr);
 }
 
 TEST_F(MainBannerTest, AnUpwardDragOnTheStripMovesTheTabsListAndASidewaysOneTheStrip) {
