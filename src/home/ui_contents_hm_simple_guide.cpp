@@ -34,7 +34,6 @@ std::unique_ptr<GameObject> UI_Contents_HM_SimpleGuide::BuildTemplate() {
   button->transform().Stretch();
   button->AddComponent<platform::Image>();
   module->btnAction = button->AddComponent<platform::Button>();
-  // Named as the feed looks it up.
   module->textTitle = parts::Label("TxtTitle", button);
   module->textTitle->transform().sizeDelta = kTitleSize;
   return root;

@@ -76,12 +76,13 @@ class HMUserTest : public testhost::FeatureFixture {
       return backend::Reply{200, it != replies.end() ? it->second : BooksReply(2)};
     });
   }
-  // Frames until the row rests and every request is answered.
+  // Frames until the row (while there is one) rests and every request is answered.
   void Quiet() {
     int quiet = 0;
     RunUntil(
         [&] {
-          const bool still = !module_->units.scrollSnap->changing() && host().ExchangesInFlight() == 0;
+          const bool resting = !module_ || !module_->units.scrollSnap->changing();
+          const bool still = resting && host().ExchangesInFlight() == 0;
           quiet = still ? quiet + 1 : 0;
           return quiet >= kQuietFrames;
         },
@@ -215,13 +216,7 @@ TEST_F(HMUserTest, AnswersAndPicturesThatArriveAfterTheModuleIsGoneReachNothing)
   module_ = nullptr;
   host().RunFrames(2);
   ASSERT_TRUE(host().content().Release(picture, 200, Png()));
-  int quiet = 0;
-  RunUntil(
-      [&] {
-        quiet = host().ExchangesInFlight() == 0 ? quiet + 1 : 0;
-        return quiet >= kQuietFrames;
-      },
-      "the requests to end");
+  Quiet();
   ZRPool::SpritePool* pool = ZRPool::ObjectPoolMgr::Instance()->FindSpritePool();
   ASSERT_TRUE(pool);
   auto entry = pool->Find(picture, UI_ContentsUnit_User::kProfileMaxSize);
