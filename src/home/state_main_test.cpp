@@ -583,4 +583,20 @@ TEST_F(StateMainTest, TheProfileEditorsReturnRedrawsTheProfileBlocksOnlyWhenItCh
   }
 }
 
+TEST_F(StateMainTest, TheBackKeyAsksNothingWhileAPopupIsOpenOrAnotherScreenIsCurrent) {
+  for (bool popup : {true, false}) {
+    SCOPED_TRACE(popup ? "the first-use guide is open" : "a screen is pushed over the main screen");
+    if (popup) {
+      Boot(Who::Guest);
+      ASSERT_TRUE(gm().IsAnyPopupActive());
+    } else {
+      Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+      ASSERT_TRUE(Open("StateWorldMailbox"));
+    }
+    host().PressBack();
+    host().RunFor(0.5);
+    EXPECT_NE(PopupABText(), TxtMgr::Get("Popup_Quit_App_Desc"));
+  }
+}
+
 }  // namespace
