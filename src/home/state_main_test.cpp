@@ -22,6 +22,7 @@
 #include "core/config/contents_config.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/world.h"
+#include "home/abstract_ui_home_tab_contents.h"
 #include "home/ui_contents_main_bottom_bar.h"
 #include "home/ui_main_contents_home.h"
 #include "home/ui_main_contents_my_info.h"
@@ -189,10 +190,10 @@ constexpr const char* kOkResult = R"("result":{"err":0,"msg":""})";
 
 // ---- start-up --------------------------------------------------------------------------------------
 
-// The requests of the main screen's loading, in the order they went out, leaving the modules' own out.
+// The requests of the main screen's loading, each at its first time out, the modules' by their one path.
 std::vector<std::string> StartUpPaths(const std::vector<std::string>& paths) {
-  static const std::set<std::string> kStartUp = {"/api/imageurl", "/api/genrelist", "/api/home/hometab", "/api/newnoti",
-                                                 "/api/postbox/mylist"};
+  static const std::set<std::string> kStartUp = {"/api/imageurl",         "/api/genrelist", "/api/home/hometab",
+                                                 "/api/home/hometablist", "/api/newnoti",   "/api/postbox/mylist"};
   std::vector<std::string> out;
   for (const std::string& p : paths)
     if (kStartUp.count(p) && std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
@@ -215,7 +216,7 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
        false,
        false,
        false,
-       {"/api/imageurl", "/api/genrelist", "/api/home/hometab"},
+       {"/api/imageurl", "/api/genrelist", "/api/home/hometab", "/api/home/hometablist"},
        false,
        true,
        false,
@@ -225,7 +226,7 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
        false,
        false,
        false,
-       {"/api/genrelist", "/api/home/hometab"},
+       {"/api/genrelist", "/api/home/hometab", "/api/home/hometablist"},
        true,
        true,
        false,
@@ -236,7 +237,7 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
        false,
        true,
        false,
-       {"/api/imageurl", "/api/genrelist", "/api/home/hometab"},
+       {"/api/imageurl", "/api/genrelist", "/api/home/hometab", "/api/home/hometablist"},
        false,
        false,
        false,
@@ -246,7 +247,7 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
        true,
        false,
        false,
-       {"/api/imageurl", "/api/genrelist", "/api/home/hometab"},
+       {"/api/imageurl", "/api/genrelist", "/api/home/hometab", "/api/home/hometablist"},
        false,
        false,
        false,
@@ -256,7 +257,7 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
        true,
        false,
        true,
-       {"/api/imageurl", "/api/genrelist", "/api/home/hometab"},
+       {"/api/imageurl", "/api/genrelist", "/api/home/hometab", "/api/home/hometablist"},
        false,
        false,
        false,
@@ -290,6 +291,8 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
       EXPECT_TRUE(gm().IsChanging()) << "the MyPage tab loads before the main screen is current";
     }
     ASSERT_TRUE(WaitForState("StateMain"));
+    UI::AbstractUIHomeTabContents* first = Main()->uiPageMain->contentHome->TabContents().front();
+    EXPECT_TRUE(first->IsLoaded()) << "the first home tab is loaded before the main screen is current";
     host().RunFor(1);
     EXPECT_EQ(gm().OnLoading(), c.coverAtEnd);
 
@@ -577,6 +580,22 @@ TEST_F(StateMainTest, TheProfileEditorsReturnRedrawsTheProfileBlocksOnlyWhenItCh
     ASSERT_TRUE(WaitForState("StateMain"));
     host().RunFrames(2);
     EXPECT_EQ(block->txtIntro->text, updated ? "고친 소개" : "예전 소개");
+  }
+}
+
+TEST_F(StateMainTest, TheBackKeyAsksNothingWhileAPopupIsOpenOrAnotherScreenIsCurrent) {
+  for (bool popup : {true, false}) {
+    SCOPED_TRACE(popup ? "the first-use guide is open" : "a screen is pushed over the main screen");
+    if (popup) {
+      Boot(Who::Guest);
+      ASSERT_TRUE(gm().IsAnyPopupActive());
+    } else {
+      Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+      ASSERT_TRUE(Open("StateWorldMailbox"));
+    }
+    host().PressBack();
+    host().RunFor(0.5);
+    EXPECT_NE(PopupABText(), TxtMgr::Get("Popup_Quit_App_Desc"));
   }
 }
 
