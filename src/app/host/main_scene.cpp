@@ -57,7 +57,8 @@ MainScene::MainScene(const StateRegistry& registry, const HostHooks& hooks, Clie
 
 MainScene::~MainScene() {
   if (platform::Runtime::TryInstance() == nullptr) return;
-  for (platform::ObjectRef* ref : {&hostObject_, &canvas_, &capture_})
+  // The views go first: while they are disabled they still give rented pictures back to the host's world.
+  for (platform::ObjectRef* ref : {&canvas_, &capture_, &hostObject_})
     if (GameObject* go = ref->get()) GameObject::Destroy(go);
   platform::Runtime::Instance().scene().EndOfFrame();
 }

@@ -44,6 +44,11 @@ Reply UploadApi::Store(const RecordedRequest& request) {
 Reply UploadApi::Serve(const RecordedRequest& request) const {
   std::string relative = request.path.substr(std::string_view("/img/").size());
   std::optional<UploadStore::StoredFile> file = files_.Find(relative);
+  if (!file && samples_) {
+    RecordedRequest sample = request;
+    sample.path = std::string("/storage/images/") + relative;
+    return samples_(sample);
+  }
   if (!file) return api::ResultReply(result::kNotFound, "파일을 찾을 수 없습니다.", 404);
   return {200, file->bytes, file->contentType};
 }

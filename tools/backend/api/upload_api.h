@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
 #include "backend/stores/upload_store.h"
@@ -11,6 +13,8 @@ class UploadApi {
  public:
   explicit UploadApi(AccountStore& accounts);
   void Register(RouteTable& routes);
+  // What serves a picture under the image base that nobody uploaded: the sample pictures the data names.
+  void SetSamplePictures(std::function<Reply(const RecordedRequest&)> serve) { samples_ = std::move(serve); }
 
  private:
   Reply Store(const RecordedRequest& request);
@@ -18,6 +22,7 @@ class UploadApi {
 
   AccountStore& accounts_;
   UploadStore files_;
+  std::function<Reply(const RecordedRequest&)> samples_;
 };
 
 }  // namespace backend

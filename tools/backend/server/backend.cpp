@@ -118,6 +118,7 @@ class Backend::Impl {
     webPages_.Register(routes_);
     webPages_.RegisterProvider(providerRoutes_);
     content_.Register(routes_);
+    uploadApi_.SetSamplePictures([this](const RecordedRequest& request) { return content_.Serve(request); });
   }
 
   ~Impl() { Stop(); }

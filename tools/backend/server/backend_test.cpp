@@ -583,6 +583,17 @@ TEST_F(BackendTest, UploadedPictureIsServedUnderTheImageBase) {
   EXPECT_EQ(picture.contentType, "image/png");
 }
 
+TEST_F(BackendTest, SamplePicturesAreServedUnderTheImageBaseAndUnknownOnesAreNot) {
+  std::string imageBase = Post("/api/imageurl", {}).json["Image_URL"];
+  httplib::Client pictures(imageBase.substr(0, imageBase.find("/img/")));
+  const std::string path = imageBase.substr(imageBase.find("/img/"));
+  Answer sample = Read(pictures.Get((path + "thumbs/b2.png").c_str()));
+  EXPECT_EQ(sample.status, 200);
+  EXPECT_FALSE(sample.body.empty());
+  EXPECT_EQ(Read(pictures.Get((path + "thumbs/none.png").c_str())).status, 404);
+  EXPECT_EQ(Read(pictures.Get((path + "../config/none.json").c_str())).status, 400);
+}
+
 TEST_F(BackendTest, UploadWithoutPictureOrKindIsRefused) {
   std::string token = Seed("표지작가");
   const std::string png(kPng, sizeof kPng - 1);
