@@ -44,6 +44,7 @@ constexpr int32_t kLastStartUpScreenId = 6;
 GameManager::GameManager(SceneObjects scene, const StateRegistry& registry, const HostHooks& hooks,
                          ClientSettings settings)
     : scene_(scene),
+      loadingCover_(scene.objLoading),
       registry_(registry),
       hooks_(hooks),
       settings_(std::move(settings)),
@@ -523,19 +524,25 @@ UI::UI_Popup_Common_AB* GameManager::OpenPopupOnlyTitleYesOrNo(const std::string
 // ---- loading cover -------------------------------------------------------------------------
 
 void GameManager::ShowLoadingUI(bool isBlockTouch, bool isShowImg) {
-  if (!scene_.objLoading) return;
-  scene_.objLoading->SetActive(true);
+  platform::GameObject* cover = loadingCover_.get();
+  if (!cover) return;
+  cover->SetActive(true);
   if (scene_.objLoadingImg) scene_.objLoadingImg->SetActive(isShowImg);
   if (scene_.imgBlock) scene_.imgBlock->SetEnabled(isBlockTouch);
-  scene_.objLoading->SetAsLastSibling();
+  cover->SetAsLastSibling();
 }
 
 void GameManager::HideLoadingUI() {
-  if (scene_.objLoading) scene_.objLoading->SetActive(false);
+  platform::GameObject* cover = loadingCover_.get();
+  if (!cover) return;
+  cover->SetActive(false);
   if (scene_.imgBlock) scene_.imgBlock->SetEnabled(false);
 }
 
-bool GameManager::OnLoading() const { return scene_.objLoading && scene_.objLoading->activeSelf(); }
+bool GameManager::OnLoading() const {
+  platform::GameObject* cover = loadingCover_.get();
+  return cover && cover->activeSelf();
+}
 
 void GameManager::PushUI(UI::Base* uiBase) {
   if (uiBase) ui_->PushUI(&uiBase->gameObject());

@@ -289,6 +289,9 @@ class GameManager : public platform::Component,
   void WritePromotionChecks();
 
   SceneObjects scene_;
+  // The loading cover while it lives: the canvas may go before the host at the end, with routines still
+  // taking the cover down.
+  platform::ObjectRef loadingCover_;
   const StateRegistry& registry_;
   const HostHooks& hooks_;
   ClientSettings settings_;
