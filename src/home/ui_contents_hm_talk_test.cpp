@@ -58,15 +58,7 @@ class HMTalkTest : public testhost::FeatureFixture {
     });
     if (delaySeconds > 0) server().SetFault(kListPath, {backend::Fault::Delay, 200, "", delaySeconds, 1});
   }
-  void Quiet() {
-    int quiet = 0;
-    RunUntil(
-        [&] {
-          quiet = host().ExchangesInFlight() == 0 ? quiet + 1 : 0;
-          return quiet >= kQuietFrames;
-        },
-        "the requests to end");
-  }
+  void Quiet() { WaitForQuietWire("the requests to end"); }
 
   UI_Contents_HM_Talk* module_ = nullptr;
 };
