@@ -271,7 +271,7 @@ TEST_F(WorldDetailsTest, ButtonsOpenTheirScreensWithThePanelsData) {
   WorldViewHomeStructure personal = World();
   personal.personal_type = 1;
   Fill(personal);
-  Tap("UICanvas/Details/Box/BtnMemberCount");
+  EXPECT_NE(host().Tap(host().Find("UICanvas/Details/Box/BtnMemberCount")), platform::TapResult::Clicked);
   EXPECT_EQ(members.size(), 1u) << "a personal world's member button does nothing";
 
   ASSERT_TRUE(Tap("UICanvas/Details/Box/BtnClose"));

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/host/i_game.h"
@@ -58,9 +62,11 @@ class WorldLevelPopupTest : public testhost::FeatureFixture {
     for (auto* row : popup.worldLevelList) texts.push_back(row->textLevel->text);
     return texts;
   }
+  // The sheet shown and filled; the host may load the view ahead of time without either.
   UI_Popup_WorldLevel_Info* Shown() {
     auto* popup = gm().GetUILoaded<UI_Popup_WorldLevel_Info>();
-    return popup && popup->gameObject().activeInHierarchy() ? popup : nullptr;
+    if (!popup || !popup->gameObject().activeInHierarchy() || popup->worldLevelList.empty()) return nullptr;
+    return popup->worldLevelList[0]->textLevel->text.empty() ? nullptr : popup;
   }
 };
 
@@ -131,7 +137,11 @@ TEST_F(WorldLevelPopupTest, ARowWithoutMemberTextsShowsItsLevelAndPictureOnly) {
 
 TEST_F(WorldLevelPopupTest, OpeningAsksForTheLevelListAndShowsTheSheetOrTheErrorCode) {
   Boot(Who::SampleUser, WithPreference("Tutorial", 1));
-  server().AddRoute("POST", "/api/worlduserlevellist", [](const backend::RecordedRequest&) {
+  gm().LoadToastMessage();
+  // The backend answers on its own thread.
+  auto refuse = std::make_shared<std::atomic<bool>>(false);
+  server().AddRoute("POST", "/api/worlduserlevellist", [refuse](const backend::RecordedRequest&) {
+    if (*refuse) return backend::Reply{200, R"({"result":{"err":3,"msg":"fail"}})"};
     return backend::Reply{200, LevelListReply(OneToHundred())};
   });
   platform::Lifetime caller;
@@ -154,22 +164,30 @@ TEST_F(WorldLevelPopupTest, OpeningAsksForTheLevelListAndShowsTheSheetOrTheError
   ASSERT_TRUE(RunUntil([&] { return gm().GetUILoaded<UI_Popup_WorldLevel_Info>() == nullptr; }, "the sheet to go"))
       << "the back key closes the front sheet and the closing routine destroys it";
 
-  server().AddRoute("POST", "/api/worlduserlevellist", [](const backend::RecordedRequest&) {
-    return backend::Reply{200, R"({"result":{"err":3,"msg":"fail"}})"};
-  });
+  *refuse = true;
+  ForgetRequests();
   UI_Popup_WorldLevel_Info::Open(&gm(), 57, caller.Ref());
+  ASSERT_TRUE(WaitForQuietWire("the refused list"));
   ASSERT_TRUE(RunUntil([&] { return FindText(TxtMgr::Get("Toast_Error_Code", 3)) != nullptr; }, "the error toast"));
-  EXPECT_EQ(gm().GetUILoaded<UI_Popup_WorldLevel_Info>(), nullptr) << "no sheet on a refusal";
+  EXPECT_EQ(Shown(), nullptr) << "no sheet on a refusal";
 }
 
 TEST_F(WorldLevelPopupTest, AReplyAfterTheCallerIsGoneOpensNothing) {
   Boot(Who::SampleUser, WithPreference("Tutorial", 1));
-  auto caller = std::make_unique<platform::Lifetime>();
+  // The reply waits until the caller is gone for certain.
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  server().AddRoute("POST", "/api/worlduserlevellist", [release](const backend::RecordedRequest&) {
+    for (int i = 0; i < 500 && !*release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return backend::Reply{200, LevelListReply(OneToHundred())};
+  });
+  auto* caller = platform::GameObject::Create("Caller", gm().UICanvas())->AddComponent<platform::Image>();
   UI_Popup_WorldLevel_Info::Open(&gm(), 57, caller->Ref());
-  caller.reset();
+  platform::GameObject::Destroy(&caller->gameObject());
+  host().RunFrames(1);
+  *release = true;
   ASSERT_TRUE(WaitForQuietWire("the level list"));
   host().RunFrames(5);
-  EXPECT_EQ(gm().GetUILoaded<UI_Popup_WorldLevel_Info>(), nullptr);
+  EXPECT_EQ(Shown(), nullptr);
 }
 
 }  // namespace
