@@ -48,7 +48,7 @@ std::unique_ptr<platform::GameObject> UI_Contents_Tipbox::BuildTemplate() {
   auto* typing = view->textTitle->gameObject().AddComponent<TypewriterFx>();
   typing->textMessage = view->textTitle;
   typing->timeBtwChars = kTitleCharSeconds;
-  typing->leadingChar = kTitleCursor;
+  typing->leadingChar = std::string(kTitleCursor);
   view->typewriterFx = typing;
   view->textDesc = HomeModuleLayout::TopLabel(root.get(), "TextDesc", kTitleHeight, kDescHeight, kDescFontSize);
   view->btnAction = parts::TextButton("BtnAction", root.get(), {0, -kHeight / 2 + kButtonSize.y / 2 + 20}, kButtonSize,
