@@ -281,6 +281,36 @@ TEST_F(WorldDetailsTest, ButtonsOpenTheirScreensWithThePanelsData) {
   EXPECT_TRUE(panel_->tweenScale->enabled()) << "the scale tween plays from its start";
 }
 
+TEST_F(WorldDetailsTest, TheRestrictionReasonShowsTheBackendsTextOrSaysItCannot) {
+  struct Case {
+    int err;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {0, {"운영 정책 위반 \"스팸\"", TxtMgr::Get("Title_Block_Reason_Popup_Desc")}},
+      {5, {TxtMgr::Get("Block_Invalid")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.err);
+    Start(Who::SampleUser);
+    panel_ = UI_Contents_World_Details::BuildUnder(gm().UICanvas(), "Details");
+    panel_->InitAfterCreation(&gm());
+    panel_->Initialize(&gm());
+    host().RunFrames(1);
+    server().AddRoute("POST", "/api/blockdesc", [err = c.err](const backend::RecordedRequest&) {
+      return backend::Reply{200, "{\"result\":{\"err\":" + std::to_string(err) +
+                                     R"(,"msg":""},"block":{"content":"운영 정책 위반 \"스팸\""}})"};
+    });
+    WorldViewHomeStructure w = World();
+    w.block_type = 2;
+    Fill(w);
+    ASSERT_TRUE(Tap("UICanvas/Details/Box/ObjRestrict/BtnRestrictReason"));
+    EXPECT_EQ(Field("/api/blockdesc", "report_type"), "2");
+    EXPECT_EQ(Field("/api/blockdesc", "target_key"), "101");
+    for (const std::string& text : c.shown) EXPECT_TRUE(RunUntil([&] { return FindText(text) != nullptr; }, text));
+  }
+}
+
 TEST_F(WorldDetailsTest, ThemeColourAndBackgroundStyleThePanel) {
   const platform::Color ink{0.35f, 0.24f, 0.3f, 1};
   panel_->SetThemeColor(ink);
