@@ -11,6 +11,7 @@
 #include "platform/rx/subject.h"
 #include "platform/scene/input.h"
 #include "platform/scene/math.h"
+#include "platform/scene/vector2_int.h"
 #include "world/home/snapshot_widget.h"
 
 struct WorldWidgetData;
