@@ -6,8 +6,8 @@
 #include "platform/scene/component.h"
 #include "platform/scene/input.h"
 #include "platform/scene/math.h"
-#include "platform/scene/vector2_int.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/vector2_int.h"
 
 namespace UI {
 
