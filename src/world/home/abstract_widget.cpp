@@ -6,6 +6,7 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "core/tables/data_rows.h"
+#include "core/tables/world_widget_catalogue.h"
 #include "core/texts/txt_mgr.h"
 #include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
@@ -68,9 +69,7 @@ void AbstractWidget::OnDestroy() {
   if (isDragging) CancelDrag(false);
 }
 
-bool AbstractWidget::IsImmutable() const {
-  return tableData && tableData->action_type >= 1 && tableData->action_type <= 8;
-}
+bool AbstractWidget::IsImmutable() const { return tableData && WorldWidgetCatalogue::IsFixedWidget(*tableData); }
 
 UI_Widget_Page* AbstractWidget::Page() const { return pageObject ? page : nullptr; }
 
