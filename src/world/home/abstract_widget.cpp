@@ -67,6 +67,9 @@ void AbstractWidget::Update() {
 void AbstractWidget::OnDestroy() {
   // A widget destroyed while its finger still drags it lets the finger go, so no drag step reaches it.
   if (isDragging) CancelDrag(false);
+  // Its page no longer lists it nor keeps its cells, unless the page goes with it.
+  if (UI_Widget_Page* p = Page(); p && !p->gameObject().destroyPending()) p->RemoveWidget(this);
+  Base::OnDestroy();
 }
 
 bool AbstractWidget::IsImmutable() const { return tableData && WorldWidgetCatalogue::IsFixedWidget(*tableData); }

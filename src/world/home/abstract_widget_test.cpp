@@ -248,4 +248,22 @@ TEST_F(WidgetGridTest, StoredPlacesTheGridCannotHoldAreKeptAndWrittenBack) {
   EXPECT_EQ(pages_[0]->Widgets().size(), 2u);
 }
 
+TEST_F(WidgetGridTest, AWidgetDestroyedOnItsOwnLeavesItsPageAndCells) {
+  auto* kept = Place<UI::UI_Widget_Icon1>(0, 1, {0, 0});
+  auto* gone = Place<UI::UI_Widget_Vote>(0, 2, {1, 1});
+  Drag(gone, {0, 0}, CellCentre(0, 2, 2), false);
+  ASSERT_TRUE(gone->IsDragging());
+  platform::GameObject::Destroy(&gone->gameObject());
+  Frame();
+  ASSERT_EQ(pages_[0]->Widgets().size(), 1u);
+  EXPECT_EQ(pages_[0]->Widgets()[0], kept);
+  EXPECT_EQ(CellOwner(0, 1, 1), 0);
+  EXPECT_EQ(CellOwner(0, 0, 0), 1);
+  // The finger still down moves and lifts over nothing that is gone.
+  Pointers().MoveBy({10, 10});
+  Pointers().Release();
+  Frame();
+  EXPECT_TRUE(messages_.empty());
+}
+
 }  // namespace
