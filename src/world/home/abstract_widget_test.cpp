@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "world/home/i_world_home.h"
 #include "world/home/save_widget_page_message.h"
 #include "world/home/ui_widget_icon1.h"
+#include "world/home/ui_widget_icon2.h"
+#include "world/home/ui_widget_image.h"
 #include "world/home/ui_widget_page.h"
 #include "world/home/ui_widget_vote.h"
 #include "world/home/widget_cell.h"
@@ -264,6 +267,42 @@ TEST_F(WidgetGridTest, AWidgetDestroyedOnItsOwnLeavesItsPageAndCells) {
   Pointers().Release();
   Frame();
   EXPECT_TRUE(messages_.empty());
+}
+
+// The default page of a world without records, in its template sizes: every widget fits on the grid beside the
+// others, and the grid has room left for a text, an image, a vote and a date widget.
+TEST_F(WidgetGridTest, TheDefaultPageFitsTheGrid) {
+  struct Entry {
+    std::function<AbstractWidget*(int id, Vector2Int at)> place;
+    Vector2Int at;
+  };
+  const Entry entries[] = {
+      {[this](int id, Vector2Int at) { return Place<UI::UI_Widget_Image>(0, id, at); }, {0, 0}},
+      {[this](int id, Vector2Int at) { return Place<UI::UI_Widget_Icon1>(0, id, at); }, {0, 2}},
+      {[this](int id, Vector2Int at) { return Place<UI::UI_Widget_Icon1>(0, id, at); }, {1, 2}},
+      {[this](int id, Vector2Int at) { return Place<UI::UI_Widget_Icon1>(0, id, at); }, {2, 2}},
+      {[this](int id, Vector2Int at) { return Place<UI::UI_Widget_Icon2>(0, id, at); }, {3, 2}},
+      {[this](int id, Vector2Int at) { return Place<UI::UI_Widget_Icon2>(0, id, at); }, {2, 3}},
+      {[this](int id, Vector2Int at) { return Place<UI::UI_Widget_Icon1>(0, id, at); }, {3, 3}},
+  };
+  int id = 0;
+  int covered = 0;
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(id);
+    const bool free = pages_[0]->Zone()->IsAvailablePlace(e.at.x, e.at.y, 1, 1);
+    AbstractWidget* w = e.place(++id, e.at);
+    EXPECT_TRUE(free);
+    EXPECT_TRUE(pages_[0]->Zone()->IsAvailablePlace(e.at.x, e.at.y, w->Size().x, w->Size().y, id));
+    EXPECT_EQ(w->PositionInZone(), e.at);
+    covered += w->Size().x * w->Size().y;
+  }
+  int owned = 0;
+  for (int y = 0; y < DropZone::kRows; ++y)
+    for (int x = 0; x < DropZone::kColumns; ++x) owned += CellOwner(0, x, y) != 0;
+  EXPECT_EQ(owned, covered) << "no two widgets share a cell";
+  EXPECT_TRUE(pages_[0]->Zone()->HasAvailablePosition(2, 1));
+  EXPECT_TRUE(pages_[0]->Zone()->HasAvailablePosition(1, 1));
+  EXPECT_TRUE(pages_[0]->Zone()->HasAvailablePosition(2, 2));
 }
 
 }  // namespace
