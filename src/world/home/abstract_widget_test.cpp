@@ -305,4 +305,24 @@ TEST_F(WidgetGridTest, TheDefaultPageFitsTheGrid) {
   EXPECT_TRUE(pages_[0]->Zone()->HasAvailablePosition(2, 2));
 }
 
+TEST_F(WidgetGridTest, LeavingEditModeWithResetPutsWidgetsBackAndOnlyHandlesAreDropped) {
+  auto* w = Place<UI::UI_Widget_Icon1>(0, 1, {1, 1});
+  const platform::Vector3 committed = w->transform().localPosition();
+  w->transform().SetLocalPosition({committed.x + 123, committed.y - 45, 0});
+  // Something other than a handle dropped on a cell changes nothing.
+  platform::PointerEventData e;
+  e.pointerDrag = &pages_[1]->gameObject();
+  pages_[0]->Zone()->GetDropCell(3, 3)->OnDrop(e);
+  e.pointerDrag = nullptr;
+  pages_[0]->Zone()->GetDropCell(3, 3)->OnDrop(e);
+  EXPECT_EQ(CellOwner(0, 3, 3), 0);
+
+  pages_[0]->SetEditMode(false, true);
+  EXPECT_EQ(w->transform().localPosition(), committed);
+  EXPECT_FALSE(w->cellContainer->activeSelf());
+  pages_[0]->SetEditMode(true, false);
+  EXPECT_TRUE(w->cellContainer->activeSelf());
+  EXPECT_TRUE(messages_.empty());
+}
+
 }  // namespace
