@@ -282,6 +282,8 @@ void AbstractWidget::OnBeginDragCell(const platform::PointerEventData& e) {
   isDragging = true;
   droppedThisDrag = false;
   dragEvent = e;
+  dragStartPage = Page();
+  dragStartPageObject = pageObject;
   if (DropZone* zone = Zone()) zone->gameObject().SetAsLastSibling();
   gameObject().SetAsLastSibling();
   const float areaWidth = pageArea && Page() ? pageArea->rect().width : 0;
@@ -313,6 +315,8 @@ void AbstractWidget::OnEndDragCell(const platform::PointerEventData&) {
   isDragging = false;
   SetTakesHits(true);
   if (UI_Widget_Page* p = Page()) p->PutZoneBehindWidgets();
+  if (dragStartPageObject && dragStartPage != Page()) dragStartPage->PutZoneBehindWidgets();
+  dragStartPageObject = platform::ObjectRef();
   dragEvent.reset();
   // Released over no cell: back to the committed place, in view as in the grid.
   if (!droppedThisDrag) RestorePosition();

@@ -175,6 +175,7 @@ TEST_F(WidgetGridTest, AReleaseOverNoCellOrACellThatRefusesPutsTheWidgetBack) {
 
 TEST_F(WidgetGridTest, HoldingPastTheEdgeCarriesTheWidgetToTheNextPage) {
   auto* w = Place<UI::UI_Widget_Icon1>(0, 1, {3, 0});
+  Place<UI::UI_Widget_Icon1>(0, 2, {0, 4});
   std::vector<int> raised;
   w->onOutOfBound.Subscribe(lifetime_, [&](AbstractWidget* widget, int direction) {
     raised.push_back(direction);
@@ -197,11 +198,14 @@ TEST_F(WidgetGridTest, HoldingPastTheEdgeCarriesTheWidgetToTheNextPage) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0].prev_page_key, 500);
   EXPECT_EQ(messages_[0].page_key, 501);
-  EXPECT_TRUE(pages_[0]->Widgets().empty());
+  ASSERT_EQ(pages_[0]->Widgets().size(), 1u);
+  EXPECT_NE(pages_[0]->Widgets()[0], w);
   ASSERT_EQ(pages_[1]->Widgets().size(), 1u);
   EXPECT_EQ(pages_[1]->Widgets()[0], w);
   EXPECT_EQ(CellOwner(0, 3, 0), 0);
   EXPECT_EQ(CellOwner(1, 1, 2), 1);
+  // The grid of the page it left is back behind that page's widgets.
+  EXPECT_EQ(pages_[0]->Zone()->gameObject().GetSiblingIndex(), pages_[0]->imgBg->gameObject().GetSiblingIndex() + 1);
 }
 
 TEST_F(WidgetGridTest, CancellingADragReturnsOnlyTheDraggedWidget) {
