@@ -174,7 +174,9 @@ bool AbstractWidget::SetPosition(const WidgetCell& handle, DropCell& dropCell, b
   }
   DropZone* zone = Zone();
   std::vector<DropCell*> covered;
-  if (zone) covered = zone->GetDropCells(*this, handle.PositionInWidget(), dropCell, isCheckOverlap);
+  // A cell of another page's grid than the one the widget now belongs to places nothing.
+  const bool ownCell = zone && zone->GetDropCell(dropCell.Position().x, dropCell.Position().y) == &dropCell;
+  if (ownCell) covered = zone->GetDropCells(*this, handle.PositionInWidget(), dropCell, isCheckOverlap);
   if (covered.empty()) {
     RestorePosition();
     return false;

@@ -329,4 +329,16 @@ TEST_F(WidgetGridTest, LeavingEditModeWithResetPutsWidgetsBackAndOnlyHandlesAreD
   EXPECT_TRUE(messages_.empty());
 }
 
+TEST_F(WidgetGridTest, AReleaseOverTheGridOfAPageTheWidgetDoesNotBelongToPutsItBack) {
+  auto* w = Place<UI::UI_Widget_Icon1>(0, 1, {1, 1});
+  w->onBeginDrag.Subscribe(lifetime_, [this](AbstractWidget* widget) { widget->SetPage(pages_[1]); });
+  Drag(w, {0, 0}, CellCentre(0, 3, 3));
+  EXPECT_EQ(w->Page(), pages_[0]);
+  EXPECT_EQ(w->PositionInZone(), (Vector2Int{1, 1}));
+  EXPECT_EQ(CellOwner(0, 1, 1), 1);
+  EXPECT_EQ(CellOwner(0, 3, 3), 0);
+  EXPECT_EQ(CellOwner(1, 3, 3), 0);
+  EXPECT_TRUE(messages_.empty());
+}
+
 }  // namespace
