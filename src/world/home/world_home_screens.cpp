@@ -65,7 +65,7 @@ void AddRoutes(ScreenRoutes& routes) {
 void RegisterWorldHomeScreens(ScreenRegistration& r) {
   using namespace GameState;
   r.states.Register<StateWorldHome>("StateWorldHome");
-  AddLeastPage<UI::UI_Page_World_Home>(r.pages);
+  AddBuiltView<UI::UI_Page_World_Home>(r.pages);
   AddRoutes(r.routes);
   r.states.Register<StateWorldDailyMembers>("StateWorldDailyMembers");
   r.states.Register<StateWorldVoteMembers>("StateWorldVoteMembers");
