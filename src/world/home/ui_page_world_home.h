@@ -231,8 +231,9 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   void SetTouchable(bool touchable);
 
   std::map<int32_t, StoredPlace> backendPlaces_;  // by run-time widget id
-  // The catalogue's unlock marks as this home's bought-items check left them.
-  std::vector<int32_t> marksAfterCheck_;
+  // The catalogue's unlock marks as each world's bought-items check left them, by world key: the page may serve
+  // several world homes in turn.
+  std::map<int32_t, std::vector<int32_t>> marksAfterCheck_;
   platform::ObjectRef movingWidgetObject_;
 
  public:

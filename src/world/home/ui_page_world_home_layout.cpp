@@ -557,37 +557,45 @@ std::vector<int32_t> UI_Page_World_Home::CatalogueMarks() {
 // own world, and then this world's check runs again.
 bool UI_Page_World_Home::NeedsPurchasedItems() {
   if (!iPurchasedItem) return false;
-  return !iPurchasedItem->IsSetPurchasedItems() || CatalogueMarks() != marksAfterCheck_;
+  auto checked = marksAfterCheck_.find(WorldKey());
+  return !iPurchasedItem->IsSetPurchasedItems() || checked == marksAfterCheck_.end() ||
+         CatalogueMarks() != checked->second;
 }
 
 Routine UI_Page_World_Home::CheckPurchasedItemsImpl() {
   RequestCover cover(iGameUI);
+  // The page may be handed to another world home while the check runs; its result then belongs to nobody.
+  const int32_t worldKey = WorldKey();
+  IWorldPurchesedItem* const purchased = iPurchasedItem;
+  auto stillMine = [this, worldKey, purchased] { return WorldKey() == worldKey && iPurchasedItem == purchased; };
   if (iData && !iData->ItemTypes()) iData->LoadItemTypes();
   const std::string itemTypes = iData && iData->ItemTypes() ? *iData->ItemTypes() : std::string();
   BuyItemList_Ack bought =
-      co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldBuyItemList, itemTypes, WorldKey());
+      co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldBuyItemList, itemTypes, worldKey);
+  if (!stillMine()) co_return;
   if (bought.result.err != 0) {
     Debug::Log(Format("ReqWorldBuyItemList error : {0}", bought.result.err));
     bought.itemList.clear();
   }
   if (bought.itemList.empty()) {
-    iPurchasedItem->ClearPurchaseItemList();
-    marksAfterCheck_ = CatalogueMarks();
+    purchased->ClearPurchaseItemList();
+    marksAfterCheck_[worldKey] = CatalogueMarks();
     co_return;
   }
   std::vector<BuyItemInPackageStructure> packageContents;
   for (const BuyItemStructure& item : bought.itemList) {
     if (item.item_type != kWidgetPackageItemType) continue;
     const BuyItemListInPackage_Ack inPackage = co_await HttpConnector::Instance().AwaitReply(
-        &HttpConnector::ReqWorldBuyItemListInPackage, item.item_key, WorldKey());
+        &HttpConnector::ReqWorldBuyItemListInPackage, item.item_key, worldKey);
+    if (!stillMine()) co_return;
     if (inPackage.result.err != 0) {
-      Debug::Log(Format("ReqWorldBuyItemList error : {0}", inPackage.result.err));
+      Debug::Log(Format("ReqWorldBuyItemListInPackage error : {0}", inPackage.result.err));
       continue;
     }
     packageContents.insert(packageContents.end(), inPackage.itemList.begin(), inPackage.itemList.end());
   }
-  iPurchasedItem->SetPurchaseItemList(bought.itemList, packageContents);
-  marksAfterCheck_ = CatalogueMarks();
+  purchased->SetPurchaseItemList(bought.itemList, packageContents);
+  marksAfterCheck_[worldKey] = CatalogueMarks();
 }
 
 void UI_Page_World_Home::OnClickBottomBar(int index) {
