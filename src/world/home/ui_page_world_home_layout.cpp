@@ -32,6 +32,7 @@
 #include "world/home/ui_contents_world_details.h"
 #include "world/home/ui_page_world_home.h"
 #include "world/home/ui_widget_page.h"
+#include "world/home/world_home_pointer_exit.h"
 
 // The world home page's layout half: the background pages and their widgets, adding and deleting pages, the
 // owner's edit mode, and sending every changed page's layout to the backend.
@@ -147,6 +148,8 @@ void UI_Page_World_Home::SetUpLayout() {
     bottomTabBar->gameObject().SetActive(false);
   }
   if (objAddPage) objAddPage->SetActive(false);
+  gameObject().GetOrAddComponent<WorldHomePointerExit>()->onExit =
+      platform::BindToOwner<>(Ref(), [this] { OnPointerExitPage(); });
 }
 
 // ---- building the pages -------------------------------------------------------------------------------------
