@@ -218,6 +218,10 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   std::string PageBgText(const UI_Widget_Page* page) const;
   platform::Routine AddPageByHandImpl();
   void NoteSaved(int32_t pageKey, const std::vector<std::pair<int32_t, platform::Vector2Int>>& places);
+  // Sends one page's layout; places name where each listed widget stands in it.
+  platform::Routine SavePageRecordImpl(int32_t pageKey, std::string positionInfo,
+                                       std::vector<std::pair<int32_t, platform::Vector2Int>> places,
+                                       std::function<void(bool)> onComplete);
   // Saves a page a widget left or entered; a refusal puts the widgets back where the backend holds them.
   platform::Routine SaveMovedPageImpl(int32_t pageKey, int32_t otherPageKey);
   void PutBackAfterRefusal(int32_t pageKey, int32_t otherPageKey);

@@ -329,6 +329,22 @@ AbstractWidget* UI_Page_World_Home::CreateWidget(const WorldWidgetData& row, UI_
   return widget;
 }
 
+Routine UI_Page_World_Home::AddWidgetImpl(const WorldWidgetData* data, UI_Widget_Page* widgetPage, int x, int y,
+                                          std::function<void(AbstractWidget*)> onComplete) {
+  AbstractWidget* widget = nullptr;
+  WorldWidgetCatalogue::Row row = data ? WorldWidgetCatalogue::Loaded().Find(data->id) : nullptr;
+  if (row && widgetPage) {
+    const int32_t pageKey = widgetPage->PageKey();
+    widget = CreateWidget(*row, widgetPage);
+    platform::ObjectRef widgetObject(widget ? &widget->gameObject() : nullptr);
+    co_await platform::NextFrame();
+    widgetPage = FindPage(pageKey);
+    if (!widgetObject || !widgetPage) widget = nullptr;
+    if (widget) widgetPage->AddWidget(widget, row, x, y);
+  }
+  if (onComplete) onComplete(widget);
+}
+
 // ---- backend pages ------------------------------------------------------------------------------------------
 
 std::string UI_Page_World_Home::PageBgText(const UI_Widget_Page* page) const {
@@ -452,20 +468,26 @@ Routine UI_Page_World_Home::SaveWorldPageImpl(UI_Widget_Page* widgetPage, Abstra
     if (onComplete) onComplete(false);
     co_return;
   }
+  PageSave save = SaveOf(*widgetPage, addedWidget);
+  co_await SavePageRecordImpl(widgetPage->PageKey(), save.record.Write(), std::move(save.places),
+                              std::move(onComplete));
+}
+
+Routine UI_Page_World_Home::SavePageRecordImpl(int32_t pageKey, std::string positionInfo,
+                                               std::vector<std::pair<int32_t, platform::Vector2Int>> places,
+                                               std::function<void(bool)> onComplete) {
   RequestCover cover(iGameUI);
-  const int32_t pageKey = widgetPage->PageKey();
-  const PageSave save = SaveOf(*widgetPage, addedWidget);
   // No error handler: a transport failure or a server error takes the request layer's Retry popup and is sent
   // again, so a change on its way is never dropped. The request goes out even when this page is left meanwhile.
   const Default_Ack reply = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldPageUpdate,
-                                                                          WorldKey(), pageKey, save.record.Write());
+                                                                          WorldKey(), pageKey, positionInfo);
   cover.Lift();
   if (reply.result.err != 0) {
     iGame->HandleCommonError(reply.result.err);
     if (onComplete) onComplete(false);
     co_return;
   }
-  NoteSaved(pageKey, save.places);
+  NoteSaved(pageKey, places);
   if (onComplete) onComplete(true);
 }
 
