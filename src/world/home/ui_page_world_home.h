@@ -222,9 +222,18 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   platform::Routine SavePageRecordImpl(int32_t pageKey, std::string positionInfo,
                                        std::vector<std::pair<int32_t, platform::Vector2Int>> places,
                                        std::function<void(bool)> onComplete);
-  // Saves a page a widget left or entered; a refusal puts the widgets back where the backend holds them.
-  platform::Routine SaveMovedPageImpl(int32_t pageKey, int32_t otherPageKey);
-  void PutBackAfterRefusal(int32_t pageKey, int32_t otherPageKey);
+  // The saves of one move: where the moved widgets stood in the backend, and how the saves ended.
+  struct MoveSave {
+    std::vector<std::pair<int32_t, StoredPlace>> homes;
+    std::vector<int32_t> accepted;
+    int pending = 0;
+    bool refused = false;
+  };
+  // Saves a page a widget left or entered; when the last save of the move is in and one was refused, the move is
+  // undone.
+  platform::Routine SaveMovedPageImpl(int32_t pageKey, std::shared_ptr<MoveSave> move);
+  void UndoMove(const MoveSave& move);
+  AbstractWidget* FindWidget(int32_t id) const;
   void PutBack(AbstractWidget* widget, const StoredPlace& place);
   static std::vector<int32_t> CatalogueMarks();
   bool NeedsPurchasedItems();

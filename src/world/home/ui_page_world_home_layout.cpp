@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -493,46 +492,62 @@ Routine UI_Page_World_Home::SavePageRecordImpl(int32_t pageKey, std::string posi
 
 void UI_Page_World_Home::OnReceiveMessage(const SaveWidgetPageMessage& m) {
   if (m.world_key != WorldKey()) return;
-  const bool betweenPages = m.page_key != m.prev_page_key;
-  StartRoutine(SaveMovedPageImpl(m.prev_page_key, betweenPages ? m.page_key : 0));
-  if (betweenPages) StartRoutine(SaveMovedPageImpl(m.page_key, m.prev_page_key));
-}
-
-Routine UI_Page_World_Home::SaveMovedPageImpl(int32_t pageKey, int32_t otherPageKey) {
-  bool saved = false;
-  co_await SaveWorldPageImpl(FindPage(pageKey), nullptr, [&saved](bool ok) { saved = ok; });
-  if (!saved) PutBackAfterRefusal(pageKey, otherPageKey);
-}
-
-// A refused save leaves the backend with the page as it was: every widget goes back to where the backend holds
-// it, and a page that a widget left or entered on the way is saved again, so each widget is stored exactly once.
-void UI_Page_World_Home::PutBackAfterRefusal(int32_t pageKey, int32_t otherPageKey) {
-  UI_Widget_Page* refused = FindPage(pageKey);
-  if (!refused) return;
-  std::set<int32_t> resave;
-  if (otherPageKey != 0) resave.insert(otherPageKey);
-  const std::vector<AbstractWidget*> onPage = refused->Widgets();
-  for (AbstractWidget* widget : onPage) {
-    auto it = backendPlaces_.find(widget->ID());
-    if (it == backendPlaces_.end()) continue;
-    if (it->second.pageKey == pageKey && it->second.place == widget->PositionInZone()) continue;
-    if (it->second.pageKey != pageKey) resave.insert(it->second.pageKey);
-    PutBack(widget, it->second);
-  }
-  for (UI_Widget_Page* page : pages) {
-    if (page == refused) continue;
-    const std::vector<AbstractWidget*> elsewhere = page->Widgets();
-    for (AbstractWidget* widget : elsewhere) {
-      auto it = backendPlaces_.find(widget->ID());
-      if (it == backendPlaces_.end() || it->second.pageKey != pageKey) continue;
-      resave.insert(page->PageKey());
-      PutBack(widget, it->second);
+  std::vector<int32_t> keys{m.prev_page_key};
+  if (m.page_key != m.prev_page_key) keys.push_back(m.page_key);
+  // Where the backend holds each widget that stands elsewhere now: a refusal puts the move back there.
+  auto move = std::make_shared<MoveSave>();
+  for (int32_t key : keys) {
+    UI_Widget_Page* page = FindPage(key);
+    if (!page) continue;
+    for (const AbstractWidget* widget : page->Widgets()) {
+      auto stored = backendPlaces_.find(widget->ID());
+      if (stored == backendPlaces_.end()) continue;
+      if (stored->second.pageKey != key || !(stored->second.place == widget->PositionInZone())) {
+        move->homes.emplace_back(widget->ID(), stored->second);
+      }
     }
   }
-  resave.erase(pageKey);
-  for (int32_t key : resave) {
-    if (FindPage(key)) StartRoutine(SaveMovedPageImpl(key, 0));
+  // Both saves are sent at once, the page left first: the request queue keeps them in order, and both go out
+  // even when the home is left before their answers.
+  move->pending = static_cast<int>(keys.size());
+  for (int32_t key : keys) StartRoutine(SaveMovedPageImpl(key, move));
+}
+
+Routine UI_Page_World_Home::SaveMovedPageImpl(int32_t pageKey, std::shared_ptr<MoveSave> move) {
+  bool saved = false;
+  co_await SaveWorldPageImpl(FindPage(pageKey), nullptr, [&saved](bool ok) { saved = ok; });
+  if (saved)
+    move->accepted.push_back(pageKey);
+  else
+    move->refused = true;
+  if (--move->pending > 0 || !move->refused) co_return;
+  UndoMove(*move);
+}
+
+// A refused save leaves the backend with that page as it was: the moved widgets go back to where the backend holds
+// them, and a page of the move that was saved is saved again, so each widget is stored exactly once.
+void UI_Page_World_Home::UndoMove(const MoveSave& move) {
+  for (const auto& [id, home] : move.homes) {
+    if (AbstractWidget* widget = FindWidget(id)) {
+      PutBack(widget, home);
+      backendPlaces_[id] = home;
+    }
   }
+  for (int32_t key : move.accepted) {
+    if (!FindPage(key)) continue;
+    auto again = std::make_shared<MoveSave>();
+    again->pending = 1;
+    StartRoutine(SaveMovedPageImpl(key, again));
+  }
+}
+
+AbstractWidget* UI_Page_World_Home::FindWidget(int32_t id) const {
+  for (UI_Widget_Page* page : pages) {
+    for (AbstractWidget* widget : page->Widgets()) {
+      if (widget->ID() == id) return widget;
+    }
+  }
+  return nullptr;
 }
 
 void UI_Page_World_Home::PutBack(AbstractWidget* widget, const StoredPlace& place) {
