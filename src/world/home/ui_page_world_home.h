@@ -17,7 +17,9 @@
 #include "platform/runtime/routine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/math.h"
+#include "platform/scene/vector2_int.h"
 #include "world/home/i_world_home.h"
+#include "world/home/ui_popup_widget.h"
 #include "world/home/world_common_state_param.h"
 
 class IWorldData;
@@ -211,6 +213,8 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   void OnPageChangeEnded(int index);
   void Show_UI_Popup_Widget();
   void Hide_UI_Popup_Widget();
+  // The widget editor's confirmation: places, replaces or changes the widget and saves the current page.
+  platform::Routine SaveWidgetImpl(UI_Popup_Widget::ResultData result);
   // A widget settled on a new place: the pages it left and entered are saved.
   void OnReceiveMessage(const SaveWidgetPageMessage& m);
 
@@ -257,6 +261,10 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   bool NeedsPurchasedItems();
   platform::Routine CheckPurchasedItemsImpl();
   platform::Routine RemoveWidgetImpl(AbstractWidget* widget);
+  UI_Popup_Widget* WidgetEditor() const;
+  std::shared_ptr<platform::Texture> CommonBgPicture() const;
+  void OpenPackageShop();
+  void OpenWidgetEditor(eWidgetCategory category, AbstractWidget* widget);
   AbstractWidget* MovingWidget() const;
   void SetMovingWidget(AbstractWidget* widget);
   void SetTouchable(bool touchable);
@@ -266,6 +274,7 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   // several world homes in turn.
   std::map<int32_t, std::vector<int32_t>> marksAfterCheck_;
   platform::ObjectRef movingWidgetObject_;
+  platform::ObjectRef uiPopupWidgetObject_;
 
  public:
   // ==== end of layout half ====

@@ -27,11 +27,15 @@
 #include "world/home/i_world_purchesed_item.h"
 #include "world/home/i_world_widget_manage.h"
 #include "world/home/save_widget_page_message.h"
+#include "world/home/state_shop_widget_package.h"
 #include "world/home/ui_contents_main_menu_bar_world.h"
 #include "world/home/ui_contents_world_details.h"
 #include "world/home/ui_page_world_home.h"
+#include "world/home/ui_popup_widget.h"
+#include "world/home/ui_widget_icon2.h"
 #include "world/home/ui_widget_page.h"
 #include "world/home/world_home_pointer_exit.h"
+#include "world/home/world_shop_widget_package_state_param.h"
 
 // The world home page's layout half: the background pages and their widgets, adding and deleting pages, the
 // owner's edit mode, and sending every changed page's layout to the backend.
@@ -205,7 +209,9 @@ void UI_Page_World_Home::ShowPageCount(int index) {
 }
 
 void UI_Page_World_Home::ShowLike(AbstractWidget* widget) {
-  (void)widget;  // joined with the icon widget's like state
+  if (auto* icon = dynamic_cast<UI_Widget_Icon2*>(widget)) {
+    icon->SetLike(data.world_like_status == 1, data.world_like_cnt);
+  }
 }
 
 Routine UI_Page_World_Home::SetPageDataImpl(std::vector<WorldPageStructre> records) {
@@ -643,12 +649,21 @@ void UI_Page_World_Home::OnClickBottomBar(int index) {
   UI_Widget_Page* page = CurrentPage();
   if (!page) return;
   if (index == kTabBg || index == kTabTheme) {
+    const int pageIndex = scrollSnap ? scrollSnap->currentPage() : 0;
+    // The editor shows the current page's own picture in per-page mode, else the common one.
+    std::shared_ptr<platform::Texture> picture = isMultipleBg ? page->TextureBG() : (CommonBgPicture());
     Show_UI_Popup_Widget();
+    if (UI_Popup_Widget* editor = WidgetEditor()) {
+      if (index == kTabBg)
+        editor->SetData(eWidgetCategory::Bg, picture, pageIndex, bg_img_url, bgTableKey, isMultipleBg, kDefaultThemeKey,
+                        nullptr);
+      else
+        editor->SetData(eWidgetCategory::Theme, picture, 0, std::string(), 0, false, themeKey, nullptr);
+    }
     return;
   }
   if (index == kTabPackageShop) {
-    // The package shop comes with the widget shop screens.
-    Debug::Log("widget package shop");
+    OpenPackageShop();
     return;
   }
   for (const TabPlace& tab : kTabPlaces) {
@@ -658,7 +673,7 @@ void UI_Page_World_Home::OnClickBottomBar(int index) {
       iGameUI->OpenPopupNormal(TxtMgr::Get("No_Place_Title"), TxtMgr::Get("No_Place_Desc"));
       return;
     }
-    Show_UI_Popup_Widget();
+    OpenWidgetEditor(tab.category, nullptr);
     return;
   }
   Debug::Log(Format("[{0}] is not managed!", index));
@@ -671,7 +686,7 @@ void UI_Page_World_Home::OnClickModifyWidget(AbstractWidget* widget) {
     Debug::Log(Format("[{0}] is not managed!", widget->TableData()->category));
     return;
   }
-  Show_UI_Popup_Widget();
+  OpenWidgetEditor(category, widget);
 }
 
 void UI_Page_World_Home::OnClickRemoveWidget(AbstractWidget* widget) {
@@ -793,10 +808,143 @@ void UI_Page_World_Home::OnPageChangeEnded(int index) {
   ShowPageCount(index);
 }
 
+void UI_Page_World_Home::OpenPackageShop() {
+  if (!iGameState) return;
+  auto param = std::make_shared<WorldShopWidgetPackageStateParam>();
+  param->worldKey = WorldKey();
+  param->worldTitle = data.title;
+  param->world_type_for_ga = GetWorlType_ForGA();
+  for (const StatePtr& state : iGameState->GetAllStates(true)) {
+    std::shared_ptr<IWorldPurchesedItem> purchased = std::dynamic_pointer_cast<IWorldPurchesedItem>(state);
+    if (purchased && purchased.get() == iPurchasedItem) {
+      param->iPurchasedItem = purchased;
+      param->senderState = state;
+    }
+  }
+  iGameState->PushState<GameState::StateShopWidgetPackage>(param);
+}
+
 // ---- the widget editor --------------------------------------------------------------------------------------
 
-void UI_Page_World_Home::Show_UI_Popup_Widget() {}
+// The common background is drawn from a catalogue sprite, not a texture the editor could take: none is handed over
+// until the page backgrounds come.
+std::shared_ptr<platform::Texture> UI_Page_World_Home::CommonBgPicture() const { return nullptr; }
 
-void UI_Page_World_Home::Hide_UI_Popup_Widget() {}
+UI_Popup_Widget* UI_Page_World_Home::WidgetEditor() const { return uiPopupWidgetObject_ ? uiPopupWidget : nullptr; }
+
+void UI_Page_World_Home::OpenWidgetEditor(eWidgetCategory category, AbstractWidget* widget) {
+  Show_UI_Popup_Widget();
+  if (UI_Popup_Widget* editor = WidgetEditor()) {
+    editor->SetData(category, CommonBgPicture(), 0, std::string(), 0, false, kDefaultThemeKey, widget);
+  }
+}
+
+void UI_Page_World_Home::Show_UI_Popup_Widget() {
+  if (!iGameUI) return;
+  const bool first = WidgetEditor() == nullptr;
+  platform::GameObject* go = iGameUI->ShowUIByTypeName(UI_Popup_Widget::kTypeName);
+  UI_Popup_Widget* editor = go ? go->GetComponent<UI_Popup_Widget>() : nullptr;
+  if (!editor) return;
+  uiPopupWidget = editor;
+  uiPopupWidgetObject_ = platform::ObjectRef(go);
+  if (first) {
+    editor->SetWorldHome(this);
+    editor->onClickConfirm = platform::BindToOwner<const UI_Popup_Widget::ResultData&>(
+        Ref(), [this](const UI_Popup_Widget::ResultData& result) { StartRoutine(SaveWidgetImpl(result)); });
+  } else {
+    editor->SetToDefault();
+  }
+  if (topBar) topBar->gameObject().SetActive(false);
+}
+
+void UI_Page_World_Home::Hide_UI_Popup_Widget() {
+  if (topBar) topBar->gameObject().SetActive(true);
+  if (WidgetEditor() && iGameUI) iGameUI->HideUIByTypeName(UI_Popup_Widget::kTypeName);
+}
+
+Routine UI_Page_World_Home::SaveWidgetImpl(UI_Popup_Widget::ResultData result) {
+  RequestCover cover(iGameUI);
+  UI_Widget_Page* page = CurrentPage();
+  AbstractWidget* preview = result.widget;
+  AbstractWidget* original = result.originalWidget;
+  // Backgrounds and themes are saved with the world's property, not with a page's layout.
+  if (result.category == eWidgetCategory::Bg || result.category == eWidgetCategory::Theme) co_return;
+  if (!page || !preview || !preview->TableData()) co_return;
+  const int32_t pageKey = page->PageKey();
+  platform::ObjectRef previewObject(&preview->gameObject());
+  platform::ObjectRef originalObject(original ? &original->gameObject() : nullptr);
+  const WidgetSaveData previewRecord = preview->ToWidgetSaveData();
+  WorldWidgetCatalogue::Row previewRow = WorldWidgetCatalogue::Loaded().Find(preview->TableData()->id);
+
+  // The same template: the page is saved with the preview's record in the changed widget's place.
+  if (original && original->TableData() &&
+      original->TableData()->view_template == preview->TableData()->view_template) {
+    PageSave save;
+    for (const AbstractWidget* widget : page->Widgets()) {
+      if (widget == original) {
+        save.record.widgets.push_back(previewRecord);
+        save.places.emplace_back(original->ID(), original->PositionInZone());
+      } else if (!widget->IsReservedToRemove()) {
+        save.Add(*widget);
+      }
+    }
+    bool saved = false;
+    co_await SavePageRecordImpl(pageKey, save.record.Write(), save.places, [&saved](bool ok) { saved = ok; });
+    if (!saved || !originalObject) co_return;
+    original->SetData(previewRow);
+    original->SetData(previewRecord);
+    Hide_UI_Popup_Widget();
+    co_return;
+  }
+
+  // A new widget, or one that changes template: the changed widget's place when it still fits, else the first fit.
+  DropZone* zone = page->Zone();
+  const platform::Vector2Int size = preview->Size();
+  std::optional<platform::Vector2Int> place;
+  if (zone && original) {
+    const platform::Vector2Int at = original->PositionInZone();
+    if (zone->IsAvailablePlace(at.x, at.y, size.x, size.y, original->ID())) place = at;
+  }
+  if (zone && !place) {
+    platform::Result<platform::Vector2Int> fit =
+        zone->GetAvailablePosition(size.x, size.y, original ? original->ID() : 0);
+    if (fit) place = *fit;
+  }
+  if (!place) {
+    Debug::Log("no position to place the widget!");
+    cover.Lift();
+    iGameUI->OpenPopupNormal(TxtMgr::Get("No_Place_Title"), TxtMgr::Get("No_Place_Desc"));
+    co_return;
+  }
+  preview->SetPostionInZone(place->x, place->y);
+  if (original) original->SetIsReservedToRemove(true);
+  bool saved = false;
+  co_await SaveWorldPageImpl(page, preview, [&saved](bool ok) { saved = ok; });
+  if (!saved) {
+    if (originalObject) original->SetIsReservedToRemove(false);
+    co_return;
+  }
+  page = FindPage(pageKey);
+  if (!page) co_return;
+  if (original && originalObject) {
+    backendPlaces_.erase(original->ID());
+    page->DestoryWidget(original);
+  }
+  AbstractWidget* added = nullptr;
+  co_await AddWidgetImpl(previewRow.get(), page, place->x, place->y, [&added](AbstractWidget* w) { added = w; });
+  if (!added) co_return;
+  backendPlaces_[added->ID()] = {pageKey, *place};
+  added->SetEditMode(true, false);
+  if (previewObject) {
+    added->SetData(previewRecord);
+    if (preview->TableData()->type == static_cast<int32_t>(eWidgetType::Vote) ||
+        preview->TableData()->type == static_cast<int32_t>(eWidgetType::D_Day)) {
+      added->SetInfos(*preview);
+    }
+  }
+  const auto type = static_cast<eWidgetType>(previewRow->type);
+  if (type == eWidgetType::Visit_Today || type == eWidgetType::Visit_Total) co_await CheckVisitorCountImpl(true);
+  Hide_UI_Popup_Widget();
+}
 
 }  // namespace UI
