@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/ui_popup_common_embedded.h"
 #include "app/states/state_messages.h"
 #include "core/texts/txt_mgr.h"
 #include "testing/feature_fixture.h"
@@ -47,13 +48,14 @@ class StateWorldHomeTest : public testhost::FeatureFixture {
   }
 
   // Pushes the world home over the current screen and lets the change end, however it ends.
-  void PushWorld(int worldKey = kWorld) {
+  void PushWorld(int worldKey = kWorld, bool settle = true) {
     ForgetRequests();
     auto param = std::make_shared<WorldCommonStateParam>();
     param->worldKey = worldKey;
     if (GameState::AbstractGameState* current = gm().CurrentState()) param->senderState = current->weak_from_this();
     gm().PushStateAsync<StateWorldHome>(param);
     host().RunFrames(1);
+    if (!settle) return;
     Settle();
     WaitForQuietWire("the world home's requests");
   }
@@ -299,6 +301,32 @@ TEST_F(StateWorldHomeTest, BoughtItemsKeepTheReadableKeysSortedAndOnce) {
   home->ClearPurchaseItemList();
   EXPECT_TRUE(home->PurchasedItemKeys().empty());
   EXPECT_TRUE(home->IsSetPurchasedItems()) << "clearing keeps the flag";
+}
+
+TEST_F(StateWorldHomeTest, AFailedPageListWaitsOnRetryAndOpensWhenItIsAnswered) {
+  BootAs(Who::SampleUser);
+  Fault serverError;
+  serverError.kind = Fault::Status;
+  serverError.status = 500;
+  serverError.body = R"({"result":{"err":500,"msg":"서버 오류"}})";
+  server().SetFault(kPageList, serverError);
+  PushWorld(kWorld, false);
+  UI::UI_Popup_Common_Embedded* retry = nullptr;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        retry = gm().GetUILoaded<UI::UI_Popup_Common_Embedded>();
+        return retry && retry->gameObject().activeSelf();
+      },
+      "the Retry popup"));
+  EXPECT_EQ(Home(), nullptr) << "the load waits";
+  EXPECT_EQ(WorldPaths(), (std::vector<std::string>{kRole, kHome, kPageList}));
+  server().SetFault(kPageList, Replying(kOnePage));
+  ASSERT_TRUE(retry->onResult);
+  retry->onResult(UI::ePopupResult::Yes);
+  ASSERT_TRUE(WaitForState("StateWorldHome"));
+  WaitForQuietWire("the rest of the load");
+  EXPECT_EQ(RequestsTo(kPageList).size(), 2u);
+  EXPECT_EQ(RequestsTo(kVisitorCount).size(), 1u);
 }
 
 }  // namespace

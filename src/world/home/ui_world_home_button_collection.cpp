@@ -1,8 +1,12 @@
 #include "world/home/ui_world_home_button_collection.h"
 
+#include <iterator>
+
+#include "core/tables/world_widget_catalogue.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/widgets.h"
+#include "world/home/abstract_widget.h"
 
 namespace UI {
 
@@ -10,8 +14,24 @@ void UI_WorldHome_ButtonCollection::Awake() {
   if (btnClose) btnClose->onClick().Subscribe(lifetime(), [this] { Hide(); });
 }
 
-void UI_WorldHome_ButtonCollection::Initialize(IGameUI* ui, IWorldHome*, std::function<void(AbstractWidget*)>) {
+void UI_WorldHome_ButtonCollection::Initialize(IGameUI* ui, IWorldHome* home,
+                                               std::function<void(AbstractWidget*)> onClickWidget) {
   iUI = ui;
+  const WorldWidgetCatalogue catalogue = WorldWidgetCatalogue::Loaded();
+  for (size_t i = 0; i < widgets.size(); ++i) {
+    AbstractWidget* widget = widgets[i];
+    if (!widget) continue;
+    widget->Initialize(ui, home);
+    widget->onClick.Subscribe(lifetime(), [onClickWidget](AbstractWidget* w) {
+      if (onClickWidget) onClickWidget(w);
+    });
+    if (i < std::size(kFixedRows)) {
+      widget->SetData(catalogue.Find(kFixedRows[i]));
+      widget->SetEditMode(false, false);
+    }
+  }
+  if (widgets.size() > static_cast<size_t>(kEditModeWidget) && widgets[kEditModeWidget])
+    objWidgetEditMode = &widgets[kEditModeWidget]->gameObject();
 }
 
 void UI_WorldHome_ButtonCollection::Show(eWorldRole role, const std::string& title) {
@@ -34,7 +54,14 @@ void UI_WorldHome_ButtonCollection::SetTitleColor(platform::Color color) {
   if (txtTitle) txtTitle->color = color;
 }
 
-void UI_WorldHome_ButtonCollection::ApplyIconThem(const WorldWidgetData&) {}
+void UI_WorldHome_ButtonCollection::ApplyIconThem(const WorldWidgetData& row) {
+  const std::shared_ptr<const WorldWidgetData> themed = WorldWidgetCatalogue::Loaded().Find(row.id);
+  if (!themed) return;
+  for (AbstractWidget* widget : widgets) {
+    const std::shared_ptr<const WorldWidgetData>& own = widget ? widget->TableData() : nullptr;
+    if (own && own->type == row.type && own->action_type == row.action_type) widget->SetData(themed);
+  }
+}
 
 std::unique_ptr<platform::GameObject> UI_WorldHome_ButtonCollection::BuildTemplate() {
   auto root = std::make_unique<platform::GameObject>(std::string(kTypeName));
