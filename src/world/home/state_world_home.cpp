@@ -47,6 +47,13 @@ UI::UI_Page_World_Home* StateWorldHome::Page() const { return uiWorldHomeObject 
 
 bool StateWorldHome::PageAlive() const { return !disposed && Page() != nullptr; }
 
+bool StateWorldHome::PageLost() {
+  if (PageAlive()) return false;
+  // Nothing is left to show: the load ends as failed, without its cover.
+  FailLoad(kNoHomeRecord);
+  return true;
+}
+
 void StateWorldHome::Init(IGame& g) {
   AbstractGameState::Init(g);
   if (isInitialized) return;
@@ -65,6 +72,7 @@ void StateWorldHome::SetOwnUI() {
 Routine StateWorldHome::OnLoad(IGame& g) {
   Set(g);
   game = &g;
+  ErrorWhenLoad = 0;
   if (iUI) iUI->ShowLoadingUI(true, true);
   if (!Page()) {
     isReloadInfoOnly = false;
@@ -85,36 +93,36 @@ Routine StateWorldHome::OnLoad(IGame& g) {
     const int32_t key = param->worldKey;
     auto go = std::make_shared<bool>(true);
     co_await LoadRole(key, go);
-    if (!*go || !PageAlive()) co_return;
+    if (!*go || PageLost()) co_return;
     co_await LoadHome(key, go);
-    if (!*go || !PageAlive()) co_return;
+    if (!*go || PageLost()) co_return;
 
     pageRecords.clear();
     if (!isReloadInfoOnly) {
       const WorldPageList_Ack pages =
           co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldPageList, key);
-      if (!PageAlive()) co_return;
+      if (PageLost()) co_return;
       if (pages.result.err == 0) pageRecords = pages.worldgbpage.data;
     }
     co_await LoadJoinState(key);
-    if (!PageAlive()) co_return;
+    if (PageLost()) co_return;
     if (!isReloading) {
       co_await SendVisit(key);
-      if (!PageAlive()) co_return;
+      if (PageLost()) co_return;
     }
     if (worldListKey == 0) {
       co_await LoadCharacterCategory();
-      if (!PageAlive()) co_return;
+      if (PageLost()) co_return;
     }
     if (!isReloadInfoOnly) {
       if (pageRecords.empty())
         co_await Page()->SetDefaultPageImpl();
       else
         co_await Page()->SetPageDataImpl(pageRecords);
-      if (!PageAlive()) co_return;
+      if (PageLost()) co_return;
     }
     co_await Page()->CheckVisitorCountImpl(true);
-    if (!PageAlive()) co_return;
+    if (PageLost()) co_return;
   }
 
   // The entry tween plays on every load, reloads too. The parameter stays readable for the screens this one
