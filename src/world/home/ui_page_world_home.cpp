@@ -12,6 +12,8 @@
 #include "app/views/template_parts.h"
 #include "core/agents/firebase_agent.h"
 #include "core/sign_in/state_login.h"
+#include "core/tables/data_rows.h"
+#include "core/tables/e_widget_type.h"
 #include "core/texts/txt_mgr.h"
 #include "core/utilities/utilities.h"
 #include "core/world/screen_routes.h"
@@ -35,6 +37,7 @@
 #include "world/home/ui_contents_main_menu_bar_world.h"
 #include "world/home/ui_contents_world_details.h"
 #include "world/home/ui_widget_page.h"
+#include "world/home/ui_widget_visit.h"
 #include "world/home/ui_world_home_button_collection.h"
 #include "world/home/world_common_state_param.h"
 
@@ -171,7 +174,18 @@ Routine UI_Page_World_Home::CheckVisitorCountImpl(bool updateWidget) {
   if (updateWidget) ShowVisitorCounts();
 }
 
-void UI_Page_World_Home::ShowVisitorCounts() {}
+void UI_Page_World_Home::ShowVisitorCounts() {
+  for (const UI_Widget_Page* page : pages) {
+    if (!page) continue;
+    for (AbstractWidget* widget : page->Widgets()) {
+      auto* visit = dynamic_cast<UI_Widget_Visit*>(widget);
+      const std::shared_ptr<const WorldWidgetData>& row = widget ? widget->TableData() : nullptr;
+      if (!visit || !row) continue;
+      if (row->type == static_cast<int32_t>(eWidgetType::Visit_Today)) visit->SetCount(todayVisitorCount);
+      if (row->type == static_cast<int32_t>(eWidgetType::Visit_Total)) visit->SetCount(totalVisitorCount);
+    }
+  }
+}
 
 // ---- role menu ----------------------------------------------------------------------------------
 
