@@ -14,6 +14,7 @@
 #include "world/home/refresh_world_message.h"
 #include "world/home/ui_page_world_home.h"
 #include "world/home/world_common_state_param.h"
+#include "world/home/world_join_message.h"
 
 namespace {
 
@@ -167,15 +168,18 @@ TEST_F(StateWorldHomeTest, WidgetIdsStartAtOneAndNeverRepeatAcrossReloads) {
 TEST_F(StateWorldHomeTest, ReloadsAskAgainWithoutTheVisitAndAsTheirKindSays) {
   struct Case {
     const char* name;
+    enum Message { Refresh, Reload, Join, Login } message;
     bool covered;  // sent while another screen is over the world home
-    bool full;     // a ReloadMessage, else a RefreshWorldMessage
     // The character category came with the first load, so no reload asks for it again.
     std::vector<std::string> paths;
   };
   const Case cases[] = {
-      {"refresh while current", false, false, {kRole, kHome, kJoinState, kVisitorCount}},
-      {"refresh while covered, on resume", true, false, {kRole, kHome, kJoinState, kVisitorCount}},
-      {"reload while current", false, true, {kRole, kHome, kPageList, kJoinState, kVisitorCount}},
+      {"refresh while current", Case::Refresh, false, {kRole, kHome, kJoinState, kVisitorCount}},
+      {"refresh while covered, on resume", Case::Refresh, true, {kRole, kHome, kJoinState, kVisitorCount}},
+      {"a join anywhere", Case::Join, false, {kRole, kHome, kJoinState, kVisitorCount}},
+      {"a sign-in, on resume", Case::Login, true, {kRole, kHome, kJoinState, kVisitorCount}},
+      {"reload while current", Case::Reload, false, {kRole, kHome, kPageList, kJoinState, kVisitorCount}},
+      {"reload while covered, on resume", Case::Reload, true, {kRole, kHome, kPageList, kJoinState, kVisitorCount}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,12 +194,21 @@ TEST_F(StateWorldHomeTest, ReloadsAskAgainWithoutTheVisitAndAsTheirKindSays) {
       Settle();
     }
     ForgetRequests();
-    if (c.full) {
-      ReloadMessage reload(eReloadTarget::WorldView);
-      reload.targetKey = kWorld;
-      gm().SendMessage(reload, true);
-    } else {
-      gm().SendMessage(RefreshWorldMessage(kWorld), true);
+    ReloadMessage reload(eReloadTarget::WorldView);
+    reload.targetKey = kWorld;
+    switch (c.message) {
+      case Case::Refresh:
+        gm().SendMessage(RefreshWorldMessage(kWorld), true);
+        break;
+      case Case::Reload:
+        gm().SendMessage(reload, true);
+        break;
+      case Case::Join:
+        gm().SendMessage(WorldJoinMessage(WorldJoinMessage::eResult::Requested, kWorld + 7), true);
+        break;
+      case Case::Login:
+        gm().SendMessage(LoginMessage(), true);
+        break;
     }
     host().RunFrames(2);
     if (c.covered) {
