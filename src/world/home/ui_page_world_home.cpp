@@ -160,8 +160,11 @@ bool UI_Page_World_Home::HasWidget(int type) const {
 Routine UI_Page_World_Home::CheckVisitorCountImpl(bool updateWidget) {
   todayVisitorCount = 0;
   totalVisitorCount = 0;
+  // Awaited from the state's load as well as from the page's own routines: the page may be gone on the answer.
+  const platform::ObjectRef self(&gameObject());
   const RequestAnswer<WorldVisitorCount_Ack> answer =
       co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVisitorCount, WorldKey());
+  if (!self) co_return;
   if (!answer.ok()) {
     Debug::LogError(
         platform::text::Format("Error - ReqWorldVisitorCount:{0}", answer.error ? answer.error->result_code : 0));
