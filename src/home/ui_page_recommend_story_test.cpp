@@ -212,3 +212,27 @@ TEST_F(RecommendStoryTest, FailedChoiceRequestsLeaveTheTemplateSlotsAndEndTheLoa
 }
 
 }  // namespace
+
+namespace {
+
+// The close button leaves; a recommendation still out when the screen goes reaches nothing.
+TEST_F(RecommendStoryTest, LeavingMidRequestLeavesNothingBehind) {
+  ASSERT_TRUE(OpenRecommendation());
+  backend::Fault slow;
+  slow.kind = backend::Fault::Delay;
+  slow.delaySeconds = 0.3;
+  server().SetFault("/api/home/hometablist", slow);
+  ASSERT_TRUE(Tap(Path("ObjCondition/ItemAge0")));
+  ASSERT_TRUE(Tap(Path("ObjCondition/ItemGender0")));
+  ASSERT_TRUE(Tap(Path("ObjCondition/BtnRecommend")));
+  ASSERT_TRUE(Tap(Path("TopBar/BtnClose")));
+  ASSERT_TRUE(WaitForState("StateMain"));
+  ASSERT_TRUE(WaitForQuietWire("the late reply"));
+  host().RunFrames(5);
+  EXPECT_EQ(CurrentStateName(), "StateMain");
+  platform::GameObject* page = host().Find(kPage);
+  EXPECT_TRUE(!page || !page->activeInHierarchy());
+  EXPECT_FALSE(gm().OnLoading());
+}
+
+}  // namespace
