@@ -111,6 +111,7 @@ void UI_HomeTab_Contents_Story::ScrollToTop() {
 void UI_HomeTab_Contents_Story::Clear() {
   AbstractUIHomeTabContents::Clear();
   // A reply still out is dropped now, and with it the end of its wait.
+  ++listEpoch_;
   isReqStoryList = false;
   HideCover();
   if (scrollView) scrollView->Clear();
@@ -162,12 +163,14 @@ void UI_HomeTab_Contents_Story::OnClickGenre(int key) {
 void UI_HomeTab_Contents_Story::ReqStoryList() {
   if (isReqStoryList) return;
   const int asked = genre_key;
+  const int epoch = listEpoch_;
   ShowCover();
   isReqStoryList = true;
   HttpConnector::Instance().ReqHomeModuleDetail_BookList_ByGenre(
       hometab_key_Story, asked, 1, DATA_COUNT_PER_PAGE,
       platform::BindToOwner<const StoryList_Ack&>(Ref(),
-                                                  [this, asked](const StoryList_Ack& ack) {
+                                                  [this, asked, epoch](const StoryList_Ack& ack) {
+                                                    if (epoch != listEpoch_) return;
                                                     isReqStoryList = false;
                                                     HideCover();
                                                     const bool ok = ack.result.err == 0;
@@ -179,7 +182,8 @@ void UI_HomeTab_Contents_Story::ReqStoryList() {
                                                     }
                                                     AfterRequest(!ok, asked);
                                                   }),
-      platform::BindToOwner<const Http_Ack_Error&>(Ref(), [this, asked](const Http_Ack_Error& e) {
+      platform::BindToOwner<const Http_Ack_Error&>(Ref(), [this, asked, epoch](const Http_Ack_Error& e) {
+        if (epoch != listEpoch_) return;
         isReqStoryList = false;
         Debug::LogErrorFormat("Error:{0}", e.result_code);
         HideCover();
@@ -194,6 +198,7 @@ void UI_HomeTab_Contents_Story::OnReachEndOfScroll() {
   // The next page of the books shown, also when another genre waits to be asked.
   const int asked = shownGenre_;
   const int size = pageSize_;
+  const int epoch = listEpoch_;
   auto failed = [this](int code) {
     // The next end of the list asks the same page again.
     --curPage;
@@ -202,7 +207,8 @@ void UI_HomeTab_Contents_Story::OnReachEndOfScroll() {
   HttpConnector::Instance().ReqHomeModuleDetail_BookList_ByGenre(
       hometab_key_Story, asked, curPage, size,
       platform::BindToOwner<const StoryList_Ack&>(Ref(),
-                                                  [this, asked, size, failed](const StoryList_Ack& ack) {
+                                                  [this, asked, size, failed, epoch](const StoryList_Ack& ack) {
+                                                    if (epoch != listEpoch_) return;
                                                     isReqStoryList = false;
                                                     if (ack.result.err != 0) {
                                                       failed(ack.result.err);
@@ -214,7 +220,8 @@ void UI_HomeTab_Contents_Story::OnReachEndOfScroll() {
                                                     }
                                                     AfterRequest(false, asked);
                                                   }),
-      platform::BindToOwner<const Http_Ack_Error&>(Ref(), [this, asked, failed](const Http_Ack_Error& e) {
+      platform::BindToOwner<const Http_Ack_Error&>(Ref(), [this, asked, failed, epoch](const Http_Ack_Error& e) {
+        if (epoch != listEpoch_) return;
         isReqStoryList = false;
         failed(e.result_code);
         AfterRequest(false, asked);

@@ -77,6 +77,8 @@ class UI_HomeTab_Contents_Story : public AbstractUIHomeTabContents {
   void ShowCover();
   void HideCover();
 
+  // A clear drops the book lists asked before it.
+  int listEpoch_ = 0;
   int shownGenre_ = 0;
   int pageSize_ = DATA_COUNT_PER_PAGE;
   bool coverShown_ = false;

@@ -280,3 +280,35 @@ TEST_F(StoryTabTest, TheRecommendationEntryOpensItsModulesRecommendation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clear (a low-memory phone leaving the tab) or the tab's end while a list is out: the late reply places nothing
+// and no cover stays up.
+TEST_F(StoryTabTest, AClearedOrGoneTabTakesNoLateList) {
+  BootWith({{1, 60}, {2, 60}});
+  ASSERT_TRUE(OpenStory());
+  backend::Fault slow;
+  slow.kind = backend::Fault::Delay;
+  slow.delaySeconds = 0.3;
+  server().SetFault("/api/home/hometablist", slow);
+  Story()->OnReachEndOfScroll();
+  ASSERT_TRUE(Story()->isReqStoryList);
+  Story()->Clear();
+  ASSERT_TRUE(WaitForQuietWire("the late page"));
+  host().RunFrames(2);
+  EXPECT_TRUE(Story()->scrollView->Datas().empty());
+  EXPECT_FALSE(Story()->isReqStoryList);
+
+  auto* lone = UI::UI_HomeTab_Contents_Story::BuildUnder(gm().UICanvas(), "LoneStory");
+  lone->Initialize(&gm(), nullptr);
+  host().RunFrames(1);
+  lone->OnClickGenre(2);
+  ASSERT_TRUE(gm().OnLoading());
+  platform::GameObject::Destroy(&lone->gameObject());
+  ASSERT_TRUE(WaitForQuietWire("the late genre"));
+  host().RunFrames(3);
+  EXPECT_FALSE(gm().OnLoading());
+}
+
+}  // namespace
