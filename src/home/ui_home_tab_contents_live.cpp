@@ -354,7 +354,8 @@ std::unique_ptr<GameObject> UI_HomeTab_Contents_Live::BuildTemplate() {
   GameObject* list = GameObject::Create("InfinityScroll", root.get());
   list->transform().Stretch();
   list->transform().SetOffsetMin({0, kInputBarHeight});
-  list->AddComponent<platform::Image>()->color = {0, 0, 0, 0};
+  // Nearly clear, so that a drag on the list between its cells still takes it.
+  list->AddComponent<platform::Image>()->color = {0, 0, 0, 0.01f};
   list->AddComponent<platform::LoopScrollRect>();
   tab->infinityScroll = list->AddComponent<InfinityScrollView>();
   tab->infinityScroll->cellTemplate = std::make_shared<platform::ViewTemplate>(platform::ViewTemplate{

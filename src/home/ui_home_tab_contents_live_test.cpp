@@ -200,8 +200,10 @@ TEST_F(LiveTabTest, OnlyTheFirstFullFillAdvancesThePageSoAPullAsksPageTwo) {
   ASSERT_TRUE(OpenLive());
   EXPECT_EQ(Live()->CurPage(), 2);
   ForgetRequests();
-  // As a pull at the top of the list asks it.
-  Live()->Reload();
+  // A pull at the top of the list.
+  List()->ScrollToCell(0, 0);
+  host().RunFrames(2);
+  ASSERT_TRUE(Drag(Path("InfinityScroll"), 0, -400));
   ASSERT_TRUE(
       RunUntil([this] { return !Live()->IsRequesting() && !RequestsTo("/api/live/list").empty(); }, "the older page"));
   std::vector<backend::RecordedRequest> asked = RequestsTo("/api/live/list");

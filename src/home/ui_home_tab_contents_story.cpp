@@ -274,7 +274,8 @@ std::unique_ptr<GameObject> UI_HomeTab_Contents_Story::BuildTemplate() {
 
   GameObject* list = GameObject::Create("ScrollView", root.get());
   list->transform().Stretch();
-  list->AddComponent<platform::Image>()->color = {0, 0, 0, 0};
+  // Nearly clear, so that a drag on the list between its cells still takes it.
+  list->AddComponent<platform::Image>()->color = {0, 0, 0, 0.01f};
   list->AddComponent<platform::LoopScrollRect>();
   GameObject* content = GameObject::Create("Content", list);
 
