@@ -2,19 +2,19 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/states/game_state_param.h"
 #include "net/messages/support_messages.h"
 
-// What opens StateReport; the rest of its fields come with the screen.
+// What opens StateReport: what is reported, its key and its title.
 class ReportStateParam : public LoadStateParam {
  public:
-  // What is reported: a user, for a line of the live chat.
   eReportType reportType = eReportType::None;
-  // Where the reported thing was seen; 1 for the live chat.
-  int32_t req_type = 0;
-  // The key of what is reported (the live line's key).
   int32_t targetKey = 0;
+  std::string strTarget;
+  // Where the reported thing was seen; 1 for a line of the live chat.
+  int32_t req_type = 0;
 
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
     auto copy = std::make_shared<ReportStateParam>(*this);
