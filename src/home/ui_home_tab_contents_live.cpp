@@ -72,6 +72,7 @@ void UI_HomeTab_Contents_Live::Start() {
 
 void UI_HomeTab_Contents_Live::Initialize(IGame* game, UI_Main_Contents_Home* host) {
   AbstractUIHomeTabContents::Initialize(game, host);
+  if (auto* owner = dynamic_cast<platform::Owner*>(iUI)) host_ = owner->Ref();
   iUser = game ? game->GetWorld<IWorldUser>() : nullptr;
   if (infinityScroll) infinityScroll->iUI = iUI;
   if (modalMenu) modalMenu->Init(iUI);
@@ -128,7 +129,7 @@ void UI_HomeTab_Contents_Live::EndListRequest() {
 
 void UI_HomeTab_Contents_Live::OnDestroy() {
   // Its reply never comes to a tab that is gone: the cover it holds goes with it.
-  if (coverShown_ && iUI) iUI->HideLoadingUI();
+  if (coverShown_ && iUI && host_.Alive()) iUI->HideLoadingUI();
   coverShown_ = false;
   AbstractUIHomeTabContents::OnDestroy();
 }

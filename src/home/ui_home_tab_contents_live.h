@@ -95,6 +95,8 @@ class UI_HomeTab_Contents_Live : public AbstractUIHomeTabContents {
   int curPage = 1;
   float elapsedTime = 0;
   bool coverShown_ = false;
+  // The host behind iUI: a tab destroyed with the whole host leaves its cover to it.
+  platform::OwnerRef host_;
   // The lines held, by key: a poll's matching is a look-up, not a walk of the list.
   std::unordered_map<int, std::shared_ptr<Home_LiveStructure>> byKey_;
 };

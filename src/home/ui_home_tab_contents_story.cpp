@@ -78,14 +78,13 @@ void UI_HomeTab_Contents_Story::Awake() {
 
 void UI_HomeTab_Contents_Story::OnDestroy() {
   // A reply for a tab that is gone never comes: the cover it holds goes with it.
-  if (coverShown_ || bookRequests_ > 0) {
-    if (iUI) iUI->HideLoadingUI();
-  }
+  if ((coverShown_ || bookRequests_ > 0) && iUI && host_.Alive()) iUI->HideLoadingUI();
   AbstractUIHomeTabContents::OnDestroy();
 }
 
 void UI_HomeTab_Contents_Story::Initialize(IGame* game, UI_Main_Contents_Home* host) {
   AbstractUIHomeTabContents::Initialize(game, host);
+  if (auto* owner = dynamic_cast<platform::Owner*>(iUI)) host_ = owner->Ref();
   if (unitTitleWithGenre) {
     unitTitleWithGenre->InitAfterCreation(iUI);
     unitTitleWithGenre->onClickGenre = platform::BindToOwner<int>(Ref(), [this](int key) { OnClickGenre(key); });

@@ -82,6 +82,8 @@ class UI_HomeTab_Contents_Story : public AbstractUIHomeTabContents {
   int shownGenre_ = 0;
   int pageSize_ = DATA_COUNT_PER_PAGE;
   bool coverShown_ = false;
+  // The host behind iUI: a tab destroyed with the whole host leaves its cover to it.
+  platform::OwnerRef host_;
   int bookRequests_ = 0;
 };
 
