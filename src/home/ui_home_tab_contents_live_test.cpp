@@ -15,6 +15,7 @@
 #include "app/controls/ui_contents_input_field.h"
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/scroll_top_checker.h"
 #include "core/texts/txt_mgr.h"
 #include "home/ui_contents_unit_chat.h"
 #include "home/ui_main_contents_home.h"
@@ -216,6 +217,23 @@ TEST_F(LiveTabTest, OnlyTheFirstFullFillAdvancesThePageSoAPullAsksPageTwo) {
   EXPECT_EQ(rows[20], 41);
   EXPECT_EQ(rows[40], 0);
   EXPECT_EQ(Live()->CurPage(), 3);
+
+  // Newer lines came meanwhile, so page 3 now holds lines already shown: nothing goes in, the pull still ends.
+  chat_.Set(Keys(100, 21));
+  ASSERT_TRUE(NextPoll());
+  const std::vector<int> shown = RowKeys();
+  ForgetRequests();
+  List()->ScrollToCell(0, 0);
+  host().RunFrames(2);
+  ASSERT_TRUE(Drag(Path("InfinityScroll"), 0, -400));
+  auto pageThree = [this] {
+    for (const backend::RecordedRequest& r : RequestsTo("/api/live/list"))
+      if (r.Field("page") == "3") return true;
+    return false;
+  };
+  ASSERT_TRUE(RunUntil([&] { return pageThree() && !Live()->IsRequesting(); }, "the known page"));
+  EXPECT_EQ(RowKeys(), shown);
+  ASSERT_TRUE(RunUntil([this] { return !Live()->topChecker->IsLoading(); }, "the pull's end"));
 }
 
 TEST_F(LiveTabTest, APostedLineShowsOnceAlsoAfterThePollThatBringsItBack) {
