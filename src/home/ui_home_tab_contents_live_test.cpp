@@ -17,10 +17,12 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/globals.h"
 #include "home/ui_contents_unit_chat.h"
 #include "home/ui_main_contents_home.h"
 #include "home/ui_page_main.h"
 #include "net/messages/main_list_messages.h"
+#include "platform/image/image_encoder.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/report_state_param.h"
@@ -37,10 +39,11 @@ std::string Path(const std::string& below) { return std::string(kLive) + "/" + b
 
 // One line as the server keeps it.
 struct Line {
-  int live_key;
+  int live_key = 0;
   int block_type = 0;
   std::string nick_nm = "별헤는밤";
   std::string content = "안녕하세요";
+  std::string profile_url;
 };
 
 // A chat the test scripts: the lines the server holds, newest first, answered in pages.
@@ -59,7 +62,7 @@ class ScriptedChat {
       const Line& l = lines_[static_cast<size_t>(i)];
       if (!data.empty()) data += ",";
       data += R"({"live_key":)" + std::to_string(l.live_key) + R"(,"block_type":)" + std::to_string(l.block_type) +
-              R"(,"nick_nm":")" + l.nick_nm + R"(","content":")" + l.content +
+              R"(,"nick_nm":")" + l.nick_nm + R"(","profile_url":")" + l.profile_url + R"(","content":")" + l.content +
               R"(","create_dt":"2024-08-02 20:01:10","lv":3})";
     }
     return {200, R"({"result":{"err":0,"msg":""},"live":{"data":[)" + data + "]}}"};
@@ -73,7 +76,11 @@ class ScriptedChat {
 // Lines with keys from `from` down to `to`, newest first.
 std::vector<Line> Keys(int from, int to) {
   std::vector<Line> lines;
-  for (int k = from; k >= to; --k) lines.push_back({k});
+  for (int k = from; k >= to; --k) {
+    Line line;
+    line.live_key = k;
+    lines.push_back(line);
+  }
   return lines;
 }
 
@@ -372,6 +379,38 @@ TEST_F(LiveTabTest, NoPollRunsWhileAnotherSubTabOrScreenIsShown) {
     AdvanceSeconds(10);
     EXPECT_TRUE(RequestsTo("/api/live/list").empty());
   }
+}
+
+// Each shown line of another user rents its writer's portrait; a cell the list takes back gives its portrait back.
+TEST_F(LiveTabTest, ShownCellsHoldTheirPortraitsAndReturnedCellsNone) {
+  BootAs(Who::Guest, true);
+  const std::string previous = Common::Globals::ImageUrl();
+  Common::Globals::SetImageUrl("http://img.test/");
+  platform::Texture t;
+  t.width = 2;
+  t.height = 2;
+  t.format = platform::Texture::Format::RGB24;
+  t.pixels.assign(2 * 2 * 3, 200);
+  host().content().Answer("http://img.test/profile/7.png", 200, *platform::EncodeToPNG(t));
+  std::vector<Line> lines = Keys(40, 1);
+  for (Line& l : lines) l.profile_url = "profile/7.png";
+  chat_.Set(lines);
+  ASSERT_TRUE(OpenLive());
+  auto shownHold = [this] {
+    for (int i = List()->itemTypeStart(); i < List()->itemTypeEnd(); ++i) {
+      auto* cell = List()->CellAt(i)->GetComponent<UI::UI_ContentsUnit_Chat>();
+      if (cell->Data() && !cell->HoldsPortrait()) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(RunUntil(shownHold, "the portraits"));
+  List()->ScrollToCell(0, 0);
+  host().RunFrames(2);
+  ASSERT_TRUE(RunUntil(shownHold, "the portraits at the top"));
+  ASSERT_FALSE(Live()->infinityScroll->pool.empty());
+  for (const platform::ObjectRef& pooled : Live()->infinityScroll->pool)
+    EXPECT_FALSE(pooled->GetComponent<UI::UI_ContentsUnit_Chat>()->HoldsPortrait());
+  Common::Globals::SetImageUrl(previous);
 }
 
 // A reply that cannot be read, or comes once the tab is gone, changes nothing and leaves no cover up.
