@@ -106,7 +106,7 @@ void RegisterHomeScreens(ScreenRegistration& r) {
   r.states.Register<StateOriginalWorldList>("StateOriginalWorldList");
   r.states.Register<StateSearch>("StateSearch");
   r.states.Register<StateTagSearch>("StateTagSearch");
-  AddLeastPage<UI::UI_Page_RecommendStory>(r.pages);
+  AddBuiltView<UI::UI_Page_RecommendStory>(r.pages);
   AddLeastPage<UI::UI_Page_WorldList_Original>(r.pages);
   AddLeastPage<UI::UI_Page_Search>(r.pages);
   AddLeastPage<UI::UI_Popup_TagList>(r.pages);
