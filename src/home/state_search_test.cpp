@@ -28,6 +28,10 @@ namespace {
 
 using Tab = UI::UI_Page_Search::eSearchTab;
 
+// A script walks the page by these nodes: the input "InputSearch" (tap, then type), "BtnSearch", the tabs
+// "TabBar/Tab_0" to "TabBar/Tab_3" (World, Book, Writer, Tag), the first tag "ScrollTag/Content/
+// UI_ContentsUnit_Search_Tag/BtnCell"; on the popup "UICanvas/PopupPanel/UI_Popup_TagList/Scroll/Content/
+// UI_ContentsUnit_Worldlist/BtnMain" opens a world and ".../UI_Popup_TagList/TopUI/BtnClose" closes it.
 constexpr const char* kPage = "UICanvas/PagePanel/UI_Page_Search";
 // A word the backend finds more than a page of every kind for.
 constexpr const char* kWord = "용사";
@@ -43,13 +47,12 @@ std::string Repeated(const std::string& text, int times) {
 std::string Path(const std::string& rest) { return std::string(kPage) + "/" + rest; }
 
 // A reply of one kind's list: `rows` records of the kind's fields, with last_page and total.
-std::string ListReply(const char* listKey, const std::string& rowJson, int rows, int lastPage, int total,
-                      int err = 0) {
+std::string ListReply(const char* listKey, const std::string& rowJson, int rows, int lastPage, int total, int err = 0) {
   std::string data;
   for (int i = 0; i < rows; ++i) data += (i ? "," : "") + rowJson;
   return std::string(R"({"result":{"err":)") + std::to_string(err) + R"(,"msg":""},")" + listKey +
-         R"(":{"last_page":)" + std::to_string(lastPage) + R"(,"total":)" + std::to_string(total) +
-         R"(,"data":[)" + data + "]}}";
+         R"(":{"last_page":)" + std::to_string(lastPage) + R"(,"total":)" + std::to_string(total) + R"(,"data":[)" +
+         data + "]}}";
 }
 
 constexpr const char* kWorldRow = R"({"world_key":3001,"title":"용사의 여정","img_url":"","usercnt":3,"limitcnt":200})";
@@ -87,9 +90,7 @@ class SearchTest : public testhost::FeatureFixture {
         if (path == search) sent.push_back(path);
     return sent;
   }
-  std::string TabLabel(Tab tab) {
-    return page_->objTabBar->onOfftabs[static_cast<size_t>(tab)].textName.front()->text;
-  }
+  std::string TabLabel(Tab tab) { return page_->objTabBar->onOfftabs[static_cast<size_t>(tab)].textName.front()->text; }
   platform::LocalAnalytics& Analytics() {
     FirebaseAgent::SetAnalyticsCollectionEnabled();
     return dynamic_cast<platform::LocalAnalytics&>(FirebaseAgent::Instance().analytics());
@@ -205,8 +206,8 @@ TEST_F(SearchTest, TheWorldSearchsRefusalsAreToldApartFromTheTooShortText) {
     EXPECT_EQ(page_->objTagListRoot->activeSelf(), !c.applied);
     EXPECT_EQ(page_->RowCount(Tab::Book) > 0, c.applied);
     EXPECT_EQ(page_->objEmpty[0]->activeSelf(), c.applied);
-    EXPECT_EQ(TabLabel(Tab::World), c.applied ? platform::text::Format(TxtMgr::Get("World_Count"), 0) + ")"
-                                              : TxtMgr::Get("World"));
+    EXPECT_EQ(TabLabel(Tab::World),
+              c.applied ? platform::text::Format(TxtMgr::Get("World_Count"), 0) + ")" : TxtMgr::Get("World"));
     EXPECT_EQ(page_->HasResults(), c.applied);
   }
 }
@@ -383,6 +384,40 @@ TEST_F(SearchTest, LeavingMidSearchEndsItAndTakesTheTagPopupAlong) {
   host().RunFor(1);
   EXPECT_EQ(gm().GetUILoaded<UI::UI_Popup_TagList>(), nullptr);
   EXPECT_EQ(gm().GetUILoaded<UI::UI_Page_Search>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SearchTest, TheBackKeyClosesTheTagPopupFirstAndThenLeavesTheSearch) {
+  ASSERT_NE(OpenSearch(), nullptr);
+  Search(kWord);
+  ASSERT_TRUE(Tap(Path("TabBar/Tab_3")));
+  ASSERT_TRUE(Tap(Path("ScrollTag/Content/UI_ContentsUnit_Search_Tag/BtnCell")));
+  ASSERT_TRUE(RunUntil([&] { return page_->TagListPopup() != nullptr; }, "the tag popup"));
+  host().RunFor(0.5);
+  host().PressBack();
+  ASSERT_TRUE(RunUntil([&] { return gm().GetUILoaded<UI::UI_Popup_TagList>() == nullptr; }, "the popup to close"));
+  EXPECT_EQ(CurrentStateName(), "StateSearch");
+  EXPECT_EQ(page_->TagListPopup(), nullptr);
+  host().RunFrames(2);
+  host().PressBack();
+  ASSERT_TRUE(WaitForState("StateMain"));
+}
+
+TEST_F(SearchTest, UnreadableRepliesShowTheirKindEmptyAndNothingBreaks) {
+  ASSERT_NE(OpenSearch(), nullptr);
+  backend::Fault garbage;
+  garbage.kind = backend::Fault::Garbage;
+  server().SetFault("/api/searchtag_V1", garbage);
+  server().SetFault("/api/searchworld", garbage);
+  Search(kWord);
+  EXPECT_EQ(page_->RowCount(Tab::Tag), 0);
+  EXPECT_TRUE(page_->objEmpty[3]->activeSelf());
+  EXPECT_EQ(page_->RowCount(Tab::World), 0);
+  EXPECT_EQ(page_->RowCount(Tab::Book), 30) << "the readable kinds still show";
+  EXPECT_EQ(CurrentStateName(), "StateSearch");
 }
 
 }  // namespace

@@ -157,3 +157,20 @@ TEST_F(TagSearchTest, AWorldOpensItsHomeAndComingBackLoadsTheFirstPageAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TagSearchTest, LeavingWhileAPageIsOutAddsNothingAnywhere) {
+  UI::UI_Popup_TagList* popup = OpenTag(kTag31);
+  ASSERT_NE(popup, nullptr);
+  platform::LoopScrollRect* rect = popup->scroll->RecyclingScrollRect();
+  rect->ScrollToCell(popup->RowCount() - 1, 0);
+  host().RunFrames(1);
+  gm().PopStateAsync();
+  ASSERT_TRUE(WaitForState("StateMain"));
+  WaitForQuietWire("the page that was out");
+  host().RunFor(1);
+  EXPECT_EQ(gm().GetUILoaded<UI::UI_Popup_TagList>(), nullptr);
+}
+
+}  // namespace
