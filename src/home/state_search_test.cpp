@@ -421,3 +421,24 @@ TEST_F(SearchTest, UnreadableRepliesShowTheirKindEmptyAndNothingBreaks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SearchTest, TheTopBarScrollsTheShownListToItsTopAndItsBackButtonLeaves) {
+  ASSERT_NE(OpenSearch(), nullptr);
+  Search(kWord);
+  for (Tab tab : {Tab::World, Tab::Writer}) {
+    SCOPED_TRACE(static_cast<int>(tab));
+    ReachEnd(tab);
+    platform::LoopScrollRect* rect = page_->scrolls[static_cast<size_t>(tab)]->RecyclingScrollRect();
+    ASSERT_GT(rect->itemTypeStart(), 0);
+    ASSERT_TRUE(Tap(Path("TopBar/BtnTop")));
+    // The list glides back at the bar's slow speed.
+    ASSERT_TRUE(RunUntil([&] { return rect->itemTypeStart() == 0 && !rect->scrolling(); }, "the list's top", 120));
+  }
+  ASSERT_TRUE(Tap(Path("TopBar/BtnBack")));
+  ASSERT_TRUE(WaitForState("StateMain"));
+  EXPECT_EQ(gm().GetUILoaded<UI::UI_Page_Search>(), nullptr);
+}
+
+}  // namespace
