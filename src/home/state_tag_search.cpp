@@ -17,16 +17,8 @@ UI::UI_Popup_TagList* StateTagSearch::Popup() const {
 platform::Routine StateTagSearch::OnLoad(IGame& game) {
   Set(game);
   if (!iUI) co_return;
-  auto arrived = std::make_shared<bool>(false);
-  auto popupRef = std::make_shared<platform::ObjectRef>();
-  iUI->GetUIAsyc<UI::UI_Popup_TagList>([arrived, popupRef](UI::UI_Popup_TagList* popup) {
-    if (popup) *popupRef = &popup->gameObject();
-    *arrived = true;
-  });
-  // Named before the await: a capturing temporary inside a co_await expression is not safe with every compiler.
-  platform::Until viewArrived{[arrived] { return *arrived; }};
-  co_await viewArrived;
-  uiPopupTagList = *popupRef;
+  // Taken at once, as the other screens take their pages: a view that cannot be had ends the load.
+  if (auto* view = iUI->GetUI<UI::UI_Popup_TagList>()) uiPopupTagList = &view->gameObject();
   UI::UI_Popup_TagList* popup = Popup();
   if (!popup) co_return;
 
@@ -41,14 +33,15 @@ platform::Routine StateTagSearch::OnLoad(IGame& game) {
                                                            UI::UI_Popup_TagList::kPageSize);
     popup = Popup();
     if (!popup) co_return;
-    // A failed or refused first page leaves the popup empty and the load ends; its close still leaves the screen.
+    // A failed or refused first page leaves the popup empty and the load ends.
     const bool ok = answer.ok() && answer.reply->result.err == 0;
-    popup->Show();
     popup->SetData(tagParam->tagKey, tagParam->tag,
                    ok ? answer.reply->worldlist.data : std::vector<WorldViewStructure>{});
-    if (UI::UI_Contents_TotalDepthMenu* bar = popup->TopBar())
-      bar->onClose = platform::BindToOwner<>(Ref(), [this] { OnClickBack(); });
   }
+  // Whatever came, the popup is shown and closing it leaves the screen.
+  popup->Show();
+  if (UI::UI_Contents_TotalDepthMenu* bar = popup->TopBar())
+    bar->onClose = platform::BindToOwner<>(Ref(), [this] { OnClickBack(); });
   co_await JobPlayTween(popup, UI::ETweenDirection::Right_Left);
 }
 
