@@ -305,43 +305,46 @@ void UI_Page_Search::OnEndOfList(eSearchTab tab) {
   isNetworking = true;
   const int asked = ++page;
   auto failed = platform::BindToOwner<>(Ref(), [this, tab, asked] { OnPageFailed(tab, asked); });
-  auto done = platform::BindToOwner<>(Ref(), [this] { isNetworking = false; });
   const int count = GameState::StateSearch::REQ_ITEM_COUNT;
   switch (tab) {
     case eSearchTab::World:
       state->RequestSearchWorld(
           searchedText, count, asked,
-          [this, done](const WorldSearchList_Ack& reply) {
-            AddWorldScroll(reply.title.data);
-            done();
-          },
+          platform::BindToOwner<const WorldSearchList_Ack&>(Ref(),
+                                                            [this](const WorldSearchList_Ack& reply) {
+                                                              AddWorldScroll(reply.title.data);
+                                                              isNetworking = false;
+                                                            }),
           [failed](const WorldSearchList_Ack&) { failed(); });
       break;
     case eSearchTab::Book:
       state->RequestSearchBook(
           searchedText, count, asked,
-          [this, done](const BookMainInfoStructure& list) {
-            AddBookScroll(list.data);
-            done();
-          },
+          platform::BindToOwner<const BookMainInfoStructure&>(Ref(),
+                                                              [this](const BookMainInfoStructure& list) {
+                                                                AddBookScroll(list.data);
+                                                                isNetworking = false;
+                                                              }),
           failed);
       break;
     case eSearchTab::Writer:
       state->RequestSearchWriter(
           searchedText, count, asked,
-          [this, done](const AuthorInfoListStructure& list) {
-            AddWriterScroll(list.data);
-            done();
-          },
+          platform::BindToOwner<const AuthorInfoListStructure&>(Ref(),
+                                                                [this](const AuthorInfoListStructure& list) {
+                                                                  AddWriterScroll(list.data);
+                                                                  isNetworking = false;
+                                                                }),
           failed);
       break;
     case eSearchTab::Tag:
       state->RequestSearchTag(
           searchedText, count, asked,
-          [this, done](const TagInfoListStructure_V1& list) {
-            AddTagScroll(list.data);
-            done();
-          },
+          platform::BindToOwner<const TagInfoListStructure_V1&>(Ref(),
+                                                                [this](const TagInfoListStructure_V1& list) {
+                                                                  AddTagScroll(list.data);
+                                                                  isNetworking = false;
+                                                                }),
           failed);
       break;
     case eSearchTab::Max:
