@@ -108,7 +108,7 @@ void RegisterHomeScreens(ScreenRegistration& r) {
   r.states.Register<StateTagSearch>("StateTagSearch");
   AddBuiltView<UI::UI_Page_RecommendStory>(r.pages);
   AddLeastPage<UI::UI_Page_WorldList_Original>(r.pages);
-  AddLeastPage<UI::UI_Page_Search>(r.pages);
-  AddLeastPage<UI::UI_Popup_TagList>(r.pages);
+  AddBuiltView<UI::UI_Page_Search>(r.pages);
+  AddBuiltView<UI::UI_Popup_TagList>(r.pages);
   AddHomeFeedViews(r);
 }
