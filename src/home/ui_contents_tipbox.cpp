@@ -18,7 +18,7 @@ constexpr int kTitleFontSize = 36;
 constexpr int kDescFontSize = 26;
 // The title types out with a cursor after it.
 constexpr float kTitleCharSeconds = 0.05f;
-constexpr const char* kTitleCursor = "|";
+constexpr char kTitleCursor = '|';
 
 }  // namespace
 
@@ -48,7 +48,7 @@ std::unique_ptr<platform::GameObject> UI_Contents_Tipbox::BuildTemplate() {
   auto* typing = view->textTitle->gameObject().AddComponent<TypewriterFx>();
   typing->textMessage = view->textTitle;
   typing->timeBtwChars = kTitleCharSeconds;
-  typing->leadingChar = kTitleCursor;
+  typing->leadingChar.assign(1, kTitleCursor);
   view->typewriterFx = typing;
   view->textDesc = HomeModuleLayout::TopLabel(root.get(), "TextDesc", kTitleHeight, kDescHeight, kDescFontSize);
   view->btnAction = parts::TextButton("BtnAction", root.get(), {0, -kHeight / 2 + kButtonSize.y / 2 + 20}, kButtonSize,
