@@ -30,7 +30,8 @@ void UI_Contents_Tipbox::Awake() {
 }
 
 void UI_Contents_Tipbox::SetData(const TipBoxStructure& data) {
-  if (textTitle) textTitle->text = data.title;
+  // The typing effect owns the title: set at once it would show the whole title mid-pass.
+  if (textTitle && !typewriterFx) textTitle->text = data.title;
   if (textDesc) textDesc->text = data.content;
   if (textBtnAction) textBtnAction->text = data.button_content;
   actionType = static_cast<eHomeModuleActionType>(data.hometablist_type);
