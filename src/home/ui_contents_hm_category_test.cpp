@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/host/game_manager.h"
+#include "app/pools/object_pool_mgr.h"
+#include "core/world/globals.h"
 #include "home/state_world_tag_search.h"
 #include "home/ui_contents_unit_hm_category.h"
+#include "platform/image/image_encoder.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layout_element.h"
 #include "testing/feature_fixture.h"
@@ -41,6 +45,23 @@ class HmCategoryTest : public testhost::FeatureFixture {
     for (UI_ContentsUnit_HM_Category* tile : module->units)
       if (tile->gameObject().activeSelf()) titles.push_back(tile->textTitle->text);
     return titles;
+  }
+
+  // How many holders rent the picture; none while it has never been asked for.
+  std::optional<int> Renters(const std::string& picture) {
+    auto* pools = ZRPool::ObjectPoolMgr::Existing();
+    auto* pool = pools ? pools->FindSpritePool() : nullptr;
+    auto unit =
+        pool ? pool->Find(Common::Globals::ImageUrl() + picture, UI_ContentsUnit_HM_Category::kMaxImageSize) : nullptr;
+    if (!unit) return std::nullopt;
+    return unit->rentCount;
+  }
+  void Serve(const std::string& picture) {
+    platform::Texture t;
+    t.width = t.height = 8;
+    t.format = platform::Texture::Format::RGB24;
+    t.pixels.assign(8 * 8 * 3, 60);
+    host().content().Answer(Common::Globals::ImageUrl() + picture, 200, *platform::EncodeToPNG(t));
   }
 
   UI_Contents_HM_Category* module = nullptr;
@@ -112,6 +133,37 @@ TEST_F(HmCategoryTest, ATileShowsItsColourAndATapRunsItsActionWithItsTitle) {
   ASSERT_NE(param, nullptr);
   EXPECT_EQ(param->tag, "판타지") << "the tile's own title, without the hash";
   EXPECT_EQ(param->tagKey, 41);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HmCategoryTest, EachTileHoldsOnlyItsOwnPictureAndGivesItBack) {
+  const std::string saved = Common::Globals::ImageUrl();
+  Common::Globals::SetImageUrl("http://img.test/");
+  for (const char* picture : {"a.png", "b.png", "c.png"}) Serve(picture);
+  std::vector<HomeModuleCategoryStucture> records = Records(2);
+  records[0].img_url = "a.png";
+  records[1].img_url = "b.png";
+  module->SetData(records);
+  host().RunFrames(3);
+  EXPECT_EQ(Renters("a.png"), 1);
+  EXPECT_EQ(Renters("b.png"), 1);
+  EXPECT_TRUE(module->units[1]->HoldsImage()) << "the copied tile rents its own";
+
+  records[0].img_url = "c.png";
+  module->SetData(records);
+  host().RunFrames(3);
+  EXPECT_EQ(Renters("a.png"), 0) << "a refill gives the last picture back";
+  EXPECT_EQ(Renters("b.png"), 1);
+  EXPECT_EQ(Renters("c.png"), 1);
+
+  platform::GameObject::Destroy(&module->gameObject());
+  host().RunFrames(2);
+  EXPECT_EQ(Renters("b.png"), 0) << "gone tiles give theirs back";
+  EXPECT_EQ(Renters("c.png"), 0);
+  Common::Globals::SetImageUrl(saved);
 }
 
 }  // namespace
