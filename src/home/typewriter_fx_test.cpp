@@ -145,17 +145,35 @@ TEST_F(TypewriterFxTest, TheTextInTheViewWhenItFirstShowsIsTheMessageAndAGoneVie
   host().RunFor(0.05);
   EXPECT_EQ(preset->text, "미");
 
-  // Hidden mid-run, the run ends and a later Play starts again.
+  // Hidden mid-run, the run ends and starts again when the view shows.
   go->SetActive(false);
   EXPECT_FALSE(typing->isPlaying);
   go->SetActive(true);
-  typing->Play();
+  EXPECT_TRUE(typing->isPlaying);
   host().RunFor(0.15);
   EXPECT_EQ(preset->text, "미리");
 
   platform::GameObject::Destroy(go);
   host().RunFor(3);
   SUCCEED() << "nothing ran on the gone view";
+}
+
+TEST_F(TypewriterFxTest, AMessagePlayedBeforeTheViewShowsIsTypedWhenItShows) {
+  platform::GameObject* go = platform::GameObject::Create("Hidden", gm().UICanvas());
+  go->SetActive(false);
+  auto* shown = go->AddComponent<platform::Text>();
+  auto* typing = go->AddComponent<TypewriterFx>();
+  typing->textMessage = shown;
+  typing->SetData("숨김");
+  typing->Play();
+  EXPECT_FALSE(typing->isPlaying);
+  host().RunFor(1);
+  EXPECT_EQ(shown->text, "");
+  go->SetActive(true);
+  EXPECT_EQ(typing->cachedMessage, "숨김") << "the message set before stays";
+  host().RunFor(0.5);
+  EXPECT_EQ(shown->text, "숨김");
+  EXPECT_FALSE(typing->isPlaying);
 }
 
 }  // namespace

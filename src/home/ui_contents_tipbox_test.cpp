@@ -59,6 +59,18 @@ TEST_F(TipboxTest, EveryFillTypesItsTitleOutAgain) {
   EXPECT_EQ(tip->textTitle->text, same);
 }
 
+TEST_F(TipboxTest, ATipFilledWhileHiddenTypesItsTitleWhenShown) {
+  auto hidden = UI_Contents_Tipbox::BuildTemplate();
+  hidden->SetActive(false);
+  auto* later = gm().UICanvas()->Adopt(std::move(hidden))->GetComponent<UI_Contents_Tipbox>();
+  later->Initialize(&gm());
+  later->SetData(Tip("나중에 보이는 팁", eHomeModuleActionType::Tutorial));
+  host().RunFor(1);
+  later->gameObject().SetActive(true);
+  host().RunFor(5);
+  EXPECT_EQ(later->textTitle->text, "나중에 보이는 팁");
+}
+
 TEST_F(TipboxTest, TheButtonRunsTheActionWithoutLinkOrKeys) {
   tip->SetData(Tip("외부 링크", eHomeModuleActionType::ExternalLink));
   EXPECT_EQ(tip->actionType, eHomeModuleActionType::ExternalLink);
