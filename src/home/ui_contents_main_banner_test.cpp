@@ -195,7 +195,8 @@ TEST_F(MainBannerTest, ATapLogsTheBannerForTheGuestAndCarriesOutItsAction) {
     strip->SetBanners({c.banner});
     ASSERT_EQ(host().Tap(&ShownPage()->btnMain->gameObject()), platform::TapResult::Clicked);
     ASSERT_TRUE(WaitForState(c.state));
-    ASSERT_EQ(analytics.events.size(), 1u);
+    // A screen opened by the action may log its own opening after the banner's event.
+    ASSERT_GE(analytics.events.size(), 1u);
     EXPECT_EQ(analytics.events[0].name, "home_banner");
     const auto &p = analytics.events[0].parameters;
     ASSERT_EQ(p.size(), 3u);
