@@ -21,6 +21,7 @@ platform::Routine StateOriginalWorldList::OnLoad(IGame& game) {
     if (iUI) iUI->HideLoadingUI();
     co_return;
   }
+  if (StateParam) SetCachedStateParam(StateParam);
   if (page->topBar) page->topBar->onClose = platform::BindToOwner<>(Ref(), [this] { Back(); });
   page->SetToTweenStartPosition(UI::ETweenDirection::Bottom_Top);
   page->Show();
