@@ -40,7 +40,7 @@ const std::string& WidgetTableBytes() {
       names[i] = "달력 위젯 " + std::to_string(i);
       WorldWidgetData& r = rows[i];
       r.id = i, r.item_key = 20000 + i, r.price = 300, r.name = names[i];
-      r.db_name = "calendar", r.template_name = "UI_Widget_Calendar", r.image = "widget/calendar_bg";
+      r.db_name = "calendar", r.view_template = "UI_Widget_Calendar", r.image = "widget/calendar_bg";
       r.text_color_1 = "#FFFFFF", r.image_color_1 = "#00000080", r.ui_image = "icon_calendar", r.status = "Y";
     }
     return TableWriter::DataTable(rows);

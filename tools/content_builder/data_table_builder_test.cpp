@@ -14,7 +14,7 @@ std::string Build(const std::string& table, const std::string& text) {
 }
 
 constexpr char kWidgetHeader[] =
-    "id\titem_key\ttheme_key\ttype\tcategory\taction_type\tpay_type\tprice\tname\tdb_name\ttemplate_name\timage\t"
+    "id\titem_key\ttheme_key\ttype\tcategory\taction_type\tpay_type\tprice\tname\tdb_name\tview_template\timage\t"
     "image_color_1\timage_color_2\ttext_color_1\ttext_color_2\tui_image\tstatus\n";
 
 TEST(DataTableBuilderTest, RowsReadBackAsTheClientReadsThem) {

@@ -149,7 +149,7 @@ TEST_F(DataManagerTest, RowsReadTheirFieldsInFileOrder) {
          auto r = d.WorldWidgetData().Get(1);
          if (!r) return std::vector<std::string>{};
          return Texts(S(r->id), S(r->item_key), S(r->theme_key), S(r->type), S(r->category), S(r->action_type),
-                      S(r->pay_type), S(r->price), r->name, r->db_name, r->template_name, r->image, r->image_color_1,
+                      S(r->pay_type), S(r->price), r->name, r->db_name, r->view_template, r->image, r->image_color_1,
                       r->image_color_2, r->text_color_1, r->text_color_2, r->ui_image, r->status);
        }},
   };

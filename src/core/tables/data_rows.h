@@ -237,7 +237,7 @@ struct WORLD_WIDGET_DATA : AbstractTableDataBase {
   int32_t price = 0;
   std::string_view name;
   std::string_view db_name;
-  std::string_view template_name;
+  std::string_view view_template;
   std::string_view image;
   std::string_view image_color_1;
   std::string_view image_color_2;
@@ -257,7 +257,7 @@ struct WORLD_WIDGET_DATA : AbstractTableDataBase {
     io(s.pay_type), io(s.price);
     io(s.name);
     io(s.db_name);
-    io(s.template_name);
+    io(s.view_template);
     io(s.image);
     io(s.image_color_1), io(s.image_color_2);
     io(s.text_color_1);

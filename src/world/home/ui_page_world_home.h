@@ -1,17 +1,214 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/views/ui_base.h"
+#include "net/messages/world_home_messages.h"
+#include "net/messages/world_list_messages.h"
+#include "net/messages/world_widget_messages.h"
+#include "platform/runtime/routine.h"
+#include "platform/scene/math.h"
+#include "world/home/i_world_home.h"
+
+class IWorldData;
+class IWorldUser;
+class IWorldFunction;
+class IWorldStorage;
+class IWorldPurchesedItem;
+class IWorldWidgetManage;
+class PageSnapScrollRect;
+struct WorldWidgetData;
+
+namespace platform {
+class AspectRatioFitter;
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class RectTransform;
+class ScrollRect;
+class Text;
+class TweenScale;
+}  // namespace platform
 
 namespace UI {
 
-// A world's home page.
-class UI_Page_World_Home : public Base {
+class AbstractWidget;
+class UI_Contents_MainMenuBar_World;
+class UI_Contents_Modal_Menu;
+class UI_Contents_World_Details;
+class UI_Popup_Widget;
+class UI_Widget_Page;
+class UI_WorldHome_ButtonCollection;
+class UI_Common_Tab_Bar;
+
+// A world's home: the title bar, a row of snapping background pages that carry the widgets, a page counter, the
+// join button for visitors and a menu whose entries follow the user's role. The world home state hands it the
+// role, the home record and the page records; the layout half (pages, edit mode, saving) is in
+// ui_page_world_home_layout.cpp.
+class UI_Page_World_Home : public Base, public IWorldHome {
  public:
   static constexpr std::string_view kTypeName = "UI_Page_World_Home";
+  // A page's own background text names a background table row after this prefix.
+  static constexpr std::string_view PREFIX_BG_TABLE_KEY = "/BG_TABLE_KEY/";
+  static constexpr platform::Color COLOR_JOIN_BTN_NORMAL{67 / 255.0f, 45 / 255.0f, 241 / 255.0f, 1.0f};
+  static constexpr platform::Color COLOR_JOIN_BTN_DISABLE{186 / 255.0f, 188 / 255.0f, 198 / 255.0f, 1.0f};
 
+  // ---- views, set in the template ----
+  UI_Contents_MainMenuBar_World* topBar = nullptr;
+  platform::ScrollRect* scrollRect = nullptr;
+  PageSnapScrollRect* scrollSnap = nullptr;
+  UI_Contents_World_Details* worldDetails = nullptr;
+  platform::Image* imgBg = nullptr;
+  platform::AspectRatioFitter* ratioFitter = nullptr;
+  UI_WorldHome_ButtonCollection* buttonCollection = nullptr;
+  platform::GameObject* objTextDetail = nullptr;
+  platform::TweenScale* tweenTextDetail = nullptr;
+  platform::Text* txtTextDetail = nullptr;
+  platform::Button* btnCloseTextDetail = nullptr;
+  platform::GameObject* objAddPage = nullptr;
+  platform::Button* btnAddPage = nullptr;
+  platform::Button* btnJoinWorld = nullptr;
+  platform::Text* txtJoinWorldBtn = nullptr;
+  platform::Text* txtPageCount = nullptr;
+  platform::RectTransform* rtfPageCount = nullptr;
+  UI_Common_Tab_Bar* bottomTabBar = nullptr;
+  platform::Text* txtBottomTabGuide = nullptr;
+  UI_Contents_Modal_Menu* modalMenu = nullptr;
+  std::vector<platform::CanvasGroup*> canvasGroup;
+
+  // ---- the world, from the home record and the role reply ----
+  WorldViewHomeStructure data;
+  std::vector<WorldTagStructure> worldtag;
+  eWorldRole role = eWorldRole::Not_Joined;
+  bool isOriginalWorld = false;
+  bool isOriginalWorldType = false;
+  bool isPersonalWorld = false;
+  bool isOwner = false;
+  bool isContractUser = false;
+  IWorldPurchesedItem* iPurchasedItem = nullptr;
+  IWorldWidgetManage* iWidgetMgr = nullptr;
+
+  // Services taken at set-up.
+  IWorldData* iData = nullptr;
+  IWorldUser* iUser = nullptr;
+  IWorldFunction* iFunction = nullptr;
+  IWorldStorage* iStorage = nullptr;
+
+  ~UI_Page_World_Home() override;
+
+  void InitAfterCreation(IGameUI* iGameUI) override;
   void ScrollToTop() override {}
+
+  // IWorldHome
+  int32_t WorldKey() const override { return data.world_key; }
+  eWorldRole Role() const override { return role; }
+  bool HasWidget(int type) const override;
+  bool HasAvailablePlace(AbstractWidget* widgetToPlace, AbstractWidget* originalWidget) override;
+
+  // ---- called by the world home state ----
+  void SetRole(eWorldRole role);
+  void SetData(const WorldViewHome_Ack& reply, IWorldPurchesedItem* iPurchasedItem, IWorldWidgetManage* iWidgetMgr,
+               bool isReload);
+  // Standby: an application is pending and the join button is greyed out.
+  void SetJoinState(bool isStandby);
+  // Fetches today's and the total visitor count (0 on any failure) and, when updateWidget, shows them on every
+  // visitor widget.
+  platform::Routine CheckVisitorCountImpl(bool updateWidget);
+  // 2 original, 3 contract, 0 personal, 1 any other world.
+  int32_t GetWorlType_ForGA() const;
+
+  // ---- role menu, top bar and joining ----
+  void SetTopBarMenu(eWorldRole role);
+  void OnClickModalMenu(int index);
+  // The top bar's button, as UI_Contents_MainMenuBar_World::eType's value.
+  void OnClickTopBar(int32_t type);
+  void OnClickRequestJoin(bool isOriginalWorld, const std::string& worldTitle);
+  // A widget's tap (the widget taps come with the widgets).
+  void OnClickWidget(AbstractWidget* widget);
+
+  // Visitor counts of the last CheckVisitorCountImpl.
+  int32_t TodayVisitorCount() const { return todayVisitorCount; }
+  int32_t TotalVisitorCount() const { return totalVisitorCount; }
+
+  // ==== layout half (ui_page_world_home_layout.cpp) ====
+  // Background pages in scroll order; the index is the snap position.
+  std::vector<UI_Widget_Page*> pages;
+  UI_Popup_Widget* uiPopupWidget = nullptr;
+  AbstractWidget* movingWidget = nullptr;
+  bool isEditMode = false;
+  // Background and theme settings, read from the home record's property.
+  bool isMultipleBg = false;
+  std::string bg_img_url;
+  int32_t bgTableKey = 0;
+  int32_t themeKey = 0;
+
+  static constexpr int kMaxPages = 5;
+  static constexpr float kSnapSpeedNormal = 7.5f;
+  static constexpr float kSnapSpeedMovingWidget = 45.0f;
+  static constexpr float kPageCountHeightEdit = 110.0f;
+  static constexpr float kPageCountHeightNormal = 30.0f;
+  static constexpr int32_t kDefaultThemeKey = 1000001;
+
+  // Builds one page per record, in order; a record whose widgets cannot be read gives a page without widgets.
+  platform::Routine SetPageDataImpl(std::vector<WorldPageStructre> records);
+  // The seven widgets of a world without page records; stored as a new page only when the user owns the world.
+  platform::Routine SetDefaultPageImpl();
+  void ClearAllPages();
+  // onComplete gets the new record, or nothing when the backend refused it.
+  platform::Routine AddWorldPageImpl(UI_Widget_Page* widgetPage,
+                                     std::function<void(std::optional<WorldPageStructre>)> onComplete);
+  platform::Routine DeleteWorldPageImpl();
+  // addedWidget may be null; onComplete gets true on success.
+  platform::Routine SaveWorldPageImpl(UI_Widget_Page* widgetPage, AbstractWidget* addedWidget,
+                                      std::function<void(bool)> onComplete);
+  platform::Routine AddWidgetImpl(const WorldWidgetData* data, UI_Widget_Page* widgetPage, int x, int y,
+                                  std::function<void(AbstractWidget*)> onComplete);
+  // SaveWidgetImpl(UI_Popup_Widget::ResultData) joins here with the widget editor's header.
+  AbstractWidget* CreateWidget(const WorldWidgetData& row, UI_Widget_Page* page);
+
+  void SetEditMode(bool on);
+  void OnClickBottomBar(int index);
+  void OnClickAddPage();
+  // The top bar's delete button.
+  void OnClickDeletePage();
+  void OnClickModifyWidget(AbstractWidget* widget);
+  void OnClickRemoveWidget(AbstractWidget* widget);
+  void OnWidgetOutOfBound(AbstractWidget* widget, int direction);
+  void OnBeginDragWidget(AbstractWidget* widget);
+  void OnEndDragWidget(AbstractWidget* widget);
+  // The pointer left the page: every drag is cancelled.
+  void OnPointerExitPage();
+  void OnPageChangeStarted();
+  void OnPageChangeEnded(int index);
+  void Show_UI_Popup_Widget();
+  void Hide_UI_Popup_Widget();
+  // ==== end of layout half ====
+
+ protected:
+  void Awake() override;
+
+ private:
+  // Services, the top bar, menus, the see-more collection and the overlays; once after creation.
+  void SetUp();
+  void SetUpLayout();
+  void ShareWorld();
+  void ReportWorld();
+  void LeaveWorld();
+  void DeleteWorld();
+  platform::Routine LeaveWorldImpl();
+  platform::Routine DeleteWorldImpl();
+  void OnJoinedAsCreator();
+  void SendRefreshWorld();
+
+  int32_t todayVisitorCount = 0;
+  int32_t totalVisitorCount = 0;
 };
 
 }  // namespace UI

@@ -1,0 +1,25 @@
+#include "world/home/drop_cell.h"
+
+#include "platform/scene/game_object.h"
+#include "world/home/abstract_widget.h"
+#include "world/home/widget_cell.h"
+
+namespace UI {
+
+void DropCell::SetPosition(int x, int y) { position = {x, y}; }
+
+void DropCell::SetDebug(bool isShow) {
+  if (objDebug) objDebug->SetActive(isShow);
+}
+
+void DropCell::OnDrop(const platform::PointerEventData& e) {
+  if (!e.pointerDrag) return;
+  WidgetCell* handle = e.pointerDrag->GetComponent<WidgetCell>();
+  if (!handle) return;
+  if (isPossibleDrop)
+    handle->SetPosition(*this);
+  else
+    handle->ResetToPrevPosition();
+}
+
+}  // namespace UI
