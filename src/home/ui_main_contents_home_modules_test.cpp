@@ -10,6 +10,7 @@
 
 #include "app/controls/native_small_static_ad_format_for_tmp.h"
 #include "app/lists/custom_scroll_rect.h"
+#include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
 #include "core/agents/firebase_agent.h"
 #include "home/i_state_main.h"
@@ -308,6 +309,39 @@ TEST_F(OlderModulePageTest, TheEndOfTheListAsksTheMainStateOnceAndThePullReloads
   EXPECT_TRUE(page_->topChecker->onRefresh()) << "on the main screen";
   ASSERT_TRUE(Open("StateSearch"));
   EXPECT_FALSE(page_->topChecker->onRefresh()) << "on another screen";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OlderModulePageTest, ShowingThePageAgainRefreshesTheUpdatedListsItWasAskedTo) {
+  page_->Initialize();
+  page_->SetWorldList(eHomeModule::WorldList_Updated, 31, "방금 업데이트된 월드", "", Worlds(2));
+  page_->SetBookList(eHomeModule::StoryList_Updated, 41, "방금 업데이트된 스토리", "", Books(2));
+  page_->ArrangeHomeModules(true);
+  AnswerPagesOf(4);
+  page_->gameObject().SetActive(false);
+  page_->NeedRefresh_UpdatedWorld = true;
+  page_->NeedRefresh_UpdatedStory = true;
+  ForgetRequests();
+  page_->gameObject().SetActive(true);
+  ASSERT_TRUE(WaitForQuietWire("the refreshes"));
+  std::vector<std::string> asked;
+  for (const auto& r : RequestsTo(kModules))
+    asked.push_back(r.Field("hometab_key").value_or("?") + "/" + r.Field("page").value_or("?") + "/" +
+                    r.Field("paginate").value_or("?"));
+  EXPECT_EQ(asked, (std::vector<std::string>{"31/1/10", "41/1/10"}));
+  EXPECT_FALSE(page_->NeedRefresh_UpdatedWorld);
+  EXPECT_FALSE(page_->NeedRefresh_UpdatedStory);
+  EXPECT_EQ(page_->worldList[0]->scrollView->Datas().size(), 4u);
+  EXPECT_TRUE(page_->worldList[0]->isEndOfData);
+
+  // Without a shown list of updated worlds the refresh only says so.
+  page_->Initialize();
+  page_->ArrangeHomeModules(true);
+  page_->Refresh_UpdatedWorldList();
+  EXPECT_TRUE(host().log().ContainsError("Refresh_UpdatedWorldList - the updated world module is missing"));
 }
 
 }  // namespace
