@@ -214,6 +214,22 @@ TEST_F(WorldTagSearchTest, ComingBackAfterTheListWentLoadsPageOneAgainWithoutASe
   EXPECT_FALSE(Current<StateWorldTagSearch>()->IsResumeState());
 }
 
+TEST_F(WorldTagSearchTest, ComingBackWithTheListStillThereKeepsItsPagesWithoutARequest) {
+  ASSERT_NE(OpenTag(kPageMore), nullptr);
+  ReachEnd();
+  ASSERT_EQ(Rows(), 31u);
+  ASSERT_TRUE(Tap(std::string(kList) + "/Scroll/Content/UI_ContentsUnit_Worldlist/BtnMain"));
+  ASSERT_TRUE(WaitForState("StateWorldHome"));
+  ForgetRequests();
+  gm().PopStateAsync();
+  ASSERT_TRUE(WaitForState("StateWorldTagSearch"));
+  ASSERT_TRUE(WaitForQuietWire("the return"));
+  EXPECT_TRUE(RequestsTo(kPath).empty());
+  EXPECT_EQ(Rows(), 31u);
+  EXPECT_EQ(List()->curPage, 2);
+  EXPECT_TRUE(List()->gameObject().activeSelf());
+}
+
 TEST_F(WorldTagSearchTest, LeavingTellsTheScreensBelowBeforeThePop) {
   struct Case {
     const char* name;
