@@ -100,12 +100,14 @@ void AbstractUIHomeTabContents::CompleteReload() {
 }
 
 platform::Routine AbstractUIHomeTabContents::Load(bool useLoadingUi) {
+  // The steps run on the host's runner, so the tab may be gone when one of them ends.
+  const platform::OwnerRef self = Ref();
   const int epoch = loadEpoch_;
   LoadingCover cover(iUI, useLoadingUi);
   co_await ReqHomeModuleDatasImpl();
-  if (epoch != loadEpoch_) co_return;
+  if (!self.Alive() || epoch != loadEpoch_) co_return;
   co_await LoadHomeModulesImpl(false, nullptr);
-  if (epoch != loadEpoch_) co_return;
+  if (!self.Alive() || epoch != loadEpoch_) co_return;
   isLoaded_ = true;
 }
 
@@ -125,6 +127,7 @@ platform::Routine AbstractUIHomeTabContents::ReqHomeModuleDatasImpl() {
 }
 
 platform::Routine AbstractUIHomeTabContents::LoadHomeModulesImpl(bool isReload, std::function<void()> onComplete) {
+  const platform::OwnerRef self = Ref();
   const int epoch = loadEpoch_;
   while (!homeModuleDatas.empty()) {
     HomeModuleStructure module = std::move(homeModuleDatas.front());
@@ -133,6 +136,8 @@ platform::Routine AbstractUIHomeTabContents::LoadHomeModulesImpl(bool isReload, 
     if (LoadHomeModule(module, done)) {
       platform::Until replied{[done] { return *done; }};
       co_await replied;
+      // Whoever waits for onComplete went with the tab.
+      if (!self.Alive()) co_return;
     }
     if (epoch != loadEpoch_) {
       if (onComplete) onComplete();
