@@ -12,10 +12,13 @@
 #include "core/config/client_settings.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/globals.h"
+#include "core/world/screen_routes.h"
 #include "net/http_connector.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
+#include "world/community/state_world_members.h"
+#include "world/community/world_members_state_param.h"
 #include "world/home/ui_popup_world_level_info.h"
 #include "world/home/world_home_links.h"
 #include "world/home/world_image_address.h"
@@ -88,11 +91,6 @@ platform::Image* Icon(const std::string& name, GameObject* parent, Vector2 pos) 
   auto* image = Place(name, parent, pos, kIconSize)->AddComponent<platform::Image>();
   image->raycastTarget = false;
   return image;
-}
-
-std::shared_ptr<GameState::AbstractGameState> CurrentOf(IGameState* iGameState) {
-  GameState::AbstractGameState* current = iGameState ? iGameState->CurrentState() : nullptr;
-  return current ? current->shared_from_this() : nullptr;
 }
 
 }  // namespace
@@ -303,23 +301,22 @@ void UI_Contents_World_Details::ReturnContractLogo() {
 }
 
 void UI_Contents_World_Details::OnClickMemberCount() {
-  if (isPersonal) return;
-  WorldMembersLink link;
-  link.worldKey = worldKey;
-  link.world_title = world_title;
-  link.role = worldRole;
-  link.world_type_for_ga = world_type_for_GA;
-  WorldHomeLinks::Instance().OpenWorldMembers(iGame, link);
+  if (isPersonal || !iGame) return;
+  auto param = std::make_shared<WorldMembersStateParam>();
+  param->worldKey = worldKey;
+  param->world_title = world_title;
+  param->role = worldRole;
+  param->world_type_for_ga = world_type_for_GA;
+  PushOverCurrent<GameState::StateWorldMembers>(*iGame, param);
 }
 
 void UI_Contents_World_Details::OnClickLevel() { UI_Popup_WorldLevel_Info::Open(iGameUI, worldLevel, Ref()); }
 
 void UI_Contents_World_Details::OnClickWriter() {
-  if (nickName.empty() || !iGameState) return;
+  if (nickName.empty() || !iGame) return;
   auto param = std::make_shared<OtherUserInfoStateParam>();
-  if (auto sender = CurrentOf(iGameState)) param->senderState = sender;
   param->nickName = nickName;
-  iGameState->PushStateAsync<GameState::StateOtherUserInfo>(param);
+  PushOverCurrent<GameState::StateOtherUserInfo>(*iGame, param);
 }
 
 void UI_Contents_World_Details::OnClickTag(int index) {

@@ -11,6 +11,7 @@
 #include "core/world/globals.h"
 #include "platform/image/image_encoder.h"
 #include "testing/feature_fixture.h"
+#include "world/community/world_members_state_param.h"
 #include "world/home/world_home_links.h"
 
 namespace {
@@ -245,9 +246,7 @@ TEST_F(WorldDetailsTest, ACoverPathThatIsNotPlainKeepsTheLoadingColourAndIsNever
 }
 
 TEST_F(WorldDetailsTest, ButtonsOpenTheirScreensWithThePanelsData) {
-  std::vector<WorldMembersLink> members;
   std::vector<std::pair<std::string, int32_t>> searches;
-  WorldHomeLinks::Instance().openWorldMembers = [&](IGame&, const WorldMembersLink& l) { members.push_back(l); };
   WorldHomeLinks::Instance().openWorldTagSearch = [&](IGame&, int cmd, const std::string& tag, int32_t key) {
     EXPECT_EQ(cmd, 9);
     searches.emplace_back(tag, key);
@@ -259,26 +258,37 @@ TEST_F(WorldDetailsTest, ButtonsOpenTheirScreensWithThePanelsData) {
   panel_->SetData(w, &tags, 101, "별빛 도서관", 3);
   host().RunFrames(1);
 
-  ASSERT_TRUE(Tap("UICanvas/Details/Box/BtnMemberCount"));
-  ASSERT_EQ(members.size(), 1u);
-  EXPECT_EQ(members[0].worldKey, 101);
-  EXPECT_EQ(members[0].world_title, "별빛 도서관");
-  EXPECT_EQ(members[0].role, eWorldRole::Manager);
-  EXPECT_EQ(members[0].world_type_for_ga, 3);
   ASSERT_TRUE(Tap("UICanvas/Details/Box/Tag1"));
   EXPECT_EQ(searches, (std::vector<std::pair<std::string, int32_t>>{{"🐉 용", 2}}));
-
-  WorldViewHomeStructure personal = World();
-  personal.personal_type = 1;
-  Fill(personal);
-  EXPECT_NE(host().Tap(host().Find("UICanvas/Details/Box/BtnMemberCount")), platform::TapResult::Clicked);
-  EXPECT_EQ(members.size(), 1u) << "a personal world's member button does nothing";
 
   ASSERT_TRUE(Tap("UICanvas/Details/Box/BtnClose"));
   EXPECT_FALSE(panel_->gameObject().activeSelf());
   panel_->Show();
   EXPECT_TRUE(panel_->gameObject().activeSelf());
   EXPECT_TRUE(panel_->tweenScale->enabled()) << "the scale tween plays from its start";
+}
+
+TEST_F(WorldDetailsTest, TheMemberCountOpensTheMemberListExceptForAPersonalWorld) {
+  WorldViewHomeStructure personal = World();
+  personal.personal_type = 1;
+  Fill(personal);
+  EXPECT_NE(host().Tap(host().Find("UICanvas/Details/Box/BtnMemberCount")), platform::TapResult::Clicked);
+  host().RunFrames(5);
+  EXPECT_NE(CurrentStateName(), "StateWorldMembers") << "a personal world's member button does nothing";
+
+  panel_->SetRole(eWorldRole::Manager);
+  panel_->ResetData();
+  panel_->SetData(World(), nullptr, 101, "별빛 도서관", 3);
+  host().RunFrames(1);
+  ASSERT_TRUE(Tap("UICanvas/Details/Box/BtnMemberCount"));
+  ASSERT_TRUE(WaitForState("StateWorldMembers"));
+  auto param = std::dynamic_pointer_cast<WorldMembersStateParam>(gm().CurrentState()->StateParam);
+  ASSERT_NE(param, nullptr);
+  EXPECT_EQ(param->worldKey, 101);
+  EXPECT_EQ(param->world_title, "별빛 도서관");
+  EXPECT_EQ(param->role, eWorldRole::Manager);
+  EXPECT_EQ(param->world_type_for_ga, 3);
+  EXPECT_FALSE(param->senderState.expired()) << "sent by the screen beneath";
 }
 
 TEST_F(WorldDetailsTest, TheRestrictionReasonShowsTheBackendsTextOrSaysItCannot) {

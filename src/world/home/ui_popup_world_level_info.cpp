@@ -20,7 +20,7 @@ using platform::Vector2;
 constexpr float kToastSeconds = 2.0f;
 constexpr float kSlideFrom = -1920;
 constexpr float kRowHeight = 130;
-constexpr Vector2 kSheetSize{1000, 1500};
+constexpr Vector2 kSheetSize{1000, 1100};
 constexpr Vector2 kNodeSize{60, 60};
 constexpr float kNodeSpacing = 90;
 constexpr Vector2 kGuideSize{900, 80};

@@ -122,6 +122,15 @@ TEST_F(WorldLevelPopupTest, RowsTakeTheMilestonesInOneForwardWalk) {
   }
 }
 
+TEST_F(WorldLevelPopupTest, ATapOnTheTitleBarMovesTheSheetToItsTop) {
+  Start();
+  auto* popup = Make();
+  popup->InitPage(Levels(OneToHundred()), 57);
+  popup->scrollRect->SetVerticalNormalizedPosition(0);
+  ASSERT_TRUE(Tap("UICanvas/UI_Popup_WorldLevel_Info/TopUI/BtnTop"));
+  EXPECT_FLOAT_EQ(popup->scrollRect->verticalNormalizedPosition(), 1);
+}
+
 TEST_F(WorldLevelPopupTest, ARowWithoutMemberTextsShowsItsLevelAndPictureOnly) {
   Start();
   auto* row = UI_ContentsUnit_WorldLevel::BuildUnder(gm().UICanvas(), "Row", false);
