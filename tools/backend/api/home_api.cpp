@@ -7,6 +7,7 @@
 #include "backend/api/fixture_store.h"
 #include "backend/api/home_lists.h"
 #include "backend/api/result_codes.h"
+#include "backend/api/search_samples.h"
 #include "platform/text/utf16.h"
 
 namespace backend {
@@ -253,6 +254,7 @@ Reply HomeApi::MainTagWorldList(const RecordedRequest& request) {
   for (const api::Json& w : home::SampleItems("maintaglist_V1", "worldlist")) {
     if (IntOf(w, "c_world_tag_key") == *tag) worlds.push_back(home::Without(w, {"c_world_tag_key"}));
   }
+  for (api::Json& w : search::TagWorlds(*tag)) worlds.push_back(std::move(w));
   return api::JsonReply(PagedReply("worldlist", worlds, paging->first, paging->second));
 }
 
