@@ -195,9 +195,12 @@ TEST_F(MainBannerTest, ATapLogsTheBannerForTheGuestAndCarriesOutItsAction) {
     strip->SetBanners({c.banner});
     ASSERT_EQ(host().Tap(&ShownPage()->btnMain->gameObject()), platform::TapResult::Clicked);
     ASSERT_TRUE(WaitForState(c.state));
-    ASSERT_EQ(analytics.events.size(), 1u);
-    EXPECT_EQ(analytics.events[0].name, "home_banner");
-    const auto &p = analytics.events[0].parameters;
+    // The screen the banner opens may log its own events; the banner logs exactly one.
+    std::vector<platform::LocalAnalytics::Event> banners;
+    for (const auto &e : analytics.events)
+      if (e.name == "home_banner") banners.push_back(e);
+    ASSERT_EQ(banners.size(), 1u);
+    const auto &p = banners[0].parameters;
     ASSERT_EQ(p.size(), 3u);
     EXPECT_EQ(p[0].name, "user");
     EXPECT_EQ(std::get<std::string>(p[0].value), "guest");

@@ -224,3 +224,15 @@ bool FeatureFixture::ScrollTo(const std::string& path, float vertical) {
 }
 
 }  // namespace testhost
+
+namespace testhost {
+
+backend::Fault Replying(std::string body) {
+  backend::Fault f;
+  f.kind = backend::Fault::Status;
+  f.status = 200;
+  f.body = std::move(body);
+  return f;
+}
+
+}  // namespace testhost

@@ -115,3 +115,10 @@ class FeatureFixture : public ::testing::Test {
 };
 
 }  // namespace testhost
+
+namespace testhost {
+
+// A fault that is no fault: the path answers 200 with this body, a test's own reply.
+backend::Fault Replying(std::string body);
+
+}  // namespace testhost

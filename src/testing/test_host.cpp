@@ -113,6 +113,13 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
     for (const char* path :
          {"imageurl", "genrelist", "home/hometab", "newnoti", "postbox/mylist", "myuserinfo", "myuserlevel"})
       transport_->Answer(path, 200, R"({"result":{"err":0,"msg":"success"}})");
+    // So does a world home, which needs its home record to open at all.
+    for (const char* path :
+         {"worldpagehome/role", "worldbgpage/list", "worldpagehome/worldmembercheck", "worldwidget/visitor",
+          "worldwidget/nauthvisitor", "worldpagehome/itemlist", "worldwidget/visitorcount"})
+      transport_->Answer(path, 200, R"({"result":{"err":0,"msg":"success"}})");
+    for (const char* path : {"worldpagehome_V1", "authworldpagehome_V1"})
+      transport_->Answer(path, 200, R"({"result":{"err":0,"msg":"success"},"worldlist":[{"world_key":0}]})");
   }
   root_->RegisterScenes(runtime_->scenes(), settings);
   runtime_->scenes().LoadScene(MainScene::kSceneName);

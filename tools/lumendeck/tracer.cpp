@@ -8,6 +8,7 @@
 #include "net/http_connector.h"
 #include "net/web_request.h"
 #include "platform/rx/message_broker.h"
+#include "platform/scene/dump_note.h"
 #include "platform/scene/widgets.h"
 
 Tracer::Tracer(std::function<GameManager*()> host, std::ostream& out) : host_(std::move(host)), out_(out) {
@@ -80,6 +81,9 @@ void Tracer::EndOfFrame() {
 void DumpTree(const platform::GameObject& node, std::ostream& out, int depth) {
   out << std::string(static_cast<size_t>(depth) * 2, ' ') << node.name() << " " << (node.activeSelf() ? "on" : "off");
   if (auto* text = node.GetComponent<platform::Text>(); text && !text->text.empty()) out << " \"" << text->text << "\"";
+  for (size_t i = 0; i < node.componentCount(); ++i)
+    if (auto* noted = dynamic_cast<const platform::DumpNoteSource*>(node.component(i)))
+      out << " [" << noted->DumpNote() << "]";
   out << "\n";
   for (size_t i = 0; i < node.childCount(); ++i) DumpTree(*node.child(i), out, depth + 1);
 }

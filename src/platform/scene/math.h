@@ -23,14 +23,6 @@ struct Vector3 {
   static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 };
 
-// A whole-number pair, e.g. a column and row of a grid.
-struct Vector2Int {
-  int x = 0, y = 0;
-  friend Vector2Int operator+(Vector2Int a, Vector2Int b) { return {a.x + b.x, a.y + b.y}; }
-  friend Vector2Int operator-(Vector2Int a, Vector2Int b) { return {a.x - b.x, a.y - b.y}; }
-  friend bool operator==(Vector2Int a, Vector2Int b) = default;
-};
-
 // A rotation as a unit quaternion; the identity is (0, 0, 0, 1).
 struct Quaternion {
   float x = 0, y = 0, z = 0, w = 1;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/states/abstract_game_state.h"
-#include "world/home/world_common_state_param.h"
+#include "core/world/world_common_state_param.h"
 
 namespace GameState {
 

@@ -9,8 +9,10 @@
 #include "app/views/ui_base.h"
 #include "net/messages/widget_page_save_data.h"
 #include "platform/rx/subject.h"
+#include "platform/scene/dump_note.h"
 #include "platform/scene/input.h"
 #include "platform/scene/math.h"
+#include "platform/scene/vector2_int.h"
 #include "world/home/snapshot_widget.h"
 
 struct WorldWidgetData;
@@ -21,6 +23,7 @@ class IWorldHome;
 namespace platform {
 class Button;
 class Canvas;
+class CanvasGroup;
 class RectTransform;
 }  // namespace platform
 
@@ -34,7 +37,7 @@ class WidgetCell;
 // The base of every widget on a world home's background page: its catalogue row, its size in grid cells, its place
 // on the grid, its drag handles and the drag and drop that moves it in the owner's edit mode. Every committed move
 // publishes SaveWidgetPageMessage.
-class AbstractWidget : public Base {
+class AbstractWidget : public Base, public platform::DumpNoteSource {
  public:
   // One grid cell in canvas units.
   static constexpr float WIDTH_UNIT = 70;
@@ -106,11 +109,19 @@ class AbstractWidget : public Base {
   // Shows or hides the drag handles.
   void SetActiveCells(bool isActive);
 
+  // Keeps a place that lies outside the grid (a stored one) as the widget's grid place and commits it without
+  // covering a cell, so the widget stays listed and is written back; the view stands where that place would be.
+  bool PlaceOffGrid(int x, int y);
+
   void OnBeginDragCell(const platform::PointerEventData& e);
   void OnDragCell(const platform::PointerEventData& e);
   void OnEndDragCell(const platform::PointerEventData& e);
 
   void ScrollToTop() override {}
+  // "row <id> at (<x>, <y>)".
+  std::string DumpNote() const override;
+  // The container each kind's template puts its own parts in, below the handles.
+  static platform::GameObject* Content(platform::GameObject& root);
 
   // The parts every kind's template shares: root size from the cell size, the selected marker, the three buttons
   // and one handle per covered cell. Kinds add their own parts to the returned root.
@@ -148,6 +159,13 @@ class AbstractWidget : public Base {
   bool isPreviewMode = false;
 
  private:
+  void Commit();
+  // The handles' hit switches and the whole widget's: off while dragged, so the release reaches the grid below.
+  void SetTakesHits(bool takesHits);
+  platform::CanvasGroup* rootHits = nullptr;
+  // Whether the drag now ending was released over a drop cell.
+  bool droppedThisDrag = false;
+
   static std::unique_ptr<platform::GameObject> BuildParts(std::unique_ptr<platform::GameObject> root,
                                                           AbstractWidget* view, platform::Vector2Int cellsSize);
 };

@@ -9,6 +9,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/math.h"
+#include "platform/scene/vector2_int.h"
 
 namespace UI {
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/math.h"
+#include "platform/scene/vector2_int.h"
 
 namespace UI {
 

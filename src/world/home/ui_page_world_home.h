@@ -15,6 +15,7 @@
 #include "platform/runtime/routine.h"
 #include "platform/scene/math.h"
 #include "world/home/i_world_home.h"
+#include "world/home/world_common_state_param.h"
 
 class IWorldData;
 class IWorldUser;
@@ -59,6 +60,14 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   static constexpr std::string_view PREFIX_BG_TABLE_KEY = "/BG_TABLE_KEY/";
   static constexpr platform::Color COLOR_JOIN_BTN_NORMAL{67 / 255.0f, 45 / 255.0f, 241 / 255.0f, 1.0f};
   static constexpr platform::Color COLOR_JOIN_BTN_DISABLE{186 / 255.0f, 188 / 255.0f, 198 / 255.0f, 1.0f};
+  // The world top bar's buttons the page answers (UI_Contents_MainMenuBar_World::eType's values).
+  static constexpr int32_t kBtnBack = 1;
+  static constexpr int32_t kBtnHome = 2;
+  static constexpr int32_t kBtnInfo = 4;
+  static constexpr int32_t kBtnMenu = 8;
+  static constexpr int32_t kBtnTextL = 16;
+  static constexpr int32_t kBtnCoin = 64;
+  static constexpr int32_t kBtnDelete = 128;
 
   // ---- views, set in the template ----
   UI_Contents_MainMenuBar_World* topBar = nullptr;
@@ -94,6 +103,8 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   bool isContractUser = false;
   IWorldPurchesedItem* iPurchasedItem = nullptr;
   IWorldWidgetManage* iWidgetMgr = nullptr;
+  // The same list, held weakly, for the screens opened from here (the package shop's parameter).
+  std::weak_ptr<IWorldPurchesedItem> iPurchasedItemRef;
 
   // Services taken at set-up.
   IWorldData* iData = nullptr;
@@ -105,6 +116,7 @@ class UI_Page_World_Home : public Base, public IWorldHome {
 
   void InitAfterCreation(IGameUI* iGameUI) override;
   void ScrollToTop() override {}
+  static std::unique_ptr<platform::GameObject> BuildTemplate();
 
   // IWorldHome
   int32_t WorldKey() const override { return data.world_key; }
@@ -133,6 +145,11 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   // A widget's tap (the widget taps come with the widgets).
   void OnClickWidget(AbstractWidget* widget);
 
+  // Destroys the widget editor view when there is one; the world home state does it when it goes.
+  void DestroyWidgetEditor();
+  // The world home state's handler of the top bar's buttons, called after the page's own.
+  std::function<void(int32_t)> onClickTopBar;
+
   // Visitor counts of the last CheckVisitorCountImpl.
   int32_t TodayVisitorCount() const { return todayVisitorCount; }
   int32_t TotalVisitorCount() const { return totalVisitorCount; }
@@ -150,6 +167,7 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   int32_t themeKey = 0;
 
   static constexpr int kMaxPages = 5;
+  static constexpr int kBottomTabCount = 7;
   static constexpr float kSnapSpeedNormal = 7.5f;
   static constexpr float kSnapSpeedMovingWidget = 45.0f;
   static constexpr float kPageCountHeightEdit = 110.0f;
@@ -206,6 +224,17 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   platform::Routine DeleteWorldImpl();
   void OnJoinedAsCreator();
   void SendRefreshWorld();
+  // The world was left or deleted: the parents refresh their lists and the home closes.
+  void CloseAfterWorldGone();
+  void ShowWorldDetails();
+  void ShowVisitorCounts();
+  bool IsSignedIn() const;
+  // A parameter naming this world, for the screens the menu opens.
+  std::shared_ptr<WorldCommonStateParam> WorldParam() const;
+
+  // What each row of the role menu does, in row order, for the current role.
+  enum class MenuAction { EditWidgets, EditWorld, JoinApplications, Categories, Share, Report, Leave, Delete };
+  std::vector<MenuAction> MenuActions() const;
 
   int32_t todayVisitorCount = 0;
   int32_t totalVisitorCount = 0;

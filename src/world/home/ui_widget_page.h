@@ -8,6 +8,7 @@
 
 #include "app/views/ui_base.h"
 #include "app/views/web_picture_slot.h"
+#include "platform/scene/math.h"
 
 struct WorldWidgetData;
 struct WidgetSaveData;
@@ -34,6 +35,8 @@ class UI_Widget_Page : public Base {
   static constexpr int kBgMaxSize = 256;
   // The catalogue row of the background shown when none is named.
   static constexpr int kDefaultBgTableKey = 26;
+  // The page as its template makes it; the home's scroller sizes it to its viewport.
+  static constexpr platform::Vector2 kPageSize{1080, 1400};
 
   platform::RawImage* imgBg = nullptr;
   ImageAspectRatioFitter* fitterBg = nullptr;
@@ -57,6 +60,8 @@ class UI_Widget_Page : public Base {
   void SetEditMode(bool isEditMode, bool isResetPosition);
   void SetSelected(AbstractWidget* widget);
   void SetDebug(bool isShow);
+  // The grid goes back behind the widgets (after a drag brought it to the front).
+  void PutZoneBehindWidgets();
 
   void SetBg(const std::string& url, int tableKey);
   void SetBgFromAsset(std::shared_ptr<const WorldWidgetData> row);
@@ -89,8 +94,8 @@ class UI_Widget_Page : public Base {
   std::string bgImageUrl;
   int bgTableKey = 0;
   int32_t pageKey = 0;
-  // Ended by every new background: an asset on its way for an older one lapses.
-  platform::Lifetime bgLoad{this};
+  // The texture asset or stored path the background shows; empty when none.
+  std::string shownBgName;
 };
 
 }  // namespace UI

@@ -7,6 +7,7 @@
 #include "platform/scene/input.h"
 #include "platform/scene/math.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/vector2_int.h"
 
 namespace platform {
 class CanvasGroup;

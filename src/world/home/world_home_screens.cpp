@@ -12,6 +12,16 @@
 #include "world/home/ui_page_world_daily_members.h"
 #include "world/home/ui_page_world_home.h"
 #include "world/home/ui_page_world_vote_members.h"
+#include "world/home/ui_popup_widget.h"
+#include "world/home/ui_widget_daily.h"
+#include "world/home/ui_widget_dday.h"
+#include "world/home/ui_widget_icon1.h"
+#include "world/home/ui_widget_icon2.h"
+#include "world/home/ui_widget_image.h"
+#include "world/home/ui_widget_page.h"
+#include "world/home/ui_widget_text.h"
+#include "world/home/ui_widget_visit.h"
+#include "world/home/ui_widget_vote.h"
 
 namespace {
 
@@ -19,6 +29,22 @@ void OpenWorldHome(IWorldRouting& world, int worldKey) {
   auto param = std::make_shared<WorldCommonStateParam>();
   param->worldKey = worldKey;
   PushOverCurrent<GameState::StateWorldHome>(world.RoutingGame(), param);
+}
+
+// The background page and the widget kinds, by the view template names the widget catalogue's rows give.
+void RegisterWidgetGrid(platform::TemplateRegistry& pages) {
+  using namespace UI;
+  pages.Register(std::string(UI_Widget_Page::kTypeName), UI_Widget_Page::BuildTemplate);
+  pages.Register(std::string(UI_Widget_Icon1::kTypeName), UI_Widget_Icon1::BuildTemplate);
+  pages.Register(std::string(UI_Widget_Icon2::kTypeName), UI_Widget_Icon2::BuildTemplate);
+  pages.Register(std::string(UI_Widget_Image::kTypeName), UI_Widget_Image::BuildTemplate);
+  pages.Register(std::string(UI_Widget_Image::kRoundTypeName), UI_Widget_Image::BuildRoundTemplate);
+  pages.Register(std::string(UI_Widget_Visit::kTypeName), UI_Widget_Visit::BuildTemplate);
+  pages.Register(std::string(UI_Widget_Text::kTypeName), UI_Widget_Text::BuildTemplate);
+  pages.Register(std::string(UI_Widget_Dday::kTypeName), UI_Widget_Dday::BuildTemplate);
+  pages.Register(std::string(UI_Widget_Vote::kTypeName), UI_Widget_Vote::BuildTemplate);
+  pages.Register(std::string(UI_Widget_Daily::kTypeName), UI_Widget_Daily::BuildTemplate);
+  pages.Register(std::string(UI_Popup_Widget::kTypeName), UI_Popup_Widget::BuildTemplate);
 }
 
 void AddRoutes(ScreenRoutes& routes) {
@@ -39,7 +65,7 @@ void AddRoutes(ScreenRoutes& routes) {
 void RegisterWorldHomeScreens(ScreenRegistration& r) {
   using namespace GameState;
   r.states.Register<StateWorldHome>("StateWorldHome");
-  AddLeastPage<UI::UI_Page_World_Home>(r.pages);
+  AddBuiltView<UI::UI_Page_World_Home>(r.pages);
   AddRoutes(r.routes);
   r.states.Register<StateWorldDailyMembers>("StateWorldDailyMembers");
   r.states.Register<StateWorldVoteMembers>("StateWorldVoteMembers");
@@ -49,4 +75,5 @@ void RegisterWorldHomeScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_World_Vote_Members>(r.pages);
   AddLeastPage<UI::UI_Page_Widget_Package>(r.pages);
   AddLeastPage<UI::UI_Page_Widget_Package_Detail>(r.pages);
+  RegisterWidgetGrid(r.pages);
 }

@@ -32,6 +32,21 @@ constexpr int kMailEnergy = 5;
 
 WorldApi::WorldApi(AccountStore& accounts, WorldStore& worlds, CommentStore& pins, const Deployment& deployment)
     : accounts_(accounts), worldStore_(worlds), pins_(pins), deployment_(deployment) {
+  if (std::optional<Account> kakao = accounts.FindByNickname(kKakaoSampleNickname); kakao && kakao->snsType == 1) {
+    worldStore_.Locked([&](WorldStore::State& s) {
+      if (s.Find(kKakaoSampleWorld)) return;
+      WorldStore::World made;
+      made.worldKey = kKakaoSampleWorld;
+      made.ownerKey = kakao->userKey;
+      made.ownerNick = kakao->nickname;
+      made.ownerLv = kakao->level;
+      made.title = "별헤는밤의 작은 우주";
+      made.content = "이제 막 문을 연 세계관입니다. 천천히 꾸며 갈게요 ✨";
+      made.imgUrl = "world/cover/starlight.png";
+      made.createDt = "2026-12-01 09:00:00";
+      s.homesOnly.push_back(std::move(made));
+    });
+  }
   // The sample worlds exist from the start, so that their writers' pages show on profiles.
   std::lock_guard lock(mutex_);
   for (int key : kSampleWorlds) WorldLocked(key);

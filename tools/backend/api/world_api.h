@@ -41,6 +41,10 @@ class WorldApi {
   static constexpr int kMailExpired = 74;    // "postbox/confirm", with the reason in msg
   static constexpr int kMailAccepted = 78;   // "postbox/confirm": accepted before
 
+  // The world the Kakao sample user owns from the start: a home without page records.
+  static constexpr int kKakaoSampleWorld = 2801;
+  static constexpr const char* kKakaoSampleNickname = "별헤는밤";
+
   // World keys the backend knows; sample page keys stay below the keys of pages written here.
   static constexpr int kMaxWorldKey = 2'000'000;
   static constexpr int kFirstWrittenPage = 2'100'000'000;

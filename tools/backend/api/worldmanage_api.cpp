@@ -25,7 +25,7 @@ WorldManageApi::WorldManageApi(AccountStore& accounts, WorldStore& worlds, ItemS
     : accounts_(accounts),
       worldStore_(worlds),
       deployment_(deployment),
-      widgets_(accounts, items, deployment),
+      widgets_(accounts, worlds, items, deployment),
       votes_(accounts) {}
 
 bool WorldManageApi::OthersWorld(int worldKey, const Account& account) {

@@ -73,7 +73,6 @@ TEST_F(WorldManageWireRoutes, SignedInPathsAsk401AndGuestFormsAnswerWithoutAToke
       "worldmanagement/worldnmedit",
       "worldmanagement/worldtagedit",
       "worldpagehome/delete",
-      "worldbgpage/list",
       "worldbgpage/add",
       "worldbgpage/destory",
       "worldbgpage/positionupdate",
@@ -102,8 +101,8 @@ TEST_F(WorldManageWireRoutes, SignedInPathsAsk401AndGuestFormsAnswerWithoutAToke
     EXPECT_EQ(Post(path, world, std::nullopt).status, 401);
     EXPECT_EQ(Post(path, world, "no-such-token").status, 401);
   }
-  for (const char* path :
-       {"worldwidget/attendcount", "worldwidget/nauthvisitor", "worldwidget/visitorcount", "world/voteview"}) {
+  for (const char* path : {"worldbgpage/list", "worldwidget/attendcount", "worldwidget/nauthvisitor",
+                           "worldwidget/visitorcount", "world/voteview"}) {
     SCOPED_TRACE(path);
     Reply reply = Post(path, world, "");
     EXPECT_EQ(reply.status, 200);

@@ -52,8 +52,9 @@ std::optional<std::vector<int>> ItemTypes(const std::string& text) {
 
 }  // namespace
 
-WorldManageWidgetApi::WorldManageWidgetApi(AccountStore& accounts, ItemStore& items, const Deployment& deployment)
-    : accounts_(accounts), items_(items), deployment_(deployment) {}
+WorldManageWidgetApi::WorldManageWidgetApi(AccountStore& accounts, WorldStore& worlds, ItemStore& items,
+                                           const Deployment& deployment)
+    : accounts_(accounts), worldStore_(worlds), items_(items), deployment_(deployment) {}
 
 const WorldManageWidgetApi::WorldItem* WorldManageWidgetApi::FindItem(int itemKey) {
   for (const WorldItem& item : kWorldItems) {
@@ -67,7 +68,8 @@ void WorldManageWidgetApi::Register(RouteTable& routes) {
     return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
                                                    const std::string&) { return (this->*method)(request, account); });
   };
-  routes.Add("POST", "/api/worldbgpage/list", signedIn(&WorldManageWidgetApi::PageList));
+  // Guests see a world's home too.
+  routes.Add("POST", "/api/worldbgpage/list", [this](const RecordedRequest& request) { return PageList(request); });
   routes.Add("POST", "/api/worldbgpage/add", signedIn(&WorldManageWidgetApi::PageAdd));
   routes.Add("POST", "/api/worldbgpage/destory", signedIn(&WorldManageWidgetApi::PageRemove));
   routes.Add("POST", "/api/worldbgpage/positionupdate", signedIn(&WorldManageWidgetApi::PagePosition));
@@ -98,9 +100,6 @@ WorldManageWidgetApi::World& WorldManageWidgetApi::WorldLocked(int worldKey) {
   auto [it, made] = worlds_.try_emplace(worldKey);
   World& world = it->second;
   if (made) {
-    for (const Json& sample : SampleData("worldbgpage/list", "worldgbpage")) {
-      world.pages.push_back({nextPageKey_++, sample.value("bg_img_url", ""), sample.value("position_info", ""), 1});
-    }
     Json visitors = FixtureStore::Shared().Reply("worldwidget/visitorcount");
     world.allVisits = visitors.value("allcnt", 0);
   }
@@ -127,122 +126,150 @@ void WorldManageWidgetApi::RollDay(World& world) {
   }
 }
 
-WorldManageWidgetApi::Page* WorldManageWidgetApi::FindPage(World& world, int key) {
-  auto it = std::find_if(world.pages.begin(), world.pages.end(), [key](const Page& p) { return p.key == key; });
-  return it == world.pages.end() ? nullptr : &*it;
-}
-
 // ---- background pages -------------------------------------------------------------------------
 
-Reply WorldManageWidgetApi::PageList(const RecordedRequest& request, const Account&) {
+std::vector<WorldStore::HomePage> WorldManageWidgetApi::SamplePages() {
+  std::vector<WorldStore::HomePage> pages;
+  for (const Json& sample : SampleData("worldbgpage/list", "worldgbpage")) {
+    pages.push_back({0, sample.value("bg_img_url", ""), sample.value("position_info", ""), 1});
+  }
+  return pages;
+}
+
+std::vector<WorldStore::HomePage>* WorldManageWidgetApi::PagesLocked(WorldStore::State& state, int worldKey) {
+  if (state.Removed(worldKey)) return nullptr;
+  if (std::vector<WorldStore::HomePage>* pages = state.PagesOf(worldKey)) return pages;
+  const bool withoutPages =
+      state.Find(worldKey) || std::find(std::begin(kWorldsWithoutPages), std::end(kWorldsWithoutPages), worldKey) !=
+                                  std::end(kWorldsWithoutPages);
+  return &state.SeedPages(worldKey, withoutPages ? std::vector<WorldStore::HomePage>{} : SamplePages());
+}
+
+Reply WorldManageWidgetApi::ChangePages(const RecordedRequest& request, const Account& account, PageChange change) {
   std::optional<int> worldKey = KeyField(request, "world_key");
   if (!worldKey) return BadField();
-  std::lock_guard lock(mutex_);
-  World& world = WorldLocked(*worldKey);
-  std::vector<Json> pages;
-  for (const Page& p : world.pages) pages.push_back(PageJson(p.key, p.bgImgUrl, p.positionInfo));
+  return worldStore_.Locked([&](WorldStore::State& state) {
+    if (std::optional<Reply> refused = RefusedLocked(state, *worldKey, account)) return *refused;
+    return change(state, *worldKey, request);
+  });
+}
+
+std::optional<Reply> WorldManageWidgetApi::RefusedLocked(WorldStore::State& state, int worldKey,
+                                                         const Account& account) {
+  if (!PagesLocked(state, worldKey)) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
+  if (!state.MayLayOut(worldKey, account.userKey)) return Fail(kNotOwner, "세계관 주인만 꾸밀 수 있습니다.");
+  return std::nullopt;
+}
+
+Reply WorldManageWidgetApi::PageList(const RecordedRequest& request) {
+  std::optional<int> worldKey = KeyField(request, "world_key");
+  if (!worldKey) return BadField();
+  std::optional<std::vector<Json>> pages = worldStore_.Locked([&](WorldStore::State& state) {
+    std::optional<std::vector<Json>> list;
+    if (std::vector<WorldStore::HomePage>* stored = PagesLocked(state, *worldKey)) {
+      list.emplace();
+      for (const WorldStore::HomePage& p : *stored) list->push_back(PageJson(p.worldBgKey, p.bgImgUrl, p.positionInfo));
+    }
+    return list;
+  });
+  if (!pages) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
   Json body;
   body["result"] = api::Result(result::kOk);
-  body["worldgbpage"] = PagedList(pages, request);
+  body["worldgbpage"] = PagedList(*pages, request);
   return api::JsonReply(body);
 }
 
-Reply WorldManageWidgetApi::PageAdd(const RecordedRequest& request, const Account&) {
-  std::optional<int> worldKey = KeyField(request, "world_key");
+Reply WorldManageWidgetApi::PageAdd(const RecordedRequest& request, const Account& account) {
   std::optional<int> show = api::IntField(request, "show_yn");
-  std::string layout = api::TextField(request, "position_info");
-  if (!worldKey || !show || (*show != 0 && *show != 1) || !api::IsValidUtf8(layout)) return BadField();
-  std::lock_guard lock(mutex_);
-  World& world = WorldLocked(*worldKey);
-  if (world.pages.size() >= kMaxPages) return Fail(kTooManyPages, "페이지를 더 만들 수 없습니다.");
-  Page page{nextPageKey_++, api::TextField(request, "img_url"), std::move(layout), *show};
-  world.pages.push_back(page);
-  Json body;
-  body["result"] = api::Result(result::kOk);
-  body["world_gbpage"] = PageJson(page.key, page.bgImgUrl, page.positionInfo);
-  return api::JsonReply(body);
+  if (!show || (*show != 0 && *show != 1) || !api::IsValidUtf8(api::TextField(request, "position_info"))) {
+    return BadField();
+  }
+  return ChangePages(request, account, [](WorldStore::State& state, int worldKey, const RecordedRequest& r) {
+    if (state.PagesOf(worldKey)->size() >= kMaxPages) return Fail(kTooManyPages, "페이지를 더 만들 수 없습니다.");
+    const WorldStore::HomePage& page = state.AddPage(
+        worldKey, {0, api::TextField(r, "img_url"), api::TextField(r, "position_info"), *api::IntField(r, "show_yn")});
+    Json body;
+    body["result"] = api::Result(result::kOk);
+    body["world_gbpage"] = PageJson(page.worldBgKey, page.bgImgUrl, page.positionInfo);
+    return api::JsonReply(body);
+  });
 }
 
-Reply WorldManageWidgetApi::PageRemove(const RecordedRequest& request, const Account&) {
-  std::optional<int> worldKey = KeyField(request, "world_key");
-  std::optional<int> pageKey = KeyField(request, "world_bg_key");
-  if (!worldKey || !pageKey) return BadField();
-  std::lock_guard lock(mutex_);
-  World& world = WorldLocked(*worldKey);
-  auto it = std::find_if(world.pages.begin(), world.pages.end(), [&](const Page& p) { return p.key == *pageKey; });
-  if (it == world.pages.end()) return Fail(kNotExist, "존재하지 않는 페이지입니다.");
-  world.pages.erase(it);
-  return Ok();
+Reply WorldManageWidgetApi::PageRemove(const RecordedRequest& request, const Account& account) {
+  if (!KeyField(request, "world_bg_key")) return BadField();
+  return ChangePages(request, account, [](WorldStore::State& state, int worldKey, const RecordedRequest& r) {
+    if (!state.RemovePage(worldKey, *KeyField(r, "world_bg_key")))
+      return Fail(kNotExist, "존재하지 않는 페이지입니다.");
+    return Ok();
+  });
 }
 
-Reply WorldManageWidgetApi::PagePosition(const RecordedRequest& request, const Account&) {
-  std::optional<int> worldKey = KeyField(request, "world_key");
-  std::optional<int> pageKey = KeyField(request, "world_bg_key");
-  std::string layout = api::TextField(request, "position_info");
-  if (!worldKey || !pageKey || !api::IsValidUtf8(layout)) return BadField();
-  std::lock_guard lock(mutex_);
-  Page* page = FindPage(WorldLocked(*worldKey), *pageKey);
-  if (!page) return Fail(kNotExist, "존재하지 않는 페이지입니다.");
-  page->positionInfo = std::move(layout);
-  return Ok();
+Reply WorldManageWidgetApi::PagePosition(const RecordedRequest& request, const Account& account) {
+  if (!KeyField(request, "world_bg_key") || !api::IsValidUtf8(api::TextField(request, "position_info"))) {
+    return BadField();
+  }
+  return ChangePages(request, account, [](WorldStore::State& state, int worldKey, const RecordedRequest& r) {
+    WorldStore::HomePage* page = state.FindPage(worldKey, *KeyField(r, "world_bg_key"));
+    if (!page) return Fail(kNotExist, "존재하지 않는 페이지입니다.");
+    page->positionInfo = api::TextField(r, "position_info");
+    return Ok();
+  });
 }
 
 // The new order is a JSON array of page keys, or of objects that carry `world_bg_key`; pages it
 // leaves out keep their order after the named ones.
-Reply WorldManageWidgetApi::PageSort(const RecordedRequest& request, const Account&) {
-  std::optional<int> worldKey = KeyField(request, "world_key");
+Reply WorldManageWidgetApi::PageSort(const RecordedRequest& request, const Account& account) {
   Json order = Json::parse(api::TextField(request, "sortudpate"), nullptr, false);
-  if (!worldKey || order.is_discarded() || !order.is_array()) return BadField();
-  std::vector<int> keys;
+  if (order.is_discarded() || !order.is_array()) return BadField();
   for (const Json& entry : order) {
-    if (entry.is_number_integer())
-      keys.push_back(entry.get<int>());
-    else if (entry.is_object() && entry.contains("world_bg_key") && entry["world_bg_key"].is_number_integer())
-      keys.push_back(entry["world_bg_key"].get<int>());
-    else
-      return BadField();
+    const bool named = entry.is_number_integer() || (entry.is_object() && entry.contains("world_bg_key") &&
+                                                     entry["world_bg_key"].is_number_integer());
+    if (!named) return BadField();
   }
-  std::lock_guard lock(mutex_);
-  World& world = WorldLocked(*worldKey);
-  std::vector<Page> sorted;
-  for (int key : keys) {
-    auto it = std::find_if(world.pages.begin(), world.pages.end(), [key](const Page& p) { return p.key == key; });
-    if (it == world.pages.end()) return Fail(kNotExist, "존재하지 않는 페이지입니다.");
-    sorted.push_back(*it);
-    world.pages.erase(it);
-  }
-  for (Page& rest : world.pages) sorted.push_back(std::move(rest));
-  world.pages = std::move(sorted);
-  return Ok();
+  return ChangePages(request, account, [](WorldStore::State& state, int worldKey, const RecordedRequest& r) {
+    std::vector<WorldStore::HomePage> rest = *state.PagesOf(worldKey);
+    std::vector<WorldStore::HomePage> sorted;
+    for (const Json& entry : Json::parse(api::TextField(r, "sortudpate"))) {
+      const int key = entry.is_number_integer() ? entry.get<int>() : entry["world_bg_key"].get<int>();
+      auto it = std::find_if(rest.begin(), rest.end(), [key](const auto& p) { return p.worldBgKey == key; });
+      if (it == rest.end()) return Fail(kNotExist, "존재하지 않는 페이지입니다.");
+      sorted.push_back(std::move(*it));
+      rest.erase(it);
+    }
+    for (WorldStore::HomePage& page : rest) sorted.push_back(std::move(page));
+    *state.PagesOf(worldKey) = std::move(sorted);
+    return Ok();
+  });
 }
 
-Reply WorldManageWidgetApi::PageShow(const RecordedRequest& request, const Account&) {
-  std::optional<int> worldKey = KeyField(request, "world_key");
-  std::optional<int> pageKey = KeyField(request, "world_bg_key");
+Reply WorldManageWidgetApi::PageShow(const RecordedRequest& request, const Account& account) {
   std::optional<int> show = api::IntField(request, "show_yn");
-  if (!worldKey || !pageKey || !show || (*show != 0 && *show != 1)) return BadField();
-  std::lock_guard lock(mutex_);
-  Page* page = FindPage(WorldLocked(*worldKey), *pageKey);
-  if (!page) return Fail(kNotExist, "존재하지 않는 페이지입니다.");
-  page->showYn = *show;
-  return Ok();
+  if (!KeyField(request, "world_bg_key") || !show || (*show != 0 && *show != 1)) return BadField();
+  return ChangePages(request, account, [](WorldStore::State& state, int worldKey, const RecordedRequest& r) {
+    WorldStore::HomePage* page = state.FindPage(worldKey, *KeyField(r, "world_bg_key"));
+    if (!page) return Fail(kNotExist, "존재하지 않는 페이지입니다.");
+    page->showYn = *api::IntField(r, "show_yn");
+    return Ok();
+  });
 }
 
-Reply WorldManageWidgetApi::PageBgImage(const RecordedRequest& request, const Account&) {
-  std::optional<int> worldKey = KeyField(request, "world_key");
-  std::optional<int> pageKey = KeyField(request, "world_bg_key");
-  if (!worldKey || !pageKey) return BadField();
-  std::lock_guard lock(mutex_);
-  Page* page = FindPage(WorldLocked(*worldKey), *pageKey);
-  if (!page) return Fail(kNotExist, "존재하지 않는 페이지입니다.");
-  page->bgImgUrl = api::TextField(request, "bg_img_url");
-  return Ok();
+Reply WorldManageWidgetApi::PageBgImage(const RecordedRequest& request, const Account& account) {
+  if (!KeyField(request, "world_bg_key")) return BadField();
+  return ChangePages(request, account, [](WorldStore::State& state, int worldKey, const RecordedRequest& r) {
+    WorldStore::HomePage* page = state.FindPage(worldKey, *KeyField(r, "world_bg_key"));
+    if (!page) return Fail(kNotExist, "존재하지 않는 페이지입니다.");
+    page->bgImgUrl = api::TextField(r, "bg_img_url");
+    return Ok();
+  });
 }
 
-Reply WorldManageWidgetApi::PageCommonBg(const RecordedRequest& request, const Account&) {
+Reply WorldManageWidgetApi::PageCommonBg(const RecordedRequest& request, const Account& account) {
   std::optional<int> worldKey = KeyField(request, "world_key");
   std::string property = api::TextField(request, "property");
   if (!worldKey || !IsJsonObjectText(property)) return BadField();
+  std::optional<Reply> refused =
+      worldStore_.Locked([&](WorldStore::State& state) { return RefusedLocked(state, *worldKey, account); });
+  if (refused) return *refused;
   std::lock_guard lock(mutex_);
   WorldLocked(*worldKey).commonProperty = std::move(property);
   return Ok();

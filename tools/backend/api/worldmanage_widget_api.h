@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,14 +12,18 @@
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
 #include "backend/stores/item_store.h"
+#include "backend/stores/world_store.h"
 
 namespace backend {
 
 // A world home's background pages, its attendance and visitor widgets and the items bought for
-// the world. A world starts with the sample pages and attendees on first use.
+// the world. The pages live in the world store: a sample world starts with the sample pages (but
+// for the few that show a home without records), a world made by a user with none. Only the
+// world's owner changes its pages; anyone, guests too, reads them. A world starts with the sample
+// attendees on first use.
 class WorldManageWidgetApi {
  public:
-  WorldManageWidgetApi(AccountStore& accounts, ItemStore& items, const Deployment& deployment);
+  WorldManageWidgetApi(AccountStore& accounts, WorldStore& worlds, ItemStore& items, const Deployment& deployment);
   void Register(RouteTable& routes);
 
   static constexpr size_t kMaxPages = 10;
@@ -34,15 +39,15 @@ class WorldManageWidgetApi {
   };
   static const WorldItem* FindItem(int itemKey);
 
+  // Sample worlds whose homes have no page records, so that they show the default page.
+  static constexpr int kWorldsWithoutPages[] = {102, 103};
+  // The pages a sample world starts with.
+  static std::vector<WorldStore::HomePage> SamplePages();
+
  private:
-  struct Page {
-    int key = 0;
-    std::string bgImgUrl;
-    std::string positionInfo;
-    int showYn = 1;
-  };
+  using PageChange = Reply (*)(WorldStore::State& state, int worldKey, const RecordedRequest& request);
+
   struct World {
-    std::vector<Page> pages;
     std::string commonProperty;
     std::string attendDay;             // the day the attendance below counts
     std::vector<api::Json> attendees;  // members who attended that day, latest first
@@ -53,7 +58,7 @@ class WorldManageWidgetApi {
     std::vector<api::Json> purchases;     // BuyItemStructure records
   };
 
-  Reply PageList(const RecordedRequest& request, const Account& account);
+  Reply PageList(const RecordedRequest& request);
   Reply PageAdd(const RecordedRequest& request, const Account& account);
   Reply PageRemove(const RecordedRequest& request, const Account& account);
   Reply PagePosition(const RecordedRequest& request, const Account& account);
@@ -74,15 +79,22 @@ class WorldManageWidgetApi {
   World& WorldLocked(int worldKey);
   // Moves the day on: yesterday's attendance and visitors no longer count. Call locked.
   static void RollDay(World& world);
-  Page* FindPage(World& world, int key);
+  // The world's pages, seeded on first sight; null for a deleted world. Call with the store locked.
+  static std::vector<WorldStore::HomePage>* PagesLocked(WorldStore::State& state, int worldKey);
+  // Runs a change of the pages of the request's world for its owner: a missing key is a bad field,
+  // a deleted world answers "no world" and another user's world "not the owner".
+  Reply ChangePages(const RecordedRequest& request, const Account& account, PageChange change);
+  // The refusal of a page change: "no world" for a deleted world, "not the owner" for another
+  // user's; nothing for the owner. Call with the store locked.
+  static std::optional<Reply> RefusedLocked(WorldStore::State& state, int worldKey, const Account& account);
 
   AccountStore& accounts_;
+  WorldStore& worldStore_;
   ItemStore& items_;
   const Deployment& deployment_;
 
   std::mutex mutex_;
   std::map<int, World> worlds_;
-  int nextPageKey_ = 8901;
   int nextBuyKey_ = 91001;
 };
 

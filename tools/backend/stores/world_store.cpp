@@ -1,12 +1,19 @@
 #include "backend/stores/world_store.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace backend {
 
+const WorldStore::World* WorldStore::State::Find(int worldKey) const {
+  auto named = [&](const World& w) { return w.worldKey == worldKey; };
+  if (auto it = std::find_if(worlds.begin(), worlds.end(), named); it != worlds.end()) return &*it;
+  auto it = std::find_if(homesOnly.begin(), homesOnly.end(), named);
+  return it == homesOnly.end() ? nullptr : &*it;
+}
+
 WorldStore::World* WorldStore::State::Find(int worldKey) {
-  auto it = std::find_if(worlds.begin(), worlds.end(), [&](const World& w) { return w.worldKey == worldKey; });
-  return it == worlds.end() ? nullptr : &*it;
+  return const_cast<World*>(std::as_const(*this).Find(worldKey));
 }
 
 bool WorldStore::State::TitleTaken(const std::string& title) const {
@@ -21,6 +28,8 @@ int WorldStore::State::Add(World world) {
 
 void WorldStore::State::Remove(int worldKey) {
   std::erase_if(worlds, [&](const World& w) { return w.worldKey == worldKey; });
+  std::erase_if(homesOnly, [&](const World& w) { return w.worldKey == worldKey; });
+  homePages_.erase(worldKey);
   removed_.insert(worldKey);
 }
 
@@ -49,6 +58,51 @@ const WorldStore::Application* WorldStore::State::ApplicationOf(int worldKey, in
 
 void WorldStore::State::Leave(int worldKey, int userKey) {
   std::erase_if(applications, [&](const Application& a) { return a.worldKey == worldKey && a.userKey == userKey; });
+}
+
+int WorldStore::State::OwnerOf(int worldKey) const {
+  const World* world = Find(worldKey);
+  return world ? world->ownerKey : 0;
+}
+
+bool WorldStore::State::MayLayOut(int worldKey, int userKey) const {
+  const int owner = OwnerOf(worldKey);
+  return owner == 0 || owner == userKey;
+}
+
+std::vector<WorldStore::HomePage>* WorldStore::State::PagesOf(int worldKey) {
+  auto it = homePages_.find(worldKey);
+  return it == homePages_.end() ? nullptr : &it->second;
+}
+
+std::vector<WorldStore::HomePage>& WorldStore::State::SeedPages(int worldKey, std::vector<HomePage> pages) {
+  auto [it, made] = homePages_.try_emplace(worldKey);
+  if (made) {
+    for (HomePage& page : pages) {
+      page.worldBgKey = nextWorldBgKey_++;
+      it->second.push_back(std::move(page));
+    }
+  }
+  return it->second;
+}
+
+WorldStore::HomePage* WorldStore::State::FindPage(int worldKey, int worldBgKey) {
+  std::vector<HomePage>* pages = PagesOf(worldKey);
+  if (!pages) return nullptr;
+  auto it = std::find_if(pages->begin(), pages->end(), [&](const HomePage& p) { return p.worldBgKey == worldBgKey; });
+  return it == pages->end() ? nullptr : &*it;
+}
+
+const WorldStore::HomePage& WorldStore::State::AddPage(int worldKey, HomePage page) {
+  page.worldBgKey = nextWorldBgKey_++;
+  std::vector<HomePage>& pages = homePages_[worldKey];
+  pages.push_back(std::move(page));
+  return pages.back();
+}
+
+bool WorldStore::State::RemovePage(int worldKey, int worldBgKey) {
+  std::vector<HomePage>* pages = PagesOf(worldKey);
+  return pages && std::erase_if(*pages, [&](const HomePage& p) { return p.worldBgKey == worldBgKey; }) > 0;
 }
 
 }  // namespace backend

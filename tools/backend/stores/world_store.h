@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -51,13 +52,25 @@ class WorldStore {
     int allowYn = 0;  // 0 waiting, 1 accepted, 2 rejected
   };
 
+  // One background page of a world's home, as the page list sends it.
+  struct HomePage {
+    int worldBgKey = 0;  // assigned by AddPage
+    std::string bgImgUrl;
+    std::string positionInfo;  // the page's widget layout record, as its owner last saved it
+    int showYn = 1;
+  };
+
   struct State {
     std::vector<World> worlds;  // oldest first
+    // Worlds with a home but in no list: the sample users' own worlds, reached by a link.
+    std::vector<World> homesOnly;
     int nextWorldKey = 3001;
     std::vector<Application> applications;  // oldest first
     int nextWorldUserKey = 5'000'001;
 
+    // A listed world or a home-only one.
     World* Find(int worldKey);
+    const World* Find(int worldKey) const;
     bool TitleTaken(const std::string& title) const;
     // Adds the world under a new key and returns that key.
     int Add(World world);
@@ -71,8 +84,25 @@ class WorldStore {
     // Drops the user's application or membership, when the user leaves the world.
     void Leave(int worldKey, int userKey);
 
+    // The owner of a world this store records; 0 for a sample world made up from the sample replies.
+    int OwnerOf(int worldKey) const;
+    // Whether the user may change the world's home layout: its recorded owner, or anyone signed in
+    // for a sample world, which has no owner here (the management routes treat those alike).
+    bool MayLayOut(int worldKey, int userKey) const;
+
+    // The home pages of a world in scroll order; null until the world's pages were first seeded.
+    std::vector<HomePage>* PagesOf(int worldKey);
+    // Gives a world its first pages under new keys, once; later calls change nothing.
+    std::vector<HomePage>& SeedPages(int worldKey, std::vector<HomePage> pages);
+    HomePage* FindPage(int worldKey, int worldBgKey);
+    // Appends the page under a new key and returns the stored page.
+    const HomePage& AddPage(int worldKey, HomePage page);
+    bool RemovePage(int worldKey, int worldBgKey);
+
    private:
     std::set<int> removed_;
+    std::map<int, std::vector<HomePage>> homePages_;  // by world key
+    int nextWorldBgKey_ = 8901;
   };
 
   template <class F>
