@@ -8,6 +8,7 @@
 #include "backend/api/home_lists.h"
 #include "backend/api/result_codes.h"
 #include "backend/api/search_samples.h"
+#include "platform/text/utf16.h"
 
 namespace backend {
 namespace {
@@ -23,13 +24,6 @@ constexpr int kStoriesByGenre = 48;
 // "mainworldlist" type 1 is the top three worlds.
 constexpr int kTop3Worlds = 1;
 constexpr size_t kTop3 = 3;
-
-size_t CharacterCount(std::string_view text) {
-  size_t n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xc0) != 0x80) ++n;
-  return n;
-}
 
 bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
@@ -308,7 +302,7 @@ Reply HomeApi::LiveList(const RecordedRequest& request) {
 
 Reply HomeApi::LiveStore(const RecordedRequest& request, const Account& account) {
   std::string content = api::TextField(request, "content");
-  if (!api::IsValidUtf8(content) || IsBlank(content) || CharacterCount(content) > kMaxLiveCharacters) {
+  if (!api::IsValidUtf8(content) || IsBlank(content) || platform::text::Utf16Length(content) > kMaxLiveUnits) {
     return home::BadField();
   }
   api::Json entry;
