@@ -132,5 +132,25 @@ TEST_F(SearchRoutes, TheSizedTagsAreFoundBySearchAndListTheirWorldsThirtyAPage) 
   }
 }
 
+TEST_F(SearchRoutes, TheWorldTagListsSampleTagsAreFoundAndListTheSameWorldsOnBothRoutes) {
+  const std::pair<int, int> tags[] = {{40, 0}, {41, 29}, {42, 30}, {43, 31}};
+  for (const auto& [key, worlds] : tags) {
+    SCOPED_TRACE(key);
+    const FormFields fields{{"c_world_tag_key", std::to_string(key)}, {"page", "1"}, {"paginate", "30"}};
+    Json tagList = Post("maintaglist_V1", fields);
+    Json worldTag = Post("worldtagsearch", fields);
+    ASSERT_EQ(Err(tagList), result::kOk);
+    ASSERT_EQ(Err(worldTag), result::kOk);
+    EXPECT_EQ(tagList["worldlist"].value("total", -1), worlds);
+    EXPECT_EQ(worldTag["worlduser"].value("total", -1), worlds);
+    for (size_t i = 0; i < tagList["worldlist"]["data"].size(); ++i)
+      EXPECT_EQ(tagList["worldlist"]["data"][i]["world_key"], worldTag["worlduser"]["data"][i]["world_key"]);
+  }
+  const Json byName = Search(kSearches[3], "서른", 1);
+  bool found = false;
+  for (const Json& t : byName["tag"]["data"]) found = found || t.value("c_world_tag_key", 0) == 42;
+  EXPECT_TRUE(found) << "a sample tag is found by its name";
+}
+
 }  // namespace
 }  // namespace backend

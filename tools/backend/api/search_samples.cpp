@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "backend/api/shop_support.h"
 #include "backend/api/world_list_json.h"
+#include "backend/api/world_tag_samples.h"
 #include "backend/stores/world_store.h"
 
 namespace backend::search {
@@ -150,11 +152,17 @@ std::vector<api::Json> Writers(std::string_view text) {
 
 std::vector<api::Json> Tags(std::string_view text) {
   static const std::vector<api::Json> all = MakeTags();
-  return Matching(all, "tag", text);
+  std::vector<api::Json> found = Matching(all, "tag", text);
+  // The world tag lists' sample tags are found too, and list the same worlds here.
+  for (const api::Json& tag : shop::SampleList("worldtagsearch", "tags")) {
+    const std::string name = tag.value("tag_nm", "");
+    if (Has(name, text)) found.push_back({{"tag", name}, {"c_world_tag_key", tag.value("c_world_tag_key", 0)}});
+  }
+  return found;
 }
 
 std::vector<api::Json> TagWorlds(int tagKey) {
-  std::vector<api::Json> worlds;
+  std::vector<api::Json> worlds = SampleTaggedWorlds(tagKey);
   for (const SizedTag& t : kSizedTags) {
     if (t.key != tagKey) continue;
     for (int i = 1; i <= t.worlds; ++i)

@@ -30,7 +30,8 @@ std::vector<api::Json> Writers(std::string_view text);
 // {"tag", "c_world_tag_key"} rows.
 std::vector<api::Json> Tags(std::string_view text);
 
-// The worlds listed under one of the sized tags; none for any other tag.
+// The worlds listed under one of the sized tags, or under a tag of the world tag lists' sample (the same worlds
+// as there); none for any other tag.
 std::vector<api::Json> TagWorlds(int tagKey);
 
 }  // namespace backend::search
