@@ -485,6 +485,8 @@ TEST_F(AbstractUIHomeTabContentsTest, ATabClearedOrDestroyedWhileAModuleRequestI
   for (bool destroy : {false, true}) {
     SCOPED_TRACE(destroy ? "destroyed" : "cleared");
     StartWith(BookLists(3));
+    // The loopback backend lives on across the cases; each case counts its own requests.
+    ForgetRequests();
     TestTab* tab = MakeTab(2);
     // Once the module list is in, the first module's request goes out in the same frame.
     gm().SurrogateMono().StartRoutine(tab->Load(false));

@@ -37,6 +37,7 @@
 #include "home/ui_popup_tag_list.h"
 #include "home/ui_popup_world_tag_list.h"
 #include "platform/log/debug.h"
+#include "world/home/world_home_links.h"
 
 namespace {
 
@@ -94,6 +95,14 @@ void AddHomeFeedViews(ScreenRegistration& r) {
 }  // namespace
 
 void RegisterHomeScreens(ScreenRegistration& r) {
+  // A world home's hashtag buttons open this folder's world tag search.
+  WorldHomeLinks::Instance().openWorldTagSearch = [](IGame& game, int cmd, const std::string& tag, int32_t tagKey) {
+    auto param = std::make_shared<TagSearchStateParam>();
+    param->cmd = cmd;
+    param->tag = tag;
+    param->tagKey = tagKey;
+    PushOverCurrent<GameState::StateWorldTagSearch>(game, param);
+  };
   using namespace GameState;
   r.states.Register<StateMain>("StateMain");
   r.states.Register<StateWorldTagSearch>("StateWorldTagSearch");
