@@ -25,6 +25,7 @@
 #include "world/home/save_widget_page_message.h"
 #include "world/home/state_world_home.h"
 #include "world/home/ui_page_world_home.h"
+#include "world/home/ui_popup_widget.h"
 #include "world/home/ui_widget_page.h"
 #include "world/home/world_common_state_param.h"
 
@@ -40,6 +41,8 @@ constexpr const char* kPositionUpdate = "/api/worldbgpage/positionupdate";
 constexpr const char* kPageAdd = "/api/worldbgpage/add";
 constexpr const char* kPageRemove = "/api/worldbgpage/destory";
 constexpr size_t kDefaultPageWidgets = 7;
+// The sample text widget of world 101's first page.
+constexpr int32_t kTextRow = 9;
 // The default page's ranking icon: one cell, at (3, 3).
 constexpr int32_t kMovingRow = 8;
 // The asset version the loopback backend's configuration names.
@@ -397,6 +400,73 @@ TEST_F(OwnedHomeTest, BoughtItemsMarkTheCatalogueForTheWorldShownAndAreCheckedAg
     EXPECT_FALSE(marked(10));
     home_->SetEditMode(false);
   }
+}
+
+// Changing a text widget's text saves the page with exactly one record at that widget's place, in its place in
+// the list.
+TEST_F(WorldHomeLayoutTest, ATextChangedInTheEditorIsSavedInTheWidgetsOwnPlace) {
+  BootAs(Who::SampleUser);
+  UI_Page_World_Home* home = OpenHome(kWorldWithRecords);
+  ASSERT_NE(home, nullptr);
+  UI_Widget_Page* page = home->pages[0];
+  AbstractWidget* text = WidgetOfRow(page, kTextRow);
+  ASSERT_NE(text, nullptr);
+  const std::vector<WidgetSaveData> before = Records(StoredLayouts(kWorldWithRecords)[0]);
+  const auto at =
+      std::find_if(before.begin(), before.end(), [](const WidgetSaveData& r) { return r.tableId == kTextRow; });
+  ASSERT_NE(at, before.end());
+
+  std::shared_ptr<WorldWidgetData> row = DataManager::Instance().WorldWidgetData().Get(kTextRow);
+  AbstractWidget* preview = home->CreateWidget(*row, page);
+  ASSERT_NE(preview, nullptr);
+  preview->SetDataForModify(*text);
+  WidgetSaveData changed = text->ToWidgetSaveData();
+  changed.contents[0] = "바뀐 인사말 ✨";
+  preview->SetData(changed);
+  UI::UI_Popup_Widget::ResultData result;
+  result.category = eWidgetCategory::Text;
+  result.widget = preview;
+  result.originalWidget = text;
+  result.text = changed.contents[0];
+  ForgetRequests();
+  std::shared_ptr<const bool> done = host().StartOnHost(home->SaveWidgetImpl(result));
+  ASSERT_TRUE(RunUntil([&] { return *done; }, "the editor's save"));
+
+  std::vector<backend::RecordedRequest> saves = RequestsTo(kPositionUpdate);
+  ASSERT_EQ(saves.size(), 1u);
+  const std::vector<WidgetSaveData> sent = Records(saves[0].Field("position_info").value_or(""));
+  ASSERT_EQ(sent.size(), before.size());
+  const size_t index = static_cast<size_t>(at - before.begin());
+  EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [](const WidgetSaveData& r) { return r.tableId == kTextRow; }), 1);
+  EXPECT_EQ(sent[index].contents, changed.contents);
+  EXPECT_EQ(sent[index].position.x, at->position.x);
+  EXPECT_EQ(sent[index].position.y, at->position.y);
+  EXPECT_EQ(text->ToWidgetSaveData().contents, changed.contents) << "the changed widget takes the preview's text";
+}
+
+// A removal the backend refuses leaves the widget on the page, and the next save still lists it.
+TEST_F(OwnedHomeTest, ARefusedRemovalKeepsTheWidgetForTheNextSave) {
+  backend::Fault refused;
+  refused.status = 200;
+  refused.body = R"({"result":{"err":71,"msg":"저장할 수 없습니다"}})";
+  refused.times = 1;
+  server().SetFault(kPositionUpdate, refused);
+  home_->OnClickRemoveWidget(picture_);
+  ASSERT_TRUE(WaitForQuietWire("the refused removal"));
+  ASSERT_EQ(RequestsTo(kPositionUpdate).size(), 1u);
+  EXPECT_EQ(WidgetOfRow(home_->pages[0], kMovingRow), picture_);
+  EXPECT_FALSE(picture_->IsReservedToRemove());
+
+  ForgetRequests();
+  const int32_t key = home_->pages[0]->PageKey();
+  platform::MessageBroker::Default().Publish(SaveWidgetPageMessage{world_, key, key});
+  ASSERT_TRUE(WaitForQuietWire("the next save"));
+  EXPECT_EQ(StoredCount(kMovingRow), (std::vector<size_t>{1, 0}));
+
+  home_->OnClickRemoveWidget(picture_);
+  ASSERT_TRUE(WaitForQuietWire("the removal"));
+  EXPECT_EQ(WidgetOfRow(home_->pages[0], kMovingRow), nullptr);
+  EXPECT_EQ(StoredCount(kMovingRow), (std::vector<size_t>{0, 0}));
 }
 
 }  // namespace
