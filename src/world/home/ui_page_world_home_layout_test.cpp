@@ -469,4 +469,27 @@ TEST_F(OwnedHomeTest, ARefusedRemovalKeepsTheWidgetForTheNextSave) {
   EXPECT_EQ(StoredCount(kMovingRow), (std::vector<size_t>{0, 0}));
 }
 
+TEST_F(OwnedHomeTest, TheLastPageIsNeverDeleted) {
+  home_->SetEditMode(true);
+  ASSERT_TRUE(WaitForQuietWire("the bought items"));
+  home_->scrollSnap->SnapTo(1);
+  AdvanceSeconds(2);
+  home_->OnClickDeletePage();
+  UI::UI_Popup_Common_AB* ask = gm().GetUILoaded<UI::UI_Popup_Common_AB>();
+  ASSERT_TRUE(ask && ask->onResult);
+  ask->onResult(UI::ePopupResult::Yes);
+  ASSERT_TRUE(RunUntil([&] { return home_->pages.size() == 1; }, "the deletion"));
+  ASSERT_TRUE(WaitForQuietWire("the deletion's answer"));
+  // The snap position now names the add-page tile after the one page.
+  EXPECT_EQ(home_->txtPageCount->text, "2/1");
+
+  ForgetRequests();
+  ask->onResult = nullptr;
+  home_->OnClickDeletePage();
+  ASSERT_TRUE(WaitForQuietWire("nothing"));
+  EXPECT_TRUE(RequestsTo(kPageRemove).empty());
+  EXPECT_FALSE(ask->onResult) << "no question is asked";
+  EXPECT_EQ(home_->pages.size(), 1u);
+}
+
 }  // namespace
