@@ -492,4 +492,30 @@ TEST_F(OwnedHomeTest, TheLastPageIsNeverDeleted) {
   EXPECT_EQ(home_->pages.size(), 1u);
 }
 
+// A widget held against the page's edge is carried to the next page; on the last page nothing happens.
+TEST_F(OwnedHomeTest, AWidgetHeldAtTheEdgeIsCarriedToTheNextPageButNotPastTheLast) {
+  home_->SetEditMode(true);
+  ASSERT_TRUE(WaitForQuietWire("the bought items"));
+  picture_->onOutOfBound.OnNext(picture_, -1);
+  AdvanceSeconds(2);
+  EXPECT_EQ(home_->scrollSnap->currentPage(), 0) << "no page before the first";
+
+  picture_->onOutOfBound.OnNext(picture_, 1);
+  ASSERT_TRUE(RunUntil([&] { return home_->scrollSnap->currentPage() == 1 && !home_->scrollSnap->changing(); },
+                       "the next page"));
+  EXPECT_EQ(picture_->gameObject().parent(), &home_->pages[1]->gameObject()) << "the widget rides along";
+  EXPECT_EQ(home_->scrollSnap->snapSpeed, UI_Page_World_Home::kSnapSpeedNormal);
+  ForgetRequests();
+  picture_->SetPosition(0, 0, true, false);
+  ASSERT_TRUE(WaitForQuietWire("the saves of both pages"));
+  std::vector<backend::RecordedRequest> saves = RequestsTo(kPositionUpdate);
+  ASSERT_EQ(saves.size(), 2u);
+  EXPECT_EQ(saves[0].Field("world_bg_key").value_or(""), std::to_string(home_->pages[0]->PageKey()));
+  EXPECT_EQ(StoredCount(kMovingRow), (std::vector<size_t>{0, 1}));
+
+  picture_->onOutOfBound.OnNext(picture_, 1);
+  AdvanceSeconds(2);
+  EXPECT_EQ(home_->scrollSnap->currentPage(), 1) << "no page after the last";
+}
+
 }  // namespace
