@@ -31,17 +31,23 @@ platform::Routine WaitMilliseconds(int ms) {
 }  // namespace
 
 void TypewriterFx::OnEnable() {
-  if (!firstEnable_) return;
-  firstEnable_ = false;
-  if (textMessage) {
-    cachedMessage = textMessage->text;
-    textMessage->text.clear();
+  if (firstEnable_) {
+    firstEnable_ = false;
+    // A message set before the view first showed stays the message.
+    if (textMessage && !textMessage->text.empty()) {
+      cachedMessage = textMessage->text;
+      textMessage->text.clear();
+    }
+    cancellation = std::make_shared<Cancellation>();
   }
-  cancellation = std::make_shared<Cancellation>();
+  if (playWhenShown_) Play();
 }
 
-// Disabling ends the run's routine, so the next Play starts another.
-void TypewriterFx::OnDisable() { isPlaying = false; }
+// A hidden component runs no routine: the run ends and starts again when the component shows.
+void TypewriterFx::OnDisable() {
+  if (isPlaying) playWhenShown_ = true;
+  isPlaying = false;
+}
 
 void TypewriterFx::OnDestroy() { Cancel(); }
 
@@ -58,7 +64,12 @@ void TypewriterFx::SetData(const std::string& message) {
 }
 
 void TypewriterFx::Play() {
-  if (isPlaying || !isActiveAndEnabled()) return;
+  if (isPlaying) return;
+  if (!isActiveAndEnabled()) {
+    playWhenShown_ = true;
+    return;
+  }
+  playWhenShown_ = false;
   if (!cancellation) cancellation = std::make_shared<Cancellation>();
   isPlaying = true;
   StartRoutine(TypeRoutine(cancellation));

@@ -30,7 +30,7 @@ class TypewriterFx : public platform::Component {
 
   // Nothing when message is the one playing; otherwise it is kept for the next pass and the view is emptied.
   void SetData(const std::string& message);
-  // Starts a run unless one is under way.
+  // Starts a run unless one is under way; a hidden component starts it when it shows.
   void Play();
 
  protected:
@@ -49,4 +49,5 @@ class TypewriterFx : public platform::Component {
 
   std::shared_ptr<Cancellation> cancellation;
   bool firstEnable_ = true;
+  bool playWhenShown_ = false;
 };

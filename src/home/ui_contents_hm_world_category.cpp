@@ -44,7 +44,12 @@ void UI_Contents_HM_World_Category::SetData(const std::vector<HomeModuleWorldDet
     if (!card) continue;
     const bool shown = i < datas.size();
     card->gameObject().SetActive(shown);
-    if (shown) card->SetData(datas[i], isShowRank ? static_cast<int>(i) : -1);
+    if (!shown) continue;
+    const int rank = isShowRank ? static_cast<int>(i) : -1;
+    card->SetData(datas[i], rank);
+    // The card leaves a badge of an earlier fill up when it is given none.
+    for (size_t b = 0; b < card->objRank.size(); ++b)
+      if (card->objRank[b] && static_cast<int>(b) != rank) card->objRank[b]->SetActive(false);
   }
   IsActive = true;
 }

@@ -18,7 +18,7 @@ constexpr int kTitleFontSize = 36;
 constexpr int kDescFontSize = 26;
 // The title types out with a cursor after it.
 constexpr float kTitleCharSeconds = 0.05f;
-constexpr const char* kTitleCursor = "|";
+constexpr char kTitleCursor = '|';
 
 }  // namespace
 
@@ -30,7 +30,8 @@ void UI_Contents_Tipbox::Awake() {
 }
 
 void UI_Contents_Tipbox::SetData(const TipBoxStructure& data) {
-  if (textTitle) textTitle->text = data.title;
+  // The typing effect owns the title: set at once it would show the whole title mid-pass.
+  if (textTitle && !typewriterFx) textTitle->text = data.title;
   if (textDesc) textDesc->text = data.content;
   if (textBtnAction) textBtnAction->text = data.button_content;
   actionType = static_cast<eHomeModuleActionType>(data.hometablist_type);
@@ -48,7 +49,7 @@ std::unique_ptr<platform::GameObject> UI_Contents_Tipbox::BuildTemplate() {
   auto* typing = view->textTitle->gameObject().AddComponent<TypewriterFx>();
   typing->textMessage = view->textTitle;
   typing->timeBtwChars = kTitleCharSeconds;
-  typing->leadingChar = std::string(kTitleCursor);
+  typing->leadingChar.assign(1, kTitleCursor);
   view->typewriterFx = typing;
   view->textDesc = HomeModuleLayout::TopLabel(root.get(), "TextDesc", kTitleHeight, kDescHeight, kDescFontSize);
   view->btnAction = parts::TextButton("BtnAction", root.get(), {0, -kHeight / 2 + kButtonSize.y / 2 + 20}, kButtonSize,

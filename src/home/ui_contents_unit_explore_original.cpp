@@ -48,9 +48,11 @@ void UI_ContentsUnit_Explore_Original::Awake() {
 }
 
 void UI_ContentsUnit_Explore_Original::Initialize(IGame* game) {
+  // Once: the heights are the template's, before any shrinking.
+  if (iGame_ || !game) return;
   iGame_ = game;
   iGameState = dynamic_cast<IGameState*>(game);
-  iWorldUser = game ? game->GetWorld<IWorldUser>() : nullptr;
+  iWorldUser = game->GetWorld<IWorldUser>();
   auto* ui = dynamic_cast<IGameUI*>(game);
   const platform::OwnerRef self = Ref();
   if (unitWorld) {
@@ -95,19 +97,24 @@ float UI_ContentsUnit_Explore_Original::SetNovelData(const std::vector<BookStruc
 
 void UI_ContentsUnit_Explore_Original::OnClickWorld(int worldKey) { WorldHomeOpener::Open(iGame_, worldKey, false); }
 
-void UI_ContentsUnit_Explore_Original::OnClickBook(int bookKey) { StartRoutine(OpenBook(bookKey)); }
-
-platform::Routine UI_ContentsUnit_Explore_Original::OpenBook(int bookKey) {
-  // Failures reach no handler: a refused or failed book page opens nothing.
-  const BookPage_Ack page = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqBookPage, bookKey);
-  if (page.result.err == 0) UI_ContentsUnit_Book_Horizontal::OpenBookPage(iGameState, page);
+void UI_ContentsUnit_Explore_Original::OnClickBook(int bookKey) {
+  // No error handler of its own: a refused or failed book page opens nothing.
+  platform::AmbientOwner::Scope scope(Ref());
+  HttpConnector::Instance().ReqBookPage(
+      bookKey,
+      platform::BindToOwner<const BookPage_Ack&>(Ref(),
+                                                 [this](const BookPage_Ack& page) {
+                                                   if (page.result.err == 0)
+                                                     UI_ContentsUnit_Book_Horizontal::OpenBookPage(iGameState, page);
+                                                 }),
+      nullptr);
 }
 
 void UI_ContentsUnit_Explore_Original::OnClickSeeMore() {
   if (!iGame_) return;
   auto param = std::make_shared<NovelListStateParam>();
+  // The list's parameter has no world key yet: the list opens without one.
   param->cmd = kSeeMoreCmd;
-  if (WorldData) param->title = WorldData->title;
   PushOverCurrent<GameState::StateNovelList>(*iGame_, param);
 }
 

@@ -61,7 +61,6 @@ class UI_ContentsUnit_Explore_Original : public platform::Component {
  private:
   void OnClickWorld(int worldKey);
   void OnClickBook(int bookKey);
-  platform::Routine OpenBook(int bookKey);
   void OnClickSeeMore();
 
   IGame* iGame_ = nullptr;
