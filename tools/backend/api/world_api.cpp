@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/api/world_support.h"
+#include "backend/pages/web_pages.h"
 
 namespace backend {
 
@@ -32,21 +33,21 @@ constexpr int kMailEnergy = 5;
 
 WorldApi::WorldApi(AccountStore& accounts, WorldStore& worlds, CommentStore& pins, const Deployment& deployment)
     : accounts_(accounts), worldStore_(worlds), pins_(pins), deployment_(deployment) {
-  if (std::optional<Account> kakao = accounts.FindByNickname(kKakaoSampleNickname); kakao && kakao->snsType == 1) {
-    worldStore_.Locked([&](WorldStore::State& s) {
-      if (s.Find(kKakaoSampleWorld)) return;
-      WorldStore::World made;
-      made.worldKey = kKakaoSampleWorld;
-      made.ownerKey = kakao->userKey;
-      made.ownerNick = kakao->nickname;
-      made.ownerLv = kakao->level;
-      made.title = "별헤는밤의 작은 우주";
-      made.content = "이제 막 문을 연 세계관입니다. 천천히 꾸며 갈게요 ✨";
-      made.imgUrl = "world/cover/starlight.png";
-      made.createDt = "2026-12-01 09:00:00";
-      s.homesOnly.push_back(std::move(made));
-    });
-  }
+  worldStore_.Locked([&](WorldStore::State& s) {
+    if (s.Find(kKakaoSampleWorld)) return;
+    WorldStore::World made;
+    made.worldKey = kKakaoSampleWorld;
+    made.ownerNick = "카카오독자";
+    made.title = "카카오독자의 작은 우주";
+    made.content = "이제 막 문을 연 세계관입니다. 천천히 꾸며 갈게요 ✨";
+    made.imgUrl = "world/cover/starlight.png";
+    made.createDt = "2026-12-01 09:00:00";
+    if (std::optional<WebPages::Provider> kakao = WebPages::FindProvider("kakao")) {
+      made.ownerSnsType = kakao->snsType;
+      made.ownerSnsId = WebPages::SampleSnsId(*kakao);
+    }
+    s.homesOnly.push_back(std::move(made));
+  });
   // The sample worlds exist from the start, so that their writers' pages show on profiles.
   std::lock_guard lock(mutex_);
   for (int key : kSampleWorlds) WorldLocked(key);
@@ -117,12 +118,25 @@ void WorldApi::Register(RouteTable& routes) {
 }
 
 RouteTable::Handler WorldApi::Open(Handler handler) {
-  return [this, handler](const RecordedRequest& request) { return (this->*handler)(request, Viewer(request)); };
+  return [this, handler](const RecordedRequest& request) {
+    std::optional<Account> viewer = Viewer(request);
+    if (viewer) ClaimWorlds(*viewer);
+    return (this->*handler)(request, viewer);
+  };
 }
 
 RouteTable::Handler WorldApi::SignedIn(Handler handler) {
-  return api::SignedIn(accounts_, [this, handler](const RecordedRequest& request, const Account& account,
-                                                  const std::string&) { return (this->*handler)(request, account); });
+  return api::SignedIn(accounts_,
+                       [this, handler](const RecordedRequest& request, const Account& account, const std::string&) {
+                         ClaimWorlds(account);
+                         return (this->*handler)(request, account);
+                       });
+}
+
+void WorldApi::ClaimWorlds(const Account& account) {
+  worldStore_.Locked([&](WorldStore::State& s) {
+    s.ClaimFor(account.snsType, account.snsId, account.userKey, account.nickname, account.level);
+  });
 }
 
 std::optional<Account> WorldApi::Viewer(const RecordedRequest& request) const {

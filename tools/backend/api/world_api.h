@@ -41,9 +41,9 @@ class WorldApi {
   static constexpr int kMailExpired = 74;    // "postbox/confirm", with the reason in msg
   static constexpr int kMailAccepted = 78;   // "postbox/confirm": accepted before
 
-  // The world the Kakao sample user owns from the start: a home without page records.
+  // The world the Kakao sample user (the one the Kakao provider page signs in) owns: a home without page
+  // records. Its owner is the account of that sign-in, from its first request on.
   static constexpr int kKakaoSampleWorld = 2801;
-  static constexpr const char* kKakaoSampleNickname = "별헤는밤";
 
   // World keys the backend knows; sample page keys stay below the keys of pages written here.
   static constexpr int kMaxWorldKey = 2'000'000;
@@ -85,6 +85,8 @@ class WorldApi {
   RouteTable::Handler Open(Handler handler);
   RouteTable::Handler SignedIn(Handler handler);
   std::optional<Account> Viewer(const RecordedRequest& request) const;
+  // Gives the signed-in user the sample worlds that wait for them.
+  void ClaimWorlds(const Account& account);
 
   // Home, membership, ranks, books and postbox.
   Reply ViewHome(const RecordedRequest& request, const std::optional<Account>& viewer);

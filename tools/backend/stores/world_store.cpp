@@ -66,8 +66,20 @@ int WorldStore::State::OwnerOf(int worldKey) const {
 }
 
 bool WorldStore::State::MayLayOut(int worldKey, int userKey) const {
-  const int owner = OwnerOf(worldKey);
-  return owner == 0 || owner == userKey;
+  const World* world = Find(worldKey);
+  if (!world) return true;
+  return world->ownerKey != 0 && world->ownerKey == userKey;
+}
+
+void WorldStore::State::ClaimFor(int snsType, const std::string& snsId, int userKey, const std::string& nickname,
+                                 int level) {
+  if (snsType == 0 || snsId.empty()) return;
+  for (World& world : homesOnly) {
+    if (world.ownerKey != 0 || world.ownerSnsType != snsType || world.ownerSnsId != snsId) continue;
+    world.ownerKey = userKey;
+    world.ownerNick = nickname;
+    world.ownerLv = level;
+  }
 }
 
 std::vector<WorldStore::HomePage>* WorldStore::State::PagesOf(int worldKey) {

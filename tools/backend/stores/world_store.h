@@ -37,6 +37,10 @@ class WorldStore {
     std::string property;
     int categories = 0;
     bool open = true;
+    // A sample world waiting for its owner (ownerKey 0): the account of this social identity becomes its owner
+    // on its first request.
+    int ownerSnsType = 0;
+    std::string ownerSnsId;
   };
 
   // A request to join a world that takes members by its owner's decision.
@@ -84,10 +88,13 @@ class WorldStore {
     // Drops the user's application or membership, when the user leaves the world.
     void Leave(int worldKey, int userKey);
 
+    // Hands the home-only worlds waiting for this social identity to the account.
+    void ClaimFor(int snsType, const std::string& snsId, int userKey, const std::string& nickname, int level);
     // The owner of a world this store records; 0 for a sample world made up from the sample replies.
     int OwnerOf(int worldKey) const;
     // Whether the user may change the world's home layout: its recorded owner, or anyone signed in
-    // for a sample world, which has no owner here (the management routes treat those alike).
+    // for a sample world, which has no owner here (the management routes treat those alike). A world
+    // still waiting for its owner takes no layout.
     bool MayLayOut(int worldKey, int userKey) const;
 
     // The home pages of a world in scroll order; null until the world's pages were first seeded.

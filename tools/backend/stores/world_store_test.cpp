@@ -14,6 +14,7 @@
 #include "backend/api/result_codes.h"
 #include "backend/api/world_api.h"
 #include "backend/api/worldmanage_support.h"
+#include "backend/pages/web_pages.h"
 #include "backend/server/backend.h"
 #include "backend/server/url_encoded_form.h"
 
@@ -24,6 +25,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr char kVerifyKey[] = "lumendeck-loopback-verify-0123456789abcd";
 constexpr char kVisitor[] = "지나가는손님";
+constexpr char kKakaoOwner[] = "카카오독자";
 constexpr int kWorldWithRecords = 101;
 constexpr int kWorldWithoutRecords = 102;
 constexpr int kOriginalWorld = 1201;  // joined at once, without the owner's decision
@@ -39,12 +41,15 @@ class WorldStoreRoutes : public ::testing::Test {
     Account visitor;
     visitor.nickname = kVisitor;
     visitorToken_ = backend_->SeedAccount(visitor);
+    // The account the Kakao provider page signs in, as the driver gives it.
+    Account kakao;
+    kakao.nickname = kKakaoOwner;
+    kakao.snsType = 1;
+    kakao.snsId = WebPages::SampleSnsId(*WebPages::FindProvider("kakao"));
+    ownerToken_ = backend_->SeedAccount(kakao);
     backend_->Start();
     client_ = std::make_unique<httplib::Client>("127.0.0.1", backend_->port());
     client_->set_read_timeout(5);
-    Json signIn = Post("login", {{"nick_nm", WorldApi::kKakaoSampleNickname}}, "");
-    ownerToken_ = signIn.value("access_token", "");
-    ASSERT_FALSE(ownerToken_.empty()) << signIn.dump();
   }
   void TearDown() override {
     client_.reset();
@@ -96,11 +101,11 @@ TEST_F(WorldStoreRoutes, SomeWorldsHaveRecordsAndTheKakaoUsersWorldHasNone) {
       EXPECT_EQ(list["worldgbpage"]["data"].size(), c.pages);
     }
   }
-  EXPECT_EQ(Role(WorldApi::kKakaoSampleWorld, ownerToken_), 1);
   EXPECT_EQ(Role(WorldApi::kKakaoSampleWorld, visitorToken_), 0);
+  EXPECT_EQ(Role(WorldApi::kKakaoSampleWorld, ownerToken_), 1);
   Json home = Post("worldpagehome_V1", {{"world_key", std::to_string(WorldApi::kKakaoSampleWorld)}}, "");
   ASSERT_EQ(Err(home), result::kOk);
-  EXPECT_EQ(home["worldlist"][0].value("nick_nm", ""), WorldApi::kKakaoSampleNickname);
+  EXPECT_EQ(home["worldlist"][0].value("nick_nm", ""), kKakaoOwner);
 }
 
 // The sample records are what a client's page writes: keys in their order, both arrays always there.
@@ -153,6 +158,12 @@ TEST_F(WorldStoreRoutes, SampleRecordsHoldEveryKindInTheRecordsOwnForm) {
 
 TEST_F(WorldStoreRoutes, OnlyTheOwnerLaysOutAndASecondReadShowsTheOwnersChanges) {
   const std::string world = std::to_string(WorldApi::kKakaoSampleWorld);
+  // Before its owner's first request the world takes no layout from anyone.
+  EXPECT_EQ(
+      Err(Post("worldbgpage/add", {{"world_key", world}, {"img_url", ""}, {"position_info", "{}"}, {"show_yn", "1"}},
+               visitorToken_)),
+      worldmanage::kNotOwner);
+  ASSERT_EQ(Role(WorldApi::kKakaoSampleWorld, ownerToken_), 1);
   const std::string layout =
       R"({"widgets":[{"tableId":9,"position":{"x":1,"y":0},"contents":["안녕 👋","FFFFFFFF"],"options":[514,0]}]})";
   Json added = Post(
@@ -199,6 +210,7 @@ TEST_F(WorldStoreRoutes, OnlyTheOwnerLaysOutAndASecondReadShowsTheOwnersChanges)
 
 TEST_F(WorldStoreRoutes, ADeletedWorldReadsAsGoneAndItsPagesWithIt) {
   const std::string world = std::to_string(WorldApi::kKakaoSampleWorld);
+  ASSERT_EQ(Role(WorldApi::kKakaoSampleWorld, ownerToken_), 1);
   ASSERT_EQ(Err(Post("worldbgpage/add",
                      {{"world_key", world}, {"img_url", ""}, {"position_info", "{\"widgets\":[]}"}, {"show_yn", "1"}},
                      ownerToken_)),
