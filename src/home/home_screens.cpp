@@ -99,16 +99,16 @@ void RegisterHomeScreens(ScreenRegistration& r) {
   r.states.Register<StateWorldTagSearch>("StateWorldTagSearch");
   AddBuiltView<UI::UI_Page_Main>(r.pages);
   AddBuiltView<UI::UI_Popup_Contest_1>(r.pages);
-  AddLeastPage<UI::UI_Popup_WorldTagList>(r.pages);
   r.host.mainState = StateTypeOf<StateMain>();
   AddRoutes(r.routes);
   r.states.Register<StateRecommendStory>("StateRecommendStory");
   r.states.Register<StateOriginalWorldList>("StateOriginalWorldList");
   r.states.Register<StateSearch>("StateSearch");
   r.states.Register<StateTagSearch>("StateTagSearch");
-  AddLeastPage<UI::UI_Page_RecommendStory>(r.pages);
-  AddLeastPage<UI::UI_Page_WorldList_Original>(r.pages);
-  AddLeastPage<UI::UI_Page_Search>(r.pages);
-  AddLeastPage<UI::UI_Popup_TagList>(r.pages);
+  AddBuiltView<UI::UI_Page_RecommendStory>(r.pages);
+  AddBuiltView<UI::UI_Page_Search>(r.pages);
+  AddBuiltView<UI::UI_Popup_TagList>(r.pages);
   AddHomeFeedViews(r);
+  AddBuiltView<UI::UI_Popup_WorldTagList>(r.pages);
+  AddBuiltView<UI::UI_Page_WorldList_Original>(r.pages);
 }

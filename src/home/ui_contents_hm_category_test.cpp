@@ -129,7 +129,8 @@ TEST_F(HmCategoryTest, ATileShowsItsColourAndATapRunsItsActionWithItsTitle) {
   module->units[2]->btnAction->OnPointerClick();
   ASSERT_TRUE(WaitForState("StateWorldTagSearch"));
   auto* state = Current<GameState::StateWorldTagSearch>();
-  auto* param = dynamic_cast<const TagSearchStateParam*>(state->StateParam.get());
+  // The screen has read its parameter by the time it is current.
+  auto* param = dynamic_cast<const TagSearchStateParam*>(state->CachedStateParam().get());
   ASSERT_NE(param, nullptr);
   EXPECT_EQ(param->tag, "판타지") << "the tile's own title, without the hash";
   EXPECT_EQ(param->tagKey, 41);

@@ -134,7 +134,8 @@ TEST_F(HmWorldModulesTest, LargeCardsSeeMoreOpensTheFullListWithTheKeyAndTheShow
   module->SetData(4202, Worlds<WorldViewStructure>(2));
   ASSERT_TRUE(Tap("UICanvas/Module/BtnSeemore"));
   ASSERT_TRUE(WaitForState("StateOriginalWorldList"));
-  auto* param = dynamic_cast<HomeTabStateParam*>(gm().CurrentState()->StateParam.get());
+  // The list has read its parameter by the time it is current.
+  auto* param = dynamic_cast<HomeTabStateParam*>(gm().CurrentState()->CachedStateParam().get());
   ASSERT_NE(param, nullptr);
   EXPECT_EQ(param->hometab_key, 4202);
   EXPECT_EQ(param->title, "오리지널 세계 ✨");

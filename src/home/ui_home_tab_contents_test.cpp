@@ -318,7 +318,7 @@ TEST_F(HomeTabContentsTest, RepresentedWorldsSeeMoreOpensTheOriginalWorldListOfT
     ASSERT_TRUE(RunUntil(
         [&] {
           param = CurrentStateName() == "StateOriginalWorldList"
-                      ? std::dynamic_pointer_cast<HomeTabStateParam>(gm().CurrentState()->StateParam)
+                      ? std::dynamic_pointer_cast<HomeTabStateParam>(gm().CurrentState()->CachedStateParam())
                       : nullptr;
           return param && param->hometab_key == c.hometab_key;
         },
@@ -340,7 +340,7 @@ TEST_F(HomeTabContentsTest, TheRecommendationEntryOpensTheStoryRecommendationOfI
   ASSERT_TRUE(entries[0]->onClick);
   entries[0]->onClick(entries[0]);
   ASSERT_TRUE(WaitForState("StateRecommendStory"));
-  auto param = std::dynamic_pointer_cast<HomeTabStateParam>(gm().CurrentState()->StateParam);
+  auto param = std::dynamic_pointer_cast<HomeTabStateParam>(gm().CurrentState()->CachedStateParam());
   ASSERT_TRUE(param);
   EXPECT_EQ(param->hometab_key, 104);
   EXPECT_TRUE(param->title.empty());

@@ -727,8 +727,10 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
       {"live list",
        [&](HttpConnector& n) {
          n.ReqHome_LiveList(1, 20, [&](const Home_LiveList_Ack& a) {
-           ASSERT_EQ(a.live.data.size(), 4u);
-           EXPECT_EQ(a.live.data.back().live_key, 0);
+           // The sample's 45 lines, newest first: the first page ends with the 20th newest.
+           ASSERT_EQ(a.live.data.size(), 20u);
+           EXPECT_EQ(a.live.data.front().live_key, 5044);
+           EXPECT_EQ(a.live.data.back().live_key, 5025);
            EXPECT_EQ(a.live.data[0].date_Mod, "");
            expectOk(a.result);
          });

@@ -498,9 +498,9 @@ TEST_F(ShopWireTest, SearchAndShopRepliesReadWithTheirRecords) {
   auto tags = Answer<TagInfoList_Ack_V1>([&](auto r, auto e) { n.ReqSearchTag_V1("판타지", "30", "1", r, e); });
   ASSERT_EQ(tags.tag.data.size(), 2u);
   EXPECT_EQ(tags.tag.data[0].c_world_tag_key, 1);
-  auto worlds = Answer<WorldSearchList_Ack>([&](auto r, auto e) { n.ReqSearchWorld("숲", "30", "1", r, e); });
-  ASSERT_EQ(worlds.title.data.size(), 1u);
-  EXPECT_EQ(worlds.title.data[0].title, "검은 숲 연대기");
+  auto worlds = Answer<WorldSearchList_Ack>([&](auto r, auto e) { n.ReqSearchWorld("용사의 여정", "30", "1", r, e); });
+  ASSERT_EQ(worlds.title.data.size(), 30u) << "a full first page";
+  EXPECT_EQ(worlds.title.data[0].title, "용사의 여정 1");
   auto recommended = Answer<WorldTagRecommendList_Ack>([&](auto r, auto e) { n.ReqWorldTagRecommentList(r, e); });
   ASSERT_FALSE(recommended.tag.empty());
   EXPECT_EQ(recommended.tag[0].tag_nm, "판타지");

@@ -593,10 +593,14 @@ TEST(ExcuteHomeModuleActionTest, EachKindOpensItsTargetOrLogsWhyNot) {
          EXPECT_EQ(p->title, "판타지");
          EXPECT_EQ(p->tag_genre_key, 3);
        }},
-      {"Tag", eHomeModuleActionType::Tag, "", 5, 0, "#모험", nullptr,
+      {"Tag", eHomeModuleActionType::Tag, "", 5, 0, "#모험",
+       [](Client& c) { c.Answer("worldtagsearch", WithErr(0, R"("worlduser":{"data":[]})")); },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldTagSearch>(), nullptr);
-         const auto* p = c.Param<TagSearchStateParam>();
+         // The screen has read its parameter by the time it is current.
+         const auto* p = dynamic_cast<const TagSearchStateParam*>(c.gm().CurrentState()->CachedStateParam().get());
+         ASSERT_NE(p, nullptr);
+         EXPECT_EQ(p->senderState.lock().get(), c.main);
          EXPECT_EQ(p->tag, "#모험");
          EXPECT_EQ(p->tagKey, 5);
        }},

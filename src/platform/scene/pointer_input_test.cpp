@@ -132,6 +132,38 @@ TEST_F(PointerInputTest, AReleasedDragDropsOnTheNearestDropHandlerUnderIt) {
   }
 }
 
+// A dragged object drawn over the drop target, carried along under the finger: the release reaches the target
+// only when the object's hit switch (a canvas group that does not block touches) is off at that moment.
+TEST_F(PointerInputTest, TheReleaseHonoursTheHitSwitchesOfTheDraggedObject) {
+  GameObject* target = Square("Target", 200, 0);
+  target->AddComponent<DropTarget>(&log_);
+  struct Case {
+    const char* name;
+    bool blocksAtRelease;
+    Log expected;
+  };
+  const Case cases[] = {
+      {"switch on: the object catches the release", true, {"up A", "end A"}},
+      {"switch off: the target under it takes the drop", false, {"up A", "drop Target A", "end A"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* a = Square("A", 0, 0);  // drawn after the target
+    a->AddComponent<Recorder>(&log_);
+    auto* hits = a->AddComponent<CanvasGroup>();
+    ASSERT_TRUE(pointers().Press(Vector2{20, 20}));
+    pointers().MoveTo({220, 20});
+    a->transform().anchoredPosition = {200, 0};  // the object follows the finger
+    hits->blocksRaycasts = c.blocksAtRelease;
+    log_.clear();
+    pointers().Release();
+    std::erase(log_, "exit A");
+    EXPECT_EQ(log_, c.expected);
+    GameObject::Destroy(a);
+    runtime_.Tick();
+  }
+}
+
 TEST_F(PointerInputTest, NoDropWithoutADragOrOnceTheDraggedObjectIsGone) {
   GameObject* target = Square("Target", 200, 0);
   target->AddComponent<DropTarget>(&log_);

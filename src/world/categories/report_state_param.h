@@ -13,6 +13,8 @@ class ReportStateParam : public LoadStateParam {
   eReportType reportType = eReportType::None;
   int32_t targetKey = 0;
   std::string strTarget;
+  // Where the reported thing was seen; 1 for a line of the live chat.
+  int32_t req_type = 0;
 
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
     auto copy = std::make_shared<ReportStateParam>(*this);

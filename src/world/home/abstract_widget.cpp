@@ -6,6 +6,7 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "core/tables/data_rows.h"
+#include "core/tables/world_widget_catalogue.h"
 #include "core/texts/txt_mgr.h"
 #include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
@@ -66,11 +67,12 @@ void AbstractWidget::Update() {
 void AbstractWidget::OnDestroy() {
   // A widget destroyed while its finger still drags it lets the finger go, so no drag step reaches it.
   if (isDragging) CancelDrag(false);
+  // Its page no longer lists it nor keeps its cells, unless the page goes with it.
+  if (UI_Widget_Page* p = Page(); p && !p->gameObject().destroyPending()) p->RemoveWidget(this);
+  Base::OnDestroy();
 }
 
-bool AbstractWidget::IsImmutable() const {
-  return tableData && tableData->action_type >= 1 && tableData->action_type <= 8;
-}
+bool AbstractWidget::IsImmutable() const { return tableData && WorldWidgetCatalogue::IsFixedWidget(*tableData); }
 
 UI_Widget_Page* AbstractWidget::Page() const { return pageObject ? page : nullptr; }
 
@@ -172,7 +174,9 @@ bool AbstractWidget::SetPosition(const WidgetCell& handle, DropCell& dropCell, b
   }
   DropZone* zone = Zone();
   std::vector<DropCell*> covered;
-  if (zone) covered = zone->GetDropCells(*this, handle.PositionInWidget(), dropCell, isCheckOverlap);
+  // A cell of another page's grid than the one the widget now belongs to places nothing.
+  const bool ownCell = zone && zone->GetDropCell(dropCell.Position().x, dropCell.Position().y) == &dropCell;
+  if (ownCell) covered = zone->GetDropCells(*this, handle.PositionInWidget(), dropCell, isCheckOverlap);
   if (covered.empty()) {
     RestorePosition();
     return false;
@@ -280,6 +284,8 @@ void AbstractWidget::OnBeginDragCell(const platform::PointerEventData& e) {
   isDragging = true;
   droppedThisDrag = false;
   dragEvent = e;
+  dragStartPage = Page();
+  dragStartPageObject = pageObject;
   if (DropZone* zone = Zone()) zone->gameObject().SetAsLastSibling();
   gameObject().SetAsLastSibling();
   const float areaWidth = pageArea && Page() ? pageArea->rect().width : 0;
@@ -311,6 +317,8 @@ void AbstractWidget::OnEndDragCell(const platform::PointerEventData&) {
   isDragging = false;
   SetTakesHits(true);
   if (UI_Widget_Page* p = Page()) p->PutZoneBehindWidgets();
+  if (dragStartPageObject && dragStartPage != Page()) dragStartPage->PutZoneBehindWidgets();
+  dragStartPageObject = platform::ObjectRef();
   dragEvent.reset();
   // Released over no cell: back to the committed place, in view as in the grid.
   if (!droppedThisDrag) RestorePosition();

@@ -165,6 +165,9 @@ class AbstractWidget : public Base, public platform::DumpNoteSource {
   platform::CanvasGroup* rootHits = nullptr;
   // Whether the drag now ending was released over a drop cell.
   bool droppedThisDrag = false;
+  // The page whose grid the drag brought to the front; the widget may end the drag on another page.
+  platform::ObjectRef dragStartPageObject;
+  UI_Widget_Page* dragStartPage = nullptr;
 
   static std::unique_ptr<platform::GameObject> BuildParts(std::unique_ptr<platform::GameObject> root,
                                                           AbstractWidget* view, platform::Vector2Int cellsSize);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "world/home/i_world_home.h"
 #include "world/home/save_widget_page_message.h"
 #include "world/home/ui_widget_icon1.h"
+#include "world/home/ui_widget_icon2.h"
+#include "world/home/ui_widget_image.h"
 #include "world/home/ui_widget_page.h"
 #include "world/home/ui_widget_vote.h"
 #include "world/home/widget_cell.h"
@@ -172,6 +175,7 @@ TEST_F(WidgetGridTest, AReleaseOverNoCellOrACellThatRefusesPutsTheWidgetBack) {
 
 TEST_F(WidgetGridTest, HoldingPastTheEdgeCarriesTheWidgetToTheNextPage) {
   auto* w = Place<UI::UI_Widget_Icon1>(0, 1, {3, 0});
+  Place<UI::UI_Widget_Icon1>(0, 2, {0, 4});
   std::vector<int> raised;
   w->onOutOfBound.Subscribe(lifetime_, [&](AbstractWidget* widget, int direction) {
     raised.push_back(direction);
@@ -194,11 +198,14 @@ TEST_F(WidgetGridTest, HoldingPastTheEdgeCarriesTheWidgetToTheNextPage) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0].prev_page_key, 500);
   EXPECT_EQ(messages_[0].page_key, 501);
-  EXPECT_TRUE(pages_[0]->Widgets().empty());
+  ASSERT_EQ(pages_[0]->Widgets().size(), 1u);
+  EXPECT_NE(pages_[0]->Widgets()[0], w);
   ASSERT_EQ(pages_[1]->Widgets().size(), 1u);
   EXPECT_EQ(pages_[1]->Widgets()[0], w);
   EXPECT_EQ(CellOwner(0, 3, 0), 0);
   EXPECT_EQ(CellOwner(1, 1, 2), 1);
+  // The grid of the page it left is back behind that page's widgets.
+  EXPECT_EQ(pages_[0]->Zone()->gameObject().GetSiblingIndex(), pages_[0]->imgBg->gameObject().GetSiblingIndex() + 1);
 }
 
 TEST_F(WidgetGridTest, CancellingADragReturnsOnlyTheDraggedWidget) {
@@ -246,6 +253,92 @@ TEST_F(WidgetGridTest, StoredPlacesTheGridCannotHoldAreKeptAndWrittenBack) {
   }
   EXPECT_EQ(second->DumpNote(), "row 1 at (1, 1)");
   EXPECT_EQ(pages_[0]->Widgets().size(), 2u);
+}
+
+TEST_F(WidgetGridTest, AWidgetDestroyedOnItsOwnLeavesItsPageAndCells) {
+  auto* kept = Place<UI::UI_Widget_Icon1>(0, 1, {0, 0});
+  auto* gone = Place<UI::UI_Widget_Vote>(0, 2, {1, 1});
+  Drag(gone, {0, 0}, CellCentre(0, 2, 2), false);
+  ASSERT_TRUE(gone->IsDragging());
+  platform::GameObject::Destroy(&gone->gameObject());
+  Frame();
+  ASSERT_EQ(pages_[0]->Widgets().size(), 1u);
+  EXPECT_EQ(pages_[0]->Widgets()[0], kept);
+  EXPECT_EQ(CellOwner(0, 1, 1), 0);
+  EXPECT_EQ(CellOwner(0, 0, 0), 1);
+  // The finger still down moves and lifts over nothing that is gone.
+  Pointers().MoveBy({10, 10});
+  Pointers().Release();
+  Frame();
+  EXPECT_TRUE(messages_.empty());
+}
+
+// The default page of a world without records, in its template sizes: every widget fits on the grid beside the
+// others, and the grid has room left for a text, an image, a vote and a date widget.
+TEST_F(WidgetGridTest, TheDefaultPageFitsTheGrid) {
+  struct Entry {
+    std::function<AbstractWidget*(int id, Vector2Int at)> place;
+    Vector2Int at;
+  };
+  const Entry entries[] = {
+      {[this](int id, Vector2Int at) { return Place<UI::UI_Widget_Image>(0, id, at); }, {0, 0}},
+      {[this](int id, Vector2Int at) { return Place<UI::UI_Widget_Icon1>(0, id, at); }, {0, 2}},
+      {[this](int id, Vector2Int at) { return Place<UI::UI_Widget_Icon1>(0, id, at); }, {1, 2}},
+      {[this](int id, Vector2Int at) { return Place<UI::UI_Widget_Icon1>(0, id, at); }, {2, 2}},
+      {[this](int id, Vector2Int at) { return Place<UI::UI_Widget_Icon2>(0, id, at); }, {3, 2}},
+      {[this](int id, Vector2Int at) { return Place<UI::UI_Widget_Icon2>(0, id, at); }, {2, 3}},
+      {[this](int id, Vector2Int at) { return Place<UI::UI_Widget_Icon1>(0, id, at); }, {3, 3}},
+  };
+  int id = 0;
+  int covered = 0;
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(id);
+    const bool free = pages_[0]->Zone()->IsAvailablePlace(e.at.x, e.at.y, 1, 1);
+    AbstractWidget* w = e.place(++id, e.at);
+    EXPECT_TRUE(free);
+    EXPECT_TRUE(pages_[0]->Zone()->IsAvailablePlace(e.at.x, e.at.y, w->Size().x, w->Size().y, id));
+    EXPECT_EQ(w->PositionInZone(), e.at);
+    covered += w->Size().x * w->Size().y;
+  }
+  int owned = 0;
+  for (int y = 0; y < DropZone::kRows; ++y)
+    for (int x = 0; x < DropZone::kColumns; ++x) owned += CellOwner(0, x, y) != 0;
+  EXPECT_EQ(owned, covered) << "no two widgets share a cell";
+  EXPECT_TRUE(pages_[0]->Zone()->HasAvailablePosition(2, 1));
+  EXPECT_TRUE(pages_[0]->Zone()->HasAvailablePosition(1, 1));
+  EXPECT_TRUE(pages_[0]->Zone()->HasAvailablePosition(2, 2));
+}
+
+TEST_F(WidgetGridTest, LeavingEditModeWithResetPutsWidgetsBackAndOnlyHandlesAreDropped) {
+  auto* w = Place<UI::UI_Widget_Icon1>(0, 1, {1, 1});
+  const platform::Vector3 committed = w->transform().localPosition();
+  w->transform().SetLocalPosition({committed.x + 123, committed.y - 45, 0});
+  // Something other than a handle dropped on a cell changes nothing.
+  platform::PointerEventData e;
+  e.pointerDrag = &pages_[1]->gameObject();
+  pages_[0]->Zone()->GetDropCell(3, 3)->OnDrop(e);
+  e.pointerDrag = nullptr;
+  pages_[0]->Zone()->GetDropCell(3, 3)->OnDrop(e);
+  EXPECT_EQ(CellOwner(0, 3, 3), 0);
+
+  pages_[0]->SetEditMode(false, true);
+  EXPECT_EQ(w->transform().localPosition(), committed);
+  EXPECT_FALSE(w->cellContainer->activeSelf());
+  pages_[0]->SetEditMode(true, false);
+  EXPECT_TRUE(w->cellContainer->activeSelf());
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(WidgetGridTest, AReleaseOverTheGridOfAPageTheWidgetDoesNotBelongToPutsItBack) {
+  auto* w = Place<UI::UI_Widget_Icon1>(0, 1, {1, 1});
+  w->onBeginDrag.Subscribe(lifetime_, [this](AbstractWidget* widget) { widget->SetPage(pages_[1]); });
+  Drag(w, {0, 0}, CellCentre(0, 3, 3));
+  EXPECT_EQ(w->Page(), pages_[0]);
+  EXPECT_EQ(w->PositionInZone(), (Vector2Int{1, 1}));
+  EXPECT_EQ(CellOwner(0, 1, 1), 1);
+  EXPECT_EQ(CellOwner(0, 3, 3), 0);
+  EXPECT_EQ(CellOwner(1, 3, 3), 0);
+  EXPECT_TRUE(messages_.empty());
 }
 
 }  // namespace

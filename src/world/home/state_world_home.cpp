@@ -7,17 +7,19 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "core/agents/firebase_agent.h"
-#include "core/tables/data_manager.h"
+#include "core/tables/world_widget_catalogue.h"
 #include "core/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/device/attribution.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
+#include "platform/rx/message_broker.h"
 #include "platform/text/format.h"
 #include "world/home/buy_item_property_reader.h"
 #include "world/home/refresh_world_message.h"
 #include "world/home/ui_page_world_home.h"
+#include "world/home/world_item_purchase_message.h"
 #include "world/home/world_join_message.h"
 
 namespace GameState {
@@ -45,11 +47,19 @@ UI::UI_Page_World_Home* StateWorldHome::Page() const { return uiWorldHomeObject 
 
 bool StateWorldHome::PageAlive() const { return !disposed && Page() != nullptr; }
 
+bool StateWorldHome::PageLost() {
+  if (PageAlive()) return false;
+  // Nothing is left to show: the load ends as failed, without its cover.
+  FailLoad(kNoHomeRecord);
+  return true;
+}
+
 void StateWorldHome::Init(IGame& g) {
   AbstractGameState::Init(g);
   if (isInitialized) return;
   isInitialized = true;
-  // The purchase message subscription joins here with the catalogue's message type.
+  platform::MessageBroker::Default().Receive<WorldItemPurchaseMessage>(
+      lifetime(), [this](const WorldItemPurchaseMessage& m) { OnReceiveMessage(m); });
 }
 
 void StateWorldHome::SetOwnUI() {
@@ -62,6 +72,7 @@ void StateWorldHome::SetOwnUI() {
 Routine StateWorldHome::OnLoad(IGame& g) {
   Set(g);
   game = &g;
+  ErrorWhenLoad = 0;
   if (iUI) iUI->ShowLoadingUI(true, true);
   if (!Page()) {
     isReloadInfoOnly = false;
@@ -82,36 +93,36 @@ Routine StateWorldHome::OnLoad(IGame& g) {
     const int32_t key = param->worldKey;
     auto go = std::make_shared<bool>(true);
     co_await LoadRole(key, go);
-    if (!*go || !PageAlive()) co_return;
+    if (!*go || PageLost()) co_return;
     co_await LoadHome(key, go);
-    if (!*go || !PageAlive()) co_return;
+    if (!*go || PageLost()) co_return;
 
     pageRecords.clear();
     if (!isReloadInfoOnly) {
       const WorldPageList_Ack pages =
           co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldPageList, key);
-      if (!PageAlive()) co_return;
+      if (PageLost()) co_return;
       if (pages.result.err == 0) pageRecords = pages.worldgbpage.data;
     }
     co_await LoadJoinState(key);
-    if (!PageAlive()) co_return;
+    if (PageLost()) co_return;
     if (!isReloading) {
       co_await SendVisit(key);
-      if (!PageAlive()) co_return;
+      if (PageLost()) co_return;
     }
     if (worldListKey == 0) {
       co_await LoadCharacterCategory();
-      if (!PageAlive()) co_return;
+      if (PageLost()) co_return;
     }
     if (!isReloadInfoOnly) {
       if (pageRecords.empty())
         co_await Page()->SetDefaultPageImpl();
       else
         co_await Page()->SetPageDataImpl(pageRecords);
-      if (!PageAlive()) co_return;
+      if (PageLost()) co_return;
     }
     co_await Page()->CheckVisitorCountImpl(true);
-    if (!PageAlive()) co_return;
+    if (PageLost()) co_return;
   }
 
   // The entry tween plays on every load, reloads too. The parameter stays readable for the screens this one
@@ -338,14 +349,19 @@ void StateWorldHome::Dispose(bool disposing) {
 
 void StateWorldHome::ClearPurchaseItemList() {
   purchasedItemKey.clear();
-  for (const auto& [id, row] : DataManager::Instance().WorldWidgetData())
-    if (row) row->isPaid_Mod = false;
+  WorldWidgetCatalogue::Loaded().SetPurchaseMarks({});
+}
+
+void StateWorldHome::OnReceiveMessage(const WorldItemPurchaseMessage& message) {
+  if (message.world_key != worldKey) return;
+  AddPurchaseItem(message.item_key);
+  for (int32_t key : message.itemsInPackage) AddPurchaseItem(key);
 }
 
 void StateWorldHome::SetPurchaseItemList(const std::vector<BuyItemStructure>& itemList,
                                          std::vector<BuyItemInPackageStructure>& packageItemList) {
   ClearPurchaseItemList();
-  const auto& table = DataManager::Instance().WorldWidgetData();
+  const WorldWidgetCatalogue table = WorldWidgetCatalogue::Loaded();
   for (const BuyItemStructure& item : itemList) {
     const std::optional<int32_t> key = ReadBuyItemPropertyKey(item.property);
     if (!key) {
@@ -354,7 +370,7 @@ void StateWorldHome::SetPurchaseItemList(const std::vector<BuyItemStructure>& it
     }
     AddPurchaseItem(item.item_key);
     if (!IsWidgetItemType(item.item_type)) continue;
-    if (auto row = table.Get(*key))
+    if (auto row = table.Find(*key))
       row->isPaid_Mod = true;
     else
       Debug::LogError(platform::text::Format("Invalid widget key:[{0}]", *key));
@@ -371,7 +387,7 @@ void StateWorldHome::SetPurchaseItemList(const std::vector<BuyItemStructure>& it
       continue;
     }
     entry.table_key_Mod = *key;
-    if (auto row = table.Get(*key)) {
+    if (auto row = table.Find(*key)) {
       AddPurchaseItem(row->item_key);
       row->isPaid_Mod = true;
     } else {

@@ -79,6 +79,8 @@ class StateWorldHome : public AbstractGameState, public IWorldPurchesedItem, pub
   void FailLoad(int errorCode);
   // The page is still there and this state still holds it.
   bool PageAlive() const;
+  // The page went during the load: the load ends as failed.
+  bool PageLost();
   // Reloads now when this state is current, else at its next resume.
   void RequestReload(bool infoOnly);
   static platform::Routine RunReload(std::weak_ptr<AbstractGameState> state);

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/ui_popup_common_embedded.h"
 #include "app/states/state_messages.h"
 #include "core/texts/txt_mgr.h"
 #include "testing/feature_fixture.h"
 #include "world/home/refresh_world_message.h"
 #include "world/home/ui_page_world_home.h"
 #include "world/home/world_common_state_param.h"
+#include "world/home/world_join_message.h"
 
 namespace {
 
@@ -47,13 +49,14 @@ class StateWorldHomeTest : public testhost::FeatureFixture {
   }
 
   // Pushes the world home over the current screen and lets the change end, however it ends.
-  void PushWorld(int worldKey = kWorld) {
+  void PushWorld(int worldKey = kWorld, bool settle = true) {
     ForgetRequests();
     auto param = std::make_shared<WorldCommonStateParam>();
     param->worldKey = worldKey;
     if (GameState::AbstractGameState* current = gm().CurrentState()) param->senderState = current->weak_from_this();
     gm().PushStateAsync<StateWorldHome>(param);
     host().RunFrames(1);
+    if (!settle) return;
     Settle();
     WaitForQuietWire("the world home's requests");
   }
@@ -165,15 +168,18 @@ TEST_F(StateWorldHomeTest, WidgetIdsStartAtOneAndNeverRepeatAcrossReloads) {
 TEST_F(StateWorldHomeTest, ReloadsAskAgainWithoutTheVisitAndAsTheirKindSays) {
   struct Case {
     const char* name;
+    enum Message { Refresh, Reload, Join, Login } message;
     bool covered;  // sent while another screen is over the world home
-    bool full;     // a ReloadMessage, else a RefreshWorldMessage
     // The character category came with the first load, so no reload asks for it again.
     std::vector<std::string> paths;
   };
   const Case cases[] = {
-      {"refresh while current", false, false, {kRole, kHome, kJoinState, kVisitorCount}},
-      {"refresh while covered, on resume", true, false, {kRole, kHome, kJoinState, kVisitorCount}},
-      {"reload while current", false, true, {kRole, kHome, kPageList, kJoinState, kVisitorCount}},
+      {"refresh while current", Case::Refresh, false, {kRole, kHome, kJoinState, kVisitorCount}},
+      {"refresh while covered, on resume", Case::Refresh, true, {kRole, kHome, kJoinState, kVisitorCount}},
+      {"a join anywhere", Case::Join, false, {kRole, kHome, kJoinState, kVisitorCount}},
+      {"a sign-in, on resume", Case::Login, true, {kRole, kHome, kJoinState, kVisitorCount}},
+      {"reload while current", Case::Reload, false, {kRole, kHome, kPageList, kJoinState, kVisitorCount}},
+      {"reload while covered, on resume", Case::Reload, true, {kRole, kHome, kPageList, kJoinState, kVisitorCount}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,12 +194,21 @@ TEST_F(StateWorldHomeTest, ReloadsAskAgainWithoutTheVisitAndAsTheirKindSays) {
       Settle();
     }
     ForgetRequests();
-    if (c.full) {
-      ReloadMessage reload(eReloadTarget::WorldView);
-      reload.targetKey = kWorld;
-      gm().SendMessage(reload, true);
-    } else {
-      gm().SendMessage(RefreshWorldMessage(kWorld), true);
+    ReloadMessage reload(eReloadTarget::WorldView);
+    reload.targetKey = kWorld;
+    switch (c.message) {
+      case Case::Refresh:
+        gm().SendMessage(RefreshWorldMessage(kWorld), true);
+        break;
+      case Case::Reload:
+        gm().SendMessage(reload, true);
+        break;
+      case Case::Join:
+        gm().SendMessage(WorldJoinMessage(WorldJoinMessage::eResult::Requested, kWorld + 7), true);
+        break;
+      case Case::Login:
+        gm().SendMessage(LoginMessage(), true);
+        break;
     }
     host().RunFrames(2);
     if (c.covered) {
@@ -299,6 +314,32 @@ TEST_F(StateWorldHomeTest, BoughtItemsKeepTheReadableKeysSortedAndOnce) {
   home->ClearPurchaseItemList();
   EXPECT_TRUE(home->PurchasedItemKeys().empty());
   EXPECT_TRUE(home->IsSetPurchasedItems()) << "clearing keeps the flag";
+}
+
+TEST_F(StateWorldHomeTest, AFailedPageListWaitsOnRetryAndOpensWhenItIsAnswered) {
+  BootAs(Who::SampleUser);
+  Fault serverError;
+  serverError.kind = Fault::Status;
+  serverError.status = 500;
+  serverError.body = R"({"result":{"err":500,"msg":"서버 오류"}})";
+  server().SetFault(kPageList, serverError);
+  PushWorld(kWorld, false);
+  UI::UI_Popup_Common_Embedded* retry = nullptr;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        retry = gm().GetUILoaded<UI::UI_Popup_Common_Embedded>();
+        return retry && retry->gameObject().activeSelf();
+      },
+      "the Retry popup"));
+  EXPECT_EQ(Home(), nullptr) << "the load waits";
+  EXPECT_EQ(WorldPaths(), (std::vector<std::string>{kRole, kHome, kPageList}));
+  server().SetFault(kPageList, Replying(kOnePage));
+  ASSERT_TRUE(retry->onResult);
+  retry->onResult(UI::ePopupResult::Yes);
+  ASSERT_TRUE(WaitForState("StateWorldHome"));
+  WaitForQuietWire("the rest of the load");
+  EXPECT_EQ(RequestsTo(kPageList).size(), 2u);
+  EXPECT_EQ(RequestsTo(kVisitorCount).size(), 1u);
 }
 
 }  // namespace

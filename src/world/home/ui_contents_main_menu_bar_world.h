@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/rx/subject.h"
 #include "platform/scene/component.h"
@@ -78,6 +80,10 @@ class UI_Contents_MainMenuBar_World : public platform::Component {
 
  protected:
   void Awake() override;
+
+ private:
+  // Every button with the flag it raises and is shown by.
+  std::array<std::pair<platform::Button*, eType>, 8> Buttons() const;
 };
 
 }  // namespace UI

@@ -28,6 +28,7 @@ class UI_ContentsUnit_WorldLevel : public platform::Component {
   void InitContentUnit(const WorldUserLevelInfoStructure& data, IGameUI* iGameUI);
 
   // withMemberTexts false builds the row without its member-count texts.
+  static std::unique_ptr<platform::GameObject> BuildTemplate(bool withMemberTexts = true);
   static UI_ContentsUnit_WorldLevel* BuildUnder(platform::GameObject* parent, std::string name,
                                                 bool withMemberTexts = true);
 

@@ -8,6 +8,7 @@
 
 #include "app/host/i_world.h"
 #include "app/views/ui_base.h"
+#include "net/messages/support_messages.h"
 #include "net/messages/world_home_messages.h"
 #include "net/messages/world_list_messages.h"
 #include "platform/scene/aspect_ratio_fitter.h"
@@ -96,6 +97,7 @@ class UI_Contents_World_Details : public Base {
   void OnClickTag(int index);
   void OnClickInquiry();
   void OnClickRestrictReason();
+  void ShowBlockReason(const BlockDesc_Ack& ack);
 
   IWorldStorage* iWorldStorage = nullptr;
   IWorldUser* iWorldUser = nullptr;
@@ -112,6 +114,8 @@ class UI_Contents_World_Details : public Base {
   std::string nickName;
   std::vector<WorldTagStructure> tagData;
   bool isSetData = false;
+  int coverGeneration_ = 0;
+  int logoGeneration_ = 0;
 };
 
 }  // namespace UI

@@ -12,6 +12,8 @@
 #include "app/views/template_parts.h"
 #include "core/agents/firebase_agent.h"
 #include "core/sign_in/state_login.h"
+#include "core/tables/data_rows.h"
+#include "core/tables/e_widget_type.h"
 #include "core/texts/txt_mgr.h"
 #include "core/utilities/utilities.h"
 #include "core/world/screen_routes.h"
@@ -32,6 +34,10 @@
 #include "world/community/state_world_manage_apply_member.h"
 #include "world/home/refresh_world_message.h"
 #include "world/home/share_sheet_part.h"
+#include "world/home/ui_contents_main_menu_bar_world.h"
+#include "world/home/ui_contents_world_details.h"
+#include "world/home/ui_widget_page.h"
+#include "world/home/ui_widget_visit.h"
 #include "world/home/ui_world_home_button_collection.h"
 #include "world/home/world_common_state_param.h"
 
@@ -69,10 +75,25 @@ void UI_Page_World_Home::SetUp() {
   iUser = iGame ? iGame->GetWorld<IWorldUser>() : nullptr;
   iFunction = iGame ? iGame->GetWorld<IWorldFunction>() : nullptr;
   iStorage = iGame ? iGame->GetWorld<IWorldStorage>() : nullptr;
+  if (topBar) {
+    topBar->SetType(UI_Contents_MainMenuBar_World::eType::Type_WorldHome);
+    topBar->SetTextBtn_L(TxtMgr::Get("Complete"));
+    topBar->SetEditMode(false);
+    topBar->onClickBtn.Subscribe(
+        lifetime(), [this](UI_Contents_MainMenuBar_World::eType type) { OnClickTopBar(static_cast<int32_t>(type)); });
+  }
   if (modalMenu) {
     modalMenu->Init(iGameUI);
     modalMenu->gameObject().SetActive(false);
   }
+  if (worldDetails) {
+    worldDetails->Initialize(iGame);
+    worldDetails->gameObject().SetActive(false);
+  }
+  if (iUser)
+    iUser->ObservableCoin().Subscribe(lifetime(), [this](const int& coin) {
+      if (topBar) topBar->SetTxtCoin(platform::text::Format("{0:N0}", coin));
+    });
   if (buttonCollection) {
     buttonCollection->Initialize(
         iGameUI, this, platform::BindToOwner<AbstractWidget*>(Ref(), [this](AbstractWidget* w) { OnClickWidget(w); }));
@@ -90,7 +111,10 @@ void UI_Page_World_Home::SetUp() {
 
 // ---- the world ------------------------------------------------------------------------------------
 
-void UI_Page_World_Home::SetRole(eWorldRole newRole) { role = newRole; }
+void UI_Page_World_Home::SetRole(eWorldRole newRole) {
+  role = newRole;
+  if (worldDetails) worldDetails->SetRole(newRole);
+}
 
 void UI_Page_World_Home::SetData(const WorldViewHome_Ack& reply, IWorldPurchesedItem* purchased,
                                  IWorldWidgetManage* widgetMgr, bool isReload) {
@@ -98,6 +122,12 @@ void UI_Page_World_Home::SetData(const WorldViewHome_Ack& reply, IWorldPurchesed
   iWidgetMgr = widgetMgr;
   if (!reply.worldlist.empty()) data = reply.worldlist.front();
   worldtag = reply.worldtag;
+  if (topBar) topBar->SetInfoTitle(data.title);
+  if (worldDetails) {
+    worldDetails->gameObject().SetActive(false);
+    // A reload's record is shown afresh the next time the panel opens.
+    if (isReload) worldDetails->ResetData();
+  }
   isContractUser = data.original_type == 2;
   isOriginalWorld = data.original_type == 1;
   isOriginalWorldType = data.original_type == 1 || data.original_type == 2;
@@ -105,7 +135,6 @@ void UI_Page_World_Home::SetData(const WorldViewHome_Ack& reply, IWorldPurchesed
   isOwner = iUser && iUser->IsMyNickName(data.nick_nm);
   SetTopBarMenu(role);
   if (btnJoinWorld) btnJoinWorld->gameObject().SetActive(!isPersonalWorld && role == eWorldRole::Not_Joined);
-  (void)isReload;
 }
 
 void UI_Page_World_Home::SetJoinState(bool isStandby) {
@@ -122,13 +151,20 @@ int32_t UI_Page_World_Home::GetWorlType_ForGA() const {
   return 1;
 }
 
-bool UI_Page_World_Home::HasWidget(int) const { return false; }
+bool UI_Page_World_Home::HasWidget(int type) const {
+  for (const UI_Widget_Page* page : pages)
+    if (page && page->HasWidget(type)) return true;
+  return false;
+}
 
 Routine UI_Page_World_Home::CheckVisitorCountImpl(bool updateWidget) {
   todayVisitorCount = 0;
   totalVisitorCount = 0;
+  // Awaited from the state's load as well as from the page's own routines: the page may be gone on the answer.
+  const platform::ObjectRef self(&gameObject());
   const RequestAnswer<WorldVisitorCount_Ack> answer =
       co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVisitorCount, WorldKey());
+  if (!self) co_return;
   if (!answer.ok()) {
     Debug::LogError(
         platform::text::Format("Error - ReqWorldVisitorCount:{0}", answer.error ? answer.error->result_code : 0));
@@ -141,7 +177,18 @@ Routine UI_Page_World_Home::CheckVisitorCountImpl(bool updateWidget) {
   if (updateWidget) ShowVisitorCounts();
 }
 
-void UI_Page_World_Home::ShowVisitorCounts() {}
+void UI_Page_World_Home::ShowVisitorCounts() {
+  for (const UI_Widget_Page* page : pages) {
+    if (!page) continue;
+    for (AbstractWidget* widget : page->Widgets()) {
+      auto* visit = dynamic_cast<UI_Widget_Visit*>(widget);
+      const std::shared_ptr<const WorldWidgetData>& row = widget ? widget->TableData() : nullptr;
+      if (!visit || !row) continue;
+      if (row->type == static_cast<int32_t>(eWidgetType::Visit_Today)) visit->SetCount(todayVisitorCount);
+      if (row->type == static_cast<int32_t>(eWidgetType::Visit_Total)) visit->SetCount(totalVisitorCount);
+    }
+  }
+}
 
 // ---- role menu ----------------------------------------------------------------------------------
 
@@ -276,8 +323,9 @@ Routine UI_Page_World_Home::LeaveWorldImpl() {
   const RequestAnswer<WorldWithdraw_Ack> answer =
       co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldWithdraw, WorldKey());
   if (iGameUI) iGameUI->HideLoadingUI();
-  if (!answer.ok()) co_return;
-  if (const int err = answer.reply->result.err; err != 0) {
+  // A failed request is no withdrawal either: the user is told, and stays a member.
+  const int err = answer.ok() ? answer.reply->result.err : (answer.error ? answer.error->result_code : -1);
+  if (err != 0) {
     if (iGame) iGame->HandleCommonError(err);
     co_return;
   }
@@ -355,7 +403,11 @@ void UI_Page_World_Home::OnClickTopBar(int32_t type) {
   if (onClickTopBar) onClickTopBar(type);
 }
 
-void UI_Page_World_Home::ShowWorldDetails() {}
+void UI_Page_World_Home::ShowWorldDetails() {
+  if (!worldDetails) return;
+  worldDetails->Show();
+  worldDetails->SetData(data, &worldtag, WorldKey(), data.title, GetWorlType_ForGA());
+}
 
 void UI_Page_World_Home::OnClickRequestJoin(bool joinsAtOnce, const std::string& worldTitle) {
   if (!iGame) return;
@@ -481,6 +533,11 @@ std::unique_ptr<platform::GameObject> UI_Page_World_Home::BuildTemplate() {
   platform::Button* btnClose = parts::TextButton("BtnClose", detail, kCloseButtonPos, kCloseButtonSize, closeLabel);
   closeLabel->text = "X";
 
+  UI_Contents_MainMenuBar_World* topBar = UI_Contents_MainMenuBar_World::BuildUnder(r, "TopBar");
+  auto* topBarTouches = topBar->gameObject().AddComponent<platform::CanvasGroup>();
+  UI_Contents_World_Details* details = UI_Contents_World_Details::BuildUnder(r, "WorldDetails");
+  details->gameObject().SetActive(false);
+
   auto* menu = r->Adopt(UI_Contents_Modal_Menu::BuildTemplate())->GetComponent<UI_Contents_Modal_Menu>();
   menu->gameObject().SetName("ModalMenu");
 
@@ -503,7 +560,9 @@ std::unique_ptr<platform::GameObject> UI_Page_World_Home::BuildTemplate() {
   view->txtTextDetail = detailText;
   view->btnCloseTextDetail = btnClose;
   view->modalMenu = menu;
-  view->canvasGroup = {btnJoin->gameObject().GetComponent<platform::CanvasGroup>()};
+  view->topBar = topBar;
+  view->worldDetails = details;
+  view->canvasGroup = {topBarTouches, btnJoin->gameObject().GetComponent<platform::CanvasGroup>()};
   return root;
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/views/ui_base.h"
@@ -13,8 +15,11 @@
 #include "net/messages/world_list_messages.h"
 #include "net/messages/world_widget_messages.h"
 #include "platform/runtime/routine.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/math.h"
+#include "platform/scene/vector2_int.h"
 #include "world/home/i_world_home.h"
+#include "world/home/ui_popup_widget.h"
 #include "world/home/world_common_state_param.h"
 
 class IWorldData;
@@ -25,6 +30,7 @@ class IWorldPurchesedItem;
 class IWorldWidgetManage;
 class PageSnapScrollRect;
 struct WorldWidgetData;
+struct SaveWidgetPageMessage;
 
 namespace platform {
 class AspectRatioFitter;
@@ -207,6 +213,70 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   void OnPageChangeEnded(int index);
   void Show_UI_Popup_Widget();
   void Hide_UI_Popup_Widget();
+  // The widget editor's confirmation: places, replaces or changes the widget and saves the current page.
+  platform::Routine SaveWidgetImpl(UI_Popup_Widget::ResultData result);
+  // A widget settled on a new place: the pages it left and entered are saved.
+  void OnReceiveMessage(const SaveWidgetPageMessage& m);
+
+ private:
+  // Where the backend holds a widget: the page and grid place of the last saved record that listed it.
+  struct StoredPlace {
+    int32_t pageKey = 0;
+    platform::Vector2Int place;
+  };
+  UI_Widget_Page* LoadPageView();
+  // Hands the pages, and the add-page tile while it is shown, to the snapping scroller.
+  void RefreshSnapItems();
+  bool IsAddTileShown() const;
+  void ShowAddTile();
+  // Hides the add-page tile and parks it under the scroll view.
+  void ParkAddTile();
+  UI_Widget_Page* FindPage(int32_t pageKey) const;
+  // The page at the snap position; null on the add-page tile.
+  UI_Widget_Page* CurrentPage() const;
+  void ShowPageCount(int index);
+  void ShowLike(AbstractWidget* widget);
+  // The background text a new backend page is stored with.
+  std::string PageBgText(const UI_Widget_Page* page) const;
+  platform::Routine AddPageByHandImpl();
+  void NoteSaved(int32_t pageKey, const std::vector<std::pair<int32_t, platform::Vector2Int>>& places);
+  // Sends one page's layout; places name where each listed widget stands in it.
+  platform::Routine SavePageRecordImpl(int32_t pageKey, std::string positionInfo,
+                                       std::vector<std::pair<int32_t, platform::Vector2Int>> places,
+                                       std::function<void(bool)> onComplete);
+  // The saves of one move: where the moved widgets stood in the backend, and how the saves ended.
+  struct MoveSave {
+    std::vector<std::pair<int32_t, StoredPlace>> homes;
+    std::vector<int32_t> accepted;
+    int pending = 0;
+    bool refused = false;
+  };
+  // Saves a page a widget left or entered; when the last save of the move is in and one was refused, the move is
+  // undone.
+  platform::Routine SaveMovedPageImpl(int32_t pageKey, std::shared_ptr<MoveSave> move);
+  void UndoMove(const MoveSave& move);
+  AbstractWidget* FindWidget(int32_t id) const;
+  void PutBack(AbstractWidget* widget, const StoredPlace& place);
+  static std::vector<int32_t> CatalogueMarks();
+  bool NeedsPurchasedItems();
+  platform::Routine CheckPurchasedItemsImpl();
+  platform::Routine RemoveWidgetImpl(AbstractWidget* widget);
+  UI_Popup_Widget* WidgetEditor() const;
+  std::shared_ptr<platform::Texture> CommonBgPicture() const;
+  void OpenPackageShop();
+  void OpenWidgetEditor(eWidgetCategory category, AbstractWidget* widget);
+  AbstractWidget* MovingWidget() const;
+  void SetMovingWidget(AbstractWidget* widget);
+  void SetTouchable(bool touchable);
+
+  std::map<int32_t, StoredPlace> backendPlaces_;  // by run-time widget id
+  // The catalogue's unlock marks as each world's bought-items check left them, by world key: the page may serve
+  // several world homes in turn.
+  std::map<int32_t, std::vector<int32_t>> marksAfterCheck_;
+  platform::ObjectRef movingWidgetObject_;
+  platform::ObjectRef uiPopupWidgetObject_;
+
+ public:
   // ==== end of layout half ====
 
  protected:

@@ -162,7 +162,8 @@ TEST_F(UiPageWorldHomeTest, LeavingAndDeletingCloseTheHomeOnlyWhenTheBackendAgre
   };
   const Case cases[] = {
       {"leave", 3, 1, kWithdraw, R"({"result":{"err":0}})", true, "Success_Exit_World"},
-      {"leave refused", 3, 1, kWithdraw, R"({"result":{"err":3,"msg":"소유자는 떠날 수 없습니다"}})", false, nullptr},
+      {"leave refused", 3, 1, kWithdraw, R"({"result":{"err":3,"msg":"소유자는 떠날 수 없습니다"}})", false,
+       "Popup_Title_Server_Err"},
       {"delete", 1, 5, kDelete, R"({"result":{"err":0}})", true, "Toast_Del_World"},
       {"delete refused", 1, 5, kDelete, R"({"result":{"err":2}})", false, "Alert_Del_World_0"},
   };

@@ -23,6 +23,8 @@ class UI_Popup_WorldLevel_Info : public Base {
   static constexpr int kRowCount = 11;
   static constexpr int kNodeCount = 10;
   static constexpr float kEntryTweenSeconds = 0.25f;
+  // Every caller asks for the level list of this type.
+  static constexpr int32_t kLevelType = 1;
 
   UI_Contents_TotalDepthMenu* topUI = nullptr;
   platform::ScrollRect* scrollRect = nullptr;
@@ -45,9 +47,13 @@ class UI_Popup_WorldLevel_Info : public Base {
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
+  static void ShowFor(IGameUI* iGameUI, const WorldUserLevelInfo_Ack& ack, int32_t level);
   platform::Routine CloseRoutine();
+  // From InitPage on, the back key closes the sheet while it is the front popup.
+  bool watchBackKey_ = false;
   bool closing_ = false;
 };
 

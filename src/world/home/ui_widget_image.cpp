@@ -51,6 +51,8 @@ void UI_Widget_Image::SetData(const WidgetSaveData& record) {
   // A stored path that is not a plain relative path stays the widget's path but is never fetched.
   auto address = WorldImageAddress::Of(imageUrl);
   if (!address) return;
+  // The stored picture takes the place of the empty marker; one that fails to arrive leaves the place blank.
+  if (objEmpty && !isPreviewMode) objEmpty->SetActive(false);
   picture.Show(*address, PictureMaxSize());
 }
 

@@ -115,6 +115,28 @@ TEST_F(WidgetKindsTest, PicturesOfWidgetsLargerThanTwoCellsAreRentedLarger) {
   EXPECT_EQ(round->PictureMaxSize(), 320);
 }
 
+TEST_F(WidgetKindsTest, AStoredPictureTakesTheEmptyMarkersPlaceOnlyWhenItIsFetched) {
+  struct Case {
+    std::vector<std::string> contents;
+    bool markerShown;
+  };
+  const Case cases[] = {{{"world/101/a.png"}, false},
+                        {{"../../etc/passwd"}, true},
+                        {{"https://elsewhere.example/a.png"}, true},
+                        {{""}, true},
+                        {{}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.contents.empty() ? "no contents" : c.contents[0]);
+    auto* image = Make<UI::UI_Widget_Image>();
+    image->SetData(Row(17, eWidgetType::Image, eWidgetActionType::ShowImage));
+    WidgetSaveData record;
+    record.contents = c.contents;
+    image->SetData(record);
+    EXPECT_EQ(image->objEmpty->activeSelf(), c.markerShown);
+    EXPECT_EQ(image->ImageUrl(), c.contents.empty() ? "" : c.contents[0]);
+  }
+}
+
 // What every kind writes, read back into a fresh widget and written again, comes out byte for byte.
 TEST_F(WidgetKindsTest, EachKindWritesBackWhatItRead) {
   struct Case {

@@ -13,6 +13,7 @@
 #include "world/home/ui_page_world_home.h"
 #include "world/home/ui_page_world_vote_members.h"
 #include "world/home/ui_popup_widget.h"
+#include "world/home/ui_popup_world_level_info.h"
 #include "world/home/ui_widget_daily.h"
 #include "world/home/ui_widget_dday.h"
 #include "world/home/ui_widget_icon1.h"
@@ -75,5 +76,6 @@ void RegisterWorldHomeScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_World_Vote_Members>(r.pages);
   AddLeastPage<UI::UI_Page_Widget_Package>(r.pages);
   AddLeastPage<UI::UI_Page_Widget_Package_Detail>(r.pages);
+  AddBuiltView<UI::UI_Popup_WorldLevel_Info>(r.pages);
   RegisterWidgetGrid(r.pages);
 }

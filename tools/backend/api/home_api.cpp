@@ -7,6 +7,8 @@
 #include "backend/api/fixture_store.h"
 #include "backend/api/home_lists.h"
 #include "backend/api/result_codes.h"
+#include "backend/api/search_samples.h"
+#include "platform/text/utf16.h"
 
 namespace backend {
 namespace {
@@ -22,13 +24,6 @@ constexpr int kStoriesByGenre = 48;
 // "mainworldlist" type 1 is the top three worlds.
 constexpr int kTop3Worlds = 1;
 constexpr size_t kTop3 = 3;
-
-size_t CharacterCount(std::string_view text) {
-  size_t n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xc0) != 0x80) ++n;
-  return n;
-}
 
 bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
@@ -259,6 +254,7 @@ Reply HomeApi::MainTagWorldList(const RecordedRequest& request) {
   for (const api::Json& w : home::SampleItems("maintaglist_V1", "worldlist")) {
     if (IntOf(w, "c_world_tag_key") == *tag) worlds.push_back(home::Without(w, {"c_world_tag_key"}));
   }
+  for (api::Json& w : search::TagWorlds(*tag)) worlds.push_back(std::move(w));
   return api::JsonReply(PagedReply("worldlist", worlds, paging->first, paging->second));
 }
 
@@ -306,7 +302,7 @@ Reply HomeApi::LiveList(const RecordedRequest& request) {
 
 Reply HomeApi::LiveStore(const RecordedRequest& request, const Account& account) {
   std::string content = api::TextField(request, "content");
-  if (!api::IsValidUtf8(content) || IsBlank(content) || CharacterCount(content) > kMaxLiveCharacters) {
+  if (!api::IsValidUtf8(content) || IsBlank(content) || platform::text::Utf16Length(content) > kMaxLiveUnits) {
     return home::BadField();
   }
   api::Json entry;

@@ -21,8 +21,8 @@ class HomeApi {
   HomeApi(AccountStore& accounts, BookStore& books, CommentStore& comments, const Deployment& deployment);
   void Register(RouteTable& routes);
 
-  // Longest live chat entry, in characters.
-  static constexpr size_t kMaxLiveCharacters = 200;
+  // Longest live chat entry, in UTF-16 units: what the client's input takes.
+  static constexpr size_t kMaxLiveUnits = 400;
 
  private:
   // Home tab and modules.

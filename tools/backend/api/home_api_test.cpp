@@ -18,6 +18,12 @@ namespace {
 
 using Json = nlohmann::json;
 
+std::string Repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
 class HomeWireRoutes : public ::testing::Test {
  protected:
   HomeWireRoutes() : api_(accounts_, books_, comments_, deployment_) {
@@ -131,7 +137,11 @@ TEST_F(HomeWireRoutes, BadFieldsAreRefusedWithACode) {
        result::kBadField},
       {"page near INT_MAX is empty, not a crash", "home/hometablist", with(module, "page", "2147483647"), result::kOk},
       {"blank live post", "live/store", {{"content", "  \n "}}, result::kBadField},
-      {"live post too long", "live/store", {{"content", std::string(201, 'a')}}, result::kBadField},
+      {"live post past 400 units", "live/store", {{"content", std::string(401, 'a')}}, result::kBadField},
+      {"live post of 201 emoji (402 units)",
+       "live/store",
+       {{"content", Repeat("\xF0\x9F\x98\x80", 201)}},
+       result::kBadField},
       {"live post not UTF-8", "live/store", {{"content", "\xff\xfe"}}, result::kBadField},
       {"report of the guide entry", "live/update", {{"live_key", "0"}}, 51},
       {"support to oneself", "item/support", {{"itembuy_key", "3"}, {"wuser_key", self}, {"message", ""}}, 52},
@@ -206,7 +216,7 @@ TEST_F(HomeWireRoutes, EachHomeCategoryHoldsItsModulesInDisplayOrder) {
       {"with", 3, {{0, 2}, {1, 1}, {33, 3}, {45, 18}, {55, 13}, {91, 1}, {41, 10}}},
       {"pick", 4, {{0, 2}, {1, 1}, {33, 5}, {2, 25}, {37, 25}, {43, 21}, {45, 18}, {55, 24}}},
       {"world", 5, {{39, 23}, {301, 7}, {302, 10}}},
-      {"story", 6, {{47, 12}, {48, 8}}},
+      {"story", 6, {{47, 12}, {48, 40}}},
       {"no such category", 8, {}},
   };
   const std::string guest;  // every list here is public
@@ -301,6 +311,68 @@ TEST_F(HomeWireRoutes, LivePostsFromManyThreadsGetDistinctKeys) {
   for (const Json& entry : list["live"]["data"])
     if (entry["nick_nm"] == "동시작성") keys.insert(entry["live_key"].get<int>());
   EXPECT_EQ(keys.size(), static_cast<size_t>(kThreads * kPosts));
+}
+
+// What the client's input takes goes through whole: 400 UTF-16 units, whether Korean or emoji (two units each).
+TEST_F(HomeWireRoutes, ALivePostOfFourHundredUnitsIsStoredWhole) {
+  const std::string token = SignIn("긴글작성");
+  const std::string texts[] = {Repeat("가", 400), Repeat("\xF0\x9F\x98\x80", 200), Repeat("a", 400)};
+  for (const std::string& text : texts) {
+    Json posted = Body(Post("live/store", {{"content", text}}, token));
+    ASSERT_EQ(posted["result"]["err"], result::kOk);
+    Json list = Body(Post("live/list", {{"page", "1"}, {"paginate", "1"}}, token));
+    EXPECT_EQ(list["live"]["data"][0]["content"], text);
+    EXPECT_EQ(list["live"]["data"][0]["live_key"], posted["live"]["live_key"]);
+  }
+}
+
+// The chat a guest opens (an empty bearer): 45 lines, newest first, in pages of 20, 20 and 5.
+TEST_F(HomeWireRoutes, TheSampleLiveChatComesInPagesNewestFirst) {
+  struct Case {
+    int page;
+    size_t lines;
+  };
+  std::vector<int> keys;
+  for (const Case& c : {Case{1, 20}, Case{2, 20}, Case{3, 5}, Case{4, 0}}) {
+    SCOPED_TRACE(c.page);
+    Json list = Body(Post("live/list", {{"page", std::to_string(c.page)}, {"paginate", "20"}}, std::string()));
+    ASSERT_EQ(list["result"]["err"], result::kOk);
+    EXPECT_EQ(list["live"]["total"], 45);
+    ASSERT_EQ(list["live"]["data"].size(), c.lines);
+    for (const Json& line : list["live"]["data"]) keys.push_back(line["live_key"].get<int>());
+  }
+  EXPECT_TRUE(std::is_sorted(keys.rbegin(), keys.rend())) << "newest first";
+  EXPECT_EQ(std::set<int>(keys.begin(), keys.end()).size(), keys.size());
+}
+
+// The recommendation samples by age and gender choice: four or more, two, or none, with the ratings the cards
+// are tested against.
+TEST_F(HomeWireRoutes, RecommendedStoriesFollowTheTwoChoices) {
+  struct Case {
+    const char* survey;
+    std::vector<std::string> ratings;
+  };
+  const std::vector<Case> cases = {
+      {"1,5", {"4.56", "4.0", "3.99", "x", "4.3"}},
+      {"1,6", {"4.4", "4.2"}},
+      {"1,7", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.survey);
+    Json list = Body(Post("home/hometablist",
+                          {{"hometab_key", "601"},
+                           {"page", "1"},
+                           {"paginate", "10"},
+                           {"survey_list_key", c.survey},
+                           {"tag_genre_key", "0"}},
+                          std::string()));
+    ASSERT_EQ(list["result"]["err"], result::kOk);
+    std::vector<std::string> ratings;
+    for (const Json& story : list["booklist"]["data"]) ratings.push_back(story["rated_avg"].get<std::string>());
+    EXPECT_EQ(ratings, c.ratings);
+  }
+  Json ages = Body(Post("studio/surveylist", {{"survey_key", "1"}}, std::string()));
+  EXPECT_EQ(ages["surveylist"].size(), 3u);
 }
 
 TEST_F(HomeWireRoutes, TermsAddressesPointAtServedPages) {

@@ -5,6 +5,7 @@
 #include "backend/api/api_support.h"
 #include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
+#include "backend/api/search_samples.h"
 #include "backend/api/shop_support.h"
 #include "backend/api/world_list_json.h"
 
@@ -213,11 +214,19 @@ std::optional<SearchAsk> SearchOf(const RecordedRequest& request) {
   return SearchAsk{text, *page};
 }
 
+// A one-character word is refused with its own code, which the search screen tells apart.
+Reply TooShort() { return Fail(search::kWordTooShort, "검색어를 두 글자 이상 입력해 주세요."); }
+
+void Append(std::vector<api::Json>& found, std::vector<api::Json> more) {
+  found.insert(found.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
 }  // namespace
 
 Reply ShopApi::SearchBookList(const RecordedRequest& request, const Account&) {
   std::optional<SearchAsk> ask = SearchOf(request);
   if (!ask) return BadField();
+  if (search::IsTooShort(ask->text)) return TooShort();
   std::vector<api::Json> found;
   for (const SampleBook& b : kBooks) {
     if (ask->text.empty() || !(shop::Contains(b.name, ask->text) || shop::Contains(b.title, ask->text))) continue;
@@ -239,6 +248,7 @@ Reply ShopApi::SearchBookList(const RecordedRequest& request, const Account&) {
     j["adult_type"] = 0;
     found.push_back(std::move(j));
   }
+  Append(found, search::Books(ask->text));
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["booklist"] = shop::Paged(found, ask->page);
@@ -248,6 +258,7 @@ Reply ShopApi::SearchBookList(const RecordedRequest& request, const Account&) {
 Reply ShopApi::SearchNickName(const RecordedRequest& request, const Account&) {
   std::optional<SearchAsk> ask = SearchOf(request);
   if (!ask) return BadField();
+  if (search::IsTooShort(ask->text)) return TooShort();
   std::vector<api::Json> found;
   auto add = [&](const std::string& nick, const std::string& profile, int lv) {
     api::Json j;
@@ -268,6 +279,7 @@ Reply ShopApi::SearchNickName(const RecordedRequest& request, const Account&) {
     if (std::optional<Account> user = accounts_.FindByNickname(ask->text))
       add(user->nickname, user->profileUrl, user->level);
   }
+  Append(found, search::Writers(ask->text));
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["user"] = shop::Paged(found, ask->page);
@@ -283,12 +295,14 @@ Reply ShopApi::SearchTag(const RecordedRequest& request, const Account&) {
 Reply ShopApi::SearchTagV1(const RecordedRequest& request, const Account&) {
   std::optional<SearchAsk> ask = SearchOf(request);
   if (!ask) return BadField();
+  if (search::IsTooShort(ask->text)) return TooShort();
   std::vector<api::Json> found;
   for (const api::Json& tag : shop::SampleList("worldtaglist", "tag_list")) {
     const std::string name = tag.value("tag_nm", "");
     if (ask->text.empty() || !shop::Contains(name, ask->text)) continue;
     found.push_back({{"tag", name}, {"c_world_tag_key", tag.value("c_world_tag_key", 0)}});
   }
+  Append(found, search::Tags(ask->text));
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["tag"] = shop::Paged(found, ask->page);
@@ -298,6 +312,7 @@ Reply ShopApi::SearchTagV1(const RecordedRequest& request, const Account&) {
 Reply ShopApi::SearchWorld(const RecordedRequest& request, const Account& account) {
   std::optional<SearchAsk> ask = SearchOf(request);
   if (!ask) return BadField();
+  if (search::IsTooShort(ask->text)) return TooShort();
   std::vector<api::Json> found;
   worlds_.Locked([&](WorldStore::State& s) {
     for (auto it = s.worlds.rbegin(); it != s.worlds.rend(); ++it) {
@@ -306,6 +321,7 @@ Reply ShopApi::SearchWorld(const RecordedRequest& request, const Account& accoun
       found.push_back(api::WorldListJson(*it));
     }
   });
+  Append(found, search::Worlds(ask->text));
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["title"] = shop::Paged(found, ask->page);

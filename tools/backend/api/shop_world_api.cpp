@@ -1,5 +1,6 @@
 // The world lists, world creation and world tag routes of ShopApi.
 #include <algorithm>
+#include <utility>
 
 #include "backend/api/api_support.h"
 #include "backend/api/fixture_store.h"
@@ -7,6 +8,7 @@
 #include "backend/api/shop_api.h"
 #include "backend/api/shop_support.h"
 #include "backend/api/world_list_json.h"
+#include "backend/api/world_tag_samples.h"
 
 namespace backend {
 namespace {
@@ -343,6 +345,8 @@ Reply ShopApi::WorldTagSearch(const RecordedRequest& request, const Account& acc
       }
     }
   });
+  // The store's worlds before the samples, so that a world just tagged shows on page 1.
+  for (api::Json& w : SampleTaggedWorlds(*tag)) found.push_back(std::move(w));
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["worlduser"] = shop::Paged(found, *page);

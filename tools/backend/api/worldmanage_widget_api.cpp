@@ -17,13 +17,14 @@ constexpr int kPackageType = 24;  // eItemType Widget_Package
 constexpr int kInUse = 1;         // BuyItemStructure status
 constexpr int kSampleAttendees = 3;
 
-// The items sold for worlds: widgets, themes and a package of both.
+// The items sold for worlds: widgets, themes and a package of both. Each property's key names the widget
+// catalogue row the item unlocks.
 constexpr WorldManageWidgetApi::WorldItem kWorldItems[] = {
     {601, "봄날 위젯 패키지", 300, kPackageType, 0,
      R"({"key":2000601,"discount":20,"original_coin":375,"msg":"봄 한정"})"},
-    {602, "별빛 테마", 120, 23, 0, R"({"key":1000002,"discount":0,"original_coin":120,"msg":""})"},
-    {603, "메모지 위젯", 50, 21, 0, R"({"key":1000303,"discount":0,"original_coin":50,"msg":""})"},
-    {604, "응원 위젯", 0, 20, 30, R"({"key":1000401,"discount":0,"original_coin":0,"msg":"광고 보상"})"},
+    {602, "별빛 테마", 120, 23, 0, R"({"key":1000011,"discount":0,"original_coin":120,"msg":""})"},
+    {603, "메모지 위젯", 50, 21, 0, R"({"key":10,"discount":0,"original_coin":50,"msg":""})"},
+    {604, "응원 위젯", 0, 20, 30, R"({"key":18,"discount":0,"original_coin":0,"msg":"광고 보상"})"},
 };
 
 Json PageJson(int key, const std::string& bgImgUrl, const std::string& positionInfo) {

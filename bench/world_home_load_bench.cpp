@@ -1,0 +1,160 @@
+// A world home of five full background pages from the loopback backend: from the push to the loading cover gone,
+// wall time and the client thread's CPU (the manual clock run frame after frame as fast as they go), beside a bare
+// libcurl replay of the same requests in the same run; then the pictures the pages rented from the image pool, all
+// given back once the home is left.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <chrono>
+#include <iterator>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/host/game_manager.h"
+#include "app/pools/object_pool_mgr.h"
+#include "app/pools/sprite_pool.h"
+#include "client_cpu.h"
+#include "home/state_main.h"
+#include "net/messages/widget_page_save_data.h"
+#include "testing/feature_fixture.h"
+#include "testing/test_host.h"
+#include "world/home/drop_zone.h"
+#include "world/home/state_world_home.h"
+#include "world/home/world_common_state_param.h"
+
+namespace {
+
+constexpr double kMaxSeconds = 60;
+constexpr int kPages = 5;
+constexpr int kWorld = 1001;
+// One-cell catalogue rows the pages are filled with, in turn.
+constexpr int kOneCellRows[] = {1, 2, 3, 4, 6, 8};
+
+size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+
+// The client's requests sent again, one after another on one reused connection, with nothing else around them.
+double ReplayBareSeconds(const std::string& base, const std::vector<backend::RecordedRequest>& requests) {
+  CURL* curl = curl_easy_init();
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Discard);
+  const auto start = std::chrono::steady_clock::now();
+  for (const backend::RecordedRequest& r : requests) {
+    std::string form;
+    for (const auto& [name, value] : r.fields) {
+      char* escaped = curl_easy_escape(curl, value.c_str(), static_cast<int>(value.size()));
+      form += (form.empty() ? "" : "&") + name + "=" + escaped;
+      curl_free(escaped);
+    }
+    const std::string url = base + r.path;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, form.c_str());
+    curl_easy_perform(curl);
+  }
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  curl_easy_cleanup(curl);
+  return s;
+}
+
+// Five pages, every cell of each holding a one-cell widget.
+std::string FivePagesReply() {
+  nlohmann::json pages = nlohmann::json::array();
+  for (int p = 0; p < kPages; ++p) {
+    WidgetPageSaveData page;
+    int n = 0;
+    for (int y = 0; y < UI::DropZone::kRows; ++y)
+      for (int x = 0; x < UI::DropZone::kColumns; ++x) {
+        WidgetSaveData w;
+        w.tableId = kOneCellRows[n++ % std::size(kOneCellRows)];
+        w.position.x = x;
+        w.position.y = y;
+        page.widgets.push_back(w);
+      }
+    pages.push_back({{"world_bg_key", 500 + p}, {"bg_img_url", ""}, {"position_info", page.Write()}});
+  }
+  nlohmann::json reply;
+  reply["result"] = {{"err", 0}, {"msg", ""}};
+  reply["worldgbpage"] = {{"last_page", 1}, {"total", kPages}, {"data", pages}};
+  return reply.dump();
+}
+
+int RentedPictures() {
+  ZRPool::ObjectPoolMgr* pools = ZRPool::ObjectPoolMgr::Instance();
+  const ZRPool::SpritePool* pool = pools ? pools->FindSpritePool() : nullptr;
+  if (!pool) return 0;
+  int rented = 0;
+  for (const auto& unit : pool->TexturePool()) rented += unit ? unit->rentCount : 0;
+  return rented;
+}
+
+void BM_WorldHomeFiveFullPages(benchmark::State& state) {
+  double wall = 0, cpu = 0, bare = 0;
+  size_t requests = 0;
+  int rentedOpen = 0, rentedAfter = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    testhost::TestHost::Options options = testhost::FeatureFixture::HostOptions();
+    testhost::FeatureFixture::WithPreference("Tutorial", 1)(options);
+    testhost::TestHost host(options);
+    host.host().ChangeStateAsync<GameState::StateMain>(
+        std::make_shared<LoadStateParam>(GameState::AbstractGameState::STOP_TWEENING));
+    if (!host.RunFramesUntil(
+            [&] { return host.host().GetCurrent<GameState::StateMain>() && !host.host().IsChanging(); }, kMaxSeconds)) {
+      state.SkipWithError("the main screen did not come");
+      break;
+    }
+    host.server().SetFault("/api/worldbgpage/list", testhost::Replying(FivePagesReply()));
+    if (!host.RunFramesUntil([&] { return host.ExchangesInFlight() == 0; }, kMaxSeconds)) {
+      state.SkipWithError("the main screen's requests did not end");
+      break;
+    }
+    host.server().ClearRequests();
+    auto param = std::make_shared<WorldCommonStateParam>();
+    param->worldKey = kWorld;
+    state.ResumeTiming();
+
+    const double cpuStart = ClientCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    host.host().PushStateAsync<GameState::StateWorldHome>(param);
+    if (!host.RunFramesUntil(
+            [&] {
+              return host.host().GetCurrent<GameState::StateWorldHome>() && !host.host().IsChanging() &&
+                     !host.host().OnLoading();
+            },
+            kMaxSeconds)) {
+      state.SkipWithError("the world home did not open");
+      break;
+    }
+    wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpu = ClientCpuSeconds() - cpuStart;
+
+    state.PauseTiming();
+    const std::vector<backend::RecordedRequest> sent = host.server().Requests();
+    requests = sent.size();
+    bare = ReplayBareSeconds(host.server().baseUrl(), sent);
+    if (!host.RunFramesUntil([&] { return host.ExchangesInFlight() == 0; }, kMaxSeconds)) {
+      state.SkipWithError("the pictures did not arrive");
+      break;
+    }
+    rentedOpen = RentedPictures();
+    host.host().PopStateAsync();
+    if (!host.RunFramesUntil(
+            [&] { return host.host().GetCurrent<GameState::StateMain>() && !host.host().IsChanging(); }, kMaxSeconds)) {
+      state.SkipWithError("the home was not left");
+      break;
+    }
+    host.RunFrames(5);
+    rentedAfter = RentedPictures();
+    state.ResumeTiming();
+  }
+  state.counters["push_to_cover_hidden_ms"] = wall * 1000;
+  state.counters["client_cpu_ms"] = cpu * 1000;
+  state.counters["bare_curl_ms"] = bare * 1000;
+  state.counters["ratio_wall"] = bare > 0 ? wall / bare : 0;
+  state.counters["requests"] = static_cast<double>(requests);
+  state.counters["rented_while_open"] = rentedOpen;
+  state.counters["rented_after_leaving"] = rentedAfter;
+}
+BENCHMARK(BM_WorldHomeFiveFullPages)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
