@@ -93,11 +93,10 @@ void BM_WorldHomeFiveFullPages(benchmark::State& state) {
   int rentedOpen = 0, rentedAfter = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    testhost::TestHost::Options options = testhost::FeatureFixture::HostOptions();
+    // The real start-up, so that the widget catalogue is loaded from the content storage.
+    testhost::TestHost::Options options = testhost::WithRealStartup(testhost::FeatureFixture::HostOptions());
     testhost::FeatureFixture::WithPreference("Tutorial", 1)(options);
     testhost::TestHost host(options);
-    host.host().ChangeStateAsync<GameState::StateMain>(
-        std::make_shared<LoadStateParam>(GameState::AbstractGameState::STOP_TWEENING));
     if (!host.RunFramesUntil(
             [&] { return host.host().GetCurrent<GameState::StateMain>() && !host.host().IsChanging(); }, kMaxSeconds)) {
       state.SkipWithError("the main screen did not come");
