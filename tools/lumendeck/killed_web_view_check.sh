@@ -29,6 +29,12 @@ sleep 1
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 trap - EXIT
+# The killed run's browser notices its closed pipe and quits on its own, later on a loaded machine; a start keeps
+# the profile of a browser still running, so the check waits for it to go first.
+for _ in $(seq 300); do
+  pgrep -f -- "$left" >/dev/null || break
+  sleep 0.1
+done
 if [ ! -d "$left" ]; then
   echo "the killed run left no profile behind; nothing was checked"
   exit 1
