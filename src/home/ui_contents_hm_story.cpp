@@ -182,23 +182,8 @@ void UI_Contents_HM_Story::AfterRequest(bool changeFailed, int asked) {
 
 void UI_Contents_HM_Story::OnClickStoryUnit(int book_key) {
   if (!iGameUi) return;
-  iGameUi->ShowLoadingUI(true, true);
   ++bookRequests_;
-  // On this module's behalf, whichever cell was tapped.
-  platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqBookPage(
-      book_key,
-      platform::BindToOwner<const BookPage_Ack&>(Ref(),
-                                                 [this](const BookPage_Ack& ack) {
-                                                   --bookRequests_;
-                                                   iGameUi->HideLoadingUI();
-                                                   if (ack.result.err != 0) {
-                                                     if (iGame) iGame->HandleCommonError(ack.result.err);
-                                                     return;
-                                                   }
-                                                   UI_ContentsUnit_Book_Horizontal::OpenBookPage(iGameState, ack);
-                                                 }),
-      nullptr);
+  UI_ContentsUnit_Book_Horizontal::RequestAndOpenBookPage(Ref(), iGame, book_key, [this] { --bookRequests_; });
 }
 
 void UI_Contents_HM_Story::ShowCover() {

@@ -235,22 +235,8 @@ void UI_HomeTab_Contents_Story::AfterRequest(bool changeFailed, int asked) {
 
 void UI_HomeTab_Contents_Story::OnClickStoryUnit(int book_key) {
   if (!iUI) return;
-  iUI->ShowLoadingUI(true, true);
   ++bookRequests_;
-  platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqBookPage(
-      book_key,
-      platform::BindToOwner<const BookPage_Ack&>(Ref(),
-                                                 [this](const BookPage_Ack& ack) {
-                                                   --bookRequests_;
-                                                   iUI->HideLoadingUI();
-                                                   if (ack.result.err != 0) {
-                                                     if (iGame) iGame->HandleCommonError(ack.result.err);
-                                                     return;
-                                                   }
-                                                   UI_ContentsUnit_Book_Horizontal::OpenBookPage(iGameState, ack);
-                                                 }),
-      nullptr);
+  UI_ContentsUnit_Book_Horizontal::RequestAndOpenBookPage(Ref(), iGame, book_key, [this] { --bookRequests_; });
 }
 
 void UI_HomeTab_Contents_Story::ShowCover() {

@@ -7,6 +7,7 @@
 #include "app/host/i_game.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/globals.h"
+#include "net/http_connector.h"
 #include "net/messages/home_module_messages.h"
 #include "net/messages/mypage_messages.h"
 #include "platform/text/format.h"
@@ -156,6 +157,25 @@ void UI_ContentsUnit_Book_Horizontal::OpenBookPage(IGameState* iGameState, const
     param->senderState = current->weak_from_this();
   param->data = page;
   iGameState->PushStateAsync<GameState::StateNovel>(param);
+}
+
+void UI_ContentsUnit_Book_Horizontal::RequestAndOpenBookPage(const platform::OwnerRef& owner, IGame* game, int book_key,
+                                                             std::function<void()> onAnswer) {
+  auto* ui = dynamic_cast<IGameUI*>(game);
+  if (!ui) return;
+  ui->ShowLoadingUI(true, true);
+  // On the owner's behalf, whichever card was tapped.
+  platform::AmbientOwner::Scope scope(owner);
+  auto answered = [game, ui, onAnswer](const BookPage_Ack& ack) {
+    if (onAnswer) onAnswer();
+    ui->HideLoadingUI();
+    if (ack.result.err != 0) {
+      game->HandleCommonError(ack.result.err);
+      return;
+    }
+    OpenBookPage(dynamic_cast<IGameState*>(game), ack);
+  };
+  HttpConnector::Instance().ReqBookPage(book_key, platform::BindToOwner<const BookPage_Ack&>(owner, answered), nullptr);
 }
 
 std::unique_ptr<GameObject> UI_ContentsUnit_Book_Horizontal::BuildTemplate() {

@@ -7,6 +7,7 @@
 
 #include "app/lists/loop_cell_base.h"
 #include "core/world/web_picture.h"
+#include "platform/runtime/owner.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
 
@@ -55,6 +56,10 @@ class UI_ContentsUnit_Book_Horizontal : public LoopCellBase {
 
   // Opens the book's page over the current state with the page reply of the book a card reported.
   static void OpenBookPage(IGameState* iGameState, const BookPage_Ack& page);
+  // Asks the page of the book a card reported under the loading cover and opens it over the current state; a refusal
+  // goes to the common error. `onAnswer` runs first when the answer comes, only while `owner` lives.
+  static void RequestAndOpenBookPage(const platform::OwnerRef& owner, IGame* game, int book_key,
+                                     std::function<void()> onAnswer);
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
   static UI_ContentsUnit_Book_Horizontal* BuildUnder(platform::GameObject* parent,

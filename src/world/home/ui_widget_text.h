@@ -3,37 +3,21 @@
 #include <memory>
 #include <string_view>
 
-#include "world/home/abstract_widget.h"
-#include "world/home/kept_widget_content.h"
-
-namespace platform {
-class CanvasGroup;
-class Image;
-class Text;
-}  // namespace platform
+#include "world/home/kept_content_widget.h"
 
 namespace UI {
 
 // A world home's free text; until its editing comes, it shows the stored text and keeps the stored colour, alignment
 // and style as read.
-class UI_Widget_Text : public AbstractWidget {
+class UI_Widget_Text : public KeptContentWidget {
  public:
   static constexpr std::string_view kTypeName = "UI_Widget_Text";
   static constexpr platform::Vector2Int kSize{2, 1};
 
-  platform::Image* imgBg = nullptr;
-  platform::Text* textMain = nullptr;
-  platform::CanvasGroup* hitSwitch = nullptr;
-
-  void SetData(std::shared_ptr<const WorldWidgetData> row) override;
+  using KeptContentWidget::SetData;
   void SetData(const WidgetSaveData& record) override;
-  void SetEditMode(bool isEditMode, bool isResetPosition) override;
-  WidgetSaveData ToWidgetSaveData() const override;
 
-  static std::unique_ptr<platform::GameObject> BuildTemplate();
-
- private:
-  KeptWidgetContent kept;
+  static std::unique_ptr<platform::GameObject> BuildTemplate() { return BuildKept<UI_Widget_Text>(kTypeName, kSize); }
 };
 
 }  // namespace UI

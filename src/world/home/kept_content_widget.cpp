@@ -1,4 +1,4 @@
-#include "world/home/ui_widget_vote.h"
+#include "world/home/kept_content_widget.h"
 
 #include "app/host/i_game.h"
 #include "app/views/template_parts.h"
@@ -7,7 +7,7 @@
 
 namespace UI {
 
-void UI_Widget_Vote::SetData(std::shared_ptr<const WorldWidgetData> row) {
+void KeptContentWidget::SetData(std::shared_ptr<const WorldWidgetData> row) {
   AbstractWidget::SetData(row);
   if (!row) return;
   if (imgBg) {
@@ -17,30 +17,29 @@ void UI_Widget_Vote::SetData(std::shared_ptr<const WorldWidgetData> row) {
   if (textMain) textMain->color = row->color_text_1;
 }
 
-void UI_Widget_Vote::SetData(const WidgetSaveData& record) {
+void KeptContentWidget::SetData(const WidgetSaveData& record) {
   AbstractWidget::SetData(record);
-  kept.Read(record);
+  contents_ = record.contents;
+  options_ = record.options;
 }
 
-void UI_Widget_Vote::SetEditMode(bool isEditMode, bool isResetPosition) {
+void KeptContentWidget::SetEditMode(bool isEditMode, bool isResetPosition) {
   AbstractWidget::SetEditMode(isEditMode, isResetPosition);
   if (hitSwitch) hitSwitch->blocksRaycasts = !isEditMode;
 }
 
-WidgetSaveData UI_Widget_Vote::ToWidgetSaveData() const {
+WidgetSaveData KeptContentWidget::ToWidgetSaveData() const {
   WidgetSaveData record = AbstractWidget::ToWidgetSaveData();
-  kept.WriteInto(record);
+  record.contents = contents_;
+  record.options = options_;
   return record;
 }
 
-std::unique_ptr<platform::GameObject> UI_Widget_Vote::BuildTemplate() {
-  auto root = BuildBase<UI_Widget_Vote>(kTypeName, kSize);
-  auto& view = *root->GetComponent<UI_Widget_Vote>();
-  platform::GameObject* hits = parts::Place("HitSwitch", Content(*root), {}, root->transform().sizeDelta);
+void KeptContentWidget::AddKeptParts(platform::GameObject& root, KeptContentWidget& view) {
+  platform::GameObject* hits = parts::Place("HitSwitch", Content(root), {}, root.transform().sizeDelta);
   view.hitSwitch = hits->AddComponent<platform::CanvasGroup>();
-  view.imgBg = parts::Place("ImgBg", hits, {}, root->transform().sizeDelta)->AddComponent<platform::Image>();
+  view.imgBg = parts::Place("ImgBg", hits, {}, root.transform().sizeDelta)->AddComponent<platform::Image>();
   view.textMain = parts::Label("TxtMain", hits);
-  return root;
 }
 
 }  // namespace UI
