@@ -79,7 +79,7 @@ void UI_Widget_Vote::Awake() {
       item.btnVote->onClick().Subscribe(lifetime(), [this, index] { onClickVoteItem.OnNext(this, index); });
     if (item.txtTitlePlaceholder) item.txtTitlePlaceholder->text = TxtMgr::Get("Vote_Item_Title");
   }
-  if (btnEnd) btnEnd->onClick().Subscribe(lifetime(), [this] { onClickEnd.OnNext(this); });
+  if (btnEnd) btnEnd->onClick().Subscribe(lifetime(), [this] { onClickForceExpire.OnNext(this); });
   if (btnTitle) btnTitle->onClick().Subscribe(lifetime(), [this] { onClickTitle.OnNext(this); });
   cachedItemTitles.assign(voteItems.size(), std::string());
   if (txtTitlePlaceholder) txtTitlePlaceholder->text = TxtMgr::Get("Vote_Title");

@@ -64,10 +64,10 @@ class UI_Widget_Vote : public AbstractWidget {
   platform::Text* txtTitle = nullptr;
   platform::Text* txtTitlePlaceholder = nullptr;
 
-  // Hooks the world home page (and the editor) listen to: a choice tapped with its index, the end button, the
-  // title (in edit mode).
+  // Hooks the world home page (and the editor) listen to: a choice tapped with its index, the end button (ends the
+  // vote early), the title (in edit mode).
   platform::Subject<UI_Widget_Vote*, int> onClickVoteItem;
-  platform::Subject<UI_Widget_Vote*> onClickEnd;
+  platform::Subject<UI_Widget_Vote*> onClickForceExpire;
   platform::Subject<UI_Widget_Vote*> onClickTitle;
 
   // The option flags of a vote property's JSON text ({"type":..,"data":..}); None when it does not read.
