@@ -236,3 +236,27 @@ backend::Fault Replying(std::string body) {
 }
 
 }  // namespace testhost
+
+#include "core/assets/asset_info.h"
+#include "core/assets/asset_manager.h"
+#include "core/tables/data_manager.h"
+
+namespace testhost {
+
+void StoredContentFixture::BootWithContent(Who who) {
+  Boot(who, Both(WithPreference("Tutorial", 1), [](TestHost::Options& o) { o.realStartup = true; }));
+  // The asset version the loopback backend's configuration names.
+  constexpr int kAssetVersion = 1;
+  auto load = [](IGameUI& ui) -> platform::Routine {
+    co_await AssetManager::Instance().LoadAssetBundleInfo(ui);
+    co_await AssetManager::Instance().LoadAllAssetBundles(ui);
+  };
+  AssetManager::DOWNLOAD_URL = server().baseUrl() + "/storage/bundles/android/v" + AssetInfo::AppVersionString() + "/" +
+                               std::to_string(kAssetVersion);
+  std::shared_ptr<const bool> loaded = host().StartOnHost(load(gm()));
+  ASSERT_TRUE(RunUntil([&] { return *loaded; }, "the bundles"));
+  DataManager::Instance().LoadAllData(
+      [](const std::string& name) { return AssetManager::Instance().LoadTextAsset(name); });
+}
+
+}  // namespace testhost

@@ -114,7 +114,8 @@ void UI_Widget_Vote::SetData(const WidgetSaveData& record) {
   if (record.options.size() < 2) return;
   worldKey = record.options[0];
   voteKey = record.options[1];
-  if (worldKey != 0 && voteKey != 0) StartRoutine(Load());
+  // The load needs the home the widget stands on (its role decides the owner's end button).
+  if (worldKey != 0 && voteKey != 0 && iWorldHome) StartRoutine(Load());
 }
 
 platform::Routine UI_Widget_Vote::Load() {

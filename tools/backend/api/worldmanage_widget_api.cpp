@@ -15,7 +15,6 @@ using namespace worldmanage;
 
 constexpr int kPackageType = 24;  // eItemType Widget_Package
 constexpr int kInUse = 1;         // BuyItemStructure status
-constexpr int kSampleAttendees = 3;
 
 // The items sold for worlds: widgets, themes and a package of both. Each property's key names the widget
 // catalogue row the item unlocks.
@@ -114,9 +113,8 @@ void WorldManageWidgetApi::RollDay(World& world) {
     world.attendDay = today;
     world.attendedUsers.clear();
     world.attendees.clear();
-    // Some members are always early.
+    // The sample members are always early.
     for (Json member : SampleData("worldwidget/attenduserlist", "attenduser")) {
-      if (world.attendees.size() >= kSampleAttendees) break;
       world.attendedUsers.insert(member.value("user_key", 0));
       world.attendees.push_back(std::move(member));
     }
