@@ -257,6 +257,9 @@ void StoredContentFixture::BootWithContent(Who who) {
   ASSERT_TRUE(RunUntil([&] { return *loaded; }, "the bundles"));
   DataManager::Instance().LoadAllData(
       [](const std::string& name) { return AssetManager::Instance().LoadTextAsset(name); });
+  // The start-up screens skipped would have lifted the start's fade cover, which takes every touch.
+  gm().DestroyUIByTypeName("UI_Top_FadeInOut");
+  host().RunFrames(1);
 }
 
 }  // namespace testhost

@@ -472,4 +472,28 @@ TEST_F(WidgetKindsFeatureTest, AGuestReadsTheVoteWithoutSigningIn) {
   EXPECT_EQ(RequestsTo(kVoteViewAuth).size(), 0u);
 }
 
+TEST_F(WidgetKindsFeatureTest, ChoiceTapsReachTheHookOutsideEditModeOnly) {
+  BootWithContent(Who::SampleUser);
+  server().SetFault(kVoteViewAuth, Replying(VoteReply(R"({"type":0,"data":""})", "9999-12-31 23:59:00", {0, 0, 0})));
+  UI_Widget_Vote* vote = OpenVote(kOwner, 5);
+  ASSERT_NE(vote, nullptr);
+  std::vector<int> tapped;
+  int ends = 0;
+  platform::Lifetime listening;
+  vote->onClickVoteItem.Subscribe(listening, [&](UI_Widget_Vote*, int index) { tapped.push_back(index); });
+  vote->onClickForceExpire.Subscribe(listening, [&](UI_Widget_Vote*) { ++ends; });
+  for (int index : {2, 0}) host().Tap(&vote->VoteItems()[static_cast<size_t>(index)].btnVote->gameObject());
+  host().Tap(&vote->btnEnd->gameObject());
+  EXPECT_EQ(tapped, (std::vector<int>{2, 0}));
+  EXPECT_EQ(ends, 1);
+
+  // In edit mode only the drag handles react.
+  vote->SetEditMode(true, false);
+  host().Tap(&vote->VoteItems()[1].btnVote->gameObject());
+  EXPECT_EQ(tapped, (std::vector<int>{2, 0}));
+  vote->SetEditMode(false, false);
+  host().Tap(&vote->VoteItems()[1].btnVote->gameObject());
+  EXPECT_EQ(tapped, (std::vector<int>{2, 0, 1}));
+}
+
 }  // namespace

@@ -374,7 +374,8 @@ std::unique_ptr<platform::GameObject> UI_Widget_Vote::BuildTemplate() {
   for (int i = 0; i < kItemCount; ++i) {
     VoteItem item;
     const float y = top - 72 - static_cast<float>(i) * (kItemHeight + 8);
-    platform::GameObject* bar = parts::Place("Item", hits, {0, y}, {barWidth, kItemHeight});
+    const std::string name = platform::text::Format("Item_{0}", i);
+    platform::GameObject* bar = parts::Place(name.c_str(), hits, {0, y}, {barWidth, kItemHeight});
     item.slider = bar->AddComponent<platform::Slider>();
     item.slider->SetEnabled(false);
     item.imgFill = parts::Place("ImgFill", bar, {}, {barWidth, kItemHeight})->AddComponent<platform::Image>();
