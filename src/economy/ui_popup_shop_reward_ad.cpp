@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/host/i_game.h"
 #include "core/texts/txt_mgr.h"
+#include "net/http_connector.h"
 #include "platform/scene/game_object.h"
 
 namespace UI {
@@ -20,6 +22,23 @@ constexpr float kFirstChoiceY = 80;
 constexpr float kChoiceStep = 90;
 constexpr Vector2 kCloseSize{120, 120};
 constexpr Vector2 kClosePlace{440, 520};
+
+// The boards offer the items of this shop category, and of these the first of this type.
+const std::string kBoardItemCategory = "1";
+constexpr int32_t kAdRewardItemType = 5;
+
+// Hides the loading cover however the offer ends: run through, stopped, or ended early.
+struct CoverHider {
+  IGameUI* ui;
+  ~CoverHider() {
+    if (ui) ui->HideLoadingUI();
+  }
+};
+
+template <class Ack>
+bool Accepted(const RequestAnswer<Ack>& answer) {
+  return answer.ok() && answer.reply->result.err == 0;
+}
 
 platform::Text* AddLine(GameObject* parent, const std::string& name, float y) {
   GameObject* line = GameObject::Create(name, parent);
@@ -61,6 +80,47 @@ void UI_Popup_Shop_RewardAd::ClosePopup() {
   closed_ = true;
   // The caller's close action may destroy this popup: it runs last, from a copy.
   if (auto close = onClose) close();
+}
+
+platform::Routine UI_Popup_Shop_RewardAd::OfferFromBoard(IGameUI* ui, Base* page) {
+  if (!ui || !page) co_return;
+  const platform::ObjectRef pageObject(&page->gameObject());
+  ui->ShowLoadingUI(true, true);
+  const CoverHider hider{ui};
+  HttpConnector& net = HttpConnector::Instance();
+
+  const RequestAnswer<ItemMainList_Ack> items = co_await net.Await(&HttpConnector::ReqShopMainList, kBoardItemCategory);
+  if (!pageObject || !Accepted(items)) co_return;
+  const ItemStructure* item = nullptr;
+  for (const ItemStructure& candidate : items.reply->itemList) {
+    if (candidate.item_type == kAdRewardItemType) {
+      item = &candidate;
+      break;
+    }
+  }
+  if (!item) co_return;
+  const int32_t itemKey = item->item_key;
+  const std::string itemName = item->item_nm;
+
+  const RequestAnswer<ItemSubList_Ack> options = co_await net.Await(&HttpConnector::ReqShopSubList, itemKey);
+  if (!pageObject || !Accepted(options)) co_return;
+  const RequestAnswer<AdsWatchCount_Ack> watched =
+      co_await net.Await(&HttpConnector::ReqAdsWatchCount, itemKey, int32_t{0});
+  if (!pageObject || !Accepted(watched)) co_return;
+
+  if (watched.reply->status == 1) {
+    ui->OpenPopupOnlyTitleNormal(TxtMgr::Get("Title_AdReward_Recved"));
+    co_return;
+  }
+  auto* popup = ui->ShowUI<UI_Popup_Shop_RewardAd>();
+  if (!popup) co_return;
+  const platform::ObjectRef popupObject(&popup->gameObject());
+  popup->onClose = [ui, pageObject, popupObject, page, popup] {
+    if (pageObject) page->Show();
+    if (popupObject) ui->DestroyUI(popup);
+  };
+  popup->SetPopup(*watched.reply, options.reply->itemList, itemName, itemKey);
+  page->Hide();
 }
 
 std::unique_ptr<GameObject> UI_Popup_Shop_RewardAd::BuildTemplate() {

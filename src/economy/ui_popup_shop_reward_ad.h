@@ -36,6 +36,12 @@ class UI_Popup_Shop_RewardAd : public Base {
 
   int32_t ItemKey() const { return itemKey_; }
 
+  // A comment board's reward banner: the first ad-reward item of the item category the boards offer, its
+  // options and the user's watch count. An item already received is told in a popup; otherwise this popup
+  // shows and `page` hides until it closes. The loading cover shows meanwhile; a failed or refused step ends
+  // the offer with the cover hidden, and so does the page going away.
+  static platform::Routine OfferFromBoard(IGameUI* ui, Base* page);
+
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 
  protected:
