@@ -41,6 +41,7 @@ class UI_Contents_Edit_Dday;
 class UI_Contents_MainMenuBar_World;
 class UI_ContentsUnit_WidgetItem;
 class UI_Widget_Dday;
+class UI_Widget_Image;
 class UI_Widget_Vote;
 
 // The widget editor of a world's home: a full-screen popup over the home with a live preview of the chosen style,
@@ -216,7 +217,9 @@ class UI_Popup_Widget : public Base {
   platform::Routine UploadImageImpl(ResultData result);
   platform::Routine SaveVoteImpl(ResultData result);
 
-  void BuildParts();
+  void ShowCoin(int coin);
+  void OnClickCoin();
+  void PickPreviewImage(UI_Widget_Image* preview);
 
   // ==== vote and D-day tools (ui_popup_widget_vote_tools.cpp) ====
  public:
@@ -241,6 +244,9 @@ class UI_Popup_Widget : public Base {
   platform::text::LocalDateTime GetVoteEndTime() const;
   bool IsVoteEndTimeOn() const;
   bool IsVoteMultipleOn() const;
+  // The vote rules of confirm's validation: the title and every choice have a value ("Invalid_Input_Detail"); with
+  // the end-time option on, the end time is not before now ("Vote_Time_Error"). Shows the refusal; true when valid.
+  bool CheckValidVoteData();
   // Vote creation: the subject, then its choices; onComplete reports success.
   platform::Routine SaveVoteWidgetImpl(UI_Widget_Vote* widget, std::function<void(bool)> onComplete);
 

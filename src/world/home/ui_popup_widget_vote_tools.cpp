@@ -7,6 +7,7 @@ namespace UI {
 platform::text::LocalDateTime UI_Popup_Widget::GetVoteEndTime() const { return {}; }
 bool UI_Popup_Widget::IsVoteEndTimeOn() const { return false; }
 bool UI_Popup_Widget::IsVoteMultipleOn() const { return false; }
+bool UI_Popup_Widget::CheckValidVoteData() { return false; }
 
 platform::Routine UI_Popup_Widget::SaveVoteWidgetImpl(UI_Widget_Vote*, std::function<void(bool)> onComplete) {
   if (onComplete) onComplete(false);
