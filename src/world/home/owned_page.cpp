@@ -8,3 +8,9 @@ LoadCover::LoadCover(IGameUI* ui) : ui_(ui) {
 LoadCover::~LoadCover() {
   if (ui_ && alive_.Alive()) ui_->HideLoadingUI();
 }
+
+std::function<void()> BackOf(std::weak_ptr<GameState::AbstractGameState> state) {
+  return [state = std::move(state)] {
+    if (auto self = state.lock()) self->Back();
+  };
+}

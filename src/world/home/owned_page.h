@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/host/i_game.h"
+#include "app/states/abstract_game_state.h"
 #include "app/views/ui_base.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
@@ -23,6 +24,9 @@ class LoadCover {
   IGameUI* ui_;
   platform::OwnerRef alive_;
 };
+
+// A close or back button's action: the screen goes back while it lives.
+std::function<void()> BackOf(std::weak_ptr<GameState::AbstractGameState> state);
 
 // A screen's own page, asked for when the screen loads and read only while its object lives.
 template <class Page>

@@ -30,10 +30,7 @@ platform::Routine StateShopWidgetPackage::OnLoad(IGame& game) {
   LoadCover cover(iUI);
   std::weak_ptr<AbstractGameState> weak = weak_from_this();
   co_await page_.Acquire(iUI, ETweenDirection::Right_Left, [weak](UI_Page_Widget_Package& page) {
-    if (page.topBar)
-      page.topBar->onClickBack = [weak] {
-        if (auto self = weak.lock()) self->Back();
-      };
+    if (page.topBar) page.topBar->onClickBack = BackOf(weak);
   });
   UI_Page_Widget_Package* page = uiPage();
   SetUiOwn(page);

@@ -23,9 +23,8 @@ platform::Routine StateWidgetPackageDetail::OnLoad(IGame& game) {
   std::weak_ptr<AbstractGameState> weak = weak_from_this();
   co_await page_.Acquire(iUI, ETweenDirection::Right_Left, [this, weak](UI_Page_Widget_Package_Detail& page) {
     if (page.topBar)
-      page.topBar->onClickBtn.Subscribe(lifetime(), [weak](UI_Contents_MainMenuBar_World::eType type) {
-        if (type != UI_Contents_MainMenuBar_World::eType::Btn_Back) return;
-        if (auto self = weak.lock()) self->Back();
+      page.topBar->onClickBtn.Subscribe(lifetime(), [back = BackOf(weak)](UI_Contents_MainMenuBar_World::eType type) {
+        if (type == UI_Contents_MainMenuBar_World::eType::Btn_Back) back();
       });
   });
   UI_Page_Widget_Package_Detail* page = uiPage();

@@ -21,10 +21,7 @@ platform::Routine StateWorldDailyMembers::OnLoad(IGame& game) {
   LoadCover cover(iUI);
   std::weak_ptr<AbstractGameState> weak = weak_from_this();
   co_await page_.Acquire(iUI, ETweenDirection::Right_Left, [weak](UI_Page_World_Daily_Members& page) {
-    if (page.mainTopBar)
-      page.mainTopBar->onClickClose = [weak] {
-        if (auto self = weak.lock()) self->Back();
-      };
+    if (page.mainTopBar) page.mainTopBar->onClickClose = BackOf(weak);
   });
   UI_Page_World_Daily_Members* page = uiPage();
   SetUiOwn(page);

@@ -23,10 +23,7 @@ platform::Routine StateWorldVoteMembers::OnLoad(IGame& game) {
   LoadCover cover(iUI);
   std::weak_ptr<AbstractGameState> weak = weak_from_this();
   co_await page_.Acquire(iUI, ETweenDirection::Right_Left, [weak](UI_Page_World_Vote_Members& page) {
-    if (page.mainTopBar)
-      page.mainTopBar->onClose = [weak] {
-        if (auto self = weak.lock()) self->Back();
-      };
+    if (page.mainTopBar) page.mainTopBar->onClose = BackOf(weak);
   });
   UI_Page_World_Vote_Members* page = uiPage();
   SetUiOwn(page);
