@@ -39,12 +39,15 @@ platform::Routine StateReport::OnLoad(IGame& game) {
   popup->SetToTweenStartPosition(UI::ETweenDirection::Bottom_Top);
   popup->Show();
 
-  const int reportType = param ? static_cast<int>(param->reportType) : 0;
-  // A failed or refused reason list still opens the form, unfilled: the load never waits on it.
-  auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqReportList, reportType);
-  popup = uiPopupReport();
-  if (!popup) co_return;
-  if (answer.ok() && answer.reply->result.err == 0 && param) popup->SetData(answer.reply->report_list, param);
+  // Without a parameter there is nothing to report on: the form opens empty and asks for no reasons.
+  if (param) {
+    // A failed or refused reason list still opens the form, unfilled: the load never waits on it.
+    auto answer =
+        co_await HttpConnector::Instance().Await(&HttpConnector::ReqReportList, static_cast<int>(param->reportType));
+    popup = uiPopupReport();
+    if (!popup) co_return;
+    if (answer.ok() && answer.reply->result.err == 0) popup->SetData(answer.reply->report_list, param);
+  }
   if (!stopTweening) co_await popup->Play_TP(UI::ETweenDirection::Bottom_Top, kEntryTweenSeconds, false);
 }
 
