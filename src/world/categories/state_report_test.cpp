@@ -358,6 +358,23 @@ TEST_F(ReportTest, TheGuideLinkOpensOnlyAWebAddress) {
   }
 }
 
+TEST_F(ReportTest, TheBackKeyClosesTheFormOnlyWithNoPopupInFront) {
+  UI_Popup_Report* popup = OpenReport(eReportType::World);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(TapNode(&popup->btnAction->gameObject(), "the action button"));
+  ASSERT_TRUE(ShownNotice());
+  host().PressBack();
+  host().RunFor(1);
+  EXPECT_EQ(CurrentStateName(), "StateReport") << "the popup in front took the key";
+  EXPECT_FALSE(ShownNotice()) << "and closed";
+  host().RunFrames(2);
+  host().PressBack();
+  ASSERT_TRUE(WaitForState("StateMain"));
+  host().RunFor(1);
+  EXPECT_EQ(gm().GetUILoaded<UI_Popup_Report>(), nullptr);
+  EXPECT_EQ(CurrentStateName(), "StateMain") << "one screen closed, not two";
+}
+
 // The member list's banish form: seven fixed reasons, an input only on the last.
 class BanishFormTest : public ReportTest {
  protected:
