@@ -35,7 +35,6 @@ platform::Routine StateReport::OnLoad(IGame& game) {
   std::shared_ptr<ReportStateParam> param = std::dynamic_pointer_cast<ReportStateParam>(StateParam);
   if (HasCmd(StateParam, FIRST_SIBLING)) popup->gameObject().SetAsFirstSibling();
   const bool stopTweening = HasCmd(StateParam, STOP_TWEENING);
-  StateParam = nullptr;
   popup->SetToTweenStartPosition(UI::ETweenDirection::Bottom_Top);
   popup->Show();
 
