@@ -39,11 +39,12 @@ platform::Routine StateReport::OnLoad(IGame& game) {
   popup->Show();
 
   const int reportType = param ? static_cast<int>(param->reportType) : 0;
-  // A failed or refused reason list still opens the form, unfilled: the load never waits on it.
-  auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqReportList, reportType);
+  // A refused reason list still opens the form, unfilled. A failed one goes through the request layer's retry
+  // popup, whose refusal restarts the app, so the load never waits without an end.
+  ReportList_Ack reasons = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqReportList, reportType);
   popup = uiPopupReport();
   if (!popup) co_return;
-  if (answer.ok() && answer.reply->result.err == 0 && param) popup->SetData(answer.reply->report_list, param);
+  if (reasons.result.err == 0 && param) popup->SetData(reasons.report_list, param);
   if (!stopTweening) co_await popup->Play_TP(UI::ETweenDirection::Bottom_Top, kEntryTweenSeconds, false);
 }
 

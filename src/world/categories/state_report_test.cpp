@@ -358,6 +358,24 @@ TEST_F(ReportTest, TheGuideLinkOpensOnlyAWebAddress) {
   }
 }
 
+TEST_F(ReportTest, ASecondTapWhileTheReportIsUnderWaySendsNothingMore) {
+  server().SetFault("/api/reportadd", {backend::Fault::Delay, 200, "", 1, 1});
+  UI_Popup_Report* popup = OpenReport(eReportType::World_Talk);
+  ASSERT_NE(popup, nullptr);
+  UI_ContentsUnit_Report* row = popup->ActiveUnits().front();
+  ASSERT_TRUE(Select(row));
+  ASSERT_TRUE(TypeInto(row, kTenCharacters));
+  ASSERT_TRUE(TapNode(&popup->btnAction->gameObject(), "the action button"));
+  auto* ask = gm().GetUILoaded<UI::UI_Popup_Common_AB>();
+  ASSERT_NE(ask, nullptr);
+  ASSERT_TRUE(TapNode(&ask->btnYes->gameObject(), "the confirmation"));
+  ASSERT_TRUE(TapNode(&popup->btnAction->gameObject(), "the action button again"));
+  EXPECT_FALSE(ShownNotice()) << "no second confirmation";
+  WaitForQuietWire("the report");
+  EXPECT_EQ(RequestsTo("/api/reportadd").size(), 1u);
+  EXPECT_NE(ReportedNotice(), nullptr);
+}
+
 TEST_F(ReportTest, TheBackKeyClosesTheFormOnlyWithNoPopupInFront) {
   UI_Popup_Report* popup = OpenReport(eReportType::World);
   ASSERT_NE(popup, nullptr);
