@@ -137,6 +137,7 @@ void UI_Popup_Widget::InitAfterCreation(IGameUI* ui) {
     iUser->ObservableCoin().Subscribe(lifetime(), [this](const int& coin) { ShowCoin(coin); });
     ShowCoin(iUser->Coin());
   }
+  if (imgColorSelected && ui) imgColorSelected->sprite = ui->GetSprite("img_color_selected");
   if (imgBgPreview) imgBgPreview->transform().Stretch();
   if (bgPreviewFitter) bgPreviewFitter->Initialize(1);
 }
