@@ -16,6 +16,7 @@
 #include "app/popups/ui_popup_common_b.h"
 #include "app/popups/ui_popup_common_embedded.h"
 #include "app/views/ui_top_fade_in_out.h"
+#include "core/agents/firebase_agent.h"
 #include "core/agents/google_mobile_ads_agent.h"
 #include "core/assets/asset_info.h"
 #include "core/assets/asset_manager.h"
@@ -26,6 +27,7 @@
 #include "net/http_connector.h"
 #include "net/messages/widget_page_save_data.h"
 #include "platform/ads/ads.h"
+#include "platform/device/analytics.h"
 #include "platform/image/texture.h"
 #include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
@@ -336,6 +338,8 @@ TEST_F(WidgetEditorTest, ACoinRowIsUnlockedByTheBackendsAnswerOnly) {
   IWorldUser* user = gm().GetWorld<IWorldUser>();
   ASSERT_NE(user, nullptr);
   ScriptPurchase();
+  FirebaseAgent::SetAnalyticsCollectionEnabled();
+  auto& analytics = dynamic_cast<platform::LocalAnalytics&>(FirebaseAgent::Instance().analytics());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::shared_ptr<WorldWidgetData> neon = WorldWidgetCatalogue::Loaded().Find(kTextNeon);
@@ -357,6 +361,7 @@ TEST_F(WidgetEditorTest, ACoinRowIsUnlockedByTheBackendsAnswerOnly) {
     platform::Lifetime listening;
     platform::MessageBroker::Default().Receive<WorldItemPurchaseMessage>(
         listening, [&published](const WorldItemPurchaseMessage& m) { published.push_back(m); });
+    analytics.events.clear();
     Choose(editor, kTextNeon);
     ASSERT_NE(Ask(), nullptr);
     EXPECT_EQ(Ask()->txtContents->text, TxtMgr::Get("Popu_Buy_Item"));
@@ -377,11 +382,17 @@ TEST_F(WidgetEditorTest, ACoinRowIsUnlockedByTheBackendsAnswerOnly) {
       ASSERT_EQ(published.size(), 1u);
       EXPECT_EQ(published[0].world_key, world_);
       EXPECT_EQ(published[0].item_key, kNeonItem);
+      ASSERT_EQ(analytics.events.size(), 1u);
+      EXPECT_EQ(analytics.events[0].name, "widget_item_buy");
+      std::vector<std::string> names;
+      for (const platform::AnalyticsParameter& p : analytics.events[0].parameters) names.push_back(p.name);
+      EXPECT_EQ(names, (std::vector<std::string>{"user", "item_key", "fm_from"}));
     } else {
       EXPECT_EQ(editor->CurrentUnit(), chosen) << "the chosen cell stays";
       EXPECT_EQ(editor->CurrentWidget(), preview);
       EXPECT_FALSE(neon->isPaid_Mod);
       EXPECT_TRUE(published.empty());
+      EXPECT_TRUE(analytics.events.empty());
     }
     if (c.refusal == 72) {
       EXPECT_TRUE(RunUntil([&] { return CurrentStateName() == "StateShopCoins"; }, "the coin shop"));
