@@ -78,10 +78,10 @@ void RegisterWorldHomeScreens(ScreenRegistration& r) {
   r.states.Register<StateWorldVoteMembers>("StateWorldVoteMembers");
   r.states.Register<StateShopWidgetPackage>("StateShopWidgetPackage");
   r.states.Register<StateWidgetPackageDetail>("StateWidgetPackageDetail");
-  AddLeastPage<UI::UI_Page_World_Daily_Members>(r.pages);
-  AddLeastPage<UI::UI_Page_World_Vote_Members>(r.pages);
-  AddLeastPage<UI::UI_Page_Widget_Package>(r.pages);
-  AddLeastPage<UI::UI_Page_Widget_Package_Detail>(r.pages);
+  AddBuiltView<UI::UI_Page_World_Daily_Members>(r.pages);
+  AddBuiltView<UI::UI_Page_World_Vote_Members>(r.pages);
+  AddBuiltView<UI::UI_Page_Widget_Package>(r.pages);
+  AddBuiltView<UI::UI_Page_Widget_Package_Detail>(r.pages);
   AddBuiltView<UI::UI_Popup_WorldLevel_Info>(r.pages);
   RegisterWidgetGrid(r.pages);
 }
