@@ -3,7 +3,10 @@
 #include "app/controls/zr_input_field.h"
 #include "app/states/abstract_game_state.h"
 #include "client/client_root.h"
+#include "core/assets/asset_info.h"
+#include "core/assets/asset_manager.h"
 #include "core/config/contents_config.h"
+#include "core/tables/data_manager.h"
 #include "core/world/world.h"
 #include "home/state_main.h"
 #include "platform/prefs/preference_store.h"
@@ -233,6 +236,27 @@ backend::Fault Replying(std::string body) {
   f.status = 200;
   f.body = std::move(body);
   return f;
+}
+
+}  // namespace testhost
+
+namespace testhost {
+
+bool FeatureFixture::BootWithContentTables(Who who) {
+  // The asset version the loopback backend's configuration names.
+  constexpr int kAssetVersion = 1;
+  Boot(who, Both(WithPreference("Tutorial", 1), [](TestHost::Options& o) { o.realStartup = true; }));
+  auto load = [](IGameUI& ui) -> platform::Routine {
+    co_await AssetManager::Instance().LoadAssetBundleInfo(ui);
+    co_await AssetManager::Instance().LoadAllAssetBundles(ui);
+  };
+  AssetManager::DOWNLOAD_URL = server().baseUrl() + "/storage/bundles/android/v" + AssetInfo::AppVersionString() + "/" +
+                               std::to_string(kAssetVersion);
+  std::shared_ptr<const bool> loaded = host().StartOnHost(load(gm()));
+  if (!RunUntil([&] { return *loaded; }, "the bundles")) return false;
+  DataManager::Instance().LoadAllData(
+      [](const std::string& name) { return AssetManager::Instance().LoadTextAsset(name); });
+  return true;
 }
 
 }  // namespace testhost
