@@ -251,9 +251,12 @@ Routine UI_Page_World_Home::VoteImpl(UI_Widget_Vote* widget, int index, bool can
   platform::ObjectRef widgetObject(&widget->gameObject());
   const int32_t listKey = widget->GetVoteItem(index)->world_vote_list_key;
   RequestCover cover(iGameUI);
-  const RequestAnswer<WorldVote_Ack> answer =
-      cancel ? co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVoteCancel, WorldKey(), listKey)
-             : co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVote, WorldKey(), listKey);
+  // One await per branch: an await inside a conditional expression is not something to lean on.
+  RequestAnswer<WorldVote_Ack> answer;
+  if (cancel)
+    answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVoteCancel, WorldKey(), listKey);
+  else
+    answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVote, WorldKey(), listKey);
   cover.Lift();
   if (!answer.ok()) co_return;
   if (answer.reply->result.err != 0) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_media_player.h"
 #include "core/tables/data_rows.h"
 #include "core/tables/world_widget_catalogue.h"
@@ -25,6 +26,7 @@
 #include "world/home/ui_page_world_home.h"
 #include "world/home/ui_widget_icon2.h"
 #include "world/home/ui_widget_page.h"
+#include "world/home/ui_widget_vote.h"
 #include "world/home/ui_world_home_button_collection.h"
 #include "world/home/world_common_state_param.h"
 #include "writing/novels/state_novel_list.h"
@@ -46,6 +48,31 @@ constexpr int kManager = 2;
 constexpr int kNotJoined = 0;
 constexpr const char* kOwnerNick = "은빛여우";
 constexpr const char* kTitle = "별빛 왕국 🌟";
+constexpr const char* kVoteView = "/api/world/voteviewauth";
+constexpr const char* kVoteViewGuest = "/api/world/voteview";
+constexpr const char* kVoteCast = "/api/world/votecast";
+constexpr const char* kVoteCancel = "/api/world/votecancel";
+constexpr const char* kVoteEnd = "/api/world/voteend";
+// The join starts by asking for the user's standing in the world.
+constexpr const char* kJoin = "/api/worldpagehome/worldmembercheck";
+// The sample vote widget of world 101's second page.
+constexpr int32_t kVoteRow = 11;
+constexpr int32_t kVoteKey = 6;
+
+// The vote the widget loads: its option bits, its end, and which of its three choices (keys 31, 32, 33) the user
+// voted for.
+std::string VoteReply(int option, const std::string& endDt, std::vector<bool> mine = {false, false, false}) {
+  std::string list;
+  for (size_t i = 0; i < mine.size(); ++i) {
+    if (!list.empty()) list += ",";
+    list += R"({"world_vote_list_key":)" + std::to_string(31 + i) + R"(,"world_vote_key":6,"content":"선택 )" +
+            std::to_string(i + 1) + R"(","property":"","sort":)" + std::to_string(i) + R"(,"vote_cnt":)" +
+            std::to_string(i + 1) + R"(,"user_key":)" + (mine[i] ? "10001" : "0") + "}";
+  }
+  return R"({"result":{"err":0},"world_vote":{"world_vote_key":6,"title":"다음 무대는? 🗺️","property":"{\"type\":)" +
+         std::to_string(option) + R"(,\"data\":\"\"}","end_dt":")" + endDt + R"("},"world_vote_list":[)" + list + "]}";
+}
+std::string CastReply(int count) { return R"({"result":{"err":0},"vote_cnt":)" + std::to_string(count) + "}"; }
 
 // The world's home record, autotype 1, in the common background mode with the default picture.
 std::string HomeReply() {
@@ -58,9 +85,10 @@ std::string HomeReply() {
 class WorldHomeTapsTest : public testhost::FeatureFixture {
  protected:
   // Opens world kWorld, whose pages hold the sample widgets, in the role the backend is told to answer.
-  UI_Page_World_Home* OpenWorld(Who who, int role) {
+  UI_Page_World_Home* OpenWorld(Who who, int role, const std::string& vote = VoteReply(0, "2030-12-31 23:59:00")) {
     if (!BootWithContentTables(who)) return nullptr;
     gm().LoadToastMessage();
+    server().SetFault(who == Who::Guest ? kVoteViewGuest : kVoteView, Replying(vote));
     server().SetFault(kRole, Replying(R"({"result":{"err":0},"role":)" + std::to_string(role) + "}"));
     server().SetFault(who == Who::Guest ? kHomeGuest : kHome, Replying(HomeReply()));
     auto param = std::make_shared<WorldCommonStateParam>();
@@ -94,6 +122,30 @@ class WorldHomeTapsTest : public testhost::FeatureFixture {
   std::shared_ptr<Param> ParamOfCurrent() {
     GameState::AbstractGameState* state = gm().CurrentState();
     return state ? std::dynamic_pointer_cast<Param>(state->StateParam) : nullptr;
+  }
+
+  // The vote widget as it shows the scripted vote.
+  UI::UI_Widget_Vote* LoadedVote(UI_Page_World_Home* page) {
+    auto* vote = dynamic_cast<UI::UI_Widget_Vote*>(WidgetOfRow(page, kVoteRow));
+    if (!vote || !RunUntil([vote] { return vote->Datas().size() == 3; }, "the vote's choices")) return nullptr;
+    ForgetRequests();
+    return vote;
+  }
+  // The text of the one-title popup now up; nothing when none is.
+  std::optional<std::string> Asked() {
+    auto* popup = gm().GetUILoaded<UI::UI_Popup_Common_AB>();
+    if (!popup || !popup->gameObject().activeInHierarchy() || !popup->txtContents) return std::nullopt;
+    return popup->txtContents->text;
+  }
+  void Answer(bool yes) {
+    auto* popup = gm().GetUILoaded<UI::UI_Popup_Common_AB>();
+    ASSERT_NE(popup, nullptr);
+    // A popup of one confirm button has nothing to answer; it is closed.
+    if (popup->onResult)
+      popup->onResult(yes ? UI::ePopupResult::Yes : UI::ePopupResult::No);
+    else
+      gm().HideUI<UI::UI_Popup_Common_AB>();
+    Settle();
   }
 
   bool BackToHome() {
@@ -265,6 +317,142 @@ TEST_F(WorldHomeTapsTest, TheLikeIsSentAndItsAnswerShownAndAGuestIsSentToSignIn)
   page->OnClickWidget(WidgetOfRow(page, 4));
   EXPECT_TRUE(WaitForState("StateLogin"));
   EXPECT_TRUE(RequestsTo(kLike).empty());
+}
+
+TEST_F(WorldHomeTapsTest, ASingleChoiceIsCastAndCancelledAndAnotherChoiceIsRefusedWithoutARequest) {
+  UI_Page_World_Home* page = OpenWorld(Who::SampleUser, kManager);
+  ASSERT_NE(page, nullptr);
+  UI::UI_Widget_Vote* vote = LoadedVote(page);
+  ASSERT_NE(vote, nullptr);
+  struct Case {
+    const char* name;
+    int index;
+    const char* path;        // null: no request
+    const char* asked;       // the popup's text key, or null
+    std::vector<bool> mine;  // the user's votes afterwards
+    int count;               // the tapped choice's count afterwards
+  };
+  const Case cases[] = {
+      {"the first vote", 0, kVoteCast, nullptr, {true, false, false}, 5},
+      {"another choice", 1, nullptr, "Alert_Vote_1", {true, false, false}, 2},
+      {"the same choice again", 0, kVoteCancel, nullptr, {false, false, false}, 4},
+      {"now another one", 2, kVoteCast, nullptr, {false, false, true}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetRequests();
+    server().SetFault(kVoteCast, Replying(CastReply(c.count)));
+    server().SetFault(kVoteCancel, Replying(CastReply(c.count)));
+    page->OnClickVoteItem(vote, c.index);
+    ASSERT_TRUE(WaitForQuietWire("the vote"));
+    std::vector<std::string> expected;
+    if (c.path) expected.push_back(c.path);
+    EXPECT_EQ(PathsInOrder(), expected);
+    if (c.path) {
+      EXPECT_EQ(Field(c.path, "world_key"), std::to_string(kWorld));
+      EXPECT_EQ(Field(c.path, "world_vote_list_key"), std::to_string(31 + c.index));
+    }
+    EXPECT_EQ(Asked(), c.asked ? std::optional<std::string>(TxtMgr::Get(c.asked)) : std::nullopt);
+    if (c.asked) Answer(true);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(vote->GetVoteItem(i)->isVoted, c.mine[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(vote->GetVoteItem(c.index)->voted_count, c.count);
+    EXPECT_FALSE(gm().OnLoading());
+  }
+  // A refused cancel changes nothing.
+  server().SetFault(kVoteCancel, Replying(R"({"result":{"err":7}})"));
+  page->OnClickVoteItem(vote, 2);
+  ASSERT_TRUE(WaitForQuietWire("the refused cancel"));
+  EXPECT_EQ(vote->GetVoteItem(2)->voted_count, 5);
+  EXPECT_TRUE(vote->GetVoteItem(2)->isVoted);
+}
+
+TEST_F(WorldHomeTapsTest, InAVoteOfSeveralChoicesEachChoiceIsCastAndCancelledOnItsOwn) {
+  UI_Page_World_Home* page = OpenWorld(Who::SampleUser, kManager, VoteReply(2, "2030-12-31 23:59:00"));
+  ASSERT_NE(page, nullptr);
+  UI::UI_Widget_Vote* vote = LoadedVote(page);
+  ASSERT_NE(vote, nullptr);
+  server().SetFault(kVoteCast, Replying(CastReply(9)));
+  server().SetFault(kVoteCancel, Replying(CastReply(0)));
+  for (int index : {0, 1, 0}) {
+    page->OnClickVoteItem(vote, index);
+    ASSERT_TRUE(WaitForQuietWire("a vote"));
+  }
+  EXPECT_EQ(PathsInOrder(), (std::vector<std::string>{kVoteCast, kVoteCast, kVoteCancel}));
+  EXPECT_FALSE(vote->GetVoteItem(0)->isVoted);
+  EXPECT_TRUE(vote->GetVoteItem(1)->isVoted);
+  EXPECT_EQ(Asked(), std::nullopt);
+}
+
+TEST_F(WorldHomeTapsTest, AGuestSignsInAVisitorIsOfferedToJoinAndAnEndedVoteTakesNoVote) {
+  struct Case {
+    const char* name;
+    Who who;
+    int role;
+    std::string vote;
+    const char* asked;  // null: sign-in
+    bool joins;
+  };
+  const Case cases[] = {
+      {"a guest", Who::Guest, kNotJoined, VoteReply(0, "2030-12-31 23:59:00"), nullptr, false},
+      {"a visitor", Who::SampleUser, kNotJoined, VoteReply(0, "2030-12-31 23:59:00"), "Alert_Vote_2", true},
+      {"an ended vote", Who::SampleUser, kManager, VoteReply(1, "2020-01-01 00:00:00"), "Vote_Expired_3", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_Page_World_Home* page = OpenWorld(c.who, c.role, c.vote);
+    ASSERT_NE(page, nullptr);
+    UI::UI_Widget_Vote* vote = LoadedVote(page);
+    ASSERT_NE(vote, nullptr);
+    page->OnClickVoteItem(vote, 0);
+    Settle();
+    if (!c.asked) {
+      EXPECT_TRUE(WaitForState("StateLogin"));
+    } else {
+      EXPECT_EQ(Asked(), TxtMgr::Get(c.asked));
+      Answer(true);
+      WaitForQuietWire("the answer");
+    }
+    EXPECT_TRUE(RequestsTo(kVoteCast).empty());
+    EXPECT_EQ(RequestsTo(kJoin).size(), c.joins ? 1u : 0u);
+  }
+}
+
+TEST_F(WorldHomeTapsTest, OnlyTheOwnerEndsAVoteAndOnlyOneStillRunning) {
+  struct Case {
+    const char* name;
+    int role;
+    std::string vote;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"the owner", kOwner, VoteReply(0, "9999-12-31 23:59:59"), true},
+      {"a manager", kManager, VoteReply(0, "9999-12-31 23:59:59"), false},
+      {"an ended vote", kOwner, VoteReply(0, "2020-01-01 00:00:00"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_Page_World_Home* page = OpenWorld(Who::SampleUser, c.role, c.vote);
+    ASSERT_NE(page, nullptr);
+    UI::UI_Widget_Vote* vote = LoadedVote(page);
+    ASSERT_NE(vote, nullptr);
+    const bool wasExpired = vote->IsExpired();
+    server().SetFault(kVoteEnd, Replying(R"({"result":{"err":0}})"));
+    page->OnClickVoteForceClose(vote);
+    Settle();
+    EXPECT_EQ(Asked().has_value(), c.asked);
+    if (c.asked) {
+      EXPECT_EQ(Asked(), TxtMgr::Get("Ask_Vote_Expire"));
+      Answer(true);
+      ASSERT_TRUE(WaitForQuietWire("the end"));
+      ASSERT_EQ(RequestsTo(kVoteEnd).size(), 1u);
+      EXPECT_EQ(Field(kVoteEnd, "world_key"), std::to_string(kWorld));
+      EXPECT_EQ(Field(kVoteEnd, "world_vote_key"), std::to_string(kVoteKey));
+      EXPECT_TRUE(vote->IsExpired());
+    } else {
+      EXPECT_TRUE(RequestsTo(kVoteEnd).empty());
+      EXPECT_EQ(vote->IsExpired(), wasExpired);
+    }
+  }
 }
 
 }  // namespace
