@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/controls/ui_contents_input_field.h"
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
@@ -366,6 +367,44 @@ TEST_F(CommentBoardTest, AdCellsArePrecedeCellsAndSetThePadding) {
     EXPECT_FLOAT_EQ(board_->scrollView->RecyclingScrollRect()->padding.top, c.padding);
     EXPECT_EQ(board_->topChecker->DefaultPaddingTop(), static_cast<int>(c.padding));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommentBoardTest, TheInputTakes280UnitsAnd15Lines) {
+  struct Case {
+    const char* name;
+    std::string typed;
+    size_t keptBytes;
+  };
+  std::string lines;
+  for (int i = 0; i < 20; ++i) lines += "줄\n";
+  const std::string emoji = "\xF0\x9F\x98\x80";  // two units
+  std::string emojis;
+  for (int i = 0; i < 150; ++i) emojis += emoji;
+  const Case cases[] = {
+      {"300 letters", std::string(300, 'a'), 280},
+      {"150 emoji", emojis, 140 * emoji.size()},
+      {"280 Hangul",
+       [] {
+         std::string s;
+         for (int i = 0; i < 290; ++i) s += "가";
+         return s;
+       }(),
+       280 * 3},
+  };
+  BootAs(Who::SampleUser);
+  ZRInputField* field = board_->inputPost->InputField();
+  EXPECT_EQ(field->CharacterLimit(), UI::UI_Page_CommentBase::kMaxCharacters);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    field->nativeInput->Type(c.typed);
+    EXPECT_EQ(field->Text().size(), c.keptBytes);
+  }
+  field->nativeInput->Type(lines);
+  EXPECT_EQ(std::count(field->Text().begin(), field->Text().end(), '\n'), UI::UI_Page_CommentBase::kMaxLines - 1);
 }
 
 }  // namespace
