@@ -257,6 +257,22 @@ TEST_F(CommentBoardTest, ADoubleTapOnAMenuRowActsOnce) {
   EXPECT_EQ(RequestsTo(kPinPath).size(), 1u);
 }
 
+TEST_F(CommentBoardTest, AMenuWhoseCellMovedOnToAnotherCommentActsOnNone) {
+  BootAs(Who::SampleUser);
+  Fill({{5, kMe}, {6, kMe}}, false);
+  ASSERT_TRUE(OpenMenu(1));
+  // The cell shows comment 6 now, as a recycled cell does after a scroll.
+  UI_ContentsUnit_Comment* cell = Cell(1);
+  cell->OnUpdateScroll(2, board_->scrollView->Datas()[2], &gm());
+  ASSERT_TRUE(TapMenuRow(0));
+  EXPECT_TRUE(board_->deleted.empty());
+  // Opened again on what it shows, the menu acts on that.
+  host().RunFrames(30);
+  ASSERT_TRUE(OpenMenu(1));
+  ASSERT_TRUE(TapMenuRow(0));
+  EXPECT_EQ(board_->deleted, std::vector<int>{6});
+}
+
 TEST_F(CommentBoardTest, ReportsHandOverTheCommentKeyOrTheRepliesOwnKey) {
   struct Case {
     const char* name;
