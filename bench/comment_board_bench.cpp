@@ -1,8 +1,7 @@
 // A comment board of 10,000 page comments dragged from its top to its end, one finger step a frame, on the whole
-// client against the loopback backend (portraits rented from the image pool over real sockets): the time a frame
-// takes, the most cells live at once, and the portrait rentals still out once the board is gone (0: every rent
-// was returned). Then binding one 20-row page as it comes in a reply: reading it, filling the client fields and
-// setting the rows.
+// client (portraits rented from the image pool): the time a frame takes, the most cells live at once, the most
+// portraits rented at once, and the rentals still out once the board is gone (0: every rent was returned). Then binding
+// one 20-row page as it comes in a reply: reading it, filling the client fields and setting the rows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,7 +13,9 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/pools/object_pool_mgr.h"
 #include "app/pools/sprite_pool.h"
+#include "core/world/globals.h"
 #include "home/state_main.h"
+#include "platform/image/image_encoder.h"
 #include "platform/json/json_reader.h"
 #include "platform/scene/input.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -34,6 +35,7 @@ constexpr int kPageRows = 20;
 constexpr double kMaxSeconds = 60;
 // Four rows a frame: a quick fling's pace.
 constexpr float kStepPerFrame = 600;
+constexpr const char* kImageBase = "http://img.test/";
 const char* const kPortraits[] = {"profile/a81f.jpg", "profile/9102.png", "profile/9003.png", "profile/9105.png", ""};
 
 // A board of page comments with nothing but the cells' wiring of the base.
@@ -97,6 +99,19 @@ bool ToMain(testhost::TestHost& host) {
          host.RunFramesUntil([&] { return host.ExchangesInFlight() == 0; }, kMaxSeconds).ok();
 }
 
+// The portraits from a picture storage of the test's own.
+void ServePortraits(testhost::TestHost& host) {
+  Common::Globals::SetImageUrl(kImageBase);
+  platform::Texture t;
+  t.width = 64;
+  t.height = 64;
+  t.format = platform::Texture::Format::RGB24;
+  t.pixels.assign(64 * 64 * 3, 180);
+  const std::string png = *platform::EncodeToPNG(t);
+  for (const char* portrait : kPortraits)
+    if (*portrait) host.content().Answer(std::string(kImageBase) + portrait, 200, png);
+}
+
 int RentalsOut() {
   ZRPool::ObjectPoolMgr* pools = ZRPool::ObjectPoolMgr::Existing();
   ZRPool::SpritePool* pool = pools ? pools->FindSpritePool() : nullptr;
@@ -114,6 +129,7 @@ void BM_CommentBoardScrollEndToEnd(benchmark::State& state) {
   int64_t frames = 0;
   int mostLive = 0;
   int rentalsOut = 0;
+  int mostHeld = 0;
   for (auto _ : state) {
     state.PauseTiming();
     testhost::TestHost host(BoardHostOptions());
@@ -121,6 +137,7 @@ void BM_CommentBoardScrollEndToEnd(benchmark::State& state) {
       state.SkipWithError("the main screen did not come");
       break;
     }
+    ServePortraits(host);
     BenchBoard* board = BenchBoard::BuildUnder(*host.host().UICanvas());
     board->InitAfterCreation(&host.host());
     board->scrollView->SetData(rows, &host.host());
@@ -136,6 +153,7 @@ void BM_CommentBoardScrollEndToEnd(benchmark::State& state) {
       rect->OnDrag(e);
       host.RunFrames(1);
       mostLive = std::max(mostLive, rect->LiveCellCount());
+      mostHeld = std::max(mostHeld, RentalsOut());
       ++frames;
     }
     rect->OnEndDrag(e);
@@ -155,7 +173,8 @@ void BM_CommentBoardScrollEndToEnd(benchmark::State& state) {
   state.counters["frames"] =
       static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
   state.counters["live_cells"] = mostLive;
-  state.counters["portrait_rentals_out"] = rentalsOut;
+  state.counters["portrait_rentals_most"] = mostHeld;
+  state.counters["portrait_rentals_out_after"] = rentalsOut;
 }
 BENCHMARK(BM_CommentBoardScrollEndToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
