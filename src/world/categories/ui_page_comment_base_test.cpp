@@ -45,6 +45,8 @@ class TestBoard : public UI::UI_Page_CommentBase {
   int fixedCount = 0;
   std::vector<int> deleted;
   std::vector<std::pair<int, int>> replyCounts;
+  int endsReached = 0;
+  int refreshes = 0;
 
   int PRECEDE_CELL_COUNT() const override { return precede; }
   void UpdateReplyCount(int commentKey, int changedCount) override {
@@ -53,12 +55,15 @@ class TestBoard : public UI::UI_Page_CommentBase {
   }
   eCommentType GetCommentType() const override { return eCommentType::WorldCategory; }
   eReportType GetReportType() const override { return eReportType::World_Category_Comment; }
-  bool OnRefresh() override { return false; }
+  bool OnRefresh() override {
+    ++refreshes;
+    return true;
+  }
   void ReqDelete(UI_ContentsUnit_Comment* unit) override { deleted.push_back(unit->CommentKey); }
   void OnAddScrollUnit(UI_ContentsUnit_Comment* unit) override {
     unit->DataType = UI_ContentsUnit_Comment::eDataType::WorldComment;
   }
-  void OnReachEndOfScroll() override {}
+  void OnReachEndOfScroll() override { ++endsReached; }
   void OnClickSubmit(const std::string&) override {}
   void OnClickSubimtGuide() override {}
   void OnClickLike(UI_ContentsUnit_Comment*) override {}
@@ -421,6 +426,30 @@ TEST_F(CommentBoardTest, TheInputTakes280UnitsAnd15Lines) {
   }
   field->nativeInput->Type(lines);
   EXPECT_EQ(std::count(field->Text().begin(), field->Text().end(), '\n'), UI::UI_Page_CommentBase::kMaxLines - 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommentBoardTest, TheListsEndAskTheBoardForMoreAndAPullReloadsUntilTheBoardEndsIt) {
+  BootAs(Who::SampleUser);
+  std::vector<Comment> many;
+  for (int k = 1; k <= 30; ++k) many.push_back({k, kOther});
+  Fill(many, false);
+  EXPECT_EQ(board_->endsReached, 0);
+  board_->scrollView->RecyclingScrollRect()->ScrollToCell(31, 0);
+  host().RunFrames(3);
+  EXPECT_EQ(board_->endsReached, 1);
+
+  board_->scrollView->RecyclingScrollRect()->ScrollToCell(0, 0);
+  host().RunFrames(3);
+  board_->topChecker->OnEndDrag(-100);
+  EXPECT_EQ(board_->refreshes, 1);
+  EXPECT_TRUE(board_->topChecker->IsLoading());
+  AdvanceSeconds(1.5);
+  board_->CompleteReload();
+  EXPECT_FALSE(board_->topChecker->IsLoading());
 }
 
 }  // namespace
