@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/popups/ui_popup_common_ab.h"
 #include "core/config/contents_config.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/world.h"
 #include "economy/ui_popup_shop_reward_ad.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
@@ -46,6 +48,7 @@ constexpr const char* kDelete = "/api/worldpagehome/comment/destroy";
 constexpr const char* kMainList = "/api/item/mainlist";
 constexpr const char* kSubList = "/api/item/sublist";
 constexpr const char* kWatchCount = "/api/ads/watchcount";
+constexpr const char* kFix = "/api/common/fixsort";
 
 // One comment record; pins below 99.
 std::string CommentJson(int key, const std::string& nick, int fixSort = 99, const std::string& content = "") {
@@ -545,6 +548,88 @@ TEST_F(StateWorldCategoryCommentTest, ALikeShowsTheAnswerAndTheCoverGoesOnEveryA
     EXPECT_EQ(record.like_status, c.likeStatus);
     EXPECT_EQ(record.like_cnt, c.likeCount);
   }
+}
+
+TEST_F(StateWorldCategoryCommentTest, TheWritersPinsTable) {
+  struct Case {
+    const char* name;
+    int pins;
+    int selected;
+    std::string fixAnswer;
+    std::optional<std::string> sent;  // fixudpate; none: nothing is sent
+    bool reloaded;
+  };
+  const Case cases[] = {
+      {"a third pin comes first and the others move down", 2, 9004, R"({"result":{"err":0}})",
+       R"([{"key":9004,"sort":1},{"key":9001,"sort":2},{"key":9002,"sort":3}])", true},
+      {"a fourth pin is refused with the guide and nothing is sent", 3, 9004, R"({"result":{"err":0}})", std::nullopt,
+       false},
+      {"unpinning sends the one comment at 99", 2, 9002, R"({"result":{"err":0}})", R"([{"key":9002,"sort":99}])",
+       true},
+      {"the server's refusal changes nothing", 1, 9003, ErrJson(56), R"([{"key":9003,"sort":1},{"key":9001,"sort":2}])",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BootAs(Who::SampleUser);
+    ScriptList([&c](int) { return ListJson(5, 9001, c.pins); });
+    server().SetFault(kFix, Replying(c.fixAnswer));
+    PushComments(kSampleNickname);
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_TRUE(Page()->isOwner);
+    UI::UI_ContentsUnit_Comment* cell = CellOf(c.selected);
+    ASSERT_NE(cell, nullptr);
+    ForgetRequests();
+    Page()->OnClickUnitMenu(cell, nullptr);
+    Page()->OnClickModalMenu(0);
+    WaitForQuietWire("the pin request");
+    auto sent = RequestsTo(kFix);
+    if (!c.sent) {
+      EXPECT_TRUE(sent.empty());
+      auto* popup = gm().GetUILoaded<UI::UI_Popup_Common_A>();
+      ASSERT_NE(popup, nullptr);
+      EXPECT_TRUE(popup->gameObject().activeSelf());
+    } else {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].Field("key_type"), "2");
+      EXPECT_EQ(sent[0].Field("fixudpate"), *c.sent);
+    }
+    EXPECT_EQ(RequestsTo(kList).size(), c.reloaded ? 1u : 0u);
+  }
+}
+
+TEST_F(StateWorldCategoryCommentTest, PullToRefreshReloadsTheFirstPage) {
+  BootAs(Who::SampleUser);
+  int answers = 0;
+  ScriptList([&answers](int) { return ++answers == 1 ? ListJson(3) : ListJson(2, 9101); });
+  PushComments();
+  ASSERT_NE(Page(), nullptr);
+  ForgetRequests();
+  EXPECT_TRUE(Page()->OnRefresh());
+  WaitForQuietWire("the reload");
+  auto sent = RequestsTo(kList);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Field("page"), "1");
+  EXPECT_EQ(Keys(), (std::vector<int>{9101, 9102}));
+  EXPECT_EQ(CurrentStateName(), "StateWorldCategoryComment");
+  EXPECT_FALSE(Page()->topChecker->IsLoading());
+}
+
+TEST_F(StateWorldCategoryCommentTest, ASignInEnablesTheInput) {
+  BootAs(Who::Guest);
+  ScriptList([](int) { return ListJson(3); }, kGuestList);
+  PushComments();
+  ASSERT_NE(Page(), nullptr);
+  EXPECT_TRUE(Page()->inputPost->btnGuide->gameObject().activeSelf());
+  backend::Account account;
+  account.nickname = kSampleNickname;
+  server().SeedAccount(account);
+  std::optional<int> result;
+  world().Login(kSampleNickname, [&result](int r) { result = r; });
+  ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, "the sign-in"));
+  gm().SendMessage(LoginMessage(), true);
+  EXPECT_FALSE(Page()->inputPost->btnGuide->gameObject().activeSelf());
+  EXPECT_TRUE(Page()->inputPost->btnSubmit.at(0)->interactable);
 }
 
 TEST_F(StateWorldCategoryCommentTest, TheViewersCommentButtonOpensTheCommentsAndFollowsTheirCount) {

@@ -314,6 +314,33 @@ TEST_F(StateWorldCategoryReplyTest, TwoEndOfListEventsSendOneRequestAndAFailedPa
   EXPECT_EQ(Replies()->Records().size(), 21u);
 }
 
+TEST_F(StateWorldCategoryReplyTest, AReplyAnsweredAfterItsScreenWasLeftReachesNothing) {
+  BootAs(Who::SampleUser);
+  OpenReplies();
+  Input()->SetText("떠난 뒤의 답글", true);
+  Replies()->inputPost->btnSubmit.at(0)->onClick().OnNext();
+  // Left at once, within the frame the reply went out in: its answer can only come later.
+  gm().PopState(false);
+  ASSERT_TRUE(WaitForState("StateWorldCategoryComment"));
+  Settle();
+  WaitForQuietWire("the reply's answer");
+  EXPECT_EQ(RequestsTo(kAddReply).size(), 1u);
+  EXPECT_EQ(gm().StateStackCount(EGameState::WorldCategoryReply), 0);
+  EXPECT_EQ(CommentRowReplies(), parentReplies);
+}
+
+TEST_F(StateWorldCategoryReplyTest, PullToRefreshReloadsThisScreenAndTheCommentsBeneath) {
+  BootAs(Who::SampleUser);
+  OpenReplies();
+  ForgetRequests();
+  EXPECT_TRUE(Replies()->OnRefresh());
+  WaitForQuietWire("the reloads");
+  EXPECT_EQ(RequestsTo(kReplies).size(), 1u);
+  EXPECT_EQ(RequestsTo("/api/worldpagehome/comment/index").size(), 1u);
+  EXPECT_EQ(CurrentStateName(), "StateWorldCategoryReply");
+  EXPECT_EQ(Replies()->Records().size(), static_cast<size_t>(parentReplies + 1));
+}
+
 TEST_F(StateWorldCategoryReplyTest, ARefusedFirstPageEndsTheOpening) {
   BootAs(Who::SampleUser);
   server().SetFault(kReplies, Replying(R"({"result":{"err":4,"msg":"refused"}})"));
