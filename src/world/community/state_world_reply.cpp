@@ -28,8 +28,6 @@ Routine ReloadOn(std::weak_ptr<AbstractGameState> weak) {
 
 UI::UI_Page_World_Reply* StateWorldReply::Page() const { return uiWorldReplyObject ? uiWorldReply : nullptr; }
 
-void StateWorldReply::Init(IGame& game) { AbstractGameState::Init(game); }
-
 // ---- loading ------------------------------------------------------------------------------------
 
 Routine StateWorldReply::OnLoad(IGame& game) {

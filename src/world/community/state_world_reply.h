@@ -17,7 +17,6 @@ namespace GameState {
 class StateWorldReply : public AbstractGameState {
  public:
   EGameState GameState() const override { return EGameState::WorldTalkReply; }
-  void Init(IGame& game) override;
   platform::Routine OnLoad(IGame& game) override;
   platform::Routine OnResume() override;
   void Pause() override;

@@ -8,6 +8,7 @@
 
 #include "app/controls/ui_contents_input_field.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
+#include "app/controls/ui_contents_modal_menu.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/popups/ui_popup_common_b.h"
 #include "core/texts/txt_mgr.h"
@@ -191,6 +192,13 @@ TEST_F(StateWorldReplyTest, AMentionCarriesTheRepliesKeyAndARefusalGivesItBack) 
   EXPECT_EQ(Field(kAddReply, "p_comment2_key"), std::to_string(mentioned));
   EXPECT_EQ(Rows(page).size(), 3u);
   EXPECT_EQ(page->mentionCommentKey, 0) << "an accepted mention is forgotten";
+
+  // The post row's reply button clears a mention: the next reply is a plain one.
+  page->mentionCommentKey = mentioned;
+  page->mentionPrefix = "<color=#432df1>@다른독자</color> ";
+  page->OnClickReply(page->ShownCellOfRow(0));
+  EXPECT_EQ(page->mentionCommentKey, 0);
+  EXPECT_TRUE(page->mentionPrefix.empty());
 }
 
 TEST_F(StateWorldReplyTest, TwoEndsOfTheListSendOneRequestAndAnEmptyPageEndsIt) {
@@ -228,6 +236,53 @@ TEST_F(StateWorldReplyTest, AReplyAnsweredAfterTheScreenWasLeftReachesNothing) {
   AdvanceSeconds(1);
   EXPECT_EQ(CurrentStateName(), "StateWorldTalk");
   EXPECT_NE(BoardRow(Current<StateWorldTalk>()->Page(), postKey_), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StateWorldReplyTest, EachRoleGetsOneMenuRowAndThePersonalWorldsInputIsTheOwners) {
+  struct Case {
+    const char* name;
+    eWorldRole role;
+    bool personal;
+    bool inputShown;
+    bool inputEnabled;
+  };
+  const Case cases[] = {
+      {"visitor", eWorldRole::Not_Joined, false, true, false},
+      {"member", eWorldRole::Creator, false, true, true},
+      {"owner", eWorldRole::Owner, false, true, true},
+      {"member of a personal world", eWorldRole::Creator, true, false, true},
+      {"owner of a personal world", eWorldRole::Owner, true, true, true},
+  };
+  server().SetFault(kReplies, Replying(R"({"result":{"err":0},"world_comment2":{"data":[{"comment_key":5,)"
+                                       R"("comment2_key":51,"nick_nm":"다른독자","content":"답글"}]}})"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto param = std::make_shared<WorldReplyStateParam>();
+    param->cmd = 9;
+    param->data.comment_key = 5;
+    param->data.nick_nm = "다른독자";
+    param->worldKey = kWorld;
+    param->worldRole = c.role;
+    param->isPersonalWorld = c.personal;
+    param->isOwner = c.role == eWorldRole::Owner;
+    ASSERT_TRUE(Open("StateWorldReply", param));
+    ASSERT_TRUE(WaitForQuietWire("the replies"));
+    UI_Page_World_Reply* page = Current<StateWorldReply>()->Page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(Rows(page).size(), 2u);
+    EXPECT_FALSE(Rows(page)[0]->isReply);
+    EXPECT_TRUE(Rows(page)[1]->isReply);
+    EXPECT_EQ(page->modalMenu->MaxIndex(), 0) << "one row, the owner's too";
+    EXPECT_EQ(page->inputPost->gameObject().activeSelf(), c.inputShown);
+    EXPECT_EQ(!page->inputPost->btnGuide->gameObject().activeSelf(), c.inputEnabled);
+    EXPECT_EQ(page->GetReportType(), eReportType::World_Talk_Reply);
+    gm().PopAllStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
+  }
 }
 
 }  // namespace

@@ -34,8 +34,6 @@ Routine RunOn(std::weak_ptr<AbstractGameState> weak, Routine (State::*job)()) {
 
 UI::UI_Page_World_Talk* StateWorldTalk::Page() const { return uiTalkObject ? uiTalk : nullptr; }
 
-void StateWorldTalk::Init(IGame& game) { AbstractGameState::Init(game); }
-
 // ---- loading ------------------------------------------------------------------------------------
 
 Routine StateWorldTalk::OnLoad(IGame& game) {

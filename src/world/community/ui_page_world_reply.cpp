@@ -282,7 +282,11 @@ bool UI_Page_World_Reply::OnRefresh() {
 }
 
 void UI_Page_World_Reply::OnAddScrollUnit(UI_ContentsUnit_Comment* unit) {
-  if (unit) unit->DataType = UI_ContentsUnit_Comment::eDataType::WorldTalk;
+  if (!unit) return;
+  unit->DataType = UI_ContentsUnit_Comment::eDataType::WorldTalk;
+  // Named in the order they were made, which is the order of the rows they first show, so that each can be
+  // reached by its path.
+  unit->gameObject().SetName("Cell_" + std::to_string(madeCells_++));
 }
 
 // ---- template -------------------------------------------------------------------------------------

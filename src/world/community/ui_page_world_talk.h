@@ -117,6 +117,7 @@ class UI_Page_World_Talk : public UI_Page_CommentBase {
   void SendPostEvent() const;
 
   platform::RoutineHandle submitRoutine_;
+  int madeCells_ = 0;
 };
 
 }  // namespace UI
