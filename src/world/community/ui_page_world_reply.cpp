@@ -18,19 +18,15 @@
 #include "world/categories/comment_records.h"
 #include "world/categories/ui_contents_unit_comment.h"
 #include "world/community/talk_join_offer.h"
+#include "world/community/talk_page_parts.h"
 #include "world/community/talk_post_event.h"
+#include "world/community/talk_records.h"
 #include "world/community/world_reply_state_param.h"
 
 namespace UI {
 
 using platform::GameObject;
 using platform::Routine;
-
-namespace {
-
-constexpr float kTopBarHeight = 140;
-
-}  // namespace
 
 void UI_Page_World_Reply::Awake() {
   UI_Page_ReplyBase::Awake();
@@ -63,7 +59,7 @@ void UI_Page_World_Reply::SetData(const WorldReplyStateParam& param, const std::
 
   comment_records::FillClientFields(parentData, ownerName, false);
   std::vector<CellRow> rows{comment_records::RowOf(std::make_shared<WorldCommentStructure>(parentData))};
-  std::vector<CellRow> replies = RowsOf(datas);
+  std::vector<CellRow> replies = talk_records::Rows(datas, iUser, ownerName, true);
   rows.insert(rows.end(), replies.begin(), replies.end());
   if (scrollView) {
     scrollView->Clear();
@@ -74,18 +70,6 @@ void UI_Page_World_Reply::SetData(const WorldReplyStateParam& param, const std::
   curPage = 1;
   isSetCommentData = true;
   isEndOfData = datas.size() < static_cast<size_t>(kPageSize);
-}
-
-std::vector<CellRow> UI_Page_World_Reply::RowsOf(const std::vector<WorldCommentStructure>& replies) const {
-  std::vector<CellRow> rows;
-  rows.reserve(replies.size());
-  for (const WorldCommentStructure& reply : replies) {
-    auto record = std::make_shared<WorldCommentStructure>(reply);
-    record->isMyself = iUser && iUser->IsMyNickName(record->nick_nm);
-    comment_records::FillClientFields(*record, ownerName, true);
-    rows.push_back(comment_records::RowOf(std::move(record)));
-  }
-  return rows;
 }
 
 void UI_Page_World_Reply::SetWorldRole(eWorldRole role) {
@@ -107,26 +91,14 @@ Routine UI_Page_World_Reply::LoadNextPage() {
   const RequestAnswer<WorldReplyList_Ack> answer = co_await HttpConnector::Instance().Await(
       &HttpConnector::ReqWorldReplyList, parentData.comment_key, page, kPageSize);
   isSetCommentData = true;
-  // A page that did not come is asked again at the next end of the list.
-  if (!answer.ok() || answer.reply->result.err != 0) {
-    if (curPage == page) --curPage;
-    co_return;
-  }
-  const std::vector<WorldCommentStructure>& replies = answer.reply->world_comment2.data;
-  if (replies.empty()) {
-    isEndOfData = true;
-    co_return;
-  }
-  if (scrollView) scrollView->AddData(RowsOf(replies));
+  const bool came = answer.ok() && answer.reply->result.err == 0;
+  talk_records::ApplyNextPage(*this, page, came ? &answer.reply->world_comment2.data : nullptr, true);
 }
 
 // ---- replying -------------------------------------------------------------------------------------
 
 void UI_Page_World_Reply::OnClickSubmit(const std::string& text) {
-  if (ETCExtension::IsNullOrWhiteSpace(text)) {
-    if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Toast_Comment_Empty"), kToastSeconds);
-    return;
-  }
+  if (talk_page_parts::RefuseBlank(iGameUI, text)) return;
   StartRoutine(SendReply(TakeSubmission(text)));
 }
 
@@ -155,24 +127,8 @@ Routine UI_Page_World_Reply::SendReply(Submission sent) {
 
 void UI_Page_World_Reply::SetSubmitResult(const WorldAddComment_Ack& ack, const std::string& text) {
   if (iGameState) iGameState->SendMessage(RefreshWorldMessage(worldKey), false);
-  auto record = std::make_shared<WorldCommentStructure>();
-  record->isMyself = true;
-  record->comment_key = ack.comment_key;
-  record->comment2_key = ack.comment_key2;
-  record->content = text;
-  record->create_dt = platform::text::FormatDate(platform::Runtime::Instance().LocalNow(), "yyyy-MM-dd HH:mm:ss");
-  record->colour = ack.colour;
-  record->start_dt = ack.start_dt;
-  record->end_dt = ack.end_dt;
-  if (UserPrefs* user = iUser ? iUser->User() : nullptr) {
-    record->nick_nm = user->nickName;
-    record->profile_url = user->profileUrl;
-    record->lv = user->level;
-  }
-  record->fix_sort = kUnpinnedSort;
-  comment_records::FillClientFields(*record, ownerName, true);
   if (scrollView) {
-    const CellRow row = comment_records::RowOf(std::move(record));
+    const CellRow row = comment_records::RowOf(talk_records::OwnRecord(ack, text, iUser, ownerName, true));
     if (scrollView->Datas().empty())
       scrollView->SetData(std::vector<CellRow>{row}, iGameUI);
     else
@@ -282,11 +238,7 @@ bool UI_Page_World_Reply::OnRefresh() {
 }
 
 void UI_Page_World_Reply::OnAddScrollUnit(UI_ContentsUnit_Comment* unit) {
-  if (!unit) return;
-  unit->DataType = UI_ContentsUnit_Comment::eDataType::WorldTalk;
-  // Named in the order they were made, which is the order of the rows they first show, so that each can be
-  // reached by its path.
-  unit->gameObject().SetName("Cell_" + std::to_string(madeCells_++));
+  if (unit) talk_page_parts::PrepareCell(*unit, madeCells_);
 }
 
 // ---- template -------------------------------------------------------------------------------------
@@ -297,13 +249,7 @@ std::unique_ptr<GameObject> UI_Page_World_Reply::BuildTemplate() {
   root->AddComponent<platform::Image>();
   auto* page = root->AddComponent<UI_Page_World_Reply>();
   BuildBoardTree(*root, *page);
-  // The list starts below the top bar; the bar lies under the cell menu.
-  if (page->scrollView) page->scrollView->gameObject().transform().SetOffsetMax({0, -kTopBarHeight});
-  std::unique_ptr<GameObject> bar = UI_Contents_MainMenuBar::BuildTemplate();
-  bar->SetName("TopBar");
-  GameObject* barNode = root->Adopt(std::move(bar));
-  if (page->modalMenu) barNode->SetSiblingIndex(page->modalMenu->gameObject().GetSiblingIndex());
-  page->topBar = barNode->GetComponent<UI_Contents_MainMenuBar>();
+  page->topBar = talk_page_parts::PlaceTopBar(*root, *page);
   return root;
 }
 

@@ -66,7 +66,6 @@ class UI_Page_World_Reply : public UI_Page_ReplyBase {
   void Awake() override;
 
  private:
-  std::vector<CellRow> RowsOf(const std::vector<WorldCommentStructure>& replies) const;
   platform::Routine LoadNextPage();
   platform::Routine SendReply(Submission sent);
   platform::Routine SendPostLike(int commentKey);

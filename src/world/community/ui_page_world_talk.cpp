@@ -29,7 +29,9 @@
 #include "world/categories/ui_contents_unit_comment.h"
 #include "world/community/state_world_reply.h"
 #include "world/community/talk_join_offer.h"
+#include "world/community/talk_page_parts.h"
 #include "world/community/talk_post_event.h"
+#include "world/community/talk_records.h"
 #include "world/community/world_reply_state_param.h"
 
 namespace UI {
@@ -45,7 +47,6 @@ constexpr int kLikeTab = 1;
 constexpr float kTabBarHeight = 96;
 constexpr float kBannerHeight = 120;
 constexpr float kNativeAdHeight = 220;
-constexpr float kTopBarHeight = 140;
 
 }  // namespace
 
@@ -126,23 +127,11 @@ void UI_Page_World_Talk::SetData(int subcribe, const std::vector<WorldCommentStr
   isEndOfData = datas.size() < static_cast<size_t>(kPageSize);
 }
 
-std::vector<CellRow> UI_Page_World_Talk::RowsOf(const std::vector<WorldCommentStructure>& posts) const {
-  std::vector<CellRow> rows;
-  rows.reserve(posts.size());
-  for (const WorldCommentStructure& post : posts) {
-    auto record = std::make_shared<WorldCommentStructure>(post);
-    record->isMyself = iUser && iUser->IsMyNickName(record->nick_nm);
-    comment_records::FillClientFields(*record, ownerName, false);
-    rows.push_back(comment_records::RowOf(std::move(record)));
-  }
-  return rows;
-}
-
 void UI_Page_World_Talk::FillList(const std::vector<WorldCommentStructure>& posts) {
   if (!scrollView) return;
   const bool anyPost = !posts.empty();
   std::vector<CellRow> rows = PrecedeRows();
-  std::vector<CellRow> postRows = RowsOf(posts);
+  std::vector<CellRow> postRows = talk_records::Rows(posts, iUser, ownerName, false);
   rows.insert(rows.end(), postRows.begin(), postRows.end());
   scrollView->Clear();
   if (anyPost) scrollView->SetData(rows, iGameUI);
@@ -201,27 +190,14 @@ Routine UI_Page_World_Talk::LoadNextPage() {
   const RequestAnswer<WorldCommentList_Ack> answer =
       co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTalkList, worldKey, SortType, page, kPageSize);
   isSetCommentData = true;
-  // A page that did not come is asked again at the next end of the list.
-  if (!answer.ok() || answer.reply->result.err != 0) {
-    if (curPage == page) --curPage;
-    co_return;
-  }
-  const std::vector<WorldCommentStructure>& posts = answer.reply->world_comment.data;
-  // Only an empty page ends the board: a short one may be followed by posts written meanwhile.
-  if (posts.empty()) {
-    isEndOfData = true;
-    co_return;
-  }
-  if (scrollView) scrollView->AddData(RowsOf(posts));
+  const bool came = answer.ok() && answer.reply->result.err == 0;
+  talk_records::ApplyNextPage(*this, page, came ? &answer.reply->world_comment.data : nullptr, false);
 }
 
 // ---- posting --------------------------------------------------------------------------------------
 
 void UI_Page_World_Talk::OnClickSubmit(const std::string& text) {
-  if (ETCExtension::IsNullOrWhiteSpace(text)) {
-    if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Toast_Comment_Empty"), kToastSeconds);
-    return;
-  }
+  if (talk_page_parts::RefuseBlank(iGameUI, text)) return;
   submitRoutine_.Stop();
   submitRoutine_ = StartRoutine(SubmitImpl(text));
 }
@@ -262,22 +238,7 @@ Routine UI_Page_World_Talk::SubmitImpl(std::string text) {
 
 void UI_Page_World_Talk::AddPostedRow(const WorldAddComment_Ack& ack, const std::string& text) {
   if (iGameState) iGameState->SendMessage(RefreshWorldMessage(worldKey), false);
-  auto record = std::make_shared<WorldCommentStructure>();
-  record->isMyself = true;
-  record->comment_key = ack.comment_key;
-  record->content = text;
-  record->create_dt = platform::text::FormatDate(platform::Runtime::Instance().LocalNow(), "yyyy-MM-dd HH:mm:ss");
-  record->colour = ack.colour;
-  record->start_dt = ack.start_dt;
-  record->end_dt = ack.end_dt;
-  if (UserPrefs* user = iUser ? iUser->User() : nullptr) {
-    record->nick_nm = user->nickName;
-    record->profile_url = user->profileUrl;
-    record->lv = user->level;
-  }
-  record->fix_sort = kUnpinnedSort;
-  comment_records::FillClientFields(*record, ownerName, false);
-  CellRow row = comment_records::RowOf(std::move(record));
+  CellRow row = comment_records::RowOf(talk_records::OwnRecord(ack, text, iUser, ownerName, false));
   if (!scrollView) return;
   if (scrollView->Datas().empty()) {
     std::vector<CellRow> rows = PrecedeRows();
@@ -431,11 +392,7 @@ bool UI_Page_World_Talk::OnRefresh() {
 }
 
 void UI_Page_World_Talk::OnAddScrollUnit(UI_ContentsUnit_Comment* unit) {
-  if (!unit) return;
-  unit->DataType = UI_ContentsUnit_Comment::eDataType::WorldTalk;
-  // Named in the order they were made, which is the order of the rows they first show, so that each can be
-  // reached by its path.
-  unit->gameObject().SetName("Cell_" + std::to_string(madeCells_++));
+  if (unit) talk_page_parts::PrepareCell(*unit, madeCells_);
 }
 
 std::vector<CellRow> UI_Page_World_Talk::GetFixedCommentCount() {
@@ -493,13 +450,7 @@ std::unique_ptr<GameObject> UI_Page_World_Talk::BuildTemplate() {
   banner->SetName("AdBanner");
   banner->transform().sizeDelta = {0, kBannerHeight};
   page->adBanner = listNode->Adopt(std::move(banner))->GetComponent<UI_ContentsUnit_Banner_Ads>();
-  // The list starts below the top bar; the bar lies under the cell menu.
-  if (page->scrollView) page->scrollView->gameObject().transform().SetOffsetMax({0, -kTopBarHeight});
-  std::unique_ptr<GameObject> bar = UI_Contents_MainMenuBar::BuildTemplate();
-  bar->SetName("TopBar");
-  GameObject* barNode = root->Adopt(std::move(bar));
-  if (page->modalMenu) barNode->SetSiblingIndex(page->modalMenu->gameObject().GetSiblingIndex());
-  page->topBar = barNode->GetComponent<UI_Contents_MainMenuBar>();
+  page->topBar = talk_page_parts::PlaceTopBar(*root, *page);
   return root;
 }
 

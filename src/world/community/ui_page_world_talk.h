@@ -99,8 +99,6 @@ class UI_Page_World_Talk : public UI_Page_CommentBase {
   void OnApplicationFocus(bool focus) override;
 
  private:
-  // The rows of a page of posts, each prepared for its cell.
-  std::vector<CellRow> RowsOf(const std::vector<WorldCommentStructure>& posts) const;
   // The list from the precede rows and these posts; the empty notice, pull-to-refresh and tabs follow.
   void FillList(const std::vector<WorldCommentStructure>& posts);
   // Only the leading cells left: the list shows the empty notice.
