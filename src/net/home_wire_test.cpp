@@ -912,7 +912,8 @@ TEST_F(HomeWireTest, AFourthPinIsRefusedAndAReleaseMakesRoom) {
   auto pin = [&](std::vector<CommentFixStructure> list) {
     int err = -100;
     Send([&](HttpConnector& n) {
-      n.ReqCommentFix(eCommentType::WorldTalk, CommentFixStructure::ListText(std::move(list)),
+      // Any signed-in user pins on the chapter board here; a world's boards take their owner's pins only.
+      n.ReqCommentFix(eCommentType::Story, CommentFixStructure::ListText(std::move(list)),
                       [&](const Default_Ack& a) { err = a.result.err; });
     });
     return err;

@@ -2,6 +2,8 @@
 // backend, and how their replies read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/host/i_world.h"
 #include "core/config/user_prefs.h"
 #include "net/http_connector.h"
@@ -811,25 +813,31 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
 TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
   SignIn();
   using C = HttpConnector;
+  // World 1003 takes members at once; only members post on its board.
+  constexpr int kWorld = 1003;
+  ASSERT_EQ(Ask<WorldSignup_Ack>([](C& n, auto ok, auto fail) {
+              n.ReqWorldSignup(kWorld, "안녕하세요", ok, fail);
+            }).result.err,
+            0);
   auto talk = Ask<WorldCommentList_Ack>(
-      [](C& n, auto ok, auto fail) { n.ReqWorldTalkList(1001, eListSortType::Create, 1, 20, ok, fail); });
-  EXPECT_EQ(talk.world_comment.total, 3);
-  ASSERT_EQ(talk.world_comment.data.size(), 3u);
+      [](C& n, auto ok, auto fail) { n.ReqWorldTalkList(kWorld, eListSortType::Create, 1, 20, ok, fail); });
+  EXPECT_GT(talk.world_comment.total, 20);
+  ASSERT_EQ(talk.world_comment.data.size(), 20u);
   EXPECT_LT(talk.world_comment.data[0].fix_sort, 99);  // pinned first
   EXPECT_EQ(talk.world_comment.data[0].comment2_cnt, 2);
   const int pinned = talk.world_comment.data[0].comment_key;
-  const int oldest = talk.world_comment.data[2].comment_key;
+  const int oldest = talk.world_comment.data[19].comment_key;
   EXPECT_EQ(Ask<WorldReplyList_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldReplyList(pinned, 1, 30, ok, fail);
             }).world_comment2.total,
             2);
   auto focused = Ask<WorldCommentList_Ack>(
-      [&](C& n, auto ok, auto fail) { n.ReqWorldTalk(1001, eListSortType::Create, oldest, 1, 20, ok, fail); });
-  ASSERT_EQ(focused.world_comment.data.size(), 3u);
-  EXPECT_EQ(focused.world_comment.data[1].comment_key, oldest);
+      [&](C& n, auto ok, auto fail) { n.ReqWorldTalk(kWorld, eListSortType::Create, oldest, 1, 20, ok, fail); });
+  ASSERT_EQ(focused.world_comment.data.size(), 20u);
+  EXPECT_EQ(focused.world_comment.data[0].comment_key, oldest);  // the named post before the pins
 
   auto post = Ask<WorldAddComment_Ack>(
-      [](C& n, auto ok, auto fail) { n.ReqWorldAddComment(1001, "새로운 모험 이야기", ok, fail); });
+      [](C& n, auto ok, auto fail) { n.ReqWorldAddComment(kWorld, "새로운 모험 이야기", ok, fail); });
   EXPECT_EQ(post.result.err, 0);
   EXPECT_NE(post.comment_key, 0);
   auto like =
@@ -858,11 +866,11 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
             }).result.err,
             0);
   talk = Ask<WorldCommentList_Ack>(
-      [](C& n, auto ok, auto fail) { n.ReqWorldTalkList(1001, eListSortType::Recent, 1, 20, ok, fail); });
-  ASSERT_EQ(talk.world_comment.data.size(), 4u);
-  EXPECT_EQ(talk.world_comment.data[1].comment_key, post.comment_key);  // newest after the pinned one
-  EXPECT_EQ(talk.world_comment.data[1].comment2_cnt, 1);
-  EXPECT_EQ(talk.world_comment.data[1].like_status, 1);
+      [](C& n, auto ok, auto fail) { n.ReqWorldTalkList(kWorld, eListSortType::Recent, 1, 20, ok, fail); });
+  ASSERT_EQ(talk.world_comment.data.size(), 20u);
+  EXPECT_EQ(talk.world_comment.data[3].comment_key, post.comment_key);  // newest after the three pinned
+  EXPECT_EQ(talk.world_comment.data[3].comment2_cnt, 1);
+  EXPECT_EQ(talk.world_comment.data[3].like_status, 1);
   EXPECT_NE(Ask<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldDeleteComment(pinned, ok, fail); }).result.err,
             0);  // somebody else's post
   EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
@@ -871,12 +879,16 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
             0);
 
   auto comments = Ask<WorldCategoryCommentList_Ack>(
-      [](C& n, auto ok, auto fail) { n.ReqWorldCategoryCommentList(1001101, 1, 10, ok, fail); });
-  EXPECT_EQ(comments.comment.total, 2);
-  ASSERT_EQ(comments.comment.data.size(), 2u);
-  EXPECT_EQ(comments.comment.data[0].nick_nm, "달빛서점");  // newest first
-  EXPECT_EQ(comments.comment.data[0].end_dt, "not a date");
-  const int older = comments.comment.data[1].wdetailcomment_key;
+      [](C& n, auto ok, auto fail) { n.ReqWorldCategoryCommentList(1001101, 1, 30, ok, fail); });
+  const int sampleComments = comments.comment.total;
+  EXPECT_GT(sampleComments, 20);
+  ASSERT_EQ(comments.comment.data.size(), static_cast<size_t>(sampleComments));
+  EXPECT_EQ(comments.comment.data[1].nick_nm, "구름고래");    // the pins first
+  EXPECT_EQ(comments.comment.data[3].nick_nm, "하늘정원사");  // then newest first
+  EXPECT_EQ(comments.comment.data[3].create_dt, "2025-10-17 20:40:00");
+  EXPECT_TRUE(std::any_of(comments.comment.data.begin(), comments.comment.data.end(),
+                          [](const WorldCategoryCommentStructure& c) { return c.end_dt == "not a date"; }));
+  const int older = comments.comment.data[0].wdetailcomment_key;
   EXPECT_EQ(Ask<WorldCategoryReplyList_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldCategoryReplyList(older, 1, 15, ok, fail);
             }).world_comment2.total,
@@ -924,7 +936,7 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
   EXPECT_EQ(Ask<WorldCategoryCommentList_Ack>([](C& n, auto ok, auto fail) {
               n.ReqWorldCategoryCommentList(1001101, 1, 10, ok, fail);
             }).comment.total,
-            2);
+            sampleComments);
 }
 
 template <class T>

@@ -84,5 +84,5 @@ void RegisterWorldCategoriesScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_World_Category_List>(r.pages);
   AddLeastPage<UI::UI_Page_World_Detail_Category>(r.pages);
   AddLeastPage<UI::UI_Page_WorldCategory_Edit>(r.pages);
-  AddLeastPage<UI::UI_Popup_Report>(r.pages);
+  AddBuiltView<UI::UI_Popup_Report>(r.pages);
 }

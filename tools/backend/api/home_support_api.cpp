@@ -16,6 +16,9 @@ constexpr int kAlreadyAnswered = 53;  // "support/getheartsubmit"
 constexpr int kNoSupport = 54;        // "support/getheartsubmit"
 constexpr int kAlreadyReported = 55;  // "reportadd"
 constexpr int kTooManyPinned = 56;    // "common/fixsort"
+constexpr int kNotContentOwner = 57;  // "common/fixsort": only the commented content's owner pins
+constexpr int kNoSuchComment = 58;    // "common/fixsort"
+constexpr int kFreeTextReason = 0;    // "reportadd": the reason the client adds to every list, with its text
 constexpr int kEventJoined = 1;       // "event/signupcheck", "event/signup"
 constexpr int kEventOpen = 2;         // "event/signupcheck"
 constexpr int kNoMissionEntries = 1;  // "mission/mylist", "mission/mylistnauth"
@@ -275,10 +278,22 @@ Reply HomeSupportApi::GainAsPair(const RecordedRequest& request, const Account&)
 
 // ---- reports, pins and blocks ------------------------------------------------------------------
 
+// The reasons of one report type, from the samples.
+std::vector<api::Json> HomeSupportApi::ReasonsOf(int reportType) {
+  const api::Json sample = FixtureStore::Shared().Reply("report_reasons");
+  const std::string key = std::to_string(reportType);
+  if (!sample.contains("by_type") || !sample["by_type"].contains(key) || !sample["by_type"][key].is_array()) return {};
+  const api::Json& reasons = sample["by_type"][key];
+  return std::vector<api::Json>(reasons.begin(), reasons.end());
+}
+
 Reply HomeSupportApi::ReportList(const RecordedRequest& request, const Account&) {
   std::optional<int> type = api::IntField(request, "c_report_type");
   if (!type || !IsReportType(*type)) return home::BadField();
-  return api::JsonReply(FixtureStore::Shared().Reply("reportlist"));
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  body["report_list"] = ReasonsOf(*type);
+  return api::JsonReply(body);
 }
 
 Reply HomeSupportApi::ReportAdd(const RecordedRequest& request, const Account& account) {
@@ -290,11 +305,11 @@ Reply HomeSupportApi::ReportAdd(const RecordedRequest& request, const Account& a
       CharacterCount(content) > kMaxReportCharacters) {
     return home::BadField();
   }
-  std::vector<api::Json> reasons = home::SampleItems("reportlist", "report_list");
-  if (std::none_of(reasons.begin(), reasons.end(),
-                   [&](const api::Json& r) { return IntOf(r, "c_report_key") == *reason; })) {
-    return home::BadField();
-  }
+  // A listed reason of that type, or the free-text one with a text.
+  std::vector<api::Json> reasons = ReasonsOf(*type);
+  const bool listed = std::any_of(reasons.begin(), reasons.end(),
+                                  [&](const api::Json& r) { return IntOf(r, "c_report_key") == *reason; });
+  if (!listed && !(*reason == kFreeTextReason && !content.empty())) return home::BadField();
   std::lock_guard lock(mutex_);
   if (!reports_.emplace(account.userKey, *type, *target).second) {
     return api::ResultReply(kAlreadyReported, "이미 신고한 대상입니다.");
@@ -302,14 +317,14 @@ Reply HomeSupportApi::ReportAdd(const RecordedRequest& request, const Account& a
   return api::ResultReply(result::kOk, "신고가 접수되었습니다.");
 }
 
-Reply HomeSupportApi::FixSort(const RecordedRequest& request, const Account&) {
+Reply HomeSupportApi::FixSort(const RecordedRequest& request, const Account& account) {
   std::optional<int> board = api::IntField(request, "key_type");
   api::Json list = api::Json::parse(api::TextField(request, "fixudpate"), nullptr, false);
   if (!board || *board < kFirstBoard || *board > kLastBoard || list.is_discarded() || !list.is_array() ||
       list.empty()) {
     return home::BadField();
   }
-  std::vector<std::pair<int, int>> changes;
+  CommentStore::PinChanges changes;
   for (const api::Json& item : list) {
     if (!item.is_object() || !item.contains("key") || !item.contains("sort") || !item["key"].is_number_integer() ||
         !item["sort"].is_number_integer()) {
@@ -321,10 +336,17 @@ Reply HomeSupportApi::FixSort(const RecordedRequest& request, const Account&) {
     changes.emplace_back(key, sort);
   }
   // The board's own list shows the pins.
-  if (!comments_.Pin(*board, changes)) {
-    return api::ResultReply(kTooManyPinned, "고정 댓글은 3개까지 등록할 수 있습니다.");
+  switch (comments_.Pin(*board, changes, account.userKey)) {
+    case CommentStore::PinResult::Pinned:
+      return home::Ok();
+    case CommentStore::PinResult::TooMany:
+      return api::ResultReply(kTooManyPinned, "고정 댓글은 3개까지 등록할 수 있습니다.");
+    case CommentStore::PinResult::NotOwner:
+      return api::ResultReply(kNotContentOwner, "글의 주인만 댓글을 고정할 수 있습니다.");
+    case CommentStore::PinResult::Unknown:
+      break;
   }
-  return home::Ok();
+  return api::ResultReply(kNoSuchComment, "존재하지 않는 댓글입니다.");
 }
 
 Reply HomeSupportApi::BlockDesc(const RecordedRequest& request, const Account&) {

@@ -53,6 +53,8 @@ class HomeSupportApi {
   Reply SentHearts(const RecordedRequest& request, const Account& account);
   Reply SubmitHeart(const RecordedRequest& request, const Account& account);
   Reply GainAsPair(const RecordedRequest& request, const Account& account);
+  // The reasons a report of that type may give; the free-text reason (0) is not among them.
+  static std::vector<api::Json> ReasonsOf(int reportType);
   Reply ReportList(const RecordedRequest& request, const Account& account);
   Reply ReportAdd(const RecordedRequest& request, const Account& account);
   Reply FixSort(const RecordedRequest& request, const Account& account);

@@ -337,6 +337,7 @@ Reply ServiceApi::Subscribe(const RecordedRequest& request, const Account& accou
     subscriptions.insert({*type, *target});
   else
     subscriptions.erase({*type, *target});
+  if (boards_) boards_->SetSubscribed(account.userKey, *type, *target, subscribe);
   return service::Ok();
 }
 

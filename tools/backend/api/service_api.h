@@ -10,6 +10,7 @@
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
 #include "backend/stores/book_store.h"
+#include "backend/stores/comment_store.h"
 #include "backend/stores/item_store.h"
 #include "backend/stores/world_store.h"
 
@@ -46,6 +47,13 @@ class ServiceApi {
   Reply SetNotiSetting(const RecordedRequest& request, const Account& account);
   Reply SwitchNotiSettings(const RecordedRequest& request, const Account& account, int status);
   Reply Subscribe(const RecordedRequest& request, const Account& account, bool subscribe);
+
+ public:
+  // Subscriptions go into the boards' store too, so that the boards show them.
+  void KeepSubscriptionsIn(CommentStore& boards) { boards_ = &boards; }
+
+ private:
+  CommentStore* boards_ = nullptr;
   Reply NotiSettingWithoutLogin(const RecordedRequest& request);
 
   AccountStore& accounts_;

@@ -49,8 +49,20 @@ WorldApi::WorldApi(AccountStore& accounts, WorldStore& worlds, CommentStore& pin
     s.homesOnly.push_back(std::move(made));
   });
   // The sample worlds exist from the start, so that their writers' pages show on profiles.
-  std::lock_guard lock(mutex_);
-  for (int key : kSampleWorlds) WorldLocked(key);
+  {
+    std::lock_guard lock(mutex_);
+    for (int key : kSampleWorlds) WorldLocked(key);
+  }
+  pins_.SetPinner(CommentStore::kWorldTalk,
+                  [this](const CommentStore::PinChanges& changes, int userKey) { return Pin(true, changes, userKey); });
+  pins_.SetPinner(CommentStore::kWorldPage, [this](const CommentStore::PinChanges& changes, int userKey) {
+    return Pin(false, changes, userKey);
+  });
+}
+
+WorldApi::~WorldApi() {
+  pins_.SetPinner(CommentStore::kWorldTalk, nullptr);
+  pins_.SetPinner(CommentStore::kWorldPage, nullptr);
 }
 
 void WorldApi::Register(RouteTable& routes) {
@@ -137,6 +149,7 @@ void WorldApi::ClaimWorlds(const Account& account) {
   worldStore_.Locked([&](WorldStore::State& s) {
     s.ClaimFor(account.snsType, account.snsId, account.userKey, account.nickname, account.level);
   });
+  JoinSampleMember(account);
 }
 
 std::optional<Account> WorldApi::Viewer(const RecordedRequest& request) const {

@@ -12,6 +12,7 @@
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
 #include "backend/stores/comment_store.h"
+#include "backend/stores/item_store.h"
 #include "backend/stores/world_store.h"
 
 namespace backend {
@@ -25,6 +26,9 @@ namespace backend {
 class WorldApi {
  public:
   WorldApi(AccountStore& accounts, WorldStore& worlds, CommentStore& pins, const Deployment& deployment);
+  ~WorldApi();
+  // The users' bought items: a comment colour item in use colours their posts.
+  void ReadItemsFrom(ItemStore& items) { items_ = &items; }
   void Register(RouteTable& routes);
 
   // Result codes the client tells apart.
@@ -44,6 +48,9 @@ class WorldApi {
   // The world the Kakao sample user (the one the Kakao provider page signs in) owns: a home without page
   // records. Its owner is the account of that sign-in, from its first request on.
   static constexpr int kKakaoSampleWorld = 2801;
+  // Worlds the Kakao sample user is a member of (not their owner): the second and third worlds of the home feed's
+  // recommended worlds, which are not personal worlds.
+  static constexpr int kKakaoMemberWorlds[] = {12, 13};
 
   // World keys the backend knows; sample page keys stay below the keys of pages written here.
   static constexpr int kMaxWorldKey = 2'000'000;
@@ -87,6 +94,8 @@ class WorldApi {
   std::optional<Account> Viewer(const RecordedRequest& request) const;
   // Gives the signed-in user the sample worlds that wait for them.
   void ClaimWorlds(const Account& account);
+  // Makes the Kakao sample user a member of the worlds whose boards it takes part in.
+  void JoinSampleMember(const Account& account);
 
   // Home, membership, ranks, books and postbox.
   Reply ViewHome(const RecordedRequest& request, const std::optional<Account>& viewer);
@@ -164,6 +173,12 @@ class WorldApi {
   Reply WithKeyLocked(const RecordedRequest& request, const char* field, Op op);
   Reply LikeLocked(std::map<int, Comment>& board, int key, bool isReply, const Account& viewer, bool withExp);
   Reply DeleteLocked(std::map<int, Comment>& board, int key, bool isReply, const Account& viewer);
+  // The pin route's changes on a talk board (talkBoard) or on page comments, kept on the records.
+  CommentStore::PinResult Pin(bool talkBoard, const CommentStore::PinChanges& changes, int userKey);
+  // The owner of the world or page a post or comment was written on; 0 when unknown.
+  int ContentOwnerLocked(bool talkBoard, const Comment& comment);
+  // Gives a new post or reply the colour of the writer's comment colour item while it lasts.
+  void ColourLocked(Json& record, const Account& writer);
   Reply RepliesLocked(std::map<int, Comment>& board, const char* parentName, const RecordedRequest& request,
                       const std::optional<Account>& viewer);
   std::vector<Json>& PostboxLocked(int userKey);
@@ -172,6 +187,7 @@ class WorldApi {
   AccountStore& accounts_;
   WorldStore& worldStore_;
   CommentStore& pins_;
+  ItemStore* items_ = nullptr;
   const Deployment& deployment_;
   mutable std::mutex mutex_;
   std::map<int, World> worlds_;

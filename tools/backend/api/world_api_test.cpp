@@ -139,19 +139,23 @@ TEST_F(WorldWireRoutes, LikesFromManyUsersAtOnceAreAllCounted) {
   for (int i = 0; i < kUsers; ++i) tokens.push_back(SignIn("독자" + std::to_string(i)));
   const int before = Body(Post("worldpagehome/worldlistdetailget", {{"world_list_detail_key", "1001201"}},
                                std::nullopt))["world_detail"]["like_cnt"];
+  // Members post on a board; world 1003 takes them at once.
+  const FormFields talkList{{"world_key", "1003"}, {"page", "1"}, {"paginate", "50"}};
+  const int posts = Body(Post("worldpagehome/commentlist", talkList, std::nullopt))["world_comment"]["total"];
+  for (const std::string& token : tokens)
+    ASSERT_EQ(Err(Post("worldpagehome/signup", {{"world_key", "1003"}}, token)), 0);
   std::vector<std::thread> threads;
   for (const std::string& token : tokens) {
     threads.emplace_back([&, token] {
       Post("worldpagehome/likeclick", {{"world_list_detail_key", "1001201"}}, token);
-      Post("worldpagehome/commentadd", {{"world_key", "1001"}, {"content", "동시에 남긴 글"}}, token);
+      Post("worldpagehome/commentadd", {{"world_key", "1003"}, {"content", "동시에 남긴 글"}}, token);
     });
   }
   for (std::thread& t : threads) t.join();
   Json page = Body(Post("worldpagehome/worldlistdetailget", {{"world_list_detail_key", "1001201"}}, std::nullopt));
   EXPECT_EQ(page["world_detail"]["like_cnt"], before + kUsers);
-  Json talk =
-      Body(Post("worldpagehome/commentlist", {{"world_key", "1001"}, {"page", "1"}, {"paginate", "50"}}, std::nullopt));
-  EXPECT_EQ(talk["world_comment"]["total"], 3 + kUsers);
+  Json talk = Body(Post("worldpagehome/commentlist", talkList, std::nullopt));
+  EXPECT_EQ(talk["world_comment"]["total"], posts + kUsers);
 }
 
 }  // namespace

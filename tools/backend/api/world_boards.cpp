@@ -1,8 +1,12 @@
 // The talk board of a world and the comments on its pages, each with replies.
 #include <algorithm>
+#include <ctime>
+#include <map>
+#include <set>
 
 #include "backend/api/world_api.h"
 #include "backend/api/world_support.h"
+#include "backend/pages/web_pages.h"
 
 namespace backend {
 
@@ -16,8 +20,23 @@ using world::TextOf;
 namespace {
 
 constexpr int kSortByLikes = 2;
+// The notice type of a world's talk board ("notisubscribe" with the world as target).
+constexpr int kTalkNotice = 300;
+// The bought item whose colour marks its owner's comments while it lasts.
+constexpr int kCommentColourItem = 5;
+constexpr int kPersonalWorld = 1;
+constexpr int kNotMember = 60;  // "worldpagehome/commentadd": only members post on a world's board
+constexpr int kMemberRole = 3;
 constexpr int kCommentExp = 3;
 constexpr size_t kMaxCommentBytes = 3000;
+
+// The answer of an added post or reply, with the colour its writer's item gave it.
+Reply AddedReply(api::Json body, const api::Json& record, int commentKey, int replyKey) {
+  body["comment_key"] = commentKey;
+  body["comment_key2"] = replyKey;
+  for (const char* field : {"colour", "start_dt", "end_dt"}) body[field] = TextOf(record, field);
+  return api::JsonReply(body);
+}
 
 bool UsableContent(const std::string& content) {
   return !content.empty() && content.size() <= kMaxCommentBytes && api::IsValidUtf8(content);
@@ -48,6 +67,7 @@ WorldApi::Comment WorldApi::NewCommentLocked(bool talkBoard, int parent, bool is
   r["start_dt"] = "";
   r["end_dt"] = "";
   r["fix_sort"] = kNotPinned;
+  ColourLocked(r, writer);
   r["comment2_cnt"] = 0;
   r["comment2_key"] = isReply ? key : 0;
   r["mention_user_key"] = 0;
@@ -67,7 +87,7 @@ api::Json WorldApi::CommentRecordLocked(Comment& comment, const std::optional<Ac
   return r;
 }
 
-// One page of posts: pinned ones first, then the named one, then by likes or newest first.
+// One page of posts: the named one first, then the pinned ones, then by likes or newest first.
 template <class Op>
 Reply WorldApi::WithKeyLocked(const RecordedRequest& request, const char* field, Op op) {
   auto f = IntFields(request, field);
@@ -81,24 +101,19 @@ Reply WorldApi::ListLocked(std::map<int, Comment>& board, const std::vector<int>
   auto f = IntFields(request, "page", "paginate", "sort_type");
   if (!f) return BadField();
   const std::string focusName = &board == &talk_ ? "comment_key" : "wdetailcomment_key";
-  const int pinBoard = &board == &talk_ ? CommentStore::kWorldTalk : CommentStore::kWorldPage;
   std::vector<Json> items;
   for (int key : keys) {
     auto it = board.find(key);
-    if (it == board.end()) continue;
-    Json record = CommentRecordLocked(it->second, viewer);
-    // The pins set through the pin route.
-    record["fix_sort"] = pins_.PlaceOr(pinBoard, key, IntOf(record, "fix_sort"));
-    items.push_back(std::move(record));
+    if (it != board.end()) items.push_back(CommentRecordLocked(it->second, viewer));
   }
   const int sortType = (*f)[2];
   std::stable_sort(items.begin(), items.end(), [&](const Json& a, const Json& b) {
-    const int pinA = IntOf(a, "fix_sort"), pinB = IntOf(b, "fix_sort");
-    if ((pinA < kNotPinned) != (pinB < kNotPinned)) return pinA < kNotPinned;
-    if (pinA < kNotPinned) return pinA < pinB;
     const bool focusA = focusKey != 0 && IntOf(a, focusName.c_str()) == focusKey;
     const bool focusB = focusKey != 0 && IntOf(b, focusName.c_str()) == focusKey;
     if (focusA != focusB) return focusA;
+    const int pinA = IntOf(a, "fix_sort"), pinB = IntOf(b, "fix_sort");
+    if ((pinA < kNotPinned) != (pinB < kNotPinned)) return pinA < kNotPinned;
+    if (pinA < kNotPinned) return pinA < pinB;
     if (sortType == kSortByLikes) return IntOf(a, "like_cnt") > IntOf(b, "like_cnt");
     return TextOf(a, "create_dt") > TextOf(b, "create_dt");
   });
@@ -151,7 +166,7 @@ Reply WorldApi::AddReplyLocked(std::map<int, Comment>& board, const RecordedRequ
   }
   Json body =
       withExp ? world::ExpReply(accounts_, writer, worldKey, kCommentExp) : Json{{"result", api::Result(result::kOk)}};
-  return api::CommentAddedReply(std::move(body), (*f)[0], key);
+  return AddedReply(std::move(body), board.at(key).record, (*f)[0], key);
 }
 
 Reply WorldApi::LikeLocked(std::map<int, Comment>& board, int key, bool isReply, const Account& viewer, bool withExp) {
@@ -187,6 +202,92 @@ Reply WorldApi::DeleteLocked(std::map<int, Comment>& board, int key, bool isRepl
   return api::ResultReply(result::kOk, "삭제되었습니다.");
 }
 
+// ---- pins and colours --------------------------------------------------------------------------
+
+int WorldApi::ContentOwnerLocked(bool talkBoard, const Comment& comment) {
+  if (talkBoard) {
+    World* w = WorldLocked(comment.parent);
+    return w ? IntOf(w->owner, "user_key") : 0;
+  }
+  Page* page = PageLocked(comment.parent);
+  return page ? IntOf(page->record, "user_key") : 0;
+}
+
+CommentStore::PinResult WorldApi::Pin(bool talkBoard, const CommentStore::PinChanges& changes, int userKey) {
+  using Result = CommentStore::PinResult;
+  std::lock_guard lock(mutex_);
+  std::map<int, Comment>& board = talkBoard ? talk_ : pageTalk_;
+  // Checked for every change before any is made: all or none.
+  std::map<int, int> places;          // comment key -> place after the changes
+  std::map<int, std::set<int>> kept;  // content -> its comments pinned after the changes
+  for (auto [key, place] : changes) {
+    auto it = board.find(key);
+    if (it == board.end() || it->second.isReply) return Result::Unknown;
+    const int owner = ContentOwnerLocked(talkBoard, it->second);
+    if (owner == 0 || owner != userKey) return Result::NotOwner;
+    places[key] = place;
+  }
+  for (auto [key, place] : places) {
+    const int content = board.at(key).parent;
+    if (kept.count(content)) continue;
+    std::set<int>& pinned = kept[content];
+    for (const auto& [otherKey, other] : board) {
+      if (other.isReply || other.parent != content) continue;
+      auto changed = places.find(otherKey);
+      const int otherPlace = changed != places.end() ? changed->second : IntOf(other.record, "fix_sort");
+      if (otherPlace != kNotPinned) pinned.insert(otherKey);
+    }
+    if (pinned.size() > CommentStore::kMaxPinned) return Result::TooMany;
+  }
+  for (auto [key, place] : places) board.at(key).record["fix_sort"] = place;
+  return Result::Pinned;
+}
+
+void WorldApi::ColourLocked(Json& record, const Account& writer) {
+  if (!items_) return;
+  const std::string now = world::Now();
+  for (const ItemStore::Bought& item : items_->Of(writer.userKey)) {
+    if (item.itemType != kCommentColourItem || item.colour.empty() || item.period <= 0) continue;
+    std::tm start{};
+    if (!strptime(item.createDt.c_str(), "%Y-%m-%d %H:%M:%S", &start)) continue;
+    start.tm_isdst = -1;
+    std::tm end = start;
+    end.tm_mday += item.period;
+    std::mktime(&end);
+    char endText[32];
+    std::strftime(endText, sizeof endText, "%Y-%m-%d %H:%M:%S", &end);
+    // The texts sort as the times they name.
+    if (std::string(endText) <= now) continue;
+    record["itembuy_key"] = std::to_string(item.itemBuyKey);
+    record["colour"] = item.colour;
+    record["start_dt"] = item.createDt;
+    record["end_dt"] = endText;
+    return;
+  }
+}
+
+// ---- membership -------------------------------------------------------------------------------
+
+void WorldApi::JoinSampleMember(const Account& account) {
+  std::optional<WebPages::Provider> kakao = WebPages::FindProvider("kakao");
+  if (!kakao || account.snsType != kakao->snsType || account.snsId != WebPages::SampleSnsId(*kakao)) return;
+  std::lock_guard lock(mutex_);
+  for (int worldKey : kKakaoMemberWorlds) {
+    World* w = WorldLocked(worldKey);
+    if (!w || RoleLocked(*w, account) != 0) continue;
+    Json member;
+    member["world_user_key"] = worldKey * world::kPageFactor + static_cast<int>(w->members.size()) + 1;
+    member["user_key"] = account.userKey;
+    member["nick_nm"] = account.nickname;
+    member["profile_url"] = account.profileUrl;
+    member["role"] = kMemberRole;
+    member["userlv"] = account.level;
+    member["world_user_exp"] = 0;
+    member["user_block_type"] = 0;
+    w->members.push_back(std::move(member));
+  }
+}
+
 // ---- talk board -------------------------------------------------------------------------------
 
 Reply WorldApi::TalkList(const RecordedRequest& request, const std::optional<Account>& viewer) {
@@ -198,7 +299,8 @@ Reply WorldApi::TalkList(const RecordedRequest& request, const std::optional<Acc
   Reply reply = ListLocked(talk_, w->posts, request, viewer, "world_comment", (*f)[1]);
   if (reply.status != 200) return reply;
   Json body = Json::parse(reply.body, nullptr, false);
-  if (body.is_object() && body.contains("world_comment")) body["subscribe"] = 0;
+  if (body.is_object() && body.contains("world_comment"))
+    body["subscribe"] = viewer && pins_.Subscribed(viewer->userKey, kTalkNotice, w->worldKey) ? 1 : 0;
   return api::JsonReply(body);
 }
 
@@ -209,13 +311,18 @@ Reply WorldApi::TalkAdd(const RecordedRequest& request, const std::optional<Acco
   std::lock_guard lock(mutex_);
   World* w = WorldLocked((*f)[0]);
   if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
+  // Members post; on a personal world only its owner.
+  const int role = RoleLocked(*w, viewer);
+  if (role == 0 || (IntOf(w->home, "personal_type") == kPersonalWorld && role != world::kRoleOwner)) {
+    return api::ResultReply(kNotMember, "월드 멤버만 글을 쓸 수 있습니다.");
+  }
   Comment post = NewCommentLocked(true, w->worldKey, false, content, *viewer);
   const int key = IntOf(post.record, "comment_key");
   w->posts.push_back(key);
   talk_.emplace(key, std::move(post));
   Json body;
   body["result"] = api::Result(result::kOk);
-  return api::CommentAddedReply(std::move(body), key, 0);
+  return AddedReply(std::move(body), talk_.at(key).record, key, 0);
 }
 
 Reply WorldApi::TalkLike(const RecordedRequest& request, const std::optional<Account>& viewer) {
@@ -268,7 +375,7 @@ Reply WorldApi::PageCommentAdd(const RecordedRequest& request, const std::option
   pageTalk_.emplace(key, std::move(comment));
   const int worldKey = IntOf(page->record, "world_list_key") / world::kCategoryFactor;
   Json body = world::ExpReply(accounts_, *viewer, worldKey, kCommentExp);
-  return api::CommentAddedReply(std::move(body), key, 0);
+  return AddedReply(std::move(body), pageTalk_.at(key).record, key, 0);
 }
 
 Reply WorldApi::PageCommentLike(const RecordedRequest& request, const std::optional<Account>& viewer) {

@@ -119,6 +119,8 @@ class Backend::Impl {
     webPages_.RegisterProvider(providerRoutes_);
     content_.Register(routes_);
     uploadApi_.SetSamplePictures([this](const RecordedRequest& request) { return content_.Serve(request); });
+    serviceApi_.KeepSubscriptionsIn(comments_);
+    worldApi_.ReadItemsFrom(items_);
   }
 
   ~Impl() { Stop(); }

@@ -249,7 +249,7 @@ TEST_F(SharedStoresTest, ABookWrittenReadsInTheWritersListsAndOnceOutOnTheirProf
   EXPECT_EQ(titles(Post("youbooklist1", profile, heirToken_)), std::vector<std::string>{"바다의 노래"});
 }
 
-// A comment pinned through the pin route heads its board's own list; released, it goes back.
+// A comment pinned through the pin route by the content's owner heads its board's list; released, it goes back.
 TEST_F(SharedStoresTest, PinnedCommentsHeadTheirBoardsList) {
   struct Board {
     const char* name;
@@ -259,11 +259,13 @@ TEST_F(SharedStoresTest, PinnedCommentsHeadTheirBoardsList) {
     const char* listName;
     const char* keyName;
   };
+  // The maker's own world: only the owner pins on a world's board.
+  const std::string world = std::to_string(MakeWorld("고정 댓글의 세계"));
   const Board boards[] = {
       {"a world's talk",
        1,
        "worldpagehome/commentlist",
-       {{"world_key", "1001"}, {"page", "1"}, {"paginate", "50"}, {"sort_type", "0"}},
+       {{"world_key", world}, {"page", "1"}, {"paginate", "50"}, {"sort_type", "0"}},
        "world_comment",
        "comment_key"},
       {"a chapter's comments",
@@ -279,18 +281,24 @@ TEST_F(SharedStoresTest, PinnedCommentsHeadTheirBoardsList) {
     const Json before = list();
     ASSERT_GE(before.size(), 2u) << before.dump();
     const int last = before.back().value(b.keyName, 0);
-    auto pin = [&](int place) {
-      const std::string change = "[{\"key\":" + std::to_string(last) + ",\"sort\":" + std::to_string(place) + "}]";
-      return Err(Post("common/fixsort", {{"key_type", std::to_string(b.keyType)}, {"fixudpate", change}}, token_));
+    // Second place: the samples may hold it, and a board keeps at most three pins, so its holder gives it up.
+    int holder = 0;
+    for (const Json& c : before)
+      if (c.value("fix_sort", 0) == 2) holder = c.value(b.keyName, 0);
+    auto pin = [&](int place, int holderPlace) {
+      std::string change = "[{\"key\":" + std::to_string(last) + ",\"sort\":" + std::to_string(place) + "}";
+      if (holder != 0)
+        change += ",{\"key\":" + std::to_string(holder) + ",\"sort\":" + std::to_string(holderPlace) + "}";
+      return Err(
+          Post("common/fixsort", {{"key_type", std::to_string(b.keyType)}, {"fixudpate", change + "]"}}, token_));
     };
-    // Second place: the samples may hold the first.
-    ASSERT_EQ(pin(2), result::kOk);
+    ASSERT_EQ(pin(2, 99), result::kOk);
     const size_t ahead = std::count_if(before.begin(), before.end(), [](const Json& c) { return c["fix_sort"] < 2; });
     Json pinned = list();
     ASSERT_GT(pinned.size(), ahead);
     EXPECT_EQ(pinned[ahead].value(b.keyName, 0), last);
     EXPECT_EQ(pinned[ahead].value("fix_sort", 0), 2);
-    ASSERT_EQ(pin(99), result::kOk);
+    ASSERT_EQ(pin(99, 2), result::kOk);
     Json released = list();
     EXPECT_EQ(released.back().value(b.keyName, 0), last);
     EXPECT_EQ(released.back().value("fix_sort", 0), 99);
@@ -339,7 +347,7 @@ TEST_F(SharedStoresTest, SpendingsOfEveryRouteReadInTheHistories) {
   const Spend spends[] = {
       {"item/buy", {{"item_key", kThemeKey}}},
       {"book/chapterpay", {{"chapter_key", "5004"}}},
-      {"world/item/buy", {{"item_key", "603"}, {"world_key", "1201"}}},
+      {"world/item/buy", {{"item_key", "7103"}, {"world_key", "1201"}}},
       {"ardeo/use", {{"task_id", "1"}, {"type", "3"}}},
       {"quib/use", {{"type", "0"}}},
   };
