@@ -28,6 +28,7 @@
 #include "economy/ui_page_support_history.h"
 #include "economy/ui_page_support_item_list.h"
 #include "economy/ui_popup_premium.h"
+#include "economy/ui_popup_shop_reward_ad.h"
 
 void RegisterEconomyScreens(ScreenRegistration& r) {
   using namespace GameState;
@@ -68,4 +69,5 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_Balance_OutcomeList>(r.pages);
   AddLeastPage<UI::UI_Page_Balance_Request>(r.pages);
   AddLeastPage<UI::UI_Page_SupportItem_List>(r.pages);
+  AddBuiltView<UI::UI_Popup_Shop_RewardAd>(r.pages);
 }

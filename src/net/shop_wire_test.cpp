@@ -515,12 +515,14 @@ TEST_F(ShopWireTest, SearchAndShopRepliesReadWithTheirRecords) {
   EXPECT_EQ(categories.categoryList[0].category_nm, "꾸미기");
   ASSERT_EQ(categories.categoryList[0].sub_category_list.size(), 2u);
   EXPECT_EQ(categories.categoryList[0].sub_category_list[1].p_item_category_key, 20);
-  auto widgets = Answer<ItemMainList_Ack>([&](auto r, auto e) { n.ReqShopMainList("22", r, e); });
-  ASSERT_EQ(widgets.itemList.size(), 2u);
-  EXPECT_EQ(widgets.itemList[0].colour, "ffd166");
+  // The widget packages, sold for one world at a time.
+  auto packages = Answer<ItemMainList_Ack>([&](auto r, auto e) { n.ReqShopMainList("22", r, e); });
+  ASSERT_EQ(packages.itemList.size(), 5u);
+  EXPECT_EQ(packages.itemList[0].item_type, 24);
+  EXPECT_EQ(packages.itemList[0].item_nm, "봄날 위젯 패키지");
   BuyItemProperty property;
-  ASSERT_TRUE(msg::ReadJson(widgets.itemList[0].property, property));
-  EXPECT_EQ(property.key, 601);
+  ASSERT_TRUE(msg::ReadJson(packages.itemList[0].property, property));
+  EXPECT_EQ(property.discount, 20);
   auto options = Answer<ItemSubList_Ack>([&](auto r, auto e) { n.ReqShopSubList(3101, r, e); });
   ASSERT_EQ(options.itemList.size(), 2u);
   EXPECT_EQ(options.itemList[1].item_nm, "에너지 30개");

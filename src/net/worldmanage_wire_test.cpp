@@ -664,8 +664,9 @@ TEST_F(WorldManageWireReplies, BuyingAWorldItemPaysOnceAndListsIt) {
     int coinAfter;
   };
   const Case cases[] = {
-      {"a widget", 603, 0, 450},        {"the same widget again", 603, 78, 0}, {"the package", 601, 0, 150},
-      {"a theme too dear", 602, 0, 30}, {"an unknown item", 999, 1, 0},
+      {"a widget", 7103, 0, 450},     {"the same widget again", 7103, 78, 0},
+      {"the package", 601, 0, 150},   {"a theme the package holds", 7211, 78, 0},
+      {"an unknown item", 999, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -680,8 +681,8 @@ TEST_F(WorldManageWireReplies, BuyingAWorldItemPaysOnceAndListsIt) {
 
   auto bought = Await<BuyItemList_Ack>([&](auto ok, auto err) { net().ReqWorldBuyItemList("24,21", kWorld, ok, err); });
   ASSERT_EQ(bought.itemList.size(), 2u);
-  EXPECT_EQ(bought.itemList[0].item_key, 603);
-  EXPECT_EQ(bought.itemList[0].item_nm, "메모지 위젯");
+  EXPECT_EQ(bought.itemList[0].item_key, 7103);
+  EXPECT_EQ(bought.itemList[0].item_nm, "밤하늘 배경");
   EXPECT_EQ(bought.itemList[1].item_type, 24);
   EXPECT_NE(bought.itemList[1].property.find("\"key\""), std::string::npos);
   auto none = Await<BuyItemList_Ack>([&](auto ok, auto err) { net().ReqWorldBuyItemList("21", 1202, ok, err); });

@@ -48,6 +48,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kDefaultSeconds = 5.0;
+constexpr int kKakaoReaderCoins = 1000;
 
 struct Options {
   bool trace = false;
@@ -216,6 +217,8 @@ int main(int argc, char** argv) {
     kakaoReader.nickname = "카카오독자";
     kakaoReader.snsType = 1;
     kakaoReader.snsId = backend::WebPages::SampleSnsId(*backend::WebPages::FindProvider("kakao"));
+    // Enough coins for a script to buy a widget package for the reader's world.
+    kakaoReader.coins = kKakaoReaderCoins;
     loopback->SeedAccount(kakaoReader);
   }
   // The content storage for this run; the settings file keeps its own value.

@@ -18,6 +18,22 @@ constexpr std::string_view kDesignatorInitial = "오";
 constexpr std::string_view kEra = "서기";
 constexpr char kTimeSeparator = ':';
 constexpr char kDateSeparator = '-';
+
+constexpr std::array<std::string_view, 7> kInvariantDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                                "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 12> kInvariantMonthNames = {"January",   "February", "March",    "April",
+                                                                   "May",       "June",     "July",     "August",
+                                                                   "September", "October",  "November", "December"};
+constexpr std::string_view kInvariantAm = "AM";
+constexpr std::string_view kInvariantPm = "PM";
+constexpr std::string_view kInvariantEra = "A.D.";
+constexpr char kInvariantDateSeparator = '/';
+
+std::string_view Abbreviation(std::string_view name) { return name.substr(0, 3); }
+
+std::string_view InvariantMonthName(int month) {
+  return month >= 1 && month <= 12 ? kInvariantMonthNames[static_cast<size_t>(month - 1)] : std::string_view();
+}
 constexpr int kMaxFractionDigits = 7;
 
 void AppendPadded(std::string& out, long value, int width) {
@@ -54,6 +70,11 @@ std::string FractionDigits(int millisecond, int digits) {
 }  // namespace
 
 std::string FormatDate(const LocalDateTime& t, std::string_view pattern) {
+  return FormatDate(t, pattern, DateCulture::Korean);
+}
+
+std::string FormatDate(const LocalDateTime& t, std::string_view pattern, DateCulture culture) {
+  const bool invariant = culture == DateCulture::Invariant;
   std::string out;
   size_t i = 0;
   while (i < pattern.size()) {
@@ -72,7 +93,10 @@ std::string FormatDate(const LocalDateTime& t, std::string_view pattern) {
         }
         break;
       case 'M':
-        if (count >= 3) {
+        if (count >= 3 && invariant) {
+          const std::string_view name = InvariantMonthName(t.month);
+          out += count == 3 ? Abbreviation(name) : name;
+        } else if (count >= 3) {
           AppendPadded(out, t.month, 1);
           out += kMonthSuffix;
         } else {
@@ -80,7 +104,10 @@ std::string FormatDate(const LocalDateTime& t, std::string_view pattern) {
         }
         break;
       case 'd':
-        if (count >= 4) {
+        if (count >= 3 && invariant) {
+          const std::string_view name = kInvariantDayNames[static_cast<size_t>(DayOfWeek(t))];
+          out += count == 3 ? Abbreviation(name) : name;
+        } else if (count >= 4) {
           out += kDayNames[static_cast<size_t>(DayOfWeek(t))];
         } else if (count == 3) {
           out += kDayAbbreviations[static_cast<size_t>(DayOfWeek(t))];
@@ -113,16 +140,21 @@ std::string FormatDate(const LocalDateTime& t, std::string_view pattern) {
         break;
       }
       case 't':
-        out += count >= 2 ? (t.hour < 12 ? kAm : kPm) : kDesignatorInitial;
+        if (invariant) {
+          const std::string_view designator = t.hour < 12 ? kInvariantAm : kInvariantPm;
+          out += count >= 2 ? designator : designator.substr(0, 1);
+        } else {
+          out += count >= 2 ? (t.hour < 12 ? kAm : kPm) : kDesignatorInitial;
+        }
         break;
       case 'g':
-        out += kEra;
+        out += invariant ? kInvariantEra : kEra;
         break;
       case ':':
         out.append(run, kTimeSeparator);
         break;
       case '/':
-        out.append(run, kDateSeparator);
+        out.append(run, invariant ? kInvariantDateSeparator : kDateSeparator);
         break;
       case '\'':
       case '"': {

@@ -1,6 +1,8 @@
 #pragma once
 
-// Dates and times shown to the user, written with .NET custom date patterns in Korean culture.
+// Dates and times shown to the user, written with .NET custom date patterns in Korean culture (or, where asked, in
+// the invariant culture: "March" / "Mar", "Sunday" / "Sun", "AM" / "PM" or "A" / "P", era "A.D.", date separator
+// "/").
 //
 //   FormatDate(t, "yyyy-MM-dd HH:mm:ss")  -> "2024-03-09 07:05:03"
 //   FormatDate(t, "hh:mm tt")             -> "07:05 오전"
@@ -35,6 +37,10 @@ struct LocalDateTime {
   int dayOfWeek = -1;  // 0 = Sunday; a value outside 0..6 (as left by default) is worked out from the date
 };
 
+// The cultures dates are written in: Korean (what users read) or the invariant one ("03:25 PM", "Mar", "03/07").
+enum class DateCulture { Korean, Invariant };
+
 std::string FormatDate(const LocalDateTime& t, std::string_view pattern);
+std::string FormatDate(const LocalDateTime& t, std::string_view pattern, DateCulture culture);
 
 }  // namespace platform::text

@@ -108,5 +108,31 @@ TEST(DateFormatTest, OutOfRangeFieldsDoNotBreakFormatting) {
   });
 }
 
+TEST(DateFormatTest, InvariantCultureNamesAndDesignators) {
+  struct Invariant {
+    const char* why;
+    LocalDateTime t;
+    const char* pattern;
+    const char* expected;
+  };
+  const Invariant cases[] = {
+      {"afternoon clock", LocalDateTime{2025, 3, 7, 15, 25, 0, 0}, "hh:mm tt", "03:25 PM"},
+      {"morning clock", kMorning, "hh:mm tt", "07:05 AM"},
+      {"midnight is 12 AM", LocalDateTime{2025, 3, 7, 0, 0, 0, 0}, "hh:mm tt", "12:00 AM"},
+      {"noon is 12 PM", kNoon, "hh:mm tt", "12:30 PM"},
+      {"one-letter designator", kNoon, "h t", "12 P"},
+      {"month and day names", kMorning, "dddd ddd MMMM MMM", "Saturday Sat March Mar"},
+      {"date separator", kMorning, "MM/dd/yyyy", "03/09/2024"},
+      {"era", kMorning, "g yyyy", "A.D. 2024"},
+      {"digits as in Korean", kMorning, "yyyy-MM-dd HH:mm:ss", "2024-03-09 07:05:03"},
+  };
+  for (const Invariant& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(FormatDate(c.t, c.pattern, DateCulture::Invariant), c.expected);
+  }
+  // Korean stays what the two-argument form writes.
+  EXPECT_EQ(FormatDate(kMorning, "hh:mm tt", DateCulture::Korean), FormatDate(kMorning, "hh:mm tt"));
+}
+
 }  // namespace
 }  // namespace platform::text

@@ -81,5 +81,72 @@ TEST(DateTimeReaderTest, RefusesBadTextsWithTheReason) {
   }
 }
 
+TEST(DateTimeReaderTest, ReadsDatesExactly) {
+  const Good good[] = {
+      {"2025-03-07", {2025, 3, 7, 0, 0, 0, 0, -1}},
+      {"2024-02-29", {2024, 2, 29, 0, 0, 0, 0, -1}},
+      {"9999-12-31", {9999, 12, 31, 0, 0, 0, 0, -1}},
+  };
+  for (const Good& c : good) {
+    SCOPED_TRACE(c.text);
+    Result<LocalDateTime> read = ReadDate(c.text);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(FormatDate(*read, "yyyy-MM-dd HH:mm:ss"), FormatDate(c.expected, "yyyy-MM-dd HH:mm:ss"));
+  }
+  for (const char* bad : {"", "2025-3-07", "2025-03-07 ", "2025-03-07 00:00:00", "2025/03/07", "2023-02-29",
+                          "0000-01-01", "2025-13-01", "이천이십오-03-07"}) {
+    SCOPED_TRACE(bad);
+    Result<LocalDateTime> read = ReadDate(bad);
+    ASSERT_FALSE(read.ok());
+    EXPECT_NE(read.error().find("yyyy-MM-dd"), std::string::npos) << read.error();
+  }
+}
+
+TEST(DateTimeReaderTest, ReadsTwelveHourTimesInTheInvariantCulture) {
+  struct Twelve {
+    const char* text;
+    int hour;
+    int minute;
+  };
+  const Twelve good[] = {
+      {"2025-03-07 03:25 PM", 15, 25}, {"2025-03-07 03:25 AM", 3, 25},  {"2025-03-07 12:00 AM", 0, 0},
+      {"2025-03-07 12:59 PM", 12, 59}, {"2025-03-07 11:59 pm", 23, 59}, {"2025-03-07 01:00 am", 1, 0},
+  };
+  for (const Twelve& c : good) {
+    SCOPED_TRACE(c.text);
+    Result<LocalDateTime> read = ReadDateTime12(c.text);
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(read->year, 2025);
+    EXPECT_EQ(read->month, 3);
+    EXPECT_EQ(read->day, 7);
+    EXPECT_EQ(read->hour, c.hour);
+    EXPECT_EQ(read->minute, c.minute);
+    EXPECT_EQ(read->second, 0);
+  }
+  const Bad bad[] = {
+      {"Korean designator", "2025-03-07 03:25 오후"},
+      {"hour 00", "2025-03-07 00:25 PM"},
+      {"hour 13", "2025-03-07 13:25 PM"},
+      {"unpadded hour", "2025-03-07 3:25 PM"},
+      {"no designator", "2025-03-07 03:25"},
+      {"24-hour form", "2025-03-07 15:25:00"},
+      {"other letters", "2025-03-07 03:25 XM"},
+      {"minute 60", "2025-03-07 03:60 PM"},
+      {"no such day", "2025-02-30 03:25 PM"},
+  };
+  for (const Bad& c : bad) {
+    SCOPED_TRACE(c.why);
+    Result<LocalDateTime> read = ReadDateTime12(c.text);
+    ASSERT_FALSE(read.ok());
+    EXPECT_NE(read.error().find("yyyy-MM-dd hh:mm tt"), std::string::npos) << read.error();
+  }
+  // What the invariant clock writes reads back.
+  const LocalDateTime evening{2025, 3, 7, 21, 4, 0, 0};
+  Result<LocalDateTime> back = ReadDateTime12(FormatDate(evening, "yyyy-MM-dd hh:mm tt", DateCulture::Invariant));
+  ASSERT_TRUE(back.ok()) << back.error();
+  EXPECT_EQ(back->hour, 21);
+  EXPECT_EQ(back->minute, 4);
+}
+
 }  // namespace
 }  // namespace platform::text

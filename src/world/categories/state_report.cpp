@@ -38,13 +38,16 @@ platform::Routine StateReport::OnLoad(IGame& game) {
   popup->SetToTweenStartPosition(UI::ETweenDirection::Bottom_Top);
   popup->Show();
 
-  const int reportType = param ? static_cast<int>(param->reportType) : 0;
-  // A refused reason list still opens the form, unfilled. A failed one goes through the request layer's retry
-  // popup, whose refusal restarts the app, so the load never waits without an end.
-  ReportList_Ack reasons = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqReportList, reportType);
-  popup = uiPopupReport();
-  if (!popup) co_return;
-  if (reasons.result.err == 0 && param) popup->SetData(reasons.report_list, param);
+  // Without a parameter there is nothing to report on: the form opens empty and asks for no reasons.
+  if (param) {
+    // A refused reason list still opens the form, unfilled. A failed one goes through the request layer's retry
+    // popup, whose refusal restarts the app, so the load never waits without an end.
+    ReportList_Ack reasons = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqReportList,
+                                                                           static_cast<int>(param->reportType));
+    popup = uiPopupReport();
+    if (!popup) co_return;
+    if (reasons.result.err == 0) popup->SetData(reasons.report_list, param);
+  }
   if (!stopTweening) co_await popup->Play_TP(UI::ETweenDirection::Bottom_Top, kEntryTweenSeconds, false);
 }
 

@@ -4,12 +4,12 @@
 
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
+#include "app/views/build_view_under.h"
 #include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
 #include "core/world/globals.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
-#include "world/community/build_under.h"
 
 namespace UI {
 
@@ -132,7 +132,7 @@ std::unique_ptr<platform::GameObject> UI_ContentsUnit_World_Detail_Info::BuildTe
 
 UI_ContentsUnit_World_Detail_Info* UI_ContentsUnit_World_Detail_Info::BuildUnder(platform::GameObject* parent,
                                                                                  std::string name) {
-  return BuildUnderParent<UI_ContentsUnit_World_Detail_Info>(parent, std::move(name));
+  return BuildViewUnder<UI_ContentsUnit_World_Detail_Info>(parent, std::move(name));
 }
 
 }  // namespace UI

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/lists/loop_cell_base.h"
+#include "core/world/pooled_web_image.h"
 #include "net/messages/home_module_messages.h"
 #include "platform/scene/widgets.h"
-#include "world/community/pooled_web_image.h"
 
 class IWorldStorage;
 

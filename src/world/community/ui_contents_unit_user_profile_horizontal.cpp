@@ -44,7 +44,10 @@ void UI_ContentsUnit_UserProfile_Horizontal::Awake() {
   LoopCellBase::Awake();
   if (btnProfile)
     btnProfile->onClick().Subscribe(lifetime(), [this] {
-      if (iGameUI) OpenUserInfo(*iGameUI, nickName_);
+      if (onClick)
+        onClick(nickName_);
+      else if (iGameUI)
+        OpenUserInfo(*iGameUI, nickName_);
     });
 }
 
@@ -62,8 +65,11 @@ void UI_ContentsUnit_UserProfile_Horizontal::InitAfterCreation(IGameUI* ui) {
 void UI_ContentsUnit_UserProfile_Horizontal::OnUpdateScroll(int idx, const CellRow& data, IGameUI* iUI) {
   index = idx;
   if (!iGameUI && iUI) InitAfterCreation(iUI);
-  std::shared_ptr<AuthorInfoStructure> record = data ? data->Data<AuthorInfoStructure>() : nullptr;
-  if (record) SetData(*record);
+  if (!data) return;
+  if (std::shared_ptr<AuthorInfoStructure> author = data->Data<AuthorInfoStructure>())
+    SetData(*author);
+  else if (std::shared_ptr<WorldVoteUserStructure> voter = data->Data<WorldVoteUserStructure>())
+    SetData(*voter);
 }
 
 void UI_ContentsUnit_UserProfile_Horizontal::SetData(const AuthorInfoStructure& data) {
@@ -75,10 +81,26 @@ void UI_ContentsUnit_UserProfile_Horizontal::SetData(const AuthorInfoStructure& 
   }
   if (txtLevel) txtLevel->text = platform::text::Format("Lv.{0}", data.lv);
   if (imgGrade && iGameUI) imgGrade->sprite = iGameUI->GetUserGradeSprite(data.lv);
-  if (ETCExtension::IsNullOrWhiteSpace(data.profile_url))
+  ShowProfile(data.profile_url);
+}
+
+void UI_ContentsUnit_UserProfile_Horizontal::SetData(const WorldVoteUserStructure& data) {
+  nickName_ = data.nick_nm;
+  if (txtNickName) {
+    txtNickName->text = ShortName(data.nick_nm, kNickNameUnits);
+    txtNickName->color.a = 1.f;
+  }
+  // A voter's row carries no level: the cell shown before may have shown one.
+  if (txtLevel) txtLevel->text.clear();
+  if (imgGrade) imgGrade->sprite = nullptr;
+  ShowProfile(data.profile_url);
+}
+
+void UI_ContentsUnit_UserProfile_Horizontal::ShowProfile(const std::string& profileUrl) {
+  if (ETCExtension::IsNullOrWhiteSpace(profileUrl))
     poolUnit.Return();
   else
-    poolUnit.Show(Common::Globals::ImageUrl() + data.profile_url, kProfileMaxSize, Common::Globals::IMG_LOADING_COLOR);
+    poolUnit.Show(Common::Globals::ImageUrl() + profileUrl, kProfileMaxSize, Common::Globals::IMG_LOADING_COLOR);
 }
 
 void UI_ContentsUnit_UserProfile_Horizontal::ReturnCell() { poolUnit.Return(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "app/lists/loop_cell_base.h"
 #include "app/views/web_picture_slot.h"
 #include "net/messages/shop_messages.h"
+#include "net/messages/world_widget_messages.h"
 #include "platform/runtime/owner.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
@@ -16,8 +18,9 @@ class ImageAspectRatioFitter;
 
 namespace UI {
 
-// A small writer cell of a list whose rows hold AuthorInfoStructure records: picture, short nickname, level and
-// grade. A tap opens the writer's profile.
+// A small profile cell of a list whose rows hold AuthorInfoStructure records (picture, short nickname, level and
+// grade) or WorldVoteUserStructure records (picture and short nickname). A tap raises onClick with the nickname
+// when the list set it, else opens that user's profile.
 class UI_ContentsUnit_UserProfile_Horizontal : public LoopCellBase {
  public:
   static constexpr std::string_view kTypeName = "UI_ContentsUnit_UserProfile_Horizontal";
@@ -34,11 +37,16 @@ class UI_ContentsUnit_UserProfile_Horizontal : public LoopCellBase {
   platform::Text* txtLevel = nullptr;
   platform::Button* btnProfile = nullptr;
 
+  // Set by the list that made the cell.
+  std::function<void(const std::string& nickName)> onClick;
+
   const std::string& NickName() const { return nickName_; }
   const IWorldStorage::SpriteUnit& PoolUnit() const { return poolUnit.unit(); }
 
   void InitAfterCreation(IGameUI* iGameUI) override;
   void SetData(const AuthorInfoStructure& data);
+  // A voter: no level or grade.
+  void SetData(const WorldVoteUserStructure& data);
   void OnUpdateScroll(int idx, const CellRow& data, IGameUI* iUI) override;
   void ReturnCell() override;
 
@@ -51,6 +59,8 @@ class UI_ContentsUnit_UserProfile_Horizontal : public LoopCellBase {
   void OnDestroy() override;
 
  private:
+  void ShowProfile(const std::string& profileUrl);
+
   IWorldStorage* iWorldStorage = nullptr;
   WebPictureSlot poolUnit{this};
   std::string nickName_;

@@ -1,12 +1,4 @@
 #pragma once
 
-#include <cstdint>
-
-#include "app/states/state_messages.h"
-
-// The data of a world changed; its open world home reloads its information.
-class RefreshWorldMessage : public AbstractStateMessage {
- public:
-  explicit RefreshWorldMessage(int32_t worldKey) : worldKey(worldKey) {}
-  int32_t worldKey;
-};
+// The message is shared with the world's boards, below the features that hear it.
+#include "app/states/refresh_world_message.h"

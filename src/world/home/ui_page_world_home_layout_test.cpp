@@ -357,7 +357,7 @@ TEST_F(OwnedHomeTest, BoughtItemsMarkTheCatalogueForTheWorldShownAndAreCheckedAg
     return data && data->isPaid_Mod;
   };
   // A widget unlocked by a reward ad costs nothing.
-  ASSERT_EQ(Call(&HttpConnector::ReqWorldBuyItem, 604, static_cast<int32_t>(world_)).result.err, 0);
+  ASSERT_EQ(Call(&HttpConnector::ReqWorldBuyItem, 7018, static_cast<int32_t>(world_)).result.err, 0);
   struct Step {
     const char* name;
     int worldKey;

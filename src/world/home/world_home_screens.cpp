@@ -7,6 +7,8 @@
 #include "world/home/state_world_daily_members.h"
 #include "world/home/state_world_home.h"
 #include "world/home/state_world_vote_members.h"
+#include "world/home/ui_contents_unit_widget_item_big_pair.h"
+#include "world/home/ui_contents_unit_widget_item_small_pairs.h"
 #include "world/home/ui_page_widget_package.h"
 #include "world/home/ui_page_widget_package_detail.h"
 #include "world/home/ui_page_world_daily_members.h"
@@ -46,6 +48,10 @@ void RegisterWidgetGrid(platform::TemplateRegistry& pages) {
   pages.Register(std::string(UI_Widget_Vote::kTypeName), UI_Widget_Vote::BuildTemplate);
   pages.Register(std::string(UI_Widget_Daily::kTypeName), UI_Widget_Daily::BuildTemplate);
   pages.Register(std::string(UI_Popup_Widget::kTypeName), UI_Popup_Widget::BuildTemplate);
+  pages.Register(std::string(UI_ContentsUnit_WidgetItem_Big_Pair::kTypeName),
+                 UI_ContentsUnit_WidgetItem_Big_Pair::BuildTemplate);
+  pages.Register(std::string(UI_ContentsUnit_WidgetItem_Small_Pairs::kTypeName),
+                 UI_ContentsUnit_WidgetItem_Small_Pairs::BuildTemplate);
 }
 
 void AddRoutes(ScreenRoutes& routes) {
@@ -72,10 +78,10 @@ void RegisterWorldHomeScreens(ScreenRegistration& r) {
   r.states.Register<StateWorldVoteMembers>("StateWorldVoteMembers");
   r.states.Register<StateShopWidgetPackage>("StateShopWidgetPackage");
   r.states.Register<StateWidgetPackageDetail>("StateWidgetPackageDetail");
-  AddLeastPage<UI::UI_Page_World_Daily_Members>(r.pages);
-  AddLeastPage<UI::UI_Page_World_Vote_Members>(r.pages);
-  AddLeastPage<UI::UI_Page_Widget_Package>(r.pages);
-  AddLeastPage<UI::UI_Page_Widget_Package_Detail>(r.pages);
+  AddBuiltView<UI::UI_Page_World_Daily_Members>(r.pages);
+  AddBuiltView<UI::UI_Page_World_Vote_Members>(r.pages);
+  AddBuiltView<UI::UI_Page_Widget_Package>(r.pages);
+  AddBuiltView<UI::UI_Page_Widget_Package_Detail>(r.pages);
   AddBuiltView<UI::UI_Popup_WorldLevel_Info>(r.pages);
   RegisterWidgetGrid(r.pages);
 }

@@ -1,14 +1,4 @@
 #pragma once
 
-#include <cstdint>
-
-#include "app/states/state_messages.h"
-
-// The user joined a world, applied to it, or was already in it.
-class WorldJoinMessage : public AbstractStateMessage {
- public:
-  enum class eResult : int32_t { Joined = 0, Requested = 1, AlreadyJoined = 2 };
-  WorldJoinMessage(eResult result, int32_t world_key) : result(result), world_key(world_key) {}
-  eResult result;
-  int32_t world_key;
-};
+// The message is shared with the world's boards, below the features that hear it.
+#include "app/states/world_join_message.h"

@@ -7,6 +7,7 @@
 #include "backend/api/result_codes.h"
 #include "backend/api/search_samples.h"
 #include "backend/api/shop_support.h"
+#include "backend/api/world_item_table.h"
 #include "backend/api/world_list_json.h"
 
 namespace backend {
@@ -417,6 +418,13 @@ Reply ShopApi::ItemMainList(const RecordedRequest& request, const Account&) {
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["itemList"] = api::Json::array();
+  // The widget packages are world items: they are sold for one world at a time.
+  if (*category == worlditems::kPackageCategory) {
+    for (const worlditems::Item& item : worlditems::All()) {
+      if (item.itemType == worlditems::kPackageType) body["itemList"].push_back(worlditems::ShopItemJson(item));
+    }
+    return api::JsonReply(body);
+  }
   for (const CatalogItem& item : kCatalog) {
     if (item.category == *category && item.parent == 0) body["itemList"].push_back(ItemJson(item, false));
   }
@@ -426,6 +434,15 @@ Reply ShopApi::ItemMainList(const RecordedRequest& request, const Account&) {
 Reply ShopApi::ItemSubList(const RecordedRequest& request, const Account&) {
   std::optional<int> key = api::IntField(request, "item_key");
   if (!key) return BadField();
+  if (const worlditems::Item* package = worlditems::Find(*key);
+      package && package->itemType == worlditems::kPackageType) {
+    api::Json contents;
+    contents["result"] = api::Result(result::kOk);
+    contents["itemList"] = api::Json::array();
+    for (const worlditems::Item* inside : worlditems::ContentsOf(*package))
+      contents["itemList"].push_back(worlditems::SubItemJson(*inside));
+    return api::JsonReply(contents);
+  }
   const CatalogItem* item = FindItem(*key);
   if (!item || item->parent != 0) return Fail(shop::kNotExist, "없는 아이템입니다.");
   api::Json body;

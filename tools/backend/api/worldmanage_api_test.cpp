@@ -146,7 +146,7 @@ TEST_F(WorldManageWireRoutes, BadFieldsGetAResultCodeNeverACrash) {
       {"world/votecast", {{"world_key", "1999"}, {"world_vote_list_key", "31"}}, 1},
       {"world/item/buylist", {{"item_type", "24,"}, {"world_key", "1201"}}, result::kBadField},
       {"world/item/buylist", {{"item_type", "2 4"}, {"world_key", "1201"}}, result::kBadField},
-      {"world/item/buylist/package", {{"item_key", "603"}, {"world_key", "1201"}}, 1},
+      {"world/item/buylist/package", {{"item_key", "7103"}, {"world_key", "1201"}}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

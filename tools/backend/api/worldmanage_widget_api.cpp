@@ -5,6 +5,7 @@
 
 #include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
+#include "backend/api/world_item_table.h"
 #include "backend/api/worldmanage_support.h"
 
 namespace backend {
@@ -13,19 +14,8 @@ namespace {
 using api::Json;
 using namespace worldmanage;
 
-constexpr int kPackageType = 24;  // eItemType Widget_Package
-constexpr int kInUse = 1;         // BuyItemStructure status
+constexpr int kInUse = 1;  // BuyItemStructure status
 constexpr int kSampleAttendees = 3;
-
-// The items sold for worlds: widgets, themes and a package of both. Each property's key names the widget
-// catalogue row the item unlocks.
-constexpr WorldManageWidgetApi::WorldItem kWorldItems[] = {
-    {601, "봄날 위젯 패키지", 300, kPackageType, 0,
-     R"({"key":2000601,"discount":20,"original_coin":375,"msg":"봄 한정"})"},
-    {602, "별빛 테마", 120, 23, 0, R"({"key":1000011,"discount":0,"original_coin":120,"msg":""})"},
-    {603, "메모지 위젯", 50, 21, 0, R"({"key":10,"discount":0,"original_coin":50,"msg":""})"},
-    {604, "응원 위젯", 0, 20, 30, R"({"key":18,"discount":0,"original_coin":0,"msg":"광고 보상"})"},
-};
 
 Json PageJson(int key, const std::string& bgImgUrl, const std::string& positionInfo) {
   Json page;
@@ -56,13 +46,6 @@ std::optional<std::vector<int>> ItemTypes(const std::string& text) {
 WorldManageWidgetApi::WorldManageWidgetApi(AccountStore& accounts, WorldStore& worlds, ItemStore& items,
                                            const Deployment& deployment)
     : accounts_(accounts), worldStore_(worlds), items_(items), deployment_(deployment) {}
-
-const WorldManageWidgetApi::WorldItem* WorldManageWidgetApi::FindItem(int itemKey) {
-  for (const WorldItem& item : kWorldItems) {
-    if (item.itemKey == itemKey) return &item;
-  }
-  return nullptr;
-}
 
 void WorldManageWidgetApi::Register(RouteTable& routes) {
   auto signedIn = [this](Reply (WorldManageWidgetApi::*method)(const RecordedRequest&, const Account&)) {
@@ -358,13 +341,17 @@ Reply WorldManageWidgetApi::BuyItem(const RecordedRequest& request, const Accoun
   std::optional<int> itemKey = KeyField(request, "item_key");
   std::optional<int> worldKey = KeyField(request, "world_key");
   if (!itemKey || !worldKey) return BadField();
-  const WorldItem* item = FindItem(*itemKey);
+  const worlditems::Item* item = worlditems::Find(*itemKey);
   if (!item) return Fail(kNotExist, "존재하지 않는 아이템입니다.");
   std::lock_guard lock(mutex_);
   World& world = WorldLocked(*worldKey);
-  for (const Json& bought : world.purchases) {
-    if (bought["item_key"] == item->itemKey) return Fail(kPurchasedAlready, "이미 구매한 아이템입니다.");
-  }
+  // A package bought for the world unlocked its items there too: none of them is sold again, nor a package that
+  // holds nothing new.
+  const std::set<int> owned = OwnedLocked(world);
+  if (owned.count(item->itemKey) != 0) return Fail(kPurchasedAlready, "이미 구매한 아이템입니다.");
+  const std::vector<int> unlocks = worlditems::UnlockedBy(*item);
+  if (std::all_of(unlocks.begin(), unlocks.end(), [&owned](int key) { return owned.count(key) != 0; }))
+    return Fail(kPurchasedAlready, "이미 구매한 아이템입니다.");
   bool paid = false;
   int coin = 0;
   int energy = 0;
@@ -383,7 +370,7 @@ Reply WorldManageWidgetApi::BuyItem(const RecordedRequest& request, const Accoun
   bought["item_key"] = item->itemKey;
   bought["colour"] = "F1F2F6";
   bought["book_nm"] = "";
-  bought["thumbnail_url"] = "item/world/" + std::to_string(item->itemKey) + ".png";
+  bought["thumbnail_url"] = item->thumbnail;
   bought["coin"] = item->coin;
   bought["item_nm"] = item->name;
   bought["item_type"] = item->itemType;
@@ -393,7 +380,7 @@ Reply WorldManageWidgetApi::BuyItem(const RecordedRequest& request, const Accoun
   bought["start_dt"] = NowText();
   bought["end_dt"] = item->period > 0 ? "2099-12-31 23:59:59" : "";
   bought["create_dt"] = NowText();
-  bought["property"] = item->property;
+  bought["property"] = worlditems::PropertyOf(*item);
   world.purchases.push_back(std::move(bought));
   if (item->coin > 0) {
     items_.RecordUse(account.userKey, {NowText(), ItemStore::kSpending,
@@ -404,6 +391,17 @@ Reply WorldManageWidgetApi::BuyItem(const RecordedRequest& request, const Accoun
   body["coin"] = coin;
   body["energy"] = energy;
   return api::JsonReply(body);
+}
+
+std::set<int> WorldManageWidgetApi::OwnedLocked(const World& world) {
+  std::set<int> owned;
+  for (const Json& bought : world.purchases) {
+    if (const worlditems::Item* item = worlditems::Find(bought.value("item_key", 0))) {
+      owned.insert(item->itemKey);
+      for (int key : worlditems::UnlockedBy(*item)) owned.insert(key);
+    }
+  }
+  return owned;
 }
 
 Reply WorldManageWidgetApi::BuyItemList(const RecordedRequest& request, const Account&) {
@@ -427,12 +425,21 @@ Reply WorldManageWidgetApi::BuyItemListInPackage(const RecordedRequest& request,
   std::optional<int> itemKey = KeyField(request, "item_key");
   std::optional<int> worldKey = KeyField(request, "world_key");
   if (!itemKey || !worldKey) return BadField();
-  const WorldItem* item = FindItem(*itemKey);
-  if (!item || item->itemType != kPackageType) return Fail(kNotExist, "존재하지 않는 아이템입니다.");
+  const worlditems::Item* item = worlditems::Find(*itemKey);
+  if (!item || item->itemType != worlditems::kPackageType) return Fail(kNotExist, "존재하지 않는 아이템입니다.");
+  std::lock_guard lock(mutex_);
+  const World& world = WorldLocked(*worldKey);
+  const bool bought = std::any_of(world.purchases.begin(), world.purchases.end(),
+                                  [item](const Json& b) { return b.value("item_key", 0) == item->itemKey; });
   Json body;
   body["result"] = api::Result(result::kOk);
   body["itemList"] = Json::array();
-  for (const Json& content : SampleData("world/item/buylist/package", "itemList")) body["itemList"].push_back(content);
+  // Only a package bought for the world unlocked anything there.
+  if (bought) {
+    for (const worlditems::Item* inside : worlditems::ContentsOf(*item)) {
+      body["itemList"].push_back(Json{{"item_type", inside->itemType}, {"property", worlditems::PropertyOf(*inside)}});
+    }
+  }
   return api::JsonReply(body);
 }
 

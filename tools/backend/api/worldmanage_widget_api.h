@@ -28,17 +28,6 @@ class WorldManageWidgetApi {
 
   static constexpr size_t kMaxPages = 10;
 
-  // One item sold for worlds.
-  struct WorldItem {
-    int itemKey = 0;
-    const char* name = "";
-    int coin = 0;
-    int itemType = 0;  // eItemType: 20 widget (ads), 21 widget, 22 theme (ads), 23 theme, 24 package
-    int period = 0;
-    const char* property = "";
-  };
-  static const WorldItem* FindItem(int itemKey);
-
   // Sample worlds whose homes have no page records, so that they show the default page.
   static constexpr int kWorldsWithoutPages[] = {102, 103};
   // The pages a sample world starts with.
@@ -75,6 +64,8 @@ class WorldManageWidgetApi {
   Reply BuyItemList(const RecordedRequest& request, const Account& account);
   Reply BuyItemListInPackage(const RecordedRequest& request, const Account& account);
 
+  // The item keys bought for the world, with those its bought packages hold. Call locked.
+  static std::set<int> OwnedLocked(const World& world);
   // The world of a key, made on first use. Call locked.
   World& WorldLocked(int worldKey);
   // Moves the day on: yesterday's attendance and visitors no longer count. Call locked.

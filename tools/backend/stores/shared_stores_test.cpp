@@ -347,7 +347,7 @@ TEST_F(SharedStoresTest, SpendingsOfEveryRouteReadInTheHistories) {
   const Spend spends[] = {
       {"item/buy", {{"item_key", kThemeKey}}},
       {"book/chapterpay", {{"chapter_key", "5004"}}},
-      {"world/item/buy", {{"item_key", "603"}, {"world_key", "1201"}}},
+      {"world/item/buy", {{"item_key", "7103"}, {"world_key", "1201"}}},
       {"ardeo/use", {{"task_id", "1"}, {"type", "3"}}},
       {"quib/use", {{"type", "0"}}},
   };

@@ -1,4 +1,4 @@
-#include "world/community/pooled_web_image.h"
+#include "core/world/pooled_web_image.h"
 
 #include "app/host/i_world.h"
 #include "app/pools/pool_units.h"

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/lists/cell_data_container.h"
+#include "app/states/e_game_state.h"
+#include "app/views/ui_base.h"
+#include "net/messages/support_messages.h"
+#include "net/messages/world_page_messages.h"
+#include "platform/runtime/owner.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/widgets.h"
+
+class IWorldUser;
+class AbstractStateMessage;
+
+namespace UI {
+
+class InfinityScrollView;
+class ScrollTopChecker;
+class UI_Contents_InputField;
+class UI_Contents_Modal_Menu;
+class UI_ContentsUnit_Banner_Ads;
+class UI_ContentsUnit_Comment;
+
+// The page every comment list is built on: a recycling list of comment cells with pull-to-refresh and paging, an
+// input bar at the bottom and the cell menu. It wires the cells, gates the actions that need a session, hands a
+// report to the report screen, opens a writer's profile and runs the pin workflow. The concrete board supplies
+// the list, add, like and delete requests through the operations below; its state loads the first page.
+//
+// Rows: the board puts PRECEDE_CELL_COUNT() rows without a record at the head of the row list (the header and ad
+// cells), so that rows and cells line up; every search over the rows skips rows without a comment record.
+class UI_Page_CommentBase : public Base {
+ public:
+  static constexpr int kMaxCharacters = 280;
+  static constexpr int kMaxLines = 15;
+  static constexpr int kMaxPinned = 3;
+  static constexpr int kUnpinnedSort = CommentFixStructure::kReleaseSort;
+  static constexpr float kAdditionalSizeToFill = 200;
+  static constexpr float kScrollToTopSpeed = 100;
+  static constexpr float kToastSeconds = 1;
+  // The list content's top padding with an ad cell shown, and without.
+  static constexpr int kPaddingWithAds = 0;
+  static constexpr int kPaddingWithoutAds = 20;
+
+  ScrollTopChecker* topChecker = nullptr;
+  InfinityScrollView* scrollView = nullptr;
+  UI_Contents_InputField* inputPost = nullptr;
+  platform::GameObject* objEmpty = nullptr;
+  platform::Text* textEmpty = nullptr;
+  UI_Contents_Modal_Menu* modalMenu = nullptr;
+  IWorldUser* iUser = nullptr;
+  int curPage = 1;
+  bool isEndOfData = false;
+  eListSortType SortType = eListSortType::Create;
+  bool isOwner = false;
+  std::string ownerName;
+
+  void ScrollToTop() override;
+  void InitAfterCreation(IGameUI* iGameUI) override;
+
+  // The rows without a record before the first comment.
+  virtual int PRECEDE_CELL_COUNT() const { return 1; }
+  // The board's reload ended: the refresh spinner may go.
+  virtual void CompleteReload();
+  virtual void EnableInputField(bool isEnable);
+  virtual void UpdateReplyCount(int commentKey, int changedCount) = 0;
+  // key_type of the pin request.
+  virtual eCommentType GetCommentType() const = 0;
+  virtual eReportType GetReportType() const = 0;
+  // Pull-to-refresh: true when a reload started.
+  virtual bool OnRefresh() = 0;
+  virtual void ReqReport(UI_ContentsUnit_Comment* unit, const std::string& nickName);
+  virtual void ReqDelete(UI_ContentsUnit_Comment* unit) = 0;
+  // A comment cell was made: the board sets its DataType.
+  virtual void OnAddScrollUnit(UI_ContentsUnit_Comment* unit) = 0;
+  virtual void OnReachEndOfScroll() = 0;
+  // Text of at least one character; the bar empties itself right after.
+  virtual void OnClickSubmit(const std::string& text) = 0;
+  virtual void OnClickSubimtGuide() = 0;
+  virtual void OnClickLike(UI_ContentsUnit_Comment* unit) = 0;
+  virtual void OnClickReply(UI_ContentsUnit_Comment* unit) = 0;
+  virtual void OnClickUnitMenu(UI_ContentsUnit_Comment* unit, platform::GameObject* menuObj);
+  virtual void OnClickUnitMenu_1st();
+  // The pinned rows by ascending fix_sort; none on a board without pins.
+  virtual std::vector<CellRow> GetFixedCommentCount() = 0;
+  virtual std::optional<CommentFixStructure> ToCommentFixStructure(const CellRow& data, int sort) = 0;
+  // The pin request succeeded: the board reloads its first page.
+  virtual void OnFixedComment() = 0;
+
+  void OnClickPortrait(const std::string& nickName);
+  // Refills the visible cells from their rows.
+  void RefreshCells();
+  void OnClickModalMenu(int index);
+  void OnClickUnitMenu_2nd();
+  // Registers the menu rows by isOwner (call when the list is filled and the owner is known).
+  void RegisterMenuRows();
+
+  // The sign-in gate: true with a session; otherwise pushes StateLogin and answers false.
+  bool PassSignInGate();
+
+  // Ad precede cells: ownFixedCount fixed cells come first; the native ad block and the reward banner follow
+  // when their switches are on. Sets the list's precede count and its top padding, and answers the count.
+  int PlaceAdCells(int ownFixedCount, platform::GameObject* nativeAd, UI_ContentsUnit_Banner_Ads* banner);
+  // Both ad cells hidden (an empty list).
+  void HideAdCells(platform::GameObject* nativeAd, UI_ContentsUnit_Banner_Ads* banner);
+
+  // ---- row helpers shared by the boards ----
+  // PRECEDE_CELL_COUNT() placeholder rows.
+  std::vector<CellRow> PrecedeRows() const;
+  // The index of the comment row (not a reply row) with that key, or -1.
+  int FindCommentRow(int commentKey) const;
+  // The index of the reply row with that own key, or -1.
+  int FindReplyRow(int commentKey2) const;
+  // The row's reply count grows by changedCount, and its shown cell follows.
+  bool AddReplyCount(int commentKey, int changedCount);
+  // The row's like and count change, and its shown cell follows.
+  bool SetRowLike(int commentKey, bool isLike, int likeCount);
+  // Removes the comment row; true when one was there.
+  bool RemoveCommentRow(int commentKey);
+  // The comment rows (no placeholders, no other types).
+  int CommentRowCount() const;
+  // The shown cell of row index, or none.
+  UI_ContentsUnit_Comment* ShownCellOfRow(int index) const;
+  // The input's text is given back after a refused send, unless the user has typed something meanwhile.
+  void GiveBackText(const std::string& text);
+  // The reply messages of the board's reply screen (replyState, the board's content key): reply counts, a
+  // deleted parent, likes. True when the message was for this board and applied.
+  bool ApplyReplyMessage(const AbstractStateMessage& message, EGameState replyState, int stateTargetKey);
+
+  UI_ContentsUnit_Comment* SelectedUnit() const;
+
+  // The page's shared tree under root, for the concrete board's template.
+  static void BuildBoardTree(platform::GameObject& root, UI_Page_CommentBase& page);
+
+ protected:
+  void Awake() override;
+
+  void SetSelectedUnit(UI_ContentsUnit_Comment* unit);
+
+ private:
+  void OnAddCell(platform::GameObject& cell);
+  void RunPinWorkflow(UI_ContentsUnit_Comment* unit);
+  void RetitleOwnerRows(UI_ContentsUnit_Comment* unit);
+
+  platform::ObjectRef selectedRef_;
+  UI_ContentsUnit_Comment* selectedUnit_ = nullptr;
+};
+
+}  // namespace UI
