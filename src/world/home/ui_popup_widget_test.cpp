@@ -69,6 +69,7 @@ constexpr int32_t kDday = 12;
 constexpr int32_t kDaily = 13;
 constexpr int32_t kVisitToday = 14;
 constexpr int32_t kThemeBasic = 1000001;
+constexpr int32_t kThemePastel = 1000011;
 // The bottom bar's tabs.
 constexpr int kTabBg = 0;
 constexpr int kTabText = 1;
@@ -400,6 +401,39 @@ TEST_F(WidgetEditorTest, ACoinRowIsUnlockedByTheBackendsAnswerOnly) {
       ASSERT_TRUE(Settle());
     }
     server().ClearFaults();
+    editor->OnClickCancel();
+    host().RunFrames(2);
+    if (c.bought) {
+      // The next opening lists the unlocked row first, without its price.
+      editor = Open(kTabText);
+      ASSERT_NE(editor, nullptr);
+      std::vector<UI_ContentsUnit_WidgetItem*> cells = editor->ListedUnits();
+      ASSERT_FALSE(cells.empty());
+      ASSERT_TRUE(cells[0]->WidgetData());
+      EXPECT_EQ(cells[0]->WidgetData()->id, kTextNeon);
+      EXPECT_FALSE(cells[0]->objPrice->activeSelf());
+      editor->OnClickCancel();
+      host().RunFrames(2);
+    }
+  }
+}
+
+TEST_F(WidgetEditorTest, TheThemeListOpensOnTheWorldsTheme) {
+  struct Case {
+    int32_t worldTheme;
+    int32_t chosen;
+  };
+  WorldWidgetCatalogue::Loaded().Find(kThemePastel)->isPaid_Mod = true;
+  const Case cases[] = {{0, kThemeBasic}, {kThemeBasic, kThemeBasic}, {kThemePastel, kThemePastel}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.worldTheme);
+    UI_Popup_Widget* editor = Open(kTabTheme);
+    ASSERT_NE(editor, nullptr);
+    editor->SetData(eWidgetCategory::Theme, nullptr, 0, std::string(), 0, false, c.worldTheme, nullptr);
+    ASSERT_NE(editor->CurrentUnit(), nullptr);
+    EXPECT_EQ(editor->CurrentUnit()->WidgetData()->id, c.chosen);
+    EXPECT_EQ(editor->ThemeKey(), c.chosen);
+    EXPECT_TRUE(editor->CurrentUnit()->IsSelected());
     editor->OnClickCancel();
     host().RunFrames(2);
   }
