@@ -293,7 +293,14 @@ void UI_Popup_Widget::Hide() {
   Base::Hide();
 }
 
-void UI_Popup_Widget::OnDisable() { EndOpening(); }
+void UI_Popup_Widget::OnDisable() {
+  // A view on its way out keeps its tree as it is; only a hidden one parks its rows for the next opening.
+  if (gameObject().destroyPending()) {
+    isOpen = false;
+    return;
+  }
+  EndOpening();
+}
 
 void UI_Popup_Widget::EndOpening() {
   if (!isOpen) return;

@@ -418,6 +418,27 @@ TEST_F(WidgetEditorTest, ACoinRowIsUnlockedByTheBackendsAnswerOnly) {
   }
 }
 
+// The home left while a purchase is out: the answer reaches no editor, and the cover comes down.
+TEST_F(WidgetEditorTest, APurchaseAnsweredAfterTheHomeIsGoneReachesNothing) {
+  ScriptPurchase();
+  backend::Fault slow;
+  slow.kind = backend::Fault::Delay;
+  slow.delaySeconds = 1;
+  server().SetFault(kBuy, slow);
+  WorldWidgetCatalogue::Loaded().Find(kTextNeon)->isPaid_Mod = false;
+  UI_Popup_Widget* editor = Open(kTabText);
+  ASSERT_NE(editor, nullptr);
+  Choose(editor, kTextNeon);
+  Answer(UI::ePopupResult::Yes);
+  ASSERT_TRUE(gm().OnLoading());
+  gm().PopStateAsync();
+  ASSERT_TRUE(Settle());
+  AdvanceSeconds(3);
+  ASSERT_TRUE(WaitForQuietWire("the late answer"));
+  EXPECT_EQ(Current<GameState::StateWorldHome>(), nullptr);
+  EXPECT_FALSE(gm().OnLoading());
+}
+
 TEST_F(WidgetEditorTest, TheThemeListOpensOnTheWorldsTheme) {
   struct Case {
     int32_t worldTheme;
