@@ -522,6 +522,8 @@ TEST_F(WidgetEditorTest, ConfirmRefusesWhatTheRulesRefuse) {
       {"blanks are text", kTabText, 0, kTextBasic, "   ", 0, nullptr},
       {"image without a picture", kTabImage, 0, kImageBasic, "", 0, "Invalid_Input_Detail"},
       {"D-day without a title", kTabDate, 0, kDday, "", 0, "Invalid_Input_Detail"},
+      {"D-day titled in blanks", kTabDate, 0, kDday, "   ", 0, "Invalid_Input_Detail"},
+      {"D-day with a title", kTabDate, 0, kDday, "개교기념일", 0, nullptr},
       {"a second attendance", kTabDate, 1, kDaily, "", 7, "Invalid_Daily_Widget"},
       {"a first attendance", kTabDate, 1, kDaily, "", 0, nullptr},
       {"a second today's visitors", kTabDate, 2, kVisitToday, "", 8, "Invalid_Today_Widget"},
@@ -540,6 +542,13 @@ TEST_F(WidgetEditorTest, ConfirmRefusesWhatTheRulesRefuse) {
     if (c.dateTab != 0) editor->OnClickDateTab(c.dateTab);
     if (c.row != 0 && c.row != kThemeBasic) Choose(editor, c.row);
     if (c.tab == kTabText) Type(editor, c.text);
+    if (c.row == kDday) {
+      // The title as the D-day sheet leaves it in the preview's record.
+      WidgetSaveData record = editor->CurrentWidget()->ToWidgetSaveData();
+      record.contents = {c.text, "2027-01-01"};
+      record.options = {0};
+      editor->CurrentWidget()->SetData(record);
+    }
     editor->OnClickConfirm();
     EXPECT_EQ(handed, c.refusal ? 0 : 1);
     if (c.refusal && *c.refusal) {
