@@ -37,6 +37,7 @@
 #include "world/home/abstract_widget.h"
 #include "world/home/i_world_home.h"
 #include "world/home/state_world_home.h"
+#include "world/home/ui_contents_main_menu_bar_world.h"
 #include "world/home/ui_contents_unit_widget_item.h"
 #include "world/home/ui_page_world_home.h"
 #include "world/home/ui_widget_image.h"
@@ -374,6 +375,7 @@ TEST_F(WidgetEditorTest, ACoinRowIsUnlockedByTheBackendsAnswerOnly) {
       EXPECT_EQ(buys[0].Field("item_key").value_or(""), std::to_string(kNeonItem));
       EXPECT_EQ(buys[0].Field("world_key").value_or(""), std::to_string(world_));
       EXPECT_EQ(user->Coin(), kCoinsAfterPurchase) << "the coins the reply gives";
+      EXPECT_EQ(editor->topBar->txtCoin->text, "4,321") << "the top bar follows the coins";
       EXPECT_EQ(editor->CurrentUnit(), Cell(editor, kTextNeon));
       EXPECT_TRUE(neon->isPaid_Mod);
       EXPECT_FALSE(editor->CurrentUnit()->objPrice->activeSelf());
