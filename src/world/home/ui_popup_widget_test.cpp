@@ -285,6 +285,62 @@ TEST_F(WidgetEditorTest, AStyleChangeKeepsTheTextAndResetsColourAlignmentAndStyl
   EXPECT_EQ(WidgetTextStyle::Of(*editor->CurrentWidget()).align, UI_Popup_Widget::eAlign::Right);
 }
 
+TEST_F(WidgetEditorTest, TheTextToolsCycleAlignmentTurnBoldOverAndRingTheChosenColour) {
+  UI_Popup_Widget* editor = Open(kTabText);
+  ASSERT_NE(editor, nullptr);
+  Choose(editor, kTextBasic);
+  std::vector<UI_Popup_Widget::eAlign> aligns;
+  for (int i = 0; i < 4; ++i) {
+    editor->OnClickAlign();
+    aligns.push_back(WidgetTextStyle::Of(*editor->CurrentWidget()).align);
+  }
+  using A = UI_Popup_Widget::eAlign;
+  EXPECT_EQ(aligns, (std::vector<A>{A::Left, A::Right, A::Center, A::Left}));
+  std::vector<bool> bold;
+  for (int i = 0; i < 3; ++i) {
+    editor->OnClickBold();
+    bold.push_back(WidgetTextStyle::Of(*editor->CurrentWidget()).bold);
+  }
+  EXPECT_EQ(bold, (std::vector<bool>{true, false, true}));
+
+  struct Case {
+    int swatch;
+    bool white;
+  };
+  for (const Case& c : {Case{1, false}, Case{0, true}}) {
+    SCOPED_TRACE(c.swatch);
+    editor->OnClickColor(c.swatch);
+    const platform::Color swatch = editor->unitColors[static_cast<size_t>(c.swatch)].imgColor->color;
+    EXPECT_TRUE(WidgetTextStyle::SameColor(WidgetTextStyle::Of(*editor->CurrentWidget()).color, swatch));
+    EXPECT_EQ(editor->imgColorSelected->transform().anchoredPosition.x,
+              editor->unitColors[static_cast<size_t>(c.swatch)].imgColor->transform().anchoredPosition.x);
+    EXPECT_TRUE(
+        WidgetTextStyle::SameColor(editor->imgColorSelected->color,
+                                   c.white ? UI_Popup_Widget::COLOR_SELECTED_ON_WHITE : platform::Color::White()));
+  }
+}
+
+TEST_F(WidgetEditorTest, ADateTabListsItsKindAndForgetsTheChosenCell) {
+  UI_Popup_Widget* editor = Open(kTabDate);
+  ASSERT_NE(editor, nullptr);
+  Choose(editor, kDday);
+  ASSERT_NE(editor->CurrentUnit(), nullptr);
+  struct Case {
+    int tab;
+    int32_t row;
+  };
+  for (const Case& c : {Case{1, kDaily}, Case{2, kVisitToday}, Case{0, kDday}}) {
+    SCOPED_TRACE(c.tab);
+    editor->OnClickDateTab(c.tab);
+    EXPECT_EQ(editor->CurrentUnit(), nullptr);
+    std::vector<int32_t> rows;
+    for (UI_ContentsUnit_WidgetItem* cell : editor->ListedUnits()) {
+      if (cell->WidgetData()) rows.push_back(cell->WidgetData()->id);
+    }
+    EXPECT_EQ(rows, (std::vector<int32_t>{c.row}));
+  }
+}
+
 TEST_F(WidgetEditorTest, ANewTextIsSavedOnceWithItsRecordLastAndAChangedTextInItsPlace) {
   const size_t before = StoredFirstPage().size();
   UI_Popup_Widget* editor = Open(kTabText);
