@@ -127,11 +127,12 @@ void UI_Popup_Widget::Awake() {
   if (txtGallery) txtGallery->text = TxtMgr::Get("ImageSelect_Album");
   if (txtAiImage) txtAiImage->text = TxtMgr::Get("Btn_Aiimage");
   if (txtBgOptionTitle) txtBgOptionTitle->text = TxtMgr::Get("Btn_Apply_All");
-  InitVoteTools();
 }
 
 void UI_Popup_Widget::InitAfterCreation(IGameUI* ui) {
   Base::InitAfterCreation(ui);
+  // The vote tools' wheels and the D-day sheet need the view framework.
+  InitVoteTools();
   iUser = ui ? ui->GetWorld<IWorldUser>() : nullptr;
   if (iUser) {
     iUser->ObservableCoin().Subscribe(lifetime(), [this](const int& coin) { ShowCoin(coin); });
