@@ -435,9 +435,9 @@ TEST_F(WidgetEditorTest, ACoinRowIsUnlockedByTheBackendsAnswerOnly) {
       EXPECT_EQ(editor->CurrentUnit(), Cell(editor, kTextNeon));
       EXPECT_TRUE(neon->isPaid_Mod);
       EXPECT_FALSE(editor->CurrentUnit()->objPrice->activeSelf());
-      EXPECT_TRUE(Current<GameState::StateWorldHome>() == nullptr ||
-                  Current<GameState::StateWorldHome>()->IsPurchasedItem(kNeonItem))
-          << "the home adds the key";
+      GameState::StateWorldHome* state = Current<GameState::StateWorldHome>();
+      ASSERT_NE(state, nullptr);
+      EXPECT_TRUE(state->IsPurchasedItem(kNeonItem)) << "the home adds the key";
       ASSERT_EQ(published.size(), 1u);
       EXPECT_EQ(published[0].world_key, world_);
       EXPECT_EQ(published[0].item_key, kNeonItem);
