@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -684,6 +685,43 @@ TEST_F(WidgetEditorTest, ASaveThatFailsOnTheWayLandsOnceSentAgain) {
     EXPECT_FALSE(editor->gameObject().activeInHierarchy());
     server().ClearFaults();
   }
+}
+
+// A placed picture changed without a new pick keeps its address: nothing is uploaded and the page is saved once.
+TEST_F(WidgetEditorTest, APictureChangedWithoutANewPickIsSavedWithItsAddress) {
+  AbstractWidget* picture = nullptr;
+  for (AbstractWidget* w : home_->pages[0]->Widgets()) {
+    if (w->TableData() && w->TableData()->id == kImageBasic) picture = w;
+  }
+  ASSERT_NE(picture, nullptr);
+  const WidgetSaveData placed = picture->ToWidgetSaveData();
+  ASSERT_FALSE(placed.contents.empty());
+  ASSERT_FALSE(placed.contents[0].empty());
+  // As when the placed picture has arrived from the image storage.
+  std::shared_ptr<platform::Texture> shown = Picture();
+  dynamic_cast<UI::UI_Widget_Image*>(picture)->SetImage(shown);
+  home_->OnClickModifyWidget(picture);
+  host().RunFrames(2);
+  UI_Popup_Widget* editor = home_->uiPopupWidget;
+  ASSERT_TRUE(editor && editor->gameObject().activeInHierarchy());
+  EXPECT_EQ(editor->OriginalWidget(), picture);
+  auto* preview = dynamic_cast<UI::UI_Widget_Image*>(editor->CurrentWidget());
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->ImageUrl(), placed.contents[0]);
+  EXPECT_EQ(preview->Image(), shown);
+  EXPECT_TRUE(Cell(editor, kImageBasic)->IsSelected()) << "the placed widget's row is marked";
+  editor->OnClickConfirm();
+  ASSERT_TRUE(WaitForQuietWire("the save"));
+  EXPECT_TRUE(RequestsTo(kUpload).empty());
+  const std::vector<backend::RecordedRequest> saves = RequestsTo(kPositionUpdate);
+  ASSERT_EQ(saves.size(), 1u);
+  const std::vector<WidgetSaveData> sent = Records(saves[0].Field("position_info").value_or(""));
+  const auto kept =
+      std::find_if(sent.begin(), sent.end(), [](const WidgetSaveData& r) { return r.tableId == kImageBasic; });
+  ASSERT_NE(kept, sent.end());
+  EXPECT_EQ(kept->contents, placed.contents);
+  EXPECT_EQ(kept->position.x, placed.position.x);
+  EXPECT_EQ(kept->position.y, placed.position.y);
 }
 
 TEST_F(WidgetEditorTest, AFailedUploadKeepsThePictureInTheEditor) {
