@@ -624,6 +624,8 @@ TEST_F(WidgetEditorTest, ConfirmRefusesWhatTheRulesRefuse) {
 TEST_F(WidgetEditorTest, TheSameBackgroundWithTheSameOptionIsNoChange) {
   UI_Popup_Widget* editor = Open(kTabBg);
   ASSERT_NE(editor, nullptr);
+  editor->SetData(eWidgetCategory::Bg, nullptr, 0, std::string(), 0, false, UI_Page_World_Home::kDefaultThemeKey,
+                  nullptr);
   EXPECT_EQ(editor->BgTableId(), WorldWidgetCatalogue::kDefaultBgId) << "a world without a background shows row 26";
   int handed = 0;
   auto pageConfirm = editor->onClickConfirm;
