@@ -618,19 +618,8 @@ void UI_Popup_Widget::OnClickWidget(AbstractWidget* widget) {
 }
 
 void UI_Popup_Widget::PickPreviewImage(UI_Widget_Image* preview) {
-  if (!preview || !iGameUI) return;
-  platform::ObjectRef previewObject(&preview->gameObject());
-  Utilities::ShowGallery(
-      iGameUI, preview->imgPicture,
-      [this] {
-        iGameUI->OpenPopupNormal(TxtMgr::Get("Alert_Image_Select_Fail"), TxtMgr::Get("Alert_Image_Select_Fail_Desc"));
-      },
-      [preview, previewObject](const std::string&, std::shared_ptr<platform::Texture> texture) {
-        if (!previewObject || !texture) return;
-        preview->SetImageUrl(std::string());
-        preview->SetImage(std::move(texture));
-      },
-      nullptr, kGalleryMaxSize);
+  // The picture stays in the preview, not uploaded yet, until confirm.
+  if (preview) preview->LoadImage(nullptr);
 }
 
 // ---- text tools ------------------------------------------------------------------------------------------------
