@@ -16,11 +16,8 @@
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_common_b.h"
 #include "app/popups/ui_popup_common_embedded.h"
-#include "app/views/ui_top_fade_in_out.h"
 #include "core/agents/firebase_agent.h"
 #include "core/agents/google_mobile_ads_agent.h"
-#include "core/assets/asset_info.h"
-#include "core/assets/asset_manager.h"
 #include "core/config/contents_config.h"
 #include "core/tables/data_manager.h"
 #include "core/tables/world_widget_catalogue.h"
@@ -58,7 +55,6 @@ using UI::WidgetTextStyle;
 constexpr const char* kPositionUpdate = "/api/worldbgpage/positionupdate";
 constexpr const char* kBuy = "/api/world/item/buy";
 constexpr const char* kUpload = "/api/imgstore";
-constexpr int kAssetVersion = 1;
 constexpr int kCoinsAfterPurchase = 4321;
 // Catalogue rows: the free and the coin text style, the free and the ad-unlocked picture frame, the D-day,
 // attendance and today's visitors, the basic and the pastel theme.
@@ -96,24 +92,14 @@ class ScriptedHome : public IWorldHome {
   IWorldHome& real_;
 };
 
-class WidgetEditorTest : public testhost::FeatureFixture {
+class WidgetEditorTest : public testhost::StoredContentFixture {
  protected:
   void SetUp() override {
-    Boot(Who::SampleUser,
-         Both(WithPreference("Tutorial", 1), [](testhost::TestHost::Options& o) { o.realStartup = true; }));
-    auto load = [](IGameUI& ui) -> platform::Routine {
-      co_await AssetManager::Instance().LoadAssetBundleInfo(ui);
-      co_await AssetManager::Instance().LoadAllAssetBundles(ui);
-    };
-    AssetManager::DOWNLOAD_URL = server().baseUrl() + "/storage/bundles/android/v" + AssetInfo::AppVersionString() +
-                                 "/" + std::to_string(kAssetVersion);
-    std::shared_ptr<const bool> loaded = host().StartOnHost(load(gm()));
-    ASSERT_TRUE(RunUntil([&] { return *loaded; }, "the bundles"));
-    DataManager::Instance().LoadAllData(
-        [](const std::string& name) { return AssetManager::Instance().LoadTextAsset(name); });
-    // The start-up screens that would lift the start-up fade are skipped; it would take the taps.
-    if (gm().GetUILoaded<UI::UI_Top_FadeInOut>()) gm().DestroyUI<UI::UI_Top_FadeInOut>();
-    world_ = MakeOwnWorld();
+    BootWithContent(Who::SampleUser);
+    const WorldAdd_Ack made = Call(&HttpConnector::ReqWorldAdd, std::string("편집하는 정원"),
+                                   std::string("테스트 세계"), std::string("world/own.png"));
+    ASSERT_EQ(made.result.err, 0);
+    world_ = made.world_key;
     home_ = OpenHome(world_);
     ASSERT_NE(home_, nullptr);
     home_->SetEditMode(true);
@@ -121,16 +107,6 @@ class WidgetEditorTest : public testhost::FeatureFixture {
     ForgetRequests();
   }
 
-  int MakeOwnWorld() {
-    auto reply = std::make_shared<WorldAdd_Ack>();
-    auto send = [](std::shared_ptr<WorldAdd_Ack> into) -> platform::Routine {
-      *into = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldAdd, std::string("편집하는 정원"),
-                                                            std::string("테스트 세계"), std::string("world/own.png"));
-    };
-    std::shared_ptr<const bool> done = host().StartOnHost(send(reply));
-    EXPECT_TRUE(RunUntil([&] { return *done; }, "the new world"));
-    return reply->world_key;
-  }
   UI_Page_World_Home* OpenHome(int worldKey) {
     auto param = std::make_shared<WorldCommonStateParam>();
     param->worldKey = worldKey;
@@ -145,14 +121,9 @@ class WidgetEditorTest : public testhost::FeatureFixture {
   }
   // The layout the backend holds for the home's first page.
   std::vector<WidgetSaveData> StoredFirstPage() {
-    auto reply = std::make_shared<WorldPageList_Ack>();
-    auto send = [](std::shared_ptr<WorldPageList_Ack> into, int32_t world) -> platform::Routine {
-      *into = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldPageList, world);
-    };
-    std::shared_ptr<const bool> done = host().StartOnHost(send(reply, world_));
-    EXPECT_TRUE(RunUntil([&] { return *done; }, "the page list"));
-    if (reply->worldgbpage.data.empty()) return {};
-    return Records(reply->worldgbpage.data[0].position_info);
+    const WorldPageList_Ack list = Call(&HttpConnector::ReqWorldPageList, static_cast<int32_t>(world_));
+    if (list.worldgbpage.data.empty()) return {};
+    return Records(list.worldgbpage.data[0].position_info);
   }
   static std::vector<WidgetSaveData> Records(const std::string& positionInfo) {
     platform::Result<WidgetPageSaveData> read = WidgetPageSaveData::Read(positionInfo);
