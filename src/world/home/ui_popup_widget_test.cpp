@@ -19,7 +19,6 @@
 #include "core/agents/firebase_agent.h"
 #include "core/agents/google_mobile_ads_agent.h"
 #include "core/config/contents_config.h"
-#include "core/tables/data_manager.h"
 #include "core/tables/world_widget_catalogue.h"
 #include "core/texts/txt_mgr.h"
 #include "net/http_connector.h"
