@@ -233,8 +233,9 @@ void UI_Popup_Widget::OnClickConfirm() {
       return;
     case eWidgetCategory::Theme:
       if (!currentUnit || !currentUnit->WidgetData()) return;
-      themeKey = currentUnit->WidgetData()->id;
-      result.themeKey = themeKey;
+      // The world's theme changes only when the page has saved it; a save that fails leaves a confirm that can be
+      // tried again.
+      result.themeKey = currentUnit->WidgetData()->id;
       HandOver(std::move(result));
       return;
     default:

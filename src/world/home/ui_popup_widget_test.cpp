@@ -489,6 +489,26 @@ TEST_F(WidgetEditorTest, TheThemeListOpensOnTheWorldsTheme) {
   }
 }
 
+// A theme confirm whose save did not go through may be confirmed again: the editor keeps the world's theme as it
+// was until the page saves the new one.
+TEST_F(WidgetEditorTest, AThemeConfirmedButNotSavedCanBeConfirmedAgain) {
+  WorldWidgetCatalogue::Loaded().Find(kThemePastel)->isPaid_Mod = true;
+  UI_Popup_Widget* editor = Open(kTabTheme);
+  ASSERT_NE(editor, nullptr);
+  editor->SetData(eWidgetCategory::Theme, nullptr, 0, std::string(), 0, false, kThemeBasic, nullptr);
+  std::vector<int32_t> handed;
+  auto pageConfirm = editor->onClickConfirm;
+  editor->onClickConfirm = [&handed](const UI_Popup_Widget::ResultData& r) { handed.push_back(r.themeKey); };
+  UI_ContentsUnit_WidgetItem* pastel = Cell(editor, kThemePastel);
+  ASSERT_NE(pastel, nullptr);
+  editor->OnClickWidgetUnit(pastel);
+  editor->OnClickConfirm();
+  editor->OnClickConfirm();
+  EXPECT_EQ(handed, (std::vector<int32_t>{kThemePastel, kThemePastel}));
+  EXPECT_FALSE(Shows("Nothing_Changed_Theme"));
+  editor->onClickConfirm = pageConfirm;
+}
+
 TEST_F(WidgetEditorTest, AnAdRowIsUnlockedOnlyWhenTheAdPays) {
   struct Case {
     const char* name;
