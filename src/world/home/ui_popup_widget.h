@@ -213,6 +213,9 @@ class UI_Popup_Widget : public Base {
 
   // Confirm.
   bool CheckValidData();
+  // The vote rows of the validation: the title and every choice have a value; with the end-time option on, the end
+  // time is not before now.
+  bool CheckValidVote();
   void HandOver(ResultData result);
   platform::Routine UploadBgImpl(ResultData result, std::shared_ptr<platform::Texture> texture);
   platform::Routine UploadImageImpl(ResultData result);
