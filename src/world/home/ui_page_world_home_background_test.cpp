@@ -279,4 +279,30 @@ TEST_F(WorldHomeBackgroundTest, BlankOrUnreadableSettingsShowTheDefaultPictureBe
   }
 }
 
+TEST_F(WorldHomeBackgroundTest, OnlyAPlainRelativePathIsFetchedAsTheCommonBackground) {
+  UI_Page_World_Home* page = OpenHome();
+  ASSERT_NE(page, nullptr);
+  struct Case {
+    const char* url;
+    bool fetched;
+  };
+  const Case cases[] = {
+      {"world/bg/garden.png", true}, {"https://elsewhere.example/bg.png", false},
+      {"/etc/passwd", false},        {"world/../../settings.json", false},
+      {"world/bg/a.png?x=1", false}, {"world\\bg.png", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    ForgetRequests();
+    page->SetSingleBg(c.url, 0);
+    WaitForQuietWire("the picture");
+    std::vector<std::string> fetched;
+    for (const std::string& path : PathsInOrder()) {
+      if (path.rfind("/api/", 0) != 0) fetched.push_back(path);
+    }
+    EXPECT_EQ(fetched.size(), c.fetched ? 1u : 0u);
+    EXPECT_EQ(page->bg_img_url, c.url) << "the setting is kept as stored";
+  }
+}
+
 }  // namespace

@@ -25,6 +25,7 @@
 #include "world/home/state_world_home.h"
 #include "world/home/ui_page_world_home.h"
 #include "world/home/ui_widget_icon2.h"
+#include "world/home/ui_widget_image.h"
 #include "world/home/ui_widget_page.h"
 #include "world/home/ui_widget_vote.h"
 #include "world/home/ui_world_home_button_collection.h"
@@ -266,6 +267,20 @@ TEST_F(WorldHomeTapsTest, ActionsThatStayOnTheHomeShowWhatTheyName) {
   Settle();
   EXPECT_TRUE(RequestsTo(kLike).empty());
   EXPECT_EQ(CurrentStateName(), "StateWorldHome");
+}
+
+TEST_F(WorldHomeTapsTest, APictureIsShownInTheViewerOnlyFromAPlainRelativePath) {
+  UI_Page_World_Home* page = OpenWorld(Who::SampleUser, kOwner);
+  ASSERT_NE(page, nullptr);
+  auto* picture = dynamic_cast<UI::UI_Widget_Image*>(WidgetOfRow(page, 17));
+  ASSERT_NE(picture, nullptr);
+  for (const char* url : {"https://elsewhere.example/a.png", "/etc/passwd", "../a.png", ""}) {
+    SCOPED_TRACE(url);
+    picture->SetImageUrl(url);
+    page->OnClickWidget(picture);
+    Settle();
+    EXPECT_FALSE(gm().IsUIActive("UI_Popup_MediaPlayer"));
+  }
 }
 
 TEST_F(WorldHomeTapsTest, InEditModeATapOnlySelectsTheWidget) {
