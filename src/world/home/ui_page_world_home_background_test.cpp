@@ -12,9 +12,11 @@
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"
 #include "world/home/state_world_home.h"
+#include "world/home/ui_contents_world_details.h"
 #include "world/home/ui_page_world_home.h"
 #include "world/home/ui_popup_widget.h"
 #include "world/home/ui_widget_page.h"
+#include "world/home/ui_world_home_button_collection.h"
 #include "world/home/world_common_state_param.h"
 
 namespace {
@@ -257,13 +259,19 @@ TEST_F(WorldHomeBackgroundTest, NoSettingIsLostOrShownAsSavedAndAFailedSaveKeeps
   }
 }
 
-TEST_F(WorldHomeBackgroundTest, AThemeWithoutACatalogueRowChangesNothing) {
+TEST_F(WorldHomeBackgroundTest, AThemeRestylesThePanelsAndAKeyWithoutACatalogueRowChangesNothing) {
   UI_Page_World_Home* page = OpenHome();
   ASSERT_NE(page, nullptr);
   page->ApplyTheme(kPastelTheme);
   EXPECT_EQ(page->themeKey, kPastelTheme);
+  // The details panel and the see-more collection wear the theme's parts.
+  ASSERT_NE(page->worldDetails->imgBg->sprite, nullptr);
+  EXPECT_EQ(page->worldDetails->imgBg->sprite->name, "theme_pastel_detail");
+  ASSERT_NE(page->buttonCollection->imgBg->sprite, nullptr);
+  EXPECT_EQ(page->buttonCollection->imgBg->sprite->name, "theme_pastel_seemore");
   page->ApplyTheme(4242);
   EXPECT_EQ(page->themeKey, kPastelTheme);
+  EXPECT_EQ(page->worldDetails->imgBg->sprite->name, "theme_pastel_detail");
 }
 
 TEST_F(WorldHomeBackgroundTest, BlankOrUnreadableSettingsShowTheDefaultPictureBehindAllPages) {
