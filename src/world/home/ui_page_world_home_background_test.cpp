@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "net/messages/page_bg_save_data.h"
+#include "platform/image/texture.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"
 #include "world/home/state_world_home.h"
@@ -194,6 +195,40 @@ TEST_F(WorldHomeBackgroundTest, APageBackgroundIsSentFirstAndTheModeOnlyWhenItCh
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isMultipleBg);
     EXPECT_EQ(page->pages[0]->BgTableKey(), kNightSky);
+    LeaveHome();
+  }
+}
+
+TEST_F(WorldHomeBackgroundTest, AnUploadedPictureIsSentByItsPathAndShownAsTheEditorHoldsIt) {
+  struct Case {
+    const char* name;
+    bool isMultipleBg;
+  };
+  const Case cases[] = {{"the page's own", true}, {"the common one", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_Page_World_Home* page = OpenHome();
+    ASSERT_NE(page, nullptr);
+    auto picture = std::make_shared<platform::Texture>();
+    picture->width = 640;
+    picture->height = 960;
+    UI_Popup_Widget::ResultData result = Bg(c.isMultipleBg, 0);
+    result.text = "world/bg/uploaded 🌙.png";
+    result.texture = picture;
+    Confirm(page, result);
+    ASSERT_TRUE(WaitForQuietWire("the save"));
+    if (c.isMultipleBg) {
+      EXPECT_EQ(Field(kPageBg, "bg_img_url"), result.text);
+      EXPECT_EQ(page->pages[0]->TextureBG(), picture);
+      EXPECT_EQ(page->pages[0]->BgImageUrl(), result.text);
+    } else {
+      platform::Result<PageBgSaveData> sent = PageBgSaveData::Read(SentProperties().back());
+      ASSERT_TRUE(sent.ok());
+      EXPECT_EQ(sent->url, result.text);
+      EXPECT_EQ(page->CommonBgPicture(), picture);
+      EXPECT_EQ(page->bg_img_url, result.text);
+    }
+    for (const std::string& path : PathsInOrder()) EXPECT_EQ(path.rfind("/api/", 0), 0u) << "nothing fetched: " << path;
     LeaveHome();
   }
 }
