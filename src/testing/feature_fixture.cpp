@@ -256,7 +256,12 @@ bool FeatureFixture::BootWithContentTables(Who who) {
   if (!RunUntil([&] { return *loaded; }, "the bundles")) return false;
   DataManager::Instance().LoadAllData(
       [](const std::string& name) { return AssetManager::Instance().LoadTextAsset(name); });
+  // The start-up screens skipped would have lifted the start's fade cover, which takes every touch.
+  gm().DestroyUIByTypeName("UI_Top_FadeInOut");
+  host().RunFrames(1);
   return true;
 }
+
+void StoredContentFixture::BootWithContent(Who who) { ASSERT_TRUE(BootWithContentTables(who)); }
 
 }  // namespace testhost

@@ -127,3 +127,31 @@ namespace testhost {
 backend::Fault Replying(std::string body);
 
 }  // namespace testhost
+
+#include "net/http_connector.h"
+
+namespace testhost {
+
+// A feature test of screens that need the downloaded content (the widget catalogue and the other data tables):
+// it boots with the real start-up and loads the bundles and tables from the loopback backend's content storage, as
+// the start-up screens would. It also sends requests as the client does.
+class StoredContentFixture : public FeatureFixture {
+ protected:
+  // Boot past the tutorial, then the stored content; the test fails when either does not come.
+  void BootWithContent(Who who);
+
+  // Sends one request, waits for its reply (the retry popup answers failures) and returns it.
+  template <class Op, class... A>
+  typename RequestOperation<Op>::Ack Call(Op op, A... args) {
+    using Ack = typename RequestOperation<Op>::Ack;
+    auto reply = std::make_shared<Ack>();
+    auto send = [](std::shared_ptr<Ack> into, Op o, A... a) -> platform::Routine {
+      *into = co_await HttpConnector::Instance().AwaitReply(o, a...);
+    };
+    std::shared_ptr<const bool> done = host().StartOnHost(send(reply, op, args...));
+    EXPECT_TRUE(RunUntil([&] { return *done; }, "a request of the test"));
+    return *reply;
+  }
+};
+
+}  // namespace testhost

@@ -15,7 +15,6 @@ using api::Json;
 using namespace worldmanage;
 
 constexpr int kInUse = 1;  // BuyItemStructure status
-constexpr int kSampleAttendees = 3;
 
 Json PageJson(int key, const std::string& bgImgUrl, const std::string& positionInfo) {
   Json page;
@@ -97,9 +96,8 @@ void WorldManageWidgetApi::RollDay(World& world) {
     world.attendDay = today;
     world.attendedUsers.clear();
     world.attendees.clear();
-    // Some members are always early.
+    // The sample members are always early.
     for (Json member : SampleData("worldwidget/attenduserlist", "attenduser")) {
-      if (world.attendees.size() >= kSampleAttendees) break;
       world.attendedUsers.insert(member.value("user_key", 0));
       world.attendees.push_back(std::move(member));
     }
