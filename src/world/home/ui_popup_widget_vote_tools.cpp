@@ -191,6 +191,22 @@ LocalDateTime UI_Popup_Widget::GetVoteEndTime() const {
   return platform::text::AddDays(Now(), kFallbackVoteDays);
 }
 
+bool UI_Popup_Widget::CheckValidVoteData() {
+  auto* vote = dynamic_cast<UI_Widget_Vote*>(CurrentWidget());
+  if (!vote) return false;
+  if (!vote->HasAllInputValue()) {
+    if (iGameUI) iGameUI->OpenPopupOnlyTitleNormal(TxtMgr::Get("Invalid_Input_Detail"));
+    return false;
+  }
+  // The wheels take any time; a past end is refused here.
+  if (UI_Widget_Vote::HasOption(vote->Option(), Option::EndTime) &&
+      platform::text::CompareDateTime(GetVoteEndTime(), Now()) < 0) {
+    if (iGameUI) iGameUI->OpenPopupNormal(TxtMgr::Get("Vote_Time_Error"), TxtMgr::Get("Vote_Time_Error_Desc"));
+    return false;
+  }
+  return true;
+}
+
 void UI_Popup_Widget::ApplyVoteToolsToPreview(UI_Widget_Vote& preview) {
   preview.SetOption(Option::EndTime, IsVoteEndTimeOn());
   preview.SetOption(Option::MultipleVote, IsVoteMultipleOn());

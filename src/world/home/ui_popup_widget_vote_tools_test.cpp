@@ -6,16 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/zr_input_field.h"
+#include "app/pickers/date_time_scroller.h"
+#include "app/popups/ui_popup_common_a.h"
+#include "app/popups/ui_popup_common_ab.h"
 #include "core/assets/asset_manager.h"
+#include "core/tables/e_widget_category.h"
+#include "core/tables/e_widget_type.h"
 #include "core/tables/world_widget_catalogue.h"
+#include "core/texts/txt_mgr.h"
 #include "net/messages/vote_property.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/widgets.h"
+#include "platform/text/date_format.h"
 #include "platform/text/date_time_arithmetic.h"
 #include "testing/feature_fixture.h"
 #include "world/home/state_world_home.h"
+#include "world/home/ui_contents_edit_dday.h"
+#include "world/home/ui_contents_unit_widget_item.h"
 #include "world/home/ui_page_world_home.h"
 #include "world/home/ui_popup_widget.h"
+#include "world/home/ui_widget_dday.h"
 #include "world/home/ui_widget_vote.h"
 #include "world/home/world_common_state_param.h"
 
@@ -178,6 +189,122 @@ TEST_F(VoteToolsTest, AFailedRequestKeepsTheEditorAndWhatWasTypedAndANewConfirmM
     EXPECT_EQ(Create(), true);
     EXPECT_EQ(RequestsTo(kSubjectAdd).size(), 1u);
     EXPECT_NE(vote_->VoteKey(), firstKey) << "a new subject";
+  }
+}
+
+// The editor shows the category with its rows; the first cell of the kind becomes the preview.
+template <class Widget>
+Widget* ChooseFirst(UI_Popup_Widget* editor, eWidgetCategory category, eWidgetType type) {
+  editor->SetData(category, nullptr, 0, std::string(), 0, false, 1000001, nullptr);
+  for (UI::UI_ContentsUnit_WidgetItem* cell : editor->ListedUnits()) {
+    if (cell->WidgetData() && cell->WidgetData()->type == static_cast<int32_t>(type)) {
+      editor->OnClickWidgetUnit(cell);
+      break;
+    }
+  }
+  return dynamic_cast<Widget*>(editor->CurrentWidget());
+}
+
+TEST_F(VoteToolsTest, TheTogglesSetThePreviewsOptionsAndItsEndTimeShowsExactlyWithItsOption) {
+  UI_Widget_Vote* preview = ChooseFirst<UI_Widget_Vote>(editor_, eWidgetCategory::Vote, eWidgetType::Vote);
+  ASSERT_NE(preview, nullptr);
+  const LocalDateTime tomorrow = platform::text::AddDays(platform::Runtime::Instance().LocalNow(), 1);
+  EXPECT_EQ(editor_->txtVoteDate->text, platform::text::FormatDate(tomorrow, "yyyy-MM-dd"));
+  EXPECT_EQ(editor_->txtVoteTime->text,
+            platform::text::FormatDate(tomorrow, "hh:mm tt", platform::text::DateCulture::Invariant));
+  EXPECT_FALSE(editor_->objDateRow->activeSelf());
+  EXPECT_EQ(preview->Option(), 0);
+  struct Step {
+    const char* name;
+    platform::Toggle* toggle;
+    bool on;
+    int32_t option;
+    bool timeShown;
+  };
+  const Step steps[] = {
+      {"end time on", editor_->toggleEndTime, true, 1, true},
+      {"several choices on", editor_->toggleMultiple, true, 3, true},
+      {"several choices off, the end time stays", editor_->toggleMultiple, false, 1, true},
+      {"end time off", editor_->toggleEndTime, false, 0, false},
+      {"several choices on without an end time", editor_->toggleMultiple, true, 2, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.toggle->SetIsOn(s.on);
+    EXPECT_EQ(preview->Option(), s.option);
+    EXPECT_EQ(preview->TextEndTime()->gameObject().activeSelf(), s.timeShown);
+    EXPECT_EQ(editor_->objDateRow->activeSelf(), editor_->toggleEndTime->isOn());
+  }
+  // A picked date and time become the preview's end time.
+  editor_->toggleEndTime->SetIsOn(true);
+  editor_->btnVoteDate->onClick().OnNext();
+  ASSERT_TRUE(editor_->dateTimeScroller->gameObject().activeSelf());
+  editor_->dateTimeScroller->onSelectDate("2027-04-01", false);
+  editor_->btnVoteTime->onClick().OnNext();
+  editor_->dateTimeScroller->onSelectDate("09:30 PM", true);
+  EXPECT_FALSE(editor_->dateTimeScroller->gameObject().activeSelf());
+  EXPECT_EQ(editor_->txtVoteDate->text, "2027-04-01");
+  EXPECT_EQ(platform::text::CompareDateTime(preview->EndTime(), At(2027, 4, 1, 21, 30)), 0);
+}
+
+TEST_F(VoteToolsTest, TheDdaySheetEditsThePreviewsTitleDateAndOption) {
+  UI::UI_Widget_Dday* preview = ChooseFirst<UI::UI_Widget_Dday>(editor_, eWidgetCategory::Date, eWidgetType::D_Day);
+  ASSERT_NE(preview, nullptr);
+  UI::UI_Contents_Edit_Dday* sheet = editor_->uiEditDday;
+  editor_->OnClickWidget(preview);
+  ASSERT_TRUE(sheet->gameObject().activeSelf());
+  EXPECT_EQ(sheet->TextDate(), preview->DateText());
+  EXPECT_FALSE(editor_->objListSheet->activeSelf()) << "the list gives way to the sheet";
+
+  ASSERT_TRUE(sheet->inputField->nativeInput->Type("여름 방학 🏖️"));
+  EXPECT_EQ(preview->Title(), "여름 방학 🏖️");
+  ASSERT_EQ(host().Tap(&sheet->btnDate->gameObject()), platform::TapResult::Clicked);
+  ASSERT_TRUE(editor_->dateTimeScroller->gameObject().activeSelf());
+  editor_->dateTimeScroller->onSelectDate("2027-07-20", false);
+  EXPECT_FALSE(editor_->dateTimeScroller->gameObject().activeSelf());
+  EXPECT_EQ(sheet->TextDate(), "2027-07-20");
+  EXPECT_EQ(preview->DateText(), "2027-07-20");
+  EXPECT_FALSE(preview->IsIncludeToday());
+  ASSERT_EQ(host().Tap(&sheet->btnOption1->gameObject()), platform::TapResult::Clicked);
+  EXPECT_TRUE(preview->IsIncludeToday());
+  EXPECT_EQ(preview->DateText(), "2027-07-20");
+  sheet->Hide();
+  EXPECT_TRUE(editor_->objListSheet->activeSelf());
+}
+
+TEST_F(VoteToolsTest, AVoteIsConfirmedOnlyWithEveryTextAndAnEndStillToCome) {
+  UI_Widget_Vote* preview = ChooseFirst<UI_Widget_Vote>(editor_, eWidgetCategory::Vote, eWidgetType::Vote);
+  ASSERT_NE(preview, nullptr);
+  struct Case {
+    const char* name;
+    const char* title;
+    const char* choice;
+    bool endTime;
+    const char* date;
+    const char* refusal;  // null: valid
+  };
+  const Case cases[] = {
+      {"every text", "점심 메뉴 🍜", "김밥", false, "2020-01-01", nullptr},
+      {"a blank choice", "점심 메뉴 🍜", "  ", false, "2030-01-01", "Invalid_Input_Detail"},
+      {"no title", "", "김밥", false, "2030-01-01", "Invalid_Input_Detail"},
+      {"an end already past", "점심 메뉴 🍜", "김밥", true, "2020-01-01", "Vote_Time_Error"},
+      {"an end to come", "점심 메뉴 🍜", "김밥", true, "2030-01-01", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gm().HideUI<UI::UI_Popup_Common_AB>();
+    gm().HideUI<UI::UI_Popup_Common_A>();
+    preview->SetTitle(c.title);
+    for (int i = 0; i < UI_Widget_Vote::kItemCount; ++i) preview->SetItemTitle(i, i == 1 ? c.choice : "라면");
+    editor_->toggleEndTime->SetIsOn(c.endTime);
+    editor_->txtVoteDate->text = c.date;
+    EXPECT_EQ(editor_->CheckValidVoteData(), c.refusal == nullptr);
+    auto* ab = gm().GetUILoaded<UI::UI_Popup_Common_AB>();
+    auto* a = gm().GetUILoaded<UI::UI_Popup_Common_A>();
+    std::string shown;
+    if (ab && ab->gameObject().activeInHierarchy() && ab->txtContents) shown = ab->txtContents->text;
+    if (a && a->gameObject().activeInHierarchy() && a->Title()) shown = a->Title()->text;
+    EXPECT_EQ(shown, c.refusal ? TxtMgr::Get(c.refusal) : std::string());
   }
 }
 
