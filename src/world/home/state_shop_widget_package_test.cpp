@@ -27,6 +27,7 @@
 #include "world/home/ui_contents_unit_widget_item_small_pairs.h"
 #include "world/home/ui_page_widget_package.h"
 #include "world/home/ui_page_widget_package_detail.h"
+#include "world/home/ui_page_world_home.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ using UI::UI_Page_Widget_Package_Detail;
 constexpr int kWorld = 101;
 constexpr int kAssetVersion = 1;
 constexpr double kSlideSeconds = 0.5;
+constexpr int kPackageTab = 6;
 constexpr const char* kBuy = "/api/world/item/buy";
 constexpr const char* kBuyer = "패키지구매자";
 // The backend's packages, in the shop's order.
@@ -306,7 +308,12 @@ TEST_F(WidgetPackageShopTest, APurchaseUnlocksEveryItemForTheWorldAndGoesBackToT
                                R"({"item_key":7103,"item_nm":"밤하늘 배경","coin":50,"period":0,"thumbnail_url":"",)"
                                R"("img_url":"","colour":"","property":"깨진 값"}]})"};
   });
-  ASSERT_TRUE(OpenShop(std::static_pointer_cast<IWorldPurchesedItem>(home)));
+  // The home's package tab in edit mode opens the shop for the home's world.
+  ASSERT_NE(home->Page(), nullptr);
+  home->Page()->SetEditMode(true);
+  home->Page()->OnClickBottomBar(kPackageTab);
+  ASSERT_TRUE(Entered("StateShopWidgetPackage", "the packages"));
+  ASSERT_EQ(RequestsTo("/api/item/mainlist").size(), 1u);
   UI_Page_Widget_Package_Detail* detail = OpenDetail(kAllInOne);
   ASSERT_NE(detail, nullptr);
   ForgetRequests();
