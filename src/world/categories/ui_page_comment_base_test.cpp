@@ -292,7 +292,7 @@ TEST_F(CommentBoardTest, ReportsHandOverTheCommentKeyOrTheRepliesOwnKey) {
     ASSERT_TRUE(OpenMenu(1));
     ASSERT_TRUE(TapMenuRow(0));
     ASSERT_TRUE(WaitForState("StateReport"));
-    auto* param = dynamic_cast<ReportStateParam*>(gm().CurrentState()->StateParam.get());
+    auto* param = dynamic_cast<ReportStateParam*>(gm().CurrentState()->CachedStateParam().get());
     ASSERT_TRUE(param);
     EXPECT_EQ(param->targetKey, c.targetKey);
     EXPECT_EQ(param->reportType, eReportType::World_Category_Comment);
