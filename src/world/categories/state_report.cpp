@@ -35,18 +35,18 @@ platform::Routine StateReport::OnLoad(IGame& game) {
   std::shared_ptr<ReportStateParam> param = std::dynamic_pointer_cast<ReportStateParam>(StateParam);
   if (HasCmd(StateParam, FIRST_SIBLING)) popup->gameObject().SetAsFirstSibling();
   const bool stopTweening = HasCmd(StateParam, STOP_TWEENING);
-  StateParam = nullptr;
   popup->SetToTweenStartPosition(UI::ETweenDirection::Bottom_Top);
   popup->Show();
 
   // Without a parameter there is nothing to report on: the form opens empty and asks for no reasons.
   if (param) {
-    // A failed or refused reason list still opens the form, unfilled: the load never waits on it.
-    auto answer =
-        co_await HttpConnector::Instance().Await(&HttpConnector::ReqReportList, static_cast<int>(param->reportType));
+    // A refused reason list still opens the form, unfilled. A failed one goes through the request layer's retry
+    // popup, whose refusal restarts the app, so the load never waits without an end.
+    ReportList_Ack reasons = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqReportList,
+                                                                           static_cast<int>(param->reportType));
     popup = uiPopupReport();
     if (!popup) co_return;
-    if (answer.ok() && answer.reply->result.err == 0) popup->SetData(answer.reply->report_list, param);
+    if (reasons.result.err == 0) popup->SetData(reasons.report_list, param);
   }
   if (!stopTweening) co_await popup->Play_TP(UI::ETweenDirection::Bottom_Top, kEntryTweenSeconds, false);
 }

@@ -358,6 +358,41 @@ TEST_F(ReportTest, TheGuideLinkOpensOnlyAWebAddress) {
   }
 }
 
+TEST_F(ReportTest, ASecondTapWhileTheReportIsUnderWaySendsNothingMore) {
+  server().SetFault("/api/reportadd", {backend::Fault::Delay, 200, "", 1, 1});
+  UI_Popup_Report* popup = OpenReport(eReportType::World_Talk);
+  ASSERT_NE(popup, nullptr);
+  UI_ContentsUnit_Report* row = popup->ActiveUnits().front();
+  ASSERT_TRUE(Select(row));
+  ASSERT_TRUE(TypeInto(row, kTenCharacters));
+  ASSERT_TRUE(TapNode(&popup->btnAction->gameObject(), "the action button"));
+  auto* ask = gm().GetUILoaded<UI::UI_Popup_Common_AB>();
+  ASSERT_NE(ask, nullptr);
+  ASSERT_TRUE(TapNode(&ask->btnYes->gameObject(), "the confirmation"));
+  ASSERT_TRUE(TapNode(&popup->btnAction->gameObject(), "the action button again"));
+  EXPECT_FALSE(ShownNotice()) << "no second confirmation";
+  WaitForQuietWire("the report");
+  EXPECT_EQ(RequestsTo("/api/reportadd").size(), 1u);
+  EXPECT_NE(ReportedNotice(), nullptr);
+}
+
+TEST_F(ReportTest, TheBackKeyClosesTheFormOnlyWithNoPopupInFront) {
+  UI_Popup_Report* popup = OpenReport(eReportType::World);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(TapNode(&popup->btnAction->gameObject(), "the action button"));
+  ASSERT_TRUE(ShownNotice());
+  host().PressBack();
+  host().RunFor(1);
+  EXPECT_EQ(CurrentStateName(), "StateReport") << "the popup in front took the key";
+  EXPECT_FALSE(ShownNotice()) << "and closed";
+  host().RunFrames(2);
+  host().PressBack();
+  ASSERT_TRUE(WaitForState("StateMain"));
+  host().RunFor(1);
+  EXPECT_EQ(gm().GetUILoaded<UI_Popup_Report>(), nullptr);
+  EXPECT_EQ(CurrentStateName(), "StateMain") << "one screen closed, not two";
+}
+
 // The member list's banish form: seven fixed reasons, an input only on the last.
 class BanishFormTest : public ReportTest {
  protected:

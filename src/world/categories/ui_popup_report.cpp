@@ -268,7 +268,9 @@ void UI_Popup_Report::OnValueChanged(UI_ContentsUnit_Report* unit, const std::st
 // ---- submitting -----------------------------------------------------------------------------
 
 void UI_Popup_Report::OnClickReport() {
-  if (!iGameUI) return;
+  // One submission at a time: a second tap while the first awaits its answer would send it twice. A failure
+  // ends in the request layer's retry popup, whose refusal restarts the app.
+  if (!iGameUI || submitting_) return;
   if (!selectedUnit) {
     iGameUI->OpenPopupOnlyTitleNormal(TxtMgr::Get("Alert_Report_Reason"));
     return;
@@ -293,6 +295,7 @@ void UI_Popup_Report::Submit() {
   if (!selectedUnit) return;
   const std::string text = selectedUnit->ReportText();
   HttpConnector& net = HttpConnector::Instance();
+  submitting_ = true;
   auto answer = [this](const Default_Ack& ack) { OnSubmitted(ack.result.err); };
   if (isBanishWorldMember) {
     net.ReqWorldMemberWithdraw(
@@ -302,7 +305,10 @@ void UI_Popup_Report::Submit() {
         nullptr);
     return;
   }
-  if (!param) return;
+  if (!param) {
+    submitting_ = false;
+    return;
+  }
   if (param->reportType == eReportType::Dashboard_Story_DM) {
     net.ReqDashboard_StoryMessageBlock(param->targetKey, static_cast<int>(eReportType::Dashboard_Story_DM),
                                        selectedUnit->Data.c_report_key, text,
@@ -317,6 +323,7 @@ void UI_Popup_Report::Submit() {
 }
 
 void UI_Popup_Report::OnSubmitted(int err) {
+  submitting_ = false;
   // The message block counts an already blocked message as blocked.
   constexpr int kAlreadyBlocked = 2;
   const bool isBlock = param && param->reportType == eReportType::Dashboard_Story_DM;
@@ -330,6 +337,7 @@ void UI_Popup_Report::OnSubmitted(int err) {
 }
 
 void UI_Popup_Report::OnBanishAnswer(int err) {
+  submitting_ = false;
   if (err != 0) {
     if (iGame) iGame->HandleCommonError(err);
     return;

@@ -104,6 +104,8 @@ class UI_Popup_Report : public Base {
   void OnBanishAnswer(int err);
   void ShowReportedNotice();
   void Close();
+
+  bool submitting_ = false;
 };
 
 }  // namespace UI

@@ -30,6 +30,14 @@ constexpr int kMemberRole = 3;
 constexpr int kCommentExp = 3;
 constexpr size_t kMaxCommentBytes = 3000;
 
+// The answer of an added post or reply, with the colour its writer's item gave it.
+Reply AddedReply(api::Json body, const api::Json& record, int commentKey, int replyKey) {
+  body["comment_key"] = commentKey;
+  body["comment_key2"] = replyKey;
+  for (const char* field : {"colour", "start_dt", "end_dt"}) body[field] = TextOf(record, field);
+  return api::JsonReply(body);
+}
+
 bool UsableContent(const std::string& content) {
   return !content.empty() && content.size() <= kMaxCommentBytes && api::IsValidUtf8(content);
 }
@@ -158,7 +166,7 @@ Reply WorldApi::AddReplyLocked(std::map<int, Comment>& board, const RecordedRequ
   }
   Json body =
       withExp ? world::ExpReply(accounts_, writer, worldKey, kCommentExp) : Json{{"result", api::Result(result::kOk)}};
-  return api::CommentAddedReply(std::move(body), (*f)[0], key);
+  return AddedReply(std::move(body), board.at(key).record, (*f)[0], key);
 }
 
 Reply WorldApi::LikeLocked(std::map<int, Comment>& board, int key, bool isReply, const Account& viewer, bool withExp) {
@@ -314,7 +322,7 @@ Reply WorldApi::TalkAdd(const RecordedRequest& request, const std::optional<Acco
   talk_.emplace(key, std::move(post));
   Json body;
   body["result"] = api::Result(result::kOk);
-  return api::CommentAddedReply(std::move(body), key, 0);
+  return AddedReply(std::move(body), talk_.at(key).record, key, 0);
 }
 
 Reply WorldApi::TalkLike(const RecordedRequest& request, const std::optional<Account>& viewer) {
@@ -367,7 +375,7 @@ Reply WorldApi::PageCommentAdd(const RecordedRequest& request, const std::option
   pageTalk_.emplace(key, std::move(comment));
   const int worldKey = IntOf(page->record, "world_list_key") / world::kCategoryFactor;
   Json body = world::ExpReply(accounts_, *viewer, worldKey, kCommentExp);
-  return api::CommentAddedReply(std::move(body), key, 0);
+  return AddedReply(std::move(body), pageTalk_.at(key).record, key, 0);
 }
 
 Reply WorldApi::PageCommentLike(const RecordedRequest& request, const std::optional<Account>& viewer) {

@@ -257,10 +257,12 @@ TEST_F(WorldBoardsTest, APostByAUserWithAColourItemCarriesItsColourAndPeriod) {
     Json added =
         Post("worldpagehome/commentadd", {{"world_key", std::to_string(worldKey)}, {"content", c.name}}, writer.token);
     ASSERT_EQ(Err(added), result::kOk);
+    const bool coloured = c.itemType == 5 && std::string(c.boughtAt) > "2090";
+    EXPECT_EQ(added.value("colour", "x"), coloured ? c.colour : "") << "the answer carries the colour";
     const Json rows = Talk(worldKey, writer.token)["world_comment"]["data"];
     auto post = std::find_if(rows.begin(), rows.end(), [&](const Json& r) { return r.value("content", "") == c.name; });
     ASSERT_NE(post, rows.end());
-    if (c.itemType == 5 && std::string(c.boughtAt) > "2090") {
+    if (coloured) {
       EXPECT_EQ(post->value("colour", ""), c.colour);
       EXPECT_EQ(post->value("start_dt", ""), c.boughtAt);
       EXPECT_EQ(post->value("end_dt", ""), "2099-01-08 09:00:00");
