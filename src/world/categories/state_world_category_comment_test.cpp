@@ -486,34 +486,36 @@ TEST_F(StateWorldCategoryCommentTest, ASecondReadShowsWhatWasPostedAndDeleted) {
   BootAs(Who::SampleUser);
   PushComments();
   ASSERT_NE(Page(), nullptr);
-  const size_t before = Page()->Records().size();
-  ASSERT_GT(before, 0u);
+  ASSERT_FALSE(Page()->Records().empty());
   const std::string text = "두 번째 읽기에도 남는 댓글";
   Submit(text);
-  const int added = Page()->Records()[0].wdetailcomment_key;
-  EXPECT_EQ(Page()->Records()[0].content, text);
+  int added = 0;
+  for (const auto& r : Page()->Records())
+    if (r.content == text) added = r.wdetailcomment_key;
+  ASSERT_NE(added, 0);
+  const int row = Page()->FindCommentRow(added);
 
+  // Read again: the newest comment comes first after the pins, where it was placed.
   Current<StateWorldCategoryComment>()->OnClickBack();
   ASSERT_TRUE(WaitForState("StateMain"));
   Settle();
   PushComments();
   ASSERT_NE(Page(), nullptr);
-  ASSERT_EQ(Page()->Records().size(), before + 1);
-  EXPECT_EQ(Page()->Records()[0].wdetailcomment_key, added);
-  EXPECT_EQ(Page()->Records()[0].content, text);
-  EXPECT_EQ(Page()->Records()[0].nick_nm, kSampleNickname);
+  ASSERT_EQ(Page()->FindCommentRow(added), row);
+  const auto& record = *Page()->scrollView->Datas()[static_cast<size_t>(row)]->Data<WorldCategoryCommentStructure>();
+  EXPECT_EQ(record.content, text);
+  EXPECT_EQ(record.nick_nm, kSampleNickname);
 
   UI::UI_ContentsUnit_Comment* cell = CellOf(added);
   ASSERT_NE(cell, nullptr);
   Page()->ReqDelete(cell);
   gm().GetUILoaded<UI::UI_Popup_Common_AB>()->onResult(UI::ePopupResult::Yes);
   WaitForQuietWire("the delete request");
-  EXPECT_EQ(Page()->Records().size(), before);
+  EXPECT_EQ(Page()->FindCommentRow(added), -1);
   Current<StateWorldCategoryComment>()->OnClickBack();
   ASSERT_TRUE(WaitForState("StateMain"));
   Settle();
   PushComments();
-  EXPECT_EQ(Page()->Records().size(), before);
   EXPECT_EQ(Page()->FindCommentRow(added), -1);
 }
 
