@@ -244,6 +244,7 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
        [](Client& c) {
          c.Answer(kWorldHomeGuest, WithErr(0, R"("worldlist":[{"world_key":12,"title":"별의 바다"}])"));
          c.Answer(kPageGuest, WithErr(0, R"("world_detail":{"world_list_detail_key":88,"nick_nm":"작가"})"));
+         c.Answer(kPageCommentGuest, WithErr(0, R"("comment":{"data":[]})"));
        },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldCategoryComment>(), nullptr);
@@ -330,7 +331,10 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
       {"WorldCategoryReply opens on the one page comment fetched",
        EGameState::WorldCategoryReply,
        {88, 40},
-       [](Client& c) { c.Answer(kPageCommentGuest, WithErr(0, R"("comment":{"data":[{"wdetailcomment_key":40}]})")); },
+       [](Client& c) {
+         c.Answer(kPageCommentGuest, WithErr(0, R"("comment":{"data":[{"wdetailcomment_key":40}]})"));
+         c.Answer("worlddetail/comment2/listnauth", WithErr(0, R"("world_comment2":{"data":[]})"));
+       },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldCategoryReply>(), nullptr);
          const auto* p = c.Param<WorldCategoryReplyStateParam>();

@@ -669,4 +669,31 @@ TEST_F(StateWorldCategoryCommentTest, TheViewersCommentButtonOpensTheCommentsAnd
   EXPECT_EQ(viewer->commentButton->CommentCount(), 3);
 }
 
+TEST_F(StateWorldCategoryCommentTest, OpenedWithoutTheirParameterBothScreensShowAndAskNothing) {
+  BootAs(Who::SampleUser);
+  struct Case {
+    const char* name;
+    std::function<void()> push;
+  };
+  const Case cases[] = {
+      {"StateWorldCategoryComment",
+       [this] { gm().PushStateAsync<StateWorldCategoryComment>(std::make_shared<LoadStateParam>()); }},
+      {"StateWorldCategoryReply",
+       [this] { gm().PushStateAsync<GameState::StateWorldCategoryReply>(std::make_shared<LoadStateParam>()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetRequests();
+    c.push();
+    ASSERT_TRUE(WaitForState(c.name));
+    EXPECT_TRUE(Settle());
+    EXPECT_TRUE(gm().CurrentState()->uiOwn()->gameObject().activeSelf());
+    EXPECT_TRUE(RequestsTo(kList).empty());
+    EXPECT_TRUE(RequestsTo("/api/worlddetail/comment2/list").empty());
+    gm().PopStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
+    Settle();
+  }
+}
+
 }  // namespace
