@@ -263,6 +263,9 @@ TEST_F(StateWorldCategoryReplyTest, DeletingReachesTheBoardBeneathTable) {
     Settle();
     EXPECT_EQ(Comments()->FindCommentRow(parentKey), -1);
     EXPECT_EQ(Comments()->Records().size(), comments - 1);
+    // Removed while the comments were hidden: it shows nowhere on the way back.
+    host().RunFrames(2);
+    EXPECT_EQ(FindText("지울 댓글"), nullptr);
   }
 }
 
