@@ -21,6 +21,7 @@
 #include "core/agents/android_notification_status.h"
 #include "core/texts/txt_mgr.h"
 #include "economy/ui_popup_shop_reward_ad.h"
+#include "net/http_connector.h"
 #include "platform/device/notification_permission.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/comment_changed_like_message.h"
@@ -36,7 +37,8 @@ using GameState::StateWorldTalk;
 using testhost::Replying;
 using UI::UI_Page_World_Talk;
 
-constexpr int kWorld = 1001;
+// A sample original world: joining it is immediate, and only members write on its board.
+constexpr int kWorld = 1003;
 constexpr const char* kList = "/api/worldpagehome/authcommentlist";
 constexpr const char* kListGuest = "/api/worldpagehome/commentlist";
 constexpr const char* kAdd = "/api/worldpagehome/commentadd";
@@ -60,9 +62,18 @@ class StateWorldTalkTest : public testhost::FeatureFixture {
     AndroidNotificationStatus::SetMaker(nullptr);
   }
 
-  void BootAs(Who who) {
+  // A signed-in user joins the world first unless asked not to; the board is the scripted one unless asked for the
+  // backend's own.
+  void BootAs(Who who, bool join = true, bool scripted = true) {
     Boot(who, WithPreference("Tutorial", 1));
     gm().LoadToastMessage();
+    if (who == Who::SampleUser && join) {
+      HttpConnector::Instance().ReqWorldSignup(
+          kWorld, "", [](const WorldSignup_Ack&) {}, [](const Http_Ack_Error&) {});
+      ASSERT_TRUE(WaitForQuietWire("the join"));
+      ForgetRequests();
+    }
+    if (!scripted) return;
     // Page n of the board in sort s answers pages_[n] posts (keys from n * 100), pinned_ pins first on page 1.
     for (const char* path : {kList, kListGuest}) {
       server().AddRoute("POST", path, [this](const backend::RecordedRequest& r) {
@@ -401,8 +412,26 @@ TEST_F(StateWorldTalkTest, TheBellAsksOnlyWhatTheDeviceAllows) {
   }
 }
 
+TEST_F(StateWorldTalkTest, ASecondReadOfTheBoardShowsTheSubscription) {
+  BootAs(Who::SampleUser, true, false);
+  UI_Page_World_Talk* page = OpenBoard(eWorldRole::Creator);
+  ASSERT_NE(page, nullptr);
+  for (bool subscribe : {true, false}) {
+    SCOPED_TRACE(subscribe ? "subscribed" : "unsubscribed");
+    EXPECT_EQ(page->topBar->IsTalkAlarmOn(), !subscribe);
+    page->topBar->onClickTalkAlarm();
+    ASSERT_TRUE(WaitForQuietWire("the bell"));
+    ForgetRequests();
+    EXPECT_TRUE(page->OnRefresh());
+    ASSERT_TRUE(WaitForQuietWire("the second read"));
+    EXPECT_EQ(RequestsTo(kList).size(), 1u);
+    EXPECT_EQ(page->subcribeState, subscribe ? 1 : 0);
+    EXPECT_EQ(page->topBar->IsTalkAlarmOn(), subscribe);
+  }
+}
+
 TEST_F(StateWorldTalkTest, JoiningFromTheInputLetsTheUserPostAtOnce) {
-  BootAs(Who::SampleUser);
+  BootAs(Who::SampleUser, false);
   Answer(1, 2);
   auto param = Param(eWorldRole::Not_Joined);
   param->isOriginalWorld = true;
@@ -421,6 +450,11 @@ TEST_F(StateWorldTalkTest, JoiningFromTheInputLetsTheUserPostAtOnce) {
   EXPECT_EQ(Current<StateWorldTalk>()->WorldRole(), eWorldRole::Creator);
   EXPECT_EQ(dynamic_cast<const WorldTalkStateParam&>(*Current<StateWorldTalk>()->CachedStateParam()).worldRole,
             eWorldRole::Creator);
+  ForgetRequests();
+  page->OnClickSubmit("가입하자마자 쓰는 글");
+  ASSERT_TRUE(WaitForQuietWire("the post"));
+  EXPECT_EQ(RequestsTo(kAdd).size(), 1u);
+  EXPECT_EQ(Keys(page).size(), 3u) << "the member's post is shown";
 }
 
 TEST_F(StateWorldTalkTest, TheReplyScreensNewsReachesTheBoardBeneath) {

@@ -238,8 +238,10 @@ bool UI_Page_World_Reply::OnRefresh() {
 }
 
 void UI_Page_World_Reply::OnAddScrollUnit(UI_ContentsUnit_Comment* unit) {
-  if (unit) talk_page_parts::PrepareCell(*unit, madeCells_);
+  if (unit) talk_page_parts::PrepareCell(*unit);
 }
+
+void UI_Page_World_Reply::LateUpdate() { talk_page_parts::NameCellsByRow(*this); }
 
 // ---- template -------------------------------------------------------------------------------------
 

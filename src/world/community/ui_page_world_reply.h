@@ -64,6 +64,7 @@ class UI_Page_World_Reply : public UI_Page_ReplyBase {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
 
  private:
   platform::Routine LoadNextPage();
@@ -72,7 +73,6 @@ class UI_Page_World_Reply : public UI_Page_ReplyBase {
   platform::Routine SendReplyLike(int commentKey2);
   platform::Routine SendReplyDelete(int commentKey2);
   platform::Routine SendPostDelete(int commentKey);
-  int madeCells_ = 0;
 };
 
 }  // namespace UI

@@ -392,8 +392,10 @@ bool UI_Page_World_Talk::OnRefresh() {
 }
 
 void UI_Page_World_Talk::OnAddScrollUnit(UI_ContentsUnit_Comment* unit) {
-  if (unit) talk_page_parts::PrepareCell(*unit, madeCells_);
+  if (unit) talk_page_parts::PrepareCell(*unit);
 }
+
+void UI_Page_World_Talk::LateUpdate() { talk_page_parts::NameCellsByRow(*this); }
 
 std::vector<CellRow> UI_Page_World_Talk::GetFixedCommentCount() {
   std::vector<CellRow> pinned;
