@@ -370,6 +370,14 @@ TEST_F(StateWorldTalkTest, ALikeAnswerStaysWithTheRowForACellThatShowsItLater) {
   EXPECT_EQ(row->like_status, 1);
   EXPECT_EQ(row->like_cnt, 9);
   EXPECT_FALSE(gm().OnLoading());
+
+  // A double tap likes once: the second tap finds the first still out.
+  ForgetRequests();
+  page->OnClickLike(cell);
+  page->OnClickLike(cell);
+  ASSERT_TRUE(WaitForQuietWire("the double tap"));
+  EXPECT_EQ(RequestsTo(kLike).size(), 1u);
+  EXPECT_FALSE(gm().OnLoading());
 }
 
 TEST_F(StateWorldTalkTest, TheBellAsksOnlyWhatTheDeviceAllows) {

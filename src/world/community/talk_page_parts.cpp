@@ -50,6 +50,14 @@ void NameCellsByRow(UI::UI_Page_CommentBase& page) {
   }
 }
 
+LoadingCover::LoadingCover(IGameUI* ui) : ui_(ui) {
+  if (ui_) ui_->ShowLoadingUI(true, true);
+}
+
+LoadingCover::~LoadingCover() {
+  if (ui_) ui_->HideLoadingUI();
+}
+
 bool RefuseBlank(IGameUI* ui, const std::string& text) {
   if (!ETCExtension::IsNullOrWhiteSpace(text)) return false;
   if (ui) ui->ShowToastMessage(TxtMgr::Get("Toast_Comment_Empty"), UI::UI_Page_CommentBase::kToastSeconds);

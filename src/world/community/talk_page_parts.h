@@ -27,6 +27,19 @@ void PrepareCell(UI::UI_ContentsUnit_Comment& unit);
 // ("Comment_3"), and each waiting one "Idle", so that a comment can be reached by its path whatever cell shows it.
 void NameCellsByRow(UI::UI_Page_CommentBase& page);
 
+// The loading cover while it lives: shown when made, hidden when gone, so that a routine stopped mid-request
+// leaves no cover behind.
+class LoadingCover {
+ public:
+  explicit LoadingCover(IGameUI* ui);
+  ~LoadingCover();
+  LoadingCover(const LoadingCover&) = delete;
+  LoadingCover& operator=(const LoadingCover&) = delete;
+
+ private:
+  IGameUI* ui_;
+};
+
 // Empty or blank text is not sent: a toast says so. True when the text was refused.
 bool RefuseBlank(IGameUI* ui, const std::string& text);
 

@@ -1,5 +1,6 @@
 #include "world/community/ui_page_world_reply.h"
 
+#include <optional>
 #include <utility>
 
 #include "app/controls/ui_contents_input_field.h"
@@ -146,18 +147,16 @@ void UI_Page_World_Reply::SetSubmitResult(const WorldAddComment_Ack& ack, const 
 // ---- likes ----------------------------------------------------------------------------------------
 
 void UI_Page_World_Reply::OnClickLike(UI_ContentsUnit_Comment* unit) {
-  if (!unit || !PassSignInGate()) return;
-  if (unit->IsReply)
-    StartRoutine(SendReplyLike(unit->CommentKey2));
-  else
-    StartRoutine(SendPostLike(unit->CommentKey));
+  // A second tap while the first like is out changes nothing.
+  if (!unit || likeRoutine_.IsRunning() || !PassSignInGate()) return;
+  likeRoutine_ = StartRoutine(unit->IsReply ? SendReplyLike(unit->CommentKey2) : SendPostLike(unit->CommentKey));
 }
 
 Routine UI_Page_World_Reply::SendReplyLike(int commentKey2) {
-  if (iGameUI) iGameUI->ShowLoadingUI(true, true);
+  std::optional<talk_page_parts::LoadingCover> cover(std::in_place, iGameUI);
   const RequestAnswer<WorldLikeComment_Ack> answer =
       co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorlLikeReply, commentKey2);
-  if (iGameUI) iGameUI->HideLoadingUI();
+  cover.reset();
   if (!answer.ok() || answer.reply->result.err != 0 || !scrollView) co_return;
   const int index = FindReplyRow(commentKey2);
   if (index < 0) co_return;
@@ -169,10 +168,10 @@ Routine UI_Page_World_Reply::SendReplyLike(int commentKey2) {
 }
 
 Routine UI_Page_World_Reply::SendPostLike(int commentKey) {
-  if (iGameUI) iGameUI->ShowLoadingUI(true, true);
+  std::optional<talk_page_parts::LoadingCover> cover(std::in_place, iGameUI);
   const RequestAnswer<WorldLikeComment_Ack> answer =
       co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldLikeComment, commentKey);
-  if (iGameUI) iGameUI->HideLoadingUI();
+  cover.reset();
   if (!answer.ok() || answer.reply->result.err != 0) co_return;
   const bool isLike = answer.reply->status != 0;
   SetRowLike(commentKey, isLike, answer.reply->like_cnt);

@@ -73,6 +73,8 @@ class UI_Page_World_Reply : public UI_Page_ReplyBase {
   platform::Routine SendReplyLike(int commentKey2);
   platform::Routine SendReplyDelete(int commentKey2);
   platform::Routine SendPostDelete(int commentKey);
+
+  platform::RoutineHandle likeRoutine_;
 };
 
 }  // namespace UI

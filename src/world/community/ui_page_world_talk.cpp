@@ -1,6 +1,7 @@
 #include "world/community/ui_page_world_talk.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/behaviours/image_aspect_ratio_fitter.h"
@@ -269,15 +270,16 @@ void UI_Page_World_Talk::SendPostEvent() const {
 // ---- likes, replies and deletion ----------------------------------------------------------------
 
 void UI_Page_World_Talk::OnClickLike(UI_ContentsUnit_Comment* unit) {
-  if (!unit || !PassSignInGate()) return;
-  StartRoutine(SendLike(unit->CommentKey));
+  // A second tap while the first like is out changes nothing.
+  if (!unit || likeRoutine_.IsRunning() || !PassSignInGate()) return;
+  likeRoutine_ = StartRoutine(SendLike(unit->CommentKey));
 }
 
 Routine UI_Page_World_Talk::SendLike(int commentKey) {
-  if (iGameUI) iGameUI->ShowLoadingUI(true, true);
+  std::optional<talk_page_parts::LoadingCover> cover(std::in_place, iGameUI);
   const RequestAnswer<WorldLikeComment_Ack> answer =
       co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldLikeComment, commentKey);
-  if (iGameUI) iGameUI->HideLoadingUI();
+  cover.reset();
   if (!answer.ok() || answer.reply->result.err != 0) co_return;
   // The row keeps the answer, so a cell that shows it later shows it too.
   SetRowLike(commentKey, answer.reply->status == 1, answer.reply->like_cnt);

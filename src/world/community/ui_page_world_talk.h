@@ -116,6 +116,7 @@ class UI_Page_World_Talk : public UI_Page_CommentBase {
   void SendPostEvent() const;
 
   platform::RoutineHandle submitRoutine_;
+  platform::RoutineHandle likeRoutine_;
 };
 
 }  // namespace UI
