@@ -341,6 +341,24 @@ TEST_F(StateWorldTalkTest, OnlyAnEmptyPageEndsTheBoardAndASortSwitchStartsAgainA
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"1/2", "2/2"}));
 }
 
+TEST_F(StateWorldTalkTest, ARefusedPageIsAskedAgainAtTheNextEndOfTheList) {
+  BootAs(Who::SampleUser);
+  Answer(1, 20);
+  UI_Page_World_Talk* page = OpenBoard(eWorldRole::Creator);
+  ASSERT_NE(page, nullptr);
+  {
+    std::lock_guard lock(mutex_);
+    errs_[2] = 9;
+  }
+  ReachEnd(page);
+  EXPECT_EQ(page->curPage, 1) << "the page number goes back";
+  EXPECT_FALSE(page->isEndOfData);
+  Answer(2, 3);
+  ReachEnd(page);
+  EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"1/1", "2/1", "2/1"}));
+  EXPECT_EQ(Keys(page).size(), 23u);
+}
+
 TEST_F(StateWorldTalkTest, TwoEndsOfTheListWhileAPageIsOnItsWayAskOnce) {
   BootAs(Who::SampleUser);
   Answer(1, 20);
