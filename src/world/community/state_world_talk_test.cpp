@@ -341,6 +341,19 @@ TEST_F(StateWorldTalkTest, OnlyAnEmptyPageEndsTheBoardAndASortSwitchStartsAgainA
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"1/2", "2/2"}));
 }
 
+TEST_F(StateWorldTalkTest, ARefusedFirstPageStillEndsTheLoad) {
+  BootAs(Who::SampleUser);
+  {
+    std::lock_guard lock(mutex_);
+    errs_[1] = 9;
+  }
+  UI_Page_World_Talk* page = OpenBoard(eWorldRole::Creator);
+  ASSERT_NE(page, nullptr) << "the board opens";
+  EXPECT_TRUE(page->scrollView->Datas().empty());
+  EXPECT_FALSE(gm().IsChanging());
+  EXPECT_FALSE(gm().OnLoading());
+}
+
 TEST_F(StateWorldTalkTest, ARefusedPageIsAskedAgainAtTheNextEndOfTheList) {
   BootAs(Who::SampleUser);
   Answer(1, 20);
@@ -690,6 +703,37 @@ TEST_F(StateWorldTalkTest, APullToRefreshReloadsInTheChosenSort) {
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"1/2"}));
   EXPECT_EQ(Board(), page) << "the same page, reloaded";
   EXPECT_EQ(Keys(page).size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StateWorldTalkTest, ASignInBeneathReloadsTheBoardOnItsReturnAndEveryReturnAsksTheRole) {
+  struct Case {
+    const char* name;
+    bool signedInBeneath;
+    size_t lists;
+  };
+  for (const Case& c : {Case{"nothing happened", false, 0}, Case{"a sign-in happened", true, 1}}) {
+    SCOPED_TRACE(c.name);
+    BootAs(Who::SampleUser);
+    Answer(1, 2);
+    UI_Page_World_Talk* page = OpenBoard(eWorldRole::Creator);
+    ASSERT_NE(page, nullptr);
+    server().SetFault(kRole, Replying(R"({"result":{"err":0},"role":1})"));
+    ASSERT_TRUE(Open("StateOtherUserInfo", std::make_shared<LoadStateParam>()));
+    // The screens beneath hear the sign-in, as the sign-in screen tells them.
+    if (c.signedInBeneath) gm().SendMessage(LoginMessage(), false);
+    ForgetRequests();
+    gm().PopStateAsync();
+    ASSERT_TRUE(WaitForState("StateWorldTalk"));
+    ASSERT_TRUE(WaitForQuietWire("the return"));
+    EXPECT_EQ(RequestsTo(kList).size(), c.lists);
+    EXPECT_EQ(RequestsTo(kRole).size(), 1u);
+    EXPECT_EQ(Board()->worldRole, eWorldRole::Owner) << "the role asked on the return";
+    EXPECT_TRUE(Board()->isOwner);
+  }
 }
 
 }  // namespace
