@@ -25,6 +25,7 @@
 #include "platform/device/notification_permission.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/comment_changed_like_message.h"
+#include "world/categories/comment_records.h"
 #include "world/categories/reply_count_changed_message.h"
 #include "world/categories/ui_contents_unit_banner_ads.h"
 #include "world/categories/ui_contents_unit_comment.h"
@@ -734,6 +735,29 @@ TEST_F(StateWorldTalkTest, ASignInBeneathReloadsTheBoardOnItsReturnAndEveryRetur
     EXPECT_EQ(Board()->worldRole, eWorldRole::Owner) << "the role asked on the return";
     EXPECT_TRUE(Board()->isOwner);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StateWorldTalkTest, UnreadableDatesAndColoursShowThePostPlainly) {
+  BootAs(Who::SampleUser);
+  server().SetFault(kList,
+                    Replying(R"({"result":{"err":0},"subscribe":0,"world_comment":{"data":[)"
+                             R"({"comment_key":7,"nick_nm":"<b>굵게</color>","content":"<color=red>빨강</color>",)"
+                             R"("create_dt":"어제쯤","end_dt":"2099-13-45 99:99:99","colour":"zzzzzz","fix_sort":99},)"
+                             R"({"comment_key":8,"nick_nm":"다른독자","content":"😀","end_dt":"2099-01-01 00:00:00",)"
+                             R"("colour":"ffc94d","fix_sort":99}]}})"));
+  UI_Page_World_Talk* page = OpenBoard(eWorldRole::Creator);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(Keys(page), (std::vector<int>{7, 8}));
+  auto bad = page->scrollView->Datas()[1]->Data<WorldCommentStructure>();
+  auto good = page->scrollView->Datas()[2]->Data<WorldCommentStructure>();
+  EXPECT_FALSE(comment_records::IsHighlightLive(bad->endTime)) << "an unreadable end is long past";
+  EXPECT_TRUE(comment_records::IsHighlightLive(good->endTime));
+  EXPECT_EQ(bad->ownerName, kOwner);
+  EXPECT_NE(page->ShownCellOfRow(1), nullptr);
 }
 
 }  // namespace
