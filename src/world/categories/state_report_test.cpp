@@ -453,6 +453,34 @@ TEST_F(BanishFormTest, RowsZeroToFiveSendTheirLabelAndRowSixItsText) {
   }
 }
 
+TEST_F(BanishFormTest, ARowWithAnInputGrowsWhenSelectedAndARowWithoutOnlyShowsItsMark) {
+  UI_Popup_Report* popup = ShowForm();
+  ASSERT_NE(popup, nullptr);
+  std::vector<UI_ContentsUnit_Report*> rows = popup->ActiveUnits();
+  ASSERT_EQ(rows.size(), 7u);
+  UI_ContentsUnit_Report* plain = rows[0];
+  UI_ContentsUnit_Report* withInput = rows[6];
+  ASSERT_GT(withInput->selectedHeight, withInput->defaultHeight);
+  struct Case {
+    const char* name;
+    UI_ContentsUnit_Report* tapped;
+  };
+  for (const Case& c : {Case{"the row without input", plain}, Case{"the row with input", withInput}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Select(c.tapped));
+    EXPECT_EQ(popup->selectedUnit, c.tapped);
+    EXPECT_EQ(plain->objDefault->activeSelf(), c.tapped != plain);
+    EXPECT_EQ(plain->objSelectedWithdraw->activeSelf(), c.tapped == plain);
+    EXPECT_FALSE(plain->objSelectedReport->activeSelf()) << "never the input block";
+    EXPECT_EQ(withInput->objSelectedReport->activeSelf(), c.tapped == withInput);
+    EXPECT_FALSE(withInput->objSelectedWithdraw->activeSelf());
+    EXPECT_EQ(withInput->gameObject().transform().sizeDelta.y,
+              c.tapped == withInput ? withInput->selectedHeight : withInput->defaultHeight);
+  }
+  // The banish row without input reports its label.
+  EXPECT_EQ(plain->ReportText(), TxtMgr::Get("World_Force_Withdraw_Msg_0"));
+}
+
 TEST_F(BanishFormTest, ARefusedBanishKeepsTheForm) {
   Answer("/api/worldmanagement/worldmemberwithdrawal", Err(61));
   UI_Popup_Report* popup = ShowForm();
