@@ -13,6 +13,7 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/world_common_state_param.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/native_input_field.h"
@@ -20,6 +21,7 @@
 #include "world/categories/report_story_dm.h"
 #include "world/categories/ui_contents_unit_report.h"
 #include "world/categories/ui_popup_report.h"
+#include "world/home/state_world_home.h"
 
 namespace {
 
@@ -479,6 +481,38 @@ TEST_F(BanishFormTest, ARowWithAnInputGrowsWhenSelectedAndARowWithoutOnlyShowsIt
   }
   // The banish row without input reports its label.
   EXPECT_EQ(plain->ReportText(), TxtMgr::Get("World_Force_Withdraw_Msg_0"));
+}
+
+// The banish reaches the screens beneath: the world home there reads its world again when it is back in front,
+// which closing a form without a banish does not make it do.
+TEST_F(BanishFormTest, ABanishTellsTheWorldHomeBeneathToReadItsWorldAgain) {
+  Answer("/api/worldmanagement/worldmemberwithdrawal", kOk);
+  for (bool banish : {false, true}) {
+    SCOPED_TRACE(banish ? "a banish" : "closed without one");
+    auto home = std::make_shared<WorldCommonStateParam>();
+    home->worldKey = 12;
+    if (GameState::AbstractGameState* current = gm().CurrentState()) home->senderState = current->weak_from_this();
+    gm().PushStateAsync<GameState::StateWorldHome>(home);
+    ASSERT_TRUE(WaitForState("StateWorldHome"));
+    WaitForQuietWire("the world home");
+    UI_Popup_Report* popup = OpenReport(eReportType::World, 12);
+    ASSERT_NE(popup, nullptr);
+    if (banish) {
+      popup->SetData_ForBanish(7301, "새벽까마귀", 12, [this] { ++banished; });
+      ASSERT_TRUE(Select(popup->ActiveUnits()[1]));
+      Submit(popup);
+      EXPECT_EQ(banished, 1);
+    } else {
+      ASSERT_TRUE(TapNode(&popup->topBar->btnClose->gameObject(), "the close button"));
+    }
+    ASSERT_TRUE(WaitForState("StateWorldHome"));
+    AdvanceSeconds(1);
+    WaitForQuietWire("the world home in front again");
+    EXPECT_EQ(RequestsTo("/api/authworldpagehome_V1").empty(), !banish);
+    gm().PopAllStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
+    AdvanceSeconds(1);
+  }
 }
 
 TEST_F(BanishFormTest, ARefusedBanishKeepsTheForm) {
