@@ -1,7 +1,8 @@
 // A world home of five full background pages from the loopback backend: from the push to the loading cover gone,
 // wall time and the client thread's CPU (the manual clock run frame after frame as fast as they go), beside a bare
 // libcurl replay of the same requests in the same run; then the pictures the pages rented from the image pool, all
-// given back once the home is left.
+// given back once the home is left. Once with one-cell widgets only, once with every widget kind on every page
+// (votes and attendance then ask the backend themselves, so the request count grows with the pages).
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -78,6 +79,50 @@ std::string FivePagesReply() {
   return reply.dump();
 }
 
+// Five pages, each holding one widget of every kind: vote, round picture, text, D-day, icons with and without a
+// count, attendance and both visitor counters, filling the grid.
+std::string FivePagesOfEveryKindReply() {
+  struct Placed {
+    int row;
+    int x;
+    int y;
+    std::vector<std::string> contents;
+    std::vector<int32_t> options;
+  };
+  const std::vector<Placed> kinds = {
+      {11, 0, 0, {}, {1201, 6}},
+      {18, 2, 0, {"world/gallery/cat_01.png"}, {}},
+      {9, 0, 2, {"모든 종류의 위젯 🧩", "FFFFFFFF"}, {514, 0}},
+      {12, 2, 2, {"축제 🎆", "2027-03-01"}, {1}},
+      {1, 0, 3, {}, {}},
+      {4, 1, 3, {}, {}},
+      {13, 2, 3, {}, {}},
+      {14, 3, 3, {}, {}},
+      {15, 0, 4, {}, {}},
+      {6, 1, 4, {}, {}},
+      {8, 2, 4, {}, {}},
+      {2, 3, 4, {}, {}},
+  };
+  nlohmann::json pages = nlohmann::json::array();
+  for (int p = 0; p < kPages; ++p) {
+    WidgetPageSaveData page;
+    for (const Placed& k : kinds) {
+      WidgetSaveData w;
+      w.tableId = k.row;
+      w.position.x = k.x;
+      w.position.y = k.y;
+      w.contents = k.contents;
+      w.options = k.options;
+      page.widgets.push_back(w);
+    }
+    pages.push_back({{"world_bg_key", 600 + p}, {"bg_img_url", ""}, {"position_info", page.Write()}});
+  }
+  nlohmann::json reply;
+  reply["result"] = {{"err", 0}, {"msg", ""}};
+  reply["worldgbpage"] = {{"last_page", 1}, {"total", kPages}, {"data", pages}};
+  return reply.dump();
+}
+
 int RentedPictures() {
   ZRPool::ObjectPoolMgr* pools = ZRPool::ObjectPoolMgr::Instance();
   const ZRPool::SpritePool* pool = pools ? pools->FindSpritePool() : nullptr;
@@ -87,7 +132,8 @@ int RentedPictures() {
   return rented;
 }
 
-void BM_WorldHomeFiveFullPages(benchmark::State& state) {
+// Opens the home of pagesReply's pages as many times as the benchmark asks and reports the last opening.
+void MeasureOpening(benchmark::State& state, const std::string& pagesReply) {
   double wall = 0, cpu = 0, bare = 0;
   size_t requests = 0;
   int rentedOpen = 0, rentedAfter = 0;
@@ -102,7 +148,7 @@ void BM_WorldHomeFiveFullPages(benchmark::State& state) {
       state.SkipWithError("the main screen did not come");
       break;
     }
-    host.server().SetFault("/api/worldbgpage/list", testhost::Replying(FivePagesReply()));
+    host.server().SetFault("/api/worldbgpage/list", testhost::Replying(pagesReply));
     if (!host.RunFramesUntil([&] { return host.ExchangesInFlight() == 0; }, kMaxSeconds)) {
       state.SkipWithError("the main screen's requests did not end");
       break;
@@ -154,6 +200,11 @@ void BM_WorldHomeFiveFullPages(benchmark::State& state) {
   state.counters["rented_while_open"] = rentedOpen;
   state.counters["rented_after_leaving"] = rentedAfter;
 }
+
+void BM_WorldHomeFiveFullPages(benchmark::State& state) { MeasureOpening(state, FivePagesReply()); }
 BENCHMARK(BM_WorldHomeFiveFullPages)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_WorldHomeEveryKindOnEveryPage(benchmark::State& state) { MeasureOpening(state, FivePagesOfEveryKindReply()); }
+BENCHMARK(BM_WorldHomeEveryKindOnEveryPage)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -108,6 +108,11 @@ class FeatureFixture : public ::testing::Test {
   // would, and runs a frame; fails the test when there is no scroll view there.
   bool ScrollTo(const std::string& path, float vertical);
 
+  // Boots the client with its content downloaded from the backend's content storage, then loads the bundles and
+  // the data tables (the widget catalogue among them) as the skipped start-up screens would. False, with the test
+  // failed, when the bundles never arrive.
+  bool BootWithContentTables(Who who);
+
  private:
   bool Tapped(platform::GameObject* node, const std::string& name);
 
@@ -120,5 +125,33 @@ namespace testhost {
 
 // A fault that is no fault: the path answers 200 with this body, a test's own reply.
 backend::Fault Replying(std::string body);
+
+}  // namespace testhost
+
+#include "net/http_connector.h"
+
+namespace testhost {
+
+// A feature test of screens that need the downloaded content (the widget catalogue and the other data tables):
+// it boots with the real start-up and loads the bundles and tables from the loopback backend's content storage, as
+// the start-up screens would. It also sends requests as the client does.
+class StoredContentFixture : public FeatureFixture {
+ protected:
+  // Boot past the tutorial, then the stored content; the test fails when either does not come.
+  void BootWithContent(Who who);
+
+  // Sends one request, waits for its reply (the retry popup answers failures) and returns it.
+  template <class Op, class... A>
+  typename RequestOperation<Op>::Ack Call(Op op, A... args) {
+    using Ack = typename RequestOperation<Op>::Ack;
+    auto reply = std::make_shared<Ack>();
+    auto send = [](std::shared_ptr<Ack> into, Op o, A... a) -> platform::Routine {
+      *into = co_await HttpConnector::Instance().AwaitReply(o, a...);
+    };
+    std::shared_ptr<const bool> done = host().StartOnHost(send(reply, op, args...));
+    EXPECT_TRUE(RunUntil([&] { return *done; }, "a request of the test"));
+    return *reply;
+  }
+};
 
 }  // namespace testhost

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
+#include "platform/runtime/routine.h"
 #include "world/home/abstract_widget.h"
 
 namespace platform {
@@ -12,25 +14,47 @@ class Text;
 
 namespace UI {
 
-// A world home's attendance widget; until its attendance check comes, it shows its title only. It stores nothing
-// in the page record.
+// A world home's attendance widget: whether the user attended today and how many did. It asks the backend itself
+// once per placement; it stores nothing in the page record.
 class UI_Widget_Daily : public AbstractWidget {
  public:
   static constexpr std::string_view kTypeName = "UI_Widget_Daily";
   static constexpr platform::Vector2Int kSize{1, 1};
+  // An attend answered with this code was counted already today: it counts as attended.
+  static constexpr int kAttendedAlready = 2;
 
   platform::Image* imgBg = nullptr;
   platform::Text* textTitle = nullptr;
   platform::Text* textCount = nullptr;
 
   void SetData(std::shared_ptr<const WorldWidgetData> row) override;
-  using AbstractWidget::SetData;
+  // Starts the attendance check.
+  void SetData(const WidgetSaveData& record) override;
   void SetEditMode(bool isEditMode, bool isResetPosition) override;
+
+  bool IsAttend() const { return isAttend; }
+  void SetIsAttend(bool value) { isAttend = value; }
+  int32_t Count() const { return count; }
+  bool IsWorking() const { return isWorking; }
+  // Asks whether the user attended today and how many did; nothing while a request is out.
+  void CheckAttend();
+  // Attends today, under the loading cover; nothing once attended or while a check is out.
+  void Attend();
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 
  protected:
   void Awake() override;
+
+ private:
+  platform::Routine CheckAttendImpl();
+  platform::Routine AttendImpl();
+  void ShowAttended(bool attended);
+  void ShowCount();
+
+  bool isAttend = false;
+  int32_t count = 0;
+  bool isWorking = false;
 };
 
 }  // namespace UI

@@ -1,6 +1,7 @@
 #include "world/home/ui_widget_icon1.h"
 
 #include "app/host/i_game.h"
+#include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
 #include "core/tables/data_rows.h"
 #include "core/texts/txt_mgr.h"
@@ -20,7 +21,8 @@ void UI_Widget_Icon1::SetData(std::shared_ptr<const WorldWidgetData> row) {
   if (imgIcon && uiService) imgIcon->sprite = uiService->GetSprite(std::string(row->image));
   if (textLabel) {
     textLabel->text = TxtMgr::Get(std::string(row->name));
-    textLabel->color = row->color_text_1;
+    // A colour applies only when its text in the row has a value.
+    if (ETCExtension::HasVaue(row->text_color_1)) textLabel->color = row->color_text_1;
   }
 }
 

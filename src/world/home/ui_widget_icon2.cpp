@@ -1,5 +1,6 @@
 #include "world/home/ui_widget_icon2.h"
 
+#include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
 #include "core/tables/data_rows.h"
 #include "core/tables/e_widget_action_type.h"
@@ -24,11 +25,13 @@ void UI_Widget_Icon2::SetData(std::shared_ptr<const WorldWidgetData> row) {
   const bool isLike = row->action_type == static_cast<int32_t>(eWidgetActionType::Like);
   if (objLike) objLike->SetActive(isLike);
   if (isLike) {
-    if (textLikeCount) textLikeCount->color = row->color_text_2;
-    if (imgLikeOn) imgLikeOn->color = row->color_image_2;
-    if (imgLikeOff) imgLikeOff->color = row->color_image_2;
+    if (textLikeCount && ETCExtension::HasVaue(row->text_color_2)) textLikeCount->color = row->color_text_2;
+    if (ETCExtension::HasVaue(row->image_color_2)) {
+      if (imgLikeOn) imgLikeOn->color = row->color_image_2;
+      if (imgLikeOff) imgLikeOff->color = row->color_image_2;
+    }
   }
-  if (textLabel) textLabel->color = row->color_text_1;
+  if (textLabel && ETCExtension::HasVaue(row->text_color_1)) textLabel->color = row->color_text_1;
 }
 
 void UI_Widget_Icon2::SetLike(bool isLike, int count) {

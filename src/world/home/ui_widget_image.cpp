@@ -3,9 +3,11 @@
 #include "app/behaviours/image_aspect_ratio_fitter.h"
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
+#include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
 #include "core/tables/data_rows.h"
 #include "core/texts/txt_mgr.h"
+#include "core/utilities/utilities.h"
 #include "platform/scene/widgets.h"
 #include "world/home/world_image_address.h"
 
@@ -32,7 +34,7 @@ void UI_Widget_Image::SetData(std::shared_ptr<const WorldWidgetData> row) {
   SetImage(nullptr);
   if (!row || !imgFrame) return;
   if (uiService) imgFrame->sprite = uiService->GetSprite(std::string(row->image));
-  imgFrame->color = row->color_image_1;
+  if (ETCExtension::HasVaue(row->image_color_1)) imgFrame->color = row->color_image_1;
 }
 
 void UI_Widget_Image::SetDataForModify(AbstractWidget& other) {
@@ -101,6 +103,24 @@ void UI_Widget_Image::SetImage(std::shared_ptr<platform::Texture> texture) {
   }
   if (objEmpty) objEmpty->SetActive(true);
   if (textEmpty) textEmpty->text = TxtMgr::Get("ImageWidget_placeholder_2");
+}
+
+void UI_Widget_Image::LoadImage(std::function<void(std::shared_ptr<platform::Texture>)> onComplete) {
+  IGameUI* ui = uiService;
+  auto onSizeError = platform::BindToOwner<>(Ref(), [ui] {
+    if (ui) ui->OpenPopupNormal(TxtMgr::Get("Alert_Image_Select_Fail"), TxtMgr::Get("Alert_Image_Select_Fail_Desc"));
+  });
+  auto onLoaded = platform::BindToOwner<const std::string&, std::shared_ptr<platform::Texture>>(
+      Ref(),
+      [this, onComplete = std::move(onComplete)](const std::string&, std::shared_ptr<platform::Texture> texture) {
+        if (!texture) return;
+        // A picked picture is not uploaded yet: the editor uploads it and gives the widget its path.
+        picture.Return();
+        imageUrl.clear();
+        SetImage(texture);
+        if (onComplete) onComplete(texture);
+      });
+  Utilities::ShowGallery(ui, imgPicture, std::move(onSizeError), std::move(onLoaded), nullptr, kGalleryMaxSize);
 }
 
 std::shared_ptr<platform::Texture> UI_Widget_Image::Image() const { return imgPicture ? imgPicture->texture : nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ class UI_Widget_Image : public AbstractWidget {
   std::shared_ptr<platform::Texture> Image() const;
   const std::string& ImageUrl() const { return imageUrl; }
   void SetImageUrl(std::string url) { imageUrl = std::move(url); }
+  // Lets the user pick a picture from the device's gallery and shows it as not uploaded yet (no ImageUrl); a picture
+  // too large to read is told in a popup. onComplete hears of a picked picture only.
+  void LoadImage(std::function<void(std::shared_ptr<platform::Texture>)> onComplete);
+  // The longer side of a picture picked from the gallery.
+  static constexpr int kGalleryMaxSize = 1024;
   // The size limit a rented picture gets for this widget's size.
   int PictureMaxSize() const;
 

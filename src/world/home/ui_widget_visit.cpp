@@ -1,6 +1,7 @@
 #include "world/home/ui_widget_visit.h"
 
 #include "app/host/i_game.h"
+#include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
 #include "core/tables/data_rows.h"
 #include "core/tables/e_widget_type.h"
@@ -17,7 +18,7 @@ void UI_Widget_Visit::SetData(std::shared_ptr<const WorldWidgetData> row) {
   if (!row) return;
   if (imgBg) {
     if (uiService) imgBg->sprite = uiService->GetSprite(std::string(row->image));
-    imgBg->color = row->color_image_1;
+    if (ETCExtension::HasVaue(row->image_color_1)) imgBg->color = row->color_image_1;
   }
   if (row->type == static_cast<int32_t>(eWidgetType::Visit_Today)) {
     if (textTitle) textTitle->text = TxtMgr::Get("Visitor_Today");
@@ -26,8 +27,10 @@ void UI_Widget_Visit::SetData(std::shared_ptr<const WorldWidgetData> row) {
   } else {
     Debug::Log(platform::text::Format("[{0}]  is not managed!", row->type));
   }
-  if (textTitle) textTitle->color = row->color_text_1;
-  if (textCount) textCount->color = row->color_text_1;
+  if (ETCExtension::HasVaue(row->text_color_1)) {
+    if (textTitle) textTitle->color = row->color_text_1;
+    if (textCount) textCount->color = row->color_text_1;
+  }
 }
 
 void UI_Widget_Visit::SetEditMode(bool isEditMode, bool isResetPosition) {

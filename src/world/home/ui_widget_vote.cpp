@@ -114,7 +114,8 @@ void UI_Widget_Vote::SetData(const WidgetSaveData& record) {
   if (record.options.size() < 2) return;
   worldKey = record.options[0];
   voteKey = record.options[1];
-  if (worldKey != 0 && voteKey != 0) StartRoutine(Load());
+  // The load needs the home the widget stands on (its role decides the owner's end button).
+  if (worldKey != 0 && voteKey != 0 && iWorldHome) StartRoutine(Load());
 }
 
 platform::Routine UI_Widget_Vote::Load() {
@@ -373,7 +374,8 @@ std::unique_ptr<platform::GameObject> UI_Widget_Vote::BuildTemplate() {
   for (int i = 0; i < kItemCount; ++i) {
     VoteItem item;
     const float y = top - 72 - static_cast<float>(i) * (kItemHeight + 8);
-    platform::GameObject* bar = parts::Place("Item", hits, {0, y}, {barWidth, kItemHeight});
+    const std::string name = platform::text::Format("Item_{0}", i);
+    platform::GameObject* bar = parts::Place(name.c_str(), hits, {0, y}, {barWidth, kItemHeight});
     item.slider = bar->AddComponent<platform::Slider>();
     item.slider->SetEnabled(false);
     item.imgFill = parts::Place("ImgFill", bar, {}, {barWidth, kItemHeight})->AddComponent<platform::Image>();

@@ -26,7 +26,7 @@ WorldManageApi::WorldManageApi(AccountStore& accounts, WorldStore& worlds, ItemS
       worldStore_(worlds),
       deployment_(deployment),
       widgets_(accounts, worlds, items, deployment),
-      votes_(accounts) {}
+      votes_(accounts, worlds) {}
 
 bool WorldManageApi::OthersWorld(int worldKey, const Account& account) {
   return worldStore_.Locked([&](WorldStore::State& s) {

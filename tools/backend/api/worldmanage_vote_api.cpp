@@ -13,13 +13,18 @@ namespace {
 using api::Json;
 using namespace worldmanage;
 
-// The sample vote belongs to the sample world; its voters are sample users without accounts.
+// The sample votes belong to the sample world; their voters are sample users without accounts.
 constexpr int kSampleWorldKey = 1201;
 constexpr int kFirstSampleVoterKey = 20001;
+// A second option of a single-choice vote for a user who voted already.
+constexpr int kOneOptionOnly = 64;
+// The eOption bit of a vote's property "type" that lets a voter choose several options.
+constexpr int kMultipleVote = 2;
 
 }  // namespace
 
-WorldManageVoteApi::WorldManageVoteApi(AccountStore& accounts) : accounts_(accounts) {}
+WorldManageVoteApi::WorldManageVoteApi(AccountStore& accounts, WorldStore& worlds)
+    : accounts_(accounts), worldStore_(worlds) {}
 
 void WorldManageVoteApi::Register(RouteTable& routes) {
   auto signedIn = [this](Reply (WorldManageVoteApi::*method)(const RecordedRequest&, const Account&)) {
@@ -55,8 +60,13 @@ bool WorldManageVoteApi::IsDateTime(const std::string& text) {
 void WorldManageVoteApi::SeedLocked() {
   if (seeded_) return;
   seeded_ = true;
-  Json sample = FixtureStore::Shared().Reply("world/voteview");
-  std::vector<Json> voters = SampleData("world/voteuserlist", "list");
+  const std::vector<Json> voters = SampleData("world/voteuserlist", "list");
+  SeedVoteLocked("world/voteview", voters);
+  SeedVoteLocked("world/voteview_crowd", voters);
+}
+
+void WorldManageVoteApi::SeedVoteLocked(const std::string& path, const std::vector<Json>& voters) {
+  Json sample = FixtureStore::Shared().Reply(path);
   const Json& head = sample["world_vote"];
   Vote vote;
   vote.key = head.value("world_vote_key", 0);
@@ -64,22 +74,42 @@ void WorldManageVoteApi::SeedLocked() {
   vote.title = head.value("title", "");
   vote.property = head.value("property", "");
   vote.endDt = head.value("end_dt", "");
+  // A voter of a single-choice vote is counted on one option only; several-choice options each start
+  // from the first voter.
+  const bool several = AllowsSeveral(vote);
+  size_t nextVoter = 0;
   for (const Json& item : sample["world_vote_list"]) {
     Option option;
     option.key = item.value("world_vote_list_key", 0);
     option.content = item.value("content", "");
     option.property = item.value("property", "");
     option.sort = item.value("sort", 0);
-    const size_t count = std::min<size_t>(item.value("vote_cnt", 0), voters.size());
-    for (size_t i = 0; i < count; ++i) {
+    if (several) nextVoter = 0;
+    const size_t count =
+        std::min<size_t>(item.value("vote_cnt", 0), voters.size() - std::min(nextVoter, voters.size()));
+    for (size_t i = nextVoter; i < nextVoter + count; ++i) {
       option.voters.push_back({kFirstSampleVoterKey + static_cast<int>(i), voters[i].value("nick_nm", ""),
                                voters[i].value("profile_url", "")});
     }
+    nextVoter += count;
     nextOptionKey_ = std::max(nextOptionKey_, option.key + 1);
     vote.options.push_back(std::move(option));
   }
   nextVoteKey_ = std::max(nextVoteKey_, vote.key + 1);
   votes_.emplace(vote.key, std::move(vote));
+}
+
+bool WorldManageVoteApi::AllowsSeveral(const Vote& vote) {
+  const Json property = Json::parse(vote.property, nullptr, false);
+  if (!property.is_object() || !property.contains("type") || !property["type"].is_number_integer()) return false;
+  return (property["type"].get<int>() & kMultipleVote) != 0;
+}
+
+std::optional<Reply> WorldManageVoteApi::RefusedToOthers(int worldKey, const Account& account) {
+  const bool mayChange =
+      worldStore_.Locked([&](WorldStore::State& state) { return state.MayLayOut(worldKey, account.userKey); });
+  if (!mayChange) return Fail(kNotOwner, "세계관 주인만 투표를 끝내거나 지울 수 있습니다.");
+  return std::nullopt;
 }
 
 bool WorldManageVoteApi::IsClosed(const Vote& vote) { return vote.endDt <= NowText(); }
@@ -170,7 +200,10 @@ Reply WorldManageVoteApi::ItemAdd(const RecordedRequest& request, const Account&
   return api::JsonReply(body);
 }
 
-Reply WorldManageVoteApi::Remove(const RecordedRequest& request, const Account&) {
+Reply WorldManageVoteApi::Remove(const RecordedRequest& request, const Account& account) {
+  if (std::optional<int> worldKey = KeyField(request, "world_key")) {
+    if (std::optional<Reply> refused = RefusedToOthers(*worldKey, account)) return *refused;
+  }
   std::lock_guard lock(mutex_);
   SeedLocked();
   Vote* vote = FindVoteLocked(request);
@@ -179,7 +212,10 @@ Reply WorldManageVoteApi::Remove(const RecordedRequest& request, const Account&)
   return Ok();
 }
 
-Reply WorldManageVoteApi::End(const RecordedRequest& request, const Account&) {
+Reply WorldManageVoteApi::End(const RecordedRequest& request, const Account& account) {
+  if (std::optional<int> worldKey = KeyField(request, "world_key")) {
+    if (std::optional<Reply> refused = RefusedToOthers(*worldKey, account)) return *refused;
+  }
   std::lock_guard lock(mutex_);
   SeedLocked();
   Vote* vote = FindVoteLocked(request);
@@ -214,6 +250,13 @@ Reply WorldManageVoteApi::Cast(const RecordedRequest& request, const Account& ac
   if (IsClosed(*vote)) return Fail(kVoteClosed, "이미 종료된 투표입니다.");
   for (const Voter& v : option->voters) {
     if (v.userKey == account.userKey) return Fail(kVotedAlready, "이미 투표한 항목입니다.");
+  }
+  if (!AllowsSeveral(*vote)) {
+    for (const Option& other : vote->options) {
+      for (const Voter& v : other.voters) {
+        if (v.userKey == account.userKey) return Fail(kOneOptionOnly, "하나만 고를 수 있는 투표입니다.");
+      }
+    }
   }
   option->voters.insert(option->voters.begin(), {account.userKey, account.nickname, account.profileUrl});
   Json body;

@@ -2,20 +2,24 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/api/api_support.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/world_store.h"
 
 namespace backend {
 
 // The vote widget: votes made by a world's owner, their options, casting and cancelling, and who
-// voted for an option. Starts with the sample vote of the sample world.
+// voted for an option. Starts with the sample votes of the sample world: a single-choice one and a
+// several-choice one whose first option has 40 voters. A single-choice vote takes one option per
+// voter; only whoever may lay out the world's home (its owner) ends or deletes its votes.
 class WorldManageVoteApi {
  public:
-  explicit WorldManageVoteApi(AccountStore& accounts);
+  WorldManageVoteApi(AccountStore& accounts, WorldStore& worlds);
   void Register(RouteTable& routes);
 
   static constexpr size_t kMaxOptions = 10;
@@ -55,6 +59,12 @@ class WorldManageVoteApi {
   Reply UserList(const RecordedRequest& request, const Account& account);
 
   void SeedLocked();
+  // One sample vote from its sample reply; its options take their voters from the sample voters. Call locked.
+  void SeedVoteLocked(const std::string& path, const std::vector<api::Json>& voters);
+  // The refusal of an end or delete for a user who may not lay out the world; nothing for its owner.
+  std::optional<Reply> RefusedToOthers(int worldKey, const Account& account);
+  // Whether the vote's property lets a voter choose several options.
+  static bool AllowsSeveral(const Vote& vote);
   // The vote of the request's world and vote key; null when there is none. Call locked.
   Vote* FindVoteLocked(const RecordedRequest& request);
   // The option of a key with its vote; nulls when there is none. Call locked.
@@ -64,6 +74,7 @@ class WorldManageVoteApi {
   static api::Json OptionJson(const Vote& vote, const Option& option, int viewerUserKey);
 
   AccountStore& accounts_;
+  WorldStore& worldStore_;
 
   std::mutex mutex_;
   bool seeded_ = false;

@@ -15,7 +15,6 @@ using api::Json;
 using namespace worldmanage;
 
 constexpr int kInUse = 1;  // BuyItemStructure status
-constexpr int kSampleAttendees = 3;
 
 Json PageJson(int key, const std::string& bgImgUrl, const std::string& positionInfo) {
   Json page;
@@ -97,9 +96,8 @@ void WorldManageWidgetApi::RollDay(World& world) {
     world.attendDay = today;
     world.attendedUsers.clear();
     world.attendees.clear();
-    // Some members are always early.
+    // The sample members are always early.
     for (Json member : SampleData("worldwidget/attenduserlist", "attenduser")) {
-      if (world.attendees.size() >= kSampleAttendees) break;
       world.attendedUsers.insert(member.value("user_key", 0));
       world.attendees.push_back(std::move(member));
     }
@@ -251,12 +249,12 @@ Reply WorldManageWidgetApi::PageCommonBg(const RecordedRequest& request, const A
   std::optional<int> worldKey = KeyField(request, "world_key");
   std::string property = api::TextField(request, "property");
   if (!worldKey || !IsJsonObjectText(property)) return BadField();
-  std::optional<Reply> refused =
-      worldStore_.Locked([&](WorldStore::State& state) { return RefusedLocked(state, *worldKey, account); });
-  if (refused) return *refused;
-  std::lock_guard lock(mutex_);
-  WorldLocked(*worldKey).commonProperty = std::move(property);
-  return Ok();
+  // The home record reads back the last settings taken.
+  return worldStore_.Locked([&](WorldStore::State& state) {
+    if (std::optional<Reply> refused = RefusedLocked(state, *worldKey, account)) return *refused;
+    state.SetHomeProperty(*worldKey, std::move(property));
+    return Ok();
+  });
 }
 
 // ---- attendance and visitors ------------------------------------------------------------------
