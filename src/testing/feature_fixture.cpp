@@ -3,7 +3,10 @@
 #include "app/controls/zr_input_field.h"
 #include "app/states/abstract_game_state.h"
 #include "client/client_root.h"
+#include "core/assets/asset_info.h"
+#include "core/assets/asset_manager.h"
 #include "core/config/contents_config.h"
+#include "core/tables/data_manager.h"
 #include "core/world/world.h"
 #include "home/state_main.h"
 #include "platform/prefs/preference_store.h"
@@ -237,16 +240,12 @@ backend::Fault Replying(std::string body) {
 
 }  // namespace testhost
 
-#include "core/assets/asset_info.h"
-#include "core/assets/asset_manager.h"
-#include "core/tables/data_manager.h"
-
 namespace testhost {
 
-void StoredContentFixture::BootWithContent(Who who) {
-  Boot(who, Both(WithPreference("Tutorial", 1), [](TestHost::Options& o) { o.realStartup = true; }));
+bool FeatureFixture::BootWithContentTables(Who who) {
   // The asset version the loopback backend's configuration names.
   constexpr int kAssetVersion = 1;
+  Boot(who, Both(WithPreference("Tutorial", 1), [](TestHost::Options& o) { o.realStartup = true; }));
   auto load = [](IGameUI& ui) -> platform::Routine {
     co_await AssetManager::Instance().LoadAssetBundleInfo(ui);
     co_await AssetManager::Instance().LoadAllAssetBundles(ui);
@@ -254,12 +253,15 @@ void StoredContentFixture::BootWithContent(Who who) {
   AssetManager::DOWNLOAD_URL = server().baseUrl() + "/storage/bundles/android/v" + AssetInfo::AppVersionString() + "/" +
                                std::to_string(kAssetVersion);
   std::shared_ptr<const bool> loaded = host().StartOnHost(load(gm()));
-  ASSERT_TRUE(RunUntil([&] { return *loaded; }, "the bundles"));
+  if (!RunUntil([&] { return *loaded; }, "the bundles")) return false;
   DataManager::Instance().LoadAllData(
       [](const std::string& name) { return AssetManager::Instance().LoadTextAsset(name); });
   // The start-up screens skipped would have lifted the start's fade cover, which takes every touch.
   gm().DestroyUIByTypeName("UI_Top_FadeInOut");
   host().RunFrames(1);
+  return true;
 }
+
+void StoredContentFixture::BootWithContent(Who who) { ASSERT_TRUE(BootWithContentTables(who)); }
 
 }  // namespace testhost

@@ -108,6 +108,11 @@ class FeatureFixture : public ::testing::Test {
   // would, and runs a frame; fails the test when there is no scroll view there.
   bool ScrollTo(const std::string& path, float vertical);
 
+  // Boots the client with its content downloaded from the backend's content storage, then loads the bundles and
+  // the data tables (the widget catalogue among them) as the skipped start-up screens would. False, with the test
+  // failed, when the bundles never arrive.
+  bool BootWithContentTables(Who who);
+
  private:
   bool Tapped(platform::GameObject* node, const std::string& name);
 

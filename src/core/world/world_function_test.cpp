@@ -68,6 +68,9 @@ constexpr const char* kWorldHome = "authworldpagehome_V1";
 constexpr const char* kPageGuest = "worldpagehome/worldlistdetailget";
 constexpr const char* kPage = "worldpagehome/worldlistdetailauthget";
 constexpr const char* kTalkGuest = "worldpagehome/commentlist";
+constexpr const char* kTalk = "worldpagehome/authcommentlist";
+constexpr const char* kTalkRepliesGuest = "world/comment2/listnauth";
+constexpr const char* kNoTalk = R"("world_comment":{"data":[]})";
 constexpr const char* kPageCommentGuest = "worldpagehome/comment/indexnauth";
 constexpr const char* kNotices = "cs/inquiryList";
 constexpr const char* kJoinState = "worldpagehome/worldmembercheck";
@@ -278,6 +281,7 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
          c.Answer(kRole, WithErr(0, R"("role":1)"));
          c.Answer(kWorldHome, WithErr(0, R"("worldlist":[{"world_key":12,"title":"별의 바다","nick_nm":"주인",)"
                                          R"("original_type":1,"personal_type":0}])"));
+         c.Answer(kTalk, WithErr(0, kNoTalk));
        },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldTalk>(), nullptr);
@@ -299,6 +303,7 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
          c.SignIn();
          c.Answer(kRole, WithErr(9, R"("role":1)"));
          c.Answer(kWorldHome, WithErr(0, R"("worldlist":[{"world_key":12,"original_type":0,"personal_type":1}])"));
+         c.Answer(kTalk, WithErr(0, kNoTalk));
        },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldTalk>(), nullptr);
@@ -315,6 +320,7 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
          c.Answer(kWorldHomeGuest,
                   WithErr(0, R"("worldlist":[{"world_key":12,"title":"별의 바다","original_type":2}])"));
          c.Answer(kTalkGuest, WithErr(0, R"("world_comment":{"data":[{"comment_key":40}]})"));
+         c.Answer(kTalkRepliesGuest, WithErr(0, R"("world_comment2":{"data":[]})"));
        },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldReply>(), nullptr);
@@ -324,8 +330,12 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
          EXPECT_EQ(p->worldTitle, "별의 바다");
          EXPECT_FALSE(p->isOriginalWorld);
          EXPECT_EQ(p->world_type_for_ga, 3);
-         const auto& talk = c.host.backend().sent().back();
-         EXPECT_EQ(talk.path, kTalkGuest);
+         // The keyed talk list, then the screen's own replies of that post.
+         const auto& sent = c.host.backend().sent();
+         ASSERT_GE(sent.size(), 2u);
+         EXPECT_EQ(sent[sent.size() - 2].path, kTalkGuest);
+         EXPECT_EQ(sent.back().path, kTalkRepliesGuest);
+         EXPECT_TRUE(HasField(sent.back().form, "comment_key", "40"));
        }},
       {"WorldCategoryReply opens on the one page comment fetched",
        EGameState::WorldCategoryReply,

@@ -1,20 +1,36 @@
 #include "world/categories/state_world_category_reply.h"
 
-#include "world/categories/ui_page_world_category_reply.h"
+#include <memory>
+
+#include "net/http_connector.h"
+#include "world/categories/reply_count_changed_message.h"
 
 namespace GameState {
 
-platform::Routine StateWorldCategoryReply::OnLoad(IGame& game) {
-  Set(game);
-  auto* page = iUI->GetUI<UI::UI_Page_WorldCategory_Reply>();
-  SetUiOwn(page);
-  if (!page) co_return;
-  page->Show();
-  co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);
+using platform::Routine;
+
+void StateWorldCategoryReply::BindTopBar(UI::UI_Page_WorldCategory_Reply& page) {
+  if (page.topBar) page.topBar->onClickBack = platform::BindToOwner<>(Ref(), [this] { OnClickBack(); });
 }
 
-void StateWorldCategoryReply::Resume() {
-  if (UI::Base* page = uiOwn()) page->Show();
+Routine StateWorldCategoryReply::LoadFirstPage(StateParamPtr stateParam) {
+  auto param = std::dynamic_pointer_cast<WorldCategoryReplyStateParam>(stateParam);
+  if (!param) co_return;
+  worldListDetailKey = param->worldListDetailKey;
+  const RequestAnswer<WorldCategoryReplyList_Ack> answer = co_await HttpConnector::Instance().Await(
+      &HttpConnector::ReqWorldCategoryReplyList, param->data.wdetailcomment_key, 1,
+      UI::UI_Page_WorldCategory_Reply::kPageSize);
+  if (!Usable(answer)) co_return;
+  Page()->Show();
+  Page()->SetData(*param, answer.reply->world_comment2.data);
+}
+
+void StateWorldCategoryReply::OnReceiveMessage(const AbstractStateMessage& message) {
+  PageBoardState::OnReceiveMessage(message);
+  if (const auto* count = dynamic_cast<const ReplyCountChangedMessage*>(&message)) {
+    if (count->replyState == EGameState::WorldCategoryReply && count->stateTargetKey == worldListDetailKey && Page())
+      Page()->UpdateReplyCount(count->commentKey, count->changedReplyCount);
+  }
 }
 
 }  // namespace GameState

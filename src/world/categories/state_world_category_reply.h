@@ -1,32 +1,23 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
-#include "app/states/abstract_game_state.h"
-#include "net/messages/world_talk_messages.h"
-
-// The page comment whose replies are shown.
-class WorldCategoryReplyStateParam : public AbstractGameStateParam {
- public:
-  WorldCategoryCommentStructure data;
-  int32_t worldListDetailKey = 0;
-
-  std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
-    auto copy = std::make_shared<WorldCategoryReplyStateParam>(*this);
-    if (cmd != -1) copy->cmd = cmd;
-    return copy;
-  }
-};
+#include "world/categories/board_state_support.h"
+#include "world/categories/ui_page_world_category_reply.h"
+#include "world/categories/world_category_reply_state_param.h"
 
 namespace GameState {
 
-// The replies to one comment of a world page. Opened with a WorldCategoryReplyStateParam.
-class StateWorldCategoryReply : public AbstractGameState {
+// The replies to one comment of a world page. Opened with a WorldCategoryReplyStateParam; a first page the
+// server refuses ends the opening as failed.
+class StateWorldCategoryReply : public board_state::PageBoardState<UI::UI_Page_WorldCategory_Reply> {
  public:
   EGameState GameState() const override { return EGameState::WorldCategoryReply; }
-  void Resume() override;
-  platform::Routine OnLoad(IGame& game) override;
+  void OnReceiveMessage(const AbstractStateMessage& message) override;
+
+  UI::UI_Page_WorldCategory_Reply* Page() const { return GetPage(); }
+
+ protected:
+  platform::Routine LoadFirstPage(StateParamPtr param) override;
+  void BindTopBar(UI::UI_Page_WorldCategory_Reply& page) override;
 };
 
 }  // namespace GameState

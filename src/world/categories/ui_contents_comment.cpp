@@ -133,6 +133,7 @@ void UI_Contents_Comment::SetProfileImage(const std::string& profile_url, bool i
       imgPortrait->texture = defaultPortrait;
       imgPortrait->color = platform::Color::White();
     }
+    if (ratioFitter) ratioFitter->SetDefaultRatio();
     return;
   }
   poolUnit.Load(imgPortrait, profile_url, Ref(), kPortraitMaxSize, [this] {

@@ -6,7 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "app/pools/object_pool_mgr.h"
+#include "app/pools/sprite_pool.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/globals.h"
+#include "platform/image/image_encoder.h"
 #include "platform/scene/layout_element.h"
 #include "platform/text/format.h"
 #include "platform/text/rich_text.h"
@@ -33,6 +37,25 @@ std::string Shown(const platform::Text* label) {
   std::string text = platform::text::StripRichTextTags(label->text);
   for (size_t pos; (pos = text.find("\xE2\x80\x8B")) != std::string::npos;) text.erase(pos, 3);
   return text;
+}
+
+std::string Png() {
+  platform::Texture t;
+  t.width = 2;
+  t.height = 2;
+  t.format = platform::Texture::Format::RGB24;
+  t.pixels.assign(2 * 2 * 3, 200);
+  return *platform::EncodeToPNG(t);
+}
+
+// Portrait rentals of the image pool not yet given back.
+int RentalsOut() {
+  ZRPool::ObjectPoolMgr* pools = ZRPool::ObjectPoolMgr::Existing();
+  ZRPool::SpritePool* pool = pools ? pools->FindSpritePool() : nullptr;
+  int out = 0;
+  if (pool)
+    for (const auto& entry : pool->TexturePool()) out += entry ? entry->rentCount : 0;
+  return out;
 }
 
 template <class R>
@@ -292,6 +315,35 @@ TEST_F(CommentCellTest, TheBannerShowsItsGuideAndALaterBindingReplacesTheEarlier
   ASSERT_EQ(host().Tap(&banner->btn->gameObject()), platform::TapResult::Clicked);
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommentCellTest, APortraitGoesBackWhenTheCellShowsAnotherRecordOrIsGone) {
+  const std::string previous = Common::Globals::ImageUrl();
+  Common::Globals::SetImageUrl("http://img.test/");
+  host().content().Answer("http://img.test/profile/a81f.jpg", 200, Png());
+  auto r = Record<WorldCategoryCommentStructure>(kOther, "글");
+  r->profile_url = "profile/a81f.jpg";
+  UI_ContentsUnit_Comment* cell = Bind(eDataType::WorldComment, r);
+  ASSERT_TRUE(RunUntil([&] { return cell->commentMain->HoldsPortrait(); }, "the portrait"));
+  EXPECT_EQ(RentalsOut(), 1);
+  // A blocked writer shows the default portrait: the rented one goes back.
+  auto blocked = Record<WorldCategoryCommentStructure>(kOther, "글");
+  blocked->profile_url = "profile/a81f.jpg";
+  blocked->user_block_type = 1;
+  comment_records::FillClientFields(*blocked, "", false);
+  cell->OnUpdateScroll(4, comment_records::RowOf(blocked), &gm());
+  EXPECT_FALSE(cell->commentMain->HoldsPortrait());
+  EXPECT_EQ(RentalsOut(), 0);
+  cell->OnUpdateScroll(3, comment_records::RowOf(r), &gm());
+  ASSERT_TRUE(RunUntil([&] { return cell->commentMain->HoldsPortrait(); }, "the portrait again"));
+  platform::GameObject::Destroy(&cell->gameObject());
+  host().RunFrames(2);
+  EXPECT_EQ(RentalsOut(), 0);
+  Common::Globals::SetImageUrl(previous);
 }
 
 }  // namespace

@@ -260,13 +260,19 @@ void UI_Page_CommentBase::ReqReport(UI_ContentsUnit_Comment* unit, const std::st
 
 // ---- menu ---------------------------------------------------------------------------------------
 
+// A cell that has gone, or that scrolled on to another comment since its menu opened, is no longer the selection:
+// the menu's action must not reach a comment the user did not choose.
 UI_ContentsUnit_Comment* UI_Page_CommentBase::SelectedUnit() const {
-  return selectedRef_.get() ? selectedUnit_ : nullptr;
+  if (!selectedRef_.get() || !selectedUnit_) return nullptr;
+  if (selectedUnit_->CommentKey != selectedKey_ || selectedUnit_->CommentKey2 != selectedKey2_) return nullptr;
+  return selectedUnit_;
 }
 
 void UI_Page_CommentBase::SetSelectedUnit(UI_ContentsUnit_Comment* unit) {
   selectedUnit_ = unit;
   selectedRef_ = unit ? &unit->gameObject() : nullptr;
+  selectedKey_ = unit ? unit->CommentKey : 0;
+  selectedKey2_ = unit ? unit->CommentKey2 : 0;
 }
 
 void UI_Page_CommentBase::RegisterMenuRows() {

@@ -131,6 +131,7 @@ class UI_Page_CommentBase : public Base {
   // deleted parent, likes. True when the message was for this board and applied.
   bool ApplyReplyMessage(const AbstractStateMessage& message, EGameState replyState, int stateTargetKey);
 
+  // The cell whose menu is open, while it still shows the comment it showed then.
   UI_ContentsUnit_Comment* SelectedUnit() const;
 
   // The page's shared tree under root, for the concrete board's template.
@@ -148,6 +149,8 @@ class UI_Page_CommentBase : public Base {
 
   platform::ObjectRef selectedRef_;
   UI_ContentsUnit_Comment* selectedUnit_ = nullptr;
+  int selectedKey_ = 0;
+  int selectedKey2_ = 0;
 };
 
 }  // namespace UI

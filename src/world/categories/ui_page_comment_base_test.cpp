@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/controls/ui_contents_input_field.h"
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
@@ -44,6 +45,8 @@ class TestBoard : public UI::UI_Page_CommentBase {
   int fixedCount = 0;
   std::vector<int> deleted;
   std::vector<std::pair<int, int>> replyCounts;
+  int endsReached = 0;
+  int refreshes = 0;
 
   int PRECEDE_CELL_COUNT() const override { return precede; }
   void UpdateReplyCount(int commentKey, int changedCount) override {
@@ -52,12 +55,15 @@ class TestBoard : public UI::UI_Page_CommentBase {
   }
   eCommentType GetCommentType() const override { return eCommentType::WorldCategory; }
   eReportType GetReportType() const override { return eReportType::World_Category_Comment; }
-  bool OnRefresh() override { return false; }
+  bool OnRefresh() override {
+    ++refreshes;
+    return true;
+  }
   void ReqDelete(UI_ContentsUnit_Comment* unit) override { deleted.push_back(unit->CommentKey); }
   void OnAddScrollUnit(UI_ContentsUnit_Comment* unit) override {
     unit->DataType = UI_ContentsUnit_Comment::eDataType::WorldComment;
   }
-  void OnReachEndOfScroll() override {}
+  void OnReachEndOfScroll() override { ++endsReached; }
   void OnClickSubmit(const std::string&) override {}
   void OnClickSubimtGuide() override {}
   void OnClickLike(UI_ContentsUnit_Comment*) override {}
@@ -256,6 +262,22 @@ TEST_F(CommentBoardTest, ADoubleTapOnAMenuRowActsOnce) {
   EXPECT_EQ(RequestsTo(kPinPath).size(), 1u);
 }
 
+TEST_F(CommentBoardTest, AMenuWhoseCellMovedOnToAnotherCommentActsOnNone) {
+  BootAs(Who::SampleUser);
+  Fill({{5, kMe}, {6, kMe}}, false);
+  ASSERT_TRUE(OpenMenu(1));
+  // The cell shows comment 6 now, as a recycled cell does after a scroll.
+  UI_ContentsUnit_Comment* cell = Cell(1);
+  cell->OnUpdateScroll(2, board_->scrollView->Datas()[2], &gm());
+  ASSERT_TRUE(TapMenuRow(0));
+  EXPECT_TRUE(board_->deleted.empty());
+  // Opened again on what it shows, the menu acts on that.
+  host().RunFrames(30);
+  ASSERT_TRUE(OpenMenu(1));
+  ASSERT_TRUE(TapMenuRow(0));
+  EXPECT_EQ(board_->deleted, std::vector<int>{6});
+}
+
 TEST_F(CommentBoardTest, ReportsHandOverTheCommentKeyOrTheRepliesOwnKey) {
   struct Case {
     const char* name;
@@ -366,6 +388,68 @@ TEST_F(CommentBoardTest, AdCellsArePrecedeCellsAndSetThePadding) {
     EXPECT_FLOAT_EQ(board_->scrollView->RecyclingScrollRect()->padding.top, c.padding);
     EXPECT_EQ(board_->topChecker->DefaultPaddingTop(), static_cast<int>(c.padding));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommentBoardTest, TheInputTakes280UnitsAnd15Lines) {
+  struct Case {
+    const char* name;
+    std::string typed;
+    size_t keptBytes;
+  };
+  std::string lines;
+  for (int i = 0; i < 20; ++i) lines += "줄\n";
+  const std::string emoji = "\xF0\x9F\x98\x80";  // two units
+  std::string emojis;
+  for (int i = 0; i < 150; ++i) emojis += emoji;
+  const Case cases[] = {
+      {"300 letters", std::string(300, 'a'), 280},
+      {"150 emoji", emojis, 140 * emoji.size()},
+      {"280 Hangul",
+       [] {
+         std::string s;
+         for (int i = 0; i < 290; ++i) s += "가";
+         return s;
+       }(),
+       280 * 3},
+  };
+  BootAs(Who::SampleUser);
+  ZRInputField* field = board_->inputPost->InputField();
+  EXPECT_EQ(field->CharacterLimit(), UI::UI_Page_CommentBase::kMaxCharacters);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    field->nativeInput->Type(c.typed);
+    EXPECT_EQ(field->Text().size(), c.keptBytes);
+  }
+  field->nativeInput->Type(lines);
+  EXPECT_EQ(std::count(field->Text().begin(), field->Text().end(), '\n'), UI::UI_Page_CommentBase::kMaxLines - 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommentBoardTest, TheListsEndAskTheBoardForMoreAndAPullReloadsUntilTheBoardEndsIt) {
+  BootAs(Who::SampleUser);
+  std::vector<Comment> many;
+  for (int k = 1; k <= 30; ++k) many.push_back({k, kOther});
+  Fill(many, false);
+  EXPECT_EQ(board_->endsReached, 0);
+  board_->scrollView->RecyclingScrollRect()->ScrollToCell(31, 0);
+  host().RunFrames(3);
+  EXPECT_EQ(board_->endsReached, 1);
+
+  board_->scrollView->RecyclingScrollRect()->ScrollToCell(0, 0);
+  host().RunFrames(3);
+  board_->topChecker->OnEndDrag(-100);
+  EXPECT_EQ(board_->refreshes, 1);
+  EXPECT_TRUE(board_->topChecker->IsLoading());
+  AdvanceSeconds(1.5);
+  board_->CompleteReload();
+  EXPECT_FALSE(board_->topChecker->IsLoading());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +12,15 @@
 #include "app/controls/ui_contents_input_field.h"
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/states/abstract_game_state.h"
 #include "core/texts/txt_mgr.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/software_keyboard.h"
 #include "testing/feature_fixture.h"
+#include "world/categories/comment_changed_like_message.h"
 #include "world/categories/comment_records.h"
 #include "world/categories/mention_prefix.h"
+#include "world/categories/reply_count_changed_message.h"
 #include "world/categories/report_state_param.h"
 #include "world/categories/ui_contents_comment.h"
 #include "world/categories/ui_contents_unit_comment.h"
@@ -245,6 +249,81 @@ TEST_F(ReplyBoardTest, ADoubleTapOnSubmitSendsOnce) {
   ASSERT_EQ(board_->submitted.size(), 1u);
   EXPECT_EQ(board_->submitted[0].text, "한 번만");
   EXPECT_EQ(Field()->Text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// What opens a listening screen: where it writes the messages it hears, and its name there.
+class ListenParam : public LoadStateParam {
+ public:
+  std::vector<std::string>* heard = nullptr;
+  std::string name;
+  std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
+    auto copy = std::make_shared<ListenParam>(*this);
+    if (cmd != -1) copy->cmd = cmd;
+    return copy;
+  }
+};
+
+// A screen without a page that writes down each reply message it hears.
+template <EGameState Id>
+class ListeningState : public GameState::AbstractGameState {
+ public:
+  EGameState GameState() const override { return Id; }
+  void Resume() override {}
+  platform::Routine OnLoad(IGame& game) override {
+    Set(game);
+    co_return;
+  }
+  void OnReceiveMessage(const AbstractStateMessage& message) override {
+    auto* param = dynamic_cast<ListenParam*>(StateParam.get());
+    if (!param || !param->heard) return;
+    if (const auto* count = dynamic_cast<const ReplyCountChangedMessage*>(&message))
+      param->heard->push_back(param->name + (count->isDeleteParent ? " parent" : " count") +
+                              std::to_string(count->changedReplyCount));
+    if (dynamic_cast<const Comment_ChangedLikeMessage*>(&message)) param->heard->push_back(param->name + " like");
+  }
+};
+
+class ReplyMessageTest : public ReplyBoardTest {
+ protected:
+  template <class State>
+  bool OpenListening(std::vector<std::string>& heard, const char* name) {
+    auto param = std::make_shared<ListenParam>();
+    param->heard = &heard;
+    param->name = name;
+    gm().PushStateAsync<State>(param);
+    return RunUntil([&] { return gm().CurrentStateId() == State().GameState() && !gm().IsChanging(); }, name);
+  }
+};
+
+TEST_F(ReplyMessageTest, RepliesCountsAndLikesReachTheReplyScreenAndTheBoardBeneathTheParentsDeletionOnlyTheBoard) {
+  BootAs(Who::SampleUser);
+  std::vector<std::string> heard;
+  ASSERT_TRUE(OpenListening<ListeningState<EGameState::WorldTalk>>(heard, "board"));
+  ASSERT_TRUE(OpenListening<ListeningState<EGameState::WorldTalkReply>>(heard, "replies"));
+  struct Case {
+    const char* name;
+    std::function<void()> send;
+    std::vector<std::string> heard;
+  };
+  const EGameState replies = EGameState::WorldTalkReply;
+  const Case cases[] = {
+      {"added", [&] { board_->SendReplyAdded(replies, 9, kParentKey); }, {"replies count1", "board count1"}},
+      {"deleted", [&] { board_->SendReplyDeleted(replies, 9, kParentKey); }, {"replies count-1", "board count-1"}},
+      {"parent deleted", [&] { board_->SendParentDeleted(replies, 9, kParentKey); }, {"board parent0"}},
+      {"parent liked",
+       [&] { board_->SendParentLikeChanged(replies, 9, kParentKey, true, 3); },
+       {"replies like", "board like"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    heard.clear();
+    c.send();
+    EXPECT_EQ(heard, c.heard);
+  }
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ void RegisterWorldCategoriesScreens(ScreenRegistration& r) {
   using namespace GameState;
   r.states.Register<StateWorldCategoryComment>("StateWorldCategoryComment");
   r.states.Register<StateWorldCategoryReply>("StateWorldCategoryReply");
-  AddLeastPage<UI::UI_Page_WorldCategory_Comment>(r.pages);
-  AddLeastPage<UI::UI_Page_WorldCategory_Reply>(r.pages);
+  AddBuiltView<UI::UI_Page_WorldCategory_Comment>(r.pages);
+  AddBuiltView<UI::UI_Page_WorldCategory_Reply>(r.pages);
   AddRoutes(r.routes);
   r.states.Register<StateWorldCategoryDetailList>("StateWorldCategoryDetailList");
   r.states.Register<StateWorldManage_CategoryList>("StateWorldManage_CategoryList");

@@ -1,41 +1,21 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
 
-#include "app/states/abstract_game_state.h"
-#include "net/messages/world_home_messages.h"
-#include "net/messages/world_talk_messages.h"
-
-// The talk entry whose replies are shown, its world and the viewer's standing in it.
-class WorldReplyStateParam : public AbstractGameStateParam {
- public:
-  WorldCommentStructure data;
-  int32_t worldKey = 0;
-  eWorldRole worldRole = eWorldRole::Not_Joined;
-  bool isOriginalWorld = false;
-  bool isPersonalWorld = false;
-  bool isOwner = false;
-  std::string ownerName;
-  std::string worldTitle;
-  int32_t world_type_for_ga = 0;
-
-  std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
-    auto copy = std::make_shared<WorldReplyStateParam>(*this);
-    if (cmd != -1) copy->cmd = cmd;
-    return copy;
-  }
-};
+#include "world/community/talk_board_state.h"
+#include "world/community/ui_page_world_reply.h"
+#include "world/community/world_reply_state_param.h"
 
 namespace GameState {
 
-// The replies to one entry of a world's talk board. Opened with a WorldReplyStateParam.
-class StateWorldReply : public AbstractGameState {
+// The replies to one post of a world's talk board. Opened with a WorldReplyStateParam.
+class StateWorldReply : public TalkBoardState<UI::UI_Page_World_Reply, WorldReplyStateParam> {
  public:
   EGameState GameState() const override { return EGameState::WorldTalkReply; }
-  void Resume() override;
-  platform::Routine OnLoad(IGame& game) override;
+  void OnReceiveMessage(const AbstractStateMessage& message) override;
+
+ protected:
+  platform::Routine LoadFirstPage(std::shared_ptr<WorldReplyStateParam> param) override;
 };
 
 }  // namespace GameState

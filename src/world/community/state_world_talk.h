@@ -1,39 +1,31 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
 
-#include "app/states/abstract_game_state.h"
-#include "net/messages/world_home_messages.h"
-
-// The world whose talk board is shown and the viewer's standing in it.
-class WorldTalkStateParam : public AbstractGameStateParam {
- public:
-  int32_t worldKey = 0;
-  eWorldRole worldRole = eWorldRole::Not_Joined;
-  bool isOriginalWorld = false;
-  bool isPersonal = false;
-  bool isOwner = false;
-  std::string ownerName;
-  std::string worldTitle;
-  int32_t world_type_for_ga = 0;
-
-  std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
-    auto copy = std::make_shared<WorldTalkStateParam>(*this);
-    if (cmd != -1) copy->cmd = cmd;
-    return copy;
-  }
-};
+#include "world/community/talk_board_state.h"
+#include "world/community/ui_page_world_talk.h"
+#include "world/community/world_talk_state_param.h"
 
 namespace GameState {
 
 // A world's talk board. Opened with a WorldTalkStateParam.
-class StateWorldTalk : public AbstractGameState {
+class StateWorldTalk : public TalkBoardState<UI::UI_Page_World_Talk, WorldTalkStateParam> {
  public:
   EGameState GameState() const override { return EGameState::WorldTalk; }
-  void Resume() override;
-  platform::Routine OnLoad(IGame& game) override;
+  void OnReceiveMessage(const AbstractStateMessage& message) override;
+
+  // The comment colour offer: the ad item, its variants and the ad counter, then the ad popup.
+  platform::Routine RequestAdRewardInfo();
+
+ protected:
+  platform::Routine LoadFirstPage(std::shared_ptr<WorldTalkStateParam> param) override;
+  void OnShownAgain() override;
+  void OnRoleRefreshed() override;
+  void OnPageTaken(UI::UI_Page_World_Talk& page) override;
+
+ private:
+  // A post went while the page was hidden: its cells are redrawn on the return.
+  bool isRefreshCells = false;
 };
 
 }  // namespace GameState

@@ -172,8 +172,8 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   r.states.Register<StateWorldManage_ApplyMember>("StateWorldManage_ApplyMember");
   r.states.Register<StateMakeWorld_Name>("StateMakeWorld_Name");
   AddBuiltView<UI::UI_Popup_Apply_World>(r.pages);
-  AddLeastPage<UI::UI_Page_World_Talk>(r.pages);
-  AddLeastPage<UI::UI_Page_World_Reply>(r.pages);
+  AddBuiltView<UI::UI_Page_World_Talk>(r.pages);
+  AddBuiltView<UI::UI_Page_World_Reply>(r.pages);
   AddLeastPage<UI::UI_Page_Mailbox>(r.pages);
   AddLeastPage<UI::UI_Page_World_Manage_ApplyDetail>(r.pages);
   AddLeastPage<UI::UI_Page_World_Manage_ApplyMember>(r.pages);

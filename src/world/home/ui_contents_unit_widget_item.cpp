@@ -43,7 +43,13 @@ void UI_ContentsUnit_WidgetItem::Awake() {
   }
 }
 
-void UI_ContentsUnit_WidgetItem::Initialize(IGameUI* ui) { iUI = ui; }
+void UI_ContentsUnit_WidgetItem::Initialize(IGameUI* ui) {
+  iUI = ui;
+  if (!iUI) return;
+  for (auto [part, sprite] : {std::pair{objIconCoin, "icon_widget_coin"}, std::pair{objIconAds, "icon_widget_ads"}}) {
+    if (auto* image = part ? part->GetComponent<platform::Image>() : nullptr) image->sprite = iUI->GetSprite(sprite);
+  }
+}
 
 void UI_ContentsUnit_WidgetItem::SetData(std::shared_ptr<WorldWidgetData> row) {
   if (!gameObject().activeSelf()) gameObject().SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/behaviours/image_aspect_ratio_fitter.h"
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/host/i_game.h"
@@ -135,6 +136,7 @@ void UI_Page_World_Home::SetData(const WorldViewHome_Ack& reply, IWorldPurchesed
   isOwner = iUser && iUser->IsMyNickName(data.nick_nm);
   SetTopBarMenu(role);
   if (btnJoinWorld) btnJoinWorld->gameObject().SetActive(!isPersonalWorld && role == eWorldRole::Not_Joined);
+  ReadBgSettings(data.property);
 }
 
 void UI_Page_World_Home::SetJoinState(bool isStandby) {
@@ -442,8 +444,6 @@ void UI_Page_World_Home::SendRefreshWorld() {
   if (auto* states = dynamic_cast<IGameState*>(iGame)) states->SendMessage(RefreshWorldMessage(WorldKey()), true);
 }
 
-void UI_Page_World_Home::OnClickWidget(AbstractWidget*) {}
-
 void UI_Page_World_Home::DestroyWidgetEditor() {
   if (uiPopupWidget && iGameUI) iGameUI->DestroyUIByTypeName("UI_Popup_Widget");
   uiPopupWidget = nullptr;
@@ -480,10 +480,8 @@ std::unique_ptr<platform::GameObject> UI_Page_World_Home::BuildTemplate() {
 
   GameObject* bg = GameObject::Create("ImgBg", r);
   bg->transform().Stretch();
-  auto* imgBg = bg->AddComponent<platform::Image>();
-  imgBg->raycastTarget = false;
-  auto* fitter = bg->AddComponent<platform::AspectRatioFitter>();
-  fitter->SetAspectMode(platform::AspectRatioFitter::AspectMode::EnvelopeParent);
+  auto* imgBg = bg->AddComponent<platform::RawImage>();
+  auto* fitter = bg->AddComponent<ImageAspectRatioFitter>();
 
   GameObject* strip = GameObject::Create("ScrollRect", r);
   strip->transform().Stretch();

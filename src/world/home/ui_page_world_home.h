@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/views/ui_base.h"
+#include "app/views/web_picture_slot.h"
+#include "net/messages/page_bg_save_data.h"
 #include "net/messages/world_home_messages.h"
 #include "net/messages/world_list_messages.h"
 #include "net/messages/world_widget_messages.h"
@@ -29,6 +31,7 @@ class IWorldStorage;
 class IWorldPurchesedItem;
 class IWorldWidgetManage;
 class PageSnapScrollRect;
+class ImageAspectRatioFitter;
 struct WorldWidgetData;
 struct SaveWidgetPageMessage;
 
@@ -38,6 +41,7 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
+class RawImage;
 class RectTransform;
 class ScrollRect;
 class Text;
@@ -52,6 +56,7 @@ class UI_Contents_Modal_Menu;
 class UI_Contents_World_Details;
 class UI_Popup_Widget;
 class UI_Widget_Page;
+class UI_Widget_Vote;
 class UI_WorldHome_ButtonCollection;
 class UI_Common_Tab_Bar;
 
@@ -80,8 +85,9 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   platform::ScrollRect* scrollRect = nullptr;
   PageSnapScrollRect* scrollSnap = nullptr;
   UI_Contents_World_Details* worldDetails = nullptr;
-  platform::Image* imgBg = nullptr;
-  platform::AspectRatioFitter* ratioFitter = nullptr;
+  // The common background behind every page.
+  platform::RawImage* imgBg = nullptr;
+  ImageAspectRatioFitter* ratioFitter = nullptr;
   UI_WorldHome_ButtonCollection* buttonCollection = nullptr;
   platform::GameObject* objTextDetail = nullptr;
   platform::TweenScale* tweenTextDetail = nullptr;
@@ -148,8 +154,65 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   // The top bar's button, as UI_Contents_MainMenuBar_World::eType's value.
   void OnClickTopBar(int32_t type);
   void OnClickRequestJoin(bool isOriginalWorld, const std::string& worldTitle);
-  // A widget's tap (the widget taps come with the widgets).
+
+  // ==== tap half (ui_page_world_home_taps.cpp) ====
+  // A widget's or a see-more icon's tap: in edit mode it selects the widget; otherwise the widget's catalogue row
+  // decides by its action where it leads.
   void OnClickWidget(AbstractWidget* widget);
+  // A vote choice's tap: casts or cancels the user's vote on it.
+  void OnClickVoteItem(UI_Widget_Vote* widget, int index);
+  // The owner's end button on a vote.
+  void OnClickVoteForceClose(UI_Widget_Vote* widget);
+  // The background picture the screens opened from here show: the current page's own in per-page mode, else the
+  // common one.
+  std::shared_ptr<platform::Texture> CurrentBgPicture() const;
+
+ private:
+  platform::Routine LikeImpl(AbstractWidget* widget);
+  // Casts the user's vote on the choice, or cancels it.
+  platform::Routine VoteImpl(UI_Widget_Vote* widget, int index, bool cancel);
+  platform::Routine EndVoteImpl(UI_Widget_Vote* widget);
+  void ShowTextDetail(AbstractWidget* widget);
+  void ShowImage(AbstractWidget* widget);
+  void OpenAttendance(AbstractWidget* widget);
+  void OpenVoteMembers(AbstractWidget* widget);
+
+ public:
+  // ==== end of tap half ====
+
+  // ==== background half (ui_page_world_home_background.cpp) ====
+  // Rented common background pictures are at most this large.
+  static constexpr int kBgMaxSize = 256;
+  // Reads the background and theme settings of the home record's property; in common mode shows the common
+  // background. Unreadable text is logged and gives the defaults.
+  void ReadBgSettings(const std::string& property);
+  // Shows the common background: a stored picture under the image base, or the catalogue row's built-in picture
+  // (row 26 when the row is missing).
+  void SetSingleBg(const std::string& url, int tableKey);
+  // Restyles the widgets, the details panel, the see-more collection and the top bar by the theme's parts; a key
+  // without a catalogue row changes nothing.
+  void ApplyTheme(int32_t key);
+  // The common background picture now shown; null when none.
+  std::shared_ptr<platform::Texture> CommonBgPicture() const;
+
+ private:
+  // The editor's confirmation of a background: the page's own or the common one, in the chosen mode. Nothing
+  // changes here unless every request of the save was accepted; on a refusal the editor stays open.
+  platform::Routine SaveBgImpl(UI_Popup_Widget::ResultData result);
+  platform::Routine SaveThemeImpl(UI_Popup_Widget::ResultData result);
+  // Sends the settings as the world's property; true when the backend took them.
+  platform::Routine SendBgSettingsImpl(PageBgSaveData settings, std::shared_ptr<bool> accepted);
+  // The common image shows the texture, fitted to its aspect.
+  void ShowCommonBg(std::shared_ptr<platform::Texture> texture);
+  void SetActiveCommonBg(bool isActive);
+
+  // The rented common background picture, given back when replaced or when the page goes.
+  WebPictureSlot poolUnit{this};
+  // The built-in picture or stored path the common image shows; empty when none.
+  std::string shownCommonBgName_;
+
+ public:
+  // ==== end of background half ====
 
   // Destroys the widget editor view when there is one; the world home state does it when it goes.
   void DestroyWidgetEditor();
@@ -262,7 +325,6 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   platform::Routine CheckPurchasedItemsImpl();
   platform::Routine RemoveWidgetImpl(AbstractWidget* widget);
   UI_Popup_Widget* WidgetEditor() const;
-  std::shared_ptr<platform::Texture> CommonBgPicture() const;
   void OpenPackageShop();
   void OpenWidgetEditor(eWidgetCategory category, AbstractWidget* widget);
   AbstractWidget* MovingWidget() const;
@@ -281,6 +343,7 @@ class UI_Page_World_Home : public Base, public IWorldHome {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   // Services, the top bar, menus, the see-more collection and the overlays; once after creation.

@@ -15,6 +15,7 @@
 #include "core/tables/world_widget_catalogue.h"
 #include "core/texts/txt_mgr.h"
 #include "net/http_connector.h"
+#include "net/messages/page_bg_save_data.h"
 #include "net/messages/widget_page_save_data.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
@@ -26,6 +27,7 @@
 #include "world/home/drop_zone.h"
 #include "world/home/i_world_purchesed_item.h"
 #include "world/home/i_world_widget_manage.h"
+#include "world/home/request_cover.h"
 #include "world/home/save_widget_page_message.h"
 #include "world/home/state_shop_widget_package.h"
 #include "world/home/ui_contents_main_menu_bar_world.h"
@@ -34,6 +36,7 @@
 #include "world/home/ui_popup_widget.h"
 #include "world/home/ui_widget_icon2.h"
 #include "world/home/ui_widget_page.h"
+#include "world/home/ui_widget_vote.h"
 #include "world/home/world_home_pointer_exit.h"
 #include "world/home/world_shop_widget_package_state_param.h"
 
@@ -80,25 +83,6 @@ bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-// The touch-blocking loading cover of one request: up while the request is out, down when its answer is in, and
-// down as well when the routine holding it is ended with its view, so no cover outlives its wait.
-class RequestCover {
- public:
-  explicit RequestCover(IGameUI* ui) : ui_(ui) {
-    if (ui_) ui_->ShowLoadingUI(true, true);
-  }
-  ~RequestCover() { Lift(); }
-  RequestCover(const RequestCover&) = delete;
-  RequestCover& operator=(const RequestCover&) = delete;
-  void Lift() {
-    if (ui_) ui_->HideLoadingUI();
-    ui_ = nullptr;
-  }
-
- private:
-  IGameUI* ui_;
-};
-
 // What one save of a page sends, and which widget stands where in it.
 struct PageSave {
   WidgetPageSaveData record;
@@ -121,12 +105,8 @@ PageSave SaveOf(const UI_Widget_Page& page, const AbstractWidget* addedWidget) {
 
 // A page's own background text: "/BG_TABLE_KEY/<row>" names a background row, anything else is a picture path.
 std::pair<std::string, int> ParseBg(const std::string& text) {
-  const std::string_view prefix = UI_Page_World_Home::PREFIX_BG_TABLE_KEY;
-  if (text.rfind(prefix, 0) != 0) return {text, 0};
-  const std::string number = text.substr(prefix.size());
-  if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos)
-    return {"", 0};
-  return {"", std::stoi(number)};
+  PageBgSaveData::Address address = PageBgSaveData::ReadAddress(text);
+  return {std::move(address.url), address.tableKey};
 }
 
 }  // namespace
@@ -252,10 +232,13 @@ Routine UI_Page_World_Home::SetPageDataImpl(std::vector<WorldPageStructre> recor
     }
     auto [url, key] = ParseBg(record.bg_img_url);
     page->SetBgInfo(url, key);
-    if (isMultipleBg)
+    if (isMultipleBg) {
       page->SetBg(url, key);
-    else
+      SetActiveCommonBg(false);
+    } else {
       page->SetActiveBg(false, true);
+    }
+    if (themeKey > 0) ApplyTheme(themeKey);
   }
   ShowPageCount(scrollSnap ? scrollSnap->currentPage() : 0);
 }
@@ -292,6 +275,7 @@ Routine UI_Page_World_Home::SetDefaultPageImpl() {
     }
   }
   page->SetActiveBg(false, true);
+  ApplyTheme(themeKey < 1 ? kDefaultThemeKey : themeKey);
 
   // Only the owner's opening stores the default page; everyone else sees it without anything stored.
   if (role == eWorldRole::Owner) co_await AddWorldPageImpl(page, nullptr);
@@ -331,6 +315,10 @@ AbstractWidget* UI_Page_World_Home::CreateWidget(const WorldWidgetData& row, UI_
                                  [this](AbstractWidget* w, int direction) { OnWidgetOutOfBound(w, direction); });
   widget->onBeginDrag.Subscribe(lifetime(), [this](AbstractWidget* w) { OnBeginDragWidget(w); });
   widget->onEndDrag.Subscribe(lifetime(), [this](AbstractWidget* w) { OnEndDragWidget(w); });
+  if (auto* vote = dynamic_cast<UI_Widget_Vote*>(widget)) {
+    vote->onClickVoteItem.Subscribe(lifetime(), [this](UI_Widget_Vote* w, int index) { OnClickVoteItem(w, index); });
+    vote->onClickForceExpire.Subscribe(lifetime(), [this](UI_Widget_Vote* w) { OnClickVoteForceClose(w); });
+  }
   return widget;
 }
 
@@ -826,10 +814,6 @@ void UI_Page_World_Home::OpenPackageShop() {
 
 // ---- the widget editor --------------------------------------------------------------------------------------
 
-// The common background is drawn from a catalogue sprite, not a texture the editor could take: none is handed over
-// until the page backgrounds come.
-std::shared_ptr<platform::Texture> UI_Page_World_Home::CommonBgPicture() const { return nullptr; }
-
 UI_Popup_Widget* UI_Page_World_Home::WidgetEditor() const { return uiPopupWidgetObject_ ? uiPopupWidget : nullptr; }
 
 void UI_Page_World_Home::OpenWidgetEditor(eWidgetCategory category, AbstractWidget* widget) {
@@ -867,8 +851,16 @@ Routine UI_Page_World_Home::SaveWidgetImpl(UI_Popup_Widget::ResultData result) {
   UI_Widget_Page* page = CurrentPage();
   AbstractWidget* preview = result.widget;
   AbstractWidget* original = result.originalWidget;
-  // Backgrounds and themes are saved with the world's property, not with a page's layout.
-  if (result.category == eWidgetCategory::Bg || result.category == eWidgetCategory::Theme) co_return;
+  // Backgrounds and themes are saved with the world's property (and a page's own background), not with a page's
+  // layout.
+  if (result.category == eWidgetCategory::Bg) {
+    co_await SaveBgImpl(std::move(result));
+    co_return;
+  }
+  if (result.category == eWidgetCategory::Theme) {
+    co_await SaveThemeImpl(std::move(result));
+    co_return;
+  }
   if (!page || !preview || !preview->TableData()) co_return;
   const int32_t pageKey = page->PageKey();
   platform::ObjectRef previewObject(&preview->gameObject());

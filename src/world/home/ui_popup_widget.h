@@ -19,9 +19,6 @@
 class IWorldHome;
 class IWorldUser;
 class ImageAspectRatioFitter;
-class UI_Contents_InputField_Bottom;
-class UI_Common_Tab_Bar;
-class DateTimeScroller;
 
 namespace platform {
 class Button;
@@ -36,7 +33,10 @@ struct Texture;
 namespace UI {
 
 class AbstractWidget;
+class DateTimeScroller;
 class IWidgetPairListUnit;
+class UI_Common_Tab_Bar;
+class UI_Contents_InputField_Bottom;
 class UI_Contents_Edit_Dday;
 class UI_Contents_MainMenuBar_World;
 class UI_ContentsUnit_WidgetItem;
@@ -172,6 +172,7 @@ class UI_Popup_Widget : public Base {
  protected:
   void Awake() override;
   void OnDestroy() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
@@ -217,6 +218,9 @@ class UI_Popup_Widget : public Base {
   platform::Routine UploadImageImpl(ResultData result);
   platform::Routine SaveVoteImpl(ResultData result);
 
+  // Forgets the chosen cell and preview, parks the list rows and resets the tools; the page may hide the view by
+  // turning it off, so this runs then as well.
+  void EndOpening();
   void ShowCoin(int coin);
   void OnClickCoin();
   void PickPreviewImage(UI_Widget_Image* preview);
@@ -302,6 +306,7 @@ class UI_Popup_Widget : public Base {
   bool cachedDateRowsMade = false;
   std::vector<Row> cachedWidgetDatas;
   int madeRowCount = 0;
+  bool isOpen = false;
 };
 
 }  // namespace UI

@@ -10,11 +10,20 @@ platform::Routine StateWorldBuildingView::OnLoad(IGame& game) {
   SetUiOwn(page);
   if (!page) co_return;
   page->Show();
+  if (auto param = std::dynamic_pointer_cast<ManageWorldCategoryDetailStateParam>(StateParam);
+      param && page->commentButton)
+    page->commentButton->Bind(*param, *this, iGameState);
   co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);
 }
 
 void StateWorldBuildingView::Resume() {
   if (UI::Base* page = uiOwn()) page->Show();
+}
+
+void StateWorldBuildingView::OnReceiveMessage(const AbstractStateMessage& message) {
+  AbstractGameState::OnReceiveMessage(message);
+  if (auto* page = dynamic_cast<UI::UI_Popup_WorldBuilding_View*>(uiOwn()); page && page->commentButton)
+    page->commentButton->OnReceiveMessage(message);
 }
 
 }  // namespace GameState

@@ -10,6 +10,7 @@ class StateWorldBuildingView : public AbstractGameState {
  public:
   EGameState GameState() const override { return EGameState::WorldBuildingView; }
   void Resume() override;
+  void OnReceiveMessage(const AbstractStateMessage& message) override;
   platform::Routine OnLoad(IGame& game) override;
 };
 

@@ -10,6 +10,7 @@ class StateWorldCharacterView : public AbstractGameState {
  public:
   EGameState GameState() const override { return EGameState::WorldCharacterView; }
   void Resume() override;
+  void OnReceiveMessage(const AbstractStateMessage& message) override;
   platform::Routine OnLoad(IGame& game) override;
 };
 

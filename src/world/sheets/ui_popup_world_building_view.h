@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "app/views/ui_base.h"
+#include "world/sheets/ui_contents_page_comment_button.h"
 
 namespace UI {
 
@@ -11,7 +13,13 @@ class UI_Popup_WorldBuilding_View : public Base {
  public:
   static constexpr std::string_view kTypeName = "UI_Popup_WorldBuilding_View";
 
+  UI_Contents_PageCommentButton* commentButton = nullptr;
+
   void ScrollToTop() override {}
+
+  static std::unique_ptr<platform::GameObject> BuildTemplate() {
+    return BuildViewerWithCommentButton<UI_Popup_WorldBuilding_View>();
+  }
 };
 
 }  // namespace UI

@@ -100,8 +100,8 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   using namespace GameState;
   r.states.Register<StateWorldCharacterView>("StateWorldCharacterView");
   r.states.Register<StateWorldBuildingView>("StateWorldBuildingView");
-  AddLeastPage<UI::UI_Popup_World_Category_Detail_V2>(r.pages);
-  AddLeastPage<UI::UI_Popup_WorldBuilding_View>(r.pages);
+  AddBuiltView<UI::UI_Popup_World_Category_Detail_V2>(r.pages);
+  AddBuiltView<UI::UI_Popup_WorldBuilding_View>(r.pages);
   AddRoutes(r.routes);
   r.states.Register<StateWorldCharacterEdit>("StateWorldCharacterEdit");
   r.states.Register<StateWorldBuildingEdit>("StateWorldBuildingEdit");

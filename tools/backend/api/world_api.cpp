@@ -276,6 +276,7 @@ void WorldApi::SharedLocked(World& world) {
       world.owner["user_key"] = stored->ownerKey;
       world.owner["nick_nm"] = stored->ownerNick;
     }
+    if (const std::string* property = s.HomeProperty(world.worldKey)) world.home["property"] = *property;
     for (const WorldStore::Application& a : s.applications) {
       if (a.worldKey != world.worldKey) continue;
       if (a.allowYn != 1) {

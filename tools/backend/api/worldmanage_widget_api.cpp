@@ -249,12 +249,12 @@ Reply WorldManageWidgetApi::PageCommonBg(const RecordedRequest& request, const A
   std::optional<int> worldKey = KeyField(request, "world_key");
   std::string property = api::TextField(request, "property");
   if (!worldKey || !IsJsonObjectText(property)) return BadField();
-  std::optional<Reply> refused =
-      worldStore_.Locked([&](WorldStore::State& state) { return RefusedLocked(state, *worldKey, account); });
-  if (refused) return *refused;
-  std::lock_guard lock(mutex_);
-  WorldLocked(*worldKey).commonProperty = std::move(property);
-  return Ok();
+  // The home record reads back the last settings taken.
+  return worldStore_.Locked([&](WorldStore::State& state) {
+    if (std::optional<Reply> refused = RefusedLocked(state, *worldKey, account)) return *refused;
+    state.SetHomeProperty(*worldKey, std::move(property));
+    return Ok();
+  });
 }
 
 // ---- attendance and visitors ------------------------------------------------------------------

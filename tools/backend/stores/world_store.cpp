@@ -30,6 +30,7 @@ void WorldStore::State::Remove(int worldKey) {
   std::erase_if(worlds, [&](const World& w) { return w.worldKey == worldKey; });
   std::erase_if(homesOnly, [&](const World& w) { return w.worldKey == worldKey; });
   homePages_.erase(worldKey);
+  homeProperties_.erase(worldKey);
   removed_.insert(worldKey);
 }
 
@@ -115,6 +116,15 @@ const WorldStore::HomePage& WorldStore::State::AddPage(int worldKey, HomePage pa
 bool WorldStore::State::RemovePage(int worldKey, int worldBgKey) {
   std::vector<HomePage>* pages = PagesOf(worldKey);
   return pages && std::erase_if(*pages, [&](const HomePage& p) { return p.worldBgKey == worldBgKey; }) > 0;
+}
+
+const std::string* WorldStore::State::HomeProperty(int worldKey) const {
+  auto it = homeProperties_.find(worldKey);
+  return it == homeProperties_.end() ? nullptr : &it->second;
+}
+
+void WorldStore::State::SetHomeProperty(int worldKey, std::string property) {
+  homeProperties_[worldKey] = std::move(property);
 }
 
 }  // namespace backend

@@ -106,9 +106,14 @@ class WorldStore {
     const HomePage& AddPage(int worldKey, HomePage page);
     bool RemovePage(int worldKey, int worldBgKey);
 
+    // The world home's background and theme settings text, as its owner last saved it; null while never saved.
+    const std::string* HomeProperty(int worldKey) const;
+    void SetHomeProperty(int worldKey, std::string property);
+
    private:
     std::set<int> removed_;
     std::map<int, std::vector<HomePage>> homePages_;  // by world key
+    std::map<int, std::string> homeProperties_;       // by world key
     int nextWorldBgKey_ = 8901;
   };
 

@@ -208,6 +208,33 @@ TEST_F(WorldStoreRoutes, OnlyTheOwnerLaysOutAndASecondReadShowsTheOwnersChanges)
   EXPECT_EQ(list["worldgbpage"]["data"][0].value("position_info", ""), "{}");
 }
 
+TEST_F(WorldStoreRoutes, TheHomeRecordsPropertyIsTheLastCommonBackgroundTheOwnerSaved) {
+  const std::string world = std::to_string(WorldApi::kKakaoSampleWorld);
+  ASSERT_EQ(Role(WorldApi::kKakaoSampleWorld, ownerToken_), 1);
+  auto property = [&](const std::string& token) {
+    Json home = Post(token.empty() ? "worldpagehome_V1" : "authworldpagehome_V1", {{"world_key", world}}, token);
+    EXPECT_EQ(Err(home), result::kOk) << home.dump();
+    return home["worldlist"][0].value("property", "");
+  };
+  const std::string sample = property(ownerToken_);
+  EXPECT_EQ(sample.rfind(R"({"url":)", 0), 0u) << "the sample is in the settings' own form: " << sample;
+  const std::string first = R"({"url":"","tableKey":2000003,"isMultipleBg":false,"themeKey":1000001})";
+  const std::string second = R"({"url":"world/bg/정원 🌷.png","tableKey":0,"isMultipleBg":true,"themeKey":1000011})";
+  for (const std::string& sent : {first, second}) {
+    SCOPED_TRACE(sent);
+    ASSERT_EQ(Err(Post("worldbgpage/bgcommonupdate", {{"world_key", world}, {"property", sent}}, ownerToken_)),
+              result::kOk);
+    EXPECT_EQ(property(ownerToken_), sent);
+    EXPECT_EQ(property(""), sent) << "a guest reads the same home";
+  }
+  // Refused writes change nothing.
+  EXPECT_EQ(Err(Post("worldbgpage/bgcommonupdate", {{"world_key", world}, {"property", first}}, visitorToken_)),
+            worldmanage::kNotOwner);
+  EXPECT_NE(Err(Post("worldbgpage/bgcommonupdate", {{"world_key", world}, {"property", "not json"}}, ownerToken_)),
+            result::kOk);
+  EXPECT_EQ(property(ownerToken_), second);
+}
+
 TEST_F(WorldStoreRoutes, ADeletedWorldReadsAsGoneAndItsPagesWithIt) {
   const std::string world = std::to_string(WorldApi::kKakaoSampleWorld);
   ASSERT_EQ(Role(WorldApi::kKakaoSampleWorld, ownerToken_), 1);

@@ -1,0 +1,219 @@
+// A comment board of 10,000 page comments dragged from its top to its end, one finger step a frame, on the whole
+// client (portraits rented from the image pool): the time a frame takes, the most cells live at once, the most
+// portraits rented at once, and the rentals still out once the board is gone (0: every rent was returned). Then binding
+// one 20-row page as it comes in a reply: reading it, filling the client fields and setting the rows.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/lists/infinity_scroll_view.h"
+#include "app/pools/object_pool_mgr.h"
+#include "app/pools/sprite_pool.h"
+#include "core/world/globals.h"
+#include "home/state_main.h"
+#include "platform/image/image_encoder.h"
+#include "platform/json/json_reader.h"
+#include "platform/scene/input.h"
+#include "platform/scene/loop_scroll_rect.h"
+#include "testing/feature_fixture.h"
+#include "testing/test_host.h"
+#include "world/categories/comment_records.h"
+#include "world/categories/ui_contents_unit_comment.h"
+#include "world/categories/ui_page_comment_base.h"
+
+namespace {
+
+using UI::CellRow;
+using UI::UI_ContentsUnit_Comment;
+
+constexpr int kComments = 10000;
+constexpr int kPageRows = 20;
+constexpr double kMaxSeconds = 60;
+// Four rows a frame: a quick fling's pace.
+constexpr float kStepPerFrame = 600;
+constexpr const char* kImageBase = "http://img.test/";
+const char* const kPortraits[] = {"profile/a81f.jpg", "profile/9102.png", "profile/9003.png", "profile/9105.png", ""};
+
+// A board of page comments with nothing but the cells' wiring of the base.
+class BenchBoard : public UI::UI_Page_CommentBase {
+ public:
+  int PRECEDE_CELL_COUNT() const override { return 0; }
+  void UpdateReplyCount(int, int) override {}
+  eCommentType GetCommentType() const override { return eCommentType::WorldCategory; }
+  eReportType GetReportType() const override { return eReportType::World_Category_Comment; }
+  bool OnRefresh() override { return false; }
+  void ReqDelete(UI_ContentsUnit_Comment*) override {}
+  void OnAddScrollUnit(UI_ContentsUnit_Comment* unit) override {
+    unit->DataType = UI_ContentsUnit_Comment::eDataType::WorldComment;
+  }
+  void OnReachEndOfScroll() override {}
+  void OnClickSubmit(const std::string&) override {}
+  void OnClickSubimtGuide() override {}
+  void OnClickLike(UI_ContentsUnit_Comment*) override {}
+  void OnClickReply(UI_ContentsUnit_Comment*) override {}
+  std::vector<CellRow> GetFixedCommentCount() override { return {}; }
+  std::optional<CommentFixStructure> ToCommentFixStructure(const CellRow&, int) override { return std::nullopt; }
+  void OnFixedComment() override {}
+
+  static BenchBoard* BuildUnder(platform::GameObject& parent) {
+    auto root = std::make_unique<platform::GameObject>("BenchBoard");
+    root->transform().Stretch();
+    auto* board = root->AddComponent<BenchBoard>();
+    BuildBoardTree(*root, *board);
+    parent.Adopt(std::move(root));
+    return board;
+  }
+};
+
+std::shared_ptr<WorldCategoryCommentStructure> Comment(int i) {
+  auto r = std::make_shared<WorldCategoryCommentStructure>();
+  r->wdetailcomment_key = i + 1;
+  r->nick_nm = "독자" + std::to_string(i % 97);
+  r->profile_url = kPortraits[i % 5];
+  r->lv = i % 30;
+  r->content = i % 3 == 0 ? "첫 줄\n둘째 줄\n셋째 줄" : "별빛 항구의 이야기 잘 읽었어요 " + std::to_string(i);
+  r->create_dt = "2026-12-26 10:00:00";
+  r->like_cnt = i * 7;
+  r->fix_sort = i < 3 ? i + 1 : 99;
+  r->comment2_cnt = i % 11;
+  r->colour = i % 50 == 0 ? "ffe4b5" : "";
+  r->end_dt = i % 50 == 0 ? "2099-01-01 00:00:00" : "";
+  comment_records::FillClientFields(*r, "작가", false);
+  return r;
+}
+
+testhost::TestHost::Options BoardHostOptions() {
+  testhost::TestHost::Options options = testhost::FeatureFixture::HostOptions();
+  testhost::FeatureFixture::WithPreference("Tutorial", 1)(options);
+  return options;
+}
+
+bool ToMain(testhost::TestHost& host) {
+  host.host().ChangeStateAsync<GameState::StateMain>(
+      std::make_shared<LoadStateParam>(GameState::AbstractGameState::STOP_TWEENING));
+  return host.RunFramesUntil([&] { return !host.host().IsChanging(); }, kMaxSeconds).ok() &&
+         host.RunFramesUntil([&] { return host.ExchangesInFlight() == 0; }, kMaxSeconds).ok();
+}
+
+// The portraits from a picture storage of the test's own.
+void ServePortraits(testhost::TestHost& host) {
+  Common::Globals::SetImageUrl(kImageBase);
+  platform::Texture t;
+  t.width = 64;
+  t.height = 64;
+  t.format = platform::Texture::Format::RGB24;
+  t.pixels.assign(64 * 64 * 3, 180);
+  const std::string png = *platform::EncodeToPNG(t);
+  for (const char* portrait : kPortraits)
+    if (*portrait) host.content().Answer(std::string(kImageBase) + portrait, 200, png);
+}
+
+int RentalsOut() {
+  ZRPool::ObjectPoolMgr* pools = ZRPool::ObjectPoolMgr::Existing();
+  ZRPool::SpritePool* pool = pools ? pools->FindSpritePool() : nullptr;
+  int out = 0;
+  if (pool)
+    for (const auto& entry : pool->TexturePool()) out += entry ? entry->rentCount : 0;
+  return out;
+}
+
+void BM_CommentBoardScrollEndToEnd(benchmark::State& state) {
+  std::vector<CellRow> rows;
+  rows.reserve(kComments);
+  for (int i = 0; i < kComments; ++i) rows.push_back(comment_records::RowOf(Comment(i)));
+  double frameSeconds = 0;
+  int64_t frames = 0;
+  int mostLive = 0;
+  int rentalsOut = 0;
+  int mostHeld = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    testhost::TestHost host(BoardHostOptions());
+    if (!ToMain(host)) {
+      state.SkipWithError("the main screen did not come");
+      break;
+    }
+    ServePortraits(host);
+    BenchBoard* board = BenchBoard::BuildUnder(*host.host().UICanvas());
+    board->InitAfterCreation(&host.host());
+    board->scrollView->SetData(rows, &host.host());
+    host.RunFrames(2);
+    platform::LoopScrollRect* rect = board->scrollView->RecyclingScrollRect();
+    state.ResumeTiming();
+
+    const auto start = std::chrono::steady_clock::now();
+    platform::PointerEventData e;
+    rect->OnBeginDrag(e);
+    e.delta = {0, kStepPerFrame};
+    while (rect->itemTypeEnd() < kComments) {
+      rect->OnDrag(e);
+      host.RunFrames(1);
+      mostLive = std::max(mostLive, rect->LiveCellCount());
+      mostHeld = std::max(mostHeld, RentalsOut());
+      ++frames;
+    }
+    rect->OnEndDrag(e);
+    frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    state.PauseTiming();
+    if (!host.RunFramesUntil([&] { return host.ExchangesInFlight() == 0; }, kMaxSeconds).ok()) {
+      state.SkipWithError("the portraits did not come");
+      break;
+    }
+    platform::GameObject::Destroy(&board->gameObject());
+    host.RunFrames(2);
+    rentalsOut = std::max(rentalsOut, RentalsOut());
+    state.ResumeTiming();
+  }
+  state.counters["us_per_frame"] = frames > 0 ? frameSeconds * 1e6 / static_cast<double>(frames) : 0;
+  state.counters["frames"] =
+      static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  state.counters["live_cells"] = mostLive;
+  state.counters["portrait_rentals_most"] = mostHeld;
+  state.counters["portrait_rentals_out_after"] = rentalsOut;
+}
+BENCHMARK(BM_CommentBoardScrollEndToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+std::string TwentyRowReply() {
+  std::string data;
+  for (int i = 0; i < kPageRows; ++i) {
+    if (i) data += ",";
+    data += R"({"wdetailcomment_key":)" + std::to_string(500 + i) + R"(,"nick_nm":"달빛독자)" + std::to_string(i) +
+            R"(","profile_url":"profile/a81f.jpg","lv":12,"content":"오늘 장면 정말 좋았어요","create_dt":)"
+            R"("2026-12-26 10:00:00","like_status":1,"like_cnt":1234,"colour":"ffe4b5","start_dt":)"
+            R"("2026-12-20 00:00:00","end_dt":"2099-01-01 00:00:00","fix_sort":99,"comment2_cnt":3})";
+  }
+  return R"({"result":{"err":0,"msg":""},"comment":{"last_page":3,"total":55,"data":[)" + data + "]}}";
+}
+
+void BM_BindTwentyRowPageAfterItsReply(benchmark::State& state) {
+  testhost::TestHost host(BoardHostOptions());
+  if (!ToMain(host)) {
+    state.SkipWithError("the main screen did not come");
+    return;
+  }
+  BenchBoard* board = BenchBoard::BuildUnder(*host.host().UICanvas());
+  board->InitAfterCreation(&host.host());
+  const std::string body = TwentyRowReply();
+  for (auto _ : state) {
+    WorldCategoryCommentList_Ack ack;
+    if (!msg::ReadJson(body, ack).ok()) {
+      state.SkipWithError("the reply did not read");
+      break;
+    }
+    std::vector<CellRow> rows = board->PrecedeRows();
+    for (WorldCategoryCommentStructure& r : ack.comment.data) {
+      comment_records::FillClientFields(r, "작가", false);
+      rows.push_back(comment_records::RowOf(std::make_shared<WorldCategoryCommentStructure>(std::move(r))));
+    }
+    board->scrollView->SetData(rows, &host.host());
+    benchmark::DoNotOptimize(board->scrollView->RecyclingScrollRect()->LiveCellCount());
+  }
+}
+BENCHMARK(BM_BindTwentyRowPageAfterItsReply)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

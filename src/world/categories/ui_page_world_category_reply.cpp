@@ -1,0 +1,309 @@
+#include "world/categories/ui_page_world_category_reply.h"
+
+#include <utility>
+
+#include "app/host/i_game.h"
+#include "app/host/i_world.h"
+#include "app/lists/infinity_scroll_view.h"
+#include "app/lists/scroll_top_checker.h"
+#include "app/popups/ui_popup_common_ab.h"
+#include "app/views/extension_methods.h"
+#include "core/agents/firebase_agent.h"
+#include "core/config/user_prefs.h"
+#include "core/texts/txt_mgr.h"
+#include "net/http_connector.h"
+#include "platform/log/debug.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/loop_scroll_rect.h"
+#include "platform/text/date_format.h"
+#include "platform/text/date_time_reader.h"
+#include "world/categories/comment_records.h"
+#include "world/categories/ui_contents_unit_comment.h"
+#include "world/categories/world_add_category_comment_message.h"
+
+namespace UI {
+
+namespace {
+
+using Record = WorldCategoryCommentStructure;
+
+constexpr EGameState kReplyState = EGameState::WorldCategoryReply;
+// The top bar's back button and title.
+constexpr auto kTopBarType = static_cast<UI_Contents_MainMenuBar::eType>(48);
+
+std::shared_ptr<Record> RecordOf(const CellRow& row) { return row ? row->Data<Record>() : nullptr; }
+
+CellRow PreparedRow(const Record& data, const std::string& ownerName, bool isReply) {
+  auto record = std::make_shared<Record>(data);
+  comment_records::FillClientFields(*record, ownerName, isReply);
+  record->isBanished = false;
+  return comment_records::RowOf(std::move(record));
+}
+
+}  // namespace
+
+// ---- creation -----------------------------------------------------------------------------------
+
+void UI_Page_WorldCategory_Reply::Awake() {
+  UI_Page_ReplyBase::Awake();
+  if (topBar) {
+    topBar->SetType(kTopBarType).SetTitle(TxtMgr::Get("Title_Comment_Reply"));
+    topBar->onClickTop = platform::BindToOwner<>(Ref(), [this] { ScrollToTop(); });
+  }
+  if (textEmpty) textEmpty->text = TxtMgr::Get("Alert_Reply_Empty");
+}
+
+// ---- filling ------------------------------------------------------------------------------------
+
+void UI_Page_WorldCategory_Reply::SetData(const WorldCategoryReplyStateParam& param, const std::vector<Record>& datas) {
+  parentData = param.data;
+  worldListDetailKey = param.worldListDetailKey;
+  ownerName = parentData.ownerName;
+  isOwner = iUser && iUser->IsMyNickName(ownerName);
+  RegisterReplyMenuRow();
+  // Paging is set before the rows: a short list reports its end as soon as it is filled.
+  curPage = 1;
+  isSetCommentData = true;
+  isEndOfData = static_cast<int32_t>(datas.size()) < kPageSize;
+  if (scrollView) {
+    scrollView->Clear();
+    std::vector<CellRow> rows;
+    rows.push_back(PreparedRow(parentData, ownerName, false));
+    for (const Record& data : datas) rows.push_back(PreparedRow(data, ownerName, true));
+    scrollView->SetData(rows, iGameUI);
+  }
+  if (objEmpty) objEmpty->SetActive(false);
+  if (topChecker) topChecker->SetActive(true);
+  EnableInputField(iUser && iUser->HasToken());
+}
+
+std::vector<Record> UI_Page_WorldCategory_Reply::Records() const {
+  std::vector<Record> out;
+  if (!scrollView) return out;
+  for (const CellRow& row : scrollView->Datas())
+    if (auto record = RecordOf(row)) out.push_back(*record);
+  return out;
+}
+
+void UI_Page_WorldCategory_Reply::ShowEmpty() {
+  if (scrollView) scrollView->Clear();
+  if (objEmpty) objEmpty->SetActive(true);
+  if (topChecker) topChecker->SetActive(false);
+}
+
+// ---- list ---------------------------------------------------------------------------------------
+
+bool UI_Page_WorldCategory_Reply::OnRefresh() {
+  // This screen and the comment screen beneath both reload.
+  if (iGameState) iGameState->SendMessage(ReloadMessage(eReloadTarget::WorldCategoryComment), true);
+  return true;
+}
+
+void UI_Page_WorldCategory_Reply::OnReachEndOfScroll() {
+  if (isEndOfData || !isSetCommentData) return;
+  isSetCommentData = false;
+  ++curPage;
+  platform::OwnerRef self = Ref();
+  // The guard goes on every answer, a failed one too, so that the next end of the list asks again.
+  HttpConnector::Instance().ReqWorldCategoryReplyList(
+      parentData.wdetailcomment_key, curPage, kPageSize,
+      platform::BindToOwner<const WorldCategoryReplyList_Ack&>(self,
+                                                               [this](const WorldCategoryReplyList_Ack& ack) {
+                                                                 isSetCommentData = true;
+                                                                 if (ack.result.err != 0) return;
+                                                                 if (ack.world_comment2.data.empty()) {
+                                                                   isEndOfData = true;
+                                                                   return;
+                                                                 }
+                                                                 std::vector<CellRow> rows;
+                                                                 for (const Record& data : ack.world_comment2.data)
+                                                                   rows.push_back(PreparedRow(data, ownerName, true));
+                                                                 if (scrollView) scrollView->AddData(rows);
+                                                               }),
+      platform::BindToOwner<const Http_Ack_Error&>(self, [this](const Http_Ack_Error&) { isSetCommentData = true; }));
+}
+
+void UI_Page_WorldCategory_Reply::OnAddScrollUnit(UI_ContentsUnit_Comment* unit) {
+  if (unit) unit->DataType = UI_ContentsUnit_Comment::eDataType::WorldComment;
+}
+
+void UI_Page_WorldCategory_Reply::UpdateReplyCount(int commentKey, int changedCount) {
+  AddReplyCount(commentKey, changedCount);
+}
+
+// ---- adding -------------------------------------------------------------------------------------
+
+void UI_Page_WorldCategory_Reply::OnClickSubmit(const std::string& text) {
+  if (!ETCExtension::HasVaue(text)) {
+    if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Toast_Comment_Empty"), kToastSeconds);
+    return;
+  }
+  const Submission sent = TakeSubmission(text);
+  platform::OwnerRef self = Ref();
+  auto onAnswer = platform::BindToOwner<const WorldAddCategoryComment_Ack&>(
+      self, [this, sent](const WorldAddCategoryComment_Ack& ack) {
+        if (ack.result.err != 0) {
+          // Refused: nothing is shown as posted; the text comes back with its mention.
+          if (iGame) iGame->HandleCommonError(ack.result.err);
+          OnSubmissionRefused(sent);
+          return;
+        }
+        OnSubmissionAccepted(sent);
+        SetSubmitResult(ack, sent.text);
+        FirebaseAgent::Instance().LogEvent("add_reply_world_detail",
+                                           {{"user", iUser ? iUser->NickNameForTracking() : std::string()},
+                                            {"world_list_detail_key", static_cast<int64_t>(worldListDetailKey)},
+                                            {"fm_from", iApp ? iApp->InflowRoute() : std::string()}});
+      });
+  auto onError = platform::BindToOwner<const Http_Ack_Error&>(
+      self, [this, sent](const Http_Ack_Error&) { OnSubmissionRefused(sent); });
+  const int32_t parentKey = parentData.wdetailcomment_key;
+  if (sent.IsMention())
+    HttpConnector::Instance().ReqWorldAddCategoryMentionedReply(parentKey, sent.mentionCommentKey, sent.text, onAnswer,
+                                                                onError);
+  else
+    HttpConnector::Instance().ReqWorldAddCategoryReply(parentKey, sent.text, onAnswer, onError);
+}
+
+void UI_Page_WorldCategory_Reply::SetSubmitResult(const WorldAddCategoryComment_Ack& result, const std::string& text) {
+  Record record;
+  record.wdetailcomment_key = result.comment_key;
+  record.comment2_key = result.comment_key2;
+  record.content = text;
+  if (UserPrefs* user = iUser ? iUser->User() : nullptr) {
+    record.nick_nm = user->nickName;
+    record.lv = user->level;
+    record.profile_url = user->profileUrl;
+  }
+  record.create_dt = platform::text::FormatDate(platform::Runtime::Instance().LocalNow(), "yyyy-MM-dd HH:mm:ss");
+  record.like_cnt = 0;
+  record.block_type = 0;
+  record.colour = result.colour;
+  record.start_dt = result.start_dt;
+  record.end_dt = result.end_dt;
+  record.fix_sort = kUnpinnedSort;
+  if (!result.end_dt.empty() && !platform::text::ReadDateTime(result.end_dt))
+    Debug::Log("invalid date time:" + result.end_dt);
+  if (scrollView) {
+    scrollView->AddData(std::vector<CellRow>{PreparedRow(record, ownerName, true)});
+    scrollView->Refresh();
+    if (platform::LoopScrollRect* list = scrollView->RecyclingScrollRect()) {
+      list->StopMovement();
+      list->ScrollToCell(static_cast<int>(scrollView->Datas().size()) - 1, kScrollToNewSpeed);
+    }
+  }
+  if (objEmpty) objEmpty->SetActive(false);
+  if (topChecker) topChecker->SetActive(true);
+  // The parent row here and the comment's row beneath both count one more reply.
+  SendReplyAdded(kReplyState, worldListDetailKey, parentData.wdetailcomment_key);
+}
+
+void UI_Page_WorldCategory_Reply::OnClickSubimtGuide() {
+  if (PassSignInGate()) EnableInputField(true);
+}
+
+// ---- likes --------------------------------------------------------------------------------------
+
+void UI_Page_WorldCategory_Reply::OnClickLike(UI_ContentsUnit_Comment* unit) {
+  if (!unit || !PassSignInGate() || likePending_) return;
+  likePending_ = true;
+  IGameUI* ui = iGameUI;
+  if (ui) ui->ShowLoadingUI(true, true);
+  platform::OwnerRef self = Ref();
+  const bool isReply = unit->IsReply;
+  const int32_t key = isReply ? unit->CommentKey2 : unit->CommentKey;
+  // The cover goes on every answer, even one that comes after the page is gone.
+  auto onAnswer = [self, this, ui, isReply, key](const WorldLikeComment_Ack& ack) {
+    if (ui) ui->HideLoadingUI();
+    if (!self.Alive()) return;
+    platform::AmbientOwner::Scope scope(self);
+    likePending_ = false;
+    if (ack.result.err != 0) return;
+    const bool isLike = ack.status == 1;
+    if (!isReply) {
+      SetRowLike(key, isLike, ack.like_cnt);
+      SendParentLikeChanged(kReplyState, worldListDetailKey, key, ack.status != 0, ack.like_cnt);
+      return;
+    }
+    const int index = FindReplyRow(key);
+    if (index < 0) return;
+    if (auto record = RecordOf(scrollView->Datas()[static_cast<size_t>(index)]))
+      comment_records::SetLike(*record, isLike, ack.like_cnt);
+    if (UI_ContentsUnit_Comment* cell = ShownCellOfRow(index)) cell->SetLikeComment(isLike, ack.like_cnt);
+  };
+  auto onError = [self, this, ui](const Http_Ack_Error&) {
+    if (ui) ui->HideLoadingUI();
+    if (self.Alive()) likePending_ = false;
+  };
+  if (isReply)
+    HttpConnector::Instance().ReqWorldLikeCategoryReply(key, onAnswer, onError);
+  else
+    HttpConnector::Instance().ReqWorlLikeCategoryComment(key, onAnswer, onError);
+}
+
+// ---- deleting -----------------------------------------------------------------------------------
+
+void UI_Page_WorldCategory_Reply::Confirm(const std::string& textKey, std::function<void()> onYes) {
+  auto* popup = iGameUI ? iGameUI->ShowUI<UI_Popup_Common_AB>() : nullptr;
+  if (!popup) return;
+  popup->Set(TxtMgr::Get(textKey), ePopupBtnType::YesOrNo);
+  popup->onResult = platform::BindToOwner<ePopupResult>(Ref(), [onYes = std::move(onYes)](ePopupResult result) {
+    if (result == ePopupResult::Yes) onYes();
+  });
+}
+
+void UI_Page_WorldCategory_Reply::ReqDelete(UI_ContentsUnit_Comment* unit) {
+  if (!unit) return;
+  platform::OwnerRef self = Ref();
+  if (unit->IsReply) {
+    const int32_t replyKey = unit->CommentKey2;
+    const int32_t parentKey = unit->CommentKey;
+    Confirm("Alert_Delete_Comment", [this, self, replyKey, parentKey] {
+      HttpConnector::Instance().ReqWorldDeleteCategoryReply(
+          replyKey,
+          platform::BindToOwner<const Default_Ack&>(self, [this, replyKey, parentKey](const Default_Ack& ack) {
+            if (ack.result.err == 0) OnReplyDeleted(replyKey, parentKey);
+          }));
+    });
+    return;
+  }
+  const int32_t parentKey = parentData.wdetailcomment_key;
+  Confirm("Alert_Delete_Comment_With_Reply", [this, self, parentKey] {
+    HttpConnector::Instance().ReqWorldDeleteCategoryComment(
+        parentKey, platform::BindToOwner<const Default_Ack&>(self, [this](const Default_Ack& ack) {
+          if (ack.result.err == 0) OnParentDeleted();
+        }));
+  });
+}
+
+void UI_Page_WorldCategory_Reply::OnReplyDeleted(int32_t comment2Key, int32_t parentKey) {
+  if (const int index = FindReplyRow(comment2Key); index >= 0 && scrollView) scrollView->Remove(index);
+  if (CommentRowCount() == 0) ShowEmpty();
+  SendReplyDeleted(kReplyState, worldListDetailKey, parentKey);
+  if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Msg_Comment_Deleted"), kToastSeconds);
+}
+
+void UI_Page_WorldCategory_Reply::OnParentDeleted() {
+  ShowEmpty();
+  if (iGameState) {
+    iGameState->SendMessage(WorldAddCategoryCommentMessage(worldListDetailKey, -1), false);
+    SendParentDeleted(kReplyState, worldListDetailKey, parentData.wdetailcomment_key);
+  }
+  if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Msg_Comment_Deleted"), kToastSeconds);
+  // The comment is gone: so is this screen.
+  if (topBar && topBar->onClickBack) topBar->onClickBack();
+}
+
+// ---- template -----------------------------------------------------------------------------------
+
+std::unique_ptr<platform::GameObject> UI_Page_WorldCategory_Reply::BuildTemplate() {
+  auto root = std::make_unique<platform::GameObject>(std::string(kTypeName));
+  root->transform().Stretch();
+  root->AddComponent<platform::Image>()->color = {1, 1, 1, 1};
+  auto* page = root->AddComponent<UI_Page_WorldCategory_Reply>();
+  BuildBoardTree(*root, *page);
+  page->topBar = UI_Contents_MainMenuBar::BuildUnder(root.get(), "TopBar");
+  return root;
+}
+
+}  // namespace UI

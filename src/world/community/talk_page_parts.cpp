@@ -1,0 +1,44 @@
+#include "world/community/talk_page_parts.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/controls/ui_contents_main_menu_bar.h"
+#include "app/controls/ui_contents_modal_menu.h"
+#include "app/host/i_game.h"
+#include "app/lists/infinity_scroll_view.h"
+#include "app/views/extension_methods.h"
+#include "core/texts/txt_mgr.h"
+#include "platform/scene/game_object.h"
+#include "world/categories/ui_contents_unit_comment.h"
+#include "world/categories/ui_page_comment_base.h"
+
+namespace talk_page_parts {
+
+namespace {
+
+constexpr float kTopBarHeight = 140;
+
+}  // namespace
+
+UI::UI_Contents_MainMenuBar* PlaceTopBar(platform::GameObject& root, UI::UI_Page_CommentBase& page) {
+  if (page.scrollView) page.scrollView->gameObject().transform().SetOffsetMax({0, -kTopBarHeight});
+  std::unique_ptr<platform::GameObject> bar = UI::UI_Contents_MainMenuBar::BuildTemplate();
+  bar->SetName("TopBar");
+  platform::GameObject* node = root.Adopt(std::move(bar));
+  if (page.modalMenu) node->SetSiblingIndex(page.modalMenu->gameObject().GetSiblingIndex());
+  return node->GetComponent<UI::UI_Contents_MainMenuBar>();
+}
+
+void PrepareCell(UI::UI_ContentsUnit_Comment& unit, int& madeCells) {
+  unit.DataType = UI::UI_ContentsUnit_Comment::eDataType::WorldTalk;
+  unit.gameObject().SetName("Cell_" + std::to_string(madeCells++));
+}
+
+bool RefuseBlank(IGameUI* ui, const std::string& text) {
+  if (!ETCExtension::IsNullOrWhiteSpace(text)) return false;
+  if (ui) ui->ShowToastMessage(TxtMgr::Get("Toast_Comment_Empty"), UI::UI_Page_CommentBase::kToastSeconds);
+  return true;
+}
+
+}  // namespace talk_page_parts
