@@ -127,11 +127,12 @@ void UI_Popup_Widget::Awake() {
   if (txtGallery) txtGallery->text = TxtMgr::Get("ImageSelect_Album");
   if (txtAiImage) txtAiImage->text = TxtMgr::Get("Btn_Aiimage");
   if (txtBgOptionTitle) txtBgOptionTitle->text = TxtMgr::Get("Btn_Apply_All");
-  InitVoteTools();
 }
 
 void UI_Popup_Widget::InitAfterCreation(IGameUI* ui) {
   Base::InitAfterCreation(ui);
+  // The vote tools' wheels and the D-day sheet need the view framework.
+  InitVoteTools();
   iUser = ui ? ui->GetWorld<IWorldUser>() : nullptr;
   if (iUser) {
     iUser->ObservableCoin().Subscribe(lifetime(), [this](const int& coin) { ShowCoin(coin); });
@@ -293,7 +294,14 @@ void UI_Popup_Widget::Hide() {
   Base::Hide();
 }
 
-void UI_Popup_Widget::OnDisable() { EndOpening(); }
+void UI_Popup_Widget::OnDisable() {
+  // A view on its way out keeps its tree as it is; only a hidden one parks its rows for the next opening.
+  if (gameObject().destroyPending()) {
+    isOpen = false;
+    return;
+  }
+  EndOpening();
+}
 
 void UI_Popup_Widget::EndOpening() {
   if (!isOpen) return;
@@ -610,19 +618,8 @@ void UI_Popup_Widget::OnClickWidget(AbstractWidget* widget) {
 }
 
 void UI_Popup_Widget::PickPreviewImage(UI_Widget_Image* preview) {
-  if (!preview || !iGameUI) return;
-  platform::ObjectRef previewObject(&preview->gameObject());
-  Utilities::ShowGallery(
-      iGameUI, preview->imgPicture,
-      [this] {
-        iGameUI->OpenPopupNormal(TxtMgr::Get("Alert_Image_Select_Fail"), TxtMgr::Get("Alert_Image_Select_Fail_Desc"));
-      },
-      [preview, previewObject](const std::string&, std::shared_ptr<platform::Texture> texture) {
-        if (!previewObject || !texture) return;
-        preview->SetImageUrl(std::string());
-        preview->SetImage(std::move(texture));
-      },
-      nullptr, kGalleryMaxSize);
+  // The picture stays in the preview, not uploaded yet, until confirm.
+  if (preview) preview->LoadImage(nullptr);
 }
 
 // ---- text tools ------------------------------------------------------------------------------------------------

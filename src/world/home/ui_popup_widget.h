@@ -213,6 +213,9 @@ class UI_Popup_Widget : public Base {
 
   // Confirm.
   bool CheckValidData();
+  // The vote rows of the validation: the title and every choice have a value; with the end-time option on, the end
+  // time is not before now.
+  bool CheckValidVote();
   void HandOver(ResultData result);
   platform::Routine UploadBgImpl(ResultData result, std::shared_ptr<platform::Texture> texture);
   platform::Routine UploadImageImpl(ResultData result);
@@ -267,6 +270,8 @@ class UI_Popup_Widget : public Base {
   void HookVotePreview(UI_Widget_Vote& preview);
   // The bottom input's change in a vote preview goes to the focused text.
   void WriteVoteText(const std::string& text);
+  // The tapped title or choice becomes the focus: the bottom input takes its text and comes up.
+  void FocusVoteText(eVoteFocus focus, int index, const std::string& text);
   void OnToggleEndTime(bool isOn);
   void OnToggleMultiple(bool isOn);
   void OnClickVoteDate();

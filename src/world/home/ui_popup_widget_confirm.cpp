@@ -10,8 +10,10 @@
 #include "core/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
+#include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/widgets.h"
+#include "platform/text/date_time_arithmetic.h"
 #include "platform/text/format.h"
 #include "world/home/abstract_widget.h"
 #include "world/home/i_widget_pair_list_unit.h"
@@ -131,7 +133,7 @@ bool UI_Popup_Widget::CheckValidData() {
       return true;
     }
     case eWidgetCategory::Vote:
-      return CheckValidVoteData();
+      return CheckValidVote();
     case eWidgetCategory::Date: {
       if (!hasPreview) return false;
       const int32_t type = currentWidget->TableData()->type;
@@ -155,6 +157,20 @@ bool UI_Popup_Widget::CheckValidData() {
     default:
       return true;
   }
+}
+
+bool UI_Popup_Widget::CheckValidVote() {
+  auto* vote = dynamic_cast<UI_Widget_Vote*>(currentWidget);
+  if (!vote || !vote->HasAllInputValue()) {
+    if (iGameUI) iGameUI->OpenPopupOnlyTitleNormal(TxtMgr::Get("Invalid_Input_Detail"));
+    return false;
+  }
+  if (IsVoteEndTimeOn() &&
+      platform::text::CompareDateTime(GetVoteEndTime(), platform::Runtime::Instance().LocalNow()) < 0) {
+    if (iGameUI) iGameUI->OpenPopupNormal(TxtMgr::Get("Vote_Time_Error"), TxtMgr::Get("Vote_Time_Error_Desc"));
+    return false;
+  }
+  return true;
 }
 
 void UI_Popup_Widget::OnClickConfirm() {
@@ -217,8 +233,9 @@ void UI_Popup_Widget::OnClickConfirm() {
       return;
     case eWidgetCategory::Theme:
       if (!currentUnit || !currentUnit->WidgetData()) return;
-      themeKey = currentUnit->WidgetData()->id;
-      result.themeKey = themeKey;
+      // The world's theme changes only when the page has saved it; a save that fails leaves a confirm that can be
+      // tried again.
+      result.themeKey = currentUnit->WidgetData()->id;
       HandOver(std::move(result));
       return;
     default:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,13 +16,9 @@
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_common_b.h"
 #include "app/popups/ui_popup_common_embedded.h"
-#include "app/views/ui_top_fade_in_out.h"
 #include "core/agents/firebase_agent.h"
 #include "core/agents/google_mobile_ads_agent.h"
-#include "core/assets/asset_info.h"
-#include "core/assets/asset_manager.h"
 #include "core/config/contents_config.h"
-#include "core/tables/data_manager.h"
 #include "core/tables/world_widget_catalogue.h"
 #include "core/texts/txt_mgr.h"
 #include "net/http_connector.h"
@@ -37,6 +34,7 @@
 #include "world/home/abstract_widget.h"
 #include "world/home/i_world_home.h"
 #include "world/home/state_world_home.h"
+#include "world/home/ui_contents_main_menu_bar_world.h"
 #include "world/home/ui_contents_unit_widget_item.h"
 #include "world/home/ui_page_world_home.h"
 #include "world/home/ui_widget_image.h"
@@ -56,7 +54,6 @@ using UI::WidgetTextStyle;
 constexpr const char* kPositionUpdate = "/api/worldbgpage/positionupdate";
 constexpr const char* kBuy = "/api/world/item/buy";
 constexpr const char* kUpload = "/api/imgstore";
-constexpr int kAssetVersion = 1;
 constexpr int kCoinsAfterPurchase = 4321;
 // Catalogue rows: the free and the coin text style, the free and the ad-unlocked picture frame, the D-day,
 // attendance and today's visitors, the basic and the pastel theme.
@@ -69,6 +66,7 @@ constexpr int32_t kDday = 12;
 constexpr int32_t kDaily = 13;
 constexpr int32_t kVisitToday = 14;
 constexpr int32_t kThemeBasic = 1000001;
+constexpr int32_t kThemePastel = 1000011;
 // The bottom bar's tabs.
 constexpr int kTabBg = 0;
 constexpr int kTabText = 1;
@@ -93,24 +91,14 @@ class ScriptedHome : public IWorldHome {
   IWorldHome& real_;
 };
 
-class WidgetEditorTest : public testhost::FeatureFixture {
+class WidgetEditorTest : public testhost::StoredContentFixture {
  protected:
   void SetUp() override {
-    Boot(Who::SampleUser,
-         Both(WithPreference("Tutorial", 1), [](testhost::TestHost::Options& o) { o.realStartup = true; }));
-    auto load = [](IGameUI& ui) -> platform::Routine {
-      co_await AssetManager::Instance().LoadAssetBundleInfo(ui);
-      co_await AssetManager::Instance().LoadAllAssetBundles(ui);
-    };
-    AssetManager::DOWNLOAD_URL = server().baseUrl() + "/storage/bundles/android/v" + AssetInfo::AppVersionString() +
-                                 "/" + std::to_string(kAssetVersion);
-    std::shared_ptr<const bool> loaded = host().StartOnHost(load(gm()));
-    ASSERT_TRUE(RunUntil([&] { return *loaded; }, "the bundles"));
-    DataManager::Instance().LoadAllData(
-        [](const std::string& name) { return AssetManager::Instance().LoadTextAsset(name); });
-    // The start-up screens that would lift the start-up fade are skipped; it would take the taps.
-    if (gm().GetUILoaded<UI::UI_Top_FadeInOut>()) gm().DestroyUI<UI::UI_Top_FadeInOut>();
-    world_ = MakeOwnWorld();
+    BootWithContent(Who::SampleUser);
+    const WorldAdd_Ack made = Call(&HttpConnector::ReqWorldAdd, std::string("편집하는 정원"),
+                                   std::string("테스트 세계"), std::string("world/own.png"));
+    ASSERT_EQ(made.result.err, 0);
+    world_ = made.world_key;
     home_ = OpenHome(world_);
     ASSERT_NE(home_, nullptr);
     home_->SetEditMode(true);
@@ -118,16 +106,6 @@ class WidgetEditorTest : public testhost::FeatureFixture {
     ForgetRequests();
   }
 
-  int MakeOwnWorld() {
-    auto reply = std::make_shared<WorldAdd_Ack>();
-    auto send = [](std::shared_ptr<WorldAdd_Ack> into) -> platform::Routine {
-      *into = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldAdd, std::string("편집하는 정원"),
-                                                            std::string("테스트 세계"), std::string("world/own.png"));
-    };
-    std::shared_ptr<const bool> done = host().StartOnHost(send(reply));
-    EXPECT_TRUE(RunUntil([&] { return *done; }, "the new world"));
-    return reply->world_key;
-  }
   UI_Page_World_Home* OpenHome(int worldKey) {
     auto param = std::make_shared<WorldCommonStateParam>();
     param->worldKey = worldKey;
@@ -142,14 +120,9 @@ class WidgetEditorTest : public testhost::FeatureFixture {
   }
   // The layout the backend holds for the home's first page.
   std::vector<WidgetSaveData> StoredFirstPage() {
-    auto reply = std::make_shared<WorldPageList_Ack>();
-    auto send = [](std::shared_ptr<WorldPageList_Ack> into, int32_t world) -> platform::Routine {
-      *into = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldPageList, world);
-    };
-    std::shared_ptr<const bool> done = host().StartOnHost(send(reply, world_));
-    EXPECT_TRUE(RunUntil([&] { return *done; }, "the page list"));
-    if (reply->worldgbpage.data.empty()) return {};
-    return Records(reply->worldgbpage.data[0].position_info);
+    const WorldPageList_Ack list = Call(&HttpConnector::ReqWorldPageList, static_cast<int32_t>(world_));
+    if (list.worldgbpage.data.empty()) return {};
+    return Records(list.worldgbpage.data[0].position_info);
   }
   static std::vector<WidgetSaveData> Records(const std::string& positionInfo) {
     platform::Result<WidgetPageSaveData> read = WidgetPageSaveData::Read(positionInfo);
@@ -283,6 +256,62 @@ TEST_F(WidgetEditorTest, AStyleChangeKeepsTheTextAndResetsColourAlignmentAndStyl
   EXPECT_EQ(WidgetTextStyle::Of(*editor->CurrentWidget()).align, UI_Popup_Widget::eAlign::Right);
 }
 
+TEST_F(WidgetEditorTest, TheTextToolsCycleAlignmentTurnBoldOverAndRingTheChosenColour) {
+  UI_Popup_Widget* editor = Open(kTabText);
+  ASSERT_NE(editor, nullptr);
+  Choose(editor, kTextBasic);
+  std::vector<UI_Popup_Widget::eAlign> aligns;
+  for (int i = 0; i < 4; ++i) {
+    editor->OnClickAlign();
+    aligns.push_back(WidgetTextStyle::Of(*editor->CurrentWidget()).align);
+  }
+  using A = UI_Popup_Widget::eAlign;
+  EXPECT_EQ(aligns, (std::vector<A>{A::Left, A::Right, A::Center, A::Left}));
+  std::vector<bool> bold;
+  for (int i = 0; i < 3; ++i) {
+    editor->OnClickBold();
+    bold.push_back(WidgetTextStyle::Of(*editor->CurrentWidget()).bold);
+  }
+  EXPECT_EQ(bold, (std::vector<bool>{true, false, true}));
+
+  struct Case {
+    int swatch;
+    bool white;
+  };
+  for (const Case& c : {Case{1, false}, Case{0, true}}) {
+    SCOPED_TRACE(c.swatch);
+    editor->OnClickColor(c.swatch);
+    const platform::Color swatch = editor->unitColors[static_cast<size_t>(c.swatch)].imgColor->color;
+    EXPECT_TRUE(WidgetTextStyle::SameColor(WidgetTextStyle::Of(*editor->CurrentWidget()).color, swatch));
+    EXPECT_EQ(editor->imgColorSelected->transform().anchoredPosition.x,
+              editor->unitColors[static_cast<size_t>(c.swatch)].imgColor->transform().anchoredPosition.x);
+    EXPECT_TRUE(
+        WidgetTextStyle::SameColor(editor->imgColorSelected->color,
+                                   c.white ? UI_Popup_Widget::COLOR_SELECTED_ON_WHITE : platform::Color::White()));
+  }
+}
+
+TEST_F(WidgetEditorTest, ADateTabListsItsKindAndForgetsTheChosenCell) {
+  UI_Popup_Widget* editor = Open(kTabDate);
+  ASSERT_NE(editor, nullptr);
+  Choose(editor, kDday);
+  ASSERT_NE(editor->CurrentUnit(), nullptr);
+  struct Case {
+    int tab;
+    int32_t row;
+  };
+  for (const Case& c : {Case{1, kDaily}, Case{2, kVisitToday}, Case{0, kDday}}) {
+    SCOPED_TRACE(c.tab);
+    editor->OnClickDateTab(c.tab);
+    EXPECT_EQ(editor->CurrentUnit(), nullptr);
+    std::vector<int32_t> rows;
+    for (UI_ContentsUnit_WidgetItem* cell : editor->ListedUnits()) {
+      if (cell->WidgetData()) rows.push_back(cell->WidgetData()->id);
+    }
+    EXPECT_EQ(rows, (std::vector<int32_t>{c.row}));
+  }
+}
+
 TEST_F(WidgetEditorTest, ANewTextIsSavedOnceWithItsRecordLastAndAChangedTextInItsPlace) {
   const size_t before = StoredFirstPage().size();
   UI_Popup_Widget* editor = Open(kTabText);
@@ -373,12 +402,13 @@ TEST_F(WidgetEditorTest, ACoinRowIsUnlockedByTheBackendsAnswerOnly) {
       EXPECT_EQ(buys[0].Field("item_key").value_or(""), std::to_string(kNeonItem));
       EXPECT_EQ(buys[0].Field("world_key").value_or(""), std::to_string(world_));
       EXPECT_EQ(user->Coin(), kCoinsAfterPurchase) << "the coins the reply gives";
+      EXPECT_EQ(editor->topBar->txtCoin->text, "4,321") << "the top bar follows the coins";
       EXPECT_EQ(editor->CurrentUnit(), Cell(editor, kTextNeon));
       EXPECT_TRUE(neon->isPaid_Mod);
       EXPECT_FALSE(editor->CurrentUnit()->objPrice->activeSelf());
-      EXPECT_TRUE(Current<GameState::StateWorldHome>() == nullptr ||
-                  Current<GameState::StateWorldHome>()->IsPurchasedItem(kNeonItem))
-          << "the home adds the key";
+      GameState::StateWorldHome* state = Current<GameState::StateWorldHome>();
+      ASSERT_NE(state, nullptr);
+      EXPECT_TRUE(state->IsPurchasedItem(kNeonItem)) << "the home adds the key";
       ASSERT_EQ(published.size(), 1u);
       EXPECT_EQ(published[0].world_key, world_);
       EXPECT_EQ(published[0].item_key, kNeonItem);
@@ -402,7 +432,81 @@ TEST_F(WidgetEditorTest, ACoinRowIsUnlockedByTheBackendsAnswerOnly) {
     server().ClearFaults();
     editor->OnClickCancel();
     host().RunFrames(2);
+    if (c.bought) {
+      // The next opening lists the unlocked row first, without its price.
+      editor = Open(kTabText);
+      ASSERT_NE(editor, nullptr);
+      std::vector<UI_ContentsUnit_WidgetItem*> cells = editor->ListedUnits();
+      ASSERT_FALSE(cells.empty());
+      ASSERT_TRUE(cells[0]->WidgetData());
+      EXPECT_EQ(cells[0]->WidgetData()->id, kTextNeon);
+      EXPECT_FALSE(cells[0]->objPrice->activeSelf());
+      editor->OnClickCancel();
+      host().RunFrames(2);
+    }
   }
+}
+
+// The home left while a purchase is out: the answer reaches no editor, and the cover comes down.
+TEST_F(WidgetEditorTest, APurchaseAnsweredAfterTheHomeIsGoneReachesNothing) {
+  ScriptPurchase();
+  backend::Fault slow;
+  slow.kind = backend::Fault::Delay;
+  slow.delaySeconds = 1;
+  server().SetFault(kBuy, slow);
+  WorldWidgetCatalogue::Loaded().Find(kTextNeon)->isPaid_Mod = false;
+  UI_Popup_Widget* editor = Open(kTabText);
+  ASSERT_NE(editor, nullptr);
+  Choose(editor, kTextNeon);
+  Answer(UI::ePopupResult::Yes);
+  ASSERT_TRUE(gm().OnLoading());
+  gm().PopStateAsync();
+  ASSERT_TRUE(Settle());
+  AdvanceSeconds(3);
+  ASSERT_TRUE(WaitForQuietWire("the late answer"));
+  EXPECT_EQ(Current<GameState::StateWorldHome>(), nullptr);
+  EXPECT_FALSE(gm().OnLoading());
+}
+
+TEST_F(WidgetEditorTest, TheThemeListOpensOnTheWorldsTheme) {
+  struct Case {
+    int32_t worldTheme;
+    int32_t chosen;
+  };
+  WorldWidgetCatalogue::Loaded().Find(kThemePastel)->isPaid_Mod = true;
+  const Case cases[] = {{0, kThemeBasic}, {kThemeBasic, kThemeBasic}, {kThemePastel, kThemePastel}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.worldTheme);
+    UI_Popup_Widget* editor = Open(kTabTheme);
+    ASSERT_NE(editor, nullptr);
+    editor->SetData(eWidgetCategory::Theme, nullptr, 0, std::string(), 0, false, c.worldTheme, nullptr);
+    ASSERT_NE(editor->CurrentUnit(), nullptr);
+    EXPECT_EQ(editor->CurrentUnit()->WidgetData()->id, c.chosen);
+    EXPECT_EQ(editor->ThemeKey(), c.chosen);
+    EXPECT_TRUE(editor->CurrentUnit()->IsSelected());
+    editor->OnClickCancel();
+    host().RunFrames(2);
+  }
+}
+
+// A theme confirm whose save did not go through may be confirmed again: the editor keeps the world's theme as it
+// was until the page saves the new one.
+TEST_F(WidgetEditorTest, AThemeConfirmedButNotSavedCanBeConfirmedAgain) {
+  WorldWidgetCatalogue::Loaded().Find(kThemePastel)->isPaid_Mod = true;
+  UI_Popup_Widget* editor = Open(kTabTheme);
+  ASSERT_NE(editor, nullptr);
+  editor->SetData(eWidgetCategory::Theme, nullptr, 0, std::string(), 0, false, kThemeBasic, nullptr);
+  std::vector<int32_t> handed;
+  auto pageConfirm = editor->onClickConfirm;
+  editor->onClickConfirm = [&handed](const UI_Popup_Widget::ResultData& r) { handed.push_back(r.themeKey); };
+  UI_ContentsUnit_WidgetItem* pastel = Cell(editor, kThemePastel);
+  ASSERT_NE(pastel, nullptr);
+  editor->OnClickWidgetUnit(pastel);
+  editor->OnClickConfirm();
+  editor->OnClickConfirm();
+  EXPECT_EQ(handed, (std::vector<int32_t>{kThemePastel, kThemePastel}));
+  EXPECT_FALSE(Shows("Nothing_Changed_Theme"));
+  editor->onClickConfirm = pageConfirm;
 }
 
 TEST_F(WidgetEditorTest, AnAdRowIsUnlockedOnlyWhenTheAdPays) {
@@ -467,6 +571,8 @@ TEST_F(WidgetEditorTest, ConfirmRefusesWhatTheRulesRefuse) {
       {"blanks are text", kTabText, 0, kTextBasic, "   ", 0, nullptr},
       {"image without a picture", kTabImage, 0, kImageBasic, "", 0, "Invalid_Input_Detail"},
       {"D-day without a title", kTabDate, 0, kDday, "", 0, "Invalid_Input_Detail"},
+      {"D-day titled in blanks", kTabDate, 0, kDday, "   ", 0, "Invalid_Input_Detail"},
+      {"D-day with a title", kTabDate, 0, kDday, "개교기념일", 0, nullptr},
       {"a second attendance", kTabDate, 1, kDaily, "", 7, "Invalid_Daily_Widget"},
       {"a first attendance", kTabDate, 1, kDaily, "", 0, nullptr},
       {"a second today's visitors", kTabDate, 2, kVisitToday, "", 8, "Invalid_Today_Widget"},
@@ -485,6 +591,13 @@ TEST_F(WidgetEditorTest, ConfirmRefusesWhatTheRulesRefuse) {
     if (c.dateTab != 0) editor->OnClickDateTab(c.dateTab);
     if (c.row != 0 && c.row != kThemeBasic) Choose(editor, c.row);
     if (c.tab == kTabText) Type(editor, c.text);
+    if (c.row == kDday) {
+      // The title as the D-day sheet leaves it in the preview's record.
+      WidgetSaveData record = editor->CurrentWidget()->ToWidgetSaveData();
+      record.contents = {c.text, "2027-01-01"};
+      record.options = {0};
+      editor->CurrentWidget()->SetData(record);
+    }
     editor->OnClickConfirm();
     EXPECT_EQ(handed, c.refusal ? 0 : 1);
     if (c.refusal && *c.refusal) {
@@ -501,6 +614,8 @@ TEST_F(WidgetEditorTest, ConfirmRefusesWhatTheRulesRefuse) {
 TEST_F(WidgetEditorTest, TheSameBackgroundWithTheSameOptionIsNoChange) {
   UI_Popup_Widget* editor = Open(kTabBg);
   ASSERT_NE(editor, nullptr);
+  editor->SetData(eWidgetCategory::Bg, nullptr, 0, std::string(), 0, false, UI_Page_World_Home::kDefaultThemeKey,
+                  nullptr);
   EXPECT_EQ(editor->BgTableId(), WorldWidgetCatalogue::kDefaultBgId) << "a world without a background shows row 26";
   int handed = 0;
   auto pageConfirm = editor->onClickConfirm;
@@ -562,6 +677,43 @@ TEST_F(WidgetEditorTest, ASaveThatFailsOnTheWayLandsOnceSentAgain) {
     EXPECT_FALSE(editor->gameObject().activeInHierarchy());
     server().ClearFaults();
   }
+}
+
+// A placed picture changed without a new pick keeps its address: nothing is uploaded and the page is saved once.
+TEST_F(WidgetEditorTest, APictureChangedWithoutANewPickIsSavedWithItsAddress) {
+  AbstractWidget* picture = nullptr;
+  for (AbstractWidget* w : home_->pages[0]->Widgets()) {
+    if (w->TableData() && w->TableData()->id == kImageBasic) picture = w;
+  }
+  ASSERT_NE(picture, nullptr);
+  const WidgetSaveData placed = picture->ToWidgetSaveData();
+  ASSERT_FALSE(placed.contents.empty());
+  ASSERT_FALSE(placed.contents[0].empty());
+  // As when the placed picture has arrived from the image storage.
+  std::shared_ptr<platform::Texture> shown = Picture();
+  dynamic_cast<UI::UI_Widget_Image*>(picture)->SetImage(shown);
+  home_->OnClickModifyWidget(picture);
+  host().RunFrames(2);
+  UI_Popup_Widget* editor = home_->uiPopupWidget;
+  ASSERT_TRUE(editor && editor->gameObject().activeInHierarchy());
+  EXPECT_EQ(editor->OriginalWidget(), picture);
+  auto* preview = dynamic_cast<UI::UI_Widget_Image*>(editor->CurrentWidget());
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->ImageUrl(), placed.contents[0]);
+  EXPECT_EQ(preview->Image(), shown);
+  EXPECT_TRUE(Cell(editor, kImageBasic)->IsSelected()) << "the placed widget's row is marked";
+  editor->OnClickConfirm();
+  ASSERT_TRUE(WaitForQuietWire("the save"));
+  EXPECT_TRUE(RequestsTo(kUpload).empty());
+  const std::vector<backend::RecordedRequest> saves = RequestsTo(kPositionUpdate);
+  ASSERT_EQ(saves.size(), 1u);
+  const std::vector<WidgetSaveData> sent = Records(saves[0].Field("position_info").value_or(""));
+  const auto kept =
+      std::find_if(sent.begin(), sent.end(), [](const WidgetSaveData& r) { return r.tableId == kImageBasic; });
+  ASSERT_NE(kept, sent.end());
+  EXPECT_EQ(kept->contents, placed.contents);
+  EXPECT_EQ(kept->position.x, placed.position.x);
+  EXPECT_EQ(kept->position.y, placed.position.y);
 }
 
 TEST_F(WidgetEditorTest, AFailedUploadKeepsThePictureInTheEditor) {

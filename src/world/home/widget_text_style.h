@@ -13,12 +13,6 @@ class AbstractWidget;
 // editor reads and writes a preview's text through it, so every text kind that stores the record's two arrays
 // takes the editor's changes.
 struct WidgetTextStyle {
-  static constexpr int32_t kAlignLeft = 513;
-  static constexpr int32_t kAlignCenter = 514;
-  static constexpr int32_t kAlignRight = 516;
-  static constexpr int32_t kStyleNormal = 0;
-  static constexpr int32_t kStyleBold = 1;
-
   std::string text;
   platform::Color color = platform::Color::White();
   UI_Popup_Widget::eAlign align = UI_Popup_Widget::eAlign::Center;
@@ -32,8 +26,6 @@ struct WidgetTextStyle {
 
   // Equal within a squared RGBA distance below 1e-10.
   static bool SameColor(const platform::Color& a, const platform::Color& b);
-  // "RRGGBBAA", upper case, without "#".
-  static std::string ColorCode(const platform::Color& color);
 };
 
 }  // namespace UI
