@@ -42,6 +42,7 @@ constexpr const char* kAttendCheck = "/api/worldwidget/attendchk";
 constexpr const char* kAttendCount = "/api/worldwidget/attendcount";
 constexpr const char* kVoteView = "/api/world/voteview";
 constexpr const char* kVoteViewAuth = "/api/world/voteviewauth";
+constexpr const char* kVoteCast = "/api/world/votecast";
 // Catalogue rows.
 constexpr int32_t kVoteRow = 11;
 constexpr int32_t kDdayRow = 12;
@@ -474,26 +475,31 @@ TEST_F(WidgetKindsFeatureTest, AGuestReadsTheVoteWithoutSigningIn) {
 
 TEST_F(WidgetKindsFeatureTest, ChoiceTapsReachTheHookOutsideEditModeOnly) {
   BootWithContent(Who::SampleUser);
-  server().SetFault(kVoteViewAuth, Replying(VoteReply(R"({"type":0,"data":""})", "9999-12-31 23:59:00", {0, 0, 0})));
-  UI_Widget_Vote* vote = OpenVote(kOwner, 5);
+  auto [voteKey, choices] = MakeVote(R"({"type":2,"data":""})", "9999-12-31 23:59:00", 3);
+  UI_Widget_Vote* vote = OpenVote(kMember, voteKey);
   ASSERT_NE(vote, nullptr);
   std::vector<int> tapped;
-  int ends = 0;
   platform::Lifetime listening;
   vote->onClickVoteItem.Subscribe(listening, [&](UI_Widget_Vote*, int index) { tapped.push_back(index); });
-  vote->onClickForceExpire.Subscribe(listening, [&](UI_Widget_Vote*) { ++ends; });
-  for (int index : {2, 0}) host().Tap(&vote->VoteItems()[static_cast<size_t>(index)].btnVote->gameObject());
-  host().Tap(&vote->btnEnd->gameObject());
+  auto tap = [&](int index) {
+    host().Tap(&vote->VoteItems()[static_cast<size_t>(index)].btnVote->gameObject());
+    WaitForQuietWire("the choice's request");
+  };
+  tap(2);
+  tap(0);
   EXPECT_EQ(tapped, (std::vector<int>{2, 0}));
-  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(RequestsTo(kVoteCast).size(), 2u);
 
   // In edit mode only the drag handles react.
   vote->SetEditMode(true, false);
-  host().Tap(&vote->VoteItems()[1].btnVote->gameObject());
+  tap(1);
   EXPECT_EQ(tapped, (std::vector<int>{2, 0}));
+  EXPECT_EQ(RequestsTo(kVoteCast).size(), 2u);
   vote->SetEditMode(false, false);
-  host().Tap(&vote->VoteItems()[1].btnVote->gameObject());
+  tap(1);
   EXPECT_EQ(tapped, (std::vector<int>{2, 0, 1}));
+  EXPECT_EQ(RequestsTo(kVoteCast).size(), 3u);
+  EXPECT_EQ(Marks(*vote), (std::vector<bool>{true, true, true}));
 }
 
 }  // namespace
