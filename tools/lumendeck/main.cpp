@@ -27,6 +27,7 @@
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
 #include "net/web_request.h"
+#include "node_path.h"
 #include "platform/base/owner_only_files.h"
 #include "platform/device/device.h"
 #include "platform/device/dynamic_links.h"
@@ -267,7 +268,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<ScriptPlayer> script;
   if (!options.script.empty()) {
     ScriptPlayer::Hooks hooks;
-    hooks.find = [&runtime](const std::string& path) { return runtime.scene().root().Find(path); };
+    hooks.find = [&runtime](const std::string& path) { return FindNodeByPath(runtime.scene().root(), path); };
     hooks.tap = [&runtime](platform::GameObject* node) {
       return runtime.scene().Tap(node) == platform::TapResult::Clicked;
     };

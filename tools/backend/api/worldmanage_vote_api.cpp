@@ -15,6 +15,8 @@ using namespace worldmanage;
 
 // The sample votes belong to the sample world; their voters are sample users without accounts.
 constexpr int kSampleWorldKey = 1201;
+// The sample world whose home pages show the sample votes.
+constexpr int kSampleHomeWorldKey = 101;
 constexpr int kFirstSampleVoterKey = 20001;
 // A second option of a single-choice vote for a user who voted already.
 constexpr int kOneOptionOnly = 64;
@@ -71,6 +73,7 @@ void WorldManageVoteApi::SeedVoteLocked(const std::string& path, const std::vect
   Vote vote;
   vote.key = head.value("world_vote_key", 0);
   vote.worldKey = kSampleWorldKey;
+  vote.sample = true;
   vote.title = head.value("title", "");
   vote.property = head.value("property", "");
   vote.endDt = head.value("end_dt", "");
@@ -97,6 +100,10 @@ void WorldManageVoteApi::SeedVoteLocked(const std::string& path, const std::vect
   }
   nextVoteKey_ = std::max(nextVoteKey_, vote.key + 1);
   votes_.emplace(vote.key, std::move(vote));
+}
+
+bool WorldManageVoteApi::BelongsTo(const Vote& vote, int worldKey) {
+  return vote.worldKey == worldKey || (vote.sample && worldKey == kSampleHomeWorldKey);
 }
 
 bool WorldManageVoteApi::AllowsSeveral(const Vote& vote) {
@@ -142,7 +149,7 @@ WorldManageVoteApi::Vote* WorldManageVoteApi::FindVoteLocked(const RecordedReque
   std::optional<int> voteKey = KeyField(request, "world_vote_key");
   if (!worldKey || !voteKey) return nullptr;
   auto it = votes_.find(*voteKey);
-  return it == votes_.end() || it->second.worldKey != *worldKey ? nullptr : &it->second;
+  return it == votes_.end() || !BelongsTo(it->second, *worldKey) ? nullptr : &it->second;
 }
 
 std::pair<WorldManageVoteApi::Vote*, WorldManageVoteApi::Option*> WorldManageVoteApi::FindOptionLocked(int optionKey) {
@@ -246,7 +253,7 @@ Reply WorldManageVoteApi::Cast(const RecordedRequest& request, const Account& ac
   std::lock_guard lock(mutex_);
   SeedLocked();
   auto [vote, option] = FindOptionLocked(*optionKey);
-  if (!vote || vote->worldKey != *worldKey) return Fail(kNotExist, "존재하지 않는 투표 항목입니다.");
+  if (!vote || !BelongsTo(*vote, *worldKey)) return Fail(kNotExist, "존재하지 않는 투표 항목입니다.");
   if (IsClosed(*vote)) return Fail(kVoteClosed, "이미 종료된 투표입니다.");
   for (const Voter& v : option->voters) {
     if (v.userKey == account.userKey) return Fail(kVotedAlready, "이미 투표한 항목입니다.");
@@ -272,7 +279,7 @@ Reply WorldManageVoteApi::Cancel(const RecordedRequest& request, const Account& 
   std::lock_guard lock(mutex_);
   SeedLocked();
   auto [vote, option] = FindOptionLocked(*optionKey);
-  if (!vote || vote->worldKey != *worldKey) return Fail(kNotExist, "존재하지 않는 투표 항목입니다.");
+  if (!vote || !BelongsTo(*vote, *worldKey)) return Fail(kNotExist, "존재하지 않는 투표 항목입니다.");
   if (IsClosed(*vote)) return Fail(kVoteClosed, "이미 종료된 투표입니다.");
   auto mine = std::find_if(option->voters.begin(), option->voters.end(),
                            [&](const Voter& v) { return v.userKey == account.userKey; });

@@ -47,7 +47,10 @@ class WorldManageVoteApi {
     std::string property;
     std::string endDt;
     std::vector<Option> options;
+    bool sample = false;
   };
+  // Whether the vote is one of the world's: the sample votes also stand on the sample world's home pages.
+  static bool BelongsTo(const Vote& vote, int worldKey);
 
   Reply SubjectAdd(const RecordedRequest& request, const Account& account);
   Reply ItemAdd(const RecordedRequest& request, const Account& account);

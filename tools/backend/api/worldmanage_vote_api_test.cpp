@@ -210,6 +210,16 @@ TEST_F(VoteRoutes, TheCrowdedSampleVoteListsFortyVotersOnceEach) {
   EXPECT_EQ(singleVoters.size(), votes);
 }
 
+// The sample world's home pages show the sample vote, so a cast from that home reaches it; another world's does not.
+TEST_F(VoteRoutes, TheSampleVoteTakesCastsFromTheSampleWorldsHome) {
+  const Json view = Post("world/voteview", {{"world_key", "101"}, {"world_vote_key", "6"}}, "");
+  ASSERT_EQ(Err(view), 0);
+  const std::string choice = std::to_string(view["world_vote_list"][0]["world_vote_list_key"].get<int>());
+  EXPECT_NE(Err(Post("world/votecast", {{"world_key", "102"}, {"world_vote_list_key", choice}}, member_)), 0);
+  EXPECT_EQ(Err(Post("world/votecast", {{"world_key", "101"}, {"world_vote_list_key", choice}}, member_)), 0);
+  EXPECT_EQ(Err(Post("world/votecancel", {{"world_key", "101"}, {"world_vote_list_key", choice}}, member_)), 0);
+}
+
 TEST_F(VoteRoutes, OverThirtyMembersAttendAndOneMoreIsCountedOnce) {
   const FormFields world{{"world_key", std::to_string(ownedWorld_)}};
   const Json before = Post("worldwidget/attendchk", world, member_);
