@@ -131,7 +131,17 @@ class Client {
   template <class P>
   const P* Param() {
     auto* state = gm().CurrentState();
-    auto* p = state ? dynamic_cast<const P*>(state->StateParam.get()) : nullptr;
+    return state ? SentByMain<P>(state->StateParam) : nullptr;
+  }
+  // The same of a screen that lets go of its own once loaded, as it keeps it for reloads.
+  template <class P>
+  const P* CachedParam() {
+    auto* state = gm().CurrentState();
+    return state ? SentByMain<P>(state->CachedStateParam()) : nullptr;
+  }
+  template <class P>
+  const P* SentByMain(const StateParamPtr& param) {
+    auto* p = dynamic_cast<const P*>(param.get());
     if (p) {
       EXPECT_EQ(p->senderState.lock().get(), main) << "the screen routed from opens the new one";
     }
@@ -247,10 +257,12 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
        [](Client& c) {
          c.Answer(kWorldHomeGuest, WithErr(0, R"("worldlist":[{"world_key":12,"title":"별의 바다"}])"));
          c.Answer(kPageGuest, WithErr(0, R"("world_detail":{"world_list_detail_key":88,"nick_nm":"작가"})"));
+         c.Answer(kPageCommentGuest, WithErr(0, R"("comment":{"data":[]})"));
        },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldCategoryComment>(), nullptr);
-         const auto* p = c.Param<WorldCommentStateParam>();
+         const auto* p = c.CachedParam<WorldCommentStateParam>();
+         ASSERT_NE(p, nullptr);
          EXPECT_EQ(p->worldListDetailKey, 88);
          EXPECT_EQ(p->writerName, "작가");
        }},
@@ -340,10 +352,14 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
       {"WorldCategoryReply opens on the one page comment fetched",
        EGameState::WorldCategoryReply,
        {88, 40},
-       [](Client& c) { c.Answer(kPageCommentGuest, WithErr(0, R"("comment":{"data":[{"wdetailcomment_key":40}]})")); },
+       [](Client& c) {
+         c.Answer(kPageCommentGuest, WithErr(0, R"("comment":{"data":[{"wdetailcomment_key":40}]})"));
+         c.Answer("worlddetail/comment2/listnauth", WithErr(0, R"("world_comment2":{"data":[]})"));
+       },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldCategoryReply>(), nullptr);
-         const auto* p = c.Param<WorldCategoryReplyStateParam>();
+         const auto* p = c.CachedParam<WorldCategoryReplyStateParam>();
+         ASSERT_NE(p, nullptr);
          EXPECT_EQ(p->data.wdetailcomment_key, 40);
          EXPECT_EQ(p->worldListDetailKey, 88);
        }},

@@ -61,6 +61,8 @@ class PageBoardState : public GameState::AbstractGameState {
       if (disposed || !GetPage() || loadEnded_) co_return;
       StateParam = nullptr;
     }
+    // Shown however the parameter came: a hidden page would hold its entry tween for ever.
+    GetPage()->Show();
     if (isReload) {
       isReload = false;
       GetPage()->CompleteReload();

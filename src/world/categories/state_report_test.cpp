@@ -13,6 +13,7 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/world_common_state_param.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/native_input_field.h"
@@ -20,6 +21,7 @@
 #include "world/categories/report_story_dm.h"
 #include "world/categories/ui_contents_unit_report.h"
 #include "world/categories/ui_popup_report.h"
+#include "world/home/state_world_home.h"
 
 namespace {
 
@@ -450,6 +452,66 @@ TEST_F(BanishFormTest, RowsZeroToFiveSendTheirLabelAndRowSixItsText) {
     EXPECT_EQ(banished, 1);
     EXPECT_EQ(closed, 1);
     host().RunFrames(2);
+  }
+}
+
+TEST_F(BanishFormTest, ARowWithAnInputGrowsWhenSelectedAndARowWithoutOnlyShowsItsMark) {
+  UI_Popup_Report* popup = ShowForm();
+  ASSERT_NE(popup, nullptr);
+  std::vector<UI_ContentsUnit_Report*> rows = popup->ActiveUnits();
+  ASSERT_EQ(rows.size(), 7u);
+  UI_ContentsUnit_Report* plain = rows[0];
+  UI_ContentsUnit_Report* withInput = rows[6];
+  ASSERT_GT(withInput->selectedHeight, withInput->defaultHeight);
+  struct Case {
+    const char* name;
+    UI_ContentsUnit_Report* tapped;
+  };
+  for (const Case& c : {Case{"the row without input", plain}, Case{"the row with input", withInput}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Select(c.tapped));
+    EXPECT_EQ(popup->selectedUnit, c.tapped);
+    EXPECT_EQ(plain->objDefault->activeSelf(), c.tapped != plain);
+    EXPECT_EQ(plain->objSelectedWithdraw->activeSelf(), c.tapped == plain);
+    EXPECT_FALSE(plain->objSelectedReport->activeSelf()) << "never the input block";
+    EXPECT_EQ(withInput->objSelectedReport->activeSelf(), c.tapped == withInput);
+    EXPECT_FALSE(withInput->objSelectedWithdraw->activeSelf());
+    EXPECT_EQ(withInput->gameObject().transform().sizeDelta.y,
+              c.tapped == withInput ? withInput->selectedHeight : withInput->defaultHeight);
+  }
+  // The banish row without input reports its label.
+  EXPECT_EQ(plain->ReportText(), TxtMgr::Get("World_Force_Withdraw_Msg_0"));
+}
+
+// The banish reaches the screens beneath: the world home there reads its world again when it is back in front,
+// which closing a form without a banish does not make it do.
+TEST_F(BanishFormTest, ABanishTellsTheWorldHomeBeneathToReadItsWorldAgain) {
+  Answer("/api/worldmanagement/worldmemberwithdrawal", kOk);
+  for (bool banish : {false, true}) {
+    SCOPED_TRACE(banish ? "a banish" : "closed without one");
+    auto home = std::make_shared<WorldCommonStateParam>();
+    home->worldKey = 12;
+    if (GameState::AbstractGameState* current = gm().CurrentState()) home->senderState = current->weak_from_this();
+    gm().PushStateAsync<GameState::StateWorldHome>(home);
+    ASSERT_TRUE(WaitForState("StateWorldHome"));
+    WaitForQuietWire("the world home");
+    UI_Popup_Report* popup = OpenReport(eReportType::World, 12);
+    ASSERT_NE(popup, nullptr);
+    if (banish) {
+      popup->SetData_ForBanish(7301, "새벽까마귀", 12, [this] { ++banished; });
+      ASSERT_TRUE(Select(popup->ActiveUnits()[1]));
+      Submit(popup);
+      EXPECT_EQ(banished, 1);
+    } else {
+      ASSERT_TRUE(TapNode(&popup->topBar->btnClose->gameObject(), "the close button"));
+    }
+    ASSERT_TRUE(WaitForState("StateWorldHome"));
+    AdvanceSeconds(1);
+    WaitForQuietWire("the world home in front again");
+    EXPECT_EQ(RequestsTo("/api/authworldpagehome_V1").empty(), !banish);
+    gm().PopAllStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
+    AdvanceSeconds(1);
   }
 }
 

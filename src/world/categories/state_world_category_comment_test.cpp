@@ -486,34 +486,36 @@ TEST_F(StateWorldCategoryCommentTest, ASecondReadShowsWhatWasPostedAndDeleted) {
   BootAs(Who::SampleUser);
   PushComments();
   ASSERT_NE(Page(), nullptr);
-  const size_t before = Page()->Records().size();
-  ASSERT_GT(before, 0u);
+  ASSERT_FALSE(Page()->Records().empty());
   const std::string text = "두 번째 읽기에도 남는 댓글";
   Submit(text);
-  const int added = Page()->Records()[0].wdetailcomment_key;
-  EXPECT_EQ(Page()->Records()[0].content, text);
+  int added = 0;
+  for (const auto& r : Page()->Records())
+    if (r.content == text) added = r.wdetailcomment_key;
+  ASSERT_NE(added, 0);
+  const int row = Page()->FindCommentRow(added);
 
+  // Read again: the newest comment comes first after the pins, where it was placed.
   Current<StateWorldCategoryComment>()->OnClickBack();
   ASSERT_TRUE(WaitForState("StateMain"));
   Settle();
   PushComments();
   ASSERT_NE(Page(), nullptr);
-  ASSERT_EQ(Page()->Records().size(), before + 1);
-  EXPECT_EQ(Page()->Records()[0].wdetailcomment_key, added);
-  EXPECT_EQ(Page()->Records()[0].content, text);
-  EXPECT_EQ(Page()->Records()[0].nick_nm, kSampleNickname);
+  ASSERT_EQ(Page()->FindCommentRow(added), row);
+  const auto& record = *Page()->scrollView->Datas()[static_cast<size_t>(row)]->Data<WorldCategoryCommentStructure>();
+  EXPECT_EQ(record.content, text);
+  EXPECT_EQ(record.nick_nm, kSampleNickname);
 
   UI::UI_ContentsUnit_Comment* cell = CellOf(added);
   ASSERT_NE(cell, nullptr);
   Page()->ReqDelete(cell);
   gm().GetUILoaded<UI::UI_Popup_Common_AB>()->onResult(UI::ePopupResult::Yes);
   WaitForQuietWire("the delete request");
-  EXPECT_EQ(Page()->Records().size(), before);
+  EXPECT_EQ(Page()->FindCommentRow(added), -1);
   Current<StateWorldCategoryComment>()->OnClickBack();
   ASSERT_TRUE(WaitForState("StateMain"));
   Settle();
   PushComments();
-  EXPECT_EQ(Page()->Records().size(), before);
   EXPECT_EQ(Page()->FindCommentRow(added), -1);
 }
 
@@ -665,6 +667,33 @@ TEST_F(StateWorldCategoryCommentTest, TheViewersCommentButtonOpensTheCommentsAnd
   // Another page's count is not this one's.
   gm().SendMessage(WorldAddCategoryCommentMessage(kPage + 1, 5), true);
   EXPECT_EQ(viewer->commentButton->CommentCount(), 3);
+}
+
+TEST_F(StateWorldCategoryCommentTest, OpenedWithoutTheirParameterBothScreensShowAndAskNothing) {
+  BootAs(Who::SampleUser);
+  struct Case {
+    const char* name;
+    std::function<void()> push;
+  };
+  const Case cases[] = {
+      {"StateWorldCategoryComment",
+       [this] { gm().PushStateAsync<StateWorldCategoryComment>(std::make_shared<LoadStateParam>()); }},
+      {"StateWorldCategoryReply",
+       [this] { gm().PushStateAsync<GameState::StateWorldCategoryReply>(std::make_shared<LoadStateParam>()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetRequests();
+    c.push();
+    ASSERT_TRUE(WaitForState(c.name));
+    EXPECT_TRUE(Settle());
+    EXPECT_TRUE(gm().CurrentState()->uiOwn()->gameObject().activeSelf());
+    EXPECT_TRUE(RequestsTo(kList).empty());
+    EXPECT_TRUE(RequestsTo("/api/worlddetail/comment2/list").empty());
+    gm().PopStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
+    Settle();
+  }
 }
 
 }  // namespace

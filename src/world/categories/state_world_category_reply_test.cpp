@@ -227,7 +227,10 @@ TEST_F(StateWorldCategoryReplyTest, DeletingReachesTheBoardBeneathTable) {
     Comments()->inputPost->btnSubmit.at(0)->onClick().OnNext();
     WaitForQuietWire("the comment");
     const size_t comments = Comments()->Records().size();
-    parentKey = Comments()->Records().front().wdetailcomment_key;
+    parentKey = 0;
+    for (const auto& r : Comments()->Records())
+      if (r.content == "지울 댓글") parentKey = r.wdetailcomment_key;
+    ASSERT_NE(parentKey, 0);
     Comments()->OnClickReply(CellOf(*Comments(), Comments()->FindCommentRow(parentKey)));
     ASSERT_TRUE(WaitForState("StateWorldCategoryReply"));
     Settle();
@@ -260,6 +263,9 @@ TEST_F(StateWorldCategoryReplyTest, DeletingReachesTheBoardBeneathTable) {
     Settle();
     EXPECT_EQ(Comments()->FindCommentRow(parentKey), -1);
     EXPECT_EQ(Comments()->Records().size(), comments - 1);
+    // Removed while the comments were hidden: it shows nowhere on the way back.
+    host().RunFrames(2);
+    EXPECT_EQ(FindText("지울 댓글"), nullptr);
   }
 }
 
@@ -275,9 +281,9 @@ TEST_F(StateWorldCategoryReplyTest, TheParentsLikeShowsOnTheCommentsAfterBack) {
   EXPECT_EQ(Replies()->Records().front().like_status, 1);
   EXPECT_EQ(Replies()->Records().front().like_cnt, before + 1);
   Back();
-  const auto& row =
-      Comments()
-          ->Records()[static_cast<size_t>(Comments()->FindCommentRow(parentKey) - Comments()->PRECEDE_CELL_COUNT())];
+  WorldCategoryCommentStructure row;
+  for (const auto& r : Comments()->Records())
+    if (r.wdetailcomment_key == parentKey) row = r;
   EXPECT_EQ(row.wdetailcomment_key, parentKey);
   EXPECT_EQ(row.like_status, 1);
   EXPECT_EQ(row.like_cnt, before + 1);

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/controls/ui_contents_input_field.h"
@@ -46,6 +49,8 @@ class TestBoard : public UI::UI_Page_CommentBase {
   std::vector<int> deleted;
   std::vector<std::pair<int, int>> replyCounts;
   int endsReached = 0;
+  // Counts pins outside the board too, for answers that might come after it.
+  int* fixedOutside = nullptr;
   int refreshes = 0;
 
   int PRECEDE_CELL_COUNT() const override { return precede; }
@@ -82,7 +87,10 @@ class TestBoard : public UI::UI_Page_CommentBase {
     entry.sort = sort;
     return entry;
   }
-  void OnFixedComment() override { ++fixedCount; }
+  void OnFixedComment() override {
+    ++fixedCount;
+    if (fixedOutside) ++*fixedOutside;
+  }
 
   static std::unique_ptr<platform::GameObject> BuildTemplate() {
     auto root = std::make_unique<platform::GameObject>(std::string(kTypeName));
@@ -292,7 +300,7 @@ TEST_F(CommentBoardTest, ReportsHandOverTheCommentKeyOrTheRepliesOwnKey) {
     ASSERT_TRUE(OpenMenu(1));
     ASSERT_TRUE(TapMenuRow(0));
     ASSERT_TRUE(WaitForState("StateReport"));
-    auto* param = dynamic_cast<ReportStateParam*>(gm().CurrentState()->StateParam.get());
+    auto* param = dynamic_cast<ReportStateParam*>(gm().CurrentState()->CachedStateParam().get());
     ASSERT_TRUE(param);
     EXPECT_EQ(param->targetKey, c.targetKey);
     EXPECT_EQ(param->reportType, eReportType::World_Category_Comment);
@@ -450,6 +458,33 @@ TEST_F(CommentBoardTest, TheListsEndAskTheBoardForMoreAndAPullReloadsUntilTheBoa
   AdvanceSeconds(1.5);
   board_->CompleteReload();
   EXPECT_FALSE(board_->topChecker->IsLoading());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommentBoardTest, APinAnswerAfterTheBoardIsGoneReachesNothing) {
+  BootAs(Who::SampleUser);
+  // The answer waits until the board has gone.
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  server().AddRoute("POST", kPinPath, [release](const backend::RecordedRequest&) {
+    for (int i = 0; i < 5000 && !*release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return backend::Reply{200, R"({"result":{"err":0,"msg":""}})"};
+  });
+  int fixed = 0;
+  board_->fixedOutside = &fixed;
+  Fill({{5, kOther}}, true);
+  ASSERT_TRUE(OpenMenu(1));
+  ASSERT_TRUE(TapMenuRow(0));
+  host().RunFrames(1);
+  platform::GameObject::Destroy(&board_->gameObject());
+  board_ = nullptr;
+  host().RunFrames(2);
+  *release = true;
+  ASSERT_TRUE(WaitForQuietWire("the pin"));
+  host().RunFrames(2);
+  EXPECT_EQ(fixed, 0);
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(ReplyBoardTest, TheMenuHasOneRowDeleteForOwnRepliesReportOtherwise) {
   ASSERT_EQ(host().Tap(&board_->ShownCellOfRow(1)->btnMenu->gameObject()), platform::TapResult::Clicked);
   ASSERT_EQ(host().Tap(&board_->modalMenu->units[0]->gameObject()), platform::TapResult::Clicked);
   ASSERT_TRUE(WaitForState("StateReport"));
-  auto* param = dynamic_cast<ReportStateParam*>(gm().CurrentState()->StateParam.get());
+  auto* param = dynamic_cast<ReportStateParam*>(gm().CurrentState()->CachedStateParam().get());
   ASSERT_TRUE(param);
   EXPECT_EQ(param->targetKey, 71);
   EXPECT_EQ(param->reportType, eReportType::World_Talk_Reply);

@@ -7,6 +7,7 @@
 #include "app/host/i_world.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/states/abstract_game_state.h"
+#include "app/states/refresh_world_message.h"
 #include "app/views/extension_methods.h"
 #include "core/texts/txt_mgr.h"
 #include "core/webview/setting_webview_state_param.h"
@@ -343,8 +344,11 @@ void UI_Popup_Report::OnBanishAnswer(int err) {
     return;
   }
   if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Toast_Withdraw"), 2);
-  if (auto* states = dynamic_cast<IGameState*>(iGame))
+  // The screens beneath: the member list and the world home.
+  if (auto* states = dynamic_cast<IGameState*>(iGame)) {
     states->SendMessage(RefreshMessage(eRefreshType::WorldMembers), false);
+    states->SendMessage(RefreshWorldMessage(worldKey), false);
+  }
   // The handler may take this form down.
   std::function<void()> banished = onBanished;
   platform::OwnerRef self = Ref();

@@ -12,6 +12,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/popups/ui_popup_common_b.h"
 #include "core/texts/txt_mgr.h"
+#include "net/http_connector.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/ui_contents_unit_comment.h"
 #include "world/community/state_world_talk.h"
@@ -26,7 +27,8 @@ using testhost::Replying;
 using UI::UI_Page_World_Reply;
 using UI::UI_Page_World_Talk;
 
-constexpr int kWorld = 1001;
+// A sample original world: joining it is immediate, and only members write on its board.
+constexpr int kWorld = 1003;
 constexpr const char* kReplies = "/api/world/comment2/list";
 constexpr const char* kAddReply = "/api/world/comment2/store";
 constexpr const char* kPostLike = "/api/worldcomment/likeclick";
@@ -38,6 +40,11 @@ class StateWorldReplyTest : public testhost::FeatureFixture {
   void SetUp() override {
     Boot(Who::SampleUser, WithPreference("Tutorial", 1));
     gm().LoadToastMessage();
+    auto joined = std::make_shared<int>(-1);
+    HttpConnector::Instance().ReqWorldSignup(
+        kWorld, "", [joined](const WorldSignup_Ack& ack) { *joined = ack.result.err; }, [](const Http_Ack_Error&) {});
+    ASSERT_TRUE(WaitForQuietWire("the join"));
+    ASSERT_EQ(*joined, 0) << "the sample user is a member of the world";
   }
 
   UI_Page_World_Talk* OpenBoard() {

@@ -21,9 +21,11 @@
 #include "core/agents/android_notification_status.h"
 #include "core/texts/txt_mgr.h"
 #include "economy/ui_popup_shop_reward_ad.h"
+#include "net/http_connector.h"
 #include "platform/device/notification_permission.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/comment_changed_like_message.h"
+#include "world/categories/comment_records.h"
 #include "world/categories/reply_count_changed_message.h"
 #include "world/categories/ui_contents_unit_banner_ads.h"
 #include "world/categories/ui_contents_unit_comment.h"
@@ -36,7 +38,8 @@ using GameState::StateWorldTalk;
 using testhost::Replying;
 using UI::UI_Page_World_Talk;
 
-constexpr int kWorld = 1001;
+// A sample original world: joining it is immediate, and only members write on its board.
+constexpr int kWorld = 1003;
 constexpr const char* kList = "/api/worldpagehome/authcommentlist";
 constexpr const char* kListGuest = "/api/worldpagehome/commentlist";
 constexpr const char* kAdd = "/api/worldpagehome/commentadd";
@@ -60,9 +63,18 @@ class StateWorldTalkTest : public testhost::FeatureFixture {
     AndroidNotificationStatus::SetMaker(nullptr);
   }
 
-  void BootAs(Who who) {
+  // A signed-in user joins the world first unless asked not to; the board is the scripted one unless asked for the
+  // backend's own.
+  void BootAs(Who who, bool join = true, bool scripted = true) {
     Boot(who, WithPreference("Tutorial", 1));
     gm().LoadToastMessage();
+    if (who == Who::SampleUser && join) {
+      HttpConnector::Instance().ReqWorldSignup(
+          kWorld, "", [](const WorldSignup_Ack&) {}, [](const Http_Ack_Error&) {});
+      ASSERT_TRUE(WaitForQuietWire("the join"));
+      ForgetRequests();
+    }
+    if (!scripted) return;
     // Page n of the board in sort s answers pages_[n] posts (keys from n * 100), pinned_ pins first on page 1.
     for (const char* path : {kList, kListGuest}) {
       server().AddRoute("POST", path, [this](const backend::RecordedRequest& r) {
@@ -330,6 +342,37 @@ TEST_F(StateWorldTalkTest, OnlyAnEmptyPageEndsTheBoardAndASortSwitchStartsAgainA
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"1/2", "2/2"}));
 }
 
+TEST_F(StateWorldTalkTest, ARefusedFirstPageStillEndsTheLoad) {
+  BootAs(Who::SampleUser);
+  {
+    std::lock_guard lock(mutex_);
+    errs_[1] = 9;
+  }
+  UI_Page_World_Talk* page = OpenBoard(eWorldRole::Creator);
+  ASSERT_NE(page, nullptr) << "the board opens";
+  EXPECT_TRUE(page->scrollView->Datas().empty());
+  EXPECT_FALSE(gm().IsChanging());
+  EXPECT_FALSE(gm().OnLoading());
+}
+
+TEST_F(StateWorldTalkTest, ARefusedPageIsAskedAgainAtTheNextEndOfTheList) {
+  BootAs(Who::SampleUser);
+  Answer(1, 20);
+  UI_Page_World_Talk* page = OpenBoard(eWorldRole::Creator);
+  ASSERT_NE(page, nullptr);
+  {
+    std::lock_guard lock(mutex_);
+    errs_[2] = 9;
+  }
+  ReachEnd(page);
+  EXPECT_EQ(page->curPage, 1) << "the page number goes back";
+  EXPECT_FALSE(page->isEndOfData);
+  Answer(2, 3);
+  ReachEnd(page);
+  EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"1/1", "2/1", "2/1"}));
+  EXPECT_EQ(Keys(page).size(), 23u);
+}
+
 TEST_F(StateWorldTalkTest, TwoEndsOfTheListWhileAPageIsOnItsWayAskOnce) {
   BootAs(Who::SampleUser);
   Answer(1, 20);
@@ -358,6 +401,14 @@ TEST_F(StateWorldTalkTest, ALikeAnswerStaysWithTheRowForACellThatShowsItLater) {
   auto row = page->scrollView->Datas()[2]->Data<WorldCommentStructure>();
   EXPECT_EQ(row->like_status, 1);
   EXPECT_EQ(row->like_cnt, 9);
+  EXPECT_FALSE(gm().OnLoading());
+
+  // A double tap likes once: the second tap finds the first still out.
+  ForgetRequests();
+  page->OnClickLike(cell);
+  page->OnClickLike(cell);
+  ASSERT_TRUE(WaitForQuietWire("the double tap"));
+  EXPECT_EQ(RequestsTo(kLike).size(), 1u);
   EXPECT_FALSE(gm().OnLoading());
 }
 
@@ -401,8 +452,26 @@ TEST_F(StateWorldTalkTest, TheBellAsksOnlyWhatTheDeviceAllows) {
   }
 }
 
+TEST_F(StateWorldTalkTest, ASecondReadOfTheBoardShowsTheSubscription) {
+  BootAs(Who::SampleUser, true, false);
+  UI_Page_World_Talk* page = OpenBoard(eWorldRole::Creator);
+  ASSERT_NE(page, nullptr);
+  for (bool subscribe : {true, false}) {
+    SCOPED_TRACE(subscribe ? "subscribed" : "unsubscribed");
+    EXPECT_EQ(page->topBar->IsTalkAlarmOn(), !subscribe);
+    page->topBar->onClickTalkAlarm();
+    ASSERT_TRUE(WaitForQuietWire("the bell"));
+    ForgetRequests();
+    EXPECT_TRUE(page->OnRefresh());
+    ASSERT_TRUE(WaitForQuietWire("the second read"));
+    EXPECT_EQ(RequestsTo(kList).size(), 1u);
+    EXPECT_EQ(page->subcribeState, subscribe ? 1 : 0);
+    EXPECT_EQ(page->topBar->IsTalkAlarmOn(), subscribe);
+  }
+}
+
 TEST_F(StateWorldTalkTest, JoiningFromTheInputLetsTheUserPostAtOnce) {
-  BootAs(Who::SampleUser);
+  BootAs(Who::SampleUser, false);
   Answer(1, 2);
   auto param = Param(eWorldRole::Not_Joined);
   param->isOriginalWorld = true;
@@ -421,6 +490,11 @@ TEST_F(StateWorldTalkTest, JoiningFromTheInputLetsTheUserPostAtOnce) {
   EXPECT_EQ(Current<StateWorldTalk>()->WorldRole(), eWorldRole::Creator);
   EXPECT_EQ(dynamic_cast<const WorldTalkStateParam&>(*Current<StateWorldTalk>()->CachedStateParam()).worldRole,
             eWorldRole::Creator);
+  ForgetRequests();
+  page->OnClickSubmit("가입하자마자 쓰는 글");
+  ASSERT_TRUE(WaitForQuietWire("the post"));
+  EXPECT_EQ(RequestsTo(kAdd).size(), 1u);
+  EXPECT_EQ(Keys(page).size(), 3u) << "the member's post is shown";
 }
 
 TEST_F(StateWorldTalkTest, TheReplyScreensNewsReachesTheBoardBeneath) {
@@ -630,6 +704,60 @@ TEST_F(StateWorldTalkTest, APullToRefreshReloadsInTheChosenSort) {
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"1/2"}));
   EXPECT_EQ(Board(), page) << "the same page, reloaded";
   EXPECT_EQ(Keys(page).size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StateWorldTalkTest, ASignInBeneathReloadsTheBoardOnItsReturnAndEveryReturnAsksTheRole) {
+  struct Case {
+    const char* name;
+    bool signedInBeneath;
+    size_t lists;
+  };
+  for (const Case& c : {Case{"nothing happened", false, 0}, Case{"a sign-in happened", true, 1}}) {
+    SCOPED_TRACE(c.name);
+    BootAs(Who::SampleUser);
+    Answer(1, 2);
+    UI_Page_World_Talk* page = OpenBoard(eWorldRole::Creator);
+    ASSERT_NE(page, nullptr);
+    server().SetFault(kRole, Replying(R"({"result":{"err":0},"role":1})"));
+    ASSERT_TRUE(Open("StateOtherUserInfo", std::make_shared<LoadStateParam>()));
+    // The screens beneath hear the sign-in, as the sign-in screen tells them.
+    if (c.signedInBeneath) gm().SendMessage(LoginMessage(), false);
+    ForgetRequests();
+    gm().PopStateAsync();
+    ASSERT_TRUE(WaitForState("StateWorldTalk"));
+    ASSERT_TRUE(WaitForQuietWire("the return"));
+    EXPECT_EQ(RequestsTo(kList).size(), c.lists);
+    EXPECT_EQ(RequestsTo(kRole).size(), 1u);
+    EXPECT_EQ(Board()->worldRole, eWorldRole::Owner) << "the role asked on the return";
+    EXPECT_TRUE(Board()->isOwner);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StateWorldTalkTest, UnreadableDatesAndColoursShowThePostPlainly) {
+  BootAs(Who::SampleUser);
+  server().SetFault(kList,
+                    Replying(R"({"result":{"err":0},"subscribe":0,"world_comment":{"data":[)"
+                             R"({"comment_key":7,"nick_nm":"<b>굵게</color>","content":"<color=red>빨강</color>",)"
+                             R"("create_dt":"어제쯤","end_dt":"2099-13-45 99:99:99","colour":"zzzzzz","fix_sort":99},)"
+                             R"({"comment_key":8,"nick_nm":"다른독자","content":"😀","end_dt":"2099-01-01 00:00:00",)"
+                             R"("colour":"ffc94d","fix_sort":99}]}})"));
+  UI_Page_World_Talk* page = OpenBoard(eWorldRole::Creator);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(Keys(page), (std::vector<int>{7, 8}));
+  auto bad = page->scrollView->Datas()[1]->Data<WorldCommentStructure>();
+  auto good = page->scrollView->Datas()[2]->Data<WorldCommentStructure>();
+  EXPECT_FALSE(comment_records::IsHighlightLive(bad->endTime)) << "an unreadable end is long past";
+  EXPECT_TRUE(comment_records::IsHighlightLive(good->endTime));
+  EXPECT_EQ(bad->ownerName, kOwner);
+  EXPECT_NE(page->ShownCellOfRow(1), nullptr);
 }
 
 }  // namespace

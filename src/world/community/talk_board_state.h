@@ -38,10 +38,11 @@ class TalkBoardState : public AbstractGameState {
     }
     cachedStateParam = StateParam;
     if (StateParam) PlacePage();
+    // Shown whatever it was opened with, so that its entry tween plays and the load ends.
+    Page()->Show();
     if (auto param = std::dynamic_pointer_cast<ParamT>(StateParam)) {
       worldKey = param->worldKey;
       worldRole = param->worldRole;
-      Page()->Show();
       if (!isReload && !param->Has(STOP_TWEENING)) Page()->SetToTweenStartPosition(UI::ETweenDirection::Right_Left);
       // A refused first page leaves the page as it was; the load still ends.
       co_await LoadFirstPage(param);

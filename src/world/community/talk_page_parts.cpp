@@ -10,6 +10,7 @@
 #include "app/views/extension_methods.h"
 #include "core/texts/txt_mgr.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/loop_scroll_rect.h"
 #include "world/categories/ui_contents_unit_comment.h"
 #include "world/categories/ui_page_comment_base.h"
 
@@ -18,6 +19,7 @@ namespace talk_page_parts {
 namespace {
 
 constexpr float kTopBarHeight = 140;
+constexpr const char* kIdleName = "Idle";
 
 }  // namespace
 
@@ -30,9 +32,30 @@ UI::UI_Contents_MainMenuBar* PlaceTopBar(platform::GameObject& root, UI::UI_Page
   return node->GetComponent<UI::UI_Contents_MainMenuBar>();
 }
 
-void PrepareCell(UI::UI_ContentsUnit_Comment& unit, int& madeCells) {
+void PrepareCell(UI::UI_ContentsUnit_Comment& unit) {
   unit.DataType = UI::UI_ContentsUnit_Comment::eDataType::WorldTalk;
-  unit.gameObject().SetName("Cell_" + std::to_string(madeCells++));
+}
+
+void NameCellsByRow(UI::UI_Page_CommentBase& page) {
+  UI::InfinityScrollView* list = page.scrollView;
+  platform::LoopScrollRect* rect = list ? list->RecyclingScrollRect() : nullptr;
+  if (!rect) return;
+  for (const platform::ObjectRef& idle : list->pool)
+    if (platform::GameObject* cell = idle.get(); cell && cell->name() != kIdleName) cell->SetName(kIdleName);
+  for (int row = rect->itemTypeStart(); row < rect->itemTypeEnd(); ++row) {
+    UI::UI_ContentsUnit_Comment* cell = page.ShownCellOfRow(row);
+    if (!cell) continue;
+    std::string name = "Comment_" + std::to_string(row - page.PRECEDE_CELL_COUNT());
+    if (cell->gameObject().name() != name) cell->gameObject().SetName(std::move(name));
+  }
+}
+
+LoadingCover::LoadingCover(IGameUI* ui) : ui_(ui) {
+  if (ui_) ui_->ShowLoadingUI(true, true);
+}
+
+LoadingCover::~LoadingCover() {
+  if (ui_) ui_->HideLoadingUI();
 }
 
 bool RefuseBlank(IGameUI* ui, const std::string& text) {

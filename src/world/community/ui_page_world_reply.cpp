@@ -1,20 +1,17 @@
 #include "world/community/ui_page_world_reply.h"
 
+#include <optional>
 #include <utility>
 
 #include "app/controls/ui_contents_input_field.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
-#include "app/controls/ui_contents_modal_menu.h"
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
 #include "app/states/refresh_world_message.h"
-#include "app/views/extension_methods.h"
 #include "core/texts/txt_mgr.h"
 #include "net/http_connector.h"
-#include "platform/runtime/runtime.h"
-#include "platform/text/date_format.h"
 #include "world/categories/comment_records.h"
 #include "world/categories/ui_contents_unit_comment.h"
 #include "world/community/talk_join_offer.h"
@@ -146,18 +143,16 @@ void UI_Page_World_Reply::SetSubmitResult(const WorldAddComment_Ack& ack, const 
 // ---- likes ----------------------------------------------------------------------------------------
 
 void UI_Page_World_Reply::OnClickLike(UI_ContentsUnit_Comment* unit) {
-  if (!unit || !PassSignInGate()) return;
-  if (unit->IsReply)
-    StartRoutine(SendReplyLike(unit->CommentKey2));
-  else
-    StartRoutine(SendPostLike(unit->CommentKey));
+  // A second tap while the first like is out changes nothing.
+  if (!unit || likeRoutine_.IsRunning() || !PassSignInGate()) return;
+  likeRoutine_ = StartRoutine(unit->IsReply ? SendReplyLike(unit->CommentKey2) : SendPostLike(unit->CommentKey));
 }
 
 Routine UI_Page_World_Reply::SendReplyLike(int commentKey2) {
-  if (iGameUI) iGameUI->ShowLoadingUI(true, true);
+  std::optional<talk_page_parts::LoadingCover> cover(std::in_place, iGameUI);
   const RequestAnswer<WorldLikeComment_Ack> answer =
       co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorlLikeReply, commentKey2);
-  if (iGameUI) iGameUI->HideLoadingUI();
+  cover.reset();
   if (!answer.ok() || answer.reply->result.err != 0 || !scrollView) co_return;
   const int index = FindReplyRow(commentKey2);
   if (index < 0) co_return;
@@ -169,10 +164,10 @@ Routine UI_Page_World_Reply::SendReplyLike(int commentKey2) {
 }
 
 Routine UI_Page_World_Reply::SendPostLike(int commentKey) {
-  if (iGameUI) iGameUI->ShowLoadingUI(true, true);
+  std::optional<talk_page_parts::LoadingCover> cover(std::in_place, iGameUI);
   const RequestAnswer<WorldLikeComment_Ack> answer =
       co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldLikeComment, commentKey);
-  if (iGameUI) iGameUI->HideLoadingUI();
+  cover.reset();
   if (!answer.ok() || answer.reply->result.err != 0) co_return;
   const bool isLike = answer.reply->status != 0;
   SetRowLike(commentKey, isLike, answer.reply->like_cnt);
@@ -238,8 +233,10 @@ bool UI_Page_World_Reply::OnRefresh() {
 }
 
 void UI_Page_World_Reply::OnAddScrollUnit(UI_ContentsUnit_Comment* unit) {
-  if (unit) talk_page_parts::PrepareCell(*unit, madeCells_);
+  if (unit) talk_page_parts::PrepareCell(*unit);
 }
+
+void UI_Page_World_Reply::LateUpdate() { talk_page_parts::NameCellsByRow(*this); }
 
 // ---- template -------------------------------------------------------------------------------------
 

@@ -64,6 +64,7 @@ class UI_Page_World_Reply : public UI_Page_ReplyBase {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
 
  private:
   platform::Routine LoadNextPage();
@@ -72,7 +73,8 @@ class UI_Page_World_Reply : public UI_Page_ReplyBase {
   platform::Routine SendReplyLike(int commentKey2);
   platform::Routine SendReplyDelete(int commentKey2);
   platform::Routine SendPostDelete(int commentKey);
-  int madeCells_ = 0;
+
+  platform::RoutineHandle likeRoutine_;
 };
 
 }  // namespace UI

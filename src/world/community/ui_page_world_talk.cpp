@@ -1,6 +1,7 @@
 #include "world/community/ui_page_world_talk.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "app/behaviours/image_aspect_ratio_fitter.h"
@@ -8,21 +9,16 @@
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/controls/ui_contents_input_field.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
-#include "app/controls/ui_contents_modal_menu.h"
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
-#include "app/states/abstract_game_state.h"
 #include "app/states/refresh_world_message.h"
-#include "app/views/extension_methods.h"
 #include "core/agents/android_notification_status.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/screen_routes.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
-#include "platform/runtime/runtime.h"
-#include "platform/text/date_format.h"
 #include "platform/text/format.h"
 #include "world/categories/comment_records.h"
 #include "world/categories/ui_contents_unit_banner_ads.h"
@@ -269,15 +265,16 @@ void UI_Page_World_Talk::SendPostEvent() const {
 // ---- likes, replies and deletion ----------------------------------------------------------------
 
 void UI_Page_World_Talk::OnClickLike(UI_ContentsUnit_Comment* unit) {
-  if (!unit || !PassSignInGate()) return;
-  StartRoutine(SendLike(unit->CommentKey));
+  // A second tap while the first like is out changes nothing.
+  if (!unit || likeRoutine_.IsRunning() || !PassSignInGate()) return;
+  likeRoutine_ = StartRoutine(SendLike(unit->CommentKey));
 }
 
 Routine UI_Page_World_Talk::SendLike(int commentKey) {
-  if (iGameUI) iGameUI->ShowLoadingUI(true, true);
+  std::optional<talk_page_parts::LoadingCover> cover(std::in_place, iGameUI);
   const RequestAnswer<WorldLikeComment_Ack> answer =
       co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldLikeComment, commentKey);
-  if (iGameUI) iGameUI->HideLoadingUI();
+  cover.reset();
   if (!answer.ok() || answer.reply->result.err != 0) co_return;
   // The row keeps the answer, so a cell that shows it later shows it too.
   SetRowLike(commentKey, answer.reply->status == 1, answer.reply->like_cnt);
@@ -392,8 +389,10 @@ bool UI_Page_World_Talk::OnRefresh() {
 }
 
 void UI_Page_World_Talk::OnAddScrollUnit(UI_ContentsUnit_Comment* unit) {
-  if (unit) talk_page_parts::PrepareCell(*unit, madeCells_);
+  if (unit) talk_page_parts::PrepareCell(*unit);
 }
+
+void UI_Page_World_Talk::LateUpdate() { talk_page_parts::NameCellsByRow(*this); }
 
 std::vector<CellRow> UI_Page_World_Talk::GetFixedCommentCount() {
   std::vector<CellRow> pinned;

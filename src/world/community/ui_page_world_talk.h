@@ -96,6 +96,7 @@ class UI_Page_World_Talk : public UI_Page_CommentBase {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
   void OnApplicationFocus(bool focus) override;
 
  private:
@@ -115,7 +116,7 @@ class UI_Page_World_Talk : public UI_Page_CommentBase {
   void SendPostEvent() const;
 
   platform::RoutineHandle submitRoutine_;
-  int madeCells_ = 0;
+  platform::RoutineHandle likeRoutine_;
 };
 
 }  // namespace UI

@@ -38,7 +38,7 @@ backend::Reply AttendPage(const backend::RecordedRequest& request, int total) {
                     {"role", i == 0 ? 1 : 0},
                     {"userlv", 3},
                     {"world_user_exp", 10 * i},
-                    {"user_block_type", 0}});
+                    {"user_block_type", i == 1 ? 1 : 0}});
   }
   nlohmann::json body = {{"result", {{"err", 0}}},
                          {"attenduser", {{"last_page", (total + size - 1) / size}, {"total", total}, {"data", data}}}};
@@ -192,6 +192,15 @@ TEST_F(DailyMembersTest, ARowShowsTheMemberAndOpensTheProfile) {
   ASSERT_NE(member, nullptr);
   EXPECT_EQ(member->txtRole->text, TxtMgr::Get("WorldRole_Owner"));
   EXPECT_EQ(member->txtLevel->text, "Lv.3");
+  EXPECT_EQ(member->txtPoint->text, TxtMgr::Get("Point_value", 0));
+  // A blocked member's row hides the nickname.
+  platform::GameObject* blocked = FindText(TxtMgr::Get("Blocked_Nickname"));
+  ASSERT_NE(blocked, nullptr);
+  auto* blockedRow = blocked->parent()->GetComponent<UI::UI_ContentsUnit_Memberlist>();
+  ASSERT_NE(blockedRow, nullptr);
+  EXPECT_EQ(blockedRow->NickName(), "출석멤버2");
+  EXPECT_FLOAT_EQ(blockedRow->txtNickName->color.a, UI::UI_ContentsUnit_Memberlist::kBlockedAlpha);
+  EXPECT_EQ(blockedRow->txtRole->text, "");
   ASSERT_TRUE(Tap(member->btnNickName->gameObject().Path()));
   ASSERT_TRUE(WaitForState("StateOtherUserInfo"));
   auto* profile = Current<GameState::StateOtherUserInfo>();

@@ -212,8 +212,12 @@ Routine UI_Page_World_Home::SaveBgImpl(UI_Popup_Widget::ResultData result) {
     for (UI_Widget_Page* each : pages) each->SetActiveBg(true, false);
     if (page) {
       // An uploaded picture is shown as the editor holds it; a built-in one comes from the catalogue.
-      page->SetBg(result.text, result.bgTableId);
-      if (!IsBlank(result.text) && result.texture) page->SetBg(result.texture);
+      if (!IsBlank(result.text) && result.texture) {
+        page->SetBgInfo(result.text, result.bgTableId);
+        page->SetBg(result.texture);
+      } else {
+        page->SetBg(result.text, result.bgTableId);
+      }
     }
   } else {
     SetActiveCommonBg(true);

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "net/messages/page_bg_save_data.h"
+#include "platform/image/texture.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"
 #include "world/home/state_world_home.h"
+#include "world/home/ui_contents_world_details.h"
 #include "world/home/ui_page_world_home.h"
 #include "world/home/ui_popup_widget.h"
 #include "world/home/ui_widget_page.h"
+#include "world/home/ui_world_home_button_collection.h"
 #include "world/home/world_common_state_param.h"
 
 namespace {
@@ -196,6 +199,40 @@ TEST_F(WorldHomeBackgroundTest, APageBackgroundIsSentFirstAndTheModeOnlyWhenItCh
   }
 }
 
+TEST_F(WorldHomeBackgroundTest, AnUploadedPictureIsSentByItsPathAndShownAsTheEditorHoldsIt) {
+  struct Case {
+    const char* name;
+    bool isMultipleBg;
+  };
+  const Case cases[] = {{"the page's own", true}, {"the common one", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_Page_World_Home* page = OpenHome();
+    ASSERT_NE(page, nullptr);
+    auto picture = std::make_shared<platform::Texture>();
+    picture->width = 640;
+    picture->height = 960;
+    UI_Popup_Widget::ResultData result = Bg(c.isMultipleBg, 0);
+    result.text = "world/bg/uploaded 🌙.png";
+    result.texture = picture;
+    Confirm(page, result);
+    ASSERT_TRUE(WaitForQuietWire("the save"));
+    if (c.isMultipleBg) {
+      EXPECT_EQ(Field(kPageBg, "bg_img_url"), result.text);
+      EXPECT_EQ(page->pages[0]->TextureBG(), picture);
+      EXPECT_EQ(page->pages[0]->BgImageUrl(), result.text);
+    } else {
+      platform::Result<PageBgSaveData> sent = PageBgSaveData::Read(SentProperties().back());
+      ASSERT_TRUE(sent.ok());
+      EXPECT_EQ(sent->url, result.text);
+      EXPECT_EQ(page->CommonBgPicture(), picture);
+      EXPECT_EQ(page->bg_img_url, result.text);
+    }
+    for (const std::string& path : PathsInOrder()) EXPECT_EQ(path.rfind("/api/", 0), 0u) << "nothing fetched: " << path;
+    LeaveHome();
+  }
+}
+
 TEST_F(WorldHomeBackgroundTest, NoSettingIsLostOrShownAsSavedAndAFailedSaveKeepsTheEditorWithItsChoice) {
   struct Case {
     const char* name;
@@ -257,13 +294,19 @@ TEST_F(WorldHomeBackgroundTest, NoSettingIsLostOrShownAsSavedAndAFailedSaveKeeps
   }
 }
 
-TEST_F(WorldHomeBackgroundTest, AThemeWithoutACatalogueRowChangesNothing) {
+TEST_F(WorldHomeBackgroundTest, AThemeRestylesThePanelsAndAKeyWithoutACatalogueRowChangesNothing) {
   UI_Page_World_Home* page = OpenHome();
   ASSERT_NE(page, nullptr);
   page->ApplyTheme(kPastelTheme);
   EXPECT_EQ(page->themeKey, kPastelTheme);
+  // The details panel and the see-more collection wear the theme's parts.
+  ASSERT_NE(page->worldDetails->imgBg->sprite, nullptr);
+  EXPECT_EQ(page->worldDetails->imgBg->sprite->name, "theme_pastel_detail");
+  ASSERT_NE(page->buttonCollection->imgBg->sprite, nullptr);
+  EXPECT_EQ(page->buttonCollection->imgBg->sprite->name, "theme_pastel_seemore");
   page->ApplyTheme(4242);
   EXPECT_EQ(page->themeKey, kPastelTheme);
+  EXPECT_EQ(page->worldDetails->imgBg->sprite->name, "theme_pastel_detail");
 }
 
 TEST_F(WorldHomeBackgroundTest, BlankOrUnreadableSettingsShowTheDefaultPictureBehindAllPages) {
@@ -276,6 +319,32 @@ TEST_F(WorldHomeBackgroundTest, BlankOrUnreadableSettingsShowTheDefaultPictureBe
     EXPECT_EQ(Settings(page), PageBgSaveData{});
     EXPECT_TRUE(page->imgBg->gameObject().activeSelf());
     EXPECT_NE(page->CommonBgPicture(), nullptr);
+  }
+}
+
+TEST_F(WorldHomeBackgroundTest, OnlyAPlainRelativePathIsFetchedAsTheCommonBackground) {
+  UI_Page_World_Home* page = OpenHome();
+  ASSERT_NE(page, nullptr);
+  struct Case {
+    const char* url;
+    bool fetched;
+  };
+  const Case cases[] = {
+      {"world/bg/garden.png", true}, {"https://elsewhere.example/bg.png", false},
+      {"/etc/passwd", false},        {"world/../../settings.json", false},
+      {"world/bg/a.png?x=1", false}, {"world\\bg.png", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    ForgetRequests();
+    page->SetSingleBg(c.url, 0);
+    WaitForQuietWire("the picture");
+    std::vector<std::string> fetched;
+    for (const std::string& path : PathsInOrder()) {
+      if (path.rfind("/api/", 0) != 0) fetched.push_back(path);
+    }
+    EXPECT_EQ(fetched.size(), c.fetched ? 1u : 0u);
+    EXPECT_EQ(page->bg_img_url, c.url) << "the setting is kept as stored";
   }
 }
 

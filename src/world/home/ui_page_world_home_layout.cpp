@@ -809,7 +809,7 @@ void UI_Page_World_Home::OpenPackageShop() {
       param->senderState = state;
     }
   }
-  iGameState->PushState<GameState::StateShopWidgetPackage>(param);
+  iGameState->PushStateAsync<GameState::StateShopWidgetPackage>(param);
 }
 
 // ---- the widget editor --------------------------------------------------------------------------------------

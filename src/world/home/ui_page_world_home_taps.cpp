@@ -122,6 +122,7 @@ void UI_Page_World_Home::OnClickWidget(AbstractWidget* widget) {
       param->isOwner = isOwner;
       param->ownerName = data.nick_nm;
       param->worldTitle = data.title;
+      param->textureWorldBg = CurrentBgPicture();
       param->world_type_for_ga = GetWorlType_ForGA();
       PushOverCurrent<GameState::StateWorldTalk>(*iGame, param);
       break;
@@ -180,6 +181,11 @@ void UI_Page_World_Home::ShowImage(AbstractWidget* widget) {
 void UI_Page_World_Home::OpenAttendance(AbstractWidget* widget) {
   auto* daily = dynamic_cast<UI_Widget_Daily*>(widget);
   if (!daily || !IsSignedIn() || role == eWorldRole::Not_Joined || !iGame) return;
+  // The first tap of the day attends; the next ones open the list of who attended.
+  if (!daily->IsAttend()) {
+    daily->Attend();
+    return;
+  }
   auto param = std::make_shared<WorldCommonStateParam>();
   param->worldKey = WorldKey();
   param->worldTitle = data.title;
@@ -195,6 +201,7 @@ void UI_Page_World_Home::OpenVoteMembers(AbstractWidget* widget) {
   }
   auto param = std::make_shared<WorldVoteMembersStateParam>();
   param->cmd = kCmdOverHome;
+  param->datas = vote->Datas();
   PushOverCurrent<GameState::StateWorldVoteMembers>(*iGame, param);
 }
 

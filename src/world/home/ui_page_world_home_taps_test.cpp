@@ -22,13 +22,18 @@
 #include "world/community/state_world_talk.h"
 #include "world/community/world_member_rank_state_param.h"
 #include "world/home/abstract_widget.h"
+#include "world/home/state_world_daily_members.h"
 #include "world/home/state_world_home.h"
+#include "world/home/state_world_vote_members.h"
 #include "world/home/ui_page_world_home.h"
+#include "world/home/ui_widget_daily.h"
 #include "world/home/ui_widget_icon2.h"
+#include "world/home/ui_widget_image.h"
 #include "world/home/ui_widget_page.h"
 #include "world/home/ui_widget_vote.h"
 #include "world/home/ui_world_home_button_collection.h"
 #include "world/home/world_common_state_param.h"
+#include "world/home/world_vote_members_state_param.h"
 #include "writing/novels/state_novel_list.h"
 
 namespace {
@@ -43,6 +48,7 @@ constexpr const char* kRole = "/api/worldpagehome/role";
 constexpr const char* kHome = "/api/authworldpagehome_V1";
 constexpr const char* kHomeGuest = "/api/worldpagehome_V1";
 constexpr const char* kLike = "/api/worldpagehome/worldlikeclick ";
+constexpr const char* kAttend = "/api/worldwidget/attend";
 constexpr int kOwner = 1;
 constexpr int kManager = 2;
 constexpr int kNotJoined = 0;
@@ -121,7 +127,9 @@ class WorldHomeTapsTest : public testhost::FeatureFixture {
   template <class Param>
   std::shared_ptr<Param> ParamOfCurrent() {
     GameState::AbstractGameState* state = gm().CurrentState();
-    return state ? std::dynamic_pointer_cast<Param>(state->StateParam) : nullptr;
+    if (!state) return nullptr;
+    // A screen that takes its parameter on loading keeps it as its cached one.
+    return std::dynamic_pointer_cast<Param>(state->StateParam ? state->StateParam : state->CachedStateParam());
   }
 
   // The vote widget as it shows the scripted vote.
@@ -212,6 +220,15 @@ TEST_F(WorldHomeTapsTest, EveryActionOpensItsScreenWithTheWorldsFields) {
          EXPECT_EQ(p->ownerName, kOwnerNick);
          EXPECT_EQ(p->worldTitle, kTitle);
          EXPECT_EQ(p->world_type_for_ga, 2);
+         EXPECT_EQ(p->textureWorldBg, page->CurrentBgPicture());
+       }},
+      {"the vote's voters", kVoteRow, "StateWorldVoteMembers",
+       [&] {
+         auto p = ParamOfCurrent<WorldVoteMembersStateParam>();
+         ASSERT_NE(p, nullptr);
+         EXPECT_EQ(p->cmd, 9);
+         ASSERT_EQ(p->datas.size(), 3u);
+         EXPECT_EQ(p->datas[0].world_vote_list_key, 31);
        }},
       {"ranking", 8, "StateWorldMemberRank",
        [&] {
@@ -221,6 +238,7 @@ TEST_F(WorldHomeTapsTest, EveryActionOpensItsScreenWithTheWorldsFields) {
          EXPECT_EQ(p->textureWorldBg, page->CurrentBgPicture());
        }},
   };
+  ASSERT_NE(LoadedVote(page), nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     AbstractWidget* widget = WidgetOfRow(page, c.row);
@@ -266,6 +284,50 @@ TEST_F(WorldHomeTapsTest, ActionsThatStayOnTheHomeShowWhatTheyName) {
   Settle();
   EXPECT_TRUE(RequestsTo(kLike).empty());
   EXPECT_EQ(CurrentStateName(), "StateWorldHome");
+}
+
+TEST_F(WorldHomeTapsTest, APictureIsShownInTheViewerOnlyFromAPlainRelativePath) {
+  UI_Page_World_Home* page = OpenWorld(Who::SampleUser, kOwner);
+  ASSERT_NE(page, nullptr);
+  auto* picture = dynamic_cast<UI::UI_Widget_Image*>(WidgetOfRow(page, 17));
+  ASSERT_NE(picture, nullptr);
+  for (const char* url : {"https://elsewhere.example/a.png", "/etc/passwd", "../a.png", ""}) {
+    SCOPED_TRACE(url);
+    picture->SetImageUrl(url);
+    page->OnClickWidget(picture);
+    Settle();
+    EXPECT_FALSE(gm().IsUIActive("UI_Popup_MediaPlayer"));
+  }
+}
+
+TEST_F(WorldHomeTapsTest, AMembersFirstTapAttendsTheNextOpensTheAttendeesAndAGuestsDoesNothing) {
+  {
+    UI_Page_World_Home* page = OpenWorld(Who::SampleUser, kManager);
+    ASSERT_NE(page, nullptr);
+    auto* daily = dynamic_cast<UI::UI_Widget_Daily*>(WidgetOfRow(page, 13));
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(RunUntil([daily] { return !daily->IsWorking(); }, "the attendance check"));
+    ASSERT_FALSE(daily->IsAttend());
+    ForgetRequests();
+    page->OnClickWidget(daily);
+    ASSERT_TRUE(WaitForQuietWire("the attendance"));
+    EXPECT_EQ(RequestsTo(kAttend).size(), 1u);
+    EXPECT_TRUE(daily->IsAttend());
+    EXPECT_EQ(CurrentStateName(), "StateWorldHome");
+    page->OnClickWidget(daily);
+    ASSERT_TRUE(WaitForState("StateWorldDailyMembers"));
+    auto p = ParamOfCurrent<WorldCommonStateParam>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->worldKey, kWorld);
+    EXPECT_EQ(p->worldTitle, kTitle);
+    EXPECT_EQ(RequestsTo(kAttend).size(), 1u);
+  }
+  UI_Page_World_Home* page = OpenWorld(Who::Guest, kNotJoined);
+  ASSERT_NE(page, nullptr);
+  page->OnClickWidget(WidgetOfRow(page, 13));
+  Settle();
+  EXPECT_EQ(CurrentStateName(), "StateWorldHome");
+  EXPECT_TRUE(RequestsTo(kAttend).empty());
 }
 
 TEST_F(WorldHomeTapsTest, InEditModeATapOnlySelectsTheWidget) {

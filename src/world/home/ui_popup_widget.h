@@ -270,6 +270,8 @@ class UI_Popup_Widget : public Base {
   void HookVotePreview(UI_Widget_Vote& preview);
   // The bottom input's change in a vote preview goes to the focused text.
   void WriteVoteText(const std::string& text);
+  // The tapped title or choice becomes the focus: the bottom input takes its text and comes up.
+  void FocusVoteText(eVoteFocus focus, int index, const std::string& text);
   void OnToggleEndTime(bool isOn);
   void OnToggleMultiple(bool isOn);
   void OnClickVoteDate();

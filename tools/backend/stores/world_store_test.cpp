@@ -211,13 +211,15 @@ TEST_F(WorldStoreRoutes, OnlyTheOwnerLaysOutAndASecondReadShowsTheOwnersChanges)
 TEST_F(WorldStoreRoutes, TheHomeRecordsPropertyIsTheLastCommonBackgroundTheOwnerSaved) {
   const std::string world = std::to_string(WorldApi::kKakaoSampleWorld);
   ASSERT_EQ(Role(WorldApi::kKakaoSampleWorld, ownerToken_), 1);
-  auto property = [&](const std::string& token) {
-    Json home = Post(token.empty() ? "worldpagehome_V1" : "authworldpagehome_V1", {{"world_key", world}}, token);
+  auto propertyOf = [&](const std::string& key, const std::string& token) {
+    Json home = Post(token.empty() ? "worldpagehome_V1" : "authworldpagehome_V1", {{"world_key", key}}, token);
     EXPECT_EQ(Err(home), result::kOk) << home.dump();
     return home["worldlist"][0].value("property", "");
   };
-  const std::string sample = property(ownerToken_);
-  EXPECT_EQ(sample.rfind(R"({"url":)", 0), 0u) << "the sample is in the settings' own form: " << sample;
+  auto property = [&](const std::string& token) { return propertyOf(world, token); };
+  const std::string sample = propertyOf("101", "");
+  EXPECT_EQ(sample.rfind(R"({"url":)", 0), 0u) << "a sample world's is in the settings' own form: " << sample;
+  EXPECT_EQ(property(ownerToken_), "") << "a world of the store has none until its owner saves some";
   const std::string first = R"({"url":"","tableKey":2000003,"isMultipleBg":false,"themeKey":1000001})";
   const std::string second = R"({"url":"world/bg/정원 🌷.png","tableKey":0,"isMultipleBg":true,"themeKey":1000011})";
   for (const std::string& sent : {first, second}) {
