@@ -98,6 +98,11 @@ class PageBoardState : public GameState::AbstractGameState {
 
   // The top bar's close or back button.
   void OnClickBack() { PopWithReverseTween(*this, iGameState); }
+  // The back key leaves as the close button does, but without the page's reverse tween.
+  void Back() override {
+    if (iGameState)
+      iGameState->PopStateAsync(std::make_shared<LoadStateParam>(STOP_TWEENING | FIRST_SIBLING), ChangeStateCallback());
+  }
 
  protected:
   // Asks for the first page with the screen's parameter and fills the page, or ends the load by FailAnswer.

@@ -36,7 +36,9 @@ class OwnedPage {
   explicit operator bool() const { return get() != nullptr; }
 
   // Asks the view manager for the page and waits until it is handed over; a page that came is placed at the start
-  // of its entry slide and given to onArrived. Nothing comes without a view manager.
+  // of its entry slide and given to onArrived. Nothing comes without a view manager. Keep onArrived's captures
+  // trivial (a raw this): GCC 12 can destroy a coroutine's by-value argument twice, and a captured weak_ptr then
+  // releases its count twice.
   platform::Routine Acquire(IGameUI* ui, UI::ETweenDirection entry, std::function<void(Page&)> onArrived) {
     if (!ui) co_return;
     auto handed = std::make_shared<std::optional<Page*>>();

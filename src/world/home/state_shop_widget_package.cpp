@@ -28,9 +28,8 @@ void StateShopWidgetPackage::Resume() { ReshowOwnPage(); }
 platform::Routine StateShopWidgetPackage::OnLoad(IGame& game) {
   Set(game);
   LoadCover cover(iUI);
-  std::weak_ptr<AbstractGameState> weak = weak_from_this();
-  co_await page_.Acquire(iUI, ETweenDirection::Right_Left, [weak](UI_Page_Widget_Package& page) {
-    if (page.topBar) page.topBar->onClickBack = BackOf(weak);
+  co_await page_.Acquire(iUI, ETweenDirection::Right_Left, [this](UI_Page_Widget_Package& page) {
+    if (page.topBar) page.topBar->onClickBack = BackOf(weak_from_this());
   });
   UI_Page_Widget_Package* page = uiPage();
   SetUiOwn(page);

@@ -20,12 +20,12 @@ void StateWidgetPackageDetail::Resume() { ReshowOwnPage(); }
 platform::Routine StateWidgetPackageDetail::OnLoad(IGame& game) {
   Set(game);
   LoadCover cover(iUI);
-  std::weak_ptr<AbstractGameState> weak = weak_from_this();
-  co_await page_.Acquire(iUI, ETweenDirection::Right_Left, [this, weak](UI_Page_Widget_Package_Detail& page) {
+  co_await page_.Acquire(iUI, ETweenDirection::Right_Left, [this](UI_Page_Widget_Package_Detail& page) {
     if (page.topBar)
-      page.topBar->onClickBtn.Subscribe(lifetime(), [back = BackOf(weak)](UI_Contents_MainMenuBar_World::eType type) {
-        if (type == UI_Contents_MainMenuBar_World::eType::Btn_Back) back();
-      });
+      page.topBar->onClickBtn.Subscribe(lifetime(),
+                                        [back = BackOf(weak_from_this())](UI_Contents_MainMenuBar_World::eType type) {
+                                          if (type == UI_Contents_MainMenuBar_World::eType::Btn_Back) back();
+                                        });
   });
   UI_Page_Widget_Package_Detail* page = uiPage();
   SetUiOwn(page);

@@ -19,9 +19,8 @@ void StateWorldDailyMembers::Resume() { ReshowOwnPage(); }
 platform::Routine StateWorldDailyMembers::OnLoad(IGame& game) {
   Set(game);
   LoadCover cover(iUI);
-  std::weak_ptr<AbstractGameState> weak = weak_from_this();
-  co_await page_.Acquire(iUI, ETweenDirection::Right_Left, [weak](UI_Page_World_Daily_Members& page) {
-    if (page.mainTopBar) page.mainTopBar->onClickClose = BackOf(weak);
+  co_await page_.Acquire(iUI, ETweenDirection::Right_Left, [this](UI_Page_World_Daily_Members& page) {
+    if (page.mainTopBar) page.mainTopBar->onClickClose = BackOf(weak_from_this());
   });
   UI_Page_World_Daily_Members* page = uiPage();
   SetUiOwn(page);

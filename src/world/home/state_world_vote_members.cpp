@@ -21,9 +21,8 @@ void StateWorldVoteMembers::Resume() { ReshowOwnPage(); }
 platform::Routine StateWorldVoteMembers::OnLoad(IGame& game) {
   Set(game);
   LoadCover cover(iUI);
-  std::weak_ptr<AbstractGameState> weak = weak_from_this();
-  co_await page_.Acquire(iUI, ETweenDirection::Right_Left, [weak](UI_Page_World_Vote_Members& page) {
-    if (page.mainTopBar) page.mainTopBar->onClose = BackOf(weak);
+  co_await page_.Acquire(iUI, ETweenDirection::Right_Left, [this](UI_Page_World_Vote_Members& page) {
+    if (page.mainTopBar) page.mainTopBar->onClose = BackOf(weak_from_this());
   });
   UI_Page_World_Vote_Members* page = uiPage();
   SetUiOwn(page);

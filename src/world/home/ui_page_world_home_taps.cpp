@@ -99,6 +99,9 @@ void UI_Page_World_Home::OnClickWidget(AbstractWidget* widget) {
     case eWidgetActionType::StoryList: {
       auto param = std::make_shared<NovelListStateParam>();
       param->cmd = kCmdOverHome;
+      param->worldKey = WorldKey();
+      param->isShowCreateBtn = role != eWorldRole::Not_Joined;
+      param->textureWorldBg = CurrentBgPicture();
       PushOverCurrent<GameState::StateNovelList>(*iGame, param);
       break;
     }

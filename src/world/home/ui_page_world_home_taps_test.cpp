@@ -206,6 +206,9 @@ TEST_F(WorldHomeTapsTest, EveryActionOpensItsScreenWithTheWorldsFields) {
          auto p = ParamOfCurrent<NovelListStateParam>();
          ASSERT_NE(p, nullptr);
          EXPECT_EQ(p->cmd, 9);
+         EXPECT_EQ(p->worldKey, kWorld);
+         EXPECT_TRUE(p->isShowCreateBtn);
+         EXPECT_EQ(p->textureWorldBg, page->CurrentBgPicture());
        }},
       {"talk", 6, "StateWorldTalk",
        [&] {

@@ -5,13 +5,18 @@
 #include <string>
 
 #include "app/states/abstract_game_state.h"
+#include "platform/image/texture.h"
 
-// A genre list (isGenreList, with the genre's key) or a tag list, and its title.
+// A genre list (isGenreList, with the genre's key), a tag list with its title, or a world's book list (worldKey,
+// whether it offers to write one, the world's background behind it).
 class NovelListStateParam : public AbstractGameStateParam {
  public:
   bool isGenreList = false;
   std::string title;
   int32_t tag_genre_key = 0;
+  int32_t worldKey = 0;
+  bool isShowCreateBtn = false;
+  std::shared_ptr<platform::Texture> textureWorldBg;
 
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
     auto copy = std::make_shared<NovelListStateParam>(*this);
