@@ -744,6 +744,11 @@ TEST_F(WidgetEditorTest, AFailedUploadKeepsThePictureInTheEditor) {
     editor->OnClickConfirm();
     AdvanceSeconds(5);
     ASSERT_TRUE(WaitForQuietWire("the upload"));
+    // A dropped upload is sent once more before it fails, which a loaded machine may answer a little later.
+    for (int i = 0; i < 10 && gm().OnLoading(); ++i) {
+      AdvanceSeconds(1);
+      ASSERT_TRUE(WaitForQuietWire("the upload sent again"));
+    }
     EXPECT_FALSE(RequestsTo(kUpload).empty());
     EXPECT_TRUE(RequestsTo(kPositionUpdate).empty());
     EXPECT_FALSE(gm().OnLoading());
