@@ -10,7 +10,7 @@
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
 #include "world/home/i_world_home.h"
-#include "world/home/loading_cover_scope.h"
+#include "world/home/request_cover.h"
 
 namespace UI {
 
@@ -81,7 +81,7 @@ platform::Routine UI_Widget_Daily::AttendImpl() {
   const platform::ObjectRef self(&gameObject());
   IGameUI* ui = uiService;
   const int32_t worldKey = iWorldHome ? iWorldHome->WorldKey() : 0;
-  LoadingCoverScope cover(ui);
+  RequestCover cover(ui);
   const RequestAnswer<Default_Ack> answer =
       co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldAttend, worldKey);
   if (!self) co_return;
