@@ -105,6 +105,6 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddRoutes(r.routes);
   r.states.Register<StateWorldCharacterEdit>("StateWorldCharacterEdit");
   r.states.Register<StateWorldBuildingEdit>("StateWorldBuildingEdit");
-  AddLeastPage<UI::UI_Page_WorldCategory_Edit_V2>(r.pages);
-  AddLeastPage<UI::UI_Page_WorldBuilding_Edit>(r.pages);
+  AddBuiltView<UI::UI_Page_WorldCategory_Edit_V2>(r.pages);
+  AddBuiltView<UI::UI_Page_WorldBuilding_Edit>(r.pages);
 }
