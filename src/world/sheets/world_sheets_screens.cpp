@@ -13,6 +13,8 @@
 #include "world/sheets/ui_contents_unit_character_imagecom_view.h"
 #include "world/sheets/ui_contents_unit_character_mbti_view.h"
 #include "world/sheets/ui_contents_unit_character_slider_view.h"
+#include "world/sheets/ui_contents_unit_character_stat_button_view.h"
+#include "world/sheets/ui_contents_unit_character_stat_view.h"
 #include "world/sheets/ui_contents_unit_character_text_view.h"
 #include "world/sheets/ui_contents_unit_character_titletexta_view.h"
 #include "world/sheets/ui_contents_unit_character_titletextb_view.h"
@@ -125,4 +127,6 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_ContentsUnit_Character_Approval_View>(r.pages);
   AddBuiltView<UI::UI_Page_WorldCategory_Edit_V2>(r.pages);
   AddBuiltView<UI::UI_Page_WorldBuilding_Edit>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Stat_View>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Stat_Button_View>(r.pages);
 }
