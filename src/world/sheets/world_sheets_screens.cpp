@@ -123,4 +123,6 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_ContentsUnit_Character_TitleTextB_View>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Slider_View>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Approval_View>(r.pages);
+  AddBuiltView<UI::UI_Page_WorldCategory_Edit_V2>(r.pages);
+  AddBuiltView<UI::UI_Page_WorldBuilding_Edit>(r.pages);
 }
