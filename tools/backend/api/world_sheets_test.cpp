@@ -223,6 +223,11 @@ TEST_F(WorldSheetRoutes, SampleSheetsNameTheirComponentsInOrder) {
     for (const Json& comp : sheet["components"]) unknown = unknown || comp["component_type"] == 99;
     EXPECT_EQ(unknown, c.hasUnknown);
   }
+  // The sample user's own world: its owner writes its character and its place.
+  for (const char* page : {"2801201", "2801301"}) {
+    const Json record = Post("worldpagehome/worldlistdetailauthget", {{"world_list_detail_key", page}}, writer_);
+    EXPECT_EQ(record["world_detail"]["nick_nm"], "카카오독자") << page;
+  }
   // The old page keeps its single fields and empty components for the client to carry over.
   const Json old = Sheet(1001202);
   EXPECT_EQ(old["components"][0]["content"], "");
