@@ -161,6 +161,7 @@ void UI_ContentsUnit_Character_Image_Edit::OnOpen() {
   platform::ObjectRef self(&gameObject());
   iGameUI->GetUIAsyc<UI_Popup_ImageSelect>([this, self](UI_Popup_ImageSelect* popup) {
     if (!popup || !self) return;
+    popup->Show();
     popup->SetData(Source::Type_WorldCategory);
     popup->onResult = [this, self](Source source) {
       if (self) OnSource(source);

@@ -5,11 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "app/popups/ui_popup_image_select.h"
+#include "core/agents/firebase_agent.h"
 #include "core/texts/txt_mgr.h"
+#include "platform/device/analytics.h"
+#include "platform/device/device.h"
 #include "platform/image/image_encoder.h"
 #include "platform/image/texture.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
+#include "platform/tables/table_writer.h"
 #include "testing/feature_fixture.h"
 #include "world/sheets/edit_unit_test_support.h"
 #include "world/sheets/ui_contents_unit_character_image_com_edit.h"
@@ -112,6 +117,47 @@ TEST_F(ImageComEditTest, TheFurtherPictureHasItsOwnDefaultOnCharacterSheetsAndIt
   }
   unit_->InitAfterCreation(&gm());
   EXPECT_EQ(unit_->txtSub->text, TxtMgr::Get("Component_Media_Text_06"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImageEditTest, TheLinkOptionOpensOnlyAWebAddressAndLogsWithoutTouchingTheComponent) {
+  FirebaseAgent::SetAnalyticsCollectionEnabled();
+  auto& analytics = dynamic_cast<platform::LocalAnalytics&>(FirebaseAgent::Instance().analytics());
+  struct Case {
+    const char* link;
+    bool opened;
+  };
+  const Case cases[] = {{"https://maker.example/character?from=lumen", true},
+                        {"javascript:alert(1)", false},
+                        {"intent://maker#Intent;end", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    TxtMgr::Clear();
+    ASSERT_TRUE(TxtMgr::AddFromBytes("t", TableWriter::TextTable({{"cm_dynamic_link", c.link}})));
+    host().device().openedUrls.clear();
+    analytics.events.clear();
+    auto r = Record(1, {{"mediaType", "1"}, {"s3", ""}});
+    unit_->Set(r, 2, "");
+    ASSERT_TRUE(Tap(At("BtnOpen")));
+    UI::UI_Popup_ImageSelect* popup = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          popup = gm().GetUILoaded<UI::UI_Popup_ImageSelect>();
+          return popup != nullptr && popup->gameObject().activeInHierarchy();
+        },
+        "the source choice opens"));
+    ASSERT_EQ(host().Tap(&popup->btnQZ_BL->gameObject()), platform::TapResult::Clicked);
+    host().RunFrames(2);
+    EXPECT_EQ(host().device().openedUrls.size(), c.opened ? 1u : 0u);
+    size_t logged = 0;
+    for (const auto& e : analytics.events)
+      if (e.name == "goto_tavik_link") ++logged;
+    EXPECT_EQ(logged, 1u);
+    EXPECT_EQ(PairsOf(*r), (Pairs{{"mediaType", "1"}, {"s3", ""}}));
+  }
 }
 
 }  // namespace

@@ -220,3 +220,79 @@ TEST_F(EditUnitTest, CategoryNamesComeFromTheTextTableExceptTheCustomTitle) {
 }
 
 }  // namespace
+
+#include "world/sheets/ui_contents_unit_character_agen_height_edit.h"
+#include "world/sheets/ui_contents_unit_character_image_edit.h"
+#include "world/sheets/ui_contents_unit_character_mbti_edit.h"
+#include "world/sheets/ui_contents_unit_character_slider_edit.h"
+#include "world/sheets/ui_contents_unit_character_text_edit.h"
+#include "world/sheets/ui_contents_unit_character_title_text_a_edit.h"
+#include "world/sheets/ui_contents_unit_character_word_edit.h"
+
+namespace {
+
+// Only the name and the introduction define validity: a necessary unit of another kind reads as invalid.
+TEST_F(EditUnitTest, ValidityIsTheNameAndIntroductionKindsOwnAndNoOtherKinds) {
+  using Build = std::unique_ptr<platform::GameObject> (*)();
+  struct Case {
+    const char* kind;
+    Build build;
+    int type;
+    std::vector<std::pair<std::string, std::string>> filled;
+    bool necessary;
+    bool validFilled;
+  };
+  const Case cases[] = {
+      {"name", UI::UI_ContentsUnit_Character_Name_Edit::BuildTemplate, 2, {{"name", "아린"}}, true, true},
+      {"word", UI::UI_ContentsUnit_Character_Word_Edit::BuildTemplate, 4, {{"intro", "별을 쫓는 자"}}, true, true},
+      {"age",
+       UI::UI_ContentsUnit_Character_AgenHeight_Edit::BuildTemplate,
+       3,
+       {{"age", "17"}, {"height", "160"}},
+       false,
+       false},
+      {"mbti",
+       UI::UI_ContentsUnit_Character_Mbti_Edit::BuildTemplate,
+       5,
+       {{"EI", "e"}, {"SN", "s"}, {"TF", "t"}, {"JP", "j"}},
+       false,
+       false},
+      {"text", UI::UI_ContentsUnit_Character_Text_Edit::BuildTemplate, 8, {{"content", "글"}}, false, false},
+      {"label",
+       UI::UI_ContentsUnit_Character_TitleTextA_Edit::BuildTemplate,
+       9,
+       {{"content", "글"}, {"title", "t"}},
+       false,
+       false},
+      {"slider",
+       UI::UI_ContentsUnit_Character_Slider_Edit::BuildTemplate,
+       11,
+       {{"title", "힘"}, {"value", "7"}},
+       false,
+       false},
+      {"picture",
+       UI::UI_ContentsUnit_Character_Image_Edit::BuildTemplate,
+       1,
+       {{"mediaType", "1"}, {"s3", "a.png"}},
+       false,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    std::unique_ptr<platform::GameObject> tree = c.build();
+    auto* unit = gm().UICanvas()->Adopt(std::move(tree))->GetComponent<UI_ContentsUnit_Edit>();
+    ASSERT_NE(unit, nullptr);
+    unit->InitAfterCreation(&gm());
+    EXPECT_EQ(unit->IsNecessary(), c.necessary);
+    unit->Set(Record({}), 2, "");
+    unit->Data()->component_type = c.type;
+    EXPECT_FALSE(unit->IsValid()) << "empty";
+    unit->Set(Record(c.filled), 2, "");
+    EXPECT_EQ(unit->IsValid(), c.validFilled) << "filled";
+    EXPECT_FALSE(unit->HasDifference());
+    unit->Dispose();
+    platform::GameObject::Destroy(&unit->gameObject());
+  }
+}
+
+}  // namespace
