@@ -1,15 +1,20 @@
 #include "world/sheets/ui_contents_unit_character_image_edit.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
 #include "app/popups/ui_popup_image_select.h"
 #include "core/agents/firebase_agent.h"
 #include "core/texts/txt_mgr.h"
+#include "core/utilities/utilities.h"
 #include "platform/device/analytics.h"
 #include "platform/device/device.h"
+#include "platform/device/gallery.h"
 #include "platform/image/image_encoder.h"
 #include "platform/image/texture.h"
 #include "platform/scene/game_object.h"
@@ -158,6 +163,61 @@ TEST_F(ImageEditTest, TheLinkOptionOpensOnlyAWebAddressAndLogsWithoutTouchingThe
     EXPECT_EQ(logged, 1u);
     EXPECT_EQ(PairsOf(*r), (Pairs{{"mediaType", "1"}, {"s3", ""}}));
   }
+}
+
+}  // namespace
+
+namespace {
+
+class ImageEditAlbumTest : public ImageEditTest {
+ protected:
+  void SetUp() override {
+    ImageEditTest::SetUp();
+    gallery_->permission = platform::GalleryPermission::Granted;
+    Utilities::SetGallery(gallery_);
+    dir_ = std::filesystem::temp_directory_path() / ("lumendeck-image-edit-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    Utilities::SetGallery(nullptr);
+    std::filesystem::remove_all(dir_);
+    ImageEditTest::TearDown();
+  }
+  // Taps the unit's picture, then the album in the source choice that opens.
+  bool ChooseAlbum() {
+    if (!Tap(At("BtnOpen"))) return false;
+    UI::UI_Popup_ImageSelect* popup = nullptr;
+    if (!RunUntil(
+            [&] {
+              popup = gm().GetUILoaded<UI::UI_Popup_ImageSelect>();
+              return popup != nullptr && popup->gameObject().activeInHierarchy();
+            },
+            "the source choice opens"))
+      return false;
+    return host().Tap(&popup->btnAlbum_BR->gameObject()) == platform::TapResult::Clicked;
+  }
+  std::shared_ptr<platform::LocalGallery> gallery_ = std::make_shared<platform::LocalGallery>();
+  std::filesystem::path dir_;
+};
+
+TEST_F(ImageEditAlbumTest, AnAlbumPickIsShownAndRecordedAndACancelChangesNothing) {
+  auto r = Record(1, {}, 0, "Component_Title_Image");
+  unit_->Set(r, 3, "");
+  const std::filesystem::path file = dir_ / "기사.png";
+  std::ofstream(file, std::ios::binary) << PngBytes();
+
+  ASSERT_TRUE(ChooseAlbum());
+  gallery_->QueueCancel();
+  host().RunFrames(3);
+  EXPECT_TRUE(r->contentList.empty()) << "a cancelled pick writes nothing";
+  EXPECT_EQ(unit_->ShownDefault(), "world_setup_3");
+
+  ASSERT_TRUE(ChooseAlbum());
+  gallery_->QueuePick(file);
+  ASSERT_TRUE(RunUntil([&] { return unit_->Texture() != nullptr; }, "the picked picture shows"));
+  EXPECT_EQ(PairsOf(*r), (Pairs{{"mediaType", "1"}, {"local", file.string()}}));
+  EXPECT_TRUE(unit_->HasDifference());
 }
 
 }  // namespace
