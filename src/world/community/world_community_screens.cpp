@@ -175,7 +175,7 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Popup_Apply_World>(r.pages);
   AddBuiltView<UI::UI_Page_World_Talk>(r.pages);
   AddBuiltView<UI::UI_Page_World_Reply>(r.pages);
-  AddLeastPage<UI::UI_Page_Mailbox>(r.pages);
+  AddBuiltView<UI::UI_Page_Mailbox>(r.pages);
   AddLeastPage<UI::UI_Page_World_Manage_ApplyDetail>(r.pages);
   AddLeastPage<UI::UI_Page_World_Manage_ApplyMember>(r.pages);
   AddRoutes(r.routes);
