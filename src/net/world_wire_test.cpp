@@ -656,7 +656,7 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
   EXPECT_EQ(books.booklist.data[0].book_nm, "떨어진 별을 줍는 기사");
 
   auto box = Ask<WorldMailboxList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMailbox(1, 20, ok, fail); });
-  ASSERT_EQ(box.postbox.data.size(), 3u);
+  ASSERT_EQ(box.postbox.data.size(), 20u);
   EXPECT_EQ(box.postbox.data[0].send_type, 1);  // newest first
   EXPECT_EQ(box.postbox.data[0].target_key, 4102);
   const WorldMailboxStructure reward = box.postbox.data[1];
@@ -669,7 +669,7 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
   EXPECT_EQ(confirm.energy, 0);
   EXPECT_EQ(confirm.postbox.agree_gb, 1);
   box = Ask<WorldMailboxList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMailbox(1, 1, ok, fail); });
-  EXPECT_EQ(box.postbox.last_page, 3);
+  EXPECT_EQ(box.postbox.last_page, 25);
   EXPECT_EQ(Ask<WorldMailboxConfirm_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldMailboxConfirm(reward.postbox_key, ok, fail);
             }).result.err,

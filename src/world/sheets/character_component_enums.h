@@ -40,11 +40,21 @@ enum class eWorldDetailCategory : int32_t {
   Monster = 10,
 };
 
+// The four axes of an MBTI; their names are the keys of the MBTI component's pairs.
+enum class eMBTI : int32_t { EI = 0, SN = 1, TF = 2, JP = 3, Max = 4 };
+
 // The member name of a category ("Place" for 3); empty for a key outside the enumeration.
 constexpr std::string_view NameOf(eWorldDetailCategory category) {
   constexpr std::string_view kNames[] = {"Custom",  "Concept",        "Character",    "Place",
                                          "Event",   "Religion",       "SocialSystem", "ScienceTech",
                                          "Clothes", "Transportation", "Monster"};
   const auto i = static_cast<int32_t>(category);
+  return i >= 0 && i < static_cast<int32_t>(std::size(kNames)) ? kNames[i] : std::string_view();
+}
+
+// The member name of an axis ("EI" for 0); empty for Max and beyond.
+constexpr std::string_view NameOf(eMBTI axis) {
+  constexpr std::string_view kNames[] = {"EI", "SN", "TF", "JP"};
+  const auto i = static_cast<int32_t>(axis);
   return i >= 0 && i < static_cast<int32_t>(std::size(kNames)) ? kNames[i] : std::string_view();
 }

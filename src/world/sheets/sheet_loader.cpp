@@ -33,8 +33,6 @@ std::string Trim(std::string_view text) {
 // The four MBTI pairs from a page text "[ENFP ...", or none when a letter is outside its axis. The letters are
 // the characters after "[": a letter that is not one byte is never valid.
 std::vector<WorldCharacterComponentContent> MbtiPairsFromPage(const std::string& text) {
-  // The axes in the order of the MBTI unit's pairs, each keyed by its name.
-  static constexpr std::array<std::string_view, 4> kAxes = {"EI", "SN", "TF", "JP"};
   static constexpr std::array<std::string_view, 4> kLetters = {"ei", "sn", "tf", "jp"};
   if (text.size() < 5 || text.front() != '[') return {};
   std::vector<WorldCharacterComponentContent> pairs;
@@ -42,7 +40,7 @@ std::vector<WorldCharacterComponentContent> MbtiPairsFromPage(const std::string&
     const char letter = LowerAscii(text[i + 1]);
     if (static_cast<unsigned char>(text[i + 1]) >= 0x80 || kLetters[i].find(letter) == std::string_view::npos)
       return {};
-    pairs.push_back(Pair(std::string(kAxes[i]), std::string(1, letter)));
+    pairs.push_back(Pair(std::string(NameOf(static_cast<eMBTI>(i))), std::string(1, letter)));
   }
   return pairs;
 }

@@ -29,6 +29,20 @@ constexpr int kMailCoins = 30;
 constexpr int kMailEnergyItem = 2;
 constexpr int kMailEnergy = 5;
 
+// The world tags under these keys, with their names from the tag list; a key the list lacks is left out.
+api::Json TagsOf(const std::vector<int>& keys) {
+  const api::Json list = Sample("worldtaglist")["tag_list"];
+  api::Json tags = api::Json::array();
+  for (int key : keys) {
+    for (const api::Json& t : list) {
+      if (IntOf(t, "c_world_tag_key") != key) continue;
+      tags.push_back({{"c_world_tag_key", key}, {"tag", t.value("tag_nm", std::string())}});
+      break;
+    }
+  }
+  return tags;
+}
+
 }  // namespace
 
 WorldApi::WorldApi(AccountStore& accounts, WorldStore& worlds, CommentStore& pins, const Deployment& deployment)
@@ -296,6 +310,7 @@ void WorldApi::SharedLocked(World& world) {
       world.home["property"] = "";
     }
     if (const std::string* property = s.HomeProperty(world.worldKey)) world.home["property"] = *property;
+    if (const std::vector<int>* tags = s.EditedTags(world.worldKey)) world.tags = TagsOf(*tags);
     for (const WorldStore::Application& a : s.applications) {
       if (a.worldKey != world.worldKey) continue;
       if (a.allowYn != 1) {
