@@ -181,6 +181,12 @@ TEST_F(WorldSheetRoutes, OnlyTheWriterOrTheOwnerSavesAndDeletedComponentsGo) {
   ASSERT_EQ(Err(updated), 0);
   EXPECT_EQ(Sheet(page)["components"].size(), 1u);
   EXPECT_EQ(Sheet(page)["world_list_detail"]["position_info"], order);
+  // An update without a name sends the editors' placeholder: the stored title stays.
+  FormFields unnamed = Save(page, order, "");
+  for (auto& [field, value] : unnamed)
+    if (field == "title") value = "fablemoor_dj_temporary_name";
+  ASSERT_EQ(Err(Post("worldpagehome/characterupdate", unnamed, writer_)), 0);
+  EXPECT_EQ(Sheet(page)["world_list_detail"]["title"], "새벽의 궁수");
 }
 
 TEST_F(WorldSheetRoutes, ABuildingCheckWithoutListFirstMakesTheCategory) {
