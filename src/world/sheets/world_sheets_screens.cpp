@@ -22,6 +22,8 @@
 #include "world/sheets/ui_contents_unit_character_stat_button_edit.h"
 #include "world/sheets/ui_contents_unit_character_stat_edit.h"
 #include "world/sheets/ui_contents_unit_character_text_edit.h"
+#include "world/sheets/ui_contents_unit_character_stat_button_view.h"
+#include "world/sheets/ui_contents_unit_character_stat_view.h"
 #include "world/sheets/ui_contents_unit_character_text_view.h"
 #include "world/sheets/ui_contents_unit_character_title_text_a_edit.h"
 #include "world/sheets/ui_contents_unit_character_title_text_b_edit.h"
@@ -151,4 +153,6 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_ContentsUnit_Character_TitleTextB_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Slider_Edit>(r.pages);
   AddBuiltView<UI::UI_Popup_Character_Modal_Menu>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Stat_View>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Stat_Button_View>(r.pages);
 }
