@@ -10,6 +10,7 @@
 #include "world/sheets/state_world_character_view.h"
 #include "world/sheets/ui_contents_unit_character_approval_view.h"
 #include "world/sheets/ui_contents_unit_character_basic_view.h"
+#include "world/sheets/ui_contents_unit_character_component_add.h"
 #include "world/sheets/ui_contents_unit_character_imagecom_view.h"
 #include "world/sheets/ui_contents_unit_character_mbti_view.h"
 #include "world/sheets/ui_contents_unit_character_slider_view.h"
@@ -18,6 +19,7 @@
 #include "world/sheets/ui_contents_unit_character_titletextb_view.h"
 #include "world/sheets/ui_page_world_building_edit.h"
 #include "world/sheets/ui_page_world_category_edit_v2.h"
+#include "world/sheets/ui_popup_character_component_add.h"
 #include "world/sheets/ui_popup_world_building_view.h"
 #include "world/sheets/ui_popup_world_category_detail_v2.h"
 
@@ -113,8 +115,6 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddRoutes(r.routes);
   r.states.Register<StateWorldCharacterEdit>("StateWorldCharacterEdit");
   r.states.Register<StateWorldBuildingEdit>("StateWorldBuildingEdit");
-  AddLeastPage<UI::UI_Page_WorldCategory_Edit_V2>(r.pages);
-  AddLeastPage<UI::UI_Page_WorldBuilding_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Basic_View>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_ImageCom_View>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Mbti_View>(r.pages);
@@ -125,4 +125,6 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_ContentsUnit_Character_Approval_View>(r.pages);
   AddBuiltView<UI::UI_Page_WorldCategory_Edit_V2>(r.pages);
   AddBuiltView<UI::UI_Page_WorldBuilding_Edit>(r.pages);
+  AddBuiltView<UI::UI_Popup_Character_Component_Add>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Component_Add>(r.pages);
 }
