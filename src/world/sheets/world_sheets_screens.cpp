@@ -13,6 +13,7 @@
 #include "world/sheets/ui_contents_unit_character_basic_view.h"
 #include "world/sheets/ui_contents_unit_character_image_com_edit.h"
 #include "world/sheets/ui_contents_unit_character_image_edit.h"
+#include "world/sheets/ui_contents_unit_character_component_add.h"
 #include "world/sheets/ui_contents_unit_character_imagecom_view.h"
 #include "world/sheets/ui_contents_unit_character_mbti_edit.h"
 #include "world/sheets/ui_contents_unit_character_mbti_view.h"
@@ -33,6 +34,7 @@
 #include "world/sheets/ui_page_world_building_edit.h"
 #include "world/sheets/ui_page_world_category_edit_v2.h"
 #include "world/sheets/ui_popup_character_modal_menu.h"
+#include "world/sheets/ui_popup_character_component_add.h"
 #include "world/sheets/ui_popup_world_building_view.h"
 #include "world/sheets/ui_popup_world_category_detail_v2.h"
 
@@ -128,8 +130,6 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddRoutes(r.routes);
   r.states.Register<StateWorldCharacterEdit>("StateWorldCharacterEdit");
   r.states.Register<StateWorldBuildingEdit>("StateWorldBuildingEdit");
-  AddLeastPage<UI::UI_Page_WorldCategory_Edit_V2>(r.pages);
-  AddLeastPage<UI::UI_Page_WorldBuilding_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Basic_View>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_ImageCom_View>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Mbti_View>(r.pages);
@@ -155,4 +155,6 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Popup_Character_Modal_Menu>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Stat_View>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Stat_Button_View>(r.pages);
+  AddBuiltView<UI::UI_Popup_Character_Component_Add>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Component_Add>(r.pages);
 }
