@@ -45,6 +45,7 @@
 #include "world/community/ui_page_world_request_list.h"
 #include "world/community/ui_page_world_talk.h"
 #include "world/community/ui_popup_apply_world.h"
+#include "world/community/ui_popup_world_full_list.h"
 
 namespace {
 
@@ -205,4 +206,7 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_EditWorld_Introduce>(r.pages);
   AddLeastPage<UI::UI_Page_EditWorld_HashTag>(r.pages);
   AddLeastPage<UI::UI_Page_UserRanking>(r.pages);
+  AddBuiltView<UI::UI_Page_WorldList>(r.pages);
+  AddBuiltView<UI::UI_Page_World_RequestList>(r.pages);
+  AddBuiltView<UI::UI_Popup_World_FullList>(r.pages);
 }
