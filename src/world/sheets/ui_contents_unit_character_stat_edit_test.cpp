@@ -227,8 +227,10 @@ TEST_F(StatPopupTest, HoldingPlusFromTwentyRunsToAboutSixtyAndTheReleaseAddsASte
   AdvanceSeconds(0.5);
   AdvanceSeconds(0.75);
   EXPECT_NEAR(popup->StatValue(), 60, 3);
+  const int held = popup->StatValue();
   platform::Runtime::Instance().scene().pointers().Release();
   const int released = popup->StatValue();
+  EXPECT_EQ(released, held + 1) << "the release over the button is a tap too";
   host().RunFrames(1);
   AdvanceSeconds(0.5);
   EXPECT_EQ(popup->StatValue(), released) << "released, the run stops there";
