@@ -254,3 +254,33 @@ TEST_F(StatPopupTest, AConfirmedEmptyNameWritesAnEmptyKeyAndTheConfirmLookFollow
 }
 
 }  // namespace
+
+namespace {
+
+// Stored contents outside three to six stats are drawn as they are, unturned; the bounds still hold for changes.
+TEST_F(StatEditTest, ContentsOutsideTheBoundsAreDrawnAsTheyAreAndChangedOnlyTowardsThem) {
+  struct Case {
+    size_t stats;
+    bool addTakes;
+    bool removeTakes;
+  };
+  for (const Case& c : {Case{2, true, false}, Case{7, false, true}, Case{1, true, false}}) {
+    SCOPED_TRACE(c.stats);
+    Pairs pairs;
+    for (size_t i = 0; i < c.stats; ++i) pairs.emplace_back("능력" + std::to_string(i), "40");
+    auto r = Bind(pairs);
+    EXPECT_EQ(unit_->ListCircle().size(), c.stats);
+    EXPECT_EQ(unit_->Units().size(), c.stats);
+    EXPECT_EQ(unit_->uiStat->sides(), static_cast<int>(c.stats));
+    EXPECT_EQ(unit_->uiStat->rotation(), 0.f);
+    ASSERT_TRUE(Tap(At("BtnAdd")));
+    Drawn();
+    EXPECT_EQ(r->contentList.size(), c.addTakes ? c.stats + 1 : c.stats);
+    const size_t before = r->contentList.size();
+    unit_->Units().front()->btnClose->onClick().OnNext();
+    Drawn();
+    EXPECT_EQ(r->contentList.size(), c.removeTakes ? before - 1 : before);
+  }
+}
+
+}  // namespace
