@@ -146,7 +146,7 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_ContentsUnit_Character_AgenHeight_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Word_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Mbti_Edit>(r.pages);
-  // HOLD  AddBuiltView<UI::UI_ContentsUnit_Character_Stat_Edit>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Stat_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Stat_Button_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Text_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_TitleTextA_Edit>(r.pages);
