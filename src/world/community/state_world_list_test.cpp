@@ -358,16 +358,32 @@ TEST_F(StateWorldListTest, OnlyARefreshOfTheWorldDetailsLoadsTheListAgainWhenItI
   }
 }
 
-TEST_F(StateWorldListTest, AFirstPageThatComesAfterTheScreenWentReachesNothing) {
+TEST_F(StateWorldListTest, APageOrAHomeReadThatComesAfterTheScreenWentReachesNothing) {
+  struct Case {
+    const char* name;
+    const char* path;
+    bool edit;
+  };
   Answer(1, 30);
-  server().SetFault(kOwnMade, {backend::Fault::Delay, 200, "", 0.5, 1});
-  ASSERT_TRUE(Open("StateWorldList", Param(eWorldListType::Own_Owner)));
-  gm().PopAllStateAsync();
-  ASSERT_TRUE(WaitForState("StateMain"));
-  ASSERT_TRUE(WaitForQuietWire("the late page"));
-  host().RunFrames(3);
-  EXPECT_EQ(gm().GetUILoaded<UI_Page_WorldList>(), nullptr) << "the page went with its screen";
-  EXPECT_EQ(CurrentStateName(), "StateMain");
+  Answer(2, 30);
+  for (const Case& c : {Case{"a further page", kOwnMade, false}, Case{"the edit button's home read", kHome, true}}) {
+    SCOPED_TRACE(c.name);
+    UI_Page_WorldList* page = OpenList(Param(eWorldListType::Own_Owner));
+    ASSERT_NE(page, nullptr);
+    server().SetFault(c.path, {backend::Fault::Delay, 200, "", 0.5, 1});
+    ForgetRequests();
+    if (c.edit)
+      page->OnClickEdit(3001);
+    else
+      page->OnReachEndOfScroll();
+    ASSERT_TRUE(WaitForRequest(c.path).has_value());
+    Close();
+    ASSERT_TRUE(WaitForQuietWire("the late answer"));
+    ASSERT_TRUE(Settle());
+    host().RunFrames(3);
+    EXPECT_EQ(gm().GetUILoaded<UI_Page_WorldList>(), nullptr) << "the page went with its screen";
+    EXPECT_EQ(CurrentStateName(), "StateMain") << "nothing opened";
+  }
 }
 
 }  // namespace
