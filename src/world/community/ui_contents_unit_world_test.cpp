@@ -472,4 +472,26 @@ TEST_F(WorldCardTest, TheInquiryOpensOnlyAWebAddress) {
   EXPECT_EQ(host().device().openedUrls, std::vector<std::string>{gm().Settings().supportChannelUrl});
 }
 
+TEST_F(WorldCardTest, TheOwnersSmallTileHandsItsRecordAndShownCoverToTheEditButton) {
+  auto* tile = Adopt<UI::UI_ContentsUnit_World_Small>();
+  tile->InitAfterCreation(&gm());
+  std::optional<int> editedKey;
+  std::shared_ptr<platform::Texture> editedCover;
+  tile->onClickEdit = [&](const WorldViewStructure& w, std::shared_ptr<platform::Texture> cover) {
+    editedKey = w.world_key;
+    editedCover = std::move(cover);
+  };
+  host().content().Answer(std::string(kImageBase) + kPicture, 200, Png());
+  tile->SetData(World(51, "내가 만든 세계", kPicture), true);
+  host().RunFrames(2);
+  ASSERT_TRUE(tile->HoldsImage());
+  ASSERT_TRUE(tile->btnEdit->gameObject().activeSelf());
+  ASSERT_TRUE(Tap("UICanvas/Card/BtnEdit"));
+  EXPECT_EQ(editedKey, 51);
+  ASSERT_NE(editedCover, nullptr) << "the hub shows the cover without downloading it again";
+  EXPECT_EQ(editedCover, tile->imgCover->texture);
+  tile->SetData(World(52, "남의 세계"), false);
+  EXPECT_FALSE(tile->btnEdit->gameObject().activeSelf());
+}
+
 }  // namespace
