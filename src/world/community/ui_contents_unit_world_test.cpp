@@ -14,9 +14,12 @@
 #include "platform/image/image_encoder.h"
 #include "testing/feature_fixture.h"
 #include "world/community/ui_contents_unit_world_mid.h"
+#include "world/community/ui_contents_unit_world_simple.h"
 #include "world/community/ui_contents_unit_world_small.h"
+#include "world/community/ui_contents_unit_world_story_original.h"
 #include "world/community/ui_contents_unit_worldlist.h"
 #include "world/community/world_restriction_help.h"
+#include "world/sheets/manage_world_category_detail_state_param.h"
 #include "writing/novels/state_make_novel_world.h"
 
 namespace {
@@ -492,6 +495,81 @@ TEST_F(WorldCardTest, TheOwnersSmallTileHandsItsRecordAndShownCoverToTheEditButt
   EXPECT_EQ(editedCover, tile->imgCover->texture);
   tile->SetData(World(52, "남의 세계"), false);
   EXPECT_FALSE(tile->btnEdit->gameObject().activeSelf());
+}
+
+TEST_F(WorldCardTest, TheLargeCardShowsAHomeModulesRecordAndKeepsIt) {
+  struct Case {
+    const char* name;
+    int original_type;
+    int personal_type;
+    bool badge;
+    std::string count;
+  };
+  const Case cases[] = {
+      {"an original world", 1, 0, true, "10,000"},
+      {"an ordinary world", 0, 0, false, TxtMgr::Get("WorldInfo_MemberCount", 10000, 20000)},
+      {"a personal world", 0, 1, false, ""},
+  };
+  auto* card = Make<UI_ContentsUnit_World_Mid>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GetWorldListInHomeStructure home;
+    home.world_key = 61;
+    home.title = "홈의 세계";
+    home.original_type = c.original_type;
+    home.personal_type = c.personal_type;
+    home.usercnt = 10000;
+    home.limitcnt = 20000;
+    card->SetData(home);
+    EXPECT_EQ(card->worldKey, 61);
+    EXPECT_EQ(card->textTitle->text, "홈의 세계");
+    ASSERT_TRUE(card->WorldListInHomeData.has_value());
+    EXPECT_EQ(card->WorldListInHomeData->world_key, 61);
+    EXPECT_FALSE(card->Data.has_value()) << "no WorldViewStructure was given";
+    EXPECT_EQ(card->objOriginalRoot->activeSelf(), c.badge);
+    EXPECT_EQ(card->objPersional->activeSelf(), c.personal_type == 1);
+    EXPECT_EQ(card->objMembers->activeSelf(), c.personal_type != 1);
+    if (!c.count.empty()) {
+      EXPECT_EQ(card->textUserCount->text, c.count);
+    }
+  }
+}
+
+TEST_F(WorldCardTest, TheStoryCardMarksOriginalWorldsAndCountsAlone) {
+  struct Case {
+    int original_type;
+    bool mark;
+    float titleWidth;
+  };
+  auto* card = Adopt<UI::UI_ContentsUnit_World_StoryOriginal>();
+  card->InitAfterCreation(&gm());
+  for (const Case& c : {Case{1, true, 230}, Case{0, false, 250}, Case{2, false, 250}}) {
+    SCOPED_TRACE(c.original_type);
+    WorldViewStructure w = World(71, "이야기 세계", "", c.original_type);
+    w.usercnt = 10001;
+    const float height = card->textTitle->transform().sizeDelta.y;
+    card->SetData(w);
+    EXPECT_EQ(card->objOriginalMark->activeSelf(), c.mark);
+    EXPECT_EQ(card->textTitle->transform().sizeDelta.x, c.titleWidth);
+    EXPECT_EQ(card->textTitle->transform().sizeDelta.y, height) << "the height is kept";
+    EXPECT_EQ(card->textUserCount->text, "9999+") << "the count alone, for every kind";
+  }
+}
+
+TEST_F(WorldCardTest, TheSimpleCardShowsASheetViewersWorldAtTheSmallerSize) {
+  host().content().Answer(std::string(kImageBase) + kPicture, 200, Png());
+  auto* card = Adopt<UI::UI_ContentsUnit_World_Simple>();
+  card->InitAfterCreation(&gm());
+  ManageWorldCategoryDetailStateParam param;
+  param.worldKey = 81;
+  param.worldTitle = "시트의 세계";
+  param.worldimg_url = kPicture;
+  card->SetData(param);
+  host().RunFrames(2);
+  EXPECT_EQ(card->worldKey, 81);
+  EXPECT_EQ(card->textTitle->text, "시트의 세계");
+  EXPECT_TRUE(card->HoldsImage());
+  EXPECT_EQ(Renters(UI::UI_ContentsUnit_World_Simple::kSimpleImageSize), 1);
 }
 
 }  // namespace
