@@ -173,7 +173,8 @@ platform::Routine StateMakeWorld_Introduce::ShowCompletePopup() {
   auto closed = std::make_shared<bool>(false);
   popup->onResult = [closed](UI::ePopupResult) { *closed = true; };
   platform::ObjectRef shown(&popup->gameObject());
-  co_await platform::Until{[closed, shown] { return *closed || !shown || !shown->activeInHierarchy(); }};
+  platform::Until closedOrGone{[closed, shown] { return *closed || !shown || !shown->activeInHierarchy(); }};
+  co_await closedOrGone;
 }
 
 platform::Routine StateMakeWorld_Introduce::SendWorldOpen(bool& goesOn) {
