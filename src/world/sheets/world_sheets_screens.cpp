@@ -8,6 +8,14 @@
 #include "world/sheets/state_world_building_view.h"
 #include "world/sheets/state_world_character_edit.h"
 #include "world/sheets/state_world_character_view.h"
+#include "world/sheets/ui_contents_unit_character_approval_view.h"
+#include "world/sheets/ui_contents_unit_character_basic_view.h"
+#include "world/sheets/ui_contents_unit_character_imagecom_view.h"
+#include "world/sheets/ui_contents_unit_character_mbti_view.h"
+#include "world/sheets/ui_contents_unit_character_slider_view.h"
+#include "world/sheets/ui_contents_unit_character_text_view.h"
+#include "world/sheets/ui_contents_unit_character_titletexta_view.h"
+#include "world/sheets/ui_contents_unit_character_titletextb_view.h"
 #include "world/sheets/ui_page_world_building_edit.h"
 #include "world/sheets/ui_page_world_category_edit_v2.h"
 #include "world/sheets/ui_popup_world_building_view.h"
@@ -107,4 +115,14 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   r.states.Register<StateWorldBuildingEdit>("StateWorldBuildingEdit");
   AddLeastPage<UI::UI_Page_WorldCategory_Edit_V2>(r.pages);
   AddLeastPage<UI::UI_Page_WorldBuilding_Edit>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Basic_View>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_ImageCom_View>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Mbti_View>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Text_View>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_TitleTextA_View>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_TitleTextB_View>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Slider_View>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Approval_View>(r.pages);
+  AddBuiltView<UI::UI_Page_WorldCategory_Edit_V2>(r.pages);
+  AddBuiltView<UI::UI_Page_WorldBuilding_Edit>(r.pages);
 }

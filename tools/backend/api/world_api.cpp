@@ -432,7 +432,7 @@ Reply WorldApi::Signup(const RecordedRequest& request, const std::optional<Accou
     // The owner decides through the management routes.
     worldStore_.Locked([&](WorldStore::State& s) {
       s.Apply({0, w->worldKey, viewer->userKey, viewer->nickname, viewer->profileUrl, viewer->level, intro,
-               world::Now(), 0});
+               world::Now(), 0, w->home.value("title", ""), w->home.value("img_url", "")});
     });
     return api::ResultReply(result::kOk, "가입 신청이 완료되었습니다.");
   }
