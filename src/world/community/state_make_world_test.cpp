@@ -638,3 +638,51 @@ TEST_F(MakeWorldTest, ARefusedSecondCategoryIsTheFirstOneTheRetryAdds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step left while its request is out: the late reply reaches nothing that is gone.
+TEST_F(MakeWorldTest, AStepLeftWithARequestOutHearsNothingOfIt) {
+  struct Case {
+    const char* name;
+    const char* path;
+  } const cases[] = {
+      {"the duplicate check", kTitleCheck},
+      {"the illustration list", "/api/illustlist"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI::UI_Page_MakeWorld_Name* page = OpenWizard();
+    ASSERT_NE(page, nullptr);
+    server().SetFault(c.path, backend::Fault{backend::Fault::Delay, 200, "", 0.3, 1});
+    if (std::string(c.path) == kTitleCheck) {
+      TypeName(page, "늦게 오는 답");
+      TapNode(page->contents->btnCheck);
+    } else {
+      CheckName(page, "늦게 오는 목록");
+      Confirm();
+      TapNode(page->topBar->btnNext);
+      ASSERT_TRUE(RunUntil([this] { return CurrentStateName() == "StateMakeWorld_Image" && !gm().IsChanging(); },
+                           "the image step"));
+    }
+    gm().PopAllStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
+    ASSERT_TRUE(WaitForQuietWire("the late reply"));
+    host().RunFrames(3);
+    EXPECT_EQ(TitlePopupText(), "") << "no popup of a step that is gone";
+    server().ClearFaults();
+  }
+}
+
+TEST_F(MakeWorldTest, ANextButtonShownDisabledTakesNoAction) {
+  UI::UI_Page_MakeWorld_Image* page = ToImageStep("눌리지 않는 다음");
+  ASSERT_NE(page, nullptr);
+  ASSERT_FALSE(page->IsNextActive());
+  ForgetRequests();
+  TapNode(page->topBar->btnNext);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(CurrentStateName(), "StateMakeWorld_Image");
+  EXPECT_TRUE(RequestsTo(kTagList).empty());
+}
+
+}  // namespace
