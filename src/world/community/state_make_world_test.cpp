@@ -686,3 +686,51 @@ TEST_F(MakeWorldTest, ANextButtonShownDisabledTakesNoAction) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MakeWorldTest, TagNamesGoOutInPrintableAsciiWhateverTheyHold) {
+  // The tag list answers names with a quote, a backslash, a control character and Hangul.
+  server().AddRoute("POST", kTagList, [](const backend::RecordedRequest&) {
+    return backend::Reply{200, R"({"result":{"err":0,"msg":""},"tag_list":[)"
+                               R"({"c_world_tag_key":5,"tag_nm":"\"따옴표\""},)"
+                               R"({"c_world_tag_key":9,"tag_nm":"역\\슬래시\u0001"}]})"};
+  });
+  UI::UI_Page_MakeWorld_Introduce* page = ToIntroduceStep("이름표의 세계", {9, 5}, "이상한 태그들");
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(CompleteAndClosePopup(page));
+  EXPECT_EQ(RequestsTo(kWorldAdd).front().Field("tag"),
+            R"([{"c_world_tag_key":9,"tag_nm":"\uC5ED\\\uC2AC\uB798\uC2DC\u0001"},)"
+            R"({"c_world_tag_key":5,"tag_nm":"\"\uB530\uC634\uD45C\""}])")
+      << "in slot order: 9 was chosen first";
+}
+
+TEST_F(MakeWorldTest, CancellingLeavesForTheOpenerFromTheFirstStepAndForTheMainScreenLater) {
+  struct Case {
+    const char* name;
+    bool fromLaterStep;
+    bool yes;
+    const char* after;
+  } const cases[] = {
+      {"step 1, no", false, false, "StateMakeWorld_Name"},
+      {"step 1, yes", false, true, "StateMain"},
+      {"step 2, yes", true, true, "StateMain"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI::UI_Page_MakeWorld_Step* page =
+        c.fromLaterStep ? static_cast<UI::UI_Page_MakeWorld_Step*>(ToImageStep("그만두는 세계")) : OpenWizard();
+    ASSERT_NE(page, nullptr);
+    TapNode(page->topBar->btnBack);
+    AnswerYesNo(c.yes);
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(WaitForState(c.after));
+    EXPECT_EQ(gm().FindState<StateMakeWorld_Name>(true) != nullptr, !c.yes);
+    if (!c.yes) {
+      gm().PopStateAsync();
+      ASSERT_TRUE(WaitForState("StateMain"));
+    }
+  }
+}
+
+}  // namespace
