@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/controls/native_small_static_ad_format_for_tmp.h"
@@ -485,6 +488,16 @@ TEST_F(AbstractUIHomeTabContentsTest, ATabClearedOrDestroyedWhileAModuleRequestI
   for (bool destroy : {false, true}) {
     SCOPED_TRACE(destroy ? "destroyed" : "cleared");
     StartWith(BookLists(3));
+    // The module's reply is held until the tab is cleared or gone, however fast or slow the machine.
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    server().AddRoute("POST", "/api/home/hometablist", [released](const backend::RecordedRequest&) {
+      while (!released->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return backend::Reply{200, kAnyModuleReply};
+    });
+    struct Release {
+      std::shared_ptr<std::atomic<bool>> flag;
+      ~Release() { flag->store(true); }
+    } releaseOnExit{released};
     // The loopback backend lives on across the cases; each case counts its own requests.
     ForgetRequests();
     TestTab* tab = MakeTab(2);
@@ -494,15 +507,18 @@ TEST_F(AbstractUIHomeTabContentsTest, ATabClearedOrDestroyedWhileAModuleRequestI
     ASSERT_EQ(Shown(tab), "");
     if (destroy) {
       GameObject::Destroy(&tab->gameObject());
-      host().RunFrames(30);
-      EXPECT_LE(RequestsTo("/api/home/hometablist").size(), 1u) << "the load ended with the tab";
+      host().RunFrames(2);
+      released->store(true);
+      ASSERT_TRUE(WaitForQuietWire("the destroyed tab's requests"));
+      EXPECT_EQ(RequestsTo("/api/home/hometablist").size(), 1u) << "the load ended with the tab";
       continue;
     }
     tab->Clear();
-    host().RunFrames(30);
+    released->store(true);
+    ASSERT_TRUE(WaitForQuietWire("the cleared tab's requests"));
     EXPECT_EQ(Shown(tab), "");
     EXPECT_FALSE(tab->IsLoaded());
-    EXPECT_LE(RequestsTo("/api/home/hometablist").size(), 1u) << "the load ended with the clear";
+    EXPECT_EQ(RequestsTo("/api/home/hometablist").size(), 1u) << "the load ended with the clear";
   }
 }
 

@@ -141,8 +141,8 @@ TEST_F(DataManagerTest, RowsReadTheirFieldsInFileOrder) {
          auto r = d.WorldCharacterComponentTypeData().Get(1);
          if (!r) return std::vector<std::string>{};
          return Texts(S(r->id), S(r->type_character), S(r->type_custom), S(r->type_world_building),
-                      S(r->character_view), S(r->custom_view), S(r->world_building_view), r->title, r->template_name,
-                      r->template_name2, r->desc, S(r->total_count), r->content, S(r->show_yn));
+                      S(r->character_view), S(r->custom_view), S(r->world_building_view), r->title, r->edit_template,
+                      r->view_template, r->desc, S(r->total_count), r->content, S(r->show_yn));
        }},
       {"world_widget_data", "iiiiiiiissssssssss",
        [](const DataManager& d) {
@@ -196,8 +196,8 @@ TEST_F(DataManagerTest, EveryTableRoundTripsThroughTheWriter) {
   AI_IMAGE_EXCLUDE_DATA ex;
   ex.id = 8, ex.style = "실사", ex.i_gender = 2, ex.exclude_value = "긴 머리,수염";
   WORLD_CHARACTER_COMPONENT_TYPE comp;
-  comp.id = 9, comp.type_character = 1, comp.title = "성격", comp.template_name = "UI_Comp_Text",
-  comp.template_name2 = "UI_Comp_Text_View", comp.desc = "캐릭터의 성격을 적어 주세요", comp.total_count = 3,
+  comp.id = 9, comp.type_character = 1, comp.title = "성격", comp.edit_template = "UI_Comp_Text",
+  comp.view_template = "UI_Comp_Text_View", comp.desc = "캐릭터의 성격을 적어 주세요", comp.total_count = 3,
   comp.content = "{\"max\":100}", comp.show_yn = 1;
   WorldWidgetData widget;
   widget.id = 11, widget.item_key = 2001, widget.name = "달력 위젯", widget.db_name = "calendar",

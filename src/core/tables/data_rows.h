@@ -201,8 +201,8 @@ struct WORLD_CHARACTER_COMPONENT_TYPE : AbstractTableDataBase {
   int32_t custom_view = 0;
   int32_t world_building_view = 0;
   std::string_view title;
-  std::string_view template_name;
-  std::string_view template_name2;
+  std::string_view edit_template;  // the edit unit's template; empty: neither edited nor added
+  std::string_view view_template;  // the view unit's template; empty: not shown
   std::string_view desc;
   int32_t total_count = 0;
   std::string_view content;
@@ -217,8 +217,9 @@ struct WORLD_CHARACTER_COMPONENT_TYPE : AbstractTableDataBase {
     io(s.character_view), io(s.custom_view);
     io(s.world_building_view);
     io(s.title);
-    io(s.template_name);
-    io(s.template_name2), io(s.desc);
+    io(s.edit_template);
+    io(s.view_template);
+    io(s.desc);
     io(s.total_count);
     io(s.content);
     io(s.show_yn);

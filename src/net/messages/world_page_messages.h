@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/messages/common_req.h"
@@ -61,7 +62,8 @@ struct WorldCharacterComponentContent : msg::Record {
   LD_FIELDS(msg::Record, key, value)
 };
 
-// One component of a page's sheet. content is the JSON array text of its values.
+// One component of a page's sheet. content is the JSON array text of its values. Replies carry the first five
+// fields; the sheet codec writes all nine, with absent texts as null.
 struct WorldCharacterComponent : msg::Record {
   int32_t wc_component_key = 0;
   int32_t type = 0;
@@ -72,7 +74,34 @@ struct WorldCharacterComponent : msg::Record {
   int32_t count = 0;                                        // client only: how many the page has
   int32_t totalCount = 0;                                   // client only: how many it may have
   bool isForceUpdate = false;                               // client only: save even when unchanged
-  LD_FIELDS(msg::Record, wc_component_key, type, component_type, title, content)
+  bool titleAbsent = false;                                 // client only: the record came without a title text
+  bool contentReceived = false;     // client only: the record came with a content text (made on the device if not)
+  bool contentsUnreadable = false;  // client only: the content text is not a list of pairs
+
+  void VisitFields(msg::FieldVisitor& visitor) override {
+    msg::Record::VisitFields(visitor);
+    msg::Visit(visitor, "wc_component_key", wc_component_key);
+    msg::Visit(visitor, "type", type);
+    msg::Visit(visitor, "component_type", component_type);
+    if (!visitor.Reads()) {
+      msg::Visit(visitor, "title", title);
+      msg::Visit(visitor, "content", content);
+      return;
+    }
+    titleAbsent = !ReadNoted(visitor, "title", title);
+    contentReceived = ReadNoted(visitor, "content", content);
+  }
+
+ private:
+  // Whether the document holds the text: a reader never leaves bytes that are not UTF-8 in a text it read.
+  static bool ReadNoted(msg::FieldVisitor& visitor, std::string_view name, std::string& text) {
+    static constexpr std::string_view kUnread = "\xFF";
+    text.assign(kUnread);
+    msg::Visit(visitor, name, text);
+    if (text != kUnread) return true;
+    text.clear();
+    return false;
+  }
 };
 
 // ---- requests ---------------------------------------------------------------------------------

@@ -1,13 +1,66 @@
 #include "world/community/state_world_request_list.h"
 
+#include <memory>
+#include <vector>
+
+#include "app/controls/ui_contents_main_menu_bar.h"
+#include "net/http_connector.h"
+#include "platform/log/debug.h"
 #include "world/community/ui_page_world_request_list.h"
 
 namespace GameState {
 
-platform::Routine StateWorldRequestList::OnLoad(IGame& game) {
-  return LoadOwnPage<UI::UI_Page_World_RequestList>(game);
+using UI::ETweenDirection;
+using UI::UI_Page_World_RequestList;
+
+UI_Page_World_RequestList* StateWorldRequestList::uiPageWorldRequestList() const {
+  return static_cast<UI_Page_World_RequestList*>(uiOwn());
 }
 
 void StateWorldRequestList::Resume() { ReshowOwnPage(); }
+
+platform::Routine StateWorldRequestList::OnLoad(IGame& game) {
+  Set(game);
+  UI_Page_World_RequestList* page = iUI ? iUI->GetUI<UI_Page_World_RequestList>() : nullptr;
+  SetUiOwn(page);
+  if (!page) {
+    Debug::LogError("StateWorldRequestList - UI_Page_World_RequestList is missing!");
+    co_return;
+  }
+  if (page->TopBar()) page->TopBar()->onClickBack = platform::BindToOwner<>(Ref(), [this] { OnClickBack(); });
+  if (HasCmd(StateParam, FIRST_SIBLING)) page->gameObject().SetAsFirstSibling();
+  // The first page comes while the page slides in; its reply reaches nothing once the screen is gone.
+  HttpConnector::Instance().ReqMyWorldMemberList(
+      1, UI_Page_World_RequestList::kPageSize,
+      platform::BindToOwner<const MyWorldMemberList_Ack&>(
+          Ref(), [this](const MyWorldMemberList_Ack& ack) { OnFirstPage(&ack); }),
+      platform::BindToOwner<const Http_Ack_Error&>(Ref(), [this](const Http_Ack_Error&) { OnFirstPage(nullptr); }));
+  page->Show();
+  co_await JobPlayTween(page, ETweenDirection::Right_Left);
+  StateParam.reset();
+}
+
+void StateWorldRequestList::OnFirstPage(const MyWorldMemberList_Ack* reply) {
+  UI_Page_World_RequestList* page = uiPageWorldRequestList();
+  if (!page) return;
+  page->Show();
+  const bool ok = reply && reply->result.err == 0;
+  // A refused or failed first page shows the list empty; a refusal also says why.
+  page->SetData(ok ? reply->worldlist.data : std::vector<MyWorldMemberHistoryStructure>{});
+  if (reply && !ok && iUI) iUI->HandleCommonError(reply->result.err);
+}
+
+void StateWorldRequestList::OnClickBack() {
+  if (!iGameState) return;
+  std::weak_ptr<AbstractGameState> weak = weak_from_this();
+  iGameState->PopStateAsync(std::make_shared<LoadStateParam>(5), [weak]() -> platform::Routine {
+    if (auto self = std::static_pointer_cast<StateWorldRequestList>(weak.lock())) return self->OnEndPopState();
+    return platform::Routine();
+  });
+}
+
+platform::Routine StateWorldRequestList::OnEndPopState() {
+  if (UI_Page_World_RequestList* page = uiPageWorldRequestList()) co_await page->PlayReverse_TP(false);
+}
 
 }  // namespace GameState

@@ -6,6 +6,7 @@
 #include "core/texts/txt_mgr.h"
 #include "core/world/globals.h"
 #include "world/community/world_card_texts.h"
+#include "writing/novels/state_make_novel_world.h"
 
 namespace UI {
 
@@ -13,6 +14,16 @@ namespace {
 constexpr platform::Vector2 kSize{1000, 220};
 constexpr float kPictureSide = 200;
 constexpr platform::Vector2 kBadgeSize{120, 40};
+constexpr platform::Vector2 kEditSize{120, 80};
+constexpr platform::Vector2 kRestrictSize{200, 40};
+constexpr platform::Vector2 kSelectSize{60, 60};
+
+const char* RestrictKeyOf(int block_type) {
+  if (block_type == 1) return "Blocked_Auto_Short";
+  if (block_type == 2) return "Blocked_Admin_Short";
+  return nullptr;
+}
+
 }  // namespace
 
 void UI_ContentsUnit_Worldlist::Awake() {
@@ -22,6 +33,11 @@ void UI_ContentsUnit_Worldlist::Awake() {
     btnMain->onClick().Subscribe(lifetime(), [this] {
       if (onClick) onClick(worldKey);
     });
+  if (btnEdit)
+    btnEdit->onClick().Subscribe(lifetime(), [this] {
+      if (onClickEdit) onClickEdit(worldKey);
+    });
+  if (objRestrict) objRestrict->SetActive(false);
 }
 
 void UI_ContentsUnit_Worldlist::InitAfterCreation(IGameUI* ui) {
@@ -39,6 +55,7 @@ void UI_ContentsUnit_Worldlist::OnUpdateScroll(int idx, const CellRow& data, IGa
   auto record = data ? data->Data<WorldViewStructure>() : nullptr;
   if (!record) return;
   if (!iWorldStorage && iUI) iWorldStorage = iUI->GetWorld<IWorldStorage>();
+  if (!states_) states_ = dynamic_cast<IGameState*>(iUI ? iUI : iGameUI);
   worldKey = record->world_key;
   poolUnit.Load(iWorldStorage, imgThumbnail, record->img_url, kMaxImageSize);
   if (textTitle) textTitle->text = record->title;
@@ -60,6 +77,17 @@ void UI_ContentsUnit_Worldlist::OnUpdateScroll(int idx, const CellRow& data, IGa
     textSummary->gameObject().SetActive(!isOwnWorld);
     textSummary->text = record->content;
   }
+  if (btnEdit) btnEdit->gameObject().SetActive(isOwnWorld);
+  if (objSelect) objSelect->SetActive(IsChosenInNovelWizard());
+  const char* restrictKey = RestrictKeyOf(record->block_type);
+  if (objRestrict) objRestrict->SetActive(restrictKey != nullptr);
+  if (restrictKey && textRestrict) textRestrict->text = TxtMgr::Get(restrictKey);
+}
+
+bool UI_ContentsUnit_Worldlist::IsChosenInNovelWizard() const {
+  auto* step = states_ ? dynamic_cast<GameState::StateMakeNovel_World*>(states_->CurrentState()) : nullptr;
+  auto chosen = step ? std::dynamic_pointer_cast<MakeNovelStateParam>(step->CachedStateParam()) : nullptr;
+  return chosen && chosen->worldKey == worldKey;
 }
 
 std::unique_ptr<platform::GameObject> UI_ContentsUnit_Worldlist::BuildTemplate() {
@@ -71,6 +99,9 @@ std::unique_ptr<platform::GameObject> UI_ContentsUnit_Worldlist::BuildTemplate()
   const float left = -kSize.x / 2;
   view->imgThumbnail = Place("ImgThumbnail", root.get(), {left + kPictureSide / 2, 0}, {kPictureSide, kPictureSide})
                            ->AddComponent<platform::RawImage>();
+  view->objSelect =
+      Place("ObjSelect", root.get(), {left + kSelectSize.x / 2, kSize.y / 2 - kSelectSize.y / 2}, kSelectSize);
+  view->objSelect->SetActive(false);
   const float textX = left + kPictureSide + 200;
   view->objOriginal = Place("ObjOriginal", root.get(), {textX, 70}, kBadgeSize);
   view->objOriginalBg = Place("ObjOriginalBg", view->objOriginal, {}, kBadgeSize);
@@ -84,6 +115,12 @@ std::unique_ptr<platform::GameObject> UI_ContentsUnit_Worldlist::BuildTemplate()
   view->objPersional->SetActive(false);
   view->textSummary = Label("TxtSummary", root.get(), {textX, -80});
   view->btnMain = Place("BtnMain", root.get(), {}, kSize)->AddComponent<platform::Button>();
+  // Above the card's own button, so that it takes its taps.
+  view->btnEdit = Place("BtnEdit", root.get(), {kSize.x / 2 - kEditSize.x / 2 - 20, 0}, kEditSize)
+                      ->AddComponent<platform::Button>();
+  view->btnEdit->gameObject().SetActive(false);
+  view->objRestrict = Place("ObjRestrict", root.get(), {textX + 250, 70}, kRestrictSize);
+  view->textRestrict = Label("TxtRestrict", view->objRestrict);
   return root;
 }
 

@@ -10,12 +10,15 @@
 #include "net/messages/world_list_messages.h"
 #include "platform/scene/widgets.h"
 
+class IGameState;
 class IWorldStorage;
 
 namespace UI {
 
 // The row card of world lists: picture, title, the member count or the personal mark, the original or
-// contract-user badge, and the summary. Filled from WorldViewStructure rows; a tap reports the world key.
+// contract-user badge, the summary or (on the user's own worlds) the edit button, the restriction label, and the
+// select mark of the world the novel wizard's world step has chosen. Filled from WorldViewStructure rows; a tap
+// reports the world key.
 class UI_ContentsUnit_Worldlist : public LoopCellBase {
  public:
   static constexpr std::string_view kTypeName = "UI_ContentsUnit_Worldlist";
@@ -24,6 +27,7 @@ class UI_ContentsUnit_Worldlist : public LoopCellBase {
   static constexpr platform::Color kDefaultColor{67.f / 255.f, 45.f / 255.f, 241.f / 255.f, 1.f};
 
   platform::RawImage* imgThumbnail = nullptr;
+  platform::GameObject* objSelect = nullptr;
   platform::GameObject* objOriginal = nullptr;
   platform::GameObject* objOriginalBg = nullptr;
   platform::GameObject* objContractUserBg = nullptr;
@@ -34,7 +38,11 @@ class UI_ContentsUnit_Worldlist : public LoopCellBase {
   platform::Text* textMemberCount = nullptr;
   platform::Text* textSummary = nullptr;
   platform::Button* btnMain = nullptr;
+  platform::Button* btnEdit = nullptr;
+  platform::GameObject* objRestrict = nullptr;
+  platform::Text* textRestrict = nullptr;
   std::function<void(int worldKey)> onClick;
+  std::function<void(int worldKey)> onClickEdit;
 
   int worldKey = 0;
   bool isOwnWorld = false;
@@ -44,6 +52,8 @@ class UI_ContentsUnit_Worldlist : public LoopCellBase {
   // Only WorldViewStructure rows are shown; others are ignored.
   void OnUpdateScroll(int idx, const CellRow& data, IGameUI* iUI) override;
   bool HoldsImage() const { return poolUnit.IsHeld(); }
+  // Whether the current screen is the novel wizard's world step with this card's world chosen.
+  bool IsChosenInNovelWizard() const;
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 
@@ -52,6 +62,7 @@ class UI_ContentsUnit_Worldlist : public LoopCellBase {
 
  private:
   IWorldStorage* iWorldStorage = nullptr;
+  IGameState* states_ = nullptr;
   // Given back when the next row is shown or the card goes.
   PooledWebImage poolUnit;
 };

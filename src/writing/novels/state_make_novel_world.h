@@ -6,10 +6,11 @@
 #include "app/states/abstract_game_state.h"
 #include "net/messages/world_list_messages.h"
 
-// The worlds the writer takes part in, to choose from.
+// The worlds the writer takes part in, to choose from, and the world chosen (0 while none is).
 class MakeNovelStateParam : public AbstractGameStateParam {
  public:
   std::vector<WorldViewStructure> worldList;
+  int worldKey = 0;
 
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
     auto copy = std::make_shared<MakeNovelStateParam>(*this);

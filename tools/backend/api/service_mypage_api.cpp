@@ -351,11 +351,27 @@ Reply ServiceMypageApi::MyWorldMakeList(const RecordedRequest& request, const Ac
   return api::JsonReply(body);
 }
 
-Reply ServiceMypageApi::MyWorldMemberList(const RecordedRequest& request, const Account&) {
+Reply ServiceMypageApi::MyWorldMemberList(const RecordedRequest& request, const Account& account) {
   std::optional<service::PageRequest> page = service::PageOf(request);
   if (!page) return service::BadField();
+  // The user's own applications, newest first, with where each stands; then the sample ones.
+  std::vector<api::Json> applied = worlds_.Locked([&](WorldStore::State& s) {
+    std::vector<api::Json> own;
+    for (auto it = s.applications.rbegin(); it != s.applications.rend(); ++it) {
+      if (it->userKey != account.userKey) continue;
+      const WorldStore::World* world = s.Find(it->worldKey);
+      own.push_back({{"world_key", it->worldKey},
+                     {"title", world ? world->title : it->worldTitle},
+                     {"img_url", world ? world->imgUrl : it->worldImgUrl},
+                     {"intro", it->intro},
+                     {"allow_yn", it->allowYn},
+                     {"create_dt", it->createDt}});
+    }
+    return own;
+  });
+  for (api::Json& sample : service::SampleItems("myworldmemberlist", "worldlist")) applied.push_back(std::move(sample));
   api::Json body = ResultBody();
-  body["worldlist"] = service::PagedList(service::SampleItems("myworldmemberlist", "worldlist"), *page);
+  body["worldlist"] = service::PagedList(applied, *page);
   return api::JsonReply(body);
 }
 

@@ -1,6 +1,7 @@
 #include "backend/api/world_api.h"
 
 #include <algorithm>
+#include <map>
 
 #include "backend/api/world_support.h"
 #include "backend/pages/web_pages.h"
@@ -11,7 +12,6 @@ using world::BadField;
 using world::IntFields;
 using world::IntOf;
 using world::kCategoryFactor;
-using world::kCharacterCatalog;
 using world::kPageFactor;
 using world::kRoleOwner;
 using world::Paged;
@@ -207,7 +207,7 @@ WorldApi::World* WorldApi::WorldLocked(int worldKey) {
     w.members.push_back(std::move(m));
   }
 
-  const Json components = Sample("worldpagehome/charactercomponent/list")["components"];
+  const Json sheets = Sample("worldpagehome/sheet_samples")["sheets"];
   const Json comments = Sample("worldpagehome/comment/index")["comment"]["data"];
   const Json pageReplies = Sample("worlddetail/comment2/list")["world_comment2"]["data"];
   bool firstPage = true;
@@ -220,13 +220,35 @@ WorldApi::World* WorldApi::WorldLocked(int worldKey) {
     p["original_type"] = w.home["original_type"];
     p["world_lv"] = w.home["lv"];
     Page page;
-    page.record = std::move(p);
-    if (IntOf(page.record, "catalog_key") == kCharacterCatalog) {
-      for (Json c : components) {
-        c["wc_component_key"] = nextComponentKey_++;
+    for (const Json& sheet : sheets) {
+      if (IntOf(sheet, "world_list_key") != listKey % kCategoryFactor ||
+          IntOf(sheet, "world_list_detail_key") != detailKey % kPageFactor)
+        continue;
+      // The sample's components get keys of their own; its order names them by those.
+      std::map<int, int> keyOf;
+      for (const Json& sample : sheet["components"]) {
+        Json c = sample;
+        c.erase("n");
+        c["wc_component_key"] = keyOf[IntOf(sample, "n")] = nextComponentKey_++;
         page.components.push_back(std::move(c));
       }
+      nlohmann::ordered_json order = nlohmann::ordered_json::object();
+      for (const Json& n : sheet["order"])
+        for (const Json& c : page.components)
+          if (n.is_number_integer() && IntOf(c, "wc_component_key") == keyOf[n.get<int>()])
+            order[std::to_string(keyOf[n.get<int>()])] = IntOf(c, "component_type");
+      p["position_info"] = order.dump();
     }
+    // The sample user's own world holds pages of its own.
+    if (worldKey == kKakaoSampleWorld) {
+      worldStore_.Locked([&](WorldStore::State& s) {
+        if (const WorldStore::World* stored = s.Find(worldKey)) {
+          p["user_key"] = stored->ownerKey;
+          p["nick_nm"] = stored->ownerNick;
+        }
+      });
+    }
+    page.record = std::move(p);
     if (firstPage) {
       for (const Json& sample : comments) {
         const int key = NextKeyLocked();
@@ -446,7 +468,7 @@ Reply WorldApi::Signup(const RecordedRequest& request, const std::optional<Accou
     // The owner decides through the management routes.
     worldStore_.Locked([&](WorldStore::State& s) {
       s.Apply({0, w->worldKey, viewer->userKey, viewer->nickname, viewer->profileUrl, viewer->level, intro,
-               world::Now(), 0});
+               world::Now(), 0, w->home.value("title", ""), w->home.value("img_url", "")});
     });
     return api::ResultReply(result::kOk, "가입 신청이 완료되었습니다.");
   }

@@ -54,6 +54,9 @@ class WorldStore {
     std::string intro;
     std::string createDt;
     int allowYn = 0;  // 0 waiting, 1 accepted, 2 rejected
+    // The world as it was when the user applied, for the user's own list of applications.
+    std::string worldTitle;
+    std::string worldImgUrl;
   };
 
   // One background page of a world's home, as the page list sends it.
