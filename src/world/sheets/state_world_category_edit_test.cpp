@@ -51,7 +51,7 @@ class WorldCategoryEditTest : public testhost::StoredContentFixture {
     if (!page) return nullptr;
     page->InitPage(type, category, state);
     page->onCompleteAddDetail = [this](eWorldDetailAddType t, std::optional<RefreshWorldCategoryDetailMessage> m) {
-      completed_.push_back(t);
+          completed_.push_back(t);
       message_ = std::move(m);
     };
     return page;
@@ -293,7 +293,6 @@ TEST_F(WorldCategoryEditTest, ARefusedSaveKeepsTheFormAsTyped) {
 }
 
 TEST_F(WorldCategoryEditTest, AnEditorLeftWithItsSaveOutHearsNothingAndLeavesNoCover) {
-  // Opened over a screen that asks nothing when it comes back, so the editor goes before its answer comes.
   ASSERT_TRUE(Open("StateWorldCategoryDetailList"));
   server().SetFault(kAdd, {backend::Fault::Delay, 200, "", 2.0, 1});
   UI_Page_WorldCategory_Edit* page = OpenEditor(eWorldDetailAddType::Add, eWorldDetailCategory::Place);
@@ -303,7 +302,8 @@ TEST_F(WorldCategoryEditTest, AnEditorLeftWithItsSaveOutHearsNothingAndLeavesNoC
   page->OnClickComplete();
   AdvanceSeconds(0.1);
   EXPECT_TRUE(gm().OnLoading());
-  gm().PopStateAsync();
+  // Left at once, as a screen change from outside would leave it.
+  gm().PopState(false);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(CurrentStateName(), "StateWorldCategoryDetailList");
   EXPECT_FALSE(gm().OnLoading());

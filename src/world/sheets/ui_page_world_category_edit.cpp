@@ -59,6 +59,11 @@ void UI_Page_WorldCategory_Edit::InitAfterCreation(IGameUI* iGameUI) {
   });
 }
 
+void UI_Page_WorldCategory_Edit::Dispose(bool disposing) {
+  StopAllRoutines();
+  Base::Dispose(disposing);
+}
+
 void UI_Page_WorldCategory_Edit::ScrollToTop() {
   if (scroll) scroll->SetNormalizedPosition({0, 1});
 }
@@ -134,11 +139,6 @@ void UI_Page_WorldCategory_Edit::LogAddEvent(bool withPersonal) {
   agent.attribution().LogEvent("req_add_world_detail", attribution);
 }
 
-bool UI_Page_WorldCategory_Edit::ScreenLeft() const {
-  std::shared_ptr<GameState::AbstractGameState> state = state_.lock();
-  return !state || state->Disposed();
-}
-
 Routine UI_Page_WorldCategory_Edit::Save() {
   saving_ = true;
   struct SavingEnds {
@@ -160,7 +160,7 @@ Routine UI_Page_WorldCategory_Edit::Save() {
     const RequestAnswer<Upload_Ack> upload = co_await net.Await(
         static_cast<UploadTexture>(&HttpConnector::ReqUploadImage), kUploadType,
         std::shared_ptr<const platform::Texture>(content->TexSelectImage()), content->StrImagepath());
-    if (ErrOf(upload) != 0 || ScreenLeft()) co_return;
+    if (ErrOf(upload) != 0) co_return;
     imageAddress = upload.reply->img_url;
     uploaded = true;
   }
@@ -187,8 +187,6 @@ Routine UI_Page_WorldCategory_Edit::Save() {
       co_return;
   }
   cover.Lift();
-  // The page outlives its screen: an answer that comes after the screen was left is for nobody.
-  if (ScreenLeft()) co_return;
   if (err == kErrTitleTaken && addType != eWorldDetailAddType::Create) {
     if (iGameUI) iGameUI->OpenPopupOnlyTitleNormal(TxtMgr::Get("Alert_Exist_Title"));
     co_return;

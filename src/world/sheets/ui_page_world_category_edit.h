@@ -55,12 +55,13 @@ class UI_Page_WorldCategory_Edit : public Base {
   void ActiveCompleteButton(bool isActive);
   bool IsSaving() const { return saving_; }
   void ScrollToTop() override;
+  // A save still out ends with the page's screen: its cover comes down and its answer reaches nobody.
+  void Dispose(bool disposing) override;
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 
  private:
   platform::Routine Save();
-  bool ScreenLeft() const;
   std::string CategoryName() const;
   void LogAddEvent(bool withPersonal);
 
