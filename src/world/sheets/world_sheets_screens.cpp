@@ -6,6 +6,7 @@
 #include "platform/log/debug.h"
 #include "world/sheets/state_world_building_edit.h"
 #include "world/sheets/state_world_building_view.h"
+#include "world/sheets/state_world_category_edit.h"
 #include "world/sheets/state_world_character_edit.h"
 #include "world/sheets/state_world_character_view.h"
 #include "world/sheets/ui_contents_unit_character_agen_height_edit.h"
@@ -32,10 +33,12 @@
 #include "world/sheets/ui_contents_unit_character_titletextb_view.h"
 #include "world/sheets/ui_contents_unit_character_word_edit.h"
 #include "world/sheets/ui_page_world_building_edit.h"
+#include "world/sheets/ui_page_world_category_edit.h"
 #include "world/sheets/ui_page_world_category_edit_v2.h"
 #include "world/sheets/ui_popup_character_modal_menu.h"
 #include "world/sheets/ui_popup_character_component_add.h"
 #include "world/sheets/ui_popup_world_building_view.h"
+#include "world/sheets/ui_popup_world_category_detail.h"
 #include "world/sheets/ui_popup_world_category_detail_v2.h"
 
 namespace {
@@ -157,4 +160,7 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_ContentsUnit_Character_Stat_Button_View>(r.pages);
   AddBuiltView<UI::UI_Popup_Character_Component_Add>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Component_Add>(r.pages);
+  r.states.Register<StateWorldCategoryEdit>("StateWorldCategoryEdit");
+  AddBuiltView<UI::UI_Page_WorldCategory_Edit>(r.pages);
+  AddBuiltView<UI::UI_Popup_World_Category_Detail>(r.pages);
 }
