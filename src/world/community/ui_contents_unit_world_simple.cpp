@@ -1,6 +1,6 @@
 #include "world/community/ui_contents_unit_world_simple.h"
 
-#include "world/sheets/manage_world_category_detail_state_param.h"
+#include "core/world/manage_world_category_detail_state_param.h"
 
 namespace UI {
 
