@@ -41,6 +41,15 @@ class WorldStore {
     // on its first request.
     int ownerSnsType = 0;
     std::string ownerSnsId;
+    // A category its owner added, in the order they came. A world made by the wizard shows these and no
+    // sample categories.
+    struct AddedCategory {
+      int catalogKey = 0;
+      std::string title;
+      std::string imgUrl;
+    };
+    std::vector<AddedCategory> addedCategories;
+    bool madeByWizard = false;
   };
 
   // A request to join a world that takes members by its owner's decision.
@@ -113,10 +122,15 @@ class WorldStore {
     const std::string* HomeProperty(int worldKey) const;
     void SetHomeProperty(int worldKey, std::string property);
 
+    // The tag keys a world's owner last saved for it, in slot order; null while never saved.
+    const std::vector<int>* EditedTags(int worldKey) const;
+    void SetEditedTags(int worldKey, std::vector<int> tags);
+
    private:
     std::set<int> removed_;
     std::map<int, std::vector<HomePage>> homePages_;  // by world key
     std::map<int, std::string> homeProperties_;       // by world key
+    std::map<int, std::vector<int>> editedTags_;      // by world key
     int nextWorldBgKey_ = 8901;
   };
 
