@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -468,19 +469,24 @@ TEST_F(StateWorldSheetViewTest, TheBlockReasonShowsTheReasonTheServersWordsOrThe
 
 TEST_F(StateWorldSheetViewTest, AViewerLeftWhileItsLikeIsOutGetsNoReplyAndDropsItsCover) {
   server().SetFault(kList, Replying(ListJson({})));
-  // The answer takes a while on the server's side: the viewer is gone before it is in.
-  server().AddRoute("POST", kLike, [](const RecordedRequest&) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // The server holds its answer until the viewer is gone.
+  auto arrived = std::make_shared<std::atomic<bool>>(false);
+  auto released = std::make_shared<std::atomic<bool>>(false);
+  server().AddRoute("POST", kLike, [arrived, released](const RecordedRequest&) {
+    arrived->store(true);
+    for (int i = 0; i < 1000 && !released->load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return Reply{200, R"({"result":{"err":0,"msg":""},"status":1,"like_cnt":5})"};
   });
   RecordingState* below = PushBelow();
   OpenViewer(PageParam(2, R"({"1":1})"));
   Popup()->BtnLike()->onClick().OnNext();
   EXPECT_TRUE(gm().OnLoading());
-  ASSERT_TRUE(WaitForRequest(kLike));
+  for (int i = 0; i < 1000 && !arrived->load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(arrived->load());
   // Gone at once (the host's clock stands while an answer is on the wire, so a slide out would outlast it).
   gm().PopState(false);
   ASSERT_EQ(Current<RecordingState>(), below);
+  released->store(true);
   WaitForQuietWire("the like's reply");
   EXPECT_TRUE(below->heard.empty()) << "the reply reached nobody: " << (below->heard.empty() ? "" : below->heard[0]);
   EXPECT_FALSE(gm().OnLoading());
