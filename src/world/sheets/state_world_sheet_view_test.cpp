@@ -481,7 +481,10 @@ TEST_F(StateWorldSheetViewTest, AViewerLeftWhileItsLikeIsOutGetsNoReplyAndDropsI
   OpenViewer(PageParam(2, R"({"1":1})"));
   Popup()->BtnLike()->onClick().OnNext();
   EXPECT_TRUE(gm().OnLoading());
-  for (int i = 0; i < 1000 && !arrived->load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (int i = 0; i < 1000 && !arrived->load(); ++i) {
+    host().RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   ASSERT_TRUE(arrived->load());
   // Gone at once (the host's clock stands while an answer is on the wire, so a slide out would outlast it).
   gm().PopState(false);
