@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "world/sheets/e_world_detail_action.h"
+
 // The kinds of component a sheet holds; the value is a component's component_type and the id of its type row.
 enum class eCharacterComponentType : int32_t {
   None = 0,

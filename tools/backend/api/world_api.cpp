@@ -306,8 +306,9 @@ void WorldApi::SharedLocked(World& world) {
       world.home["limitcnt"] = stored->limitCnt;
       world.owner["user_key"] = stored->ownerKey;
       world.owner["nick_nm"] = stored->ownerNick;
-      // A world made here has no background settings until its owner saves some.
-      world.home["property"] = "";
+      // A world made here has the background settings it was made with until its owner saves others.
+      world.home["property"] = stored->property;
+      if (stored->madeByWizard) WizardPartsLocked(world, *stored);
     }
     if (const std::string* property = s.HomeProperty(world.worldKey)) world.home["property"] = *property;
     if (const std::vector<int>* tags = s.EditedTags(world.worldKey)) world.tags = TagsOf(*tags);
