@@ -1,17 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
-#include "app/views/ui_base.h"
+#include "world/community/ui_page_make_world_step.h"
 
 namespace UI {
 
-// The new world's introduction.
-class UI_Page_MakeWorld_Introduce : public Base {
+class UI_Contents_MakeWorld_Introduce;
+
+// The introduction step of the make-world wizard; its next button completes the wizard.
+class UI_Page_MakeWorld_Introduce : public UI_Page_MakeWorld_Step {
  public:
   static constexpr std::string_view kTypeName = "UI_Page_MakeWorld_Introduce";
 
-  void ScrollToTop() override {}
+  UI_Contents_MakeWorld_Introduce* contents = nullptr;
+
+  static std::unique_ptr<platform::GameObject> BuildTemplate();
 };
 
 }  // namespace UI

@@ -175,10 +175,9 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Popup_Apply_World>(r.pages);
   AddBuiltView<UI::UI_Page_World_Talk>(r.pages);
   AddBuiltView<UI::UI_Page_World_Reply>(r.pages);
-  AddLeastPage<UI::UI_Page_Mailbox>(r.pages);
+  AddBuiltView<UI::UI_Page_Mailbox>(r.pages);
   AddLeastPage<UI::UI_Page_World_Manage_ApplyDetail>(r.pages);
   AddLeastPage<UI::UI_Page_World_Manage_ApplyMember>(r.pages);
-  AddLeastPage<UI::UI_Page_MakeWorld_Name>(r.pages);
   AddRoutes(r.routes);
   r.states.Register<StateWorldRequestList>("StateWorldRequestList");
   r.states.Register<StateWorldList>("StateWorldList");
@@ -195,9 +194,6 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   r.states.Register<StateWorldMemberRank>("StateWorldMemberRank");
   AddLeastPage<UI::UI_Page_World_RequestList>(r.pages);
   AddLeastPage<UI::UI_Page_WorldList>(r.pages);
-  AddLeastPage<UI::UI_Page_MakeWorld_Image>(r.pages);
-  AddLeastPage<UI::UI_Page_MakeWorld_HashTag>(r.pages);
-  AddLeastPage<UI::UI_Page_MakeWorld_Introduce>(r.pages);
   AddLeastPage<UI::UI_Page_World_Add_New>(r.pages);
   AddLeastPage<UI::UI_Page_World_Members>(r.pages);
   AddLeastPage<UI::UI_Page_Edit_World>(r.pages);
@@ -209,4 +205,8 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_WorldList>(r.pages);
   AddBuiltView<UI::UI_Page_World_RequestList>(r.pages);
   AddBuiltView<UI::UI_Popup_World_FullList>(r.pages);
+  AddBuiltView<UI::UI_Page_MakeWorld_Name>(r.pages);
+  AddBuiltView<UI::UI_Page_MakeWorld_Image>(r.pages);
+  AddBuiltView<UI::UI_Page_MakeWorld_HashTag>(r.pages);
+  AddBuiltView<UI::UI_Page_MakeWorld_Introduce>(r.pages);
 }
