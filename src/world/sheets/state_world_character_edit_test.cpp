@@ -639,3 +639,120 @@ TEST_F(SheetEditorTest, WorldBuildingSavesNameTheirCategoryAndTheMainPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// World-building saves: the category sent, the main picture and its uploads.
+TEST_F(SheetEditorTest, WorldBuildingSavesSendTheirCategoryAndTheirMainPicture) {
+  struct Case {
+    const char* what;
+    bool editMode;
+    bool pickPicture;  // a new picture for the first picture unit
+    const char* path;
+    std::string catalog;
+    size_t uploads;
+  };
+  const Case cases[] = {
+      {"a creation with a changed age and height", false, false, kAdd, "2", 0},
+      {"an update of the same", true, false, kUpdate, "-1", 0},
+      {"a creation whose first picture is of the second kind", false, true, kAdd, "2", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto param = std::make_shared<WorldBuildingEditStateParam>();
+    param->world_key = kWorld;
+    param->world_list_key = 10013;
+    param->world_list_detail_key = c.editMode ? 1001301 : 0;
+    param->isEditMode = c.editMode;
+    param->categoryKey = 3;
+    param->worldRole = eWorldRole::Owner;
+    param->createType = c.editMode ? eWorldDetailAddType::None : eWorldDetailAddType::Add;
+    const std::vector<Part> parts = {{1301, 2, 13, {{"mediaType", "1"}, {"s3", "images/tower.png"}}},
+                                     {1302, 0, 2, {{"name", "별빛 탑"}}},
+                                     {1303, 1, 4, {{"intro", "북쪽 끝의 탑"}}},
+                                     {1304, 2, 3, {{"age", "300"}, {"height", "120m"}}}};
+    Answer(kBuildingCheck, SheetJson(parts, 10013, 1001301, 3));
+    Answer(kUpload, UploadJson("images/uploaded_tower.png"));
+    Answer(c.path, SaveJson(1001301));
+    ForgetRequests();
+    ASSERT_TRUE(Open("StateWorldBuildingEdit", param));
+    ASSERT_TRUE(WaitForUnits(4));
+    TypeInto(UnitOfType(3), "301");
+    if (c.pickPicture) PickPicture(UnitOfType(13));
+    TapComplete();
+    ASSERT_TRUE(WaitForRequest(c.path));
+    RecordedRequest save = *LastTo(c.path);
+    EXPECT_EQ(save.Field("catalog_key").value_or(""), c.catalog);
+    EXPECT_EQ(RequestsTo(kUpload).size(), c.uploads);
+    const std::string mainPath = c.pickPicture ? "images/uploaded_tower.png" : "images/tower.png";
+    EXPECT_EQ(save.Field("img_url").value_or(""), mainPath);
+    for (const WorldCharacterComponent& sent : SentComponents(save))
+      if (sent.component_type == 13) {
+        ASSERT_EQ(sent.contentList.size(), 2u);
+        EXPECT_EQ(sent.contentList[1].key, "s3");
+        EXPECT_EQ(sent.contentList[1].value, mainPath);
+      }
+    EXPECT_TRUE(RunUntil([&] { return CurrentStateName() != "StateWorldBuildingEdit"; }, "the editor leaving"));
+    server().ClearFaults();
+  }
+}
+
+TEST_F(SheetEditorTest, ASaveNamesTheDeletedSavedComponentsAndASheetWithoutPictureSendsNoAddress) {
+  // No picture unit at all: the save still goes out, with an empty address.
+  const std::vector<Part> parts = {{1202, 0, 2, {{"name", "아린"}}},
+                                   {1203, 1, 4, {{"intro", "바다를 건너온 기사"}}},
+                                   {1204, 2, 11, {{"title", "용기"}, {"value", "70"}}},
+                                   {1207, 2, 8, {{"content", "첫 이야기"}}}};
+  Answer(kCheck, SheetJson(parts, kList, kPage));
+  Answer(kUpdate, SaveJson(kPage));
+  ASSERT_TRUE(OpenCharacter(CharacterParam(true, kPage), 4));
+  // A new slider, then it and two saved units deleted.
+  PickFromPicker(11);
+  ASSERT_TRUE(WaitForUnits(5));
+  for (int32_t key : {1207, 0, 1204}) {
+    auto it = std::find_if(Page()->Units().begin(), Page()->Units().end(),
+                           [key](UI_ContentsUnit_Edit* u) { return u->Data()->wc_component_key == key; });
+    ASSERT_NE(it, Page()->Units().end()) << key;
+    ASSERT_NE((*it)->BtnDelete(), nullptr);
+    (*it)->BtnDelete()->onClick().OnNext();
+    host().RunFrames(1);
+  }
+  EXPECT_EQ(UnitKeys(), (std::vector<int32_t>{1202, 1203}));
+  ForgetRequests();
+  TapComplete();
+  ASSERT_TRUE(WaitForRequest(kUpdate));
+  RecordedRequest save = *LastTo(kUpdate);
+  EXPECT_EQ(save.Field("components_del").value_or(""), "1207,1204");
+  EXPECT_EQ(save.Field("img_url").value_or("?"), "");
+  std::vector<std::string> names;
+  for (const SheetOrderMember& m : SentOrder(save)) names.push_back(m.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"1202", "1203"}));
+}
+
+// A failed check reports itself and leaves an empty sheet that leaves like an unchanged one.
+TEST_F(SheetEditorTest, AFailedCheckShowsItsFailureAndLeavesAnEmptySheet) {
+  struct Case {
+    const char* what;
+    Fault fault;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"a refusal", Replying(ErrJson(-3)), TxtMgr::Get("Character_Comonent_Check_Failed", "(-3)")},
+      {"a server failure", Fault{Fault::Status, 500, R"({"message":"서버 오류"})", 0, -1},
+       TxtMgr::Get("Character_Comonent_Check_Failed", "(500)")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server().SetFault(kCheck, c.fault);
+    ForgetRequests();
+    ASSERT_TRUE(Open("StateWorldCharacterEdit", CharacterParam(true, kPage)));
+    host().RunFrames(3);
+    EXPECT_TRUE(Page()->Units().empty());
+    EXPECT_NE(FindText(c.title), nullptr);
+    Editor()->Back();
+    EXPECT_TRUE(RunUntil([&] { return CurrentStateName() != "StateWorldCharacterEdit"; }, "the editor leaving"));
+    server().ClearFaults();
+  }
+}
+
+}  // namespace
