@@ -755,4 +755,26 @@ TEST_F(SheetEditorTest, AFailedCheckShowsItsFailureAndLeavesAnEmptySheet) {
   }
 }
 
+// A component the client cannot show keeps its place in the order and is neither sent nor deleted.
+TEST_F(SheetEditorTest, AComponentTheClientCannotShowKeepsItsPlaceInTheNextSave) {
+  const std::vector<Part> parts = {{1202, 0, 2, {{"name", "아린"}}},
+                                   {1299, 2, 99, {{"future", "값"}}},
+                                   {1203, 1, 4, {{"intro", "바다를 건너온 기사"}}}};
+  Answer(kCheck, SheetJson(parts, kList, kPage));
+  Answer(kUpdate, SaveJson(kPage));
+  ASSERT_TRUE(OpenCharacter(CharacterParam(true, kPage), 2));
+  TypeInto(UnitOfType(2), "세린");
+  ForgetRequests();
+  TapComplete();
+  ASSERT_TRUE(WaitForRequest(kUpdate));
+  RecordedRequest save = *LastTo(kUpdate);
+  std::vector<std::string> names;
+  for (const SheetOrderMember& m : SentOrder(save)) names.push_back(m.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"1202", "1299", "1203"}));
+  std::vector<WorldCharacterComponent> sent = SentComponents(save);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].wc_component_key, 1202);
+  EXPECT_EQ(save.Field("components_del").value_or("?"), "");
+}
+
 }  // namespace
