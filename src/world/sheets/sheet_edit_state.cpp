@@ -236,6 +236,11 @@ void SheetEditState::ApplyCheckedPage(const WorldListDetailStructure& page) {
 }
 
 Routine SheetEditState::JobCheckNetwork() {
+  // Without a sign-in the check would be answered by the session-lost popup alone and the load would never end.
+  if (!iUser || !iUser->HasToken()) {
+    ReportReplyError(-1, "", kCheckFailed);
+    co_return;
+  }
   auto answer = std::make_shared<RequestAnswer<WorldCharacterComponents_Ack>>();
   co_await SendCheck(answer);
   if (!Live()) co_return;

@@ -777,4 +777,24 @@ TEST_F(SheetEditorTest, AComponentTheClientCannotShowKeepsItsPlaceInTheNextSave)
   EXPECT_EQ(save.Field("components_del").value_or("?"), "");
 }
 
+// A guest's editor would wait for ever on a check answered only by the session-lost popup: its load ends at once
+// with the check's failure, no request goes out, and it leaves as an unchanged sheet.
+class SheetEditorGuestTest : public testhost::FeatureFixture {};
+
+TEST_F(SheetEditorGuestTest, AGuestsEditorEndsItsLoadWithoutACheck) {
+  ASSERT_TRUE(BootWithContentTables(Who::Guest));
+  ForgetRequests();
+  auto param = std::make_shared<WorldCharacterEditStateParam>();
+  param->world_list_key = kList;
+  param->categoryKey = 2;
+  ASSERT_TRUE(Open("StateWorldCharacterEdit", param));
+  host().RunFrames(3);
+  EXPECT_TRUE(RequestsTo(kCheck).empty());
+  EXPECT_NE(FindText(TxtMgr::Get("Character_Comonent_Check_Failed", "(-1)")), nullptr);
+  auto* editor = dynamic_cast<SheetEditState*>(gm().CurrentState());
+  ASSERT_NE(editor, nullptr);
+  editor->Back();
+  EXPECT_TRUE(RunUntil([&] { return CurrentStateName() != "StateWorldCharacterEdit"; }, "the editor leaving"));
+}
+
 }  // namespace
