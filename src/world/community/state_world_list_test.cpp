@@ -394,15 +394,17 @@ TEST_F(StateWorldListTest, APageOrAHomeReadThatComesAfterTheScreenWentReachesNot
     SCOPED_TRACE(c.name);
     UI_Page_WorldList* page = OpenList(Param(eWorldListType::Own_Owner));
     ASSERT_NE(page, nullptr);
-    server().SetFault(c.path, {backend::Fault::Delay, 200, "", 0.5, 1});
+    // Long enough for the screen to be gone before the answer is back.
+    server().SetFault(c.path, {backend::Fault::Delay, 200, "", 2.0, 1});
     ForgetRequests();
     if (c.edit)
       page->OnClickEdit(3001);
     else
       page->OnReachEndOfScroll();
-    ASSERT_TRUE(WaitForRequest(c.path).has_value());
+    host().RunFrames(2);
     Close();
     ASSERT_TRUE(WaitForQuietWire("the late answer"));
+    EXPECT_EQ(RequestsTo(c.path).size(), 1u);
     ASSERT_TRUE(Settle());
     host().RunFrames(3);
     EXPECT_EQ(gm().GetUILoaded<UI_Page_WorldList>(), nullptr) << "the page went with its screen";
