@@ -203,6 +203,7 @@ TEST_F(WorldCardTest, TheLargeCardShowsItsJoinControlsByJoinState) {
                         {eWorldJoinState::Disable, false, false}};
   auto* card = Make<UI_ContentsUnit_World_Mid>();
   card->SetData(World(1, "세계", "", 1));
+  EXPECT_EQ(card->txtCompletedJoinBtn->text, TxtMgr::Get("World_Join_Done"));
   EXPECT_TRUE(card->objOriginalRoot->activeSelf());
   EXPECT_TRUE(card->objOriginal->activeSelf());
   EXPECT_FALSE(card->objContractUser->activeSelf());
@@ -211,6 +212,7 @@ TEST_F(WorldCardTest, TheLargeCardShowsItsJoinControlsByJoinState) {
     card->SetJoinState(c.state);
     EXPECT_EQ(card->btnJoin->gameObject().activeSelf(), c.join);
     EXPECT_EQ(card->objWaitingJoin->activeSelf(), c.waiting);
+    EXPECT_FALSE(card->objCompletedJoin->activeSelf()) << "no screen shows the completed marker";
   }
 }
 
