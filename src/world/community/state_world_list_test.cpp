@@ -382,6 +382,34 @@ TEST_F(StateWorldListTest, ACardOpensItsWorldsHomeAndTheBackButtonLeavesTheList)
   EXPECT_EQ(gm().GetUILoaded<UI_Page_WorldList>(), nullptr);
 }
 
+TEST_F(StateWorldListTest, AScreenWithoutAListToShowOpensItsPageAndAsksNothing) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<LoadStateParam> param;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"no list parameter", std::make_shared<LoadStateParam>(), nullptr},
+      {"an unknown kind", Param(static_cast<eWorldListType>(7)), "invalid param:7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetRequests();
+    ASSERT_TRUE(Open("StateWorldList", c.param));
+    ASSERT_TRUE(WaitForQuietWire("nothing"));
+    UI_Page_WorldList* page = Current<StateWorldList>()->uiPageWorldList();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->gameObject().activeInHierarchy()) << "the load ended with the page shown";
+    for (const char* path : {kOwnMade, kOwnJoined, kOtherMade, kOtherJoined}) {
+      EXPECT_TRUE(RequestsTo(path).empty()) << path;
+    }
+    if (c.logged) {
+      EXPECT_TRUE(host().log().ContainsError(c.logged));
+    }
+    Close();
+  }
+}
+
 TEST_F(StateWorldListTest, APageOrAHomeReadThatComesAfterTheScreenWentReachesNothing) {
   struct Case {
     const char* name;
