@@ -84,11 +84,13 @@ class MakeWorldTest : public testhost::FeatureFixture {
     fs::create_directories(dir_);
     Boot(Who::SampleUser, WithPreference("Tutorial", 1));
     // The tiles' pictures, as the image storage hands them out.
+    savedImageUrl_ = Common::Globals::ImageUrl();
     Common::Globals::SetImageUrl(kImageBase);
     for (const char* picture : kIllustrations)
       host().content().Answer(std::string(kImageBase) + picture, 200, Png(32, 32));
   }
   void TearDown() override {
+    Common::Globals::SetImageUrl(savedImageUrl_);
     Utilities::SetGallery(nullptr);
     fs::remove_all(dir_);
   }
@@ -240,6 +242,7 @@ class MakeWorldTest : public testhost::FeatureFixture {
 
   std::shared_ptr<platform::LocalGallery> gallery_ = std::make_shared<platform::LocalGallery>();
   fs::path dir_;
+  std::string savedImageUrl_;
 };
 
 // ---- entry ----------------------------------------------------------------------------------------
