@@ -10,6 +10,7 @@
 #include "platform/json/json_reader.h"
 #include "testing/test_host.h"
 #include "testing/wire_check.h"
+#include "world/sheets/sheet_codec.h"
 
 namespace {
 
@@ -655,7 +656,7 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
   EXPECT_EQ(books.booklist.data[0].book_nm, "떨어진 별을 줍는 기사");
 
   auto box = Ask<WorldMailboxList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMailbox(1, 20, ok, fail); });
-  ASSERT_EQ(box.postbox.data.size(), 3u);
+  ASSERT_EQ(box.postbox.data.size(), 20u);
   EXPECT_EQ(box.postbox.data[0].send_type, 1);  // newest first
   EXPECT_EQ(box.postbox.data[0].target_key, 4102);
   const WorldMailboxStructure reward = box.postbox.data[1];
@@ -668,7 +669,7 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
   EXPECT_EQ(confirm.energy, 0);
   EXPECT_EQ(confirm.postbox.agree_gb, 1);
   box = Ask<WorldMailboxList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMailbox(1, 1, ok, fail); });
-  EXPECT_EQ(box.postbox.last_page, 3);
+  EXPECT_EQ(box.postbox.last_page, 25);
   EXPECT_EQ(Ask<WorldMailboxConfirm_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldMailboxConfirm(reward.postbox_key, ok, fail);
             }).result.err,
@@ -747,29 +748,35 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
   auto sheet = Ask<WorldCharacterComponents_Ack>(
       [](C& n, auto ok, auto fail) { n.ReqWorldCharacterCheck(10012, 1001201, ok, fail); });
   EXPECT_EQ(sheet.world_list_detail.title, "레아 벨몬트");
-  ASSERT_EQ(sheet.components.size(), 2u);
-  EXPECT_EQ(sheet.components[1].title, "성격");
+  ASSERT_EQ(sheet.components.size(), 11u);  // a character of every kind
+  EXPECT_EQ(sheet.components[1].title, "Component_Title_Name");
   auto blank =
       Ask<WorldCharacterComponents_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldCharacterCheck(10012, 0, ok, fail); });
   EXPECT_EQ(blank.world_list_detail.catalog_key, 2);
-  ASSERT_FALSE(blank.components.empty());
-  EXPECT_EQ(blank.components[0].wc_component_key, 0);
+  EXPECT_NE(blank.world_list_detail.world_list_detail_key, 0);  // reserved for the new page
+  EXPECT_TRUE(blank.components.empty());
   EXPECT_EQ(Ask<WorldCharacterComponents_Ack>([](C& n, auto ok, auto fail) {
               n.ReqWorldBuildingCheck(1001, 10011, 0, 1, "세계관 설정", ok, fail);
-            }).world_list_detail.title,
-            "세계관 설정");
+            }).world_list_detail.world_list_key,
+            10011);
 
   WorldCharacterUpdateOrCreate_Req create(token_, true);
-  create.world_list_detail_key = 10012;  // a new page names its category
+  create.world_list_detail_key = blank.world_list_detail.world_list_detail_key;
   create.catalog_key = 2;
   create.title = "칼릭스의 누이";
-  create.order = "[]";
-  create.components = R"([{"wc_component_key":0,"type":1,"component_type":1,"title":"기본 정보","content":"[]"}])";
+  WorldCharacterComponent sister;
+  sister.component_type = 2;
+  WorldCharacterComponentContent name;
+  name.key = "name";
+  name.value = "칼릭스의 누이";
+  sister.contentList.push_back(name);
+  SheetCodec::EncodeSave({{&sister, true}}, {}, false, create);
   auto saved =
       Ask<WorldCharacter_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldCharacterUpdateOrCreate(create, ok, fail); });
   EXPECT_EQ(saved.result.err, 0);
   ASSERT_EQ(saved.components.size(), 1u);
   EXPECT_NE(saved.components[0].wc_component_key, 0);
+  EXPECT_EQ(saved.position_info, "{\"" + std::to_string(saved.components[0].wc_component_key) + "\":2}");
   const int key = saved.world_list_detail_key;
   EXPECT_EQ(Ask<WorldCharacterComponentAdd_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldCharacterComponentAdd(key, 4, R"({"title":"키","content":"[]"})", ok, fail);
@@ -781,7 +788,7 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
   ASSERT_EQ(multi.componentList.size(), 3u);
   ASSERT_EQ(multi.componentList[0].components.size(), 2u);
   EXPECT_EQ(multi.componentList[0].components[1].component_type, 4);
-  EXPECT_EQ(multi.componentList[1].components.size(), 2u);
+  EXPECT_EQ(multi.componentList[1].components.size(), 11u);
   EXPECT_TRUE(multi.componentList[2].components.empty());
   EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldCharacterComponentRemove(key, saved.components[0].wc_component_key, ok, fail);

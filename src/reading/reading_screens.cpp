@@ -11,6 +11,7 @@
 #include "reading/state_novel.h"
 #include "reading/state_novel_comment.h"
 #include "reading/state_novel_reply.h"
+#include "reading/ui_contents_novel_page2_1.h"
 #include "reading/ui_contents_unit_book_horizontal.h"
 #include "reading/ui_page_chapter_viewer.h"
 #include "reading/ui_page_dashboard.h"
@@ -99,4 +100,5 @@ void RegisterReadingScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_Dashboard_Story>(r.pages);
   AddLeastPage<UI::UI_Page_Dashboard_Rating>(r.pages);
   AddLeastPage<UI::UI_Page_Dashboard_Message>(r.pages);
+  AddBuiltView<UI::UI_Contents_NovelPage2_1>(r.pages);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/states/game_state_param.h"
 #include "net/messages/world_home_messages.h"
@@ -24,6 +25,8 @@ class WorldCategoryAddSelectStateParam : public LoadStateParam {
   bool isExcludeCharacter = false;
   bool isAutoAdd = false;
   std::shared_ptr<platform::Texture> textureWorldBg;
+  // The world's categories, for the screens that list them.
+  std::vector<WorldCategoryStructure> datas;
 
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
     auto copy = std::make_shared<WorldCategoryAddSelectStateParam>(*this);

@@ -175,7 +175,7 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Popup_Apply_World>(r.pages);
   AddBuiltView<UI::UI_Page_World_Talk>(r.pages);
   AddBuiltView<UI::UI_Page_World_Reply>(r.pages);
-  AddLeastPage<UI::UI_Page_Mailbox>(r.pages);
+  AddBuiltView<UI::UI_Page_Mailbox>(r.pages);
   AddLeastPage<UI::UI_Page_World_Manage_ApplyDetail>(r.pages);
   AddLeastPage<UI::UI_Page_World_Manage_ApplyMember>(r.pages);
   AddRoutes(r.routes);
@@ -202,11 +202,11 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_EditWorld_Introduce>(r.pages);
   AddLeastPage<UI::UI_Page_EditWorld_HashTag>(r.pages);
   AddLeastPage<UI::UI_Page_UserRanking>(r.pages);
+  AddBuiltView<UI::UI_Page_WorldList>(r.pages);
+  AddBuiltView<UI::UI_Page_World_RequestList>(r.pages);
+  AddBuiltView<UI::UI_Popup_World_FullList>(r.pages);
   AddBuiltView<UI::UI_Page_MakeWorld_Name>(r.pages);
   AddBuiltView<UI::UI_Page_MakeWorld_Image>(r.pages);
   AddBuiltView<UI::UI_Page_MakeWorld_HashTag>(r.pages);
   AddBuiltView<UI::UI_Page_MakeWorld_Introduce>(r.pages);
-  AddBuiltView<UI::UI_Page_WorldList>(r.pages);
-  AddBuiltView<UI::UI_Page_World_RequestList>(r.pages);
-  AddBuiltView<UI::UI_Popup_World_FullList>(r.pages);
 }

@@ -12,7 +12,7 @@ void GrowingTextBox::Init(platform::RectTransform* input, std::vector<platform::
   unit_ = unit;
   if (!boxes_.empty() && boxes_.front()) defaultSize = boxes_.front()->sizeDelta;
   if (input_) defaultInptSize = changeInptSize = input_->sizeDelta;
-  if (move_) moveHeight_ = move_->sizeDelta.y - defaultSize.y * static_cast<float>(boxes_.size());
+  if (move_) moveHeight_ = move_->sizeDelta.y - defaultSize.y;
 }
 
 bool GrowingTextBox::Update() {
@@ -23,8 +23,9 @@ bool GrowingTextBox::Update() {
   const float height = defaultSize.y + (now.y - defaultInptSize.y);
   for (platform::RectTransform* box : boxes_)
     if (box) box->sizeDelta = {box->sizeDelta.x, height};
-  // The moving content holds the box and the parts around it, which keep their height.
-  if (move_) move_->sizeDelta = {move_->sizeDelta.x, moveHeight_ + height * static_cast<float>(boxes_.size())};
+  // The moving content holds the boxes, laid over one another, and the parts around them, which keep their
+  // height.
+  if (move_) move_->sizeDelta = {move_->sizeDelta.x, moveHeight_ + height};
   if (unit_ && move_) unit_->sizeDelta = move_->sizeDelta;
   return true;
 }

@@ -28,6 +28,12 @@ std::string Upper(const char* letter) {
   return s;
 }
 
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
 }  // namespace
 
 eMBTI Mbti::AxisOf(const std::string& key) {
@@ -55,11 +61,24 @@ WorldCharacterComponentContent* Mbti::Data() const {
 void Mbti::Bind(std::shared_ptr<WorldCharacterComponent> record, size_t index) {
   record_ = std::move(record);
   index_ = index;
-  const WorldCharacterComponentContent* pair = Data();
-  const std::string value = pair ? pair->value : std::string();
-  // Only a left letter as stored, in lower case, chooses the left option, whatever the axis.
-  left = value == "e" || value == "s" || value == "t" || value == "j" ? 1 : 0;
-  Show();
+  WorldCharacterComponentContent* pair = Data();
+  const std::string value = Lower(pair ? pair->value : std::string());
+  // A left letter of any axis chooses the left option; a letter in upper case chooses its own option too.
+  const bool isLeft = value == "e" || value == "s" || value == "t" || value == "j";
+  if (!pair) {
+    left = isLeft ? 1 : 0;
+    Show();
+    return;
+  }
+  // The chosen option's letter is written, unless the pair holds it already in either case: stored upper case
+  // stays as stored.
+  const AxisLetters& a = LettersOf(AxisOf(pair->key));
+  if (value == (isLeft ? a.left : a.right)) {
+    left = isLeft ? 1 : 0;
+    Show();
+    return;
+  }
+  Choose(isLeft);
 }
 
 void Mbti::OnLeftRight() { Choose(!IsLeft()); }

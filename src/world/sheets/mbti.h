@@ -7,15 +7,13 @@
 #include <string>
 
 #include "net/messages/world_page_messages.h"
+#include "world/sheets/character_component_enums.h"
 
 namespace platform {
 class Button;
 class GameObject;
 class Text;
 }  // namespace platform
-
-// The MBTI axes, in the order of the unit's pairs.
-enum class eMBTI : int32_t { EI = 0, SN = 1, TF = 2, JP = 3, Max = 4 };
 
 // One option label of an MBTI axis: its Korean name and its letter.
 struct MbtiElmnt {

@@ -16,7 +16,7 @@
 namespace {
 
 std::string Sample(const std::string& name) {
-  std::ifstream in(backend::FixtureStore::DefaultFolder() / "sheets" / name, std::ios::binary);
+  std::ifstream in(backend::FixtureStore::DefaultFolder().parent_path() / "sheets" / name, std::ios::binary);
   std::stringstream bytes;
   bytes << in.rdbuf();
   std::string text = bytes.str();

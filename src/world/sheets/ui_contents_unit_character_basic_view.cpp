@@ -32,7 +32,7 @@ void UI_ContentsUnit_Character_Basic_View::Set(const WorldCharacterComponent& co
   const bool hasContents = !data.contentList.empty();
   switch (componentType) {
     case eCharacterComponentType::Chr_Cmpt_Image_Video:
-      SetMedia(true, kMaxPictureSize);
+      SetMedia(true);
       break;
     case eCharacterComponentType::Chr_Cmpt_Name:
       if (txtTitle) txtTitle->text = hasContents ? GetValue(0) : param.data.title;
@@ -44,12 +44,12 @@ void UI_ContentsUnit_Character_Basic_View::Set(const WorldCharacterComponent& co
       break;
     case eCharacterComponentType::Chr_Cmpt_Word:
       if (txtComment) txtComment->text = OrUnknown(hasContents ? GetValue(0) : param.data.intro);
-      // The overlays follow the page's block state whatever the order of the picture and the word.
-      SetBlockObj(blockForPicture, blockType);
       break;
     default:
       break;
   }
+  // Whatever the order of the components, the overlays follow the page's block state.
+  SetBlockObj(blockForPicture, blockType);
 }
 
 void UI_ContentsUnit_Character_Basic_View::Unset() {

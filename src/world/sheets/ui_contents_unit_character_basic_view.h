@@ -13,7 +13,6 @@ namespace UI {
 class UI_ContentsUnit_Character_Basic_View : public UI_ContentsUnit_Character_Media_View {
  public:
   static constexpr std::string_view kTypeName = "UI_ContentsUnit_Character_Basic_View";
-  static constexpr int kMaxPictureSize = 1024;
 
   platform::GameObject* goAgeHeight = nullptr;
   platform::Text* txtTitle = nullptr;

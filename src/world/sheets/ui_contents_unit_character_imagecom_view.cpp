@@ -16,7 +16,7 @@ void UI_ContentsUnit_Character_ImageCom_View::Set(const WorldCharacterComponent&
   categoryKey = param.categoryKey;
   blockType = param.block_type;
   title = param.data.title;
-  SetMedia(false, kMaxLocalPictureSize);
+  SetMedia(false);
 }
 
 std::string UI_ContentsUnit_Character_ImageCom_View::DefaultPictureName() const {

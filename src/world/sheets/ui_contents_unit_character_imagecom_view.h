@@ -12,8 +12,6 @@ namespace UI {
 class UI_ContentsUnit_Character_ImageCom_View : public UI_ContentsUnit_Character_Media_View {
  public:
   static constexpr std::string_view kTypeName = "UI_ContentsUnit_Character_ImageCom_View";
-  static constexpr int kMaxPictureSize = 1024;
-  static constexpr int kMaxLocalPictureSize = 256;
 
   void Set(const WorldCharacterComponent& component, const ManageWorldCategoryDetailStateParam& param,
            std::shared_ptr<ActionStream> actions) override;

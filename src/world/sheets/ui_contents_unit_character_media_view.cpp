@@ -71,8 +71,7 @@ void UI_ContentsUnit_Character_Media_View::SetBlockObj(bool existImage, int32_t 
   SetActive(objBlockReport[i], block == 1);
 }
 
-void UI_ContentsUnit_Character_Media_View::SetMedia(bool pageFallback, int maxLocalSize) {
-  (void)maxLocalSize;  // device files are never read from a sheet the server sent
+void UI_ContentsUnit_Character_Media_View::SetMedia(bool pageFallback) {
   if (!data.contentList.empty()) {
     mediaType = DecimalOrZero(GetValue(0));
     const std::string k = GetKey(1);
@@ -112,9 +111,9 @@ std::string UI_ContentsUnit_Character_Media_View::DefaultPictureName() const {
 }
 
 void UI_ContentsUnit_Character_Media_View::ShowDefaultPicture() {
-  showsDefault = true;
+  defaultPicture = DefaultPictureName();
   if (!imgMedia) return;
-  imgMedia->texture = AssetManager::Instance().LoadTexture(DefaultPictureName());
+  imgMedia->texture = AssetManager::Instance().LoadTexture(defaultPicture);
   if (imgMedia->texture) imgMedia->color = platform::Color::White();
 }
 
@@ -155,7 +154,7 @@ void UI_ContentsUnit_Character_Media_View::Update() {
 void UI_ContentsUnit_Character_Media_View::Unset() {
   spriteUnit.Return();
   picturePath.clear();
-  showsDefault = false;
+  defaultPicture.clear();
   if (!videoUrl.empty() && videoPlayer) {
     videoPlayer->Stop();
     videoPlayer->Unload();

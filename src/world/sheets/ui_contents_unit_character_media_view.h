@@ -44,8 +44,9 @@ class UI_ContentsUnit_Character_Media_View : public UI_ContentsUnit_View {
   const std::string& VideoUrl() const { return videoUrl; }
   // The address of the rented picture; empty when none was rented.
   const std::string& PicturePath() const { return picturePath; }
-  // The default picture of the category is shown.
-  bool ShowsDefaultPicture() const { return showsDefault; }
+  // The asset name of the default picture the unit last put up; empty when it put none up.
+  const std::string& DefaultPicture() const { return defaultPicture; }
+  bool ShowsDefaultPicture() const { return !defaultPicture.empty(); }
 
   void InitAfterCreation(IGameUI* ui) override;
   void Unset() override;
@@ -63,7 +64,7 @@ class UI_ContentsUnit_Character_Media_View : public UI_ContentsUnit_View {
   void OnDestroy() override;
 
   // The media steps of a picture component; pageFallback rents the page's img_url when it has no contents.
-  void SetMedia(bool pageFallback, int maxLocalSize);
+  void SetMedia(bool pageFallback);
   // The asset name of the default picture ("world_setup_{0}" or its "_1" form).
   virtual std::string DefaultPictureName() const;
   // The title the media player shows.
@@ -78,7 +79,7 @@ class UI_ContentsUnit_Character_Media_View : public UI_ContentsUnit_View {
   IWorldStorage* iWorldStorage = nullptr;
   WebPictureSlot spriteUnit;
   std::string picturePath;
-  bool showsDefault = false;
+  std::string defaultPicture;
   // The overlay element the last SetBlockObj chose: that of a unit with a picture.
   bool blockForPicture = false;
 

@@ -1,3 +1,9 @@
 #include "world/sheets/ui_contents_unit_character_titletextb_view.h"
 
-// The second layout's template is built beside the first's, from the same parts.
+namespace UI {
+
+std::unique_ptr<platform::GameObject> UI_ContentsUnit_Character_TitleTextB_View::BuildTemplate() {
+  return BuildLabelledTemplate<UI_ContentsUnit_Character_TitleTextB_View>(false);
+}
+
+}  // namespace UI

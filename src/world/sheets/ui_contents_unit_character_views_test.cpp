@@ -203,6 +203,14 @@ TEST_F(CharacterViewUnitTest, TheBasicUnitAddsUpItsComponentsAndItsOverlaysFollo
     EXPECT_EQ(basic->PicturePath(), "");
   }
 
+  // Without a picture the overlays of a unit without picture follow the block state, whatever comes last.
+  page_.block_type = 1;
+  basic->Set(Component(T::Chr_Cmpt_Word, {{"intro", "x"}}), page_, actions_);
+  basic->Set(Component(T::Chr_Cmpt_Name, {{"name", "y"}}), page_, actions_);
+  EXPECT_TRUE(basic->objBlock[0]->activeSelf());
+  EXPECT_TRUE(basic->objBlockReport[0]->activeSelf());
+  basic->Dispose();
+
   page_.block_type = 0;
   basic->Set(Component(T::Chr_Cmpt_Body_Type, {{"age", ""}, {"height", "170"}}), page_, actions_);
   EXPECT_TRUE(basic->goAgeHeight->activeSelf());
@@ -224,7 +232,8 @@ TEST_F(CharacterViewUnitTest, PicturesComeOnlyFromPlainStoredPathsElseTheDefault
     std::string defaultName;
   };
   const Case cases[] = {
-      {"a stored picture", 3, {{"mediaType", "1"}, {"s3", "world/page/port.png"}}, true, false, ""},
+      // No storage answers here: the default picture shows until the rented one arrives.
+      {"a stored picture", 3, {{"mediaType", "1"}, {"s3", "world/page/port.png"}}, true, true, "world_setup_3"},
       {"a device path from the server",
        3,
        {{"mediaType", "1"}, {"local", "/sdcard/DCIM/lea.png"}},
@@ -253,6 +262,7 @@ TEST_F(CharacterViewUnitTest, PicturesComeOnlyFromPlainStoredPathsElseTheDefault
     media->Set(Component(eCharacterComponentType::Chr_Cmpt_Image_Video_Type_B, c.pairs), page_, actions_);
     EXPECT_EQ(!media->PicturePath().empty(), c.rented);
     EXPECT_EQ(media->ShowsDefaultPicture(), c.defaultShown);
+    EXPECT_EQ(media->DefaultPicture(), c.defaultName);
     EXPECT_EQ(media->VideoUrl(), "");
     media->Dispose();
   }

@@ -1,21 +1,4 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-// What the sheet viewers show of a world page before its components arrive.
-struct WorldCategoryDetailUiParam {
-  std::string listTitle;
-  int32_t world_list_detail_key = 0;
-  std::string img_url;
-  std::string nick_nm;
-  int32_t lv = 0;
-  std::string title;
-  std::string intro;
-  std::string content;
-  std::string positionInfo;
-  int32_t like_cnt = 0;
-  int32_t comment_cnt = 0;
-  std::string mbti;
-  int32_t like_status = 0;
-};
+// The page fields live with the world services, beside the viewer's parameter that holds them.
+#include "core/world/world_category_detail_ui_param.h"

@@ -1,6 +1,7 @@
 #include "backend/api/world_api.h"
 
 #include <algorithm>
+#include <map>
 
 #include "backend/api/world_support.h"
 #include "backend/pages/web_pages.h"
@@ -11,7 +12,6 @@ using world::BadField;
 using world::IntFields;
 using world::IntOf;
 using world::kCategoryFactor;
-using world::kCharacterCatalog;
 using world::kPageFactor;
 using world::kRoleOwner;
 using world::Paged;
@@ -28,6 +28,20 @@ constexpr int kMailCoinItem = 1;
 constexpr int kMailCoins = 30;
 constexpr int kMailEnergyItem = 2;
 constexpr int kMailEnergy = 5;
+
+// The world tags under these keys, with their names from the tag list; a key the list lacks is left out.
+api::Json TagsOf(const std::vector<int>& keys) {
+  const api::Json list = Sample("worldtaglist")["tag_list"];
+  api::Json tags = api::Json::array();
+  for (int key : keys) {
+    for (const api::Json& t : list) {
+      if (IntOf(t, "c_world_tag_key") != key) continue;
+      tags.push_back({{"c_world_tag_key", key}, {"tag", t.value("tag_nm", std::string())}});
+      break;
+    }
+  }
+  return tags;
+}
 
 }  // namespace
 
@@ -193,7 +207,7 @@ WorldApi::World* WorldApi::WorldLocked(int worldKey) {
     w.members.push_back(std::move(m));
   }
 
-  const Json components = Sample("worldpagehome/charactercomponent/list")["components"];
+  const Json sheets = Sample("worldpagehome/sheet_samples")["sheets"];
   const Json comments = Sample("worldpagehome/comment/index")["comment"]["data"];
   const Json pageReplies = Sample("worlddetail/comment2/list")["world_comment2"]["data"];
   bool firstPage = true;
@@ -206,13 +220,35 @@ WorldApi::World* WorldApi::WorldLocked(int worldKey) {
     p["original_type"] = w.home["original_type"];
     p["world_lv"] = w.home["lv"];
     Page page;
-    page.record = std::move(p);
-    if (IntOf(page.record, "catalog_key") == kCharacterCatalog) {
-      for (Json c : components) {
-        c["wc_component_key"] = nextComponentKey_++;
+    for (const Json& sheet : sheets) {
+      if (IntOf(sheet, "world_list_key") != listKey % kCategoryFactor ||
+          IntOf(sheet, "world_list_detail_key") != detailKey % kPageFactor)
+        continue;
+      // The sample's components get keys of their own; its order names them by those.
+      std::map<int, int> keyOf;
+      for (const Json& sample : sheet["components"]) {
+        Json c = sample;
+        c.erase("n");
+        c["wc_component_key"] = keyOf[IntOf(sample, "n")] = nextComponentKey_++;
         page.components.push_back(std::move(c));
       }
+      nlohmann::ordered_json order = nlohmann::ordered_json::object();
+      for (const Json& n : sheet["order"])
+        for (const Json& c : page.components)
+          if (n.is_number_integer() && IntOf(c, "wc_component_key") == keyOf[n.get<int>()])
+            order[std::to_string(keyOf[n.get<int>()])] = IntOf(c, "component_type");
+      p["position_info"] = order.dump();
     }
+    // The sample user's own world holds pages of its own.
+    if (worldKey == kKakaoSampleWorld) {
+      worldStore_.Locked([&](WorldStore::State& s) {
+        if (const WorldStore::World* stored = s.Find(worldKey)) {
+          p["user_key"] = stored->ownerKey;
+          p["nick_nm"] = stored->ownerNick;
+        }
+      });
+    }
+    page.record = std::move(p);
     if (firstPage) {
       for (const Json& sample : comments) {
         const int key = NextKeyLocked();
@@ -280,6 +316,7 @@ void WorldApi::SharedLocked(World& world) {
       if (stored->madeByWizard) WizardPartsLocked(world, *stored);
     }
     if (const std::string* property = s.HomeProperty(world.worldKey)) world.home["property"] = *property;
+    if (const std::vector<int>* tags = s.EditedTags(world.worldKey)) world.tags = TagsOf(*tags);
     for (const WorldStore::Application& a : s.applications) {
       if (a.worldKey != world.worldKey) continue;
       if (a.allowYn != 1) {

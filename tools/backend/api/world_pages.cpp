@@ -1,6 +1,8 @@
 // The pages of a world's categories and their component sheets.
 #include <algorithm>
+#include <map>
 
+#include "backend/api/sheet_save_form.h"
 #include "backend/api/world_api.h"
 #include "backend/api/world_support.h"
 
@@ -21,6 +23,14 @@ constexpr int kSortByLikes = 2;
 constexpr int kSortRecent = 3;
 constexpr int kPageWriteExp = 10;
 constexpr int kLikeExp = 1;
+
+// A page that a check reserved for a new sheet: stored, but in no list until "characteradd" publishes it.
+constexpr char kReserved[] = "reserved_for_sheet";
+
+bool IsReserved(const api::Json& record) {
+  auto it = record.find(kReserved);
+  return it != record.end() && it->is_boolean() && it->get<bool>();
+}
 
 const api::Json* CategoryOf(const std::vector<api::Json>& categories, int listKey) {
   for (const api::Json& c : categories)
@@ -73,6 +83,7 @@ std::optional<api::Json> ArrayText(const std::string& text) {
 
 api::Json WorldApi::PageRecordLocked(Page& page, const std::optional<Account>& viewer) {
   Json r = page.record;
+  r.erase(kReserved);
   r["like_status"] = viewer && page.likes.count(viewer->userKey) ? 1 : 0;
   r["comment_cnt"] = static_cast<int>(page.comments.size());
   return r;
@@ -88,7 +99,7 @@ Reply WorldApi::PageList(const RecordedRequest& request, const std::optional<Acc
   if (!category) return api::ResultReply(kNotFound, "존재하지 않는 카테고리입니다.");
   std::vector<Json> pages;
   for (auto& [key, page] : pages_) {
-    if (IntOf(page.record, "world_list_key") != listKey) continue;
+    if (IntOf(page.record, "world_list_key") != listKey || IsReserved(page.record)) continue;
     Json r = PageRecordLocked(page, viewer);
     r["listTitle"] = (*category)["title"];
     pages.push_back(std::move(r));
@@ -197,7 +208,8 @@ Reply WorldApi::PageTop10(const RecordedRequest& request, const std::optional<Ac
   if (!category) return api::ResultReply(kNotFound, "존재하지 않는 카테고리입니다.");
   std::vector<Json> pages;
   for (auto& [key, page] : pages_)
-    if (IntOf(page.record, "world_list_key") == listKey) pages.push_back(PageRecordLocked(page, viewer));
+    if (IntOf(page.record, "world_list_key") == listKey && !IsReserved(page.record))
+      pages.push_back(PageRecordLocked(page, viewer));
   SortPages(pages, (*f)[3]);
   std::vector<Json> simple;
   for (const Json& p : pages) {
@@ -216,7 +228,7 @@ Reply WorldApi::PageTop10(const RecordedRequest& request, const std::optional<Ac
 
 namespace {
 
-// The sheet of a page, or of a new one (detail key 0) in the given category.
+// The sheet of a page as stored: its base record and its components.
 Reply SheetReply(const api::Json& listDetail, const std::vector<api::Json>& components) {
   api::Json body;
   body["result"] = api::Result(result::kOk);
@@ -226,9 +238,48 @@ Reply SheetReply(const api::Json& listDetail, const std::vector<api::Json>& comp
   return api::JsonReply(body);
 }
 
+api::Json StoredComponent(int key, int type, int componentType, const std::string& title, const std::string& content) {
+  return {{"wc_component_key", key},
+          {"type", type},
+          {"component_type", componentType},
+          {"title", title},
+          {"content", content}};
+}
+
+// A new page of the writer in the category, reserved until it is published.
+api::Json ReservedRecord(const api::Json& category, int listKey, int detailKey, const Account& writer,
+                         const api::Json& worldHome) {
+  return api::Json{{"world_list_key", listKey},
+                   {"world_list_detail_key", detailKey},
+                   {"user_key", writer.userKey},
+                   {"nick_nm", writer.nickname},
+                   {"lv", writer.level},
+                   {"listTitle", category["title"]},
+                   {"title", ""},
+                   {"content", ""},
+                   {"position_info", ""},
+                   {"intro", ""},
+                   {"nbti", ""},
+                   {"img_url", ""},
+                   {"like_cnt", 0},
+                   {"comment_cnt", 0},
+                   {"block_type", 0},
+                   {"world_block_type", 0},
+                   {"user_block_type", 0},
+                   {"like_status", 0},
+                   {"catalog_key", category["catalog_key"]},
+                   {"create_dt", world::Now()},
+                   {"original_type", worldHome["original_type"]},
+                   {"world_lv", worldHome["lv"]},
+                   {"isReported", false},
+                   {"editMode", false},
+                   {"body_type", ""},
+                   {kReserved, true}};
+}
+
 }  // namespace
 
-Reply WorldApi::CharacterCheck(const RecordedRequest& request, const std::optional<Account>&) {
+Reply WorldApi::CharacterCheck(const RecordedRequest& request, const std::optional<Account>& viewer) {
   auto f = IntFields(request, "world_list_key", "world_list_detail_key");
   if (!f) return BadField();
   std::lock_guard lock(mutex_);
@@ -240,15 +291,14 @@ Reply WorldApi::CharacterCheck(const RecordedRequest& request, const std::option
   World* w = WorldLocked((*f)[0] / kCategoryFactor);
   const Json* category = w ? CategoryOf(w->categories, (*f)[0]) : nullptr;
   if (!category) return api::ResultReply(kNotFound, "존재하지 않는 카테고리입니다.");
-  Json blank = Sample("worldpagehome/charactercomponent/list");
-  blank["world_list_detail"]["world_list_key"] = (*f)[0];
-  blank["world_list_detail"]["catalog_key"] = (*category)["catalog_key"];
-  std::vector<Json> components(blank["components"].begin(), blank["components"].end());
-  for (Json& c : components) c["wc_component_key"] = 0;
-  return SheetReply(blank["world_list_detail"], components);
+  const int detailKey = nextDetailKey_++;
+  Json& record = pages_[detailKey].record;
+  record = ReservedRecord(*category, (*f)[0], detailKey, *viewer, w->home);
+  return SheetReply(ListDetail(record), {});
 }
 
-Reply WorldApi::BuildingCheck(const RecordedRequest& request, const std::optional<Account>&) {
+// List key 0 makes the category first: of the given catalogue kind, under the given title.
+Reply WorldApi::BuildingCheck(const RecordedRequest& request, const std::optional<Account>& viewer) {
   auto f = IntFields(request, "world_key", "world_list_key", "world_list_detail_key", "catalog_key");
   std::string title = api::TextField(request, "title");
   if (!f || !api::IsValidUtf8(title)) return BadField();
@@ -259,16 +309,27 @@ Reply WorldApi::BuildingCheck(const RecordedRequest& request, const std::optiona
     return SheetReply(ListDetail(page->record), page->components);
   }
   World* w = WorldLocked((*f)[0]);
-  if (!w || !CategoryOf(w->categories, (*f)[1])) return api::ResultReply(kNotFound, "존재하지 않는 카테고리입니다.");
-  Json detail = {{"world_list_key", (*f)[1]},
-                 {"catalog_key", (*f)[3]},
-                 {"title", title},
-                 {"content", ""},
-                 {"intro", ""},
-                 {"position_info", ""},
-                 {"img_url", ""},
-                 {"world_list_detail_key", 0}};
-  return SheetReply(detail, {});
+  if (!w) return api::ResultReply(kNotFound, "존재하지 않는 월드입니다.");
+  int listKey = (*f)[1];
+  if (listKey == 0) {
+    if (title.empty()) return BadField();
+    int last = 0;
+    for (const Json& c : w->categories) last = std::max(last, IntOf(c, "world_list_key") % kCategoryFactor);
+    if (last + 1 >= kCategoryFactor) return api::ResultReply(kNotFound, "카테고리를 더 만들 수 없습니다.");
+    listKey = w->worldKey * kCategoryFactor + last + 1;
+    w->categories.push_back({{"num", last + 1},
+                             {"world_list_key", listKey},
+                             {"catalog_key", (*f)[3]},
+                             {"title", title},
+                             {"sort", last + 1},
+                             {"img_url", ""}});
+  }
+  const Json* category = CategoryOf(w->categories, listKey);
+  if (!category) return api::ResultReply(kNotFound, "존재하지 않는 카테고리입니다.");
+  const int detailKey = nextDetailKey_++;
+  Json& record = pages_[detailKey].record;
+  record = ReservedRecord(*category, listKey, detailKey, *viewer, w->home);
+  return SheetReply(ListDetail(record), {});
 }
 
 Reply WorldApi::CharacterAdd(const RecordedRequest& request, const std::optional<Account>& viewer) {
@@ -281,93 +342,79 @@ Reply WorldApi::CharacterUpdate(const RecordedRequest& request, const std::optio
   return CharacterSaveLocked(request, *viewer, false);
 }
 
-// A new page names its category in world_list_detail_key (it has no key of its own yet); an
-// existing page is saved under its own key.
+// The page key is the one the check gave. A creation publishes a reserved page; an update stores a draft of one
+// or changes a published page. Every part of the form is read before anything is stored, so a malformed part
+// leaves the stored sheet as it was.
 Reply WorldApi::CharacterSaveLocked(const RecordedRequest& request, const Account& writer, bool create) {
   auto f = IntFields(request, "world_list_detail_key", "catalog_key");
   std::string title = api::TextField(request, "title");
   std::string intro = api::TextField(request, "intro");
   std::string content = api::TextField(request, "content");
   std::string image = api::TextField(request, "img_url");
-  std::string order = api::TextField(request, "order");
-  std::optional<Json> changed = ArrayText(api::TextField(request, "components"));
-  std::optional<Json> removed = ArrayText(api::TextField(request, "components_del"));
-  if (!f || !changed || !removed) return BadField();
-  for (const std::string* text : {&title, &intro, &content, &image, &order})
+  if (!f) return BadField();
+  for (const std::string* text : {&title, &intro, &content, &image})
     if (!api::IsValidUtf8(*text)) return BadField();
+  auto [order, orderError] = world::ReadOrderRecord(api::TextField(request, "order"));
+  if (!order) return api::ResultReply(result::kBadField, orderError);
+  auto [changed, itemError] = world::ReadComponentItems(api::TextField(request, "components"));
+  if (!changed) return api::ResultReply(result::kBadField, itemError);
+  std::optional<std::vector<int>> removed = world::ReadDeletedKeys(api::TextField(request, "components_del"));
+  if (!removed) return api::ResultReply(result::kBadField, "삭제할 컴포넌트 목록이 올바르지 않습니다.");
 
-  Page* page = nullptr;
-  World* w = nullptr;
+  Page* page = PageLocked((*f)[0]);
+  if (!page) return api::ResultReply(kNotFound, "존재하지 않는 페이지입니다.");
+  World* w = WorldLocked(IntOf(page->record, "world_list_key") / kCategoryFactor);
+  if (IntOf(page->record, "user_key") != writer.userKey && (!w || RoleLocked(*w, writer) != kRoleOwner))
+    return api::ResultReply(kNotWriter, "직접 쓴 페이지만 고칠 수 있습니다.");
+  if (create && title.empty()) return api::ResultReply(result::kBadField, "이름을 입력해 주세요.");
+  if (create && !IsReserved(page->record)) return api::ResultReply(kTitleTaken, "이미 등록된 페이지입니다.");
+
   if (create) {
-    const int listKey = (*f)[0];
-    w = WorldLocked(listKey / kCategoryFactor);
-    const Json* category = w ? CategoryOf(w->categories, listKey) : nullptr;
-    if (!category) return api::ResultReply(kNotFound, "존재하지 않는 카테고리입니다.");
-    if (title.empty()) return BadField();
-    const int detailKey = nextDetailKey_++;
-    Page fresh;
-    fresh.record = {{"world_list_key", listKey},
-                    {"world_list_detail_key", detailKey},
-                    {"user_key", writer.userKey},
-                    {"nick_nm", writer.nickname},
-                    {"lv", writer.level},
-                    {"listTitle", (*category)["title"]},
-                    {"title", ""},
-                    {"content", ""},
-                    {"position_info", ""},
-                    {"intro", ""},
-                    {"nbti", ""},
-                    {"img_url", ""},
-                    {"like_cnt", 0},
-                    {"comment_cnt", 0},
-                    {"block_type", 0},
-                    {"world_block_type", 0},
-                    {"user_block_type", 0},
-                    {"like_status", 0},
-                    {"catalog_key", (*f)[1] != 0 ? Json((*f)[1]) : (*category)["catalog_key"]},
-                    {"create_dt", world::Now()},
-                    {"original_type", w->home["original_type"]},
-                    {"world_lv", w->home["lv"]},
-                    {"isReported", false},
-                    {"editMode", false},
-                    {"body_type", ""}};
-    page = &pages_.emplace(detailKey, std::move(fresh)).first->second;
-  } else {
-    page = PageLocked((*f)[0]);
-    if (!page) return api::ResultReply(kNotFound, "존재하지 않는 페이지입니다.");
-    w = WorldLocked(IntOf(page->record, "world_list_key") / kCategoryFactor);
-    if (IntOf(page->record, "user_key") != writer.userKey && (!w || RoleLocked(*w, writer) != kRoleOwner)) {
-      return api::ResultReply(kNotWriter, "직접 쓴 페이지만 고칠 수 있습니다.");
-    }
+    page->record.erase(kReserved);
+    page->record["create_dt"] = world::Now();
   }
   if (!title.empty()) page->record["title"] = title;
   page->record["intro"] = intro;
   page->record["content"] = content;
   page->record["img_url"] = image;
-  page->record["position_info"] = order;
-
-  for (const Json& sent : *removed) {
-    const int key = sent.is_number_integer() ? sent.get<int>() : sent.is_object() ? IntOf(sent, "wc_component_key") : 0;
-    std::erase_if(page->components, [key](const Json& c) { return IntOf(c, "wc_component_key") == key; });
-  }
-  for (const Json& sent : *changed) {
-    std::optional<Json> c = ComponentFrom(sent);
-    if (!c) continue;
-    const int key = IntOf(*c, "wc_component_key");
+  for (int key : *removed)
+    std::erase_if(page->components, [key](const Json& c) { return key > 0 && IntOf(c, "wc_component_key") == key; });
+  // Components never saved get keys of their own; the stored order names them by those.
+  std::map<int, int> newKeys;
+  const auto keyFor = [&](int sent) {
+    auto it = newKeys.find(sent);
+    return it != newKeys.end() ? it->second : newKeys.emplace(sent, nextComponentKey_++).first->second;
+  };
+  for (const world::SentComponent& sent : *changed) {
     auto it = std::find_if(page->components.begin(), page->components.end(),
-                           [key](const Json& o) { return key != 0 && IntOf(o, "wc_component_key") == key; });
-    if (it != page->components.end()) {
-      *it = std::move(*c);
-    } else {
-      (*c)["wc_component_key"] = nextComponentKey_++;
-      page->components.push_back(std::move(*c));
-    }
+                           [&](const Json& o) { return sent.key > 0 && IntOf(o, "wc_component_key") == sent.key; });
+    const int key = it != page->components.end() ? sent.key : keyFor(sent.key);
+    Json stored = StoredComponent(key, sent.type, sent.componentType, sent.title, sent.contents);
+    if (it != page->components.end())
+      *it = std::move(stored);
+    else
+      page->components.push_back(std::move(stored));
   }
+  std::vector<world::OrderMember> storedOrder;
+  for (world::OrderMember m : *order) {
+    const bool known = m.key > 0 && std::any_of(page->components.begin(), page->components.end(),
+                                                [&](const Json& c) { return IntOf(c, "wc_component_key") == m.key; });
+    if (!known && newKeys.count(m.key)) {
+      m.key = newKeys[m.key];
+    } else if (!known && m.key <= 0) {
+      // A new unit left at its defaults is named only in the order: it is stored without contents.
+      m.key = keyFor(m.key);
+      page->components.push_back(StoredComponent(m.key, 2, m.componentType, "", ""));
+    }
+    storedOrder.push_back(m);
+  }
+  page->record["position_info"] = world::WriteOrderRecord(storedOrder);
+
   Json body;
   body["result"] = api::Result(result::kOk);
   body["role"] = w ? RoleLocked(*w, writer) : 0;
   body["world_list_detail_key"] = page->record["world_list_detail_key"];
-  body["position_info"] = order;
+  body["position_info"] = page->record["position_info"];
   body["components"] = Json::array();
   for (const Json& c : page->components) body["components"].push_back(c);
   return api::JsonReply(body);
@@ -546,7 +593,7 @@ Reply WorldApi::PagesOfUser(const RecordedRequest& request, const std::optional<
   std::lock_guard lock(mutex_);
   std::vector<Json> pages;
   for (auto& [key, page] : pages_) {
-    if (IntOf(page.record, "user_key") != (*f)[0]) continue;
+    if (IntOf(page.record, "user_key") != (*f)[0] || IsReserved(page.record)) continue;
     Json r = PageRecordLocked(page, viewer);
     World* w = WorldLocked(IntOf(r, "world_list_key") / kCategoryFactor);
     Json m;

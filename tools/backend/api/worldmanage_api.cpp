@@ -330,7 +330,11 @@ Reply WorldManageApi::TagEdit(const RecordedRequest& request, const Account& acc
   World* world = WorldLocked(*worldKey);
   if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
   if (OthersWorld(*worldKey, account)) return Fail(kNotOwner, "세계관 주인만 바꿀 수 있습니다.");
+  std::vector<int> keys;
+  for (const Json& t : Json::parse(tag)) keys.push_back(t["c_world_tag_key"].get<int>());
   world->tags = std::move(tag);
+  // The world's home reads the tags saved here.
+  worldStore_.Locked([&](WorldStore::State& s) { s.SetEditedTags(*worldKey, std::move(keys)); });
   return Ok();
 }
 

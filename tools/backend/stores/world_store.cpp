@@ -127,4 +127,11 @@ void WorldStore::State::SetHomeProperty(int worldKey, std::string property) {
   homeProperties_[worldKey] = std::move(property);
 }
 
+const std::vector<int>* WorldStore::State::EditedTags(int worldKey) const {
+  auto it = editedTags_.find(worldKey);
+  return it == editedTags_.end() ? nullptr : &it->second;
+}
+
+void WorldStore::State::SetEditedTags(int worldKey, std::vector<int> tags) { editedTags_[worldKey] = std::move(tags); }
+
 }  // namespace backend

@@ -122,10 +122,15 @@ class WorldStore {
     const std::string* HomeProperty(int worldKey) const;
     void SetHomeProperty(int worldKey, std::string property);
 
+    // The tag keys a world's owner last saved for it, in slot order; null while never saved.
+    const std::vector<int>* EditedTags(int worldKey) const;
+    void SetEditedTags(int worldKey, std::vector<int> tags);
+
    private:
     std::set<int> removed_;
     std::map<int, std::vector<HomePage>> homePages_;  // by world key
     std::map<int, std::string> homeProperties_;       // by world key
+    std::map<int, std::vector<int>> editedTags_;      // by world key
     int nextWorldBgKey_ = 8901;
   };
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "net/http_connector.h"
+#include "net/request_answer.h"
+#include "platform/runtime/task.h"
+
+namespace platform {
+struct Texture;
+}
+
+// Uploads a picture (encoded from the texture) under the given upload type; the answer is the reply, or the
+// failure of the transfer. Callers in a routine pass a named pointer: GCC 12 mishandles temporaries in an awaited
+// call's arguments.
+platform::Task<RequestAnswer<Upload_Ack>> UploadPicture(int32_t type,
+                                                        const std::shared_ptr<const platform::Texture>& picture);
+
+// The code an upload ended with: the reply's, or the failed transfer's.
+int UploadResultCode(const RequestAnswer<Upload_Ack>& answer);
