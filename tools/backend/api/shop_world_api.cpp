@@ -8,6 +8,7 @@
 #include "backend/api/shop_api.h"
 #include "backend/api/shop_support.h"
 #include "backend/api/world_list_json.h"
+#include "backend/api/world_list_samples.h"
 #include "backend/api/world_tag_samples.h"
 
 namespace backend {
@@ -374,6 +375,9 @@ Reply ShopApi::WorldListUserKey(const RecordedRequest& request, const Account* a
       if (w.ownerKey == *userKey && Listed(w, viewer, *type, *blockStatus)) listed.push_back(api::WorldListJson(w));
     }
   });
+  if (std::optional<std::vector<api::Json>> sized = api::SizedSampleWorlds(*userKey)) {
+    for (api::Json& w : *sized) listed.push_back(std::move(w));
+  }
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["worldlist"] = shop::Paged(listed, *page);
