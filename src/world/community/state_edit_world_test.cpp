@@ -1,9 +1,12 @@
 #include "world/community/state_edit_world.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -16,6 +19,8 @@
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_common_b.h"
 #include "core/texts/txt_mgr.h"
+#include "core/utilities/utilities.h"
+#include "platform/device/gallery.h"
 #include "testing/feature_fixture.h"
 #include "world/community/state_edit_world_hash_tag.h"
 #include "world/community/state_edit_world_image.h"
@@ -341,6 +346,12 @@ TEST_F(StateEditWorldTest, TheNameNeedsAnEditAndASuccessfulCheck) {
   EXPECT_EQ(page->nameContents->Text(), "안개 도서관");
   EXPECT_FALSE(page->IsCompleteActive());
   EXPECT_FALSE(page->nameContents->IsCheckEnabledLook());
+  // The check button takes taps also in its disabled look.
+  ForgetRequests();
+  page->nameContents->btnCheck->onClick().OnNext();
+  WaitForQuietWire("the check");
+  EXPECT_EQ(RequestsTo(kTitleCheck).size(), 1u);
+  CloseErrors();
   struct Case {
     const char* name;
     std::string typed;
@@ -467,6 +478,60 @@ TEST_F(StateEditWorldTest, AnAnswerAfterTheScreenWasLeftReachesNothing) {
     EXPECT_FALSE(gm().OnLoading());
     server().ClearFaults();
   }
+}
+
+TEST_F(StateEditWorldTest, AGalleryCoverIsUploadedThenSaved) {
+  struct Case {
+    const char* name;
+    const char* failing;
+    bool saved;
+  } cases[] = {
+      {"saved", nullptr, true},
+      {"the upload refused", kUpload, false},
+      {"the save refused", kImageEdit, false},
+  };
+  auto gallery = std::make_shared<platform::LocalGallery>();
+  gallery->permission = platform::GalleryPermission::Granted;
+  Utilities::SetGallery(gallery);
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("lumendeck-edit-cover-" + std::to_string(::getpid()) + ".png");
+  std::ofstream(file, std::ios::binary) << testhost::PngBytes(40, 30);
+  const int world = MakeWorld();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(OpenHub(world));
+    ASSERT_TRUE(Edit(TapImage, "StateEditWorld_Image"));
+    auto* step = Current<GameState::StateEditWorld_Image>();
+    auto* chooser = step->uiPage()->coverContents;
+    chooser->btnUnCheckCoverMyImg->onClick().OnNext();
+    Settle();
+    chooser->btnOpenGallery->onClick().OnNext();
+    gallery->QueuePick(file);
+    host().RunFrames(2);
+    ASSERT_NE(step->Param()->worldImage, nullptr);
+    if (c.failing) server().SetFault(c.failing, testhost::Replying(R"({"result":{"err":8,"msg":"거절"}})"));
+    ForgetRequests();
+    TapComplete(step->uiPage());
+    EXPECT_EQ(RequestsTo(kUpload).size(), 1u);
+    EXPECT_EQ(RequestsTo(kImageEdit).size(), std::string(c.failing ? c.failing : "") == kUpload ? 0u : 1u);
+    if (c.saved) {
+      ASSERT_TRUE(WaitForState("StateEditWorld"));
+      ASSERT_TRUE(WaitForQuietWire("the hub's read"));
+      const std::string saved = RequestsTo(kImageEdit)[0].Field("img_url").value_or("");
+      EXPECT_FALSE(saved.empty()) << "the uploaded picture's address";
+      EXPECT_EQ(FindStateOf<StateEditWorld>()->Param()->worldInfo.img_url, saved) << "the reread shows it";
+    } else {
+      EXPECT_EQ(CurrentStateName(), "StateEditWorld_Image");
+      EXPECT_TRUE(ErrorShown());
+      EXPECT_NE(step->Param()->worldImage, nullptr) << "the pick stays";
+      CloseErrors();
+    }
+    server().ClearFaults();
+    gm().PopAllStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
+  }
+  Utilities::SetGallery(nullptr);
+  std::filesystem::remove(file);
 }
 
 }  // namespace
