@@ -15,11 +15,13 @@
 #include "platform/rx/message_broker.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/ui_contents_unit_world_category_list.h"
+#include "world/community/edit_world_state_param.h"
 #include "world/community/ui_contents_original_world_view.h"
 #include "world/community/ui_contents_unit_discuss.h"
 #include "world/community/ui_world_page_category.h"
 #include "world/community/ui_world_page_novel.h"
 #include "world/community/ui_world_page_talk.h"
+#include "world/community/world_new_state_param.h"
 
 namespace {
 
@@ -375,6 +377,48 @@ TEST_F(WorldViewPageTest, ATappedBookOpensItsPage) {
   page->SetData(kWorld, World(), {});
   page->novel->OnClickUnit(kBook, "책");
   EXPECT_TRUE(WaitForState("StateNovel"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldViewPageTest, EditOpensTheOwnersHubOrTheNameStepForAnyoneElse) {
+  const struct {
+    const char* name;
+    std::string owner;
+    const char* screen;
+  } cases[] = {
+      {"owner", testhost::FeatureFixture::kSampleNickname, "StateEditWorld"},
+      {"anyone else", kOwner, "StateMakeWorld_Name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_Page_World_View* page = Page();
+    ASSERT_NE(page, nullptr);
+    page->SetRole(eWorldRole::Owner, false);
+    WorldViewHomeStructure world = World(0, 0, c.owner);
+    world.content = "세계 소개";
+    page->SetData(kWorld, world, {{}});
+    page->OnClickEdit();
+    ASSERT_TRUE(RunUntil([&] { return CurrentStateName() == c.screen; }, c.screen));
+    const StateParamPtr& sent = gm().CurrentState()->StateParam;
+    if (auto edit = std::dynamic_pointer_cast<EditWorldStateParam>(sent)) {
+      EXPECT_EQ(edit->worldKey, kWorld);
+      EXPECT_EQ(edit->worldInfo.title, "별빛 왕국");
+      EXPECT_EQ(edit->worldTags.size(), 1u);
+    } else {
+      auto name = std::dynamic_pointer_cast<WorldNewStateParam>(sent);
+      ASSERT_NE(name, nullptr);
+      EXPECT_EQ(name->modifyType, eWorldModifyType::MainInfo);
+      EXPECT_EQ(name->worldKey, kWorld);
+      EXPECT_EQ(name->worldName, "별빛 왕국");
+      EXPECT_EQ(name->worldIntroduce, "세계 소개");
+    }
+    gm().DestroyUI(page);
+    gm().PopState(false);
+    ASSERT_TRUE(Settle());
+  }
 }
 
 }  // namespace
