@@ -9,6 +9,8 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/controls/ui_contents_unit_modal_menu.h"
+#include "app/popups/ui_popup_common_a.h"
+#include "app/popups/ui_popup_common_b.h"
 #include "app/states/state_messages.h"
 #include "core/texts/txt_mgr.h"
 #include "platform/log/debug.h"
@@ -57,7 +59,7 @@ WorldCommentStructure Post(int key, std::string nick, std::string content) {
   return p;
 }
 
-class WorldViewPageTest : public testhost::FeatureFixture {
+class WorldViewPageTest : public testhost::StoredContentFixture {
  protected:
   void SetUp() override { Boot(Who::SampleUser, WithPreference("Tutorial", 1)); }
 
@@ -418,6 +420,45 @@ TEST_F(WorldViewPageTest, EditOpensTheOwnersHubOrTheNameStepForAnyoneElse) {
     gm().DestroyUI(page);
     gm().PopState(false);
     ASSERT_TRUE(Settle());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldViewPageTest, ADeleteGoesBackOnlyWhenTheServerTookItAndAReadShowsTheWorldGone) {
+  const struct {
+    const char* name;
+    std::string reply;
+    bool deleted;
+  } cases[] = {
+      {"refused", R"({"result":{"err":3,"msg":"refused"}})", false},
+      {"taken", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server().ClearFaults();
+    if (!c.reply.empty()) server().SetFault("/api/worldpagehome/delete", testhost::Replying(c.reply));
+    UI_Page_World_View* page = Page();
+    ASSERT_NE(page, nullptr);
+    bool wentBack = false;
+    page->topBar->onClickBack = [&] { wentBack = true; };
+    page->SetRole(eWorldRole::Owner, false);
+    page->SetData(kWorld, World(), {});
+    page->OnClickDelete();
+    auto* ask = gm().GetUILoaded<UI::UI_Popup_Common_B>();
+    ASSERT_TRUE(ask && ask->gameObject().activeSelf());
+    ASSERT_TRUE(Tap(ask->btnYes->gameObject().Path()));
+    ASSERT_TRUE(WaitForRequest("/api/worldpagehome/delete"));
+    ASSERT_TRUE(WaitForQuietWire("the delete"));
+    EXPECT_EQ(wentBack, c.deleted);
+    auto* notice = gm().GetUILoaded<UI::UI_Popup_Common_A>();
+    EXPECT_EQ(notice && notice->gameObject().activeSelf(), !c.deleted);
+    if (notice) notice->gameObject().SetActive(false);
+    const WorldViewHome_Ack reread = Call(&HttpConnector::ReqWorldViewHome, kWorld);
+    EXPECT_EQ(reread.result.err == 0 && !reread.worldlist.empty(), !c.deleted);
+    ForgetRequests();
   }
 }
 
