@@ -13,9 +13,11 @@
 #include "app/popups/ui_popup_common_b.h"
 #include "app/states/state_messages.h"
 #include "core/texts/txt_mgr.h"
+#include "platform/device/share_sheet.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
 #include "testing/feature_fixture.h"
+#include "world/categories/report_state_param.h"
 #include "world/categories/ui_contents_unit_world_category_list.h"
 #include "world/community/edit_world_state_param.h"
 #include "world/community/ui_contents_original_world_view.h"
@@ -24,6 +26,7 @@
 #include "world/community/ui_world_page_novel.h"
 #include "world/community/ui_world_page_talk.h"
 #include "world/community/world_new_state_param.h"
+#include "world/community/world_share_sheet_part.h"
 
 namespace {
 
@@ -460,6 +463,35 @@ TEST_F(WorldViewPageTest, ADeleteGoesBackOnlyWhenTheServerTookItAndAReadShowsThe
     EXPECT_EQ(reread.result.err == 0 && !reread.worldlist.empty(), !c.deleted);
     ForgetRequests();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldViewPageTest, AVisitorsMenuSharesTheWorldsLinkAndReportsTheWorld) {
+  UI_Page_World_View* page = Page();
+  ASSERT_NE(page, nullptr);
+  page->SetRole(eWorldRole::Not_Joined, false);
+  page->SetData(kWorld, World(), {});
+  auto sheet = std::make_unique<platform::ScriptedShareSheet>();
+  platform::ScriptedShareSheet* shared = sheet.get();
+  WorldShareSheetPart::Set(std::move(sheet));
+  page->OnClickModalMenu(0);
+  host().RunFrames(2);
+  ASSERT_EQ(shared->requests.size(), 1u);
+  EXPECT_EQ(shared->requests[0].subject, TxtMgr::Get("App_Name"));
+  EXPECT_FALSE(shared->requests[0].text.empty());
+  EXPECT_EQ(shared->requests[0].text, shared->requests[0].url);
+  WorldShareSheetPart::Set(std::make_unique<platform::LocalShareSheet>());
+
+  page->OnClickModalMenu(1);
+  ASSERT_TRUE(WaitForState("StateReport"));
+  const auto* report = dynamic_cast<const ReportStateParam*>(gm().CurrentState()->StateParam.get());
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->reportType, eReportType::World);
+  EXPECT_EQ(report->targetKey, kWorld);
+  EXPECT_EQ(report->strTarget, "별빛 왕국");
 }
 
 }  // namespace
