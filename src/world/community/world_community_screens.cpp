@@ -210,5 +210,8 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_MakeWorld_Image>(r.pages);
   AddBuiltView<UI::UI_Page_MakeWorld_HashTag>(r.pages);
   AddBuiltView<UI::UI_Page_MakeWorld_Introduce>(r.pages);
+  AddBuiltView<UI::UI_Page_WorldList>(r.pages);
+  AddBuiltView<UI::UI_Page_World_RequestList>(r.pages);
+  AddBuiltView<UI::UI_Popup_World_FullList>(r.pages);
   AddBuiltView<UI::UI_Page_World_View>(r.pages);
 }
