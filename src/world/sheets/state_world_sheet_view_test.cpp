@@ -32,6 +32,7 @@
 #include "world/sheets/ui_popup_world_building_view.h"
 #include "world/sheets/ui_popup_world_category_detail_v2.h"
 #include "world/sheets/worl_category_result_message.h"
+#include "world/sheets/world_building_edit_state_param.h"
 #include "world/sheets/world_character_edit_state_param.h"
 
 namespace {
@@ -336,6 +337,27 @@ TEST_F(StateWorldSheetViewTest, ALikeSignedOutOpensTheSignInAndSendsNothing) {
   Popup()->BtnLike()->onClick().OnNext();
   ASSERT_TRUE(WaitForState("StateLogin"));
   EXPECT_TRUE(RequestsTo(kLike).empty());
+  // A report signed out asks for the sign-in too.
+  gm().PopStateAsync();
+  ASSERT_TRUE(RunUntil([&] { return Viewer() != nullptr && !gm().IsChanging(); }, "the viewer again"));
+  Popup()->OnClickAsObservable()->OnNext(eWorldDetailAction::Report);
+  EXPECT_TRUE(WaitForState("StateLogin"));
+}
+
+TEST_F(StateWorldSheetViewTest, ModifyOnAWorldBuildingPageOpensItsEditorWithTheCategorysTitle) {
+  server().SetFault(kList, Replying(ListJson({})));
+  auto param = PageParam(3, R"({"1":1})", kSampleNickname);
+  param->data.listTitle = "장소";
+  OpenViewer(param);
+  ASSERT_NE(dynamic_cast<StateWorldBuildingView*>(Viewer()), nullptr);
+  Popup()->OnClickModalMenu(0);
+  ASSERT_TRUE(RunUntil([&] { return CurrentStateName() == "StateWorldBuildingEdit"; }, "the editor"));
+  auto edit = std::dynamic_pointer_cast<WorldBuildingEditStateParam>(gm().CurrentState()->StateParam);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->title, "장소");
+  EXPECT_EQ(edit->categoryKey, 3);
+  EXPECT_EQ(edit->world_list_detail_key, kPage);
+  EXPECT_TRUE(edit->isEditMode);
 }
 
 TEST_F(StateWorldSheetViewTest, ALikeReplyTellsTheScreenBelow) {
