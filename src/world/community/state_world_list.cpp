@@ -5,6 +5,7 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/states/state_messages.h"
 #include "platform/log/debug.h"
+#include "world/community/pop_to_parent.h"
 #include "world/community/ui_page_world_list.h"
 #include "world/community/world_list_request.h"
 
@@ -70,14 +71,7 @@ platform::Routine StateWorldList::OnLoad(IGame& game) {
   StateParam.reset();
 }
 
-void StateWorldList::OnClickBack() {
-  if (!iGameState) return;
-  std::weak_ptr<AbstractGameState> weak = weak_from_this();
-  iGameState->PopStateAsync(std::make_shared<LoadStateParam>(5), [weak]() -> platform::Routine {
-    if (auto self = std::static_pointer_cast<StateWorldList>(weak.lock())) return self->OnEndPopState();
-    return platform::Routine();
-  });
-}
+void StateWorldList::OnClickBack() { PopToParent(*this, iGameState); }
 
 platform::Routine StateWorldList::OnEndPopState() {
   if (UI_Page_WorldList* page = uiPageWorldList()) co_await page->PlayReverse_TP(false);

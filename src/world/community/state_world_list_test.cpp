@@ -358,16 +358,56 @@ TEST_F(StateWorldListTest, OnlyARefreshOfTheWorldDetailsLoadsTheListAgainWhenItI
   }
 }
 
-TEST_F(StateWorldListTest, AFirstPageThatComesAfterTheScreenWentReachesNothing) {
-  Answer(1, 30);
-  server().SetFault(kOwnMade, {backend::Fault::Delay, 200, "", 0.5, 1});
-  ASSERT_TRUE(Open("StateWorldList", Param(eWorldListType::Own_Owner)));
-  gm().PopAllStateAsync();
+TEST_F(StateWorldListTest, ACardOpensItsWorldsHomeAndTheBackButtonLeavesTheList) {
+  Answer(1, 2);
+  UI_Page_WorldList* page = OpenList(Param(eWorldListType::Other_Join));
+  ASSERT_NE(page, nullptr);
+  const std::vector<UI_ContentsUnit_Worldlist*> cards = Cards(page);
+  ASSERT_EQ(cards.size(), 2u);
+  ASSERT_EQ(cards[1]->worldKey, 102);
+  ASSERT_EQ(host().Tap(&cards[1]->btnMain->gameObject()), platform::TapResult::Clicked);
+  ASSERT_TRUE(WaitForState("StateWorldHome"));
+  ASSERT_TRUE(WaitForQuietWire("the world home"));
+  EXPECT_FALSE(page->gameObject().activeInHierarchy()) << "the list waits hidden below";
+  ForgetRequests();
+  gm().PopStateAsync();
+  ASSERT_TRUE(WaitForState("StateWorldList"));
+  ASSERT_TRUE(WaitForQuietWire("the way back"));
+  EXPECT_TRUE(RequestsTo(kOtherJoined).empty()) << "no refresh came: the list is shown as it was";
+  EXPECT_TRUE(page->gameObject().activeInHierarchy());
+  ASSERT_TRUE(Tap("UICanvas/PagePanel/UI_Page_WorldList/TopBar/BtnBack"));
   ASSERT_TRUE(WaitForState("StateMain"));
-  ASSERT_TRUE(WaitForQuietWire("the late page"));
+  ASSERT_TRUE(Settle());
   host().RunFrames(3);
-  EXPECT_EQ(gm().GetUILoaded<UI_Page_WorldList>(), nullptr) << "the page went with its screen";
-  EXPECT_EQ(CurrentStateName(), "StateMain");
+  EXPECT_EQ(gm().GetUILoaded<UI_Page_WorldList>(), nullptr);
+}
+
+TEST_F(StateWorldListTest, APageOrAHomeReadThatComesAfterTheScreenWentReachesNothing) {
+  struct Case {
+    const char* name;
+    const char* path;
+    bool edit;
+  };
+  Answer(1, 30);
+  Answer(2, 30);
+  for (const Case& c : {Case{"a further page", kOwnMade, false}, Case{"the edit button's home read", kHome, true}}) {
+    SCOPED_TRACE(c.name);
+    UI_Page_WorldList* page = OpenList(Param(eWorldListType::Own_Owner));
+    ASSERT_NE(page, nullptr);
+    server().SetFault(c.path, {backend::Fault::Delay, 200, "", 0.5, 1});
+    ForgetRequests();
+    if (c.edit)
+      page->OnClickEdit(3001);
+    else
+      page->OnReachEndOfScroll();
+    ASSERT_TRUE(WaitForRequest(c.path).has_value());
+    Close();
+    ASSERT_TRUE(WaitForQuietWire("the late answer"));
+    ASSERT_TRUE(Settle());
+    host().RunFrames(3);
+    EXPECT_EQ(gm().GetUILoaded<UI_Page_WorldList>(), nullptr) << "the page went with its screen";
+    EXPECT_EQ(CurrentStateName(), "StateMain") << "nothing opened";
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
+#include "world/community/pop_to_parent.h"
 #include "world/community/ui_page_world_request_list.h"
 
 namespace GameState {
@@ -50,14 +51,7 @@ void StateWorldRequestList::OnFirstPage(const MyWorldMemberList_Ack* reply) {
   if (reply && !ok && iUI) iUI->HandleCommonError(reply->result.err);
 }
 
-void StateWorldRequestList::OnClickBack() {
-  if (!iGameState) return;
-  std::weak_ptr<AbstractGameState> weak = weak_from_this();
-  iGameState->PopStateAsync(std::make_shared<LoadStateParam>(5), [weak]() -> platform::Routine {
-    if (auto self = std::static_pointer_cast<StateWorldRequestList>(weak.lock())) return self->OnEndPopState();
-    return platform::Routine();
-  });
-}
+void StateWorldRequestList::OnClickBack() { PopToParent(*this, iGameState); }
 
 platform::Routine StateWorldRequestList::OnEndPopState() {
   if (UI_Page_World_RequestList* page = uiPageWorldRequestList()) co_await page->PlayReverse_TP(false);

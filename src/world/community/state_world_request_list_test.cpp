@@ -246,13 +246,17 @@ TEST_F(StateWorldRequestListTest, ARowOpensItsWorldsHomeAndTheListIsThereOnTheWa
   Close();
 }
 
-TEST_F(StateWorldRequestListTest, AFirstPageThatComesAfterTheScreenWentReachesNothing) {
+TEST_F(StateWorldRequestListTest, AFurtherPageThatComesAfterTheScreenWentReachesNothing) {
   Script();
   Answer(1, 30);
+  Answer(2, 30);
+  UI_Page_World_RequestList* page = OpenList();
+  ASSERT_NE(page, nullptr);
   server().SetFault(kPath, {backend::Fault::Delay, 200, "", 0.5, 1});
-  ASSERT_TRUE(Open("StateWorldRequestList"));
-  gm().PopAllStateAsync();
-  ASSERT_TRUE(WaitForState("StateMain"));
+  ForgetRequests();
+  page->OnReachEndOfScroll();
+  ASSERT_TRUE(WaitForRequest(kPath).has_value());
+  Close();
   ASSERT_TRUE(WaitForQuietWire("the late page"));
   host().RunFrames(3);
   EXPECT_EQ(gm().GetUILoaded<UI_Page_World_RequestList>(), nullptr) << "the page went with its screen";

@@ -24,9 +24,19 @@ void UI_ContentsUnit_World_Mid::Awake() {
 
 void UI_ContentsUnit_World_Mid::SetData(const WorldViewStructure& data) {
   UI_ContentsUnit_World_Original::SetData(data);
-  if (objOriginalRoot) objOriginalRoot->SetActive(data.original_type == 1 || data.original_type == 2);
-  if (objOriginal) objOriginal->SetActive(data.original_type == 1);
-  if (objContractUser) objContractUser->SetActive(data.original_type == 2);
+  ShowBadge(data.original_type);
+}
+
+void UI_ContentsUnit_World_Mid::SetData(const GetWorldListInHomeStructure& data) {
+  WorldListInHomeData = data;
+  UI_ContentsUnit_World_Original::SetData(data);
+  ShowBadge(data.original_type);
+}
+
+void UI_ContentsUnit_World_Mid::ShowBadge(int original_type) {
+  if (objOriginalRoot) objOriginalRoot->SetActive(original_type == 1 || original_type == 2);
+  if (objOriginal) objOriginal->SetActive(original_type == 1);
+  if (objContractUser) objContractUser->SetActive(original_type == 2);
 }
 
 void UI_ContentsUnit_World_Mid::SetJoinState(eWorldJoinState state) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,10 @@ class UI_ContentsUnit_World_Mid : public UI_ContentsUnit_World_Original {
   platform::Button* btnJoin = nullptr;
   platform::Text* txtJoinBtn = nullptr;
   std::function<void(UI_ContentsUnit_World_Mid*)> onClickJoin;
+  std::optional<GetWorldListInHomeStructure> WorldListInHomeData;
 
   void SetData(const WorldViewStructure& data) override;
+  void SetData(const GetWorldListInHomeStructure& data) override;
   // The waiting marker shows for Standby, the join button only for None.
   void SetJoinState(eWorldJoinState state);
 
@@ -34,6 +37,9 @@ class UI_ContentsUnit_World_Mid : public UI_ContentsUnit_World_Original {
 
  protected:
   void Awake() override;
+
+ private:
+  void ShowBadge(int original_type);
 };
 
 }  // namespace UI

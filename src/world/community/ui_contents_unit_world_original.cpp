@@ -55,6 +55,18 @@ void UI_ContentsUnit_World_Original::SetData(const WorldViewStructure& data) {
   ShowAndLoad();
 }
 
+void UI_ContentsUnit_World_Original::SetData(const GetWorldListInHomeStructure& data) {
+  worldKey = data.world_key;
+  img_url = data.img_url;
+  if (textTitle) textTitle->text = data.title;
+  if (textSummary) textSummary->text = data.content;
+  const bool personal = data.personal_type == 1;
+  if (objPersional) objPersional->SetActive(personal);
+  if (objMembers) objMembers->SetActive(!personal);
+  SetUserCount(data.original_type == 1 || data.original_type == 2, data.usercnt, data.limitcnt);
+  ShowAndLoad();
+}
+
 void UI_ContentsUnit_World_Original::SetUserCount(bool isOriginalType, int count, int max) {
   if (textUserCount) textUserCount->text = WorldCardTexts::UserCount(isOriginalType, count, max);
 }
@@ -68,7 +80,7 @@ void UI_ContentsUnit_World_Original::ShowAndLoad() {
 
 void UI_ContentsUnit_World_Original::LoadImage() {
   if (!ETCExtension::HasVaue(img_url)) return ReturnPoolUnit();
-  poolUnit.Load(iWorldStorage, imgCover, img_url, kMaxImageSize);
+  poolUnit.Load(iWorldStorage, imgCover, img_url, MaxImageSize());
 }
 
 void UI_ContentsUnit_World_Original::ReturnPoolUnit() {

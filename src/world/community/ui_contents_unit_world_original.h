@@ -8,6 +8,7 @@
 
 #include "app/lists/loop_cell_base.h"
 #include "core/world/pooled_web_image.h"
+#include "net/messages/main_list_messages.h"
 #include "net/messages/world_list_messages.h"
 #include "platform/scene/widgets.h"
 
@@ -41,6 +42,8 @@ class UI_ContentsUnit_World_Original : public LoopCellBase {
   void OnUpdateScroll(int idx, const CellRow& data, IGameUI* iUI) override;
   void ReturnCell() override;
   virtual void SetData(const WorldViewStructure& data);
+  // A home module's record: the same card, without keeping a WorldViewStructure.
+  virtual void SetData(const GetWorldListInHomeStructure& data);
   virtual void SetUserCount(bool isOriginalType, int count, int max);
   // Rents the cover of img_url again, when it names one.
   void LoadImage();
@@ -50,6 +53,8 @@ class UI_ContentsUnit_World_Original : public LoopCellBase {
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 
  protected:
+  // The longer side the cover is rented at.
+  virtual int MaxImageSize() const { return kMaxImageSize; }
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

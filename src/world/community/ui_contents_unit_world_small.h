@@ -35,6 +35,7 @@ class UI_ContentsUnit_World_Small : public UI_ContentsUnit_World_Original {
   // The world's record and its shown cover (none while it is no plain texture), for the edit-world hub.
   std::function<void(const WorldViewStructure&, std::shared_ptr<platform::Texture>)> onClickEdit;
 
+  using UI_ContentsUnit_World_Original::SetData;
   // As a list row the tile is never the owner's.
   void SetData(const WorldViewStructure& data) override;
   void SetData(const WorldViewStructure& data, bool isOwnerWorld);

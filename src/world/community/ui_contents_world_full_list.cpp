@@ -11,20 +11,13 @@
 #include "platform/scene/widgets.h"
 #include "world/community/build_under.h"
 #include "world/community/ui_contents_unit_worldlist.h"
+#include "world/community/world_list_rows.h"
 
 namespace UI {
 
 namespace {
 
 constexpr float kCellSpacing = 10;
-
-void AppendRows(std::vector<CellRow>& rows, const std::vector<WorldViewStructure>& datas) {
-  for (const WorldViewStructure& d : datas) {
-    auto row = std::make_shared<CellDataContainer>();
-    row->SetData(std::make_shared<WorldViewStructure>(d));
-    rows.push_back(std::move(row));
-  }
-}
 
 }  // namespace
 
@@ -47,7 +40,7 @@ void UI_Contents_World_FullList::Set(const std::vector<WorldViewStructure>& data
     vScroll->onAddItem =
         platform::BindToOwner<platform::GameObject&>(Ref(), [this](platform::GameObject& cell) { OnAddUnit(cell); });
   }
-  AppendRows(cells, datas);
+  cells = WorldListRows(datas);
   if (vScroll) vScroll->SetData(cells, iGameUI);
   curPage = 1;
   isEndOfData = static_cast<int>(datas.size()) < kPageSize;
@@ -64,9 +57,7 @@ void UI_Contents_World_FullList::Unset() {
 
 void UI_Contents_World_FullList::Add(const std::vector<WorldViewStructure>& datas) {
   if (datas.empty() || !vScroll) return;
-  std::vector<CellRow> rows;
-  AppendRows(rows, datas);
-  vScroll->AddData(rows);
+  vScroll->AddData(WorldListRows(datas));
 }
 
 void UI_Contents_World_FullList::OnReachEndOfScroll() {

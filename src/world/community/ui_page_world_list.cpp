@@ -18,6 +18,7 @@
 #include "world/community/ui_contents_unit_worldlist.h"
 #include "world/community/world_home_route.h"
 #include "world/community/world_list_request.h"
+#include "world/community/world_list_rows.h"
 
 namespace UI {
 
@@ -25,17 +26,6 @@ namespace {
 
 constexpr float kTopBarHeight = 140;
 constexpr platform::Vector2 kEmptySize{800, 200};
-
-std::vector<CellRow> RowsOf(const std::vector<WorldViewStructure>& datas) {
-  std::vector<CellRow> rows;
-  rows.reserve(datas.size());
-  for (const WorldViewStructure& d : datas) {
-    auto row = std::make_shared<CellDataContainer>();
-    row->SetData(std::make_shared<WorldViewStructure>(d));
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
 
 const char* TitleKeyOf(eWorldListType type) {
   switch (type) {
@@ -86,7 +76,7 @@ void UI_Page_WorldList::SetData(const std::vector<WorldViewStructure>& datas, eW
   }
   if (scrollView) {
     scrollView->Clear();
-    if (!datas.empty()) scrollView->SetData(RowsOf(datas), ui ? ui : iGameUI);
+    if (!datas.empty()) scrollView->SetData(WorldListRows(datas), ui ? ui : iGameUI);
   }
   curPage = 1;
   isSetData = true;
@@ -113,7 +103,7 @@ platform::Routine UI_Page_WorldList::NextPage() {
     isEndOfData = true;
     co_return;
   }
-  if (scrollView) scrollView->AddData(RowsOf(page.rows));
+  if (scrollView) scrollView->AddData(WorldListRows(page.rows));
 }
 
 void UI_Page_WorldList::OnAddUnit(platform::GameObject& cell) {
@@ -137,7 +127,8 @@ platform::Routine UI_Page_WorldList::OpenEdit(int worldKey) {
     if (iGame) iGame->HandleCommonError(home.result.err);
     co_return;
   }
-  if (home.worldlist.empty() || !iGame) co_return;
+  // A record that comes while the screen is being left opens nothing over the screen below.
+  if (home.worldlist.empty() || !iGame || (iGameState && iGameState->IsChanging())) co_return;
   auto param = std::make_shared<EditWorldStateParam>();
   param->worldKey = worldKey;
   param->worldInfo = home.worldlist.front();

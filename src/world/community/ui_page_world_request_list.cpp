@@ -13,6 +13,7 @@
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
 #include "world/community/ui_contents_unit_world_request.h"
+#include "world/community/world_list_rows.h"
 
 namespace UI {
 
@@ -20,14 +21,6 @@ namespace {
 
 constexpr float kTopBarHeight = 140;
 constexpr platform::Vector2 kGuideSize{1000, 120};
-
-void AppendRows(std::vector<CellRow>& rows, const std::vector<MyWorldMemberHistoryStructure>& datas) {
-  for (const MyWorldMemberHistoryStructure& d : datas) {
-    auto row = std::make_shared<CellDataContainer>();
-    row->SetData(std::make_shared<MyWorldMemberHistoryStructure>(d));
-    rows.push_back(std::move(row));
-  }
-}
 
 }  // namespace
 
@@ -56,8 +49,9 @@ void UI_Page_World_RequestList::SetData(const std::vector<MyWorldMemberHistorySt
   // A page still out belongs to the list this one replaces.
   StopAllRoutines();
   isCommunicating = false;
+  // The guide's row first.
   std::vector<CellRow> rows = {std::make_shared<CellDataContainer>()};
-  AppendRows(rows, datas);
+  for (CellRow& row : WorldListRows(datas)) rows.push_back(std::move(row));
   if (scrollView) {
     scrollView->Clear();
     scrollView->SetData(rows, iGameUI);
@@ -94,9 +88,7 @@ platform::Routine UI_Page_World_RequestList::NextPage() {
     isEndOfData = true;
     co_return;
   }
-  std::vector<CellRow> rows;
-  AppendRows(rows, page);
-  if (scrollView) scrollView->AddData(rows);
+  if (scrollView) scrollView->AddData(WorldListRows(page));
 }
 
 void UI_Page_World_RequestList::OnAddScrollUnit(platform::GameObject& cell) {

@@ -584,10 +584,7 @@ Routine SheetEditState::JobUpdateNetwork(bool isMessageSent) {
 void SheetEditState::SendMessageToView(const SheetOrder& dicOrder,
                                        const std::vector<WorldCharacterComponent>& components) {
   if (!iGameState) return;
-  RefreshWorldCharacterDetailMessage message;
-  for (const SheetOrderMember& member : dicOrder.Members())
-    message.dicOrder.emplace_back(member.name, member.componentType);
-  message.components = components;
+  RefreshWorldCharacterDetailMessage message(dicOrder, components);
   SendDown(message);
 }
 

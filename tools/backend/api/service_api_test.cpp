@@ -211,5 +211,72 @@ TEST_F(ServiceWireRoutes, TheSampleReadersStartWithBookmarksUnderTwoBooks) {
   }
 }
 
+TEST_F(ServiceWireRoutes, TheOwnJoinRequestsListTheUsersApplicationsNewestFirstBeforeTheSamples) {
+  const std::string token = SignIn("신청하는독자");
+  const std::string other = SignIn("다른신청자");
+  const int user = accounts_.AccountForToken(token)->userKey;
+  const int otherUser = accounts_.AccountForToken(other)->userKey;
+  worlds_.Locked([&](WorldStore::State& s) {
+    WorldStore::World listed;
+    listed.title = "목록에 있는 세계";
+    listed.imgUrl = "world/listed.png";
+    const int listedKey = s.Add(listed);
+    s.Apply(
+        {0, 1002, user, "신청하는독자", "", 1, "먼저 신청", "2026-12-01 10:00:00", 0, "표본 세계", "world/1002.png"});
+    s.Apply({0, listedKey, otherUser, "다른신청자", "", 1, "남의 신청", "2026-12-02 10:00:00", 0, "", ""});
+    s.Apply({0, listedKey, user, "신청하는독자", "", 1, "나중 신청", "2026-12-03 10:00:00", 0, "", ""});
+    s.FindApplication(s.applications.back().worldUserKey)->allowYn = 2;
+  });
+  Json body = Json::parse(Post("myworldmemberlist", {{"page", "1"}, {"paginate", "30"}}, token).body);
+  const Json& rows = body["worldlist"]["data"];
+  ASSERT_GE(rows.size(), 2u);
+  struct Row {
+    std::string title, img, intro;
+    int allow;
+  };
+  const Row expected[] = {{"목록에 있는 세계", "world/listed.png", "나중 신청", 2},
+                          {"표본 세계", "world/1002.png", "먼저 신청", 0}};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i]["title"], expected[i].title);
+    EXPECT_EQ(rows[i]["img_url"], expected[i].img);
+    EXPECT_EQ(rows[i]["intro"], expected[i].intro);
+    EXPECT_EQ(rows[i]["allow_yn"], expected[i].allow);
+  }
+  for (const Json& row : rows) EXPECT_NE(row["intro"], "남의 신청") << "another user's application";
+  Json page2 = Json::parse(Post("myworldmemberlist", {{"page", "2"}, {"paginate", "2"}}, token).body);
+  ASSERT_FALSE(page2["worldlist"]["data"].empty()) << "the samples follow";
+  EXPECT_NE(page2["worldlist"]["data"][0]["intro"], "먼저 신청");
+}
+
+TEST_F(ServiceWireRoutes, TheSizedSampleUsersListAPageShortOfFullAFullPageOrNothing) {
+  const std::string token = SignIn("목록보는독자");
+  struct Case {
+    int userKey;
+    size_t first;
+  };
+  for (const Case& c : {Case{9129, 29}, Case{9130, 30}, Case{9100, 0}}) {
+    SCOPED_TRACE(c.userKey);
+    auto page = [&](const char* number) {
+      Json body = Json::parse(
+          Post("worldmakelist_user_key",
+               {{"user_key", std::to_string(c.userKey)}, {"page", number}, {"paginate", "30"}, {"block_status", "1"}},
+               token)
+              .body);
+      EXPECT_EQ(body["result"]["err"], 0);
+      return body["worldlist"]["data"];
+    };
+    const Json first = page("1");
+    EXPECT_EQ(first.size(), c.first);
+    EXPECT_TRUE(page("2").empty());
+    std::set<int> keys;
+    for (const Json& w : first) {
+      keys.insert(w["world_key"].get<int>());
+      EXPECT_FALSE(w["title"].get<std::string>().empty());
+    }
+    EXPECT_EQ(keys.size(), c.first) << "every world has its own key";
+  }
+}
+
 }  // namespace
 }  // namespace backend

@@ -14,6 +14,7 @@
 #include "backend/api/result_codes.h"
 #include "backend/api/service_support.h"
 #include "backend/api/world_list_json.h"
+#include "backend/api/world_list_samples.h"
 
 namespace backend {
 namespace {
@@ -159,7 +160,9 @@ std::vector<api::Json> ServiceMypageApi::WorldsMadeBy(int userKey, int viewerKey
     }
     return own;
   });
-  for (api::Json& w : service::SampleItems(sample, "worldlist")) made.push_back(std::move(w));
+  // A sample user of a sized list shows exactly that many; everyone else the reply samples.
+  std::optional<std::vector<api::Json>> sized = api::SizedSampleWorlds(userKey);
+  for (api::Json& w : sized ? *sized : service::SampleItems(sample, "worldlist")) made.push_back(std::move(w));
   return made;
 }
 

@@ -8,6 +8,7 @@
 #include "backend/api/shop_api.h"
 #include "backend/api/shop_support.h"
 #include "backend/api/world_list_json.h"
+#include "backend/api/world_list_samples.h"
 #include "backend/api/world_tag_samples.h"
 
 namespace backend {
@@ -267,6 +268,7 @@ Reply ShopApi::AddWorld(const RecordedRequest& request, const Account& account, 
     w.tags = std::move(*tags);
     // A world made by the wizard stays hidden until it is opened, once its categories are in.
     w.open = false;
+    w.madeByWizard = true;
   }
   w.ownerKey = account.userKey;
   w.ownerNick = account.nickname;
@@ -308,6 +310,7 @@ Reply ShopApi::WorldListAdd(const RecordedRequest& request, const Account& accou
     if (!world) return Fail(shop::kNotExist, "없는 세계입니다.");
     if (world->ownerKey != account.userKey) return Fail(shop::kNotOwner, "세계를 만든 사람만 바꿀 수 있습니다.");
     ++world->categories;
+    world->addedCategories.push_back({*catalogKey, title, api::TextField(request, "img_url")});
     return shop::Ok();
   });
 }
@@ -372,6 +375,9 @@ Reply ShopApi::WorldListUserKey(const RecordedRequest& request, const Account* a
       if (w.ownerKey == *userKey && Listed(w, viewer, *type, *blockStatus)) listed.push_back(api::WorldListJson(w));
     }
   });
+  if (std::optional<std::vector<api::Json>> sized = api::SizedSampleWorlds(*userKey)) {
+    for (api::Json& w : *sized) listed.push_back(std::move(w));
+  }
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["worldlist"] = shop::Paged(listed, *page);
