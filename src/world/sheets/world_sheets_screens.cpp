@@ -143,6 +143,8 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_ContentsUnit_Character_Approval_View>(r.pages);
   AddBuiltView<UI::UI_Page_WorldCategory_Edit_V2>(r.pages);
   AddBuiltView<UI::UI_Page_WorldBuilding_Edit>(r.pages);
+  AddBuiltView<UI::UI_Popup_Character_Component_Add>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Component_Add>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Image_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_ImageCom_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Name_Edit>(r.pages);
