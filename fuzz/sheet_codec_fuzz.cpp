@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "quiet_log.h"
+#include "fuzz/quiet_log.h"
 #include "world/sheets/sheet_codec.h"
 #include "world/sheets/sheet_loader.h"
 #include "world/sheets/sheet_order.h"

@@ -9,6 +9,7 @@
 #include "core/tables/data_manager.h"
 #include "core/world/world.h"
 #include "home/state_main.h"
+#include "platform/image/image_encoder.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/scene/scroll_rect.h"
 
@@ -263,5 +264,18 @@ bool FeatureFixture::BootWithContentTables(Who who) {
 }
 
 void StoredContentFixture::BootWithContent(Who who) { ASSERT_TRUE(BootWithContentTables(who)); }
+
+}  // namespace testhost
+
+namespace testhost {
+
+std::string PngBytes(int width, int height) {
+  platform::Texture t;
+  t.width = width;
+  t.height = height;
+  t.format = platform::Texture::Format::RGB24;
+  t.pixels.assign(static_cast<size_t>(width) * height * 3, 90);
+  return platform::EncodeToPNG(t).value_or(std::string());
+}
 
 }  // namespace testhost

@@ -155,3 +155,10 @@ class StoredContentFixture : public FeatureFixture {
 };
 
 }  // namespace testhost
+
+namespace testhost {
+
+// The bytes of a PNG picture of the given size, one grey, as a gallery file holds them.
+std::string PngBytes(int width, int height);
+
+}  // namespace testhost

@@ -16,8 +16,3 @@ platform::Task<RequestAnswer<Upload_Ack>> UploadPicture(int32_t type,
   return HttpConnector::Instance().Await(static_cast<UploadTexture>(&HttpConnector::ReqUploadImage), type,
                                          std::shared_ptr<const platform::Texture>(picture), std::string());
 }
-
-int UploadResultCode(const RequestAnswer<Upload_Ack>& answer) {
-  if (answer.ok()) return answer.reply->result.err;
-  return answer.error ? answer.error->result_code : -1;
-}

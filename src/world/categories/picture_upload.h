@@ -18,5 +18,9 @@ struct Texture;
 platform::Task<RequestAnswer<Upload_Ack>> UploadPicture(int32_t type,
                                                         const std::shared_ptr<const platform::Texture>& picture);
 
-// The code an upload ended with: the reply's, or the failed transfer's.
-int UploadResultCode(const RequestAnswer<Upload_Ack>& answer);
+// The code a request ended with: the reply's, or the failed transfer's.
+template <class Ack>
+int AnswerCode(const RequestAnswer<Ack>& answer) {
+  if (answer.ok()) return answer.reply->result.err;
+  return answer.error ? answer.error->result_code : -1;
+}

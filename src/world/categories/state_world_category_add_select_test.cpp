@@ -19,7 +19,6 @@
 #include "core/texts/txt_mgr.h"
 #include "core/utilities/utilities.h"
 #include "platform/device/gallery.h"
-#include "platform/image/image_encoder.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/category_create_opener.h"
 #include "world/categories/state_world_category_detail_list.h"
@@ -72,15 +71,6 @@ std::vector<std::vector<Shown>> Describe(const std::vector<UI::CellRow>& rows) {
     out.push_back(items);
   }
   return out;
-}
-
-std::string Png(int width, int height) {
-  platform::Texture t;
-  t.width = width;
-  t.height = height;
-  t.format = platform::Texture::Format::RGB24;
-  t.pixels.assign(static_cast<size_t>(width) * height * 3, 90);
-  return *platform::EncodeToPNG(t);
 }
 
 class CategoryAddSelectTest : public testhost::FeatureFixture {
@@ -291,7 +281,7 @@ TEST_F(CategoryAddSelectTest, APickedCoverShowsOnlyOnceTheServerTookIt) {
     ForgetRequests();
     if (c.fault) server().SetFault(kListImageEdit, *c.fault);
     std::shared_ptr<platform::Texture> before = Item("등장인물")->rawCustomCover->texture;
-    PickCover(Png(64, 48));
+    PickCover(testhost::PngBytes(64, 48));
     ASSERT_EQ(RequestsTo(kUpload).size(), 1u);
     const auto edits = RequestsTo(kListImageEdit);
     ASSERT_EQ(edits.size(), 1u);

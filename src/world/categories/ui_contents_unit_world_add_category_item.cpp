@@ -152,7 +152,7 @@ platform::Routine UI_ContentsUnit_World_Add_Category_Item::SaveCover(std::shared
                                                                      std::string) {
   const std::shared_ptr<const platform::Texture> picture = picked;
   const auto upload = co_await UploadPicture(kUploadType, picture);
-  if (UploadResultCode(upload) != 0 || !categoryData) co_return;
+  if (AnswerCode(upload) != 0 || !categoryData) co_return;
   const std::string address = upload.reply->img_url;
   const int32_t listKey = categoryData->world_list_key;
   const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldListImageEdit, listKey, address);

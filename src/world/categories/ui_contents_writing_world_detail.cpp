@@ -158,7 +158,7 @@ platform::Routine UI_Contents_Writing_World_Detail::Submit(eWorldDetailAddType a
   if (!strImagePath.empty()) {
     const std::shared_ptr<const platform::Texture> picture = texImage ? texImage->texture : nullptr;
     const auto upload = co_await UploadPicture(kUploadType, picture);
-    if (UploadResultCode(upload) != 0) co_return;
+    if (AnswerCode(upload) != 0) co_return;
     address = upload.reply->img_url;
   }
   // Only a new category takes its first page here; other kinds of add send nothing more.

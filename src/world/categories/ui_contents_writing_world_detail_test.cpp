@@ -14,7 +14,6 @@
 #include "core/texts/txt_mgr.h"
 #include "core/utilities/utilities.h"
 #include "platform/device/gallery.h"
-#include "platform/image/image_encoder.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/world_writing_detail_owner.h"
 
@@ -42,15 +41,6 @@ class FakeOwner : public platform::Owner, public IWorldWritingDetailOwner {
  private:
   IGameUI* ui_;
 };
-
-std::string Png(int width, int height) {
-  platform::Texture t;
-  t.width = width;
-  t.height = height;
-  t.format = platform::Texture::Format::RGB24;
-  t.pixels.assign(static_cast<size_t>(width) * height * 3, 40);
-  return *platform::EncodeToPNG(t);
-}
 
 class WritingWorldDetailTest : public testhost::FeatureFixture {
  protected:
@@ -168,7 +158,7 @@ TEST_F(WritingWorldDetailTest, CreatingSendsTheFormAndRunsTheCompletionOnlyOnSuc
     if (c.picture) {
       Form()->InitUI(eWorldDetailCategory::Place, nullptr, &owner);
       Form()->btnImage->onClick().OnNext();
-      Pick(Png(30, 20));
+      Pick(testhost::PngBytes(30, 20));
       EXPECT_EQ(Form()->textImage->text, TxtMgr::Get("Change_Photo"));
     }
     Form()->inputListTitle->SetText("안개 항구", true);
@@ -204,7 +194,7 @@ TEST_F(WritingWorldDetailTest, AddingAPageOnlyUploadsItsPicture) {
   Form()->InitUIAddDetail(eWorldDetailCategory::Event, eWorldDetailAddType::Add, eWorldRole::Owner, Bar(), kWorld,
                           "사건", 0);
   Form()->btnImage->onClick().OnNext();
-  Pick(Png(20, 20));
+  Pick(testhost::PngBytes(20, 20));
   ForgetRequests();
   Submit();
   EXPECT_EQ(RequestsTo(kUpload).size(), 1u);

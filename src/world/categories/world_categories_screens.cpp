@@ -6,12 +6,10 @@
 #include "world/categories/state_world_category_add_select.h"
 #include "world/categories/state_world_category_comment.h"
 #include "world/categories/state_world_category_detail_list.h"
-#include "world/categories/state_world_category_edit.h"
 #include "world/categories/state_world_category_reply.h"
 #include "world/categories/state_world_manage_category_list.h"
 #include "world/categories/ui_page_world_category_comment.h"
 #include "world/categories/ui_page_world_category_detail_list.h"
-#include "world/categories/ui_page_world_category_edit.h"
 #include "world/categories/ui_page_world_category_list.h"
 #include "world/categories/ui_page_world_category_reply.h"
 #include "world/categories/ui_page_world_detail_category.h"
@@ -78,11 +76,9 @@ void RegisterWorldCategoriesScreens(ScreenRegistration& r) {
   r.states.Register<StateWorldCategoryDetailList>("StateWorldCategoryDetailList");
   r.states.Register<StateWorldManage_CategoryList>("StateWorldManage_CategoryList");
   r.states.Register<StateWorldCategoryAddSelect>("StateWorldCategoryAddSelect");
-  r.states.Register<StateWorldCategoryEdit>("StateWorldCategoryEdit");
   r.states.Register<StateReport>("StateReport");
   AddLeastPage<UI::UI_Page_World_Category_Detail_List>(r.pages);
   AddLeastPage<UI::UI_Page_World_Category_List>(r.pages);
   AddBuiltView<UI::UI_Page_World_Detail_Category>(r.pages);
-  AddLeastPage<UI::UI_Page_WorldCategory_Edit>(r.pages);
   AddBuiltView<UI::UI_Popup_Report>(r.pages);
 }

@@ -173,8 +173,8 @@ platform::Routine StateMakeWorld_Introduce::ShowCompletePopup() {
   auto closed = std::make_shared<bool>(false);
   popup->onResult = [closed](UI::ePopupResult) { *closed = true; };
   platform::ObjectRef shown(&popup->gameObject());
-  platform::Until popupClosed{[closed, shown] { return *closed || !shown || !shown->activeInHierarchy(); }};
-  co_await popupClosed;
+  platform::Until closedOrGone{[closed, shown] { return *closed || !shown || !shown->activeInHierarchy(); }};
+  co_await closedOrGone;
 }
 
 platform::Routine StateMakeWorld_Introduce::SendWorldOpen(bool& goesOn) {

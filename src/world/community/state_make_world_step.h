@@ -49,6 +49,7 @@ class StateMakeWorldStep : public AbstractGameState {
     if (!iUI) co_return;
     auto handed = std::make_shared<std::optional<PageT*>>();
     iUI->GetUIAsyc<PageT>([handed](PageT* view) { *handed = view; });
+    // Named: a temporary awaited in place is destroyed twice by this compiler.
     platform::Until handedOver{[handed] { return handed->has_value(); }};
     co_await handedOver;
     out = handed->value_or(nullptr);

@@ -96,6 +96,15 @@ void UI_ContentsUnit_UserProfile_Horizontal::SetData(const WorldVoteUserStructur
   ShowProfile(data.profile_url);
 }
 
+void UI_ContentsUnit_UserProfile_Horizontal::SetData(const WorldMemberRankStructure& data) {
+  AuthorInfoStructure author;
+  author.nick_nm = data.nick_nm;
+  author.lv = data.userlv;
+  author.profile_url = data.profile_url;
+  author.user_block_type = data.user_block_type;
+  SetData(author);
+}
+
 void UI_ContentsUnit_UserProfile_Horizontal::ShowProfile(const std::string& profileUrl) {
   if (ETCExtension::IsNullOrWhiteSpace(profileUrl))
     poolUnit.Return();

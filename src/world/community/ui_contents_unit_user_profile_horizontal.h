@@ -9,6 +9,7 @@
 #include "app/lists/loop_cell_base.h"
 #include "app/views/web_picture_slot.h"
 #include "net/messages/shop_messages.h"
+#include "net/messages/world_home_messages.h"
 #include "net/messages/world_widget_messages.h"
 #include "platform/runtime/owner.h"
 #include "platform/scene/game_object.h"
@@ -47,6 +48,8 @@ class UI_ContentsUnit_UserProfile_Horizontal : public LoopCellBase {
   void SetData(const AuthorInfoStructure& data);
   // A voter: no level or grade.
   void SetData(const WorldVoteUserStructure& data);
+  // A ranked member: picture, short nickname, level and grade.
+  void SetData(const WorldMemberRankStructure& data);
   void OnUpdateScroll(int idx, const CellRow& data, IGameUI* iUI) override;
   void ReturnCell() override;
 

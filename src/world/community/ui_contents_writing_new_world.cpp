@@ -7,6 +7,7 @@
 #include "core/texts/txt_mgr.h"
 #include "core/utilities/utilities.h"
 #include "platform/scene/aspect_ratio_fitter.h"
+#include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_group.h"
 #include "platform/scene/layout_rebuilder.h"
 #include "world/community/build_under.h"
@@ -22,6 +23,13 @@ constexpr platform::Vector2 kOptionButtonSize{80, 80};
 constexpr platform::Vector2 kGalleryButtonSize{300, 100};
 constexpr platform::Vector2 kPreviewSize{600, 400};
 constexpr float kSectionSpacing = 24;
+// A panel as large as what it holds, so that the sections below it never lie over its buttons.
+void FitToContent(platform::GameObject& panel) {
+  auto* fitter = panel.AddComponent<platform::ContentSizeFitter>();
+  fitter->horizontalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
+  fitter->verticalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
+}
+
 // The make-world image step's own record and the name step's.
 constexpr int kMakeWorldRecords = 2;
 
@@ -240,6 +248,7 @@ std::unique_ptr<GameObject> UI_Contents_Writing_New_World::BuildTemplate() {
          view->btnUnCheckCoverMyImg);
   GameObject* my = GameObject::Create("ObjCoverMyImg", root.get());
   my->AddComponent<platform::VerticalLayoutGroup>();
+  FitToContent(*my);
   parts::Label("TxtGuide1", my)->text = TxtMgr::Get("StoryImage_Guide_2");
   parts::Label("TxtGuide2", my)->text = TxtMgr::Get("World_Image_Guide_2");
   GameObject* preview = parts::Place("TexMyTexture", my, {}, kPreviewSize);
@@ -256,9 +265,11 @@ std::unique_ptr<GameObject> UI_Contents_Writing_New_World::BuildTemplate() {
          view->btnUnCheckCoverOffered);
   GameObject* offered = GameObject::Create("ObjCoverOffered", root.get());
   offered->AddComponent<platform::VerticalLayoutGroup>();
+  FitToContent(*offered);
   parts::Label("TxtGuide", offered)->text = TxtMgr::Get("World_Image_Guide_3");
   GameObject* grid = GameObject::Create("CoverOfferedGrid", offered);
   grid->AddComponent<platform::HorizontalLayoutGroup>();
+  FitToContent(*grid);
   view->coverOfferedGrid = grid;
   auto* itemTemplate = BuildUnderParent<UI_ContentsUnit_World_Illust>(grid, "ObjOfferedImgItem");
   view->objOfferedImgItem = itemTemplate ? &itemTemplate->gameObject() : nullptr;

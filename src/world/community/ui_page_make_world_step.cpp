@@ -59,6 +59,24 @@ void UI_Page_MakeWorld_Step::ScrollToTop() {
   if (contentRoot) contentRoot->transform().anchoredPosition = {0, -(kTopBarHeight + kHeadHeight)};
 }
 
+namespace {
+
+void InitViewsBelow(GameObject& node, IGameUI* ui) {
+  for (size_t i = 0; i < node.childCount(); ++i) {
+    GameObject& child = *node.child(i);
+    for (size_t c = 0; c < child.componentCount(); ++c)
+      if (auto* view = dynamic_cast<Base*>(child.component(c))) view->InitAfterCreation(ui);
+    InitViewsBelow(child, ui);
+  }
+}
+
+}  // namespace
+
+void UI_Page_MakeWorld_Step::InitAfterCreation(IGameUI* ui) {
+  Base::InitAfterCreation(ui);
+  InitViewsBelow(gameObject(), ui);
+}
+
 void UI_Page_MakeWorld_Step::Update() {
   Base::Update();
   if (onFrame_) onFrame_();

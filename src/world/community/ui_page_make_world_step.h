@@ -33,6 +33,8 @@ class UI_Page_MakeWorld_Step : public Base {
   bool IsNextActive() const;
   bool IsPrevActive() const;
   void ScrollToTop() override;
+  // The page's blocks get the same services as the page.
+  void InitAfterCreation(IGameUI* iGameUI) override;
 
  protected:
   void Update() override;

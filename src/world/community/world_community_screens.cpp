@@ -44,6 +44,7 @@
 #include "world/community/ui_page_world_reply.h"
 #include "world/community/ui_page_world_request_list.h"
 #include "world/community/ui_page_world_talk.h"
+#include "world/community/ui_page_world_view.h"
 #include "world/community/ui_popup_apply_world.h"
 #include "world/community/ui_popup_world_full_list.h"
 
@@ -209,4 +210,8 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_MakeWorld_Image>(r.pages);
   AddBuiltView<UI::UI_Page_MakeWorld_HashTag>(r.pages);
   AddBuiltView<UI::UI_Page_MakeWorld_Introduce>(r.pages);
+  AddBuiltView<UI::UI_Page_WorldList>(r.pages);
+  AddBuiltView<UI::UI_Page_World_RequestList>(r.pages);
+  AddBuiltView<UI::UI_Popup_World_FullList>(r.pages);
+  AddBuiltView<UI::UI_Page_World_View>(r.pages);
 }

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "world/sheets/e_world_detail_action.h"
+
 // The kinds of component a sheet holds; the value is a component's component_type and the id of its type row.
 enum class eCharacterComponentType : int32_t {
   None = 0,
@@ -42,17 +44,6 @@ enum class eWorldDetailCategory : int32_t {
 
 // The four axes of an MBTI; their names are the keys of the MBTI component's pairs.
 enum class eMBTI : int32_t { EI = 0, SN = 1, TF = 2, JP = 3, Max = 4 };
-
-// What the sheet viewer and its units report to the viewer state.
-enum class eWorldDetailAction : int32_t {
-  Report = 0,
-  Edit = 1,
-  Delete = 2,
-  GoToWorld = 3,
-  Ask = 4,
-  BlockReson = 5,
-  Writer = 6,
-};
 
 // The member name of a category ("Place" for 3); empty for a key outside the enumeration.
 constexpr std::string_view NameOf(eWorldDetailCategory category) {

@@ -1,16 +1,45 @@
 #pragma once
 
-#include "app/states/abstract_game_state.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "world/home/owned_page.h"
+#include "world/sheets/sheet_edit_state.h"
 #include "world/sheets/world_building_edit_state_param.h"
+
+namespace UI {
+class UI_Page_WorldBuilding_Edit;
+}
 
 namespace GameState {
 
-// A world-building sheet's editor. Opened with a WorldBuildingEditStateParam.
-class StateWorldBuildingEdit : public AbstractGameState {
+// The editor of a world-building page of any category but character, and of a new category with its first page.
+// Opened with a WorldBuildingEditStateParam. The twin of the character editor: its check names the category,
+// its reply gives the category list and the category the editor goes on with, its main picture may be either
+// picture type, and a creation whose age and height changed turns the page into a character page.
+class StateWorldBuildingEdit : public SheetEditState {
  public:
   EGameState GameState() const override { return EGameState::WorldBuildingEdit; }
-  void Resume() override;
-  platform::Routine OnLoad(IGame& game) override;
+
+  // A save as a creation that also created the category: the category list hears of it first.
+  platform::Routine JobCreateNetwork();
+
+ protected:
+  platform::Routine AcquirePage() override;
+  platform::Routine SendCheck(std::shared_ptr<RequestAnswer<WorldCharacterComponents_Ack>> out) override;
+  std::string CategoryTitle() const override;
+  std::string PageTitle(const std::string& categoryTitle) const override;
+  void ApplyCheckedPage(const WorldListDetailStructure& page) override;
+  bool IsMainPictureType(int32_t componentType) const override;
+  int32_t CatalogKeyOf(bool isCreative, const std::vector<UI::UI_ContentsUnit_Edit*>& units) const override;
+  platform::Routine JobConfirmedCreation() override;
+
+ private:
+  eWorldDetailAddType CreateType() const;
+
+  OwnedPage<UI::UI_Page_WorldBuilding_Edit> ownedPage_;
 };
 
 }  // namespace GameState

@@ -1,29 +1,26 @@
 #include "world/sheets/state_world_building_view.h"
 
+#include "app/host/i_game.h"
+#include "world/sheets/state_world_building_edit.h"
 #include "world/sheets/ui_popup_world_building_view.h"
+#include "world/sheets/world_building_edit_state_param.h"
 
 namespace GameState {
 
-platform::Routine StateWorldBuildingView::OnLoad(IGame& game) {
-  Set(game);
-  auto* page = iUI->GetUI<UI::UI_Popup_WorldBuilding_View>();
-  SetUiOwn(page);
-  if (!page) co_return;
-  page->Show();
-  if (auto param = std::dynamic_pointer_cast<ManageWorldCategoryDetailStateParam>(StateParam);
-      param && page->commentButton)
-    page->commentButton->Bind(*param, *this, iGameState);
-  co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);
+UI::UI_Popup_World_Category_Detail_V2* StateWorldBuildingView::LoadedPopup() {
+  return iUI ? iUI->GetUILoaded<UI::UI_Popup_WorldBuilding_View>() : nullptr;
 }
 
-void StateWorldBuildingView::Resume() {
-  if (UI::Base* page = uiOwn()) page->Show();
+platform::Routine StateWorldBuildingView::CreatePopup(std::shared_ptr<UI::UI_Popup_World_Category_Detail_V2*> into) {
+  co_await CreateViewerPopup<UI::UI_Popup_WorldBuilding_View>(into);
 }
 
-void StateWorldBuildingView::OnReceiveMessage(const AbstractStateMessage& message) {
-  AbstractGameState::OnReceiveMessage(message);
-  if (auto* page = dynamic_cast<UI::UI_Popup_WorldBuilding_View*>(uiOwn()); page && page->commentButton)
-    page->commentButton->OnReceiveMessage(message);
+void StateWorldBuildingView::PushEditor(const ManageWorldCategoryDetailStateParam& param) {
+  if (!iGameState) return;
+  auto edit = std::make_shared<WorldBuildingEditStateParam>();
+  FillEditParam(param, *edit);
+  edit->title = param.data.listTitle;
+  iGameState->PushStateAsync<StateWorldBuildingEdit>(edit);
 }
 
 }  // namespace GameState

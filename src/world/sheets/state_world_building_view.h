@@ -1,17 +1,21 @@
 #pragma once
 
-#include "app/states/abstract_game_state.h"
-#include "world/sheets/manage_world_category_detail_state_param.h"
+#include <memory>
+
+#include "world/sheets/state_world_sheet_view.h"
 
 namespace GameState {
 
 // The viewer of a world page of any category but Character. Opened with a ManageWorldCategoryDetailStateParam.
-class StateWorldBuildingView : public AbstractGameState {
+class StateWorldBuildingView : public StateWorldSheetView {
  public:
   EGameState GameState() const override { return EGameState::WorldBuildingView; }
-  void Resume() override;
-  void OnReceiveMessage(const AbstractStateMessage& message) override;
-  platform::Routine OnLoad(IGame& game) override;
+  const ManageWorldCategoryDetailStateParam* mwcdsParam() const { return entryParam.get(); }
+
+ protected:
+  UI::UI_Popup_World_Category_Detail_V2* LoadedPopup() override;
+  platform::Routine CreatePopup(std::shared_ptr<UI::UI_Popup_World_Category_Detail_V2*> into) override;
+  void PushEditor(const ManageWorldCategoryDetailStateParam& param) override;
 };
 
 }  // namespace GameState

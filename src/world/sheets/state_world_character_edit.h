@@ -1,16 +1,29 @@
 #pragma once
 
-#include "app/states/abstract_game_state.h"
+#include <memory>
+
+#include "world/home/owned_page.h"
+#include "world/sheets/sheet_edit_state.h"
 #include "world/sheets/world_character_edit_state_param.h"
+
+namespace UI {
+class UI_Page_WorldCategory_Edit_V2;
+}
 
 namespace GameState {
 
-// A character sheet's editor. Opened with a WorldCharacterEditStateParam.
-class StateWorldCharacterEdit : public AbstractGameState {
+// The editor of a character sheet: a page of the character category. Opened with a WorldCharacterEditStateParam,
+// from a page list (a new character, page key 0) or from the character's viewer (edit mode).
+class StateWorldCharacterEdit : public SheetEditState {
  public:
   EGameState GameState() const override { return EGameState::WorldCharacterEdit; }
-  void Resume() override;
-  platform::Routine OnLoad(IGame& game) override;
+
+ protected:
+  platform::Routine AcquirePage() override;
+  platform::Routine SendCheck(std::shared_ptr<RequestAnswer<WorldCharacterComponents_Ack>> out) override;
+
+ private:
+  OwnedPage<UI::UI_Page_WorldCategory_Edit_V2> ownedPage_;
 };
 
 }  // namespace GameState

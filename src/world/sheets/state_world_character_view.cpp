@@ -1,29 +1,25 @@
 #include "world/sheets/state_world_character_view.h"
 
+#include "app/host/i_game.h"
+#include "world/sheets/state_world_character_edit.h"
 #include "world/sheets/ui_popup_world_category_detail_v2.h"
+#include "world/sheets/world_character_edit_state_param.h"
 
 namespace GameState {
 
-platform::Routine StateWorldCharacterView::OnLoad(IGame& game) {
-  Set(game);
-  auto* page = iUI->GetUI<UI::UI_Popup_World_Category_Detail_V2>();
-  SetUiOwn(page);
-  if (!page) co_return;
-  page->Show();
-  if (auto param = std::dynamic_pointer_cast<ManageWorldCategoryDetailStateParam>(StateParam);
-      param && page->commentButton)
-    page->commentButton->Bind(*param, *this, iGameState);
-  co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);
+UI::UI_Popup_World_Category_Detail_V2* StateWorldCharacterView::LoadedPopup() {
+  return iUI ? iUI->GetUILoaded<UI::UI_Popup_World_Category_Detail_V2>() : nullptr;
 }
 
-void StateWorldCharacterView::Resume() {
-  if (UI::Base* page = uiOwn()) page->Show();
+platform::Routine StateWorldCharacterView::CreatePopup(std::shared_ptr<UI::UI_Popup_World_Category_Detail_V2*> into) {
+  co_await CreateViewerPopup<UI::UI_Popup_World_Category_Detail_V2>(into);
 }
 
-void StateWorldCharacterView::OnReceiveMessage(const AbstractStateMessage& message) {
-  AbstractGameState::OnReceiveMessage(message);
-  if (auto* page = dynamic_cast<UI::UI_Popup_World_Category_Detail_V2*>(uiOwn()); page && page->commentButton)
-    page->commentButton->OnReceiveMessage(message);
+void StateWorldCharacterView::PushEditor(const ManageWorldCategoryDetailStateParam& param) {
+  if (!iGameState) return;
+  auto edit = std::make_shared<WorldCharacterEditStateParam>();
+  FillEditParam(param, *edit);
+  iGameState->PushStateAsync<StateWorldCharacterEdit>(edit);
 }
 
 }  // namespace GameState

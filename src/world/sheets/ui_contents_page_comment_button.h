@@ -45,15 +45,4 @@ class UI_Contents_PageCommentButton : public platform::Component {
   IGameState* states_ = nullptr;
 };
 
-// A least viewer page: its background and the comment button.
-template <class View>
-std::unique_ptr<platform::GameObject> BuildViewerWithCommentButton() {
-  auto root = std::make_unique<platform::GameObject>(std::string(View::kTypeName));
-  root->transform().Stretch();
-  root->AddComponent<platform::Image>();
-  auto* view = root->AddComponent<View>();
-  view->commentButton = UI_Contents_PageCommentButton::BuildUnder(root.get());
-  return root;
-}
-
 }  // namespace UI

@@ -107,16 +107,17 @@ void UI_ContentsUnit_Character_Image_Edit::Unset() {
 
 void UI_ContentsUnit_Character_Image_Edit::RentStored(const std::string& address) {
   if (!iWorldStorage || !imgMedia) return;
+  IWorldStorage* storage = iWorldStorage;
   platform::ObjectRef self(&gameObject());
   auto expected = std::make_shared<int>(0);
   std::weak_ptr<int> alive = expected;
   pendingRent_ = expected;
-  iWorldStorage->RentAsync(
+  storage->RentAsync(
       address, lifetime().Ref(),
-      [this, self, alive](IWorldStorage::SpriteUnit unit) {
-        // A rental that arrives after the unit moved on goes straight back.
+      [this, self, alive, storage](IWorldStorage::SpriteUnit unit) {
+        // A rental that arrives after the unit moved on, or that brings nothing, goes straight back.
         if (!self || alive.expired() || !unit || !unit->texture) {
-          if (unit && iWorldStorage) iWorldStorage->Return(unit);
+          if (unit) storage->Return(unit);
           return;
         }
         ShowRented(unit);
@@ -266,8 +267,9 @@ std::shared_ptr<platform::Texture> UI_ContentsUnit_Character_Image_Edit::Texture
 }
 
 void UI_ContentsUnit_Character_Image_Edit::Update() {
-  if (!uiEdit || mediaType != kVideo || !videoPlayer || !rtMedia) return;
-  const bool visible = Overlaps(rtMedia->worldRect(), uiEdit->transform().worldRect());
+  UI_Page_WorldCategory_Edit_V2* page = UiEdit();
+  if (!page || mediaType != kVideo || !videoPlayer || !rtMedia) return;
+  const bool visible = Overlaps(rtMedia->worldRect(), page->transform().worldRect());
   if (visible && !pausedForPick_)
     videoPlayer->Resume();
   else if (!visible)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/controls/zr_video_player.h"
 #include "app/popups/ui_popup_image_select.h"
 #include "core/agents/firebase_agent.h"
 #include "core/texts/txt_mgr.h"
@@ -17,12 +18,15 @@
 #include "platform/device/gallery.h"
 #include "platform/image/image_encoder.h"
 #include "platform/image/texture.h"
+#include "platform/media/video_player.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
 #include "platform/tables/table_writer.h"
 #include "testing/feature_fixture.h"
+#include "world/home/world_image_address.h"
 #include "world/sheets/edit_unit_test_support.h"
 #include "world/sheets/ui_contents_unit_character_image_com_edit.h"
+#include "world/sheets/ui_page_world_category_edit_v2.h"
 
 namespace {
 
@@ -218,6 +222,41 @@ TEST_F(ImageEditAlbumTest, AnAlbumPickIsShownAndRecordedAndACancelChangesNothing
   ASSERT_TRUE(RunUntil([&] { return unit_->Texture() != nullptr; }, "the picked picture shows"));
   EXPECT_EQ(PairsOf(*r), (Pairs{{"mediaType", "1"}, {"local", file.string()}}));
   EXPECT_TRUE(unit_->HasDifference());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImageEditTest, AStoredVideoPlaysOnlyWhileTheUnitOverlapsItsEditorPage) {
+  auto* page = gm().GetUI<UI::UI_Page_WorldCategory_Edit_V2>();
+  ASSERT_NE(page, nullptr);
+  const std::optional<std::string> address = WorldImageAddress::Of("world/101/고래.mp4");
+  ASSERT_TRUE(address);
+  platform::VideoCatalog::Instance().SetLength(*address, 100);
+  auto r = Record(1, {{"mediaType", "2"}, {"s3", "world/101/고래.mp4"}});
+  unit_->Set(r, 2, "");
+  EXPECT_EQ(unit_->UiEdit(), page);
+  EXPECT_EQ(unit_->MediaType(), 2);
+  host().RunFrames(3);
+  ASSERT_NE(unit_->videoPlayer->VPlayer(), nullptr);
+  EXPECT_EQ(unit_->videoPlayer->VPlayer()->url, *address);
+  EXPECT_TRUE(unit_->videoPlayer->IsPlaying());
+
+  const platform::Vector2 home = unit_->transform().anchoredPosition;
+  unit_->transform().anchoredPosition = {home.x, home.y - 100000};
+  host().RunFrames(2);
+  EXPECT_FALSE(unit_->videoPlayer->IsPlaying()) << "scrolled out of the sheet's view";
+  unit_->transform().anchoredPosition = home;
+  host().RunFrames(2);
+  EXPECT_TRUE(unit_->videoPlayer->IsPlaying()) << "scrolled back";
+
+  // A picked picture replaces the video, which is stopped and unloaded first.
+  unit_->Apply(platform::MediaKind::Image, "/data/picked/고래.png", PngBytes());
+  EXPECT_EQ(unit_->videoPlayer->VPlayer(), nullptr);
+  EXPECT_NE(unit_->Texture(), nullptr);
+  EXPECT_EQ(PairsOf(*r), (Pairs{{"mediaType", "1"}, {"local", "/data/picked/고래.png"}}));
+  platform::VideoCatalog::Instance().Clear();
 }
 
 }  // namespace

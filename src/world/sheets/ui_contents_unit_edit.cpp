@@ -1,6 +1,6 @@
 #include "world/sheets/ui_contents_unit_edit.h"
 
-#include <array>
+#include <string_view>
 #include <utility>
 
 #include "app/host/i_game.h"
@@ -11,19 +11,11 @@
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/tween_anchored_position.h"
 #include "platform/scene/widgets.h"
+#include "world/sheets/character_component_enums.h"
 #include "world/sheets/ui_page_world_building_edit.h"
 #include "world/sheets/ui_page_world_category_edit_v2.h"
 
 namespace UI {
-namespace {
-
-// The category members by key, as the "Category_{0}" text keys name them.
-constexpr std::array<const char*, 11> kCategoryMembers{"Custom",  "Concept",        "Character",    "Place",
-                                                       "Event",   "Religion",       "SocialSystem", "ScienceTech",
-                                                       "Clothes", "Transportation", "Monster"};
-
-}  // namespace
-
 void UI_ContentsUnit_Edit::InitAfterCreation(IGameUI* ui) {
   Base::InitAfterCreation(ui);
   wiring_.End();
@@ -62,6 +54,7 @@ void UI_ContentsUnit_Edit::SetDefault(std::shared_ptr<WorldCharacterComponent> r
       uiEdit = dynamic_cast<UI_Page_WorldCategory_Edit_V2*>(
           static_cast<Base*>(iGameUI->GetUILoaded<UI_Page_WorldBuilding_Edit>()));
   }
+  uiEditRef_ = uiEdit ? &uiEdit->gameObject() : nullptr;
   SynchronizeData();
 }
 
@@ -166,8 +159,9 @@ std::string UI_ContentsUnit_Edit::CategoryName(int32_t categoryKey, const std::s
 
 std::string UI_ContentsUnit_Edit::CategoryText(int32_t categoryKey) {
   // A key the client does not know names no category.
-  if (categoryKey < 0 || categoryKey >= static_cast<int32_t>(kCategoryMembers.size())) return {};
-  return TxtMgr::Get(std::string("Category_") + kCategoryMembers[static_cast<size_t>(categoryKey)]);
+  const std::string_view member = NameOf(static_cast<eWorldDetailCategory>(categoryKey));
+  if (member.empty()) return {};
+  return TxtMgr::Get("Category_" + std::string(member));
 }
 
 void UI_ContentsUnit_Edit::SetSubLine(platform::Text* txtSub, const char* key, bool selectParticles) const {

@@ -11,6 +11,7 @@
 #include "net/messages/world_page_messages.h"
 #include "platform/runtime/disposable.h"
 #include "platform/runtime/owner.h"
+#include "platform/scene/game_object.h"
 #include "world/sheets/edit_element.h"
 
 namespace platform {
@@ -90,8 +91,8 @@ class UI_ContentsUnit_Edit : public Base {
   int32_t CharacterComponentType() const { return componentType; }
   int32_t Category() const { return category; }
   const std::string& CategoryTitle() const { return categoryTitle; }
-  // The hosting editor page, when one is open.
-  UI_Page_WorldCategory_Edit_V2* UiEdit() const { return uiEdit; }
+  // The hosting editor page, while it is there.
+  UI_Page_WorldCategory_Edit_V2* UiEdit() const { return uiEditRef_ ? uiEdit : nullptr; }
   // The running settle animation, if any.
   platform::TweenAnchoredPosition* Tween() const { return tween; }
 
@@ -126,6 +127,7 @@ class UI_ContentsUnit_Edit : public Base {
   void OnSettled();
 
   platform::Lifetime wiring_{this};
+  platform::ObjectRef uiEditRef_;
   platform::Disposable settleEnd_;
   bool settleDown_ = false;
 };

@@ -9,6 +9,7 @@
 #include "platform/rx/subject.h"
 #include "platform/scene/game_object.h"
 #include "world/sheets/character_component_enums.h"
+#include "world/sheets/e_world_detail_action.h"
 #include "world/sheets/manage_world_category_detail_state_param.h"
 
 namespace UI {

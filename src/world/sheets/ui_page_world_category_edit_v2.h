@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/views/ui_base.h"
 #include "net/messages/world_page_messages.h"
+#include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
 #include "platform/rx/completable_subject.h"
 #include "platform/scene/math.h"
@@ -103,12 +105,13 @@ class UI_Page_WorldCategory_Edit_V2 : public Base {
 
  protected:
   void Awake() override;
+  // Every frame: the layout kept, and a drag followed.
+  void Update() override;
   // Builds the object tree of a page of this class or a subclass; addView puts the page's class on the root.
   static std::unique_ptr<platform::GameObject> BuildPage(
       std::string_view name, UI_Page_WorldCategory_Edit_V2* (*addView)(platform::GameObject&));
 
  private:
-  void OnFrame();
   void KeepLayout();
   void FollowDrag();
   void TestAutoScroll();
@@ -118,7 +121,16 @@ class UI_Page_WorldCategory_Edit_V2 : public Base {
   void StopAutoScroll();
   platform::Routine JobAutoScroll(int to);
   void Wire(UI_ContentsUnit_Edit& unit);
+  // Drops the page's hold on the unit: its wiring, its place in units and the name, introduction and MBTI marks.
   void Forget(UI_ContentsUnit_Edit* unit);
+  void Return(UI_ContentsUnit_Edit* unit);
+  // The layout a unit's moving part has under its unit, kept while the part floats above the column.
+  struct MovingPartLayout {
+    platform::Vector2 anchorMin, anchorMax, pivot, sizeDelta;
+  };
+  MovingPartLayout LiftMovingPart(UI_ContentsUnit_Edit& unit);
+  void SettleMovingPart(UI_ContentsUnit_Edit& unit, const MovingPartLayout& layout, bool keepPlace);
+  platform::GameObject* ScrollContent() const;
 
   std::string categoryTitle;
   int32_t categoryKey = 0;
@@ -132,7 +144,9 @@ class UI_Page_WorldCategory_Edit_V2 : public Base {
   platform::Vector2 def{};
   bool isPickedUp = false;
   std::unique_ptr<platform::CompletableSubject<UI_ContentsUnit_Edit*>> subject;
-  int loadsRunning = 0;
+  MovingPartLayout curLayout{};
+  // The subscriptions of each unit, ended when the unit leaves the page.
+  std::vector<std::pair<UI_ContentsUnit_Edit*, std::unique_ptr<platform::Lifetime>>> wiring;
 };
 
 }  // namespace UI

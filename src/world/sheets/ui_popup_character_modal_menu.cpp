@@ -93,7 +93,9 @@ platform::Routine UI_Popup_Character_Modal_Menu::JobShow() {
     twnPosition->ResetToBeginning();
     twnPosition->PlayForward();
     platform::TweenPosition* slide = twnPosition;
-    co_await platform::Until([slide] { return !slide->enabled(); });
+    // Named: GCC 12 destroys a temporary awaited in place twice.
+    platform::Until slid{[slide] { return !slide->enabled(); }};
+    co_await slid;
   }
 }
 
@@ -111,7 +113,9 @@ platform::Routine UI_Popup_Character_Modal_Menu::JobHide() {
   if (twnPosition) {
     twnPosition->PlayReverse();
     platform::TweenPosition* slide = twnPosition;
-    co_await platform::Until([slide] { return !slide->enabled(); });
+    // Named: GCC 12 destroys a temporary awaited in place twice.
+    platform::Until slid{[slide] { return !slide->enabled(); }};
+    co_await slid;
   }
   Base::Hide();
   // The popup is made for one tap; the next tap makes a new one.

@@ -3,23 +3,16 @@
 #include <memory>
 #include <string_view>
 
-#include "app/views/ui_base.h"
-#include "world/sheets/ui_contents_page_comment_button.h"
+#include "world/sheets/ui_popup_world_category_detail_v2.h"
 
 namespace UI {
 
-// The viewer of a world-building page (a page view despite its name).
-class UI_Popup_WorldBuilding_View : public Base {
+// The viewer of a world-building page: the character viewer's behaviour under its own template.
+class UI_Popup_WorldBuilding_View : public UI_Popup_World_Category_Detail_V2 {
  public:
   static constexpr std::string_view kTypeName = "UI_Popup_WorldBuilding_View";
 
-  UI_Contents_PageCommentButton* commentButton = nullptr;
-
-  void ScrollToTop() override {}
-
-  static std::unique_ptr<platform::GameObject> BuildTemplate() {
-    return BuildViewerWithCommentButton<UI_Popup_WorldBuilding_View>();
-  }
+  static std::unique_ptr<platform::GameObject> BuildTemplate();
 };
 
 }  // namespace UI

@@ -6,32 +6,39 @@
 #include "platform/log/debug.h"
 #include "world/sheets/state_world_building_edit.h"
 #include "world/sheets/state_world_building_view.h"
+#include "world/sheets/state_world_category_edit.h"
 #include "world/sheets/state_world_character_edit.h"
 #include "world/sheets/state_world_character_view.h"
+#include "world/sheets/ui_contents_unit_character_agen_height_edit.h"
 #include "world/sheets/ui_contents_unit_character_approval_view.h"
 #include "world/sheets/ui_contents_unit_character_basic_view.h"
-#include "world/sheets/ui_contents_unit_character_imagecom_view.h"
-#include "world/sheets/ui_contents_unit_character_mbti_view.h"
-#include "world/sheets/ui_contents_unit_character_slider_view.h"
-#include "world/sheets/ui_contents_unit_character_text_view.h"
-#include "world/sheets/ui_contents_unit_character_titletexta_view.h"
-#include "world/sheets/ui_contents_unit_character_titletextb_view.h"
-#include "world/sheets/ui_contents_unit_character_agen_height_edit.h"
 #include "world/sheets/ui_contents_unit_character_image_com_edit.h"
 #include "world/sheets/ui_contents_unit_character_image_edit.h"
+#include "world/sheets/ui_contents_unit_character_component_add.h"
+#include "world/sheets/ui_contents_unit_character_imagecom_view.h"
 #include "world/sheets/ui_contents_unit_character_mbti_edit.h"
+#include "world/sheets/ui_contents_unit_character_mbti_view.h"
 #include "world/sheets/ui_contents_unit_character_name_edit.h"
 #include "world/sheets/ui_contents_unit_character_slider_edit.h"
+#include "world/sheets/ui_contents_unit_character_slider_view.h"
 #include "world/sheets/ui_contents_unit_character_stat_button_edit.h"
 #include "world/sheets/ui_contents_unit_character_stat_edit.h"
 #include "world/sheets/ui_contents_unit_character_text_edit.h"
+#include "world/sheets/ui_contents_unit_character_stat_button_view.h"
+#include "world/sheets/ui_contents_unit_character_stat_view.h"
+#include "world/sheets/ui_contents_unit_character_text_view.h"
 #include "world/sheets/ui_contents_unit_character_title_text_a_edit.h"
 #include "world/sheets/ui_contents_unit_character_title_text_b_edit.h"
+#include "world/sheets/ui_contents_unit_character_titletexta_view.h"
+#include "world/sheets/ui_contents_unit_character_titletextb_view.h"
 #include "world/sheets/ui_contents_unit_character_word_edit.h"
 #include "world/sheets/ui_page_world_building_edit.h"
+#include "world/sheets/ui_page_world_category_edit.h"
 #include "world/sheets/ui_page_world_category_edit_v2.h"
 #include "world/sheets/ui_popup_character_modal_menu.h"
+#include "world/sheets/ui_popup_character_component_add.h"
 #include "world/sheets/ui_popup_world_building_view.h"
+#include "world/sheets/ui_popup_world_category_detail.h"
 #include "world/sheets/ui_popup_world_category_detail_v2.h"
 
 namespace {
@@ -126,8 +133,6 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddRoutes(r.routes);
   r.states.Register<StateWorldCharacterEdit>("StateWorldCharacterEdit");
   r.states.Register<StateWorldBuildingEdit>("StateWorldBuildingEdit");
-  AddLeastPage<UI::UI_Page_WorldCategory_Edit_V2>(r.pages);
-  AddLeastPage<UI::UI_Page_WorldBuilding_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Basic_View>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_ImageCom_View>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Mbti_View>(r.pages);
@@ -144,11 +149,18 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_ContentsUnit_Character_AgenHeight_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Word_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Mbti_Edit>(r.pages);
-  // HOLD  AddBuiltView<UI::UI_ContentsUnit_Character_Stat_Edit>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Stat_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Stat_Button_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Text_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_TitleTextA_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_TitleTextB_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Slider_Edit>(r.pages);
   AddBuiltView<UI::UI_Popup_Character_Modal_Menu>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Stat_View>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Stat_Button_View>(r.pages);
+  AddBuiltView<UI::UI_Popup_Character_Component_Add>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Component_Add>(r.pages);
+  r.states.Register<StateWorldCategoryEdit>("StateWorldCategoryEdit");
+  AddBuiltView<UI::UI_Page_WorldCategory_Edit>(r.pages);
+  AddBuiltView<UI::UI_Popup_World_Category_Detail>(r.pages);
 }

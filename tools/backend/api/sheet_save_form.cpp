@@ -1,6 +1,7 @@
 #include "backend/api/sheet_save_form.h"
 
 #include <charconv>
+#include <map>
 #include <set>
 
 #include "platform/crypto/base64.h"
@@ -139,6 +140,23 @@ std::string WriteOrderRecord(const std::vector<OrderMember>& members) {
   OrderedJson j = OrderedJson::object();
   for (const OrderMember& m : members) j[std::to_string(m.key)] = m.componentType;
   return j.dump();
+}
+
+std::string SeedSheet(const api::Json& sheet, int& nextKey, std::vector<api::Json>& components) {
+  std::map<int, OrderMember> byNumber;
+  for (const api::Json& sample : sheet.value("components", api::Json::array())) {
+    api::Json c = sample;
+    c.erase("n");
+    const int key = nextKey++;
+    c["wc_component_key"] = key;
+    byNumber[sample.value("n", 0)] = {key, c.value("component_type", 0)};
+    components.push_back(std::move(c));
+  }
+  std::vector<OrderMember> order;
+  for (const api::Json& n : sheet.value("order", api::Json::array()))
+    if (auto it = n.is_number_integer() ? byNumber.find(n.get<int>()) : byNumber.end(); it != byNumber.end())
+      order.push_back(it->second);
+  return WriteOrderRecord(order);
 }
 
 }  // namespace backend::world

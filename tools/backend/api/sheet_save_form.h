@@ -38,4 +38,8 @@ std::optional<std::vector<int>> ReadDeletedKeys(std::string_view text);
 // The order record as stored: compact, in the given order.
 std::string WriteOrderRecord(const std::vector<OrderMember>& members);
 
+// A sample sheet ({"order": [n...], "components": [{"n", ...}]}) as stored: each component gets the next key,
+// appended to `components`; the result is the order record naming them by those keys.
+std::string SeedSheet(const api::Json& sheet, int& nextKey, std::vector<api::Json>& components);
+
 }  // namespace backend::world

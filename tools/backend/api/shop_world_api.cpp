@@ -268,6 +268,7 @@ Reply ShopApi::AddWorld(const RecordedRequest& request, const Account& account, 
     w.tags = std::move(*tags);
     // A world made by the wizard stays hidden until it is opened, once its categories are in.
     w.open = false;
+    w.madeByWizard = true;
   }
   w.ownerKey = account.userKey;
   w.ownerNick = account.nickname;
@@ -309,6 +310,7 @@ Reply ShopApi::WorldListAdd(const RecordedRequest& request, const Account& accou
     if (!world) return Fail(shop::kNotExist, "없는 세계입니다.");
     if (world->ownerKey != account.userKey) return Fail(shop::kNotOwner, "세계를 만든 사람만 바꿀 수 있습니다.");
     ++world->categories;
+    world->addedCategories.push_back({*catalogKey, title, api::TextField(request, "img_url")});
     return shop::Ok();
   });
 }

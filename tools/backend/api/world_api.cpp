@@ -1,8 +1,8 @@
 #include "backend/api/world_api.h"
 
 #include <algorithm>
-#include <map>
 
+#include "backend/api/sheet_save_form.h"
 #include "backend/api/world_support.h"
 #include "backend/pages/web_pages.h"
 
@@ -66,6 +66,14 @@ WorldApi::WorldApi(AccountStore& accounts, WorldStore& worlds, CommentStore& pin
   {
     std::lock_guard lock(mutex_);
     for (int key : kSampleWorlds) WorldLocked(key);
+    // A member's page waiting for review: in no category list, read by the review list's viewer.
+    const Json review = Sample("worldpagehome/sheet_samples")["review"];
+    for (const Json& sheet : review) {
+      Page page;
+      page.record = sheet["page"];
+      page.record["position_info"] = world::SeedSheet(sheet, nextComponentKey_, page.components);
+      pages_.emplace(IntOf(page.record, "world_list_detail_key"), std::move(page));
+    }
   }
   pins_.SetPinner(CommentStore::kWorldTalk,
                   [this](const CommentStore::PinChanges& changes, int userKey) { return Pin(true, changes, userKey); });
@@ -224,20 +232,7 @@ WorldApi::World* WorldApi::WorldLocked(int worldKey) {
       if (IntOf(sheet, "world_list_key") != listKey % kCategoryFactor ||
           IntOf(sheet, "world_list_detail_key") != detailKey % kPageFactor)
         continue;
-      // The sample's components get keys of their own; its order names them by those.
-      std::map<int, int> keyOf;
-      for (const Json& sample : sheet["components"]) {
-        Json c = sample;
-        c.erase("n");
-        c["wc_component_key"] = keyOf[IntOf(sample, "n")] = nextComponentKey_++;
-        page.components.push_back(std::move(c));
-      }
-      nlohmann::ordered_json order = nlohmann::ordered_json::object();
-      for (const Json& n : sheet["order"])
-        for (const Json& c : page.components)
-          if (n.is_number_integer() && IntOf(c, "wc_component_key") == keyOf[n.get<int>()])
-            order[std::to_string(keyOf[n.get<int>()])] = IntOf(c, "component_type");
-      p["position_info"] = order.dump();
+      p["position_info"] = world::SeedSheet(sheet, nextComponentKey_, page.components);
     }
     // The sample user's own world holds pages of its own.
     if (worldKey == kKakaoSampleWorld) {
@@ -311,8 +306,9 @@ void WorldApi::SharedLocked(World& world) {
       world.home["limitcnt"] = stored->limitCnt;
       world.owner["user_key"] = stored->ownerKey;
       world.owner["nick_nm"] = stored->ownerNick;
-      // A world made here has no background settings until its owner saves some.
-      world.home["property"] = "";
+      // A world made here has the background settings it was made with until its owner saves others.
+      world.home["property"] = stored->property;
+      if (stored->madeByWizard) WizardPartsLocked(world, *stored);
     }
     if (const std::string* property = s.HomeProperty(world.worldKey)) world.home["property"] = *property;
     if (const std::vector<int>* tags = s.EditedTags(world.worldKey)) world.tags = TagsOf(*tags);

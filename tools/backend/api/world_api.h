@@ -156,6 +156,8 @@ class WorldApi {
   // Takes in what other route groups changed: the world's record (made by the wizard, renamed,
   // handed over) and the owner's decisions on applications.
   void SharedLocked(World& world);
+  // A world the wizard made shows the categories its owner added and the tags it was made with.
+  static void WizardPartsLocked(World& world, const WorldStore::World& stored);
   Page* PageLocked(int detailKey);
   int RoleLocked(const World& world, const std::optional<Account>& viewer) const;
   Json* MemberLocked(World& world, int userKey);

@@ -23,6 +23,7 @@ constexpr int kSortByLikes = 2;
 constexpr int kSortRecent = 3;
 constexpr int kPageWriteExp = 10;
 constexpr int kLikeExp = 1;
+constexpr char kUnnamedDraft[] = "fablemoor_dj_temporary_name";
 
 // A page that a check reserved for a new sheet: stored, but in no list until "characteradd" publishes it.
 constexpr char kReserved[] = "reserved_for_sheet";
@@ -373,7 +374,8 @@ Reply WorldApi::CharacterSaveLocked(const RecordedRequest& request, const Accoun
     page->record.erase(kReserved);
     page->record["create_dt"] = world::Now();
   }
-  if (!title.empty()) page->record["title"] = title;
+  // The editors' placeholder of an unnamed draft names nothing: the stored title stays.
+  if (!title.empty() && title != kUnnamedDraft) page->record["title"] = title;
   page->record["intro"] = intro;
   page->record["content"] = content;
   page->record["img_url"] = image;

@@ -181,6 +181,12 @@ TEST_F(WorldSheetRoutes, OnlyTheWriterOrTheOwnerSavesAndDeletedComponentsGo) {
   ASSERT_EQ(Err(updated), 0);
   EXPECT_EQ(Sheet(page)["components"].size(), 1u);
   EXPECT_EQ(Sheet(page)["world_list_detail"]["position_info"], order);
+  // An update without a name sends the editors' placeholder: the stored title stays.
+  FormFields unnamed = Save(page, order, "");
+  for (auto& [field, value] : unnamed)
+    if (field == "title") value = "fablemoor_dj_temporary_name";
+  ASSERT_EQ(Err(Post("worldpagehome/characterupdate", unnamed, writer_)), 0);
+  EXPECT_EQ(Sheet(page)["world_list_detail"]["title"], "새벽의 궁수");
 }
 
 TEST_F(WorldSheetRoutes, ABuildingCheckWithoutListFirstMakesTheCategory) {
@@ -211,7 +217,7 @@ TEST_F(WorldSheetRoutes, SampleSheetsNameTheirComponentsInOrder) {
     bool hasUnknown;
   };
   for (Case c : {Case{1001201, 11, 1, false}, Case{1001202, 5, 1, false}, Case{1001301, 5, 1, true},
-                 Case{1001401, 4, 2, false}}) {
+                 Case{1001401, 4, 2, false}, Case{52011, 4, 1, false}}) {
     SCOPED_TRACE(c.page);
     const Json sheet = Sheet(c.page);
     ASSERT_EQ(Err(sheet), 0);
@@ -222,6 +228,11 @@ TEST_F(WorldSheetRoutes, SampleSheetsNameTheirComponentsInOrder) {
     bool unknown = false;
     for (const Json& comp : sheet["components"]) unknown = unknown || comp["component_type"] == 99;
     EXPECT_EQ(unknown, c.hasUnknown);
+  }
+  // The sample user's own world: its owner writes its character and its place.
+  for (const char* page : {"2801201", "2801301"}) {
+    const Json record = Post("worldpagehome/worldlistdetailauthget", {{"world_list_detail_key", page}}, writer_);
+    EXPECT_EQ(record["world_detail"]["nick_nm"], "카카오독자") << page;
   }
   // The old page keeps its single fields and empty components for the client to carry over.
   const Json old = Sheet(1001202);

@@ -41,6 +41,15 @@ class WorldStore {
     // on its first request.
     int ownerSnsType = 0;
     std::string ownerSnsId;
+    // A category its owner added, in the order they came. A world made by the wizard shows these and no
+    // sample categories.
+    struct AddedCategory {
+      int catalogKey = 0;
+      std::string title;
+      std::string imgUrl;
+    };
+    std::vector<AddedCategory> addedCategories;
+    bool madeByWizard = false;
   };
 
   // A request to join a world that takes members by its owner's decision.
