@@ -19,7 +19,6 @@
 #include "world/community/ui_contents_unit_world_story_original.h"
 #include "world/community/ui_contents_unit_worldlist.h"
 #include "world/community/world_restriction_help.h"
-#include "world/sheets/manage_world_category_detail_state_param.h"
 #include "writing/novels/state_make_novel_world.h"
 
 namespace {
@@ -203,6 +202,7 @@ TEST_F(WorldCardTest, TheLargeCardShowsItsJoinControlsByJoinState) {
                         {eWorldJoinState::Disable, false, false}};
   auto* card = Make<UI_ContentsUnit_World_Mid>();
   card->SetData(World(1, "세계", "", 1));
+  EXPECT_EQ(card->txtCompletedJoinBtn->text, TxtMgr::Get("World_Join_Done"));
   EXPECT_TRUE(card->objOriginalRoot->activeSelf());
   EXPECT_TRUE(card->objOriginal->activeSelf());
   EXPECT_FALSE(card->objContractUser->activeSelf());
@@ -211,6 +211,7 @@ TEST_F(WorldCardTest, TheLargeCardShowsItsJoinControlsByJoinState) {
     card->SetJoinState(c.state);
     EXPECT_EQ(card->btnJoin->gameObject().activeSelf(), c.join);
     EXPECT_EQ(card->objWaitingJoin->activeSelf(), c.waiting);
+    EXPECT_FALSE(card->objCompletedJoin->activeSelf()) << "no screen shows the completed marker";
   }
 }
 
@@ -560,11 +561,7 @@ TEST_F(WorldCardTest, TheSimpleCardShowsASheetViewersWorldAtTheSmallerSize) {
   host().content().Answer(std::string(kImageBase) + kPicture, 200, Png());
   auto* card = Adopt<UI::UI_ContentsUnit_World_Simple>();
   card->InitAfterCreation(&gm());
-  ManageWorldCategoryDetailStateParam param;
-  param.worldKey = 81;
-  param.worldTitle = "시트의 세계";
-  param.worldimg_url = kPicture;
-  card->SetData(param);
+  card->SetData(81, "시트의 세계", kPicture);
   host().RunFrames(2);
   EXPECT_EQ(card->worldKey, 81);
   EXPECT_EQ(card->textTitle->text, "시트의 세계");
