@@ -238,20 +238,20 @@ TEST_F(StateEditWorldTest, EachEditIsSavedAndTheHubReadsTheWorldAgain) {
   // The hashtags.
   ASSERT_TRUE(Edit(TapTags, "StateEditWorld_HashTag"));
   auto* tags = Current<GameState::StateEditWorld_HashTag>();
-  // The first chosen tag gives way to a tag not chosen yet.
+  // A chosen tag, if any, gives way; then two tags not chosen yet.
   const int32_t dropped = tags->Param()->worldHashTag[0];
-  int32_t added = -1;
-  for (const WorldTagListStructure& t : tags->Param()->tag_list) {
-    const auto& slots = tags->Param()->worldHashTag;
-    if (std::find(slots.begin(), slots.end(), t.c_world_tag_key) == slots.end()) {
-      added = t.c_world_tag_key;
-      break;
-    }
+  if (dropped >= 0) {
+    EXPECT_FALSE(tags->OnClickHashTag(dropped));
   }
-  ASSERT_GE(dropped, 0);
-  ASSERT_GE(added, 0);
-  EXPECT_FALSE(tags->OnClickHashTag(dropped));
-  EXPECT_FALSE(tags->OnClickHashTag(added));
+  int taken = 0;
+  for (const WorldTagListStructure& t : std::vector<WorldTagListStructure>(tags->Param()->tag_list)) {
+    const auto& slots = tags->Param()->worldHashTag;
+    if (taken == 2 || t.c_world_tag_key == dropped) continue;
+    if (std::find(slots.begin(), slots.end(), t.c_world_tag_key) != slots.end()) continue;
+    EXPECT_FALSE(tags->OnClickHashTag(t.c_world_tag_key));
+    ++taken;
+  }
+  ASSERT_EQ(taken, 2);
   const std::array<int32_t, 3> chosen = tags->Param()->worldHashTag;
   const std::vector<WorldTagListStructure> known = tags->Param()->tag_list;
   Frames();

@@ -40,6 +40,11 @@ void UI_Page_EditWorld_Step::ScrollToTop() {
   if (contentRoot) contentRoot->transform().anchoredPosition = {0, -kTopBarHeight};
 }
 
+void UI_Page_EditWorld_Step::Awake() {
+  Base::Awake();
+  if (topBar && scrollsOnTopTap) topBar->onClickTop = platform::BindToOwner<>(Ref(), [this] { ScrollToTop(); });
+}
+
 void UI_Page_EditWorld_Step::Update() {
   Base::Update();
   if (onFrame_) onFrame_();

@@ -19,6 +19,8 @@ class UI_Page_EditWorld_Step : public Base {
   UI_Contents_MainMenuBar* topBar = nullptr;
   // Where the step's contents go.
   platform::GameObject* contentRoot = nullptr;
+  // Whether a tap on the bar's top area scrolls the contents to their top.
+  bool scrollsOnTopTap = false;
 
   void SetBackEvent(std::function<void()> action);
   void SetCompleteEvent(std::function<void()> action);
@@ -28,6 +30,7 @@ class UI_Page_EditWorld_Step : public Base {
   void ScrollToTop() override;
 
  protected:
+  void Awake() override;
   void Update() override;
   template <class Page>
   static std::unique_ptr<platform::GameObject> BuildStepTemplate(std::string_view name, const char* titleKey,
