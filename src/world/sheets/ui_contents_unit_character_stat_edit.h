@@ -39,8 +39,9 @@ class UI_ContentsUnit_Character_Stat_Edit : public UI_ContentsUnit_Edit {
   platform::Button* btnAdd = nullptr;
   platform::Text* txtAddBtn = nullptr;
   platform::UIPolygon* uiStat = nullptr;
-  // Rotation of the polygon per stat count, indexed by count - 3.
-  std::array<float, 4> statRots{0, 45, 0, 30};
+  // Rotation of the polygon per stat count, indexed by count - 3. The polygon graphic already puts corner 0 straight
+  // up, where dot 0 sits, so no count needs a turn.
+  std::array<float, 4> statRots{0, 0, 0, 0};
   platform::GameObject* goCircle = nullptr;
   platform::GameObject* goText = nullptr;
   platform::Color backColor{0.85f, 0.85f, 0.85f, 1};

@@ -76,6 +76,8 @@ TEST_F(StatEditTest, EachLevelPutsItsDotAndCornerAtItsShareOfTheRadius) {
     ExpectNear(unit_->ListText()[i]->transform().anchoredPosition, Centre() + dirs[i] * (Radius() * 1.2f));
     EXPECT_EQ(unit_->ListText()[i]->GetComponent<platform::Text>()->text, "능력 " + std::to_string(i));
     EXPECT_FLOAT_EQ(unit_->uiStat->distances()[i], cases[i].share);
+    // The filled polygon's corner sits on the stat's dot.
+    ExpectNear(unit_->uiStat->Corners().at(i), unit_->ListCircle()[i]->transform().anchoredPosition - Centre());
   }
   EXPECT_EQ(unit_->uiStat->sides(), 4);
   ASSERT_EQ(unit_->uiStat->distances().size(), 5u) << "the first distance closes the list";
