@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -26,6 +27,7 @@
 #include "world/sheets/refresh_world_category_detail_message.h"
 #include "world/sheets/refresh_world_character_detail_message.h"
 #include "world/sheets/sheet_loader.h"
+#include "world/sheets/ui_contents_unit_character_image_edit.h"
 #include "world/sheets/ui_contents_unit_edit.h"
 #include "world/sheets/ui_page_world_category_edit_v2.h"
 #include "world/sheets/ui_popup_character_component_add.h"
@@ -66,6 +68,13 @@ std::optional<int32_t> KeyOf(const std::string& name) {
   if (name.empty() || ec != std::errc() || at != end) return std::nullopt;
   return key;
 }
+
+// The upload of a picture, picked out of the request's overloads.
+using UploadTexture = void (HttpConnector::*)(int32_t, std::shared_ptr<const platform::Texture>, const std::string&,
+                                              std::function<void(const Upload_Ack&)>, HttpConnector::ErrorHandler);
+
+// The file name the upload carries: never a folder of the device.
+std::string BaseName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 }  // namespace
 
@@ -118,6 +127,7 @@ Routine SheetEditState::OnLoad(IGame& game) {
   if (iUI) iUI->ShowLoadingUI(true, true);
   co_await JobCheckNetwork();
   if (!disposed && iUI) iUI->HideLoadingUI();
+  co_await ResetConnectorAfterFailure();
 }
 
 void SheetEditState::Init(IGame& game) {
@@ -226,6 +236,11 @@ void SheetEditState::ApplyCheckedPage(const WorldListDetailStructure& page) {
 }
 
 Routine SheetEditState::JobCheckNetwork() {
+  // Without a sign-in the check would be answered by the session-lost popup alone and the load would never end.
+  if (!iUser || !iUser->HasToken()) {
+    ReportReplyError(-1, "", kCheckFailed);
+    co_return;
+  }
   auto answer = std::make_shared<RequestAnswer<WorldCharacterComponents_Ack>>();
   co_await SendCheck(answer);
   if (!Live()) co_return;
@@ -277,19 +292,51 @@ void SheetEditState::ReportRequestFailure(const Http_Ack_Error& error, const cha
     ProcNetworkException(code, error.message, platform::text::Format("{0}({1})", error.message, code), ack, true);
   else
     ProcNetworkException(code, error.exception, TxtMgr::Get(titleKey, "(" + std::to_string(code) + ")"), ack, true);
-  ReinitializeConnector();
+  connectorToReset = true;
 }
 
-// The queue is emptied after a failed request; the connector is brought up again at once so that a retry has the
-// session and the request layer's popups.
-void SheetEditState::ReinitializeConnector() {
+// The queue is emptied after a failed request, once the failure's handler has returned; the connector is brought
+// up again at once so that a retry has the session and the request layer's popups.
+Routine SheetEditState::ResetConnectorAfterFailure() {
+  if (!connectorToReset) co_return;
+  connectorToReset = false;
+  co_await platform::NextFrame();
   HttpConnector::UnInitialize();
   if (iUI) LinkRequestLayer(*iUI);
 }
 
 // ---- uploads ---------------------------------------------------------------------------------------------------
 
-Routine SheetEditState::JobUploadMedia(UI_ContentsUnit_Edit*, std::shared_ptr<UploadResult>) { co_return; }
+Routine SheetEditState::JobUploadMedia(UI_ContentsUnit_Edit* unit, std::shared_ptr<UploadResult> out) {
+  auto* picture = dynamic_cast<UI::UI_ContentsUnit_Character_Image_Edit*>(unit);
+  if (!picture) co_return;
+  // Only a file picked on the device is sent; a stored picture is already uploaded.
+  if (picture->GetKey(1) != kLocalKey) co_return;
+  const std::string name = BaseName(picture->ImagePath());
+  std::optional<RequestAnswer<Upload_Ack>> answer;
+  if (picture->MediaType() == kVideoKind) {
+    const ZRVideoPlayer* player = picture->VideoPlayer();
+    auto bytes = std::make_shared<const std::string>(player ? player->RawData() : std::string());
+    answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqUploadMedia, kUploadType, bytes, name);
+  } else {
+    std::shared_ptr<const platform::Texture> texture = picture->Texture();
+    answer = co_await HttpConnector::Instance().Await(static_cast<UploadTexture>(&HttpConnector::ReqUploadImage),
+                                                      kUploadType, texture, name);
+  }
+  out->sent = true;
+  if (!Live()) co_return;
+  if (!answer->ok()) {
+    out->failed = true;
+    if (answer->error) ReportRequestFailure(*answer->error, kMediaFailed);
+    co_return;
+  }
+  if (answer->reply->result.err != 0) {
+    out->failed = true;
+    ReportReplyError(answer->reply->result.err, answer->reply->result.msg, kMediaFailed);
+    co_return;
+  }
+  out->path = answer->reply->img_url;
+}
 
 // ---- saving ----------------------------------------------------------------------------------------------------
 
@@ -362,6 +409,7 @@ Routine SheetEditState::RunSave(std::weak_ptr<AbstractGameState> state, SaveKind
       break;
   }
   self->isRunning = false;
+  co_await self->ResetConnectorAfterFailure();
 }
 
 Routine SheetEditState::JobConfirmedCreation() { co_await JobAddNetwork(); }
@@ -435,7 +483,7 @@ Routine SheetEditState::JobUpdateOrCreate(bool isCreative, std::shared_ptr<std::
         iUI->HideLoadingUI();
         iUI->OpenPopupOnlyTitleNormal(error.message);
       }
-      ReinitializeConnector();
+      connectorToReset = true;
     } else {
       ReportRequestFailure(error, kSaveFailed);
     }

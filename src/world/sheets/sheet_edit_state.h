@@ -111,7 +111,7 @@ class SheetEditState : public AbstractGameState {
   std::vector<SheetSaveUnit> SaveUnits() const;
   void ReportReplyError(int code, const std::string& text, const char* titleKey);
   void ReportRequestFailure(const Http_Ack_Error& error, const char* titleKey);
-  void ReinitializeConnector();
+  platform::Routine ResetConnectorAfterFailure();
   void ShowToast(const char* key);
   void SendDown(const AbstractStateMessage& message);
 
@@ -124,6 +124,8 @@ class SheetEditState : public AbstractGameState {
   // Components the client cannot show, at their place in the loaded sheet; saved unchanged.
   std::vector<std::pair<size_t, Component>> keptComponents;
   bool isRunning = false;
+  // A request failed: the connector is emptied and brought up again once the failure is handled.
+  bool connectorToReset = false;
   std::string originalOwnerName;
   std::string originalNickName;
   TemporaryKeyCounter tmpComponentKey;

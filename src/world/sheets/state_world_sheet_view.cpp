@@ -234,7 +234,7 @@ void StateWorldSheetView::ActiveEvt() {
   UI::UI_Popup_World_Category_Detail_V2* popup = Popup();
   if (!popup || !HoldsPopup()) return;
   popup->ReleaseHolderSubscriptions();
-  if (popup->topBar) popup->topBar->onClickBack = platform::BindToOwner<>(Ref(), [this] { Back(); });
+  if (popup->topBar) popup->topBar->onClickBack = WhileOpen<>([this] { Back(); });
   popup->AddHolderSubscription(
       popup->OnClickAsObservable()->SubscribeUntil(Ref(), [this](eWorldDetailAction action) { OnAction(action); }));
   if (popup->BtnLike())
@@ -302,7 +302,7 @@ void StateWorldSheetView::OnClickLike() {
   const int32_t key = entryParam->worldListDetailKey;
   platform::AmbientOwner::Scope scope(Ref());
   HttpConnector::Instance().ReqWorldCategoryLike(
-      key, platform::BindToOwner<const WorldCategoryLike_Ack&>(Ref(), [this, key](const WorldCategoryLike_Ack& ack) {
+      key, WhileOpen<const WorldCategoryLike_Ack&>([this, key](const WorldCategoryLike_Ack& ack) {
         likePending = false;
         if (ack.result.err == 0) {
           const bool liked = ack.status == 1;
@@ -322,29 +322,26 @@ void StateWorldSheetView::OnApproval(bool isApproved) {
   if (!iUI || !entryParam) return;
   iUI->OpenPopupYesOrNo(
       "", TxtMgr::Get(isApproved ? "Req_World_Detail_Apply" : "Req_World_Detail_Refuse"), TxtMgr::Get("Popup_yes"),
-      TxtMgr::Get("Popup_no"), platform::BindToOwner<UI::ePopupResult>(Ref(), [this, isApproved](UI::ePopupResult r) {
+      TxtMgr::Get("Popup_no"), WhileOpen<UI::ePopupResult>([this, isApproved](UI::ePopupResult r) {
         if (r != UI::ePopupResult::Yes || !entryParam) return;
         const int32_t key = entryParam->worldListDetailKey;
         platform::AmbientOwner::Scope scope(Ref());
         HttpConnector::Instance().ReqWorldDetailSubmit(
             key, isApproved,
-            platform::BindToOwner<const WorldDetailSubmit_Ack&>(
-                Ref(),
-                [this, key, isApproved](const WorldDetailSubmit_Ack& ack) {
-                  if (ack.result.err != 0 || !entryParam) return;
-                  if (iGameState) iGameState->SendMessage(WorlCategoryResultMessage(isApproved, key), false);
-                  if (iUI)
-                    iUI->ShowToastMessage(TxtMgr::Get(isApproved ? "Alert_Apply" : "Alert_Reject"), kToastSeconds);
-                  if (isApproved)
-                    FirebaseAgent::Instance().LogEvent("allow_add_world_detail",
-                                                       {{"user", iUser ? iUser->NickNameForTracking() : ""},
-                                                        {"world_list_key", entryParam->worldListKey},
-                                                        {"world_list_detail_key", key},
-                                                        {"world_title", entryParam->worldTitle},
-                                                        {"world_key", entryParam->worldKey},
-                                                        {"fm_from", iApp ? iApp->InflowRoute() : ""}});
-                  Back();
-                }),
+            WhileOpen<const WorldDetailSubmit_Ack&>([this, key, isApproved](const WorldDetailSubmit_Ack& ack) {
+              if (ack.result.err != 0 || !entryParam) return;
+              if (iGameState) iGameState->SendMessage(WorlCategoryResultMessage(isApproved, key), false);
+              if (iUI) iUI->ShowToastMessage(TxtMgr::Get(isApproved ? "Alert_Apply" : "Alert_Reject"), kToastSeconds);
+              if (isApproved)
+                FirebaseAgent::Instance().LogEvent("allow_add_world_detail",
+                                                   {{"user", iUser ? iUser->NickNameForTracking() : ""},
+                                                    {"world_list_key", entryParam->worldListKey},
+                                                    {"world_list_detail_key", key},
+                                                    {"world_title", entryParam->worldTitle},
+                                                    {"world_key", entryParam->worldKey},
+                                                    {"fm_from", iApp ? iApp->InflowRoute() : ""}});
+              Back();
+            }),
             nullptr);
       }));
 }
@@ -353,21 +350,18 @@ void StateWorldSheetView::AskDelete() {
   if (!iUI || !entryParam) return;
   iUI->OpenPopupYesOrNo(
       TxtMgr::Get("Title_World_Detail_Delete"), TxtMgr::Get("Desc_World_Detail_Delete"), TxtMgr::Get("Popup_yes"),
-      TxtMgr::Get("Popup_no"), platform::BindToOwner<UI::ePopupResult>(Ref(), [this](UI::ePopupResult r) {
+      TxtMgr::Get("Popup_no"), WhileOpen<UI::ePopupResult>([this](UI::ePopupResult r) {
         if (r != UI::ePopupResult::Yes || !entryParam) return;
         platform::AmbientOwner::Scope scope(Ref());
         HttpConnector::Instance().ReqWorldCharacterDel(
-            entryParam->worldListDetailKey,
-            platform::BindToOwner<const Default_Ack&>(
-                Ref(),
-                [this](const Default_Ack& ack) {
-                  if (ack.result.err != 0) return;
-                  if (iUI)
-                    iUI->ShowToastMessage(UI::eToastIconType::SadFace, TxtMgr::Get("Toast_Character_Delete_Complete"),
-                                          kToastSeconds);
-                  if (iGameState) iGameState->SendMessage(RefreshMessage(eRefreshType::WorldCategoryDetail), false);
-                  Back();
-                }),
+            entryParam->worldListDetailKey, WhileOpen<const Default_Ack&>([this](const Default_Ack& ack) {
+              if (ack.result.err != 0) return;
+              if (iUI)
+                iUI->ShowToastMessage(UI::eToastIconType::SadFace, TxtMgr::Get("Toast_Character_Delete_Complete"),
+                                      kToastSeconds);
+              if (iGameState) iGameState->SendMessage(RefreshMessage(eRefreshType::WorldCategoryDetail), false);
+              Back();
+            }),
             nullptr);
       }));
 }
@@ -377,7 +371,7 @@ void StateWorldSheetView::ShowBlockReason() {
   platform::AmbientOwner::Scope scope(Ref());
   HttpConnector::Instance().ReqBlockDesc(
       eReportType::World_Category, entryParam->worldListDetailKey,
-      platform::BindToOwner<const BlockDesc_Ack&>(Ref(), [this](const BlockDesc_Ack& ack) {
+      WhileOpen<const BlockDesc_Ack&>([this](const BlockDesc_Ack& ack) {
         if (!iUI) return;
         if (ack.result.err == kBlockReasonShown) {
           auto* popup = iUI->ShowUI<UI::UI_Popup_Common_H>();

@@ -53,6 +53,15 @@ class StateWorldSheetView : public AbstractGameState {
   // Opens this kind of page's editor for the page.
   virtual void PushEditor(const ManageWorldCategoryDetailStateParam& param) = 0;
 
+  // A callback that runs only while this viewer lives and has not been disposed: a reply that comes after the
+  // viewer was left reaches nothing.
+  template <class... A, class F>
+  std::function<void(A...)> WhileOpen(F fn) {
+    return platform::BindToOwner<A...>(Ref(), [this, fn = std::move(fn)](A... a) {
+      if (!disposed) fn(a...);
+    });
+  }
+
   // The popup of class Popup from the UI manager, once it has been made.
   template <class Popup>
   platform::Routine CreateViewerPopup(std::shared_ptr<UI::UI_Popup_World_Category_Detail_V2*> into) {

@@ -68,7 +68,9 @@ platform::Routine UI_ContentsUnit_Character_Component_Add::Set(Component data, i
     auto handed = std::make_shared<std::optional<UI_ContentsUnit_Edit*>>();
     iGameUI->PopUIAsync<UI_ContentsUnit_Edit>(std::string(row->edit_template), rtUnfold,
                                               [handed](UI_ContentsUnit_Edit* unit) { *handed = unit; });
-    co_await platform::Until{[handed] { return handed->has_value(); }};
+    // A named wait: GCC 12 destroys a temporary awaited in place twice.
+    platform::Until delivered{[handed] { return handed->has_value(); }};
+    co_await delivered;
     if (!alive) co_return;
     uiUnit = handed->value_or(nullptr);
   }

@@ -115,7 +115,9 @@ platform::Routine UI_Page_WorldCategory_Edit_V2::JobLoad(Component component, in
   auto handed = std::make_shared<std::optional<UI_ContentsUnit_Edit*>>();
   iGameUI->PopUIAsync<UI_ContentsUnit_Edit>(std::string(row->edit_template), &content->transform(),
                                             [handed](UI_ContentsUnit_Edit* unit) { *handed = unit; });
-  co_await platform::Until{[handed] { return handed->has_value(); }};
+  // A named wait: GCC 12 destroys a temporary awaited in place twice.
+  platform::Until delivered{[handed] { return handed->has_value(); }};
+  co_await delivered;
   if (!alive) co_return;
   UI_ContentsUnit_Edit* unit = handed->value_or(nullptr);
   if (!unit) {

@@ -97,7 +97,9 @@ platform::Routine UI_Popup_Character_Component_Add::JobLoad() {
     auto handed = std::make_shared<std::optional<UI_ContentsUnit_Character_Component_Add*>>();
     iGameUI->PopUIAsync<UI_ContentsUnit_Character_Component_Add>(
         content, [handed](UI_ContentsUnit_Character_Component_Add* row) { *handed = row; });
-    co_await platform::Until{[handed] { return handed->has_value(); }};
+    // A named wait: GCC 12 destroys a temporary awaited in place twice.
+    platform::Until delivered{[handed] { return handed->has_value(); }};
+    co_await delivered;
     UI_ContentsUnit_Character_Component_Add* row = handed->value_or(nullptr);
     if (!row) co_return;
     row->gameObject().SetAsLastSibling();
