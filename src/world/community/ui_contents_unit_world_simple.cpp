@@ -1,17 +1,15 @@
 #include "world/community/ui_contents_unit_world_simple.h"
 
-#include "core/world/manage_world_category_detail_state_param.h"
-
 namespace UI {
 
 namespace {
 constexpr platform::Vector2 kCardSize{300, 400};
 }  // namespace
 
-void UI_ContentsUnit_World_Simple::SetData(const ManageWorldCategoryDetailStateParam& param) {
-  worldKey = param.worldKey;
-  img_url = param.worldimg_url;
-  if (textTitle) textTitle->text = param.worldTitle;
+void UI_ContentsUnit_World_Simple::SetData(int key, const std::string& worldTitle, const std::string& worldimg_url) {
+  worldKey = key;
+  img_url = worldimg_url;
+  if (textTitle) textTitle->text = worldTitle;
   ShowAndLoad();
 }
 

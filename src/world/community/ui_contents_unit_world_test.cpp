@@ -11,7 +11,6 @@
 #include "app/popups/ui_popup_common_h.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/globals.h"
-#include "core/world/manage_world_category_detail_state_param.h"
 #include "platform/image/image_encoder.h"
 #include "testing/feature_fixture.h"
 #include "world/community/ui_contents_unit_world_mid.h"
@@ -562,11 +561,7 @@ TEST_F(WorldCardTest, TheSimpleCardShowsASheetViewersWorldAtTheSmallerSize) {
   host().content().Answer(std::string(kImageBase) + kPicture, 200, Png());
   auto* card = Adopt<UI::UI_ContentsUnit_World_Simple>();
   card->InitAfterCreation(&gm());
-  ManageWorldCategoryDetailStateParam param;
-  param.worldKey = 81;
-  param.worldTitle = "시트의 세계";
-  param.worldimg_url = kPicture;
-  card->SetData(param);
+  card->SetData(81, "시트의 세계", kPicture);
   host().RunFrames(2);
   EXPECT_EQ(card->worldKey, 81);
   EXPECT_EQ(card->textTitle->text, "시트의 세계");
