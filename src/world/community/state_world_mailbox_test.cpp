@@ -423,3 +423,22 @@ TEST_F(StateWorldMailboxTest, AnAnswerAfterThePostboxWasLeftReachesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+class GuestMailboxTest : public testhost::FeatureFixture {};
+
+TEST_F(GuestMailboxTest, AGuestsPostboxIsEmptyAndAsksNothing) {
+  Boot(Who::Guest, WithPreference("Tutorial", 1));
+  ForgetRequests();
+  gm().PushStateAsync<GameState::StateWorldMailbox>(std::make_shared<LoadStateParam>());
+  ASSERT_TRUE(WaitForState("StateWorldMailbox"));
+  ASSERT_TRUE(WaitForQuietWire("nothing"));
+  EXPECT_TRUE(RequestsTo(kList).empty());
+  auto* page = Current<GameState::StateWorldMailbox>()->uiPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->objEmpty->activeSelf());
+  EXPECT_FALSE(gm().IsChanging());
+}
+
+}  // namespace
