@@ -79,6 +79,7 @@ void UI_Contents_World_Category_Detail::OnDestroy() {
 }
 
 void UI_Contents_World_Category_Detail::Init(IGameUI* iUI) {
+  if (iUI && !iGameUI) InitAfterCreation(iUI);
   iStorage_ = iUI ? iUI->GetWorld<IWorldStorage>() : nullptr;
   iUser_ = iUI ? iUI->GetWorld<IWorldUser>() : nullptr;
   picture_.SetStorage(iStorage_);

@@ -10,6 +10,7 @@
 #include "app/controls/ui_contents_unit_modal_menu.h"
 #include "core/texts/txt_mgr.h"
 #include "platform/log/debug.h"
+#include "reading/ui_contents_novel_page2_1.h"
 #include "testing/feature_fixture.h"
 #include "world/sheets/ui_contents_world_category_detail.h"
 
@@ -174,6 +175,26 @@ TEST_F(WorldCategoryDetailPopupTest, ALikeShowsTheServersAnswerAndALateOneReache
   ASSERT_TRUE(WaitForQuietWire("the late like"));
   AdvanceSeconds(0.5);
   EXPECT_FALSE(gm().OnLoading());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldCategoryDetailPopupTest, TheWorldCardShowsOnlyWhenAskedAndOpensItsWorld) {
+  UI_Popup_World_Category_Detail* popup = Popup();
+  ASSERT_NE(popup, nullptr);
+  auto param = Param("달빛서점");
+  popup->SetData(param, true, 1);
+  EXPECT_FALSE(popup->contents->unitWorldSimple->gameObject().activeSelf());
+  param = Param("달빛서점");
+  param->isShowWorldShortcut = true;
+  param->worldKey = 101;
+  param->worldTitle = "달빛 서점가";
+  popup->SetData(param, true, 1);
+  EXPECT_TRUE(popup->contents->unitWorldSimple->gameObject().activeSelf());
+  popup->contents->OnClickWorldInfo(101);
+  EXPECT_TRUE(WaitForState("StateWorldHome"));
 }
 
 }  // namespace
