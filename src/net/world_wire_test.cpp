@@ -748,7 +748,7 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
   auto sheet = Ask<WorldCharacterComponents_Ack>(
       [](C& n, auto ok, auto fail) { n.ReqWorldCharacterCheck(10012, 1001201, ok, fail); });
   EXPECT_EQ(sheet.world_list_detail.title, "레아 벨몬트");
-  ASSERT_EQ(sheet.components.size(), 11u);  // a character of every kind
+  ASSERT_EQ(sheet.components.size(), 13u);  // a character of every kind
   EXPECT_EQ(sheet.components[1].title, "Component_Title_Name");
   auto blank =
       Ask<WorldCharacterComponents_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldCharacterCheck(10012, 0, ok, fail); });
@@ -788,7 +788,7 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
   ASSERT_EQ(multi.componentList.size(), 3u);
   ASSERT_EQ(multi.componentList[0].components.size(), 2u);
   EXPECT_EQ(multi.componentList[0].components[1].component_type, 4);
-  EXPECT_EQ(multi.componentList[1].components.size(), 11u);
+  EXPECT_EQ(multi.componentList[1].components.size(), 13u);
   EXPECT_TRUE(multi.componentList[2].components.empty());
   EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldCharacterComponentRemove(key, saved.components[0].wc_component_key, ok, fail);

@@ -652,6 +652,8 @@ TEST(ExcuteHomeModuleActionTest, EachKindOpensItsTargetOrLogsWhyNot) {
          c.Answer(kPage,
                   WithErr(0, R"("world_detail":{"world_list_key":3,"world_list_detail_key":88,"catalog_key":2,)"
                              R"("title":"주인공","nbti":"INFP","position_info":"선장","create_dt":"2026-01-02"})"));
+         // The viewer asks for the page's components.
+         c.Answer("worldpagehome/charactercomponent/list", WithErr(0, R"("components":[])"));
        },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateWorldBuildingView>(), nullptr);

@@ -347,4 +347,23 @@ TEST(CategoryAddBlock, TheKindsAlreadyAddedAreOffButCustomStaysOn) {
   }
 }
 
+TEST_F(CategoryAddSelectTest, ACoverAnsweredAfterTheScreenWasLeftOpensNothing) {
+  ASSERT_TRUE(OpenScreen(eWorldRole::Owner));
+  server().SetFault(kUpload, {backend::Fault::Delay, 200, "", 0.3, 1});
+  UI_ContentsUnit_World_Add_Category_Item* item = Item("등장인물");
+  item->OnClickCoverChange();
+  gm().GetUILoaded<UI::UI_Popup_ImageSelect>()->onResult(UI::UI_Popup_ImageSelect::eType::FromAlbum_BL);
+  const fs::path file = dir_ / "late.png";
+  std::ofstream(file, std::ios::binary) << testhost::PngBytes(16, 16);
+  gallery_->QueuePick(file);
+  host().RunFrames(2);
+  ForgetRequests();
+  gm().PopStateAsync();
+  ASSERT_TRUE(WaitForState("StateMain"));
+  ASSERT_TRUE(WaitForQuietWire("the late upload"));
+  AdvanceSeconds(1);
+  EXPECT_EQ(CurrentStateName(), "StateMain") << "the late answer opens nothing";
+  EXPECT_FALSE(gm().OnLoading());
+}
+
 }  // namespace

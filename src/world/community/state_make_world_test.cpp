@@ -84,11 +84,13 @@ class MakeWorldTest : public testhost::FeatureFixture {
     fs::create_directories(dir_);
     Boot(Who::SampleUser, WithPreference("Tutorial", 1));
     // The tiles' pictures, as the image storage hands them out.
+    savedImageUrl_ = Common::Globals::ImageUrl();
     Common::Globals::SetImageUrl(kImageBase);
     for (const char* picture : kIllustrations)
       host().content().Answer(std::string(kImageBase) + picture, 200, Png(32, 32));
   }
   void TearDown() override {
+    Common::Globals::SetImageUrl(savedImageUrl_);
     Utilities::SetGallery(nullptr);
     fs::remove_all(dir_);
   }
@@ -230,6 +232,15 @@ class MakeWorldTest : public testhost::FeatureFixture {
     if (size) fs::resize_file(dir_ / name, size);
     return (dir_ / name).string();
   }
+  // Whether the public world list shows a world of that title.
+  bool Listed(const std::string& title) {
+    auto titles = std::make_shared<std::vector<std::string>>();
+    HttpConnector::Instance().ReqWorldViewList(0, true, 1, 100, [titles](const WorldViewList_Ack& ack) {
+      for (const auto& w : ack.worldlist.data) titles->push_back(w.title);
+    });
+    EXPECT_TRUE(WaitForQuietWire("the world list"));
+    return std::find(titles->begin(), titles->end(), title) != titles->end();
+  }
   std::vector<WorldCategoryStructure> CategoriesOf(int worldKey) {
     auto got = std::make_shared<std::vector<WorldCategoryStructure>>();
     HttpConnector::Instance().ReqWorldViewCategoryList(
@@ -240,6 +251,7 @@ class MakeWorldTest : public testhost::FeatureFixture {
 
   std::shared_ptr<platform::LocalGallery> gallery_ = std::make_shared<platform::LocalGallery>();
   fs::path dir_;
+  std::string savedImageUrl_;
 };
 
 // ---- entry ----------------------------------------------------------------------------------------
@@ -602,6 +614,7 @@ TEST_F(MakeWorldTest, ARetryResumesWhereTheFailedTryStopped) {
   const auto categories = CategoriesOf(worldKey);
   ASSERT_EQ(categories.size(), 3u) << "one world with its three categories";
   for (size_t i = 0; i < categories.size(); ++i) EXPECT_EQ(categories[i].catalog_key, static_cast<int>(2 + i));
+  EXPECT_TRUE(Listed("다시 여는 문")) << "the world list shows the new world";
 }
 
 TEST_F(MakeWorldTest, ARefusedSecondCategoryIsTheFirstOneTheRetryAdds) {

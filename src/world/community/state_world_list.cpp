@@ -61,12 +61,13 @@ platform::Routine StateWorldList::OnLoad(IGame& game) {
       const WorldListPage first = co_await WorldListRequest::Fetch(type, include, userKey, 1);
       page = uiPageWorldList();
       if (!page) co_return;
-      page->Show();
       // A refused first page shows the list empty and says why; a failed one only empty.
       page->SetData(first.ok() ? first.rows : std::vector<WorldViewStructure>{}, type, include, iUI, userKey);
       if (first.replied && first.err != 0 && iUI) iUI->HandleCommonError(first.err);
     }
   }
+  // Shown whatever came: a hidden page would never end its entry slide.
+  page->Show();
   co_await JobPlayTween(page, ETweenDirection::Right_Left);
   StateParam.reset();
 }

@@ -382,6 +382,34 @@ TEST_F(StateWorldListTest, ACardOpensItsWorldsHomeAndTheBackButtonLeavesTheList)
   EXPECT_EQ(gm().GetUILoaded<UI_Page_WorldList>(), nullptr);
 }
 
+TEST_F(StateWorldListTest, AScreenWithoutAListToShowOpensItsPageAndAsksNothing) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<LoadStateParam> param;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"no list parameter", std::make_shared<LoadStateParam>(), nullptr},
+      {"an unknown kind", Param(static_cast<eWorldListType>(7)), "invalid param:7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetRequests();
+    ASSERT_TRUE(Open("StateWorldList", c.param));
+    ASSERT_TRUE(WaitForQuietWire("nothing"));
+    UI_Page_WorldList* page = Current<StateWorldList>()->uiPageWorldList();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->gameObject().activeInHierarchy()) << "the load ended with the page shown";
+    for (const char* path : {kOwnMade, kOwnJoined, kOtherMade, kOtherJoined}) {
+      EXPECT_TRUE(RequestsTo(path).empty()) << path;
+    }
+    if (c.logged) {
+      EXPECT_TRUE(host().log().ContainsError(c.logged));
+    }
+    Close();
+  }
+}
+
 TEST_F(StateWorldListTest, APageOrAHomeReadThatComesAfterTheScreenWentReachesNothing) {
   struct Case {
     const char* name;
@@ -394,15 +422,17 @@ TEST_F(StateWorldListTest, APageOrAHomeReadThatComesAfterTheScreenWentReachesNot
     SCOPED_TRACE(c.name);
     UI_Page_WorldList* page = OpenList(Param(eWorldListType::Own_Owner));
     ASSERT_NE(page, nullptr);
-    server().SetFault(c.path, {backend::Fault::Delay, 200, "", 0.5, 1});
+    // Long enough for the screen to be gone before the answer is back.
+    server().SetFault(c.path, {backend::Fault::Delay, 200, "", 2.0, 1});
     ForgetRequests();
     if (c.edit)
       page->OnClickEdit(3001);
     else
       page->OnReachEndOfScroll();
-    ASSERT_TRUE(WaitForRequest(c.path).has_value());
+    host().RunFrames(2);
     Close();
     ASSERT_TRUE(WaitForQuietWire("the late answer"));
+    EXPECT_EQ(RequestsTo(c.path).size(), 1u);
     ASSERT_TRUE(Settle());
     host().RunFrames(3);
     EXPECT_EQ(gm().GetUILoaded<UI_Page_WorldList>(), nullptr) << "the page went with its screen";

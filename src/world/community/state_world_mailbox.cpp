@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/host/i_world.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "world/community/ui_page_mailbox.h"
@@ -49,14 +50,19 @@ platform::Routine StateWorldMailbox::OnLoad(IGame& game) {
     co_return;
   }
   page->Show();
-  const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMailbox, 1, UI_Page_Mailbox::kPageSize);
-  if (!uiPage()) co_return;
-  // A refused or failed first page shows the empty postbox; a pull tries again.
-  if (answer.ok() && answer.reply->result.err == 0)
-    page->SetData(answer.reply->postbox.data);
-  else
+  if (iUser && iUser->HasToken()) {
+    const auto answer =
+        co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMailbox, 1, UI_Page_Mailbox::kPageSize);
+    if (!uiPage()) co_return;
+    // A refused or failed first page shows the empty postbox; a pull tries again.
+    if (answer.ok() && answer.reply->result.err == 0)
+      page->SetData(answer.reply->postbox.data);
+    else
+      page->SetData({});
+  } else {
+    // A guest has no postbox: asking would end in the sign-in loss popup and an answer that never comes.
     page->SetData({});
+  }
   if (IsReloading())
     page->CompleteReload();
   else

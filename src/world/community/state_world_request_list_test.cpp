@@ -252,12 +252,14 @@ TEST_F(StateWorldRequestListTest, AFurtherPageThatComesAfterTheScreenWentReaches
   Answer(2, 30);
   UI_Page_World_RequestList* page = OpenList();
   ASSERT_NE(page, nullptr);
-  server().SetFault(kPath, {backend::Fault::Delay, 200, "", 0.5, 1});
+  // Long enough for the screen to be gone before the page is back.
+  server().SetFault(kPath, {backend::Fault::Delay, 200, "", 2.0, 1});
   ForgetRequests();
   page->OnReachEndOfScroll();
-  ASSERT_TRUE(WaitForRequest(kPath).has_value());
+  host().RunFrames(2);
   Close();
   ASSERT_TRUE(WaitForQuietWire("the late page"));
+  EXPECT_EQ(RequestsTo(kPath).size(), 1u);
   host().RunFrames(3);
   EXPECT_EQ(gm().GetUILoaded<UI_Page_World_RequestList>(), nullptr) << "the page went with its screen";
   EXPECT_EQ(CurrentStateName(), "StateMain");

@@ -16,6 +16,7 @@ void UI_ContentsUnit_World_Mid::Awake() {
   UI_ContentsUnit_World_Original::Awake();
   if (txtWaitingJoinBtn) txtWaitingJoinBtn->text = TxtMgr::Get("World_Join_Wait");
   if (txtJoinBtn) txtJoinBtn->text = TxtMgr::Get("World_Join");
+  if (txtCompletedJoinBtn) txtCompletedJoinBtn->text = TxtMgr::Get("World_Join_Done");
   if (btnJoin)
     btnJoin->onClick().Subscribe(lifetime(), [this] {
       if (onClickJoin) onClickJoin(this);
@@ -61,6 +62,9 @@ std::unique_ptr<platform::GameObject> UI_ContentsUnit_World_Mid::BuildTemplate()
   view->objWaitingJoin->SetActive(false);
   view->btnJoin = parts::TextButton("BtnJoin", root.get(), joinAt, kJoinSize, view->txtJoinBtn);
   view->btnJoin->gameObject().SetActive(false);
+  view->objCompletedJoin = Place("ObjCompletedJoin", root.get(), joinAt, kJoinSize);
+  view->txtCompletedJoinBtn = parts::Label("Text", view->objCompletedJoin);
+  view->objCompletedJoin->SetActive(false);
   return root;
 }
 

@@ -24,6 +24,8 @@ class UI_ContentsUnit_World_Mid : public UI_ContentsUnit_World_Original {
   platform::Text* txtWaitingJoinBtn = nullptr;
   platform::Button* btnJoin = nullptr;
   platform::Text* txtJoinBtn = nullptr;
+  platform::GameObject* objCompletedJoin = nullptr;
+  platform::Text* txtCompletedJoinBtn = nullptr;
   std::function<void(UI_ContentsUnit_World_Mid*)> onClickJoin;
   std::optional<GetWorldListInHomeStructure> WorldListInHomeData;
 

@@ -11,6 +11,7 @@
 #include "app/popups/ui_popup_common_h.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/globals.h"
+#include "core/world/manage_world_category_detail_state_param.h"
 #include "platform/image/image_encoder.h"
 #include "testing/feature_fixture.h"
 #include "world/community/ui_contents_unit_world_mid.h"
@@ -19,7 +20,6 @@
 #include "world/community/ui_contents_unit_world_story_original.h"
 #include "world/community/ui_contents_unit_worldlist.h"
 #include "world/community/world_restriction_help.h"
-#include "world/sheets/manage_world_category_detail_state_param.h"
 #include "writing/novels/state_make_novel_world.h"
 
 namespace {
@@ -203,6 +203,7 @@ TEST_F(WorldCardTest, TheLargeCardShowsItsJoinControlsByJoinState) {
                         {eWorldJoinState::Disable, false, false}};
   auto* card = Make<UI_ContentsUnit_World_Mid>();
   card->SetData(World(1, "세계", "", 1));
+  EXPECT_EQ(card->txtCompletedJoinBtn->text, TxtMgr::Get("World_Join_Done"));
   EXPECT_TRUE(card->objOriginalRoot->activeSelf());
   EXPECT_TRUE(card->objOriginal->activeSelf());
   EXPECT_FALSE(card->objContractUser->activeSelf());
@@ -211,6 +212,7 @@ TEST_F(WorldCardTest, TheLargeCardShowsItsJoinControlsByJoinState) {
     card->SetJoinState(c.state);
     EXPECT_EQ(card->btnJoin->gameObject().activeSelf(), c.join);
     EXPECT_EQ(card->objWaitingJoin->activeSelf(), c.waiting);
+    EXPECT_FALSE(card->objCompletedJoin->activeSelf()) << "no screen shows the completed marker";
   }
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
-#include "app/views/ui_base.h"
+#include "world/community/ui_page_edit_world_step.h"
 
 namespace UI {
 
-// A world's name edited.
-class UI_Page_EditWorld_Name : public Base {
+class UI_Contents_MakeWorld_Name;
+
+// The edit-world step page of the world's name.
+class UI_Page_EditWorld_Name : public UI_Page_EditWorld_Step {
  public:
   static constexpr std::string_view kTypeName = "UI_Page_EditWorld_Name";
 
-  void ScrollToTop() override {}
+  UI_Contents_MakeWorld_Name* nameContents = nullptr;
+
+  static std::unique_ptr<platform::GameObject> BuildTemplate();
 };
 
 }  // namespace UI

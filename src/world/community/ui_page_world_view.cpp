@@ -42,6 +42,7 @@
 #include "world/community/ui_world_page_talk.h"
 #include "world/community/world_member_rank_state_param.h"
 #include "world/community/world_members_state_param.h"
+#include "world/community/world_new_state_param.h"
 #include "world/community/world_share_sheet_part.h"
 #include "world/community/world_talk_state_param.h"
 #include "writing/novels/state_make_novel_title.h"
@@ -337,6 +338,12 @@ void UI_Page_World_View::OnClickEdit() {
     return;
   }
   auto param = std::make_shared<WorldNewStateParam>();
+  param->modifyType = eWorldModifyType::MainInfo;
+  param->worldKey = worldKey;
+  param->worldName = worldTitle;
+  param->worldIntroduce = worldContent;
+  param->worldImage = header ? header->ImgCoverTexture() : nullptr;
+  param->worldImageUrl = imgUrl;
   PushOverCurrent<GameState::StateMakeWorld_Name>(*iGame, param);
 }
 
@@ -420,6 +427,9 @@ Routine UI_Page_World_View::WriteImpl() {
   }
   auto param = std::make_shared<MakeNovelStateParam>();
   param->worldList = answer.reply->worldlist.data;
+  param->worldKey = worldKey;
+  param->isFromWorldView = true;
+  param->worldName = worldTitle;
   const UserPrefs* user = iUser_ ? iUser_->User() : nullptr;
   if (user && user->writerType == eWriterType::Normal)
     PushOverCurrent<GameState::StateMakeNovel_Title>(*iGame, param);

@@ -9,17 +9,24 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/controls/ui_contents_unit_modal_menu.h"
+#include "app/popups/ui_popup_common_a.h"
+#include "app/popups/ui_popup_common_b.h"
 #include "app/states/state_messages.h"
 #include "core/texts/txt_mgr.h"
+#include "platform/device/share_sheet.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
 #include "testing/feature_fixture.h"
+#include "world/categories/report_state_param.h"
 #include "world/categories/ui_contents_unit_world_category_list.h"
+#include "world/community/edit_world_state_param.h"
 #include "world/community/ui_contents_original_world_view.h"
 #include "world/community/ui_contents_unit_discuss.h"
 #include "world/community/ui_world_page_category.h"
 #include "world/community/ui_world_page_novel.h"
 #include "world/community/ui_world_page_talk.h"
+#include "world/community/world_new_state_param.h"
+#include "world/community/world_share_sheet_part.h"
 
 namespace {
 
@@ -55,7 +62,7 @@ WorldCommentStructure Post(int key, std::string nick, std::string content) {
   return p;
 }
 
-class WorldViewPageTest : public testhost::FeatureFixture {
+class WorldViewPageTest : public testhost::StoredContentFixture {
  protected:
   void SetUp() override { Boot(Who::SampleUser, WithPreference("Tutorial", 1)); }
 
@@ -375,6 +382,116 @@ TEST_F(WorldViewPageTest, ATappedBookOpensItsPage) {
   page->SetData(kWorld, World(), {});
   page->novel->OnClickUnit(kBook, "책");
   EXPECT_TRUE(WaitForState("StateNovel"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldViewPageTest, EditOpensTheOwnersHubOrTheNameStepForAnyoneElse) {
+  const struct {
+    const char* name;
+    std::string owner;
+    const char* screen;
+  } cases[] = {
+      {"owner", testhost::FeatureFixture::kSampleNickname, "StateEditWorld"},
+      {"anyone else", kOwner, "StateMakeWorld_Name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI_Page_World_View* page = Page();
+    ASSERT_NE(page, nullptr);
+    page->SetRole(eWorldRole::Owner, false);
+    WorldViewHomeStructure world = World(0, 0, c.owner);
+    world.content = "세계 소개";
+    page->SetData(kWorld, world, {{}});
+    page->OnClickEdit();
+    ASSERT_TRUE(RunUntil([&] { return CurrentStateName() == c.screen; }, c.screen));
+    const StateParamPtr& sent = gm().CurrentState()->StateParam;
+    if (auto edit = std::dynamic_pointer_cast<EditWorldStateParam>(sent)) {
+      EXPECT_EQ(edit->worldKey, kWorld);
+      EXPECT_EQ(edit->worldInfo.title, "별빛 왕국");
+      EXPECT_EQ(edit->worldTags.size(), 1u);
+    } else {
+      auto name = std::dynamic_pointer_cast<WorldNewStateParam>(sent);
+      ASSERT_NE(name, nullptr);
+      EXPECT_EQ(name->modifyType, eWorldModifyType::MainInfo);
+      EXPECT_EQ(name->worldKey, kWorld);
+      EXPECT_EQ(name->worldName, "별빛 왕국");
+      EXPECT_EQ(name->worldIntroduce, "세계 소개");
+    }
+    gm().DestroyUI(page);
+    gm().PopState(false);
+    ASSERT_TRUE(Settle());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldViewPageTest, ADeleteGoesBackOnlyWhenTheServerTookItAndAReadShowsTheWorldGone) {
+  const struct {
+    const char* name;
+    std::string reply;
+    bool deleted;
+  } cases[] = {
+      {"refused", R"({"result":{"err":3,"msg":"refused"}})", false},
+      {"taken", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server().ClearFaults();
+    if (!c.reply.empty()) server().SetFault("/api/worldpagehome/delete", testhost::Replying(c.reply));
+    UI_Page_World_View* page = Page();
+    ASSERT_NE(page, nullptr);
+    bool wentBack = false;
+    page->topBar->onClickBack = [&] { wentBack = true; };
+    page->SetRole(eWorldRole::Owner, false);
+    page->SetData(kWorld, World(), {});
+    page->OnClickDelete();
+    auto* ask = gm().GetUILoaded<UI::UI_Popup_Common_B>();
+    ASSERT_TRUE(ask && ask->gameObject().activeSelf());
+    ASSERT_TRUE(Tap(ask->btnYes->gameObject().Path()));
+    ASSERT_TRUE(WaitForRequest("/api/worldpagehome/delete"));
+    ASSERT_TRUE(WaitForQuietWire("the delete"));
+    EXPECT_EQ(wentBack, c.deleted);
+    auto* notice = gm().GetUILoaded<UI::UI_Popup_Common_A>();
+    EXPECT_EQ(notice && notice->gameObject().activeSelf(), !c.deleted);
+    if (notice) notice->gameObject().SetActive(false);
+    const WorldViewHome_Ack reread = Call(&HttpConnector::ReqWorldViewHome, kWorld);
+    EXPECT_EQ(reread.result.err == 0 && !reread.worldlist.empty(), !c.deleted);
+    ForgetRequests();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldViewPageTest, AVisitorsMenuSharesTheWorldsLinkAndReportsTheWorld) {
+  UI_Page_World_View* page = Page();
+  ASSERT_NE(page, nullptr);
+  page->SetRole(eWorldRole::Not_Joined, false);
+  page->SetData(kWorld, World(), {});
+  auto sheet = std::make_unique<platform::ScriptedShareSheet>();
+  platform::ScriptedShareSheet* shared = sheet.get();
+  WorldShareSheetPart::Set(std::move(sheet));
+  page->OnClickModalMenu(0);
+  host().RunFrames(2);
+  ASSERT_EQ(shared->requests.size(), 1u);
+  EXPECT_EQ(shared->requests[0].subject, TxtMgr::Get("App_Name"));
+  EXPECT_FALSE(shared->requests[0].text.empty());
+  EXPECT_EQ(shared->requests[0].text, shared->requests[0].url);
+  WorldShareSheetPart::Set(std::make_unique<platform::LocalShareSheet>());
+
+  page->OnClickModalMenu(1);
+  ASSERT_TRUE(WaitForState("StateReport"));
+  const auto* report = dynamic_cast<const ReportStateParam*>(gm().CurrentState()->StateParam.get());
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->reportType, eReportType::World);
+  EXPECT_EQ(report->targetKey, kWorld);
+  EXPECT_EQ(report->strTarget, "별빛 왕국");
 }
 
 }  // namespace

@@ -197,11 +197,11 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_WorldList>(r.pages);
   AddLeastPage<UI::UI_Page_World_Add_New>(r.pages);
   AddLeastPage<UI::UI_Page_World_Members>(r.pages);
-  AddLeastPage<UI::UI_Page_Edit_World>(r.pages);
-  AddLeastPage<UI::UI_Page_EditWorld_Name>(r.pages);
-  AddLeastPage<UI::UI_Page_EditWorld_Image>(r.pages);
-  AddLeastPage<UI::UI_Page_EditWorld_Introduce>(r.pages);
-  AddLeastPage<UI::UI_Page_EditWorld_HashTag>(r.pages);
+  AddBuiltView<UI::UI_Page_Edit_World>(r.pages);
+  AddBuiltView<UI::UI_Page_EditWorld_Name>(r.pages);
+  AddBuiltView<UI::UI_Page_EditWorld_Image>(r.pages);
+  AddBuiltView<UI::UI_Page_EditWorld_Introduce>(r.pages);
+  AddBuiltView<UI::UI_Page_EditWorld_HashTag>(r.pages);
   AddLeastPage<UI::UI_Page_UserRanking>(r.pages);
   AddBuiltView<UI::UI_Page_WorldList>(r.pages);
   AddBuiltView<UI::UI_Page_World_RequestList>(r.pages);

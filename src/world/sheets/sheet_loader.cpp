@@ -59,7 +59,8 @@ void SheetLoader::ReadContents(WorldCharacterComponent& component) {
 }
 
 bool SheetLoader::IsShowable(const WorldCharacterComponent& component, const Table& table) {
-  return !component.contentsUnreadable && CharacterComponentTypes::Find(component.component_type, table);
+  const auto* row = CharacterComponentTypes::Find(component.component_type, table);
+  return !component.contentsUnreadable && row && !row->edit_template.empty();
 }
 
 int32_t SheetLoader::MediaKindOf(std::string_view fileName) {

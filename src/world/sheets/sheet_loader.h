@@ -50,7 +50,8 @@ class SheetLoader {
   static std::vector<WorldCharacterComponent> TakeOrdered(const SheetOrder& order,
                                                           std::vector<WorldCharacterComponent>& from);
 
-  // The client has a row for the component's type and could read its contents.
+  // The client has an edit unit for the component's type and could read its contents; the editors keep any other
+  // component in its place, unchanged.
   static bool IsShowable(const WorldCharacterComponent& component,
                          const Table& table = CharacterComponentTypes::Loaded());
 

@@ -135,12 +135,13 @@ TEST(SheetLoaderTest, OldPagesAreCarriedOverIntoTheirEmptyComponents) {
 TEST(SheetLoaderTest, AComponentTheClientCannotShowKeepsItsPlaceInTheNextSave) {
   TemporaryKeyCounter keys;
   LoadedSheet sheet = SheetLoader::LoadCheckReply(
-      Reply(
-          R"({"5":2,"6":99,"7":8,"8":11})",
-          {Stored(5, 2, R"([{"key":"name","value":"레아"}])"), Stored(6, 99, "[]"), Stored(7, 8, R"({"not":"a list"})"),
-           Stored(8, 11, R"([{"key":"title","value":"용기"},{"key":"value","value":"7"}])")}),
+      Reply(R"({"5":2,"6":99,"7":8,"8":11,"9":6})",
+            {Stored(5, 2, R"([{"key":"name","value":"레아"}])"), Stored(6, 99, "[]"),
+             Stored(7, 8, R"({"not":"a list"})"), Stored(9, 6, R"([{"key":"relation","value":"오랜 친구"}])"),
+             Stored(8, 11, R"([{"key":"title","value":"용기"},{"key":"value","value":"7"}])")}),
       2, keys, ShippedLike());
-  ASSERT_EQ(KeysOf(sheet.components), (std::vector<int32_t>{5, 6, 7, 8}));
+  ASSERT_EQ(KeysOf(sheet.components), (std::vector<int32_t>{5, 6, 7, 8, 9}));
+  EXPECT_FALSE(SheetLoader::IsShowable(sheet.components[4], ShippedLike()));  // a row without an edit unit
   EXPECT_TRUE(SheetLoader::IsShowable(sheet.components[0], ShippedLike()));
   EXPECT_FALSE(SheetLoader::IsShowable(sheet.components[1], ShippedLike()));
   EXPECT_FALSE(SheetLoader::IsShowable(sheet.components[2], ShippedLike()));
@@ -153,7 +154,7 @@ TEST(SheetLoaderTest, AComponentTheClientCannotShowKeepsItsPlaceInTheNextSave) {
     units.push_back({&c, c.wc_component_key == 5 && SheetLoader::IsShowable(c, ShippedLike())});
   WorldCharacterUpdateOrCreate_Req req("token", false);
   SheetCodec::EncodeSave(units, {}, true, req);
-  EXPECT_EQ(req.order, R"({"5":2,"6":99,"7":8,"8":11})");
+  EXPECT_EQ(req.order, R"({"5":2,"6":99,"7":8,"8":11,"9":6})");
   auto items = SheetCodec::DecodeItems(req.components);
   ASSERT_TRUE(items.ok());
   ASSERT_EQ(items->size(), 1u);

@@ -41,13 +41,15 @@ inline CharacterComponentTypes::Table MakeTable(std::initializer_list<RowSpec> s
   return table;
 }
 
-// Picture and name fixed, age and height on characters only, MBTI, stat with defaults, text and slider.
+// Picture and name fixed, age and height on characters only, MBTI, a relation without units, stat with defaults,
+// text and slider.
 inline const CharacterComponentTypes::Table& ShippedLike() {
   static const CharacterComponentTypes::Table table = MakeTable({
       {1, 0, 0, 0, 1, 1, 1, "Image_Edit", "UI_ContentsUnit_Character_Basic_View", ""},
       {2, 0, 0, 0, 1, 1, 1, "Name_Edit", "UI_ContentsUnit_Character_Basic_View", ""},
       {3, 1, 3, 3, 1, 0, 0, "AgenHeight_Edit", "UI_ContentsUnit_Character_Basic_View", ""},
       {5, 2, 3, 3, 1, 0, 0, "Mbti_Edit", "UI_ContentsUnit_Character_Mbti_View", ""},
+      {6, 3, 3, 3, 0, 0, 0, "", "", "", 0, 0},
       {7, 2, 2, 3, 1, 1, 0, "Stat_Edit", "UI_ContentsUnit_Character_Stat_View",
        R"([{"key":"Stat_Power","value":"50"},{"key":"Stat_Mind","value":"50"},{"key":"Stat_Speed","value":"50"}])"},
       {8, 2, 1, 1, 1, 1, 1, "Text_Edit", "UI_ContentsUnit_Character_Text_View", ""},

@@ -14,7 +14,6 @@ void SingleTextEditUnit::InitAfterCreation(IGameUI* ui) {
     input->OnValueChanged().Subscribe(Wiring(), [this](const std::string& value) {
       text_.Count(value);
       AddValue(0, keys_.pair, value);
-      OnTextChanged();
     });
 }
 
@@ -32,7 +31,6 @@ void SingleTextEditUnit::Set(std::shared_ptr<WorldCharacterComponent> record, in
   } else {
     text_.Show(GetValue(0));
   }
-  OnTextChanged();
 }
 
 void SingleTextEditUnit::Unset() {

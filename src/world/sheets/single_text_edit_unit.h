@@ -40,7 +40,6 @@ class SingleTextEditUnit : public UI_ContentsUnit_Edit {
 
   virtual ZRInputField* Input() const = 0;
   virtual std::vector<platform::Text*> Counters() const = 0;
-  virtual void OnTextChanged() {}
   const std::string& Text() const { return text_.Text(); }
 
  private:

@@ -51,7 +51,7 @@ class WorldCategoryEditTest : public testhost::StoredContentFixture {
     if (!page) return nullptr;
     page->InitPage(type, category, state);
     page->onCompleteAddDetail = [this](eWorldDetailAddType t, std::optional<RefreshWorldCategoryDetailMessage> m) {
-          completed_.push_back(t);
+      completed_.push_back(t);
       message_ = std::move(m);
     };
     return page;

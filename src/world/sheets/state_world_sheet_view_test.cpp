@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -13,13 +14,16 @@
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/popups/ui_popup_common.h"
 #include "app/popups/ui_popup_common_a.h"
+#include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_common_b.h"
 #include "app/popups/ui_popup_common_h.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/world.h"
 #include "testing/feature_fixture.h"
+#include "world/categories/world_add_category_comment_message.h"
 #include "world/categories/world_category_changed_like_message.h"
 #include "world/sheets/refresh_world_character_detail_message.h"
+#include "world/sheets/sheet_order.h"
 #include "world/sheets/state_world_building_view.h"
 #include "world/sheets/state_world_character_view.h"
 #include "world/sheets/ui_contents_unit_character_approval_view.h"
@@ -28,6 +32,8 @@
 #include "world/sheets/ui_popup_world_building_view.h"
 #include "world/sheets/ui_popup_world_category_detail_v2.h"
 #include "world/sheets/worl_category_result_message.h"
+#include "world/sheets/world_building_edit_state_param.h"
+#include "world/sheets/world_character_edit_state_param.h"
 
 namespace {
 
@@ -331,6 +337,27 @@ TEST_F(StateWorldSheetViewTest, ALikeSignedOutOpensTheSignInAndSendsNothing) {
   Popup()->BtnLike()->onClick().OnNext();
   ASSERT_TRUE(WaitForState("StateLogin"));
   EXPECT_TRUE(RequestsTo(kLike).empty());
+  // A report signed out asks for the sign-in too.
+  gm().PopStateAsync();
+  ASSERT_TRUE(RunUntil([&] { return Viewer() != nullptr && !gm().IsChanging(); }, "the viewer again"));
+  Popup()->OnClickAsObservable()->OnNext(eWorldDetailAction::Report);
+  EXPECT_TRUE(WaitForState("StateLogin"));
+}
+
+TEST_F(StateWorldSheetViewTest, ModifyOnAWorldBuildingPageOpensItsEditorWithTheCategorysTitle) {
+  server().SetFault(kList, Replying(ListJson({})));
+  auto param = PageParam(3, R"({"1":1})", kSampleNickname);
+  param->data.listTitle = "장소";
+  OpenViewer(param);
+  ASSERT_NE(dynamic_cast<StateWorldBuildingView*>(Viewer()), nullptr);
+  Popup()->OnClickModalMenu(0);
+  ASSERT_TRUE(RunUntil([&] { return CurrentStateName() == "StateWorldBuildingEdit"; }, "the editor"));
+  auto edit = std::dynamic_pointer_cast<WorldBuildingEditStateParam>(gm().CurrentState()->StateParam);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->title, "장소");
+  EXPECT_EQ(edit->categoryKey, 3);
+  EXPECT_EQ(edit->world_list_detail_key, kPage);
+  EXPECT_TRUE(edit->isEditMode);
 }
 
 TEST_F(StateWorldSheetViewTest, ALikeReplyTellsTheScreenBelow) {
@@ -464,21 +491,190 @@ TEST_F(StateWorldSheetViewTest, TheBlockReasonShowsTheReasonTheServersWordsOrThe
 
 TEST_F(StateWorldSheetViewTest, AViewerLeftWhileItsLikeIsOutGetsNoReplyAndDropsItsCover) {
   server().SetFault(kList, Replying(ListJson({})));
-  // The answer takes a while on the server's side: the viewer is gone before it is in.
-  server().AddRoute("POST", kLike, [](const RecordedRequest&) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // The server holds its answer until the viewer is gone.
+  auto arrived = std::make_shared<std::atomic<bool>>(false);
+  auto released = std::make_shared<std::atomic<bool>>(false);
+  server().AddRoute("POST", kLike, [arrived, released](const RecordedRequest&) {
+    arrived->store(true);
+    for (int i = 0; i < 1000 && !released->load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return Reply{200, R"({"result":{"err":0,"msg":""},"status":1,"like_cnt":5})"};
   });
   RecordingState* below = PushBelow();
   OpenViewer(PageParam(2, R"({"1":1})"));
   Popup()->BtnLike()->onClick().OnNext();
   EXPECT_TRUE(gm().OnLoading());
-  ASSERT_TRUE(WaitForRequest(kLike));
-  Viewer()->Back();
-  ASSERT_TRUE(RunUntil([&] { return Current<RecordingState>() == below && !gm().IsChanging(); }, "the return"));
+  for (int i = 0; i < 1000 && !arrived->load(); ++i) {
+    host().RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(arrived->load());
+  // Gone at once (the host's clock stands while an answer is on the wire, so a slide out would outlast it).
+  gm().PopState(false);
+  ASSERT_EQ(Current<RecordingState>(), below);
+  released->store(true);
   WaitForQuietWire("the like's reply");
-  EXPECT_TRUE(below->heard.empty()) << "the reply reached nobody";
+  EXPECT_TRUE(below->heard.empty()) << "the reply reached nobody: " << (below->heard.empty() ? "" : below->heard[0]);
   EXPECT_FALSE(gm().OnLoading());
+}
+
+TEST_F(StateWorldSheetViewTest, ModifyOpensTheEditorAndASaveRebuildsTheUnitsWithoutARequest) {
+  server().SetFault(kList, Replying(ListJson({ComponentJson(7, 11, R"([{"key":"속도","value":"37"}])"),
+                                              ComponentJson(12, 8, R"([{"key":"c","value":"첫 줄"}])")})));
+  auto param = PageParam(2, R"({"12":8,"7":11})", kSampleNickname);
+  param->isAutoAdd = true;
+  OpenViewer(param);
+  ASSERT_EQ(UnitNames(),
+            (std::vector<std::string>{"UI_ContentsUnit_Character_Text_View", "UI_ContentsUnit_Character_Slider_View"}));
+  Popup()->OnClickModalMenu(0);
+  ASSERT_TRUE(WaitForState("StateWorldCharacterEdit"));
+  Settle();
+  auto edit = std::dynamic_pointer_cast<WorldCharacterEditStateParam>(gm().CurrentState()->StateParam);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->world_key, 101);
+  EXPECT_EQ(edit->world_list_key, 10102);
+  EXPECT_EQ(edit->world_list_detail_key, kPage);
+  EXPECT_TRUE(edit->isEditMode);
+  EXPECT_TRUE(edit->isAutoAdd);
+  EXPECT_EQ(edit->categoryKey, 2);
+
+  // The editor's save: the slider moved before the text, and a new label.
+  std::vector<WorldCharacterComponent> saved(3);
+  saved[0].wc_component_key = 7;
+  saved[0].component_type = 11;
+  saved[0].content = R"([{"key":"속도","value":"80"}])";
+  saved[1].wc_component_key = 12;
+  saved[1].component_type = 8;
+  saved[1].content = R"([{"key":"c","value":"고친 줄"}])";
+  saved[2].wc_component_key = 30;
+  saved[2].component_type = 9;
+  saved[2].content = R"([{"key":"c","value":"새 항목"},{"key":"t","value":"취미"}])";
+  SheetOrder order;
+  order.Add(7, 11);
+  order.Add(12, 8);
+  order.Add(30, 9);
+  gm().SendMessage(RefreshWorldCharacterDetailMessage(order, saved), false);
+  ForgetRequests();
+  gm().PopStateAsync();
+  ASSERT_TRUE(WaitForState("StateWorldCharacterView"));
+  Settle();
+  WaitForQuietWire("the rebuild");
+  EXPECT_TRUE(RequestsTo(kList).empty());
+  EXPECT_EQ(UnitNames(),
+            (std::vector<std::string>{"UI_ContentsUnit_Character_Slider_View", "UI_ContentsUnit_Character_Text_View",
+                                      "UI_ContentsUnit_Character_TitleTextA_View"}));
+  EXPECT_FALSE(Viewer()->NeedRefresh());
+  EXPECT_EQ(Popup()->txtLikeCount->text, "4") << "the header keeps its counts";
+  EXPECT_FALSE(gm().OnLoading());
+}
+
+TEST_F(StateWorldSheetViewTest, ASecondViewerTakesThePopupAndTheFirstRebuildsWhenItIsBack) {
+  int answers = 0;
+  server().AddRoute("POST", kList, [&answers](const RecordedRequest& r) {
+    ++answers;
+    const bool first = r.Field("world_list_detail_key") == std::to_string(kPage);
+    return Reply{200, ListJson({first ? ComponentJson(7, 11, R"([{"key":"속도","value":"37"}])")
+                                      : ComponentJson(8, 8, R"([{"key":"c","value":"둘째 페이지"}])")})};
+  });
+  OpenViewer(PageParam(2, R"({"7":11})"));
+  StateWorldSheetView* first = Viewer();
+  UI_Popup_World_Category_Detail_V2* popup = Popup();
+  ASSERT_NE(popup, nullptr);
+  RecordingState* between = PushBelow();
+  auto second = PageParam(2, R"({"8":8})");
+  second->worldListDetailKey = kPage + 1;
+  second->data.world_list_detail_key = kPage + 1;
+  OpenViewer(second);
+  ASSERT_NE(Viewer(), first);
+  EXPECT_EQ(Popup(), popup) << "the loaded popup is taken over";
+  EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+  EXPECT_EQ(UnitNames(), (std::vector<std::string>{"UI_ContentsUnit_Character_Text_View"}));
+
+  gm().PopStateAsync();
+  ASSERT_TRUE(RunUntil([&] { return Current<RecordingState>() == between && !gm().IsChanging(); }, "the middle"));
+  ForgetRequests();
+  gm().PopStateAsync();
+  ASSERT_TRUE(RunUntil([&] { return Viewer() == first && !gm().IsChanging(); }, "the first viewer"));
+  WaitForQuietWire("the rebuild");
+  ASSERT_EQ(RequestsTo(kList).size(), 1u) << "the whole load again";
+  ASSERT_NE(first->Popup(), nullptr);
+  EXPECT_TRUE(first->Popup()->gameObject().activeInHierarchy());
+  EXPECT_EQ(UnitNames(), (std::vector<std::string>{"UI_ContentsUnit_Character_Slider_View"}));
+  EXPECT_EQ(answers, 3);
+}
+
+TEST_F(StateWorldSheetViewTest, TheCommentCountFollowsItsPageAndNeverGoesBelowZero) {
+  server().SetFault(kList, Replying(ListJson({})));
+  auto param = PageParam(2, R"({"1":1})");
+  param->data.comment_cnt = 1234;
+  OpenViewer(param);
+  EXPECT_EQ(Popup()->commentButton->textCommentCount->text, "1,234");
+  struct Case {
+    int key;
+    int change;
+    std::string shown;
+  };
+  for (const Case& c : {Case{kPage, -1232, "2"}, Case{kPage + 1, 5, "2"}, Case{kPage, -3, "0"}}) {
+    gm().SendMessage(WorldAddCategoryCommentMessage(c.key, c.change), true);
+    EXPECT_EQ(Popup()->commentButton->textCommentCount->text, c.shown) << c.key << " " << c.change;
+  }
+}
+
+TEST_F(StateWorldSheetViewTest, TheReadersTapsOpenTheirScreens) {
+  server().SetFault(kList, Replying(ListJson({})));
+  struct Case {
+    const char* name;
+    eWorldDetailAction action;
+    std::string state;
+  };
+  const Case cases[] = {
+      {"the report", eWorldDetailAction::Report, "StateReport"},
+      {"the writer", eWorldDetailAction::Writer, "StateOtherUserInfo"},
+      {"the world", eWorldDetailAction::GoToWorld, "StateWorldHome"},
+  };
+  for (const Case& c : cases) {
+    OpenViewer(PageParam(2, R"({"1":1})"));
+    Popup()->OnClickAsObservable()->OnNext(c.action);
+    EXPECT_TRUE(WaitForState(c.state)) << c.name;
+    Settle();
+    WaitForQuietWire(c.name);
+    gm().PopStateAsync();
+    ASSERT_TRUE(RunUntil([&] { return Viewer() != nullptr && !gm().IsChanging(); }, "the viewer again")) << c.name;
+    Viewer()->Back();
+    Settle();
+  }
+}
+
+TEST_F(StateWorldSheetViewTest, AFailedComponentListLeavesTheHeaderAndDropsTheCover) {
+  struct Case {
+    const char* name;
+    backend::Fault fault;
+  };
+  backend::Fault refused;
+  refused.status = 200;
+  refused.body = ErrJson(3);
+  backend::Fault broken;
+  broken.status = 500;
+  broken.body = R"({"result":{"err":500,"msg":"서버 오류"}})";
+  // A dropped connection goes to the request layer's resend and retry popup while the load waits.
+  const Case cases[] = {{"a refusal", refused}, {"a server error", broken}};
+  for (const Case& c : cases) {
+    server().SetFault(kList, c.fault);
+    auto param = PageParam(2, R"({"7":8})");
+    param->isApproved = false;
+    OpenViewer(param);
+    ASSERT_NE(Popup(), nullptr) << c.name;
+    EXPECT_EQ(CurrentStateName(), "StateWorldCharacterView") << c.name;
+    EXPECT_TRUE(Popup()->Units().empty()) << c.name;
+    EXPECT_EQ(Popup()->UnitApproval(), nullptr) << c.name;
+    EXPECT_EQ(Popup()->txtWriter->text, "남의작가") << c.name;
+    EXPECT_FALSE(gm().OnLoading()) << c.name;
+    auto* error = gm().GetUILoaded<UI::UI_Popup_Common_AB>();
+    ASSERT_NE(error, nullptr) << c.name;
+    EXPECT_TRUE(error->gameObject().activeInHierarchy()) << c.name;
+    gm().HideUIByTypeName("UI_Popup_Common_AB");
+    Viewer()->Back();
+    Settle();
+  }
 }
 
 }  // namespace

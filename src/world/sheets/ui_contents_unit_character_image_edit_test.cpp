@@ -162,8 +162,13 @@ TEST_F(ImageEditTest, TheLinkOptionOpensOnlyAWebAddressAndLogsWithoutTouchingThe
     host().RunFrames(2);
     EXPECT_EQ(host().device().openedUrls.size(), c.opened ? 1u : 0u);
     size_t logged = 0;
-    for (const auto& e : analytics.events)
-      if (e.name == "goto_tavik_link") ++logged;
+    for (const auto& e : analytics.events) {
+      if (e.name != "goto_tavik_link") continue;
+      ++logged;
+      ASSERT_EQ(e.parameters.size(), 2u);
+      EXPECT_EQ(e.parameters[0].name, "user");
+      EXPECT_EQ(e.parameters[1].name, "fm_from");
+    }
     EXPECT_EQ(logged, 1u);
     EXPECT_EQ(PairsOf(*r), (Pairs{{"mediaType", "1"}, {"s3", ""}}));
   }

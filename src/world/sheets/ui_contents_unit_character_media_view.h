@@ -47,6 +47,8 @@ class UI_ContentsUnit_Character_Media_View : public UI_ContentsUnit_View {
   // The asset name of the default picture the unit last put up; empty when it put none up.
   const std::string& DefaultPicture() const { return defaultPicture; }
   bool ShowsDefaultPicture() const { return !defaultPicture.empty(); }
+  // The rented picture has arrived and is held.
+  bool HoldsPicture() const { return spriteUnit.unit() != nullptr; }
 
   void InitAfterCreation(IGameUI* ui) override;
   void Unset() override;

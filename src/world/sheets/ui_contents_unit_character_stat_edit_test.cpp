@@ -284,3 +284,26 @@ TEST_F(StatEditTest, ContentsOutsideTheBoundsAreDrawnAsTheyAreAndChangedOnlyTowa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatPopupTest, ATapOnAStatWhileThePopupSlidesOutTakesItOver) {
+  auto r = Bind({{"힘", "20"}, {"민첩", "30"}, {"지능", "40"}});
+  UI_Popup_Character_Modal_Menu* popup = Open(0);
+  ASSERT_NE(popup, nullptr);
+  popup->OnCancel();
+  host().RunFrames(1);
+  unit_->Units().at(2)->btnStat->onClick().OnNext();
+  AdvanceSeconds(1.2);
+  UI_Popup_Character_Modal_Menu* again = gm().GetUILoaded<UI_Popup_Character_Modal_Menu>();
+  ASSERT_NE(again, nullptr) << "the popup of the second tap stays";
+  EXPECT_TRUE(again->gameObject().activeInHierarchy());
+  EXPECT_EQ(again->inpStatName->Text(), "지능");
+  again->OnPlus();
+  again->OnConfirm();
+  AdvanceSeconds(0.6);
+  EXPECT_EQ(r->contentList[2].value, "41");
+  EXPECT_EQ(r->contentList[0].value, "20");
+}
+
+}  // namespace

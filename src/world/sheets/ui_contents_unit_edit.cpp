@@ -51,8 +51,7 @@ void UI_ContentsUnit_Edit::SetDefault(std::shared_ptr<WorldCharacterComponent> r
     if (category == kCharacterCategory)
       uiEdit = iGameUI->GetUILoaded<UI_Page_WorldCategory_Edit_V2>();
     else
-      uiEdit = dynamic_cast<UI_Page_WorldCategory_Edit_V2*>(
-          static_cast<Base*>(iGameUI->GetUILoaded<UI_Page_WorldBuilding_Edit>()));
+      uiEdit = iGameUI->GetUILoaded<UI_Page_WorldBuilding_Edit>();
   }
   uiEditRef_ = uiEdit ? &uiEdit->gameObject() : nullptr;
   SynchronizeData();

@@ -296,3 +296,33 @@ TEST_F(EditUnitTest, ValidityIsTheNameAndIntroductionKindsOwnAndNoOtherKinds) {
 }
 
 }  // namespace
+
+#include "world/sheets/ui_page_world_building_edit.h"
+#include "world/sheets/ui_page_world_category_edit_v2.h"
+
+namespace {
+
+TEST_F(EditUnitTest, AUnitIsHostedByTheOpenEditorPageOfItsSheetsCategory) {
+  unit_->Set(Record({}), 2, "");
+  EXPECT_EQ(unit_->UiEdit(), nullptr) << "no editor page is open, and a unit opens none";
+  EXPECT_EQ(gm().GetUILoaded<UI::UI_Page_WorldCategory_Edit_V2>(), nullptr);
+
+  auto* character = gm().GetUI<UI::UI_Page_WorldCategory_Edit_V2>();
+  auto* building = gm().GetUI<UI::UI_Page_WorldBuilding_Edit>();
+  ASSERT_NE(character, nullptr);
+  ASSERT_NE(building, nullptr);
+  struct Case {
+    int category;
+    UI::UI_Page_WorldCategory_Edit_V2* page;
+  };
+  for (const Case& c : {Case{2, character}, Case{3, building}, Case{0, building}, Case{2, character}}) {
+    SCOPED_TRACE(c.category);
+    unit_->Set(Record({}), c.category, "");
+    EXPECT_EQ(unit_->UiEdit(), c.page);
+  }
+  gm().DestroyUI<UI::UI_Page_WorldCategory_Edit_V2>();
+  host().RunFrames(1);
+  EXPECT_EQ(unit_->UiEdit(), nullptr) << "a page that went is not reached";
+}
+
+}  // namespace

@@ -69,6 +69,8 @@ void UI_Popup_Character_Modal_Menu::Show(std::shared_ptr<WorldCharacterComponent
   record_ = std::move(record);
   index_ = index;
   onComplete = std::move(onCompleteLevel);
+  // A popup still sliding out from the last tap is taken over, not destroyed under the new one.
+  hidingRoutine_.Stop();
   hiding_ = false;
   const WorldCharacterComponentContent* pair = Pair();
   const std::string key = pair ? pair->key : std::string();
@@ -105,7 +107,7 @@ void UI_Popup_Character_Modal_Menu::Hide() {
   Stop();
   end = -1;
   showing_.Stop();
-  StartRoutine(JobHide());
+  hidingRoutine_ = StartRoutine(JobHide());
 }
 
 platform::Routine UI_Popup_Character_Modal_Menu::JobHide() {

@@ -105,6 +105,7 @@ class UI_Popup_Character_Modal_Menu : public Base {
   size_t index_ = 0;
   platform::RoutineHandle running_;
   platform::RoutineHandle showing_;
+  platform::RoutineHandle hidingRoutine_;
   bool hiding_ = false;
 };
 

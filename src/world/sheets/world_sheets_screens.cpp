@@ -12,6 +12,9 @@
 #include "world/sheets/ui_contents_unit_character_agen_height_edit.h"
 #include "world/sheets/ui_contents_unit_character_approval_view.h"
 #include "world/sheets/ui_contents_unit_character_basic_view.h"
+#include "world/sheets/ui_contents_unit_character_component_add.h"
+#include "world/sheets/ui_contents_unit_character_image_com_edit.h"
+#include "world/sheets/ui_contents_unit_character_image_edit.h"
 #include "world/sheets/ui_contents_unit_character_image_com_edit.h"
 #include "world/sheets/ui_contents_unit_character_image_edit.h"
 #include "world/sheets/ui_contents_unit_character_component_add.h"
@@ -25,7 +28,9 @@
 #include "world/sheets/ui_contents_unit_character_stat_edit.h"
 #include "world/sheets/ui_contents_unit_character_text_edit.h"
 #include "world/sheets/ui_contents_unit_character_stat_button_view.h"
+#include "world/sheets/ui_contents_unit_character_stat_edit.h"
 #include "world/sheets/ui_contents_unit_character_stat_view.h"
+#include "world/sheets/ui_contents_unit_character_text_edit.h"
 #include "world/sheets/ui_contents_unit_character_text_view.h"
 #include "world/sheets/ui_contents_unit_character_title_text_a_edit.h"
 #include "world/sheets/ui_contents_unit_character_title_text_b_edit.h"
@@ -35,6 +40,8 @@
 #include "world/sheets/ui_page_world_building_edit.h"
 #include "world/sheets/ui_page_world_category_edit.h"
 #include "world/sheets/ui_page_world_category_edit_v2.h"
+#include "world/sheets/ui_popup_character_component_add.h"
+#include "world/sheets/ui_popup_character_modal_menu.h"
 #include "world/sheets/ui_popup_character_modal_menu.h"
 #include "world/sheets/ui_popup_character_component_add.h"
 #include "world/sheets/ui_popup_world_building_view.h"
@@ -143,6 +150,8 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_ContentsUnit_Character_Approval_View>(r.pages);
   AddBuiltView<UI::UI_Page_WorldCategory_Edit_V2>(r.pages);
   AddBuiltView<UI::UI_Page_WorldBuilding_Edit>(r.pages);
+  AddBuiltView<UI::UI_Popup_Character_Component_Add>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_Character_Component_Add>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Image_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_ImageCom_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Name_Edit>(r.pages);

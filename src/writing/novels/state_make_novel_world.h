@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/states/abstract_game_state.h"
@@ -11,6 +12,9 @@ class MakeNovelStateParam : public AbstractGameStateParam {
  public:
   std::vector<WorldViewStructure> worldList;
   int worldKey = 0;
+  // Opened from a world's own view, whose name it shows.
+  bool isFromWorldView = false;
+  std::string worldName;
 
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
     auto copy = std::make_shared<MakeNovelStateParam>(*this);

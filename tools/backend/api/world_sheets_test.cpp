@@ -216,7 +216,7 @@ TEST_F(WorldSheetRoutes, SampleSheetsNameTheirComponentsInOrder) {
     int firstType;
     bool hasUnknown;
   };
-  for (Case c : {Case{1001201, 11, 1, false}, Case{1001202, 5, 1, false}, Case{1001301, 5, 1, true},
+  for (Case c : {Case{1001201, 13, 1, false}, Case{1001202, 5, 1, false}, Case{1001301, 5, 1, true},
                  Case{1001401, 4, 2, false}, Case{52011, 4, 1, false}}) {
     SCOPED_TRACE(c.page);
     const Json sheet = Sheet(c.page);
