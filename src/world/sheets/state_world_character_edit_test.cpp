@@ -366,6 +366,10 @@ TEST_F(SheetEditorTest, ThePickerOffersTheDesignatedTypesWithTheirCountsAndRefus
       },
       "the picker's rows"));
   auto* popup = Editor()->ComponentAddPopup();
+  // The add button does nothing while this picker is open.
+  Editor()->OnClickAdd();
+  host().RunFrames(2);
+  EXPECT_EQ(Editor()->ComponentAddPopup(), popup);
   std::vector<int32_t> offered;
   for (auto* row : popup->Units()) offered.push_back(row->Data()->component_type);
   // Fixed types (picture, name) and types without a unit are not offered.

@@ -443,6 +443,8 @@ std::unique_ptr<platform::GameObject> UI_Page_WorldCategory_Edit_V2::BuildPage(
   brt.pivot = {0.5f, 0};
   brt.sizeDelta = {0, kAddButtonHeight};
   page->btnAdd = parts::TextButton("BtnAdd", bottom, {}, kAddButtonSize, page->txtAdd);
+  // The bars stay above the column, whose units may stand past the visible area while it scrolls.
+  page->topBar->gameObject().SetAsLastSibling();
   return root;
 }
 
