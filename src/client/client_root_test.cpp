@@ -53,6 +53,10 @@ TEST(ClientRootTest, EveryScreenClassIsRegisteredUnderItsName) {
 // screen's load is the content download, and the reset screen restarts the whole client as it opens.
 bool IsStartUpItself(std::string_view name) { return name == "StateLogo" || name == "StateReset"; }
 
+// Screens whose load fails without what they cannot do without (the make-world tag step needs the signed-in tag
+// list): the failed load drops them and the screen below stays.
+bool FailsItsLoadForAGuest(std::string_view name) { return name == "StateMakeWorld_HashTag"; }
+
 TEST(ClientRootTest, EveryScreenClassIsPushedOverTheCurrentScreenAndPoppedAgain) {
   TestHost host(QuietHost());
   auto settled = [&host] { return host.WaitFor([&host] { return host.HasHost() && !host.host().IsChanging(); }, 5); };
@@ -66,6 +70,10 @@ TEST(ClientRootTest, EveryScreenClassIsPushedOverTheCurrentScreenAndPoppedAgain)
     ASSERT_NE(type, nullptr);
     host.host().PushStateAsync(*type, std::make_shared<LoadStateParam>());
     EXPECT_TRUE(settled());
+    if (FailsItsLoadForAGuest(name)) {
+      EXPECT_EQ(CurrentClass(host.host()), "StateQuietBase");
+      continue;
+    }
     EXPECT_EQ(CurrentClass(host.host()), name);
     host.host().PopStateAsync();
     ASSERT_TRUE(settled());

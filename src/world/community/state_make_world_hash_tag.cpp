@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/host/i_world.h"
 #include "net/http_connector.h"
 #include "platform/scene/layout_rebuilder.h"
 #include "world/community/state_make_world_introduce.h"
@@ -28,6 +29,11 @@ UI::UI_Page_MakeWorld_HashTag* StateMakeWorld_HashTag::Page() const {
 platform::Routine StateMakeWorld_HashTag::OnLoad(IGame& game) {
   Set(game);
   ErrorWhenLoad = 0;
+  // Without a sign-in the request would be answered by the session-lost popup alone and the load would never end.
+  if (!iUser || !iUser->HasToken()) {
+    ErrorWhenLoad = kTagListUnreadable;
+    co_return;
+  }
   const RequestAnswer<WorldTagList_Ack> answer =
       co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTagList);
   // Without the tag list the step cannot be used: the load fails and the user stays on the image step.

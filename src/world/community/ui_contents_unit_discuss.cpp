@@ -142,7 +142,8 @@ void UI_ContentsUnit_Discuss::SetData(const WorldCommentStructure* post, bool is
 }
 
 platform::Routine UI_ContentsUnit_Discuss::FitHeight() {
-  co_await platform::Until([this] { return gameObject().activeInHierarchy(); });
+  platform::Until shown([this] { return gameObject().activeInHierarchy(); });
+  co_await shown;
   co_await platform::NextFrame();
   if (!imgBg) co_return;
   const float height = imgBg->transform().sizeDelta.y;

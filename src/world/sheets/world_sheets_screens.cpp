@@ -4,6 +4,7 @@
 #include "core/world/screen_registration.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
+#include "world/categories/category_create_opener.h"
 #include "world/sheets/state_world_building_edit.h"
 #include "world/sheets/state_world_building_view.h"
 #include "world/sheets/state_world_category_edit.h"
@@ -122,10 +123,23 @@ void AddRoutes(ScreenRoutes& routes) {
   });
 }
 
+// A category is made together with its first page, in the world-building editor.
+void OpenCategoryCreation(IGame& game, const CategoryCreateRequest& request) {
+  auto param = std::make_shared<WorldBuildingEditStateParam>();
+  param->world_key = request.worldKey;
+  param->worldRole = request.worldRole;
+  param->title = request.title;
+  param->createType = eWorldDetailAddType::Create;
+  param->categoryKey = request.categoryKey;
+  param->isAutoAdd = request.isAutoAdd;
+  PushOverCurrent<GameState::StateWorldBuildingEdit>(game, param);
+}
+
 }  // namespace
 
 void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   using namespace GameState;
+  CategoryCreateOpener::Set(OpenCategoryCreation);
   r.states.Register<StateWorldCharacterView>("StateWorldCharacterView");
   r.states.Register<StateWorldBuildingView>("StateWorldBuildingView");
   AddBuiltView<UI::UI_Popup_World_Category_Detail_V2>(r.pages);
