@@ -19,6 +19,7 @@
 #include "platform/runtime/runtime.h"
 #include "world/community/state_world_members.h"
 #include "world/community/world_members_state_param.h"
+#include "world/community/world_restriction_help.h"
 #include "world/home/ui_popup_world_level_info.h"
 #include "world/home/world_home_links.h"
 #include "world/home/world_image_address.h"
@@ -328,30 +329,9 @@ void UI_Contents_World_Details::OnClickTag(int index) {
                                                 tagData[index].c_world_tag_key);
 }
 
-void UI_Contents_World_Details::OnClickInquiry() {
-  if (iApp) platform::Runtime::Instance().device().OpenURL(iApp->Settings().supportChannelUrl);
-}
+void UI_Contents_World_Details::OnClickInquiry() { WorldRestrictionHelp::OpenInquiry(iApp); }
 
-void UI_Contents_World_Details::OnClickRestrictReason() {
-  HttpConnector::Instance().ReqBlockDesc(
-      eReportType::World, worldKey,
-      platform::BindToOwner<const BlockDesc_Ack&>(Ref(), [this](const BlockDesc_Ack& ack) { ShowBlockReason(ack); }),
-      nullptr);
-}
-
-void UI_Contents_World_Details::ShowBlockReason(const BlockDesc_Ack& ack) {
-  if (!iGameUI) return;
-  if (ack.result.err != 0) {
-    if (auto* popup = iGameUI->ShowUI<UI_Popup_Common_A>())
-      popup->Set("", TxtMgr::Get("Block_Invalid"), ePopupBtnType::Confirm);
-    return;
-  }
-  auto* popup = iGameUI->ShowUI<UI_Popup_Common_H>();
-  if (!popup) return;
-  popup->Set(TxtMgr::Get("Title_Block_Reason_Title"), ack.block.content, ePopupBtnType::Confirm);
-  if (popup->Title()) popup->Title()->text = TxtMgr::Get("Title_Block_Reason_Title");
-  SetText(popup->TextAdditionalDesc(), TxtMgr::Get("Title_Block_Reason_Popup_Desc"));
-}
+void UI_Contents_World_Details::OnClickRestrictReason() { WorldRestrictionHelp::ShowReason(iGameUI, Ref(), worldKey); }
 
 std::unique_ptr<platform::GameObject> UI_Contents_World_Details::BuildTemplate() {
   auto root = std::make_unique<GameObject>(std::string(kTypeName));

@@ -97,7 +97,6 @@ class UI_Contents_World_Details : public Base {
   void OnClickTag(int index);
   void OnClickInquiry();
   void OnClickRestrictReason();
-  void ShowBlockReason(const BlockDesc_Ack& ack);
 
   IWorldStorage* iWorldStorage = nullptr;
   IWorldUser* iWorldUser = nullptr;
