@@ -192,11 +192,11 @@ Routine StateWorldSheetView::JobLoadUnits(std::vector<WorldCharacterComponent>* 
 
 Routine StateWorldSheetView::LoadApprovalUnit() {
   if (!entryParam || entryParam->isApproved || !PopupAlive()) co_return;
-  // A plain capture: GCC 12 may destroy a routine's function argument twice when its lambda holds a weak handle.
   std::shared_ptr<const bool> alive = alive_;
-  co_await Popup()->JobLoadApproval([this, alive](bool isApproved) {
+  Popup()->onApproval = [this, alive](bool isApproved) {
     if (*alive) OnApproval(isApproved);
-  });
+  };
+  co_await Popup()->JobLoadApproval();
 }
 
 void StateWorldSheetView::UnloadUnits() {

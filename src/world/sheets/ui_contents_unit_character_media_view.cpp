@@ -48,8 +48,9 @@ void UI_ContentsUnit_Character_Media_View::InitAfterCreation(IGameUI* ui) {
 }
 
 void UI_ContentsUnit_Character_Media_View::BindButtons() {
-  if (buttonsBound_) return;
-  buttonsBound_ = true;
+  // Ending the lifetime (unbinding) lapses its token, which lets the next binding subscribe again.
+  if (!buttonsBound_.expired()) return;
+  buttonsBound_ = lifetime().Token();
   const auto on = [this](platform::Button* button, eWorldDetailAction action) {
     if (button) button->onClick().Subscribe(lifetime(), [this, action] { Push(action); });
   };
@@ -59,8 +60,6 @@ void UI_ContentsUnit_Character_Media_View::BindButtons() {
     on(btnBlockDetailAdmin[i], eWorldDetailAction::BlockReson);
   }
   if (btnView) btnView->onClick().Subscribe(lifetime(), [this] { OpenMedia(); });
-  // Ending the binding's subscriptions lets the next binding subscribe again.
-  lifetime().Add([this] { buttonsBound_ = false; });
 }
 
 void UI_ContentsUnit_Character_Media_View::SetBlockObj(bool existImage, int32_t block) {

@@ -91,7 +91,7 @@ class UI_ContentsUnit_Character_Media_View : public UI_ContentsUnit_View {
   void OpenMedia();
   void PlayVideo(const std::string& address);
 
-  bool buttonsBound_ = false;
+  std::weak_ptr<const int> buttonsBound_;
 };
 
 }  // namespace UI

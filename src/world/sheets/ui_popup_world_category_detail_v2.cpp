@@ -256,7 +256,7 @@ platform::Routine UI_Popup_World_Category_Detail_V2::JobLoad(WorldCharacterCompo
   if (onComplete) onComplete();
 }
 
-platform::Routine UI_Popup_World_Category_Detail_V2::JobLoadApproval(std::function<void(bool)> onApproved) {
+platform::Routine UI_Popup_World_Category_Detail_V2::JobLoadApproval() {
   unitApproval = nullptr;
   platform::RectTransform* content =
       scrollRect && scrollRect->content() ? &scrollRect->content()->transform() : nullptr;
@@ -275,12 +275,12 @@ platform::Routine UI_Popup_World_Category_Detail_V2::JobLoadApproval(std::functi
   unit->gameObject().SetAsLastSibling();
   // The subscriptions end when the unit goes back to the pool.
   if (unit->BtnApproval())
-    approvalSubscriptions.push_back(unit->BtnApproval()->onClick().SubscribeUntil(Ref(), [onApproved] {
-      if (onApproved) onApproved(true);
+    approvalSubscriptions.push_back(unit->BtnApproval()->onClick().SubscribeUntil(Ref(), [this] {
+      if (onApproval) onApproval(true);
     }));
   if (unit->BtnCancel())
-    approvalSubscriptions.push_back(unit->BtnCancel()->onClick().SubscribeUntil(Ref(), [onApproved] {
-      if (onApproved) onApproved(false);
+    approvalSubscriptions.push_back(unit->BtnCancel()->onClick().SubscribeUntil(Ref(), [this] {
+      if (onApproval) onApproval(false);
     }));
   if (content) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
 }

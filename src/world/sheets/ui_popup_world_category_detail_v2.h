@@ -85,7 +85,10 @@ class UI_Popup_World_Category_Detail_V2 : public Base {
   // Adds the view unit of one component, or gives it to the shared basic unit.
   platform::Routine JobLoad(WorldCharacterComponent component, std::function<void()> onComplete = nullptr);
   // Adds the approve/refuse bar at the end of the column.
-  platform::Routine JobLoadApproval(std::function<void(bool)> onApproved);
+  // The approval unit's answer goes to onApproval. It is a member, not the routine's argument: GCC 12 may destroy a
+  // routine's function argument twice.
+  std::function<void(bool)> onApproval;
+  platform::Routine JobLoadApproval();
   // Liked or not, and the count (a negative count shows 0).
   void SetLike(bool isLike, int32_t count);
   // Adds the change to the shown comment count (at least 0).
