@@ -85,8 +85,9 @@ platform::Routine UI_Popup_Character_Component_Add::JobLoad() {
     auto candidate =
         std::make_shared<WorldCharacterComponent>(CharacterComponentTypes::MakeComponent(*row, category, 0, true));
     const auto& pageUnits = curPage->Units();
-    candidate->count = static_cast<int32_t>(std::count_if(pageUnits.begin(), pageUnits.end(), [&](auto* unit) {
-      return unit->Data() && unit->Data()->component_type == row->id;
+    const int32_t typeId = row->id;
+    candidate->count = static_cast<int32_t>(std::count_if(pageUnits.begin(), pageUnits.end(), [typeId](auto* unit) {
+      return unit->Data() && unit->Data()->component_type == typeId;
     }));
     candidate->totalCount = row->total_count;
     candidate->wc_component_key = 0;
