@@ -192,7 +192,7 @@ void UI_Contents_Original_World_View::ShowInfoDetail(bool isShow, bool isEnableS
 }
 
 platform::Routine UI_Contents_Original_World_View::FitRootHeight() {
-  platform::Until shown([this] { return gameObject().activeInHierarchy(); });
+  platform::Until shown{[this] { return gameObject().activeInHierarchy(); }};
   co_await shown;
   co_await platform::NextFrame();
   if (rtRoot && rtInfoArea) rtRoot->sizeDelta.y = rtInfoArea->sizeDelta.y + TOP_CONTENT_HEIGHT;

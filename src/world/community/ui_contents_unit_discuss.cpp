@@ -142,7 +142,7 @@ void UI_ContentsUnit_Discuss::SetData(const WorldCommentStructure* post, bool is
 }
 
 platform::Routine UI_ContentsUnit_Discuss::FitHeight() {
-  platform::Until shown([this] { return gameObject().activeInHierarchy(); });
+  platform::Until shown{[this] { return gameObject().activeInHierarchy(); }};
   co_await shown;
   co_await platform::NextFrame();
   if (!imgBg) co_return;
