@@ -1,5 +1,6 @@
 // The pages of a world's categories and their component sheets.
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "backend/api/sheet_save_form.h"
@@ -39,11 +40,25 @@ const api::Json* CategoryOf(const std::vector<api::Json>& categories, int listKe
   return nullptr;
 }
 
+// A page's place in the owner's stored order; pages never ordered come after the ordered ones.
+int StoredSort(const api::Json& page) {
+  const int sort = IntOf(page, "sort");
+  return sort > 0 ? sort : std::numeric_limits<int>::max();
+}
+
+// Sort 1 is the owner's stored order, then creation; 3 the newest first; 2 the most liked first. Pages written
+// in the same second keep the order of their keys (the order they were written in).
 void SortPages(std::vector<api::Json>& pages, int sortType) {
   std::stable_sort(pages.begin(), pages.end(), [sortType](const api::Json& a, const api::Json& b) {
+    const int keyA = IntOf(a, "world_list_detail_key"), keyB = IntOf(b, "world_list_detail_key");
     if (sortType == kSortByLikes) return IntOf(a, "like_cnt") > IntOf(b, "like_cnt");
-    if (sortType == kSortRecent) return TextOf(a, "create_dt") > TextOf(b, "create_dt");
-    return TextOf(a, "create_dt") < TextOf(b, "create_dt");
+    if (sortType == kSortRecent) {
+      if (TextOf(a, "create_dt") != TextOf(b, "create_dt")) return TextOf(a, "create_dt") > TextOf(b, "create_dt");
+      return keyA > keyB;
+    }
+    if (StoredSort(a) != StoredSort(b)) return StoredSort(a) < StoredSort(b);
+    if (TextOf(a, "create_dt") != TextOf(b, "create_dt")) return TextOf(a, "create_dt") < TextOf(b, "create_dt");
+    return keyA < keyB;
   });
 }
 
@@ -544,7 +559,9 @@ Reply WorldApi::PageGet(const RecordedRequest& request, const std::optional<Acco
   return api::JsonReply(body);
 }
 
-// The new order is a JSON array of {"world_list_key", "sort"} objects; other entries are left alone.
+// The new order is a JSON array of {"world_list_detail_key", "sort"} objects (the pages of a category) or of
+// {"world_list_key", "sort"} objects (the categories). Only the owner may reorder; entries naming nothing of this
+// world are left out.
 Reply WorldApi::SortUpdate(const RecordedRequest& request, const std::optional<Account>& viewer) {
   auto f = IntFields(request, "world_key");
   std::optional<Json> order = ArrayText(api::TextField(request, "sortudpate"));
@@ -555,6 +572,12 @@ Reply WorldApi::SortUpdate(const RecordedRequest& request, const std::optional<A
   if (RoleLocked(*w, viewer) != kRoleOwner) return api::ResultReply(kNotWriter, "월드 주인만 순서를 바꿀 수 있습니다.");
   for (const Json& entry : *order) {
     if (!entry.is_object()) continue;
+    if (entry.contains("world_list_detail_key")) {
+      Page* page = PageLocked(IntOf(entry, "world_list_detail_key"));
+      if (page && IntOf(page->record, "world_list_key") / kCategoryFactor == w->worldKey)
+        page->record["sort"] = IntOf(entry, "sort");
+      continue;
+    }
     for (Json& c : w->categories)
       if (IntOf(c, "world_list_key") == IntOf(entry, "world_list_key")) c["sort"] = IntOf(entry, "sort");
   }
