@@ -214,4 +214,5 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_World_RequestList>(r.pages);
   AddBuiltView<UI::UI_Popup_World_FullList>(r.pages);
   AddBuiltView<UI::UI_Page_World_View>(r.pages);
+  AddBuiltView<UI::UI_Page_World_Manage_ApplyMember>(r.pages);
 }
