@@ -5,7 +5,7 @@
 #include "app/states/abstract_game_state.h"
 #include "core/world/world_common_state_param.h"
 #include "world/categories/held_page.h"
-#include "world/sheets/worl_category_result_message.h"
+#include "core/world/worl_category_result_message.h"
 
 namespace UI {
 class UI_Page_World_Manage_ApplyDetail;

@@ -5,23 +5,22 @@
 
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
+#include "app/host/game_manager.h"
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/states/abstract_game_state.h"
 #include "app/views/template_parts.h"
 #include "core/agents/firebase_agent.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/manage_world_category_detail_state_param.h"
-#include "core/world/screen_routes.h"
+#include "core/world/worl_category_result_message.h"
 #include "net/http_connector.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/text/date_format.h"
 #include "world/community/ui_contents_unit_apply_world.h"
-#include "world/sheets/state_world_building_view.h"
-#include "world/sheets/state_world_character_view.h"
-#include "world/sheets/worl_category_result_message.h"
 
 namespace UI {
 
@@ -294,10 +293,13 @@ void UI_Page_World_Manage_ApplyDetail::OnClickUnitSeeMore(UI_ContentsUnit_Apply_
   param->user_block_type = record.user_block_type;
   param->allow_yn = record.allow_yn;
   param->stateFrom = EGameState::WorldManageApplyDetail;
-  if (record.catalog_key == kCharacterCatalogKey)
-    PushOverCurrent<GameState::StateWorldCharacterView>(*iGame, param);
-  else
-    PushOverCurrent<GameState::StateWorldBuildingView>(*iGame, param);
+  // The viewers sit above this folder: they are opened by their registered names.
+  auto* host = dynamic_cast<GameManager*>(iGame);
+  if (!host) return;
+  if (GameState::AbstractGameState* current = host->CurrentState()) param->senderState = current->weak_from_this();
+  host->PushStateAsync(
+      record.catalog_key == kCharacterCatalogKey ? "StateWorldCharacterView" : "StateWorldBuildingView", param,
+      nullptr);
 }
 
 std::vector<WorldDetailStructure> UI_Page_World_Manage_ApplyDetail::ProgressRecords() const {
