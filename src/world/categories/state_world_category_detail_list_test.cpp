@@ -12,6 +12,7 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_b.h"
 #include "app/states/state_messages.h"
+#include "backend/api/world_api.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/world.h"
 #include "core/world/world_building_edit_state_param.h"
@@ -491,7 +492,7 @@ TEST_F(StateWorldCategoryDetailListTest, ARefusedOrderStaysWhollyInOrderModeAndS
   EXPECT_EQ(Keys(), moved) << "the order the user made stays";
   UI::UI_Popup_Common_A* notice = ShownNotice();
   ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->txtContents->text, TxtMgr::Get("Popup_Desc_Server_Err", 3));
+  EXPECT_EQ(notice->txtContents->text, TxtMgr::Get("Popup_Desc_Server_Err", backend::WorldApi::kNotOwner));
   EXPECT_EQ(StoredOrder(), (std::vector<int>{kFirstPage, kSecondPage})) << "nothing was stored";
 }
 

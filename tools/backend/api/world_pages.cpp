@@ -569,7 +569,7 @@ Reply WorldApi::SortUpdate(const RecordedRequest& request, const std::optional<A
   std::lock_guard lock(mutex_);
   World* w = WorldLocked((*f)[0]);
   if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
-  if (RoleLocked(*w, viewer) != kRoleOwner) return api::ResultReply(kNotWriter, "월드 주인만 순서를 바꿀 수 있습니다.");
+  if (RoleLocked(*w, viewer) != kRoleOwner) return api::ResultReply(kNotOwner, "월드 주인만 순서를 바꿀 수 있습니다.");
   for (const Json& entry : *order) {
     if (!entry.is_object()) continue;
     if (entry.contains("world_list_detail_key")) {
