@@ -14,6 +14,7 @@
 #include "app/states/state_messages.h"
 #include "backend/api/world_api.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/manage_world_category_detail_state_param.h"
 #include "core/world/world.h"
 #include "core/world/world_building_edit_state_param.h"
 #include "net/http_connector.h"
@@ -432,6 +433,40 @@ TEST_F(StateWorldCategoryDetailListTest, ACardsCommentButtonOpensItsComments) {
   ASSERT_NE(param, nullptr);
   EXPECT_EQ(param->worldListDetailKey, kFirstPage);
   EXPECT_EQ(param->writerName, card->CategoryDetailData->nick_nm);
+}
+
+TEST_F(StateWorldCategoryDetailListTest, SeeMoreOpensThePagesViewerWithThePageAndTheWorld) {
+  struct Case {
+    const char* name;
+    int categoryKey;
+    const char* viewer;
+  };
+  BootAs(Who::SampleUser);
+  for (const Case& c :
+       {Case{"world building", 1, "StateWorldBuildingView"}, Case{"characters", 2, "StateWorldCharacterView"}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(Open(Param(eWorldRole::Creator, kCategory, c.categoryKey)), nullptr);
+    Page()->OnClickUnitSeeMore(CardOf(kSecondPage));
+    ASSERT_TRUE(WaitForState(c.viewer));
+    GameState::AbstractGameState* viewer = gm().CurrentState();
+    auto param = std::dynamic_pointer_cast<ManageWorldCategoryDetailStateParam>(
+        viewer->StateParam ? viewer->StateParam : viewer->CachedStateParam());
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->worldListDetailKey, kSecondPage);
+    EXPECT_EQ(param->data.world_list_detail_key, kSecondPage);
+    EXPECT_EQ(param->data.listTitle, "세계관");
+    EXPECT_EQ(param->data.like_cnt, 11);
+    EXPECT_TRUE(param->isApproved);
+    EXPECT_EQ(param->worldRole, eWorldRole::Creator);
+    EXPECT_EQ(param->worldKey, kWorld);
+    EXPECT_EQ(param->worldListKey, kCategory);
+    EXPECT_EQ(param->categoryKey, c.categoryKey);
+    EXPECT_EQ(param->worldTitle, "해무의 도시");
+    EXPECT_TRUE(param->isAutoAdd) << "the list's autotype";
+    gm().PopAllStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
+    Settle();
+  }
 }
 
 // ---- order editing ------------------------------------------------------------------------------
