@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/pools/object_pool_mgr.h"
-#include "app/pools/sprite_pool.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/globals.h"
-#include "platform/image/image_encoder.h"
 #include "platform/text/format.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/ui_contents_unit_world_detail_info_pairs.h"
@@ -160,6 +157,8 @@ class WorldDetailCardTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
+    savedImageUrl_ = Common::Globals::ImageUrl();
+    Common::Globals::SetImageUrl("http://img.test/");
     card_ = UI_ContentsUnit_World_Detail_Info::BuildUnder(gm().UICanvas(), "Card");
     card_->InitAfterCreation(&gm());
   }
@@ -169,6 +168,9 @@ class WorldDetailCardTest : public testhost::FeatureFixture {
     return w && w->gameObject().activeSelf();
   }
 
+  void TearDown() override { Common::Globals::SetImageUrl(savedImageUrl_); }
+
+  std::string savedImageUrl_;
   UI_ContentsUnit_World_Detail_Info* card_ = nullptr;
 };
 
@@ -400,25 +402,14 @@ TEST_F(WorldDetailCardTest, APageWithoutPictureShowsItsKindsPlaceholderOrTheLoad
 
 // Cards of a list are filled, recycled, hidden and shown again over and over; each picture they rented goes back.
 TEST_F(WorldDetailCardTest, RentsEqualReturnsAfterAThousandCards) {
-  const std::string saved = Common::Globals::ImageUrl();
-  Common::Globals::SetImageUrl("http://img.test/");
   std::vector<std::string> pictures;
   for (int i = 0; i < 5; ++i) {
     pictures.push_back("world/page_" + std::to_string(i) + ".png");
-    platform::Texture t;
-    t.width = 16;
-    t.height = 8;
-    t.format = platform::Texture::Format::RGB24;
-    t.pixels.assign(16 * 8 * 3, 90);
-    host().content().Answer(Common::Globals::ImageUrl() + pictures.back(), 200, *platform::EncodeToPNG(t));
+    host().content().Answer(Common::Globals::ImageUrl() + pictures.back(), 200, testhost::PngBytes(16, 8));
   }
-  auto renters = [&](const std::string& picture) {
-    auto* pools = ZRPool::ObjectPoolMgr::Existing();
-    auto* pool = pools ? pools->FindSpritePool() : nullptr;
-    auto unit =
-        pool ? pool->Find(Common::Globals::ImageUrl() + picture, UI_ContentsUnit_World_Detail_Info::kMaxImageSize)
-             : nullptr;
-    return unit ? unit->rentCount : 0;
+  auto renters = [](const std::string& picture) {
+    return testhost::PictureRenters(Common::Globals::ImageUrl() + picture,
+                                    UI_ContentsUnit_World_Detail_Info::kMaxImageSize);
   };
   std::vector<UI_ContentsUnit_World_Detail_Info*> cards{card_};
   for (int i = 1; i < 4; ++i) {
@@ -466,7 +457,6 @@ TEST_F(WorldDetailCardTest, RentsEqualReturnsAfterAThousandCards) {
   for (auto* card : cards) platform::GameObject::Destroy(&card->gameObject());
   host().RunFrames(1);
   for (const std::string& p : pictures) EXPECT_EQ(renters(p), 0) << p;
-  Common::Globals::SetImageUrl(saved);
 }
 
 }  // namespace

@@ -8,11 +8,8 @@
 
 #include "account/other_user_info_state_param.h"
 #include "app/host/game_manager.h"
-#include "app/pools/object_pool_mgr.h"
-#include "app/pools/sprite_pool.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/globals.h"
-#include "platform/image/image_encoder.h"
 #include "platform/text/utf16.h"
 #include "testing/feature_fixture.h"
 
@@ -43,19 +40,11 @@ class UserProfileHorizontalTest : public testhost::FeatureFixture {
   }
   void TearDown() override { Common::Globals::SetImageUrl(saved_); }
   void Serve(const std::string& picture) {
-    platform::Texture t;
-    t.width = t.height = 8;
-    t.format = platform::Texture::Format::RGB24;
-    t.pixels.assign(8 * 8 * 3, 60);
-    host().content().Answer(Common::Globals::ImageUrl() + picture, 200, *platform::EncodeToPNG(t));
+    host().content().Answer(Common::Globals::ImageUrl() + picture, 200, testhost::PngBytes(8, 8));
   }
-  int Renters(const std::string& picture) {
-    auto* pools = ZRPool::ObjectPoolMgr::Existing();
-    auto* pool = pools ? pools->FindSpritePool() : nullptr;
-    auto unit = pool ? pool->Find(Common::Globals::ImageUrl() + picture,
-                                  UI_ContentsUnit_UserProfile_Horizontal::kProfileMaxSize)
-                     : nullptr;
-    return unit ? unit->rentCount : 0;
+  static int Renters(const std::string& picture) {
+    return testhost::PictureRenters(Common::Globals::ImageUrl() + picture,
+                                    UI_ContentsUnit_UserProfile_Horizontal::kProfileMaxSize);
   }
 
   std::string saved_;
