@@ -47,7 +47,10 @@ std::string ShortName(const std::string& name, size_t units) {
 
 void UI_ContentsUnit_UserProfile_Horizontal::Awake() {
   LoopCellBase::Awake();
-  if (imgProfile) textureDefault = imgProfile->texture;
+  if (imgProfile) {
+    textureDefault = imgProfile->texture;
+    portraitObject_ = &imgProfile->gameObject();
+  }
   if (btnProfile)
     btnProfile->onClick().Subscribe(lifetime(), [this] {
       if (iGame) OpenUserInfo(*iGame, nickName_);
@@ -145,12 +148,12 @@ void UI_ContentsUnit_UserProfile_Horizontal::ShowProfile(const std::string& prof
   if (ETCExtension::IsNullOrWhiteSpace(profileUrl)) return;
   poolUnit.Show(Common::Globals::ImageUrl() + profileUrl, kProfileMaxSize);
   // The empty portrait shows until the picture arrives (a picture at hand has arrived already).
-  if (imgProfile && !poolUnit.unit()) imgProfile->texture = textureDefault;
+  if (platform::RawImage* portrait = Portrait(); portrait && !poolUnit.unit()) portrait->texture = textureDefault;
 }
 
 void UI_ContentsUnit_UserProfile_Horizontal::ReturnPoolUnit() {
   poolUnit.Return();
-  if (imgProfile) imgProfile->texture = textureDefault;
+  if (platform::RawImage* portrait = Portrait()) portrait->texture = textureDefault;
 }
 
 void UI_ContentsUnit_UserProfile_Horizontal::ReturnCell() {

@@ -77,6 +77,8 @@ class UI_ContentsUnit_UserProfile_Horizontal : public LoopCellBase {
   void OnDestroy() override;
 
  private:
+  // The portrait element while its object lives; the card's tree may go before the card does.
+  platform::RawImage* Portrait() const { return portraitObject_ ? imgProfile : nullptr; }
   void ShowUser(const std::string& nickName, const std::string& profileUrl, bool blocked, int level);
   void ShowProfile(const std::string& profileUrl);
   // No rank hides the badge.
@@ -87,6 +89,7 @@ class UI_ContentsUnit_UserProfile_Horizontal : public LoopCellBase {
   std::string nickName_;
   std::string img_url_;
   std::shared_ptr<platform::Texture> textureDefault;
+  platform::ObjectRef portraitObject_;
 };
 
 }  // namespace UI
