@@ -80,10 +80,7 @@ void UI_ContentsUnit_World_Board::OnUpdateScroll(int idx, const CellRow& data, I
   }
   Data = *record;
   WorldListDetailKey = record->world_list_detail_key;
-  poolUnit.Return();
-  if (imgPortrait) imgPortrait->texture = defaultPortrait;
-  if (!ETCExtension::IsNullOrWhiteSpace(record->profile_url))
-    poolUnit.Show(Common::Globals::ImageUrl() + record->profile_url, kPortraitMaxSize);
+  LoadPortrait();
   if (textCategory) textCategory->text = platform::text::Format(TxtMgr::Get("World_Category_title"), record->title);
   if (imgGrade) imgGrade->sprite = iGameUI ? iGameUI->GetUserGradeSprite(record->lv) : nullptr;
   if (textNickName) textNickName->text = record->nick_nm;
@@ -92,6 +89,25 @@ void UI_ContentsUnit_World_Board::OnUpdateScroll(int idx, const CellRow& data, I
   ShowState(record->allow_yn);
   if (info) info->SetData(*record);
 }
+
+void UI_ContentsUnit_World_Board::LoadPortrait() {
+  ReturnPortrait();
+  if (Data && !ETCExtension::IsNullOrWhiteSpace(Data->profile_url))
+    poolUnit.Show(Common::Globals::ImageUrl() + Data->profile_url, kPortraitMaxSize);
+  // The default picture shows until the portrait arrives (a portrait at hand has arrived already).
+  if (imgPortrait && !poolUnit.unit()) imgPortrait->texture = defaultPortrait;
+}
+
+void UI_ContentsUnit_World_Board::ReturnPortrait() {
+  poolUnit.Return();
+  if (imgPortrait) imgPortrait->texture = defaultPortrait;
+}
+
+void UI_ContentsUnit_World_Board::OnEnable() {
+  if (!poolUnit.unit()) LoadPortrait();
+}
+
+void UI_ContentsUnit_World_Board::OnDisable() { poolUnit.Return(); }
 
 void UI_ContentsUnit_World_Board::ShowState(int allowYn) {
   if (objReview) objReview->SetActive(allowYn != kAccepted && allowYn != kRejected);
@@ -105,8 +121,7 @@ void UI_ContentsUnit_World_Board::SetDecide(bool isAccept) {
 }
 
 void UI_ContentsUnit_World_Board::ReturnCell() {
-  poolUnit.Return();
-  if (imgPortrait) imgPortrait->texture = defaultPortrait;
+  ReturnPortrait();
   if (info) info->ReturnCell();
 }
 

@@ -10,6 +10,7 @@
 #include "app/host/game_manager.h"
 #include "core/texts/txt_mgr.h"
 #include "core/utilities/utilities.h"
+#include "core/world/globals.h"
 #include "platform/text/format.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/ui_contents_unit_world_detail_info.h"
@@ -121,6 +122,36 @@ TEST_F(WorldBoardTest, ThePortraitOpensTheWritersProfileOnlyWhenTheBoardHasAName
   auto param = std::dynamic_pointer_cast<OtherUserInfoStateParam>(gm().CurrentState()->StateParam);
   ASSERT_TRUE(param);
   EXPECT_EQ(param->nickName, "기사단장");
+}
+
+TEST_F(WorldBoardTest, ThePortraitGoesBackWhileTheBoardIsHiddenRecycledOrGone) {
+  const std::string saved = Common::Globals::ImageUrl();
+  Common::Globals::SetImageUrl("http://img.test/");
+  const std::string address = Common::Globals::ImageUrl() + "profile/knight.png";
+  host().content().Answer(address, 200, testhost::PngBytes(8, 8));
+  auto renters = [&] { return testhost::PictureRenters(address, UI_ContentsUnit_World_Board::kPortraitMaxSize); };
+  WorldDetailStructure page = Submitted(61, "기사단장", 0);
+  page.profile_url = "profile/knight.png";
+  board_->OnUpdateScroll(0, RowOf(page), &gm());
+  ASSERT_TRUE(WaitForQuietWire("the portrait"));
+  host().RunFrames(2);
+  EXPECT_EQ(renters(), 1);
+  board_->gameObject().SetActive(false);
+  EXPECT_EQ(renters(), 0) << "hidden";
+  board_->gameObject().SetActive(true);
+  host().RunFrames(2);
+  EXPECT_EQ(renters(), 1) << "shown again";
+  board_->OnUpdateScroll(1, RowOf(Submitted(62, "견습기사", 0)), &gm());
+  EXPECT_EQ(renters(), 0) << "a writer without a portrait shows the default one";
+  board_->OnUpdateScroll(0, RowOf(page), &gm());
+  EXPECT_EQ(renters(), 1);
+  board_->ReturnCell();
+  EXPECT_EQ(renters(), 0) << "recycled";
+  board_->OnUpdateScroll(0, RowOf(page), &gm());
+  platform::GameObject::Destroy(&board_->gameObject());
+  host().RunFrames(1);
+  EXPECT_EQ(renters(), 0) << "gone";
+  Common::Globals::SetImageUrl(saved);
 }
 
 }  // namespace

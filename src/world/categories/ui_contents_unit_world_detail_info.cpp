@@ -73,6 +73,8 @@ void UI_ContentsUnit_World_Detail_Info::Awake() {
                              std::pair{btnBlockAsk, "Btn_Block_Ask"}})
     if (platform::Text* label = button ? button->gameObject().GetComponentInChildren<platform::Text>(true) : nullptr)
       label->text = TxtMgr::Get(key);
+  if (textAge) textAge->text = TxtMgr::Get("Component_View_Basic_01");
+  if (textHeight) textHeight->text = TxtMgr::Get("Component_View_Basic_02");
   auto bind = [this](platform::Button* button, auto action) {
     if (button) button->onClick().Subscribe(lifetime(), action);
   };
