@@ -162,3 +162,11 @@ namespace testhost {
 std::string PngBytes(int width, int height);
 
 }  // namespace testhost
+
+namespace testhost {
+
+// How many holders rent the picture at address (the whole address, at its size limit); 0 when it was never asked
+// for.
+int PictureRenters(const std::string& address, int maxSize);
+
+}  // namespace testhost
