@@ -99,7 +99,6 @@ platform::Routine StateWorldMembers::OnLoad(IGame& game) {
     page->CompleteReload();
   else
     co_await JobPlayTween(page, ETweenDirection::Right_Left);
-  StateParam.reset();
 }
 
 platform::Routine StateWorldMembers::OnResume() {

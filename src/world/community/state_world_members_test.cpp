@@ -19,6 +19,7 @@
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_common_b.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/globals.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/ui_contents_unit_report.h"
 #include "world/categories/ui_popup_report.h"
@@ -465,6 +466,87 @@ TEST_F(StateWorldMembersTest, ARequestStillOutNeitherHoldsTheScreenNorReachesItG
     world_->listErr = 0;
     AdvanceSeconds(1);
   }
+}
+
+// One row view fills from either record; each fill leaves nothing of the one before.
+TEST_F(StateWorldMembersTest, ARowShowsRoleLevelRankMedalAndMenuFromEitherRecord) {
+  struct Case {
+    const char* name;
+    bool rankRecord;
+    std::string nick;
+    int role;
+    int block;
+    int rank;
+    bool showNoneRank;
+    bool isManage;
+    const char* rankText;  // null: hidden
+    bool medal;
+    bool mine;
+    bool menu;
+  } cases[] = {
+      {"owner, first", false, "멤버", 1, 0, 1, false, true, "1", true, false, false},
+      {"manager, third", false, "멤버", 2, 0, 3, false, true, "3", true, false, true},
+      {"member, fourth, managed", false, "멤버", 3, 0, 4, false, true, "4", false, false, true},
+      {"member, not managed", false, "멤버", 3, 0, 4, false, false, "4", false, false, false},
+      {"blocked, unnumbered", false, "멤버", 3, 1, 0, false, true, nullptr, false, false, true},
+      {"the signed-in user", false, kSampleNickname, 3, 0, 7, false, false, "7", false, true, false},
+      {"rank record, second", true, "멤버", 3, 0, 2, false, false, "2", true, false, false},
+      {"rank record, unranked shown", true, "멤버", 0, 0, 0, true, false, "-", false, false, false},
+      {"rank record, unranked", true, "멤버", 0, 0, 0, false, false, nullptr, false, false, false},
+  };
+  platform::GameObject* go = gm().UICanvas()->Adopt(UI_ContentsUnit_Memberlist::BuildTemplate());
+  auto* row = go->GetComponent<UI_ContentsUnit_Memberlist>();
+  row->InitAfterCreation(&gm());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto data = std::make_shared<UI::CellDataContainer>();
+    if (c.rankRecord) {
+      WorldMemberRankStructure r;
+      r.user_key = 77;
+      r.nick_nm = c.nick;
+      r.role = c.role;
+      r.user_block_type = c.block;
+      r.userlv = 23;
+      r.world_user_exp = 1200;
+      r.rank_Mod = c.rank;
+      r.isShowNoneRank = c.showNoneRank;
+      data->SetData(std::make_shared<WorldMemberRankStructure>(r));
+    } else {
+      WorldMemberStructure m;
+      m.world_user_key = 9077;
+      m.user_key = 77;
+      m.nick_nm = c.nick;
+      m.role = c.role;
+      m.user_block_type = c.block;
+      m.userlv = 23;
+      m.world_user_exp = 1200;
+      m.rank_Mod = c.rank;
+      m.isManage = c.isManage;
+      data->SetData(std::make_shared<WorldMemberStructure>(m));
+    }
+    row->OnUpdateScroll(5, data, &gm());
+    EXPECT_EQ(row->WorldUserKey(), c.rankRecord ? -1 : 9077);
+    EXPECT_EQ(row->UserKey(), 77);
+    EXPECT_EQ(row->NickName(), c.nick);
+    EXPECT_EQ(row->txtRole->text, Common::Globals::ToString(static_cast<eWorldRole>(c.role)));
+    EXPECT_EQ(row->txtNickName->text, c.block ? TxtMgr::Get("Blocked_Nickname") : c.nick);
+    EXPECT_FLOAT_EQ(row->txtNickName->color.a, c.block ? UI_ContentsUnit_Memberlist::kBlockedAlpha : 1.f);
+    EXPECT_EQ(row->txtLevel->text, c.block ? "" : "Lv.23");
+    EXPECT_EQ(row->txtPoint->text, TxtMgr::Get("Point_value", 1200));
+    ASSERT_NE(row->imgUserLevel->sprite, nullptr);
+    EXPECT_EQ(row->txtRank->gameObject().activeSelf(), c.rankText != nullptr);
+    EXPECT_EQ(row->txtRank->text, c.rankText ? c.rankText : "");
+    EXPECT_EQ(row->txtRank->color,
+              c.mine ? UI_ContentsUnit_Memberlist::COLOR_MY_RANK : UI_ContentsUnit_Memberlist::COLOR_RANK_DEFAULT);
+    EXPECT_EQ(row->imgOutlineRank->gameObject().activeSelf(), c.medal);
+    EXPECT_EQ(row->textOutlineRank->text, c.medal ? c.rankText : "");
+    EXPECT_EQ(row->imgOutlineRank->sprite != nullptr, c.medal);
+    EXPECT_EQ(row->btnMenu->gameObject().activeSelf(), c.menu);
+  }
+  // A row with no member record shows nobody.
+  row->OnUpdateScroll(6, std::make_shared<UI::CellDataContainer>(), &gm());
+  EXPECT_EQ(row->WorldUserKey(), -1);
+  EXPECT_EQ(row->NickName(), "");
 }
 
 }  // namespace
