@@ -196,7 +196,7 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_World_RequestList>(r.pages);
   AddLeastPage<UI::UI_Page_WorldList>(r.pages);
   AddLeastPage<UI::UI_Page_World_Add_New>(r.pages);
-  AddLeastPage<UI::UI_Page_World_Members>(r.pages);
+  AddBuiltView<UI::UI_Page_World_Members>(r.pages);
   AddBuiltView<UI::UI_Page_Edit_World>(r.pages);
   AddBuiltView<UI::UI_Page_EditWorld_Name>(r.pages);
   AddBuiltView<UI::UI_Page_EditWorld_Image>(r.pages);
