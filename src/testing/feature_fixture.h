@@ -162,3 +162,10 @@ namespace testhost {
 std::string PngBytes(int width, int height);
 
 }  // namespace testhost
+
+namespace testhost {
+
+// The toast texts that show while the host runs `frames` more frames, each once, in order.
+std::vector<std::string> ToastsShown(TestHost& host, int frames = 60);
+
+}  // namespace testhost
