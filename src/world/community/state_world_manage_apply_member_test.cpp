@@ -319,6 +319,35 @@ TEST_F(ApplyMemberTest, OneFurtherPageIsOutAtATimeForBothLists) {
   EXPECT_EQ(PagesAsked(kCompleted), std::vector<std::string>{"2"});
 }
 
+TEST_F(ApplyMemberTest, APageOfTheDecidedListStillOutWhenTheListIsFetchedAgainIsDropped) {
+  Script();
+  Answer(kProgress, 1, 1);
+  Answer(kCompleted, 1, 20);
+  Refuse(kCompleted, 2, 7);
+  ScriptSubmit(0);
+  UI_Page_World_Manage_ApplyMember* page = OpenApplications();
+  ASSERT_NE(page, nullptr);
+  std::vector<UI_ContentsUnit_Apply_Member*> rows = Rows(page->scrollProgress);
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_TRUE(host().Tap(&rows[0]->btnAccept->gameObject()) == platform::TapResult::Clicked);
+  Settled("the decision");
+  ForgetRequests();
+  server().SetFault(kCompleted, {backend::Fault::Delay, 200, "", 0.3, 1});
+  page->OnReachEndOfCompleteScroll();
+  page->tabBar->ForceClickTab(1, true, nullptr);
+  Settled("both pages");
+  EXPECT_EQ(PagesAsked(kCompleted), (std::vector<std::string>{"2", "1"}));
+  EXPECT_EQ(Keys(page->scrollComplete).size(), 20u) << "only the list fetched again";
+  EXPECT_EQ(page->curCompletePage, 1);
+  EXPECT_EQ(TakePopup(), "") << "the old list's refusal is not the new one's";
+  Answer(kCompleted, 2, 4);
+  ForgetRequests();
+  page->OnReachEndOfCompleteScroll();
+  Settled("page 2 of the new list");
+  EXPECT_EQ(PagesAsked(kCompleted), std::vector<std::string>{"2"});
+  EXPECT_EQ(Keys(page->scrollComplete).size(), 24u);
+}
+
 TEST_F(ApplyMemberTest, EachDecisionAnswerShowsItsResultAndOnlyAnAcceptIsCounted) {
   struct Case {
     const char* name;
