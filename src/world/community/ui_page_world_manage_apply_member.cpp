@@ -189,7 +189,8 @@ platform::Routine UI_Page_World_Manage_ApplyMember::NextPage(bool isProgress) {
     (isProgress ? isEndOfProgressData : isEndOfCompleteData) = true;
     co_return;
   }
-  if (InfinityScrollView* list = isProgress ? scrollProgress : scrollComplete) list->AddData(WorldListRows(answer.rows));
+  if (InfinityScrollView* list = isProgress ? scrollProgress : scrollComplete)
+    list->AddData(WorldListRows(answer.rows));
 }
 
 void UI_Page_World_Manage_ApplyMember::OnAddUnit(platform::GameObject& cell) {
