@@ -379,8 +379,14 @@ TEST_F(StateWorldManageApplyDetailTest, DecidingTheLastWaitingPageShowsItsEmptyM
 
 TEST_F(StateWorldManageApplyDetailTest, LeavingWithTheFirstRequestOutShowsNothingLate) {
   Serve(3, 2);
-  server().SetFault(kProgress, {backend::Fault::Delay, 200, "", 0.3, 1});
+  // A refusal that comes after the screen is gone shows nothing.
+  server().AddRoute("POST", kProgress, [](const backend::RecordedRequest&) {
+    return backend::Reply{200, List(0, 0, 0, 9)};
+  });
+  server().SetFault(kProgress, {backend::Fault::Delay, 200, "", 1.0, 1});
   auto param = std::make_shared<WorldCommonStateParam>();
+  // Without the entry tween the screen is in front while the first answer is still on the wire.
+  param->cmd = GameState::AbstractGameState::STOP_TWEENING;
   param->worldKey = 101;
   ForgetRequests();
   gm().PushStateAsync<StateWorldManage_ApplyDetail>(param);
@@ -391,7 +397,7 @@ TEST_F(StateWorldManageApplyDetailTest, LeavingWithTheFirstRequestOutShowsNothin
   AdvanceSeconds(1);
   EXPECT_EQ(CurrentStateName(), "StateMain");
   EXPECT_FALSE(gm().OnLoading());
-  EXPECT_TRUE(RequestsTo(kCompleted).empty()) << "nothing more is asked for a gone screen";
+  EXPECT_EQ(ErrorPopupText(), "") << "no late popup";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
+#include "app/popups/ui_popup_common_a.h"
 #include "core/texts/txt_mgr.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
@@ -179,7 +180,7 @@ TEST_F(RankTest, AFailedFurtherPageIsAskedAgain) {
     const char* name;
     backend::Fault fault;
   } cases[] = {{"refused", testhost::Replying(RankPage(0, 0, 9))},
-               {"failed", {backend::Fault::Status, 500, "", 0, -1}}};
+               {"unreadable", {backend::Fault::Garbage, 200, "", 0, -1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     backend::Fault once = c.fault;
@@ -237,8 +238,10 @@ TEST_F(RankTest, APullReloadsBothAndEndsTheRefresh) {
 
 TEST_F(RankTest, LeavingWithTheFirstRequestOutShowsNothingLate) {
   Serve(10);
-  server().SetFault(kRanks, {backend::Fault::Delay, 200, "", 0.3, 1});
+  server().SetFault(kRanks, {backend::Fault::Delay, 200, "", 1.0, 1});
   auto param = std::make_shared<WorldMemberRankStateParam>();
+  // Without the entry tween the screen is in front while the first answer is still on the wire.
+  param->cmd = GameState::AbstractGameState::STOP_TWEENING;
   param->world_key = kWorld;
   gm().PushStateAsync<StateWorldMemberRank>(param);
   ASSERT_TRUE(WaitForState("StateWorldMemberRank"));
@@ -248,7 +251,7 @@ TEST_F(RankTest, LeavingWithTheFirstRequestOutShowsNothingLate) {
   AdvanceSeconds(1);
   EXPECT_EQ(CurrentStateName(), "StateMain");
   EXPECT_FALSE(gm().OnLoading());
-  EXPECT_TRUE(RequestsTo(kMine).empty()) << "the own rank is not asked for a gone screen";
+  EXPECT_EQ(gm().GetUILoaded<UI::UI_Popup_Common_A>(), nullptr) << "no late popup";
 }
 
 }  // namespace
