@@ -363,6 +363,54 @@ TEST_F(StateWorldManageApplyDetailTest, ARefusalInTheViewerLandsWhenTheListShows
   EXPECT_FALSE(Page()->objEmptyComplete->activeSelf());
 }
 
+TEST_F(StateWorldManageApplyDetailTest, ARowShowsItsRecordsMarkTimeAndMember) {
+  struct Case {
+    const char* name;
+    int key;
+    int allow;
+    int blocked;
+    bool decided;
+  } cases[] = {{"waiting", 100, 0, 0, false},
+               {"waiting, blocked member", 101, 0, 1, false},
+               {"approved", 500, 1, 0, true},
+               {"refused", 501, 2, 0, true}};
+  server().AddRoute("POST", kProgress, [](const backend::RecordedRequest&) {
+    nlohmann::json body = nlohmann::json::parse(List(100, 2, 0));
+    body["world_detail"]["data"][1]["user_block_type"] = 1;
+    return backend::Reply{200, body.dump()};
+  });
+  server().AddRoute("POST", kCompleted, [](const backend::RecordedRequest&) {
+    nlohmann::json body = nlohmann::json::parse(List(500, 2, 1));
+    body["world_detail"]["data"][1]["allow_yn"] = 2;
+    return backend::Reply{200, body.dump()};
+  });
+  ASSERT_TRUE(OpenReview(101));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Page()->OnClickTab(c.decided ? 1 : 0, -1, nullptr);
+    Settle();
+    UI_ContentsUnit_Apply_World* row = Row(c.key);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->Data().has_value());
+    EXPECT_EQ(row->Data()->isComplete, c.decided);
+    EXPECT_EQ(row->objReview->activeSelf(), c.allow == 0);
+    EXPECT_EQ(row->objApproved->activeSelf(), c.allow == 1);
+    EXPECT_EQ(row->objRefused->activeSelf(), c.allow == 2);
+    EXPECT_EQ(row->txtTime->text,
+              Utilities::GetPrevTimeFormat(c.decided ? "2026-12-21 10:00:00" : "2026-12-20 09:05:00"));
+    EXPECT_EQ(row->txtNickName->text, c.blocked ? TxtMgr::Get("Blocked_Nickname") : "작가" + std::to_string(c.key));
+    EXPECT_FLOAT_EQ(row->txtNickName->color.a, c.blocked ? UI_ContentsUnit_Apply_World::kBlockedAlpha : 1.f);
+    EXPECT_EQ(row->NickName(), "작가" + std::to_string(c.key)) << "the profile opens by the real name";
+    EXPECT_EQ(row->txtCategory->text, TxtMgr::Get("World_Category_title", "인물"));
+  }
+  // A row given no page record keeps nothing of the one before.
+  UI_ContentsUnit_Apply_World* row = Row(100);
+  ASSERT_NE(row, nullptr);
+  row->OnUpdateScroll(0, std::make_shared<UI::CellDataContainer>(), nullptr);
+  EXPECT_FALSE(row->Data().has_value());
+  EXPECT_EQ(row->WorldListDetailKey(), -1);
+}
+
 TEST_F(StateWorldManageApplyDetailTest, DecidingTheLastWaitingPageShowsItsEmptyMarker) {
   Serve(1, 0);
   ASSERT_TRUE(OpenReview(101));
