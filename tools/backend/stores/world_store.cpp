@@ -265,8 +265,8 @@ WorldStore::Decision WorldStore::State::Banish(int worldUserKey, int deciderKey)
 
 bool WorldStore::State::Banished(int worldKey, int userKey) const { return banished_.count({worldKey, userKey}) > 0; }
 
-WorldStore::Decision WorldStore::State::Transfer(int worldKey, int deciderKey, int heirKey, const std::string& heirNick,
-                                                 int heirLevel, const std::string& heirProfile) {
+WorldStore::Decision WorldStore::State::Transfer(int worldKey, int deciderKey, int heirKey, std::string heirNick,
+                                                 int heirLevel, std::string heirProfile) {
   const Member formerOwner = OwnerFaceOf(worldKey);
   if (formerOwner.userKey != deciderKey || deciderKey == 0) return Decision::kNotOwner;
   Member* heir = FindMember(worldKey, heirKey);
@@ -274,12 +274,12 @@ WorldStore::Decision WorldStore::State::Transfer(int worldKey, int deciderKey, i
   Member owner = *heir;
   std::erase_if(members_[worldKey], [&](const Member& m) { return m.userKey == heirKey; });
   owner.role = kRoleOwner;
-  owner.nickname = heirNick;
+  owner.nickname = std::move(heirNick);
   owner.level = heirLevel;
-  owner.profileUrl = heirProfile;
+  owner.profileUrl = std::move(heirProfile);
   if (World* world = Find(worldKey)) {
     world->ownerKey = heirKey;
-    world->ownerNick = heirNick;
+    world->ownerNick = owner.nickname;
     world->ownerLv = heirLevel;
   }
   sampleOwners_[worldKey] = owner;

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace backend {
@@ -11,7 +12,10 @@ namespace backend {
 // The worlds every route group reads and writes: made by the wizard and listed and searched by the
 // shop, shown by the world home, renamed, handed over and deleted by their owners. The sample
 // worlds each group makes up on first sight stand outside it; a world found here is what they show.
-// Routes work on it through Locked, because the server answers on several worker threads.
+// The membership of every world, sample ones too, is kept here alone: its owner, members, join
+// applications, banished users and pages under review, so that the home, member, rank and management
+// routes read what the others wrote. Routes work on it through Locked, because the server answers on
+// several worker threads.
 class WorldStore {
  public:
   struct World {
@@ -103,6 +107,7 @@ class WorldStore {
     int allowYn = 0;  // 0 waiting, 1 approved, 2 refused
     std::string allowDt;
     int decidedSeq = 0;
+    int listKey = 0;  // the category holding the page; 0 for a sample record with no page behind it
   };
 
   // Result codes of the membership rules, as the management routes answer them.
@@ -164,11 +169,14 @@ class WorldStore {
     Decision Banish(int worldUserKey, int deciderKey);
     bool Banished(int worldKey, int userKey) const;
     // The owner hands the world to a member, who leaves the member list; the former owner becomes a member.
-    Decision Transfer(int worldKey, int deciderKey, int heirKey, const std::string& heirNick, int heirLevel,
-                      const std::string& heirProfile);
+    Decision Transfer(int worldKey, int deciderKey, int heirKey, std::string heirNick, int heirLevel,
+                      std::string heirProfile);
 
     // Pages waiting for (or decided by) the owner, oldest first.
     std::vector<PageReview> reviews;
+    // Keys of sample pages under review: above every key of a sample world's own pages (world keys stop at
+    // 2,000,000) and below the keys of pages written later.
+    int nextReviewKey = 2'050'000'001;
     void AddReview(PageReview review);
     PageReview* FindReview(int detailKey);
     // A page without a review, or approved: the page lists show it.
