@@ -363,7 +363,8 @@ void WorldApi::ReviewStatesLocked() {
 }
 
 void WorldApi::HoldForReviewLocked(const World& world, Page& page, const Account& writer) {
-  if (IntOf(world.home, "autotype") == 1 || RoleLocked(world, writer) == kRoleOwner) return;
+  const int role = RoleLocked(world, writer);
+  if (IntOf(world.home, "autotype") == 1 || role == 0 || role == kRoleOwner) return;
   WorldStore::PageReview r;
   r.detailKey = IntOf(page.record, "world_list_detail_key");
   r.worldKey = world.worldKey;

@@ -162,7 +162,7 @@ class WorldApi {
   void ReviewPagesLocked(World& world);
   // A page under review is in no list until its owner approves it.
   void ReviewStatesLocked();
-  // A page written by somebody other than the owner in a world without auto-add waits for review.
+  // A member's page (not the owner's) in a world without auto-add waits for review.
   void HoldForReviewLocked(const World& world, Page& page, const Account& writer);
   // A world the wizard made shows the categories its owner added and the tags it was made with.
   static void WizardPartsLocked(World& world, const WorldStore::World& stored);

@@ -22,7 +22,7 @@ using Json = nlohmann::ordered_json;
 constexpr char kVerifyKey[] = "lumendeck-loopback-verify-0123456789abcd";
 constexpr int kWorld = WorldApi::kKakaoSampleWorld;
 constexpr int kSampleMembers = 35;
-constexpr int kAutoAddWorld = 1200;  // a sample world whose pages are listed without review
+constexpr int kAutoAddWorld = 12;  // a sample world that lists pages without review; the Kakao user is a member
 constexpr int kCharacterCategory = kWorld * 10 + 2;
 
 class WorldMembershipRoutes : public ::testing::Test {
@@ -311,10 +311,11 @@ TEST_F(WorldMembershipRoutes, AMembersPageWaitsForTheOwnersApprovalWhereNothingI
     bool waits;
   };
   const int autoList = kAutoAddWorld * 10 + 1;
+  ASSERT_EQ(Post("worldpagehome/role", {{"world_key", std::to_string(kAutoAddWorld)}}, owner_).value("role", 0), 3);
   const Case cases[] = {
       {"a member's page", kCharacterCategory, &applicant_, "기다리는 페이지 🌙", true},
       {"the owner's page", kCharacterCategory, &owner_, "주인의 페이지", false},
-      {"a page where pages are added at once", autoList, &visitor_, "바로 올라간 페이지", false},
+      {"a member's page where pages are added at once", autoList, &owner_, "바로 올라간 페이지", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -13,9 +13,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The character category of a sample world that lists its pages without the owner's review.
-constexpr char kAutoAddCharacters[] = "12002";
-
 std::string Item(const Json& component) { return platform::crypto::Base64::Encode(component.dump()); }
 
 Json Component(int key, int componentType, Json pairs) {
@@ -58,15 +55,15 @@ class WorldSheetRoutes : public ::testing::Test {
     return Post("worldpagehome/charactercomponent/list", {{"world_list_detail_key", std::to_string(pageKey)}}, writer_);
   }
   int Reserve() {
-    const Json check = Post("worldpagehome/charactercheck",
-                            {{"world_list_key", kAutoAddCharacters}, {"world_list_detail_key", "0"}}, writer_);
+    const Json check =
+        Post("worldpagehome/charactercheck", {{"world_list_key", "10012"}, {"world_list_detail_key", "0"}}, writer_);
     EXPECT_EQ(Err(check), 0);
     return check["world_list_detail"]["world_list_detail_key"].get<int>();
   }
   bool Listed(int pageKey) {
     const Json list =
         Post("worldpagehome/itemlistdetail_V2",
-             {{"sort_type", "1"}, {"world_list_key", kAutoAddCharacters}, {"page", "1"}, {"paginate", "100"}}, writer_);
+             {{"sort_type", "1"}, {"world_list_key", "10012"}, {"page", "1"}, {"paginate", "100"}}, writer_);
     for (const Json& p : list["world_detail"]["data"])
       if (p["world_list_detail_key"] == pageKey) return true;
     return false;
