@@ -32,7 +32,6 @@ constexpr int kMailCoins = 30;
 constexpr int kMailEnergyItem = 2;
 constexpr int kMailEnergy = 5;
 
-// The world tags under these keys, with their names from the tag list; a key the list lacks is left out.
 api::Json MemberJson(const WorldStore::Member& m) {
   return {{"world_user_key", m.worldUserKey},
           {"user_key", m.userKey},
@@ -44,6 +43,7 @@ api::Json MemberJson(const WorldStore::Member& m) {
           {"user_block_type", m.blockType}};
 }
 
+// The world tags under these keys, with their names from the tag list; a key the list lacks is left out.
 api::Json TagsOf(const std::vector<int>& keys) {
   const api::Json list = Sample("worldtaglist")["tag_list"];
   api::Json tags = api::Json::array();
@@ -304,49 +304,6 @@ WorldApi::World* WorldApi::WorldLocked(int worldKey) {
   ReviewPagesLocked(made);
   SharedLocked(made);
   return &made;
-}
-
-void WorldApi::ReviewPagesLocked(World& world) {
-  std::vector<WorldStore::PageReview> reviews = worldStore_.Locked([&](WorldStore::State& s) {
-    std::vector<WorldStore::PageReview> own;
-    for (const WorldStore::PageReview& r : s.reviews)
-      if (r.worldKey == world.worldKey && r.listKey != 0 && !pages_.count(r.detailKey)) own.push_back(r);
-    return own;
-  });
-  for (const WorldStore::PageReview& r : reviews) {
-    const Json* category = nullptr;
-    for (const Json& c : world.categories)
-      if (IntOf(c, "world_list_key") == r.listKey) category = &c;
-    if (!category) continue;
-    Page page;
-    page.record = {{"world_list_key", r.listKey},
-                   {"world_list_detail_key", r.detailKey},
-                   {"user_key", r.userKey},
-                   {"nick_nm", r.nickname},
-                   {"lv", r.level},
-                   {"listTitle", (*category)["title"]},
-                   {"title", r.title},
-                   {"content", r.content},
-                   {"position_info", r.positionInfo},
-                   {"intro", r.intro},
-                   {"nbti", ""},
-                   {"img_url", r.imgUrl},
-                   {"like_cnt", 0},
-                   {"comment_cnt", 0},
-                   {"block_type", r.blockType},
-                   {"world_block_type", 0},
-                   {"user_block_type", r.userBlockType},
-                   {"like_status", 0},
-                   {"catalog_key", (*category)["catalog_key"]},
-                   {"create_dt", r.createDt},
-                   {"original_type", world.home["original_type"]},
-                   {"world_lv", world.home["lv"]},
-                   {"isReported", false},
-                   {"editMode", false},
-                   {"body_type", r.bodyType},
-                   {world::kUnlisted, true}};
-    pages_.emplace(r.detailKey, std::move(page));
-  }
 }
 
 void WorldApi::ReviewStatesLocked() {

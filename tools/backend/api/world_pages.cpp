@@ -281,6 +281,34 @@ api::Json ReservedRecord(const api::Json& category, int listKey, int detailKey, 
 
 }  // namespace
 
+void WorldApi::ReviewPagesLocked(World& world) {
+  std::vector<WorldStore::PageReview> reviews = worldStore_.Locked([&](WorldStore::State& s) {
+    std::vector<WorldStore::PageReview> own;
+    for (const WorldStore::PageReview& r : s.reviews)
+      if (r.worldKey == world.worldKey && r.listKey != 0 && !pages_.count(r.detailKey)) own.push_back(r);
+    return own;
+  });
+  for (const WorldStore::PageReview& r : reviews) {
+    const Json* category = CategoryOf(world.categories, r.listKey);
+    if (!category) continue;
+    Account writer;
+    writer.userKey = r.userKey;
+    writer.nickname = r.nickname;
+    writer.level = r.level;
+    Json record = ReservedRecord(*category, r.listKey, r.detailKey, writer, world.home);
+    record["title"] = r.title;
+    record["content"] = r.content;
+    record["intro"] = r.intro;
+    record["img_url"] = r.imgUrl;
+    record["position_info"] = r.positionInfo;
+    record["block_type"] = r.blockType;
+    record["user_block_type"] = r.userBlockType;
+    record["create_dt"] = r.createDt;
+    record["body_type"] = r.bodyType;
+    pages_[r.detailKey].record = std::move(record);
+  }
+}
+
 Reply WorldApi::CharacterCheck(const RecordedRequest& request, const std::optional<Account>& viewer) {
   auto f = IntFields(request, "world_list_key", "world_list_detail_key");
   if (!f) return BadField();
