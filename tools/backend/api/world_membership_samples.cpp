@@ -33,6 +33,7 @@ WorldStore::Application ApplicationFrom(const Json& record, int worldKey, int us
   a.intro = TextOf(record, "intro");
   a.createDt = TextOf(record, "create_dt");
   a.allowYn = IntOf(record, "allow_yn");
+  a.userBlockType = IntOf(record, "user_block_type");
   return a;
 }
 

@@ -286,6 +286,21 @@ TEST_F(WorldMembershipRoutes, TheOwnerHandsTheWorldToAMemberOnly) {
   EXPECT_EQ(transfer("카카오독자", owner_), WorldApi::kNotOwner);
 }
 
+// A sample world has no owner here: anyone signed in runs it, until it is handed to a member.
+TEST_F(WorldMembershipRoutes, ASampleWorldHandedToAMemberIsRunByThatMemberAlone) {
+  const int sample = 1201;  // joined at once, without the owner's decision
+  const std::string world = std::to_string(sample);
+  ASSERT_EQ(Err(Post("worldpagehome/signup", {{"world_key", world}, {"intro", "안녕하세요"}}, visitor_)), result::kOk);
+  EXPECT_EQ(Err(Post("worldmanagement/worldmemberprogress", World(sample), applicant_)), result::kOk);
+  ASSERT_EQ(Err(Post("worldmanagement/worldownertransfer",
+                     {{"world_key", world}, {"auser_key", std::to_string(UserKey("지나가는손님"))}}, applicant_)),
+            result::kOk);
+  EXPECT_EQ(Post("worldpagehome/role", {{"world_key", world}}, visitor_).value("role", 0), 1);
+  EXPECT_EQ(Err(Post("worldmanagement/worldmemberprogress", World(sample), applicant_)), WorldApi::kNotOwner);
+  EXPECT_EQ(Err(Post("worldmanagement/worldmemberprogress", World(sample), visitor_)), result::kOk);
+  EXPECT_EQ(Post("worldpagehome/members", World(sample), "")["worldowner"].value("nick_nm", ""), "지나가는손님");
+}
+
 TEST_F(WorldMembershipRoutes, AMembersPageWaitsForTheOwnersApprovalWhereNothingIsAddedAtOnce) {
   Join(applicant_, "가입희망자");
   Join(second_, "두번째신청자");

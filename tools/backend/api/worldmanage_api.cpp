@@ -83,7 +83,7 @@ Json ApplicationJson(const WorldStore::Application& a) {
           {"intro", a.intro},
           {"allow_yn", a.allowYn},
           {"create_dt", a.createDt},
-          {"user_block_type", 0}};
+          {"user_block_type", a.userBlockType}};
 }
 
 Json ReviewJson(const WorldStore::PageReview& r) {
@@ -153,7 +153,7 @@ Reply WorldManageApi::DecisionList(const RecordedRequest& request, const Account
   std::lock_guard lock(mutex_);
   if (!WorldLocked(*worldKey)) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
   return worldStore_.Locked([&](WorldStore::State& s) {
-    if (s.OwnerKeyOf(*worldKey) != account.userKey) return Fail(kNotOwner, "세계관 주인만 볼 수 있습니다.");
+    if (!s.MayManage(*worldKey, account.userKey)) return Fail(kNotOwner, "세계관 주인만 볼 수 있습니다.");
     std::vector<Json> chosen = pages ? Chosen(s.reviews, *worldKey, decided, &ReviewJson)
                                      : Chosen(s.applications, *worldKey, decided, &ApplicationJson);
     Json body;
@@ -268,7 +268,7 @@ Reply WorldManageApi::Transfer(const RecordedRequest& request, const Account& ac
   if (!WorldLocked(*worldKey)) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
   const WorldStore::Decision decision = worldStore_.Locked([&](WorldStore::State& s) {
     const WorldStore::Member* member = s.FindMember(*worldKey, *target);
-    if (s.OwnerKeyOf(*worldKey) != account.userKey) return WorldStore::Decision::kNotOwner;
+    if (!s.MayManage(*worldKey, account.userKey)) return WorldStore::Decision::kNotOwner;
     if (!member) return WorldStore::Decision::kNotMember;
     // A sample member is no account: it keeps the face the member list shows.
     return s.Transfer(*worldKey, account.userKey, *target, exists ? heir.nickname : member->nickname,

@@ -71,6 +71,7 @@ class WorldStore {
     std::string worldTitle;
     std::string worldImgUrl;
     int decidedSeq = 0;  // the order of decisions, for the decided list (latest first)
+    int userBlockType = 0;
   };
 
   // One member of a world; the owner is not one of them (the world's owner key, or the sample owner).
@@ -153,6 +154,10 @@ class WorldStore {
     int OwnerKeyOf(int worldKey) const;
     // The owner as a member record of role 1: a recorded world's owner, else the sample owner.
     Member OwnerFaceOf(int worldKey) const;
+    // Whether the user runs the world's management (applications, pages under review, banishing, hand-over):
+    // its owner; for a sample world that nobody here owns (not recorded, never handed over), anyone signed
+    // in, as the layout routes have it.
+    bool MayManage(int worldKey, int userKey) const;
     // 1 for the owner, the member's role for a member, 0 for anybody else (and a guest, userKey 0).
     int RoleOf(int worldKey, int userKey) const;
     // The members in the order they joined; empty for an unknown world.
@@ -165,7 +170,8 @@ class WorldStore {
     // The world an application or membership key belongs to; 0 when none.
     int WorldOfKey(int worldUserKey) const;
     // The owner banishes a member by membership key: the membership and its application end, and
-    // the user may not apply again.
+    // the user may not apply again. An application's key banishes the applicant, whose application stays
+    // and can no longer be accepted.
     Decision Banish(int worldUserKey, int deciderKey);
     bool Banished(int worldKey, int userKey) const;
     // The owner hands the world to a member, who leaves the member list; the former owner becomes a member.
@@ -214,6 +220,7 @@ class WorldStore {
     std::map<int, std::vector<Member>> members_;  // by world key
     std::map<int, Member> sampleOwners_;          // by world key, for worlds seeded from the samples
     std::set<std::pair<int, int>> banished_;      // world key, user key
+    std::set<int> handedOver_;                    // sample worlds whose owner is an account now
     int nextMemberKey_ = 6'000'001;
     int nextDecision_ = 1;
     std::map<int, std::vector<HomePage>> homePages_;  // by world key
