@@ -292,6 +292,10 @@ int PictureRenters(const std::string& address, int maxSize) {
   auto* pool = pools ? pools->FindSpritePool() : nullptr;
   auto unit = pool ? pool->Find(address, maxSize) : nullptr;
   return unit ? unit->rentCount : 0;
+}
+
+}  // namespace testhost
+
 namespace testhost {
 
 std::vector<std::string> ToastsShown(TestHost& host, int frames) {
