@@ -26,8 +26,8 @@ constexpr int kPageWriteExp = 10;
 constexpr int kLikeExp = 1;
 constexpr char kUnnamedDraft[] = "fablemoor_dj_temporary_name";
 
-// A page that a check reserved for a new sheet: stored, but in no list until "characteradd" publishes it.
-constexpr char kReserved[] = "reserved_for_sheet";
+// A page that a check reserved for a new sheet, or one under review: stored, but in no list.
+constexpr const char* kReserved = world::kUnlisted;
 
 bool IsReserved(const api::Json& record) {
   auto it = record.find(kReserved);
@@ -176,7 +176,8 @@ Reply WorldApi::PageAdd(const RecordedRequest& request, const std::optional<Acco
                    {"isReported", false},
                    {"editMode", false},
                    {"body_type", ""}};
-    pages_.emplace(IntOf(page.record, "world_list_detail_key"), std::move(page));
+    Page& added = pages_.emplace(IntOf(page.record, "world_list_detail_key"), std::move(page)).first->second;
+    HoldForReviewLocked(*w, added, *viewer);
     worldKey = w->worldKey;
   }
   return api::JsonReply(world::ExpReply(accounts_, *viewer, worldKey, kPageWriteExp));
@@ -295,6 +296,34 @@ api::Json ReservedRecord(const api::Json& category, int listKey, int detailKey, 
 
 }  // namespace
 
+void WorldApi::ReviewPagesLocked(World& world) {
+  std::vector<WorldStore::PageReview> reviews = worldStore_.Locked([&](WorldStore::State& s) {
+    std::vector<WorldStore::PageReview> own;
+    for (const WorldStore::PageReview& r : s.reviews)
+      if (r.worldKey == world.worldKey && r.listKey != 0 && !pages_.count(r.detailKey)) own.push_back(r);
+    return own;
+  });
+  for (const WorldStore::PageReview& r : reviews) {
+    const Json* category = CategoryOf(world.categories, r.listKey);
+    if (!category) continue;
+    Account writer;
+    writer.userKey = r.userKey;
+    writer.nickname = r.nickname;
+    writer.level = r.level;
+    Json record = ReservedRecord(*category, r.listKey, r.detailKey, writer, world.home);
+    record["title"] = r.title;
+    record["content"] = r.content;
+    record["intro"] = r.intro;
+    record["img_url"] = r.imgUrl;
+    record["position_info"] = r.positionInfo;
+    record["block_type"] = r.blockType;
+    record["user_block_type"] = r.userBlockType;
+    record["create_dt"] = r.createDt;
+    record["body_type"] = r.bodyType;
+    pages_[r.detailKey].record = std::move(record);
+  }
+}
+
 Reply WorldApi::CharacterCheck(const RecordedRequest& request, const std::optional<Account>& viewer) {
   auto f = IntFields(request, "world_list_key", "world_list_detail_key");
   if (!f) return BadField();
@@ -383,7 +412,12 @@ Reply WorldApi::CharacterSaveLocked(const RecordedRequest& request, const Accoun
   if (IntOf(page->record, "user_key") != writer.userKey && (!w || RoleLocked(*w, writer) != kRoleOwner))
     return api::ResultReply(kNotWriter, "직접 쓴 페이지만 고칠 수 있습니다.");
   if (create && title.empty()) return api::ResultReply(result::kBadField, "이름을 입력해 주세요.");
-  if (create && !IsReserved(page->record)) return api::ResultReply(kTitleTaken, "이미 등록된 페이지입니다.");
+  const int reviewState = worldStore_.Locked([&](WorldStore::State& s) {
+    const WorldStore::PageReview* r = s.FindReview(IntOf(page->record, "world_list_detail_key"));
+    return r ? r->allowYn : -1;
+  });
+  if (create && (!IsReserved(page->record) || reviewState >= 0))
+    return api::ResultReply(kTitleTaken, "이미 등록된 페이지입니다.");
 
   if (create) {
     page->record.erase(kReserved);
@@ -426,6 +460,8 @@ Reply WorldApi::CharacterSaveLocked(const RecordedRequest& request, const Accoun
     storedOrder.push_back(m);
   }
   page->record["position_info"] = world::WriteOrderRecord(storedOrder);
+  // A new page, or one still waiting, goes (again) to the owner as it now reads.
+  if (w && (create || reviewState == 0)) HoldForReviewLocked(*w, *page, writer);
 
   Json body;
   body["result"] = api::Result(result::kOk);
@@ -616,6 +652,7 @@ Reply WorldApi::PagesOfUser(const RecordedRequest& request, const std::optional<
   auto f = IntFields(request, "user_key", "sort_type", "page", "paginate", "mytype");
   if (!f) return BadField();
   std::lock_guard lock(mutex_);
+  ReviewStatesLocked();
   std::vector<Json> pages;
   for (auto& [key, page] : pages_) {
     if (IntOf(page.record, "user_key") != (*f)[0] || IsReserved(page.record)) continue;
