@@ -161,6 +161,17 @@ class StateWorldCategoryDetailListTest : public testhost::FeatureFixture {
     }
     return nullptr;
   }
+  // The card the list shows for that page, the list scrolled to its top first; null when none shows it.
+  UI::UI_ContentsUnit_World_Detail_Info* ShownCard(int key) {
+    Page()->scrollView->RecyclingScrollRect()->RefillCells(0);
+    host().RunFrames(2);
+    platform::GameObject* content = Page()->scrollView->RecyclingScrollRect()->content();
+    for (size_t i = 0; content && i < content->childCount(); ++i) {
+      auto* card = content->child(i)->GetComponent<UI::UI_ContentsUnit_World_Detail_Info>();
+      if (card && content->child(i)->activeSelf() && card->world_list_detail_key == key) return card;
+    }
+    return nullptr;
+  }
   std::optional<WorldCategoryDetailStructure> RecordOf(int key) {
     for (const WorldCategoryDetailStructure& r : Page()->Records())
       if (r.world_list_detail_key == key) return r;
@@ -267,6 +278,15 @@ TEST_F(StateWorldCategoryDetailListTest, NativeAdsAddABlankRowAndTheOrderStillSt
     ASSERT_NE(Open(Param(eWorldRole::Owner)), nullptr);
     EXPECT_EQ(LeadingBlankRows(), ads ? 2 : 1);
     EXPECT_EQ(Page()->objAdBanner->activeSelf(), ads);
+    // The first record offers no up button, the blank rows ahead of it notwithstanding.
+    EnterOrderMode();
+    Page()->OnClickEditOrderSelect(LeadingBlankRows());
+    UI::UI_ContentsUnit_World_Detail_Info* first = ShownCard(501);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->btnMoveUp->gameObject().activeSelf());
+    EXPECT_TRUE(first->btnMoveDown->gameObject().activeSelf());
+    Page()->OnClickMoveUp(LeadingBlankRows());
+    EXPECT_EQ(Keys(), (std::vector<int>{501, 502, 503})) << "no record moves above the blank rows";
     EXPECT_EQ(UI_Page_World_Category_Detail_List::SortUpdateJson(Page()->Records()),
               R"([{"world_list_detail_key":501,"sort":1},{"world_list_detail_key":502,"sort":2},)"
               R"({"world_list_detail_key":503,"sort":3}])");
@@ -386,6 +406,10 @@ TEST_F(StateWorldCategoryDetailListTest, ALikeShowsTheServersStateAndARereadAgre
   EXPECT_EQ(RecordOf(kFirstPage)->like_cnt, 25);
   EXPECT_EQ(RecordOf(kSecondPage)->like_cnt, 11) << "other pages stay";
   EXPECT_FALSE(gm().OnLoading()) << "the cover is down";
+  UI::UI_ContentsUnit_World_Detail_Info* shown = ShownCard(kFirstPage);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isLike);
+  EXPECT_EQ(shown->textLike->text, "25");
   // A second read of the list agrees; a second like takes it back.
   Page()->tabBar->SetIndex(1, true);
   WaitForQuietWire("a reread");
@@ -481,10 +505,19 @@ TEST_F(StateWorldCategoryDetailListTest, MovingTheThirdPageToTheTopSendsTheExact
   EXPECT_TRUE(Page()->tabBar->isDisable);
   const int third = LeadingBlankRows() + 2;
   Page()->OnClickEditOrderSelect(third);
+  UI::UI_ContentsUnit_World_Detail_Info* selected = ShownCard(before[2]);
+  ASSERT_NE(selected, nullptr);
+  EXPECT_TRUE(selected->btnMoveUp->gameObject().activeSelf());
+  EXPECT_FALSE(selected->btnMoveDown->gameObject().activeSelf()) << "the last record goes no lower";
+  EXPECT_TRUE(ShownCard(before[0])->objDimmed->activeSelf()) << "the others are dimmed";
   Page()->OnClickMoveUp(third);
   Page()->OnClickMoveUp(third - 1);
   Page()->OnClickMoveUp(third - 2) /* the first record goes no higher */;
   EXPECT_EQ(Keys(), (std::vector<int>{before[2], before[0], before[1]}));
+  selected = ShownCard(before[2]);
+  ASSERT_NE(selected, nullptr);
+  EXPECT_FALSE(selected->btnMoveUp->gameObject().activeSelf()) << "the first record goes no higher";
+  EXPECT_TRUE(selected->btnMoveDown->gameObject().activeSelf());
   ForgetRequests();
   Complete();
   auto sent = RequestsTo(kOrder);
