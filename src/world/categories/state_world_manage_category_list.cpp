@@ -294,7 +294,7 @@ platform::Routine StateWorldManage_CategoryList::OnEndPopState() {
 }
 
 void StateWorldManage_CategoryList::ShowCover() {
-  if (!iUI) return;
+  if (!iUI || coverShown_) return;
   iUI->ShowLoadingUI(true, true);
   coverShown_ = true;
 }
