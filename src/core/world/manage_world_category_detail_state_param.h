@@ -34,9 +34,24 @@ class ManageWorldCategoryDetailStateParam : public AbstractGameStateParam {
   // The screen the viewer was opened from, where it matters (the review list of join applications).
   EGameState stateFrom = EGameState::None;
 
+  // The page and the viewer's standing carry over; what only the first opener knows (allow_yn, original_type,
+  // world_lv, isAutoAdd, the shortcut, the world's picture, stateFrom) starts again at its default.
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
-    auto copy = std::make_shared<ManageWorldCategoryDetailStateParam>(*this);
-    if (cmd != -1) copy->cmd = cmd;
+    auto copy = std::make_shared<ManageWorldCategoryDetailStateParam>();
+    copy->cmd = cmd == -1 ? this->cmd : cmd;
+    copy->senderState = senderState;
+    copy->data = data.Copy();
+    copy->worldListDetailKey = worldListDetailKey;
+    copy->isApproved = isApproved;
+    copy->worldRole = worldRole;
+    copy->worldKey = worldKey;
+    copy->categoryKey = categoryKey;
+    copy->worldListKey = worldListKey;
+    copy->worldTitle = worldTitle;
+    copy->create_dt = create_dt;
+    copy->block_type = block_type;
+    copy->world_block_type = world_block_type;
+    copy->user_block_type = user_block_type;
     return copy;
   }
 };

@@ -20,4 +20,7 @@ struct WorldCategoryDetailUiParam {
   int32_t like_status = 0;
   // A picture picked for the page on this device, when the list had one.
   std::string img;
+
+  // A new record with every field copied.
+  WorldCategoryDetailUiParam Copy() const { return *this; }
 };

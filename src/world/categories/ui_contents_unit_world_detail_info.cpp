@@ -68,6 +68,30 @@ void UI_ContentsUnit_World_Detail_Info::SetData(const HomeModuleWorldDetailStruc
   if (btnComment) btnComment->interactable = false;
 }
 
+void UI_ContentsUnit_World_Detail_Info::SetData(const WorldDetailStructure&) {}
+
+void UI_ContentsUnit_World_Detail_Info::SetData(const WorldCategoryDetailStructure& data) {
+  SetData(std::make_shared<WorldCategoryDetailStructure>(data));
+}
+
+void UI_ContentsUnit_World_Detail_Info::SetData(std::shared_ptr<WorldCategoryDetailStructure> data) {
+  CategoryDetailData = std::move(data);
+}
+
+std::string UI_ContentsUnit_World_Detail_Info::DescriptionOf(const std::string& intro, const std::string& mbti,
+                                                             const std::string& content) {
+  if (intro.empty()) return mbti + content;
+  return mbti.empty() ? intro : mbti + "\n\n" + intro;
+}
+
+void UI_ContentsUnit_World_Detail_Info::SetActiveManageInfo(bool) {}
+
+void UI_ContentsUnit_World_Detail_Info::SetActiveConfirm(bool) {}
+
+void UI_ContentsUnit_World_Detail_Info::SetDecide(bool) {}
+
+void UI_ContentsUnit_World_Detail_Info::ShowOrderControls() {}
+
 void UI_ContentsUnit_World_Detail_Info::SetLike(bool like, int likeCount) {
   isLike = like;
   if (objLikeOn) objLikeOn->SetActive(like);

@@ -1,20 +1,97 @@
 #include "world/community/state_world_manage_apply_detail.h"
 
+#include <memory>
+
+#include "app/host/i_world.h"
+#include "net/http_connector.h"
+#include "platform/log/debug.h"
+#include "world/community/pop_to_parent.h"
 #include "world/community/ui_page_world_manage_apply_detail.h"
 
 namespace GameState {
 
+using UI::ETweenDirection;
+using UI::UI_Page_World_Manage_ApplyDetail;
+
 platform::Routine StateWorldManage_ApplyDetail::OnLoad(IGame& game) {
   Set(game);
-  auto* page = iUI->GetUI<UI::UI_Page_World_Manage_ApplyDetail>();
+  if (!uiPage() && iUI) {
+    page_.Take(iUI->GetUI<UI_Page_World_Manage_ApplyDetail>());
+    if (UI_Page_World_Manage_ApplyDetail* page = uiPage())
+      page->onClickBack = platform::BindToOwner<>(Ref(), [this] { OnClickBack(); });
+  }
+  UI_Page_World_Manage_ApplyDetail* page = uiPage();
   SetUiOwn(page);
-  if (!page) co_return;
-  page->Show();
-  co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);
+  if (!page) {
+    Debug::LogError("StateWorldManage_ApplyDetail - UI_Page_World_Manage_ApplyDetail is missing!");
+    co_return;
+  }
+  if (HasCmd(StateParam, FIRST_SIBLING)) page->gameObject().SetAsFirstSibling();
+  if (auto param = std::dynamic_pointer_cast<WorldCommonStateParam>(StateParam)) {
+    page->SetToTweenStartPosition(ETweenDirection::Right_Left);
+    page->Show();
+    page->SetData(param->worldKey, param->worldTitle, param->world_type_for_ga);
+    // A guest has no lists to review: asking would end in the sign-in loss popup and an answer that never comes.
+    if (iUser && iUser->HasToken()) {
+      const int32_t key = param->worldKey;
+      const int32_t size = UI_Page_World_Manage_ApplyDetail::kPageSize;
+      const auto progress =
+          co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailProgress, key, 1, size);
+      if (!uiPage()) co_return;
+      if (progress.ok() && progress.reply->result.err == 0)
+        page->SetProgressData(progress.reply->world_detail.data);
+      else if (progress.ok() && iUI)
+        iUI->HandleCommonError(progress.reply->result.err);
+      const auto complete =
+          co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailCompleted, key, 1, size);
+      if (!uiPage()) co_return;
+      if (complete.ok() && complete.reply->result.err == 0)
+        page->SetCompleteData(complete.reply->world_detail.data);
+      else if (complete.ok() && iUI)
+        iUI->HandleCommonError(complete.reply->result.err);
+    }
+    page->Show1stTab();
+  }
+  co_await JobPlayTween(page, ETweenDirection::Right_Left);
+  StateParam.reset();
 }
 
-void StateWorldManage_ApplyDetail::Resume() {
-  if (UI::Base* page = uiOwn()) page->Show();
+void StateWorldManage_ApplyDetail::Pause() { HideUI(); }
+
+void StateWorldManage_ApplyDetail::Resume() { ShowAndApplyHeld(); }
+
+platform::Routine StateWorldManage_ApplyDetail::OnResume() {
+  co_await AbstractGameState::OnResume();
+  ShowAndApplyHeld();
+}
+
+void StateWorldManage_ApplyDetail::OnReceiveMessage(const AbstractStateMessage& message) {
+  AbstractGameState::OnReceiveMessage(message);
+  const auto* result = dynamic_cast<const WorlCategoryResultMessage*>(&message);
+  UI_Page_World_Manage_ApplyDetail* page = uiPage();
+  if (!result || !page) return;
+  if (page->gameObject().activeInHierarchy()) {
+    page->SetUnitResult(result->worldListDetailKey, result->isAccept);
+    return;
+  }
+  // Rows never change while hidden: the decision lands when the page shows again.
+  heldResult = *result;
+  needRefreshUnit = true;
+}
+
+void StateWorldManage_ApplyDetail::ShowAndApplyHeld() {
+  UI_Page_World_Manage_ApplyDetail* page = uiPage();
+  if (!page) return;
+  page->Show();
+  if (needRefreshUnit && heldResult) page->SetUnitResult(heldResult->worldListDetailKey, heldResult->isAccept);
+  heldResult.reset();
+  needRefreshUnit = false;
+}
+
+void StateWorldManage_ApplyDetail::OnClickBack() { PopToParent(*this, iGameState); }
+
+platform::Routine StateWorldManage_ApplyDetail::OnEndPopState() {
+  if (UI_Page_World_Manage_ApplyDetail* page = uiPage()) co_await page->PlayReverse_TP(false);
 }
 
 }  // namespace GameState

@@ -1,16 +1,41 @@
 #pragma once
 
+#include <optional>
+
 #include "app/states/abstract_game_state.h"
 #include "core/world/world_common_state_param.h"
+#include "world/categories/held_page.h"
+#include "core/world/worl_category_result_message.h"
+
+namespace UI {
+class UI_Page_World_Manage_ApplyDetail;
+}
 
 namespace GameState {
 
-// The join applications of a world, one at a time. Opened with a WorldCommonStateParam.
+// The owner's review of a world's submitted pages. Opened with a WorldCommonStateParam; the backend decides who
+// may see and decide them. A decision made while the page is hidden lands when it shows again.
 class StateWorldManage_ApplyDetail : public AbstractGameState {
  public:
   EGameState GameState() const override { return EGameState::WorldManageApplyDetail; }
+  void Pause() override;
   void Resume() override;
+  platform::Routine OnResume() override;
   platform::Routine OnLoad(IGame& game) override;
+  void OnReceiveMessage(const AbstractStateMessage& message) override;
+  // The top bar's back button: back to the screen below, the page sliding out.
+  void OnClickBack();
+  platform::Routine OnEndPopState();
+
+  UI::UI_Page_World_Manage_ApplyDetail* uiPage() const { return page_.get(); }
+  bool NeedRefreshUnit() const { return needRefreshUnit; }
+
+ private:
+  void ShowAndApplyHeld();
+
+  HeldPage<UI::UI_Page_World_Manage_ApplyDetail> page_;
+  std::optional<WorlCategoryResultMessage> heldResult;
+  bool needRefreshUnit = false;
 };
 
 }  // namespace GameState

@@ -1,20 +1,76 @@
 #include "world/community/state_world_manage_apply_member.h"
 
+#include <memory>
+
+#include "app/controls/ui_contents_main_menu_bar.h"
+#include "app/host/i_world.h"
+#include "platform/log/debug.h"
+#include "world/community/apply_member_page.h"
+#include "world/community/pop_to_parent.h"
 #include "world/community/ui_page_world_manage_apply_member.h"
 
 namespace GameState {
 
-platform::Routine StateWorldManage_ApplyMember::OnLoad(IGame& game) {
-  Set(game);
-  auto* page = iUI->GetUI<UI::UI_Page_World_Manage_ApplyMember>();
-  SetUiOwn(page);
-  if (!page) co_return;
-  page->Show();
-  co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);
+namespace {
+
+// A guest has no world to manage.
+constexpr int kNotSignedIn = -1;
+
+}  // namespace
+
+using UI::ETweenDirection;
+using UI::UI_Page_World_Manage_ApplyMember;
+
+UI_Page_World_Manage_ApplyMember* StateWorldManage_ApplyMember::uiPage() const {
+  return static_cast<UI_Page_World_Manage_ApplyMember*>(uiOwn());
 }
 
-void StateWorldManage_ApplyMember::Resume() {
-  if (UI::Base* page = uiOwn()) page->Show();
+platform::Routine StateWorldManage_ApplyMember::OnLoad(IGame& game) {
+  Set(game);
+  ErrorWhenLoad = 0;
+  // Without a sign-in the requests would be answered by the session-lost popup alone and the load would never end.
+  if (!iUser || !iUser->HasToken()) {
+    ErrorWhenLoad = kNotSignedIn;
+    co_return;
+  }
+  UI_Page_World_Manage_ApplyMember* page = iUI ? iUI->GetUI<UI_Page_World_Manage_ApplyMember>() : nullptr;
+  SetUiOwn(page);
+  if (!page) {
+    Debug::LogError("StateWorldManage_ApplyMember - UI_Page_World_Manage_ApplyMember is missing!");
+    co_return;
+  }
+  if (page->TopBar()) page->TopBar()->onClickBack = platform::BindToOwner<>(Ref(), [this] { OnClickBack(); });
+  if (HasCmd(StateParam, FIRST_SIBLING)) page->gameObject().SetAsFirstSibling();
+  if (auto param = std::dynamic_pointer_cast<WorldCommonStateParam>(StateParam)) {
+    page->SetToTweenStartPosition(ETweenDirection::Right_Left);
+    page->Show();
+    page->SetData(param->worldKey, param->worldTitle, param->world_type_for_ga);
+    // Both first pages go out at once; the queue answers them in this order.
+    platform::Task<ApplyMemberPage> progressTask = FetchApplyMemberPage(true, param->worldKey, 1);
+    platform::Task<ApplyMemberPage> completeTask = FetchApplyMemberPage(false, param->worldKey, 1);
+    const ApplyMemberPage progress = co_await progressTask;
+    const ApplyMemberPage complete = co_await completeTask;
+    page = uiPage();
+    if (!page) co_return;
+    // A refused list stays without rows and without paging; the refusal is told once.
+    if (progress.ok()) page->SetProgressData(progress.rows);
+    if (complete.ok()) page->SetCompleteData(complete.rows);
+    const ApplyMemberPage& refused = !progress.ok() && progress.replied ? progress : complete;
+    if (refused.replied && !refused.ok() && iUI) iUI->HandleCommonError(refused.err);
+    page->Show1stTab();
+  }
+  StateParam.reset();
+  co_await JobPlayTween(page, ETweenDirection::Right_Left);
+}
+
+void StateWorldManage_ApplyMember::Pause() { AbstractGameState::Pause(); }
+
+void StateWorldManage_ApplyMember::Resume() { ReshowOwnPage(); }
+
+void StateWorldManage_ApplyMember::OnClickBack() { PopToParent(*this, iGameState); }
+
+platform::Routine StateWorldManage_ApplyMember::OnEndPopState() {
+  if (UI_Page_World_Manage_ApplyMember* page = uiPage()) co_await page->PlayReverse_TP(false);
 }
 
 }  // namespace GameState

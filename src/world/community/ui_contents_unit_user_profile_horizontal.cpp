@@ -136,3 +136,17 @@ std::unique_ptr<GameObject> UI_ContentsUnit_UserProfile_Horizontal::BuildTemplat
 }
 
 }  // namespace UI
+
+namespace UI {
+
+void UI_ContentsUnit_UserProfile_Horizontal::LoadImage() {}
+
+void UI_ContentsUnit_UserProfile_Horizontal::ReturnPoolUnit() { poolUnit.Return(); }
+
+void UI_ContentsUnit_UserProfile_Horizontal::OnEnable() {}
+
+void UI_ContentsUnit_UserProfile_Horizontal::OnDisable() {}
+
+void UI_ContentsUnit_UserProfile_Horizontal::ShowRank(int) {}
+
+}  // namespace UI

@@ -19,9 +19,10 @@ class ImageAspectRatioFitter;
 
 namespace UI {
 
-// A small profile cell of a list whose rows hold AuthorInfoStructure records (picture, short nickname, level and
-// grade) or WorldVoteUserStructure records (picture and short nickname). A tap raises onClick with the nickname
-// when the list set it, else opens that user's profile.
+// A small profile card of one user: portrait, short nickname, level, grade and, for a ranked member, the rank
+// badge. It shows AuthorInfoStructure rows (writers), WorldVoteUserStructure rows (voters: picture and short
+// nickname) and WorldMemberRankStructure records (SetData). A tap opens that user's profile over the current
+// screen.
 class UI_ContentsUnit_UserProfile_Horizontal : public LoopCellBase {
  public:
   static constexpr std::string_view kTypeName = "UI_ContentsUnit_UserProfile_Horizontal";
@@ -37,11 +38,16 @@ class UI_ContentsUnit_UserProfile_Horizontal : public LoopCellBase {
   platform::Text* txtNickName = nullptr;
   platform::Text* txtLevel = nullptr;
   platform::Button* btnProfile = nullptr;
+  platform::Image* imgOutlineRank = nullptr;
+  platform::Text* textOutlineRank = nullptr;
+  platform::GameObject* objFablemoor = nullptr;
 
-  // Set by the list that made the cell.
+  // Kept for the lists that set it; the card opens the profile itself.
   std::function<void(const std::string& nickName)> onClick;
 
   const std::string& NickName() const { return nickName_; }
+  // The portrait address shown again when the card is enabled; voters' rows keep none.
+  const std::string& ImgUrl() const { return img_url_; }
   const IWorldStorage::SpriteUnit& PoolUnit() const { return poolUnit.unit(); }
 
   void InitAfterCreation(IGameUI* iGameUI) override;
@@ -52,6 +58,10 @@ class UI_ContentsUnit_UserProfile_Horizontal : public LoopCellBase {
   void SetData(const WorldMemberRankStructure& data);
   void OnUpdateScroll(int idx, const CellRow& data, IGameUI* iUI) override;
   void ReturnCell() override;
+  // Rents the portrait of the kept address (none when it is blank).
+  void LoadImage();
+  // Gives the portrait back and shows the empty one.
+  void ReturnPoolUnit();
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
   // Opens the profile of the writer called nickName over the current screen; nothing without a name.
@@ -59,14 +69,19 @@ class UI_ContentsUnit_UserProfile_Horizontal : public LoopCellBase {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void ShowProfile(const std::string& profileUrl);
+  void ShowRank(int rank);
 
   IWorldStorage* iWorldStorage = nullptr;
   WebPictureSlot poolUnit{this};
   std::string nickName_;
+  std::string img_url_;
+  std::shared_ptr<platform::Texture> textureDefault;
 };
 
 }  // namespace UI

@@ -11,15 +11,22 @@
 
 namespace UI {
 
-// The join application of a world: the user types an introduction and sends it. onClickClose(true) follows a
-// successful application, onClickClose(false) a close without one.
+class UI_Contents_TotalDepthMenu;
+
+// The join application of a world: the user types an introduction of at most 100 characters and sends it.
+// onClickClose(true) follows a filed application, onClickClose(false) a close without one; a refusal leaves the
+// popup open with the typed text, so the user can close it or try again.
 class UI_Popup_Apply_World : public Base {
  public:
   static constexpr std::string_view kTypeName = "UI_Popup_Apply_World";
+  static constexpr int INTRO_CHARACTER_LIMIT = 100;
 
+  UI_Contents_TotalDepthMenu* topBar = nullptr;
   platform::Text* txtTitle = nullptr;
+  platform::Text* txtCount = nullptr;
   ZRInputField* inputIntro = nullptr;
   platform::Button* btnApply = nullptr;
+  platform::Text* txtApply = nullptr;
   platform::Button* btnClose = nullptr;
   std::function<void(bool isRequested)> onClickClose;
 
@@ -31,9 +38,12 @@ class UI_Popup_Apply_World : public Base {
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   void OnClickApply();
+  void OnSignupAnswer(int err);
+  void OnIntroChanged(const std::string& text);
   void Close(bool isRequested);
 
   int worldKey_ = 0;

@@ -214,4 +214,7 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_World_RequestList>(r.pages);
   AddBuiltView<UI::UI_Popup_World_FullList>(r.pages);
   AddBuiltView<UI::UI_Page_World_View>(r.pages);
+  AddBuiltView<UI::UI_Page_World_Manage_ApplyMember>(r.pages);
+  AddBuiltView<UI::UI_Page_World_Manage_ApplyDetail>(r.pages);
+  AddBuiltView<UI::UI_Page_UserRanking>(r.pages);
 }

@@ -1,14 +1,4 @@
 #pragma once
 
-#include <cstdint>
-
-#include "app/states/state_messages.h"
-
-// A member's world page was accepted or refused; the review list below the viewer follows it.
-class WorlCategoryResultMessage : public AbstractStateMessage {
- public:
-  WorlCategoryResultMessage(bool isAccept, int32_t worldListDetailKey)
-      : isAccept(isAccept), worldListDetailKey(worldListDetailKey) {}
-  bool isAccept;
-  int32_t worldListDetailKey;
-};
+// The review result lives with the world services, where the review list of submitted pages reads it too.
+#include "core/world/worl_category_result_message.h"

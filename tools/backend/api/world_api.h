@@ -41,9 +41,14 @@ class WorldApi {
   static constexpr int kMembersFull = 47;    // "worldmembercheck", "signup"
   static constexpr int kPageNotYours = 48;   // "itemdetaildel"
   static constexpr int kPageMissing = 50;    // "itemdetaildel"
-  static constexpr int kNoWeeklyRank = 1;    // "myweekranks": the user is not ranked
-  static constexpr int kMailExpired = 74;    // "postbox/confirm", with the reason in msg
-  static constexpr int kMailAccepted = 78;   // "postbox/confirm": accepted before
+  // Listing or deciding applications and pages, handing over, banishing or reordering as somebody
+  // other than the world's owner (the management routes answer it too).
+  static constexpr int kNotOwner = 48;
+  static constexpr int kNotMember = 45;     // "worldownertransfer": the heir is no member
+  static constexpr int kBanished = 60;      // "signup": the user was banished from the world
+  static constexpr int kNoWeeklyRank = 1;   // "myweekranks": the user is not ranked
+  static constexpr int kMailExpired = 74;   // "postbox/confirm", with the reason in msg
+  static constexpr int kMailAccepted = 78;  // "postbox/confirm": accepted before
 
   // The world the Kakao sample user (the one the Kakao provider page signs in) owns: a home without page
   // records. Its owner is the account of that sign-in, from its first request on.

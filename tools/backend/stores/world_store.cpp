@@ -31,6 +31,9 @@ void WorldStore::State::Remove(int worldKey) {
   std::erase_if(homesOnly, [&](const World& w) { return w.worldKey == worldKey; });
   homePages_.erase(worldKey);
   homeProperties_.erase(worldKey);
+  members_.erase(worldKey);
+  std::erase_if(applications, [&](const Application& a) { return a.worldKey == worldKey; });
+  std::erase_if(reviews, [&](const PageReview& r) { return r.worldKey == worldKey; });
   removed_.insert(worldKey);
 }
 
@@ -59,6 +62,8 @@ const WorldStore::Application* WorldStore::State::ApplicationOf(int worldKey, in
 
 void WorldStore::State::Leave(int worldKey, int userKey) {
   std::erase_if(applications, [&](const Application& a) { return a.worldKey == worldKey && a.userKey == userKey; });
+  if (auto it = members_.find(worldKey); it != members_.end())
+    std::erase_if(it->second, [&](const Member& m) { return m.userKey == userKey; });
 }
 
 int WorldStore::State::OwnerOf(int worldKey) const {
@@ -133,5 +138,182 @@ const std::vector<int>* WorldStore::State::EditedTags(int worldKey) const {
 }
 
 void WorldStore::State::SetEditedTags(int worldKey, std::vector<int> tags) { editedTags_[worldKey] = std::move(tags); }
+
+// ---- membership ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kRoleOwner = 1;
+constexpr int kRoleCreator = 3;
+constexpr int kWaiting = 0;
+constexpr int kAccepted = 1;
+constexpr int kRefused = 2;
+
+const std::vector<WorldStore::Member>& NoMembers() {
+  static const std::vector<WorldStore::Member> none;
+  return none;
+}
+
+}  // namespace
+
+bool WorldStore::State::MembershipSeeded(int worldKey) const { return sampleOwners_.count(worldKey) > 0; }
+
+void WorldStore::State::SeedMembership(int worldKey, Member sampleOwner) {
+  sampleOwner.role = kRoleOwner;
+  sampleOwners_.try_emplace(worldKey, std::move(sampleOwner));
+}
+
+int WorldStore::State::OwnerKeyOf(int worldKey) const {
+  if (const World* world = Find(worldKey)) return world->ownerKey;
+  auto it = sampleOwners_.find(worldKey);
+  return it == sampleOwners_.end() ? 0 : it->second.userKey;
+}
+
+WorldStore::Member WorldStore::State::OwnerFaceOf(int worldKey) const {
+  Member owner;
+  if (auto it = sampleOwners_.find(worldKey); it != sampleOwners_.end()) owner = it->second;
+  if (const World* world = Find(worldKey)) {
+    if (owner.userKey != world->ownerKey) {
+      owner.profileUrl.clear();
+      owner.exp = 0;
+    }
+    owner.userKey = world->ownerKey;
+    owner.nickname = world->ownerNick;
+    owner.level = world->ownerLv;
+  }
+  owner.role = kRoleOwner;
+  return owner;
+}
+
+int WorldStore::State::RoleOf(int worldKey, int userKey) const {
+  if (userKey == 0) return 0;
+  if (OwnerKeyOf(worldKey) == userKey) return kRoleOwner;
+  for (const Member& m : MembersOf(worldKey))
+    if (m.userKey == userKey) return m.role;
+  return 0;
+}
+
+const std::vector<WorldStore::Member>& WorldStore::State::MembersOf(int worldKey) const {
+  auto it = members_.find(worldKey);
+  return it == members_.end() ? NoMembers() : it->second;
+}
+
+WorldStore::Member* WorldStore::State::FindMember(int worldKey, int userKey) {
+  auto it = members_.find(worldKey);
+  if (it == members_.end()) return nullptr;
+  auto m = std::find_if(it->second.begin(), it->second.end(), [&](const Member& x) { return x.userKey == userKey; });
+  return m == it->second.end() ? nullptr : &*m;
+}
+
+const WorldStore::Member& WorldStore::State::AddMember(int worldKey, Member member) {
+  if (Member* known = FindMember(worldKey, member.userKey)) return *known;
+  if (member.worldUserKey == 0) member.worldUserKey = nextMemberKey_++;
+  std::vector<Member>& members = members_[worldKey];
+  members.push_back(std::move(member));
+  return members.back();
+}
+
+int WorldStore::State::WorldOfKey(int worldUserKey) const {
+  for (const Application& a : applications)
+    if (a.worldUserKey == worldUserKey) return a.worldKey;
+  for (const auto& [worldKey, members] : members_)
+    for (const Member& m : members)
+      if (m.worldUserKey == worldUserKey) return worldKey;
+  return 0;
+}
+
+WorldStore::Decision WorldStore::State::Decide(int worldUserKey, int allowYn, int deciderKey, int maxMembers) {
+  Application* a = FindApplication(worldUserKey);
+  if (!a) return Decision::kNotFound;
+  if (OwnerKeyOf(a->worldKey) != deciderKey) return Decision::kNotOwner;
+  if (Banished(a->worldKey, a->userKey)) return Decision::kBanished;
+  if (a->allowYn == kAccepted || (a->userKey != 0 && RoleOf(a->worldKey, a->userKey) != 0))
+    return Decision::kMemberAlready;
+  if (a->allowYn != kWaiting) return Decision::kDecidedBefore;
+  if (allowYn == kAccepted) {
+    // The owner counts as one of the world's places.
+    if (static_cast<int>(MembersOf(a->worldKey).size()) + 1 >= maxMembers) return Decision::kFull;
+    if (a->userKey != 0) {
+      Member m;
+      m.userKey = a->userKey;
+      m.nickname = a->nickname;
+      m.profileUrl = a->profileUrl;
+      m.role = kRoleCreator;
+      m.level = a->level;
+      AddMember(a->worldKey, std::move(m));
+    }
+  }
+  a->allowYn = allowYn == kAccepted ? kAccepted : kRefused;
+  a->decidedSeq = nextDecision_++;
+  return Decision::kDone;
+}
+
+WorldStore::Decision WorldStore::State::Banish(int worldUserKey, int deciderKey) {
+  for (auto& [worldKey, members] : members_) {
+    auto it =
+        std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.worldUserKey == worldUserKey; });
+    if (it == members.end()) continue;
+    if (OwnerKeyOf(worldKey) != deciderKey) return Decision::kNotOwner;
+    const int userKey = it->userKey;
+    members.erase(it);
+    banished_.insert({worldKey, userKey});
+    Leave(worldKey, userKey);
+    return Decision::kDone;
+  }
+  return Decision::kNotMember;
+}
+
+bool WorldStore::State::Banished(int worldKey, int userKey) const { return banished_.count({worldKey, userKey}) > 0; }
+
+WorldStore::Decision WorldStore::State::Transfer(int worldKey, int deciderKey, int heirKey, const std::string& heirNick,
+                                                 int heirLevel, const std::string& heirProfile) {
+  const Member formerOwner = OwnerFaceOf(worldKey);
+  if (formerOwner.userKey != deciderKey || deciderKey == 0) return Decision::kNotOwner;
+  Member* heir = FindMember(worldKey, heirKey);
+  if (!heir || heirKey == deciderKey) return Decision::kNotMember;
+  Member owner = *heir;
+  std::erase_if(members_[worldKey], [&](const Member& m) { return m.userKey == heirKey; });
+  owner.role = kRoleOwner;
+  owner.nickname = heirNick;
+  owner.level = heirLevel;
+  owner.profileUrl = heirProfile;
+  if (World* world = Find(worldKey)) {
+    world->ownerKey = heirKey;
+    world->ownerNick = heirNick;
+    world->ownerLv = heirLevel;
+  }
+  sampleOwners_[worldKey] = owner;
+  Member former = formerOwner;
+  former.worldUserKey = 0;
+  former.role = kRoleCreator;
+  AddMember(worldKey, std::move(former));
+  return Decision::kDone;
+}
+
+void WorldStore::State::AddReview(PageReview review) {
+  std::erase_if(reviews, [&](const PageReview& r) { return r.detailKey == review.detailKey; });
+  reviews.push_back(std::move(review));
+}
+
+WorldStore::PageReview* WorldStore::State::FindReview(int detailKey) {
+  auto it = std::find_if(reviews.begin(), reviews.end(), [&](const PageReview& r) { return r.detailKey == detailKey; });
+  return it == reviews.end() ? nullptr : &*it;
+}
+
+bool WorldStore::State::Listed(int detailKey) const {
+  auto it = std::find_if(reviews.begin(), reviews.end(), [&](const PageReview& r) { return r.detailKey == detailKey; });
+  return it == reviews.end() || it->allowYn == kAccepted;
+}
+
+WorldStore::Decision WorldStore::State::DecidePage(int detailKey, int allowYn, int deciderKey, const std::string& now) {
+  PageReview* review = FindReview(detailKey);
+  if (!review) return Decision::kNotFound;
+  if (OwnerKeyOf(review->worldKey) != deciderKey) return Decision::kNotOwner;
+  if (review->allowYn != kWaiting) return Decision::kDecidedBefore;
+  review->allowYn = allowYn == kAccepted ? kAccepted : kRefused;
+  review->allowDt = now;
+  review->decidedSeq = nextDecision_++;
+  return Decision::kDone;
+}
 
 }  // namespace backend

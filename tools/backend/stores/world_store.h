@@ -66,7 +66,47 @@ class WorldStore {
     // The world as it was when the user applied, for the user's own list of applications.
     std::string worldTitle;
     std::string worldImgUrl;
+    int decidedSeq = 0;  // the order of decisions, for the decided list (latest first)
   };
+
+  // One member of a world; the owner is not one of them (the world's owner key, or the sample owner).
+  struct Member {
+    int worldUserKey = 0;  // assigned by AddMember when 0
+    int userKey = 0;
+    std::string nickname;
+    std::string profileUrl;
+    int role = 3;  // 2 manager, 3 creator
+    int level = 1;
+    int exp = 0;  // this week's points in the world
+    int blockType = 0;
+  };
+
+  // A member's page in a world whose owner approves pages: listed only once approved.
+  struct PageReview {
+    int detailKey = 0;
+    int worldKey = 0;
+    int userKey = 0;
+    std::string nickname;
+    int level = 1;
+    std::string profileUrl;
+    std::string categoryTitle;
+    int catalogKey = 0;
+    std::string imgUrl;
+    std::string title;  // the page's own title
+    std::string intro;
+    std::string content;
+    std::string positionInfo;
+    std::string bodyType;
+    int userBlockType = 0;
+    int blockType = 0;
+    std::string createDt;
+    int allowYn = 0;  // 0 waiting, 1 approved, 2 refused
+    std::string allowDt;
+    int decidedSeq = 0;
+  };
+
+  // Result codes of the membership rules, as the management routes answer them.
+  enum class Decision { kDone, kNotFound, kNotOwner, kDecidedBefore, kMemberAlready, kFull, kBanished, kNotMember };
 
   // One background page of a world's home, as the page list sends it.
   struct HomePage {
@@ -100,6 +140,41 @@ class WorldStore {
     // Drops the user's application or membership, when the user leaves the world.
     void Leave(int worldKey, int userKey);
 
+    // Membership, seeded once per world by the first route group that reads it (see MembershipSeeded).
+    bool MembershipSeeded(int worldKey) const;
+    // Marks the world seeded with the owner its sample names (used while the world is not recorded here).
+    void SeedMembership(int worldKey, Member sampleOwner);
+    // The world's owner: its recorded owner, else the owner its sample was seeded with; 0 when unknown.
+    int OwnerKeyOf(int worldKey) const;
+    // The owner as a member record of role 1: a recorded world's owner, else the sample owner.
+    Member OwnerFaceOf(int worldKey) const;
+    // 1 for the owner, the member's role for a member, 0 for anybody else (and a guest, userKey 0).
+    int RoleOf(int worldKey, int userKey) const;
+    // The members in the order they joined; empty for an unknown world.
+    const std::vector<Member>& MembersOf(int worldKey) const;
+    Member* FindMember(int worldKey, int userKey);
+    // Adds the member (a new membership key when it has none) unless the user is one already.
+    const Member& AddMember(int worldKey, Member member);
+    // The owner decides an application: accepted makes a member of role 3, refused ends it.
+    Decision Decide(int worldUserKey, int allowYn, int deciderKey, int maxMembers);
+    // The world an application or membership key belongs to; 0 when none.
+    int WorldOfKey(int worldUserKey) const;
+    // The owner banishes a member by membership key: the membership and its application end, and
+    // the user may not apply again.
+    Decision Banish(int worldUserKey, int deciderKey);
+    bool Banished(int worldKey, int userKey) const;
+    // The owner hands the world to a member, who leaves the member list; the former owner becomes a member.
+    Decision Transfer(int worldKey, int deciderKey, int heirKey, const std::string& heirNick, int heirLevel,
+                      const std::string& heirProfile);
+
+    // Pages waiting for (or decided by) the owner, oldest first.
+    std::vector<PageReview> reviews;
+    void AddReview(PageReview review);
+    PageReview* FindReview(int detailKey);
+    // A page without a review, or approved: the page lists show it.
+    bool Listed(int detailKey) const;
+    Decision DecidePage(int detailKey, int allowYn, int deciderKey, const std::string& now);
+
     // Hands the home-only worlds waiting for this social identity to the account.
     void ClaimFor(int snsType, const std::string& snsId, int userKey, const std::string& nickname, int level);
     // The owner of a world this store records; 0 for a sample world made up from the sample replies.
@@ -128,6 +203,11 @@ class WorldStore {
 
    private:
     std::set<int> removed_;
+    std::map<int, std::vector<Member>> members_;  // by world key
+    std::map<int, Member> sampleOwners_;          // by world key, for worlds seeded from the samples
+    std::set<std::pair<int, int>> banished_;      // world key, user key
+    int nextMemberKey_ = 6'000'001;
+    int nextDecision_ = 1;
     std::map<int, std::vector<HomePage>> homePages_;  // by world key
     std::map<int, std::string> homeProperties_;       // by world key
     std::map<int, std::vector<int>> editedTags_;      // by world key
