@@ -602,6 +602,27 @@ TEST_F(CategoryListTest, APullReloadsAndARefusedListOnReloadIsToldThenTheKnownCa
   EXPECT_FALSE(gm().OnLoading());
 }
 
+TEST_F(CategoryListTest, TheOwnersMenuOpensThePageReviewOfThisWorld) {
+  BootAs(Who::SampleUser);
+  std::vector<int> keys;
+  const int world = MakeWorldWith({}, keys);
+  auto param = Param(world, eWorldRole::Owner);
+  param->world_type_for_ga = 0;
+  ASSERT_TRUE(OpenList(param));
+  UI_Page_World_Category_List* page = Page();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(TapNode(page->topBar->btnMenu));
+  ASSERT_TRUE(RunUntil([page] { return page->modalMenu->IsPlayForward(); }, "the menu"));
+  host().RunFrames(30);
+  ForgetRequests();
+  ASSERT_TRUE(TapNode(page->modalMenu->units[0]->btnAction));
+  ASSERT_TRUE(WaitForState("StateWorldManage_ApplyDetail"));
+  ASSERT_TRUE(WaitForQuietWire("the review's lists"));
+  const auto asked = RequestsTo("/api/worldmanagement/detailprogress");
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked[0].Field("world_key"), std::to_string(world));
+}
+
 TEST(CategoryOrderJson, IsACompactArrayOfKeysAndSorts) {
   EXPECT_EQ(WorldCategorySortUpdateJsonClass::ToJson({}), "[]");
   EXPECT_EQ(WorldCategorySortUpdateJsonClass::ToJson({{10113, 1}, {10111, 2}}),
