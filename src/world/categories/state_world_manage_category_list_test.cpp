@@ -623,6 +623,27 @@ TEST_F(CategoryListTest, TheOwnersMenuOpensThePageReviewOfThisWorld) {
   EXPECT_EQ(asked[0].Field("world_key"), std::to_string(world));
 }
 
+TEST_F(CategoryListTest, AVisitorOfAnOriginalWorldJoinsAtOnceFromAnAddCellAndNothingOpens) {
+  BootAs(Who::SampleUser);
+  auto param = Param(kWorld, eWorldRole::Not_Joined);
+  param->isOriginal = true;
+  ASSERT_TRUE(OpenList(param));
+  std::vector<UI_ContentsUnit_World_CategoryDetail_Simple*> cells = Cells(Row(0));
+  ASSERT_FALSE(cells.empty());
+  UI_ContentsUnit_World_CategoryDetail_Simple* add = cells.back();
+  ASSERT_EQ(add->scrollData->slotType, Slot::AddContent);
+  ASSERT_TRUE(TapNode(add->btnAddContents));
+  ASSERT_EQ(PopupText(), TxtMgr::Get("Alert_Join_World_Title"));
+  ForgetRequests();
+  ASSERT_TRUE(Answer(true));
+  ASSERT_TRUE(WaitForQuietWire("the join"));
+  const auto signup = RequestsTo("/api/worldpagehome/signup");
+  ASSERT_EQ(signup.size(), 1u);
+  EXPECT_EQ(signup[0].Field("world_key"), std::to_string(kWorld));
+  EXPECT_EQ(CurrentStateName(), "StateWorldManage_CategoryList");
+  EXPECT_TRUE(added_.empty()) << "the editor waits for another tap";
+}
+
 TEST(CategoryOrderJson, IsACompactArrayOfKeysAndSorts) {
   EXPECT_EQ(WorldCategorySortUpdateJsonClass::ToJson({}), "[]");
   EXPECT_EQ(WorldCategorySortUpdateJsonClass::ToJson({{10113, 1}, {10111, 2}}),
