@@ -644,6 +644,17 @@ TEST_F(CategoryListTest, AVisitorOfAnOriginalWorldJoinsAtOnceFromAnAddCellAndNot
   EXPECT_TRUE(added_.empty()) << "the editor waits for another tap";
 }
 
+TEST_F(CategoryListTest, OpenedWithoutItsParameterTheScreenIsDroppedAndNothingIsAsked) {
+  BootAs(Who::SampleUser);
+  ForgetRequests();
+  gm().PushStateAsync<StateWorldManage_CategoryList>(std::make_shared<LoadStateParam>());
+  host().RunFrames(1);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(CurrentStateName(), "StateMain");
+  EXPECT_TRUE(RequestsTo(kList).empty());
+  EXPECT_FALSE(gm().OnLoading());
+}
+
 TEST(CategoryOrderJson, IsACompactArrayOfKeysAndSorts) {
   EXPECT_EQ(WorldCategorySortUpdateJsonClass::ToJson({}), "[]");
   EXPECT_EQ(WorldCategorySortUpdateJsonClass::ToJson({{10113, 1}, {10111, 2}}),
