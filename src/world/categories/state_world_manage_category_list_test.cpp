@@ -655,6 +655,20 @@ TEST_F(CategoryListTest, OpenedWithoutItsParameterTheScreenIsDroppedAndNothingIs
   EXPECT_FALSE(gm().OnLoading());
 }
 
+TEST_F(CategoryListTest, TheBackKeyLeavesTheOrderEditAtOnceWhereTheBackButtonAsks) {
+  BootAs(Who::SampleUser);
+  ASSERT_TRUE(OpenList(Param(kWorld, eWorldRole::Owner)));
+  Page()->OnClickModalMenu(1);
+  ASSERT_TRUE(Answer());
+  ASSERT_TRUE(Page()->IsEditMode);
+  ForgetRequests();
+  host().PressBack();
+  host().RunFrames(1);
+  ASSERT_TRUE(WaitForState("StateMain"));
+  EXPECT_EQ(PopupText(), "");
+  EXPECT_TRUE(RequestsTo(kSortSave).empty()) << "leaving saves nothing";
+}
+
 TEST(CategoryOrderJson, IsACompactArrayOfKeysAndSorts) {
   EXPECT_EQ(WorldCategorySortUpdateJsonClass::ToJson({}), "[]");
   EXPECT_EQ(WorldCategorySortUpdateJsonClass::ToJson({{10113, 1}, {10111, 2}}),
