@@ -70,6 +70,7 @@ platform::Routine StateWorldManage_CategoryList::OnLoad(IGame& game) {
   cachedParam_ = std::dynamic_pointer_cast<WorldCategoryAddSelectStateParam>(StateParam);
   if (!cachedParam_) {
     Debug::LogError("StateWorldManage_CategoryList - no WorldCategoryAddSelectStateParam");
+    ErrorWhenLoad = kUnknownError;
     co_return;
   }
   cachedStateParam = cachedParam_;
@@ -96,6 +97,7 @@ platform::Routine StateWorldManage_CategoryList::OnLoad(IGame& game) {
   if (!page) {
     HideCover();
     Debug::LogError("StateWorldManage_CategoryList - UI_Page_World_Category_List is missing!");
+    ErrorWhenLoad = kUnknownError;
     co_return;
   }
   BindPage(*page);
@@ -294,7 +296,7 @@ platform::Routine StateWorldManage_CategoryList::OnEndPopState() {
 }
 
 void StateWorldManage_CategoryList::ShowCover() {
-  if (!iUI) return;
+  if (!iUI || coverShown_) return;
   iUI->ShowLoadingUI(true, true);
   coverShown_ = true;
 }

@@ -602,6 +602,73 @@ TEST_F(CategoryListTest, APullReloadsAndARefusedListOnReloadIsToldThenTheKnownCa
   EXPECT_FALSE(gm().OnLoading());
 }
 
+TEST_F(CategoryListTest, TheOwnersMenuOpensThePageReviewOfThisWorld) {
+  BootAs(Who::SampleUser);
+  std::vector<int> keys;
+  const int world = MakeWorldWith({}, keys);
+  auto param = Param(world, eWorldRole::Owner);
+  param->world_type_for_ga = 0;
+  ASSERT_TRUE(OpenList(param));
+  UI_Page_World_Category_List* page = Page();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(TapNode(page->topBar->btnMenu));
+  ASSERT_TRUE(RunUntil([page] { return page->modalMenu->IsPlayForward(); }, "the menu"));
+  host().RunFrames(30);
+  ForgetRequests();
+  ASSERT_TRUE(TapNode(page->modalMenu->units[0]->btnAction));
+  ASSERT_TRUE(WaitForState("StateWorldManage_ApplyDetail"));
+  ASSERT_TRUE(WaitForQuietWire("the review's lists"));
+  const auto asked = RequestsTo("/api/worldmanagement/detailprogress");
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked[0].Field("world_key"), std::to_string(world));
+}
+
+TEST_F(CategoryListTest, AVisitorOfAnOriginalWorldJoinsAtOnceFromAnAddCellAndNothingOpens) {
+  BootAs(Who::SampleUser);
+  auto param = Param(kWorld, eWorldRole::Not_Joined);
+  param->isOriginal = true;
+  ASSERT_TRUE(OpenList(param));
+  std::vector<UI_ContentsUnit_World_CategoryDetail_Simple*> cells = Cells(Row(0));
+  ASSERT_FALSE(cells.empty());
+  UI_ContentsUnit_World_CategoryDetail_Simple* add = cells.back();
+  ASSERT_EQ(add->scrollData->slotType, Slot::AddContent);
+  ASSERT_TRUE(TapNode(add->btnAddContents));
+  ASSERT_EQ(PopupText(), TxtMgr::Get("Alert_Join_World_Title"));
+  ForgetRequests();
+  ASSERT_TRUE(Answer(true));
+  ASSERT_TRUE(WaitForQuietWire("the join"));
+  const auto signup = RequestsTo("/api/worldpagehome/signup");
+  ASSERT_EQ(signup.size(), 1u);
+  EXPECT_EQ(signup[0].Field("world_key"), std::to_string(kWorld));
+  EXPECT_EQ(CurrentStateName(), "StateWorldManage_CategoryList");
+  EXPECT_TRUE(added_.empty()) << "the editor waits for another tap";
+}
+
+TEST_F(CategoryListTest, OpenedWithoutItsParameterTheScreenIsDroppedAndNothingIsAsked) {
+  BootAs(Who::SampleUser);
+  ForgetRequests();
+  gm().PushStateAsync<StateWorldManage_CategoryList>(std::make_shared<LoadStateParam>());
+  host().RunFrames(1);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(CurrentStateName(), "StateMain");
+  EXPECT_TRUE(RequestsTo(kList).empty());
+  EXPECT_FALSE(gm().OnLoading());
+}
+
+TEST_F(CategoryListTest, TheBackKeyLeavesTheOrderEditAtOnceWhereTheBackButtonAsks) {
+  BootAs(Who::SampleUser);
+  ASSERT_TRUE(OpenList(Param(kWorld, eWorldRole::Owner)));
+  Page()->OnClickModalMenu(1);
+  ASSERT_TRUE(Answer());
+  ASSERT_TRUE(Page()->IsEditMode);
+  ForgetRequests();
+  host().PressBack();
+  host().RunFrames(1);
+  ASSERT_TRUE(WaitForState("StateMain"));
+  EXPECT_EQ(PopupText(), "");
+  EXPECT_TRUE(RequestsTo(kSortSave).empty()) << "leaving saves nothing";
+}
+
 TEST(CategoryOrderJson, IsACompactArrayOfKeysAndSorts) {
   EXPECT_EQ(WorldCategorySortUpdateJsonClass::ToJson({}), "[]");
   EXPECT_EQ(WorldCategorySortUpdateJsonClass::ToJson({{10113, 1}, {10111, 2}}),

@@ -15,7 +15,6 @@
 #include "core/sign_in/state_login.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/globals.h"
-#include "core/world/manage_world_category_detail_state_param.h"
 #include "core/world/screen_routes.h"
 #include "net/http_connector.h"
 #include "platform/text/format.h"
@@ -37,7 +36,6 @@ constexpr Vector2 kTitlePlace{0, -130};
 constexpr Vector2 kTitleSize{220, 40};
 constexpr Vector2 kAddDescPlace{0, -60};
 constexpr Vector2 kAddDescSize{220, 80};
-constexpr int kCharacterCategory = static_cast<int>(eWorldDetailCategory::Character);
 // The join-state answer of a user who is in the world already.
 constexpr int kAlreadyMember = 1;
 
@@ -159,37 +157,18 @@ platform::Routine UI_ContentsUnit_World_CategoryDetail_Simple::OpenPage(
     host->OpenPopupNormal("", TxtMgr::Get("Desc_User_Empty_ItemDetail"));
     co_return;
   }
-  const WorldCategoryDetailStructure& page = ack.world_detail;
-  auto param = std::make_shared<ManageWorldCategoryDetailStateParam>();
-  WorldCategoryDetailUiParam& shown = param->data;
-  shown.content = page.content;
-  shown.positionInfo = page.position_info;
-  shown.img_url = page.img_url;
-  shown.lv = page.lv;
-  shown.nick_nm = page.nick_nm;
-  shown.title = page.title;
-  shown.like_cnt = page.like_cnt;
-  shown.comment_cnt = page.comment_cnt;
-  shown.like_status = page.like_status;
-  shown.world_list_detail_key = page.world_list_detail_key;
-  shown.intro = page.intro;
-  shown.mbti = page.nbti;
-  shown.listTitle = page.listTitle;
-  param->isApproved = true;
-  param->worldListDetailKey = record->world_list_detail_key;
-  param->worldListKey = record->world_list_key;
-  param->worldRole = cell->worldRole;
-  param->worldKey = cell->worldKey;
-  param->worldTitle = cell->worldTitle;
-  param->categoryKey = cell->categoryKey;
-  param->create_dt = page.create_dt;
-  param->block_type = page.block_type;
-  param->world_block_type = page.world_block_type;
-  param->user_block_type = page.user_block_type;
-  if (GameState::AbstractGameState* current = host->CurrentState()) param->senderState = current->weak_from_this();
-  // The viewers sit in a folder above this one: they are opened by their registered names.
-  host->PushStateAsync(cell->categoryKey == kCharacterCategory ? "StateWorldCharacterView" : "StateWorldBuildingView",
-                       param, nullptr);
+  // The viewers sit in a folder above this one: they open through the route their folder registered.
+  auto* routing = host->GetWorld<IWorldRouting>();
+  if (!routing) co_return;
+  WorldCategoryDetailStructure page = ack.world_detail;
+  page.world_list_key = record->world_list_key;
+  WorldPageContext context;
+  context.worldKey = cell->worldKey;
+  context.role = static_cast<int>(cell->worldRole);
+  context.worldTitle = cell->worldTitle;
+  context.pageKey = record->world_list_detail_key;
+  context.categoryKey = cell->categoryKey;
+  routing->Routes().OpenPageViewer(*routing, page, context);
 }
 
 void UI_ContentsUnit_World_CategoryDetail_Simple::OnClickAdd() {

@@ -7,6 +7,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/states/abstract_game_state.h"
 #include "app/views/card_parts.h"
+#include "core/texts/txt_mgr.h"
 #include "core/world/screen_routes.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
@@ -153,6 +154,7 @@ std::unique_ptr<GameObject> UI_ContentsUnit_World_CategoryList::BuildTemplate() 
   view->textTitle = parts::SizedLabel("TextTitle", root.get(), kTitlePlace, kTitleSize);
   platform::Text* label = nullptr;
   view->btnSeeMore = parts::TextButton("BtnSeeMore", root.get(), kSeeMorePlace, kSeeMoreSize, label);
+  label->text = TxtMgr::Get("Btn_SeeMore");
   view->btnSeeMore->onClick().Subscribe(view->lifetime(), [view] { view->OnClickSeeMore(); });
 
   GameObject* strip = parts::Place("Scroll", root.get(), kStripPlace, kStripSize);
@@ -179,7 +181,9 @@ std::unique_ptr<GameObject> UI_ContentsUnit_World_CategoryList::BuildTemplate() 
   view->objEditModeCover->color = {1, 1, 1, 0};
   view->btnEditSelect = parts::CoverButton("BtnEditSelect", edit);
   view->btnMoveUp = parts::TextButton("BtnMoveUp", edit, kMovePlaceUp, kMoveSize, label);
+  label->text = "▲";
   view->btnMoveDown = parts::TextButton("BtnMoveDown", edit, kMovePlaceDown, kMoveSize, label);
+  label->text = "▼";
   edit->SetActive(false);
   return root;
 }
