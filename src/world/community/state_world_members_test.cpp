@@ -20,6 +20,7 @@
 #include "app/popups/ui_popup_common_b.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/globals.h"
+#include "core/world/world_common_state_param.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/ui_contents_unit_report.h"
 #include "world/categories/ui_popup_report.h"
@@ -466,6 +467,34 @@ TEST_F(StateWorldMembersTest, ARequestStillOutNeitherHoldsTheScreenNorReachesItG
     world_->listErr = 0;
     AdvanceSeconds(1);
   }
+}
+
+TEST_F(StateWorldMembersTest, APageLostWhileHiddenComesBackFromTheLastFirstPageWithoutARequest) {
+  SetMembers(3);
+  ASSERT_TRUE(OpenMembers(eWorldRole::Owner));
+  ASSERT_TRUE(TapNode(&Cell("멤버1")->btnNickName->gameObject(), "the nickname"));
+  ASSERT_TRUE(WaitForState("StateOtherUserInfo"));
+  gm().DestroyUI(gm().GetUILoaded<UI_Page_World_Members>());
+  host().RunFrames(2);
+  SetMembers(5);
+  ForgetRequests();
+  gm().CurrentState()->Back();
+  ASSERT_TRUE(WaitForState("StateWorldMembers"));
+  ASSERT_TRUE(WaitForQuietWire("the return"));
+  EXPECT_TRUE(RequestsTo(kMembers).empty());
+  ASSERT_NE(Page(), nullptr);
+  EXPECT_TRUE(Page()->gameObject().activeSelf());
+  EXPECT_EQ(Records().size(), 4u) << "the list as it was last read";
+  EXPECT_EQ(Page()->worldTitle, "별빛 월드");
+  EXPECT_TRUE(Page()->objManage->activeSelf());
+  EXPECT_TRUE(MenuShown("멤버2"));
+  ASSERT_TRUE(TapNode(&Page()->btnRequestList->gameObject(), "the request list"));
+  ASSERT_TRUE(WaitForState("StateWorldManage_ApplyMember"));
+  auto param = std::dynamic_pointer_cast<WorldCommonStateParam>(gm().CurrentState()->CachedStateParam());
+  ASSERT_NE(param, nullptr);
+  EXPECT_EQ(param->worldKey, kWorld);
+  EXPECT_EQ(param->worldTitle, "별빛 월드");
+  EXPECT_EQ(param->world_type_for_ga, 1);
 }
 
 // One row view fills from either record; each fill leaves nothing of the one before.
