@@ -118,6 +118,8 @@ platform::Routine StateWorldMembers::OnResume() {
   UI_Page_World_Members* page = uiPageMembers();
   if (!page) co_return;
   page->Show();
+  if (auto param = std::dynamic_pointer_cast<WorldMembersStateParam>(cachedStateParam))
+    page->worldTitle = param->world_title;
   if (cachedWorldMembers_ack) page->SetData(IsOwner(), *cachedWorldMembers_ack, worldKey, world_type_for_GA);
   co_await page->Play_TP(ETweenDirection::None, kEntryTweenSeconds, false);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "app/popups/ui_popup_common_b.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/globals.h"
+#include "core/world/world_common_state_param.h"
+#include "net/http_connector.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/ui_contents_unit_report.h"
 #include "world/categories/ui_popup_report.h"
@@ -133,9 +136,14 @@ class StateWorldMembersTest : public testhost::FeatureFixture {
       if (auto m = row ? row->Data<WorldMemberStructure>() : nullptr) out.push_back(*m);
     return out;
   }
+  // The shown row of the member, found by the member's own nickname (a blocked member's row hides it).
   UI_ContentsUnit_Memberlist* Cell(const std::string& nickName) {
-    platform::GameObject* label = FindText(nickName);
-    return label ? label->parent()->GetComponent<UI_ContentsUnit_Memberlist>() : nullptr;
+    platform::GameObject* content = Page() ? Page()->scrollView->gameObject().Find("Content") : nullptr;
+    for (size_t i = 0; content && i < content->childCount(); ++i) {
+      auto* cell = content->child(i)->GetComponent<UI_ContentsUnit_Memberlist>();
+      if (cell && cell->gameObject().activeSelf() && cell->NickName() == nickName) return cell;
+    }
+    return nullptr;
   }
   bool MenuShown(const std::string& nickName) {
     UI_ContentsUnit_Memberlist* cell = Cell(nickName);
@@ -468,6 +476,34 @@ TEST_F(StateWorldMembersTest, ARequestStillOutNeitherHoldsTheScreenNorReachesItG
   }
 }
 
+TEST_F(StateWorldMembersTest, APageLostWhileHiddenComesBackFromTheLastFirstPageWithoutARequest) {
+  SetMembers(3);
+  ASSERT_TRUE(OpenMembers(eWorldRole::Owner));
+  ASSERT_TRUE(TapNode(&Cell("멤버1")->btnNickName->gameObject(), "the nickname"));
+  ASSERT_TRUE(WaitForState("StateOtherUserInfo"));
+  gm().DestroyUI(gm().GetUILoaded<UI_Page_World_Members>());
+  host().RunFrames(2);
+  SetMembers(5);
+  ForgetRequests();
+  gm().CurrentState()->Back();
+  ASSERT_TRUE(WaitForState("StateWorldMembers"));
+  ASSERT_TRUE(WaitForQuietWire("the return"));
+  EXPECT_TRUE(RequestsTo(kMembers).empty());
+  ASSERT_NE(Page(), nullptr);
+  EXPECT_TRUE(Page()->gameObject().activeSelf());
+  EXPECT_EQ(Records().size(), 4u) << "the list as it was last read";
+  EXPECT_EQ(Page()->worldTitle, "별빛 월드");
+  EXPECT_TRUE(Page()->objManage->activeSelf());
+  EXPECT_TRUE(MenuShown("멤버2"));
+  ASSERT_TRUE(TapNode(&Page()->btnRequestList->gameObject(), "the request list"));
+  ASSERT_TRUE(WaitForState("StateWorldManage_ApplyMember"));
+  auto param = std::dynamic_pointer_cast<WorldCommonStateParam>(gm().CurrentState()->CachedStateParam());
+  ASSERT_NE(param, nullptr);
+  EXPECT_EQ(param->worldKey, kWorld);
+  EXPECT_EQ(param->worldTitle, "별빛 월드");
+  EXPECT_EQ(param->world_type_for_ga, 1);
+}
+
 // One row view fills from either record; each fill leaves nothing of the one before.
 TEST_F(StateWorldMembersTest, ARowShowsRoleLevelRankMedalAndMenuFromEitherRecord) {
   struct Case {
@@ -547,6 +583,127 @@ TEST_F(StateWorldMembersTest, ARowShowsRoleLevelRankMedalAndMenuFromEitherRecord
   row->OnUpdateScroll(6, std::make_shared<UI::CellDataContainer>(), &gm());
   EXPECT_EQ(row->WorldUserKey(), -1);
   EXPECT_EQ(row->NickName(), "");
+}
+
+// On the backend's own membership: the sample world anyone signed in may run here, and the Kakao sample
+// user's world, which the signed-in user does not own.
+class MembersOnTheBackendTest : public StateWorldMembersTest {
+ protected:
+  static constexpr int kSharedWorld = 101;
+  static constexpr int kKakaoWorld = 2801;
+
+  void SetUp() override {
+    Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+    gm().LoadToastMessage();
+  }
+  bool OpenWorld(int world, eWorldRole role) {
+    ForgetRequests();
+    auto param = std::make_shared<WorldMembersStateParam>();
+    param->worldKey = world;
+    param->role = role;
+    gm().PushStateAsync<StateWorldMembers>(param);
+    return WaitForState("StateWorldMembers") && Settle() && WaitForQuietWire("the first member page");
+  }
+  int WorldUserKeyOf(const std::string& nickName) {
+    for (const WorldMemberStructure& m : Records())
+      if (m.nick_nm == nickName) return m.world_user_key;
+    return 0;
+  }
+  bool Listed(const std::string& nickName) { return WorldUserKeyOf(nickName) != 0; }
+  // The member is banished meanwhile, as from another phone; the answer's err.
+  int BanishElsewhere(int worldUserKey) {
+    auto err = std::make_shared<std::optional<int>>();
+    auto send = [](std::shared_ptr<std::optional<int>> into, int key) -> platform::Routine {
+      const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMemberWithdraw, key,
+                                                                   std::string("활동 없음"));
+      *into = answer.ok() ? answer.reply->result.err : -1;
+    };
+    host().StartOnHost(send(err, worldUserKey));
+    EXPECT_TRUE(RunUntil([&] { return err->has_value(); }, "the banish from elsewhere"));
+    return err->value_or(-1);
+  }
+  // Banishes the member through the form, as the owner does.
+  void BanishThroughTheForm(const std::string& nickName) {
+    PickMenu(nickName, UI_Page_World_Members::kMenuOut);
+    UI::UI_Popup_Report* form = Page()->PopupWithdraw();
+    ASSERT_NE(form, nullptr);
+    AdvanceSeconds(1);
+    ASSERT_TRUE(TapNode(&form->ActiveUnits()[0]->gameObject(), "a reason"));
+    ASSERT_TRUE(TapNode(&form->btnAction->gameObject(), "the banish button"));
+    auto* ask = gm().GetUILoaded<UI::UI_Popup_Common_AB>();
+    ASSERT_TRUE(ask && ask->gameObject().activeSelf());
+    ASSERT_TRUE(TapNode(&ask->btnYes->gameObject(), "the confirmation"));
+    ASSERT_TRUE(WaitForQuietWire("the banish"));
+  }
+  void Reread() {
+    ASSERT_TRUE(Page()->topChecker->onRefresh());
+    ASSERT_TRUE(WaitForQuietWire("the reread"));
+  }
+};
+
+TEST_F(MembersOnTheBackendTest, TransferAndBanishAreTheBackendsToAllowAndEachChangeShowsOnReread) {
+  ASSERT_TRUE(OpenWorld(kSharedWorld, eWorldRole::Owner));
+  ASSERT_EQ(Records().size(), 5u);
+  EXPECT_EQ(Page()->textMemberCount->text, TxtMgr::Get("World_Member_Count", 4));
+
+  // Handed to a member the backend no longer has: it says so and the list stays.
+  PickMenu("하늘정원사", UI_Page_World_Members::kMenuGive);
+  ASSERT_EQ(BanishElsewhere(WorldUserKeyOf("하늘정원사")), 0);
+  AnswerYesOrNo(true);
+  EXPECT_EQ(Shown<UI::UI_Popup_Common_A>(), TxtMgr::Get("Not_Found_World_Member"));
+  CloseCommonError();
+  EXPECT_EQ(CurrentStateName(), "StateWorldMembers");
+  EXPECT_TRUE(Listed("하늘정원사"));
+
+  // A banish takes the row and one from the count at once; the reread agrees.
+  BanishThroughTheForm("구름고래");
+  EXPECT_FALSE(Listed("구름고래"));
+  EXPECT_EQ(Page()->textMemberCount->text, TxtMgr::Get("World_Member_Count", 3));
+  Reread();
+  EXPECT_FALSE(Listed("구름고래"));
+  EXPECT_FALSE(Listed("하늘정원사"));
+  EXPECT_EQ(Page()->textMemberCount->text, TxtMgr::Get("World_Member_Count", 2));
+
+  // The hand-over: the former owner leaves, and the backend has the heir as owner.
+  PickMenu("달빛서점", UI_Page_World_Members::kMenuGive);
+  AnswerYesOrNo(true);
+  ASSERT_TRUE(WaitForState("StateMain"));
+  AdvanceSeconds(3);
+
+  // An opener that still says owner gets the list's menus, but the backend refuses, and that shows.
+  ASSERT_TRUE(OpenWorld(kSharedWorld, eWorldRole::Owner));
+  ASSERT_EQ(Records()[0].nick_nm, "달빛서점") << "the heir heads the list";
+  BanishThroughTheForm("새벽까마귀");
+  EXPECT_TRUE(Listed("새벽까마귀"));
+  EXPECT_FALSE(Shown<UI::UI_Popup_Common_A>().empty()) << "the refusal shows";
+  CloseCommonError();
+  Reread();
+  EXPECT_TRUE(Listed("새벽까마귀"));
+}
+
+TEST_F(MembersOnTheBackendTest, TheKakaoWorldsThirtyFiveMembersPageOnFromThirtyOneAndRefuseAStranger) {
+  ASSERT_TRUE(OpenWorld(kKakaoWorld, eWorldRole::Owner));
+  ASSERT_EQ(Records().size(), 31u);
+  EXPECT_EQ(Page()->textMemberCount->text, TxtMgr::Get("World_Member_Count", 35));
+  Page()->OnReachEndOfScroll();
+  ASSERT_TRUE(WaitForQuietWire("page 2"));
+  std::vector<WorldMemberStructure> records = Records();
+  ASSERT_EQ(records.size(), 36u);
+  EXPECT_EQ(records[31].rank_Mod, 31);
+  Page()->OnReachEndOfScroll();
+  ASSERT_TRUE(WaitForQuietWire("page 3"));
+  EXPECT_TRUE(Page()->isEndOfData);
+  EXPECT_EQ(RequestsTo(kMembers).size(), 3u);
+
+  // The signed-in user does not own this world: the hand-over is refused and shown, the screen stays.
+  const auto heir = std::find_if(records.begin() + 1, records.begin() + 6,
+                                 [](const WorldMemberStructure& m) { return m.user_block_type == 0; });
+  ASSERT_NE(heir, records.begin() + 6);
+  PickMenu(heir->nick_nm, UI_Page_World_Members::kMenuGive);
+  AnswerYesOrNo(true);
+  EXPECT_EQ(CurrentStateName(), "StateWorldMembers");
+  EXPECT_FALSE(Shown<UI::UI_Popup_Common_A>().empty());
+  EXPECT_EQ(Records().size(), 36u);
 }
 
 }  // namespace
