@@ -533,6 +533,28 @@ TEST_F(ApplyMemberTest, EachRowShowsItsApplicantAndExactlyTheMarksOfItsDecision)
   }
 }
 
+TEST_F(ApplyMemberTest, BackFromAProfileTheListsShowAsTheyWereLeftWithoutAsking) {
+  Script();
+  Answer(kProgress, 1, 3);
+  Answer(kCompleted, 1, 2);
+  UI_Page_World_Manage_ApplyMember* page = OpenApplications();
+  ASSERT_NE(page, nullptr);
+  std::vector<UI_ContentsUnit_Apply_Member*> rows = Rows(page->scrollProgress);
+  ASSERT_EQ(rows.size(), 3u);
+  ForgetRequests();
+  ASSERT_TRUE(host().Tap(&rows[1]->btnProfile->gameObject()) == platform::TapResult::Clicked);
+  ASSERT_TRUE(WaitForState("StateOtherUserInfo"));
+  EXPECT_FALSE(page->gameObject().activeSelf()) << "hidden below the profile";
+  gm().PopStateAsync();
+  ASSERT_TRUE(WaitForState("HearingApplyMember"));
+  ASSERT_TRUE(WaitForQuietWire("the return"));
+  host().RunFrames(2);
+  EXPECT_TRUE(page->gameObject().activeSelf());
+  EXPECT_EQ(Keys(page->scrollProgress), (std::vector<int>{100, 101, 102}));
+  EXPECT_TRUE(RequestsTo(kProgress).empty());
+  EXPECT_TRUE(RequestsTo(kCompleted).empty());
+}
+
 TEST_F(ApplyMemberTest, AScreenLeftWithARequestOutHearsNothingOfIt) {
   struct Case {
     const char* name;
