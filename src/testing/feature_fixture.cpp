@@ -281,6 +281,21 @@ std::string PngBytes(int width, int height) {
 
 }  // namespace testhost
 
+// The sprite pool, for the picture helper below.
+#include "app/pools/object_pool_mgr.h"
+#include "app/pools/sprite_pool.h"
+
+namespace testhost {
+
+int PictureRenters(const std::string& address, int maxSize) {
+  auto* pools = ZRPool::ObjectPoolMgr::Existing();
+  auto* pool = pools ? pools->FindSpritePool() : nullptr;
+  auto unit = pool ? pool->Find(address, maxSize) : nullptr;
+  return unit ? unit->rentCount : 0;
+}
+
+}  // namespace testhost
+
 namespace testhost {
 
 std::vector<std::string> ToastsShown(TestHost& host, int frames) {

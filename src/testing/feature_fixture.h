@@ -165,6 +165,9 @@ std::string PngBytes(int width, int height);
 
 namespace testhost {
 
+// How many holders rent the picture at address (the whole address, at its size limit); 0 when it was never asked
+// for.
+int PictureRenters(const std::string& address, int maxSize);
 // The toast texts that show while the host runs `frames` more frames, each once, in order.
 std::vector<std::string> ToastsShown(TestHost& host, int frames = 60);
 

@@ -31,29 +31,34 @@ platform::Routine StateWorldManage_ApplyDetail::OnLoad(IGame& game) {
     page->SetToTweenStartPosition(ETweenDirection::Right_Left);
     page->Show();
     page->SetData(param->worldKey, param->worldTitle, param->world_type_for_ga);
-    // A guest has no lists to review: asking would end in the sign-in loss popup and an answer that never comes.
-    if (iUser && iUser->HasToken()) {
-      const int32_t key = param->worldKey;
-      const int32_t size = UI_Page_World_Manage_ApplyDetail::kPageSize;
-      const auto progress =
-          co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailProgress, key, 1, size);
-      if (!uiPage()) co_return;
-      if (progress.ok() && progress.reply->result.err == 0)
-        page->SetProgressData(progress.reply->world_detail.data);
-      else if (progress.ok() && iUI)
-        iUI->HandleCommonError(progress.reply->result.err);
-      const auto complete =
-          co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailCompleted, key, 1, size);
-      if (!uiPage()) co_return;
-      if (complete.ok() && complete.reply->result.err == 0)
-        page->SetCompleteData(complete.reply->world_detail.data);
-      else if (complete.ok() && iUI)
-        iUI->HandleCommonError(complete.reply->result.err);
-    }
     page->Show1stTab();
+    // A guest has no lists to review: asking would end in the sign-in loss popup and an answer that never comes.
+    // The lists fill while the page slides in, so that the screen can be left with a request still out.
+    if (iUser && iUser->HasToken()) game.SurrogateMono().StartRoutine(LoadLists(weak_from_this(), param->worldKey));
   }
   co_await JobPlayTween(page, ETweenDirection::Right_Left);
   StateParam.reset();
+}
+
+platform::Routine StateWorldManage_ApplyDetail::LoadLists(std::weak_ptr<AbstractGameState> weak, int32_t worldKey) {
+  const int32_t size = UI_Page_World_Manage_ApplyDetail::kPageSize;
+  const auto progress =
+      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailProgress, worldKey, 1, size);
+  auto self = std::static_pointer_cast<StateWorldManage_ApplyDetail>(weak.lock());
+  if (!self || self->Disposed() || !self->uiPage()) co_return;
+  if (progress.ok() && progress.reply->result.err == 0)
+    self->uiPage()->SetProgressData(progress.reply->world_detail.data);
+  else if (progress.ok() && self->iUI)
+    self->iUI->HandleCommonError(progress.reply->result.err);
+  self.reset();
+  const auto complete =
+      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailCompleted, worldKey, 1, size);
+  self = std::static_pointer_cast<StateWorldManage_ApplyDetail>(weak.lock());
+  if (!self || self->Disposed() || !self->uiPage()) co_return;
+  if (complete.ok() && complete.reply->result.err == 0)
+    self->uiPage()->SetCompleteData(complete.reply->world_detail.data);
+  else if (complete.ok() && self->iUI)
+    self->iUI->HandleCommonError(complete.reply->result.err);
 }
 
 void StateWorldManage_ApplyDetail::Pause() { HideUI(); }

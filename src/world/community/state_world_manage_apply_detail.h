@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "app/states/abstract_game_state.h"
+#include "core/world/worl_category_result_message.h"
 #include "core/world/world_common_state_param.h"
 #include "world/categories/held_page.h"
-#include "core/world/worl_category_result_message.h"
 
 namespace UI {
 class UI_Page_World_Manage_ApplyDetail;
@@ -32,6 +34,8 @@ class StateWorldManage_ApplyDetail : public AbstractGameState {
 
  private:
   void ShowAndApplyHeld();
+  // Both first pages, the waiting list first; nothing reaches the screen once it is gone.
+  static platform::Routine LoadLists(std::weak_ptr<AbstractGameState> weak, int32_t worldKey);
 
   HeldPage<UI::UI_Page_World_Manage_ApplyDetail> page_;
   std::optional<WorlCategoryResultMessage> heldResult;

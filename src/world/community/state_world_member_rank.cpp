@@ -49,34 +49,44 @@ platform::Routine StateWorldMemberRank::OnLoad(IGame& game) {
     co_return;
   }
   page->Show();
-  if (auto param = std::dynamic_pointer_cast<WorldMemberRankStateParam>(StateParam)) {
-    const int32_t key = param->world_key;
-    const auto ranks = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldWeeklyRank, key, 1,
-                                                                UI_Page_UserRanking::kPageSize);
-    if (!uiPage()) co_return;
-    // A failed ranking shows the empty one and still asks for the own rank.
-    if (ranks.ok() && ranks.reply->result.err == 0)
-      page->SetData(key, ranks.reply->worldweekrank.data, param->textureWorldBg);
-    else
-      page->SetData(key, {}, param->textureWorldBg);
-    if (iUser && iUser->HasToken()) {
-      const auto mine = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldWeeklyMyRank, key);
-      if (!uiPage()) co_return;
-      if (mine.ok() && mine.reply->result.err == 0) {
-        WorldMemberRankStructure entry = mine.reply->myworldweekranks;
-        entry.rank_Mod = mine.reply->rank;
-        page->SetMyData(entry);
-      } else {
-        page->SetMyData(std::nullopt);
-      }
-    } else {
-      page->SetMyData(std::nullopt);
-    }
+  auto param = std::dynamic_pointer_cast<WorldMemberRankStateParam>(StateParam);
+  if (IsReloading()) {
+    if (param) co_await LoadRanking(weak_from_this(), param);
+    if (UI_Page_UserRanking* shown = uiPage()) shown->CompleteReload();
+    co_return;
   }
-  if (IsReloading())
-    page->CompleteReload();
+  // The ranking fills while the page slides in, so that the screen can be left with a request still out.
+  if (param) game.SurrogateMono().StartRoutine(LoadRanking(weak_from_this(), param));
+  co_await JobPlayTween(page, ETweenDirection::Right_Left);
+}
+
+platform::Routine StateWorldMemberRank::LoadRanking(std::weak_ptr<AbstractGameState> weak,
+                                                    std::shared_ptr<WorldMemberRankStateParam> param) {
+  const int32_t key = param->world_key;
+  const auto ranks = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldWeeklyRank, key, 1,
+                                                              UI_Page_UserRanking::kPageSize);
+  auto self = std::static_pointer_cast<StateWorldMemberRank>(weak.lock());
+  if (!self || self->Disposed() || !self->uiPage()) co_return;
+  // A failed ranking shows the empty one and still asks for the own rank.
+  if (ranks.ok() && ranks.reply->result.err == 0)
+    self->uiPage()->SetData(key, ranks.reply->worldweekrank.data, param->textureWorldBg);
   else
-    co_await JobPlayTween(page, ETweenDirection::Right_Left);
+    self->uiPage()->SetData(key, {}, param->textureWorldBg);
+  if (!self->iUser || !self->iUser->HasToken()) {
+    self->uiPage()->SetMyData(std::nullopt);
+    co_return;
+  }
+  self.reset();
+  const auto mine = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldWeeklyMyRank, key);
+  self = std::static_pointer_cast<StateWorldMemberRank>(weak.lock());
+  if (!self || self->Disposed() || !self->uiPage()) co_return;
+  if (mine.ok() && mine.reply->result.err == 0) {
+    WorldMemberRankStructure entry = mine.reply->myworldweekranks;
+    entry.rank_Mod = mine.reply->rank;
+    self->uiPage()->SetMyData(entry);
+  } else {
+    self->uiPage()->SetMyData(std::nullopt);
+  }
 }
 
 void StateWorldMemberRank::OnClickBack() { PopToParent(*this, iGameState); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/states/abstract_game_state.h"
 #include "world/categories/held_page.h"
 #include "world/community/world_member_rank_state_param.h"
@@ -27,6 +29,9 @@ class StateWorldMemberRank : public AbstractGameState {
 
  private:
   static platform::Routine RunReload(std::weak_ptr<AbstractGameState> state);
+  // The ranking, then the own rank of a signed-in user; nothing reaches the screen once it is gone.
+  static platform::Routine LoadRanking(std::weak_ptr<AbstractGameState> weak,
+                                       std::shared_ptr<WorldMemberRankStateParam> param);
 
   HeldPage<UI::UI_Page_UserRanking> page_;
   IGame* game_ = nullptr;

@@ -33,37 +33,12 @@ constexpr Vector2 kTimePlace{330, 280};
 constexpr Vector2 kMarkPlace{330, 230};
 constexpr Vector2 kLabelSize{300, 44};
 constexpr Vector2 kCardPlace{0, -40};
-constexpr Vector2 kConfirmPlace{0, -290};
-constexpr Vector2 kConfirmSize{600, 70};
 
 constexpr int32_t kWaiting = 0;
 constexpr int32_t kApproved = 1;
 constexpr int32_t kRefused = 2;
 
 GameObject* Node(platform::Component* part) { return part ? &part->gameObject() : nullptr; }
-
-// What the page card reads of a submitted page.
-HomeModuleWorldDetailStructure CardRecord(const WorldDetailStructure& data) {
-  HomeModuleWorldDetailStructure card;
-  card.world_list_detail_key = data.world_list_detail_key;
-  card.title = data.dtitle;
-  card.intro = data.intro;
-  card.content = data.content;
-  card.img_url = data.img_url;
-  card.catalog_key = data.catalog_key;
-  card.nick_nm = data.nick_nm;
-  card.lv = data.lv;
-  card.block_type = data.block_type;
-  card.user_block_type = data.user_block_type;
-  card.body_type = data.body_type;
-  return card;
-}
-
-const char* ConfirmLabelKey(int32_t allowYn) {
-  if (allowYn == kApproved) return "Apply";
-  if (allowYn == kRefused) return "Reject";
-  return "Btn_Approval";
-}
 
 }  // namespace
 
@@ -72,18 +47,18 @@ void UI_ContentsUnit_Apply_World::Awake() {
   if (txtReview) txtReview->text = TxtMgr::Get("On_Review");
   if (txtApproved) txtApproved->text = TxtMgr::Get("Apply_1");
   if (txtRefused) txtRefused->text = TxtMgr::Get("Refuse");
-  if (btnConfirm)
-    btnConfirm->onClick().Subscribe(lifetime(), [this] {
-      if (onClickConfirm) onClickConfirm(*this);
-    });
   if (btnProfile)
     btnProfile->onClick().Subscribe(lifetime(), [this] {
       if (iGameUI && !nickName_.empty()) UI_ContentsUnit_UserProfile_Horizontal::OpenUserInfo(*iGameUI, nickName_);
     });
   if (unitCard) {
-    // The review shows neither likes nor comments; the card's see-more opens the page.
-    if (Node(unitCard->btnLike)) Node(unitCard->btnLike)->SetActive(false);
-    if (Node(unitCard->btnComment)) Node(unitCard->btnComment)->SetActive(false);
+    // The review shows the card's confirm area and neither likes nor comments.
+    unitCard->SetActiveConfirm(true);
+    unitCard->SetActiveManageInfo(false);
+    unitCard->onClickConfirm =
+        platform::BindToOwner<UI_ContentsUnit_World_Detail_Info*>(Ref(), [this](UI_ContentsUnit_World_Detail_Info*) {
+          if (onClickConfirm) onClickConfirm(*this);
+        });
     unitCard->onClickSeeMore =
         platform::BindToOwner<UI_ContentsUnit_World_Detail_Info*>(Ref(), [this](UI_ContentsUnit_World_Detail_Info*) {
           if (onClickSeeMore) onClickSeeMore(*this);
@@ -128,9 +103,8 @@ void UI_ContentsUnit_Apply_World::SetData(const WorldDetailStructure& data) {
   if (objReview) objReview->SetActive(data.allow_yn == kWaiting);
   if (objApproved) objApproved->SetActive(data.allow_yn == kApproved);
   if (objRefused) objRefused->SetActive(data.allow_yn == kRefused);
-  if (unitCard) unitCard->SetData(CardRecord(data), -1);
-  if (btnConfirm) btnConfirm->interactable = data.allow_yn == kWaiting;
-  if (txtConfirm) txtConfirm->text = TxtMgr::Get(ConfirmLabelKey(data.allow_yn));
+  // The card shows the page and its confirm, enabled only while the page waits.
+  if (unitCard) unitCard->SetData(data);
 }
 
 void UI_ContentsUnit_Apply_World::Clear() {
@@ -167,7 +141,6 @@ std::unique_ptr<GameObject> UI_ContentsUnit_Apply_World::BuildTemplate() {
   row->txtRefused = parts::Label("TxtRefused", row->objRefused);
   row->unitCard = UI_ContentsUnit_World_Detail_Info::BuildUnder(r, "UnitCard");
   row->unitCard->transform().anchoredPosition = kCardPlace;
-  row->btnConfirm = parts::TextButton("BtnConfirm", r, kConfirmPlace, kConfirmSize, row->txtConfirm);
   return root;
 }
 

@@ -41,9 +41,6 @@ class UI_ContentsUnit_Apply_World : public LoopCellBase {
   platform::Text* txtApproved = nullptr;
   platform::Text* txtRefused = nullptr;
   UI_ContentsUnit_World_Detail_Info* unitCard = nullptr;
-  // The card's confirm area: approving is offered only while the page waits.
-  platform::Button* btnConfirm = nullptr;
-  platform::Text* txtConfirm = nullptr;
 
   // Set by the page that made the row.
   std::function<void(UI_ContentsUnit_Apply_World&)> onClickConfirm;

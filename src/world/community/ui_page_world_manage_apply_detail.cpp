@@ -243,8 +243,8 @@ void UI_Page_World_Manage_ApplyDetail::OnClickUnitConfirm(UI_ContentsUnit_Apply_
   if (!iGameUI) return;
   const int32_t key = row.WorldListDetailKey();
   if (key < 0) return;
-  iGameUI->OpenPopupYesOrNo("", TxtMgr::Get("Req_World_Detail_Apply"), TxtMgr::Get("Popup_yes"),
-                            TxtMgr::Get("Popup_no"),
+  iGameUI->OpenPopupYesOrNo("", TxtMgr::Get("Req_World_Detail_Apply"), TxtMgr::Get("popup_yes"),
+                            TxtMgr::Get("popup_no"),
                             platform::BindToOwner<ePopupResult>(Ref(), [this, key](ePopupResult r) {
                               if (r == ePopupResult::Yes) StartRoutine(Approve(key));
                             }));
