@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,15 @@
 #include "app/states/state_registry.h"
 #include "core/agents/firebase_agent.h"
 #include "core/texts/txt_mgr.h"
+#include "core/world/world.h"
+#include "net/http_connector.h"
 #include "platform/device/analytics.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/scene.h"
 #include "testing/feature_fixture.h"
 #include "world/community/ui_contents_unit_apply_member.h"
 #include "world/community/ui_page_world_manage_apply_member.h"
+#include "world/community/ui_popup_apply_world.h"
 
 namespace {
 
@@ -45,6 +49,23 @@ std::string NameOf(const AbstractStateMessage& message) {
   if (auto* world = dynamic_cast<const RefreshWorldMessage*>(&message))
     return "World:" + std::to_string(world->worldKey);
   return "other";
+}
+
+// The application keys of a list's rows, in list order.
+std::vector<int> Keys(UI::InfinityScrollView* list) {
+  std::vector<int> keys;
+  for (const UI::CellRow& row : list->Datas())
+    if (auto record = row ? row->Data<WorldMemberProgressStructure>() : nullptr) keys.push_back(record->world_user_key);
+  return keys;
+}
+
+// The text of the shown one-button popup, which is closed; empty when none shows.
+std::string TakePopup(GameManager& gm) {
+  auto* popup = gm.GetUILoaded<UI::UI_Popup_Common_A>();
+  if (!popup || !popup->gameObject().activeSelf()) return "";
+  const std::string text = popup->TxtContents()->text;
+  popup->Hide();
+  return text;
 }
 
 // The screen the applications are opened over.
@@ -150,13 +171,6 @@ class ApplyMemberTest : public testhost::FeatureFixture {
     }
     return pages;
   }
-  static std::vector<int> Keys(UI::InfinityScrollView* list) {
-    std::vector<int> keys;
-    for (const UI::CellRow& row : list->Datas())
-      if (auto record = row ? row->Data<WorldMemberProgressStructure>() : nullptr)
-        keys.push_back(record->world_user_key);
-    return keys;
-  }
   // The shown rows of a list, top first.
   std::vector<UI_ContentsUnit_Apply_Member*> Rows(UI::InfinityScrollView* list) {
     host().RunFrames(1);
@@ -172,14 +186,6 @@ class ApplyMemberTest : public testhost::FeatureFixture {
   UI::UI_Popup_Common_A* ShownPopup() {
     auto* popup = gm().GetUILoaded<UI::UI_Popup_Common_A>();
     return popup && popup->gameObject().activeSelf() ? popup : nullptr;
-  }
-  // The text of the shown one-button popup, which is closed; empty when none shows.
-  std::string TakePopup() {
-    UI::UI_Popup_Common_A* popup = ShownPopup();
-    if (!popup) return "";
-    const std::string text = popup->TxtContents()->text;
-    popup->Hide();
-    return text;
   }
   platform::LocalAnalytics& Analytics() {
     FirebaseAgent::SetAnalyticsCollectionEnabled();
@@ -249,7 +255,7 @@ TEST_F(ApplyMemberTest, ARefusedOrFailedFirstListStaysEmptyWithoutPagingWhileThe
     UI::InfinityScrollView* other = progressBroken ? page->scrollComplete : page->scrollProgress;
     EXPECT_TRUE(broken->Datas().empty());
     EXPECT_EQ(other->Datas().size(), 20u);
-    EXPECT_EQ(TakePopup(), c.refused ? TxtMgr::Get("Popup_Desc_Server_Err", 5) : "");
+    EXPECT_EQ(TakePopup(gm()), c.refused ? TxtMgr::Get("Popup_Desc_Server_Err", 5) : "");
     EXPECT_EQ(CurrentStateName(), "HearingApplyMember") << "the page slides in all the same";
     server().ClearFaults();
     ForgetRequests();
@@ -287,7 +293,7 @@ TEST_F(ApplyMemberTest, LaterPagesEndOnlyOnAnEmptyOneAndAFailedPageIsAskedAgain)
     reachEnd();
     EXPECT_EQ(list->Datas().size(), 25u) << "a short page is added below";
     reachEnd();
-    EXPECT_EQ(TakePopup(), TxtMgr::Get("Popup_Desc_Server_Err", 7));
+    EXPECT_EQ(TakePopup(gm()), TxtMgr::Get("Popup_Desc_Server_Err", 7));
     EXPECT_EQ(list->Datas().size(), 25u);
     Answer(path, 3, 0);
     reachEnd();
@@ -339,7 +345,7 @@ TEST_F(ApplyMemberTest, APageOfTheDecidedListStillOutWhenTheListIsFetchedAgainIs
   EXPECT_EQ(PagesAsked(kCompleted), (std::vector<std::string>{"2", "1"}));
   EXPECT_EQ(Keys(page->scrollComplete).size(), 20u) << "only the list fetched again";
   EXPECT_EQ(page->curCompletePage, 1);
-  EXPECT_EQ(TakePopup(), "") << "the old list's refusal is not the new one's";
+  EXPECT_EQ(TakePopup(gm()), "") << "the old list's refusal is not the new one's";
   Answer(kCompleted, 2, 4);
   ForgetRequests();
   page->OnReachEndOfCompleteScroll();
@@ -448,7 +454,7 @@ TEST_F(ApplyMemberTest, DecisionsReachTheBackendAndTheDecidedListIsFetchedAgainO
     ASSERT_TRUE(host().Tap(&(i < 2 ? rows[0]->btnAccept : rows[0]->btnRefuse)->gameObject()) ==
                 platform::TapResult::Clicked);
     Settled("a decision");
-    EXPECT_EQ(TakePopup(), "");
+    EXPECT_EQ(TakePopup(gm()), "");
   }
   EXPECT_TRUE(page->scrollProgress->Datas().empty());
   EXPECT_TRUE(page->objEmptyProgress->activeSelf());
@@ -533,6 +539,28 @@ TEST_F(ApplyMemberTest, EachRowShowsItsApplicantAndExactlyTheMarksOfItsDecision)
   }
 }
 
+TEST_F(ApplyMemberTest, BackFromAProfileTheListsShowAsTheyWereLeftWithoutAsking) {
+  Script();
+  Answer(kProgress, 1, 3);
+  Answer(kCompleted, 1, 2);
+  UI_Page_World_Manage_ApplyMember* page = OpenApplications();
+  ASSERT_NE(page, nullptr);
+  std::vector<UI_ContentsUnit_Apply_Member*> rows = Rows(page->scrollProgress);
+  ASSERT_EQ(rows.size(), 3u);
+  ForgetRequests();
+  ASSERT_TRUE(host().Tap(&rows[1]->btnProfile->gameObject()) == platform::TapResult::Clicked);
+  ASSERT_TRUE(WaitForState("StateOtherUserInfo"));
+  EXPECT_FALSE(page->gameObject().activeSelf()) << "hidden below the profile";
+  gm().PopStateAsync();
+  ASSERT_TRUE(WaitForState("HearingApplyMember"));
+  ASSERT_TRUE(WaitForQuietWire("the return"));
+  host().RunFrames(2);
+  EXPECT_TRUE(page->gameObject().activeSelf());
+  EXPECT_EQ(Keys(page->scrollProgress), (std::vector<int>{100, 101, 102}));
+  EXPECT_TRUE(RequestsTo(kProgress).empty());
+  EXPECT_TRUE(RequestsTo(kCompleted).empty());
+}
+
 TEST_F(ApplyMemberTest, AScreenLeftWithARequestOutHearsNothingOfIt) {
   struct Case {
     const char* name;
@@ -589,6 +617,119 @@ TEST_F(ApplyMemberTest, TheBackButtonAndTheBackKeyLeaveForTheScreenBelow) {
     ASSERT_TRUE(WaitForState("HearingScreen"));
     gm().PopAllStateAsync();
     ASSERT_TRUE(WaitForState("StateMain"));
+  }
+}
+
+// The application as two users make it on the loopback backend: the applicant files it in the popup, the owner
+// decides it on the screen.
+class JoinFlowTest : public testhost::StoredContentFixture {
+ protected:
+  void TearDown() override { server().Stop(); }
+  void SignInAs(const std::string& nickname) {
+    std::optional<int> result;
+    world().Login(nickname, [&result](int r) { result = r; });
+    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, "the sign-in of " + nickname));
+    ASSERT_EQ(*result, 0);
+    ASSERT_TRUE(WaitForQuietWire("the sign-in's requests"));
+  }
+  UI_Page_World_Manage_ApplyMember* OpenFor(int worldKey) {
+    auto param = std::make_shared<WorldCommonStateParam>();
+    param->worldKey = worldKey;
+    param->worldTitle = kTitle;
+    gm().PushStateAsync<StateWorldManage_ApplyMember>(param);
+    if (!WaitForState("StateWorldManage_ApplyMember") || !WaitForQuietWire("the first pages")) return nullptr;
+    host().RunFrames(2);
+    return Current<StateWorldManage_ApplyMember>()->uiPage();
+  }
+  void Close() {
+    gm().PopAllStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
+  }
+  void Apply(int worldKey, const std::string& intro) {
+    auto* popup = gm().ShowUI<UI::UI_Popup_Apply_World>();
+    ASSERT_NE(popup, nullptr);
+    popup->SetData(worldKey, kTitle);
+    std::vector<bool> closes;
+    popup->onClickClose = [&closes](bool isRequested) { closes.push_back(isRequested); };
+    host().RunFrames(1);
+    popup->inputIntro->nativeInput->Type(intro);
+    host().Tap(&popup->btnApply->gameObject());
+    ASSERT_TRUE(WaitForQuietWire("the application"));
+    EXPECT_EQ(closes, std::vector<bool>{true});
+    gm().DestroyUI(popup);
+    host().RunFrames(1);
+  }
+};
+
+TEST_F(JoinFlowTest, AnApplicationReachesOnlyTheOwnerWhoseDecisionTheBackendKeeps) {
+  constexpr const char* kApplicant = "신청독자";
+  const std::string intro = "설정 담당으로 참여하고 싶어요 😀";
+  for (bool accept : {true, false}) {
+    SCOPED_TRACE(accept ? "accepted" : "refused");
+    Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+    gm().LoadToastMessage();
+    const WorldAdd_Ack made = Call(
+        &HttpConnector::ReqWorldAddV1, std::string("가입 신청을 받는 세계"), std::string("함께 만드는 세계"),
+        std::string("illust/world/misty_castle.png"), 0, std::string(R"([{"c_world_tag_key":5,"tag_nm":"미스터리"}])"),
+        std::string(R"({"url": "", "tableKey": 0, "themeKey": 1000001, "isMultipleBg": false})"));
+    ASSERT_EQ(made.result.err, 0);
+    ASSERT_EQ(Call(&HttpConnector::ReqWorldOpen, made.world_key).result.err, 0);
+    const int world = made.world_key;
+    backend::Account applicant;
+    applicant.nickname = kApplicant;
+    server().SeedAccount(applicant);
+    SignInAs(kApplicant);
+    Apply(world, intro);
+    // Another user's look at the applications is refused and says so.
+    UI_Page_World_Manage_ApplyMember* page = OpenFor(world);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->scrollProgress->Datas().empty());
+    EXPECT_FALSE(TakePopup(gm()).empty());
+    Close();
+    SignInAs(kSampleNickname);
+    page = OpenFor(world);
+    ASSERT_NE(page, nullptr);
+    // The application is listed with the world's others, oldest first.
+    const std::vector<int> waiting = Keys(page->scrollProgress);
+    ASSERT_FALSE(waiting.empty());
+    auto filed = page->scrollProgress->Datas().back()->Data<WorldMemberProgressStructure>();
+    EXPECT_EQ(filed->nick_nm, kApplicant);
+    EXPECT_EQ(filed->intro, intro);
+    EXPECT_EQ(filed->allow_yn, 0);
+    UI_ContentsUnit_Apply_Member* row = nullptr;
+    platform::GameObject* content = page->scrollProgress->RecyclingScrollRect()->content();
+    for (size_t i = 0; i < content->childCount(); ++i)
+      if (auto* r = content->child(i)->GetComponent<UI_ContentsUnit_Apply_Member>();
+          r && content->child(i)->activeSelf() && r->WorldUserKey() == filed->world_user_key)
+        row = r;
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(host().Tap(&(accept ? row->btnAccept : row->btnRefuse)->gameObject()) == platform::TapResult::Clicked);
+    ASSERT_TRUE(WaitForQuietWire("the decision"));
+    EXPECT_EQ(TakePopup(gm()), "");
+    std::vector<int> left = waiting;
+    left.pop_back();
+    EXPECT_EQ(Keys(page->scrollProgress), left);
+    Close();
+    // Reread: decided, the latest decision first.
+    page = OpenFor(world);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Keys(page->scrollProgress), left);
+    ASSERT_FALSE(page->scrollComplete->Datas().empty());
+    auto decided = page->scrollComplete->Datas()[0]->Data<WorldMemberProgressStructure>();
+    EXPECT_EQ(decided->world_user_key, filed->world_user_key);
+    EXPECT_EQ(decided->allow_yn, accept ? 1 : 2);
+    Close();
+    SignInAs(kApplicant);
+    const MyWorldMemberList_Ack mine = Call(&HttpConnector::ReqMyWorldMemberList, 1, 30);
+    ASSERT_EQ(mine.result.err, 0);
+    bool found = false;
+    for (const MyWorldMemberHistoryStructure& h : mine.worldlist.data)
+      if (h.world_key == world) {
+        found = true;
+        EXPECT_EQ(h.allow_yn, accept ? 1 : 2);
+      }
+    EXPECT_TRUE(found);
+    server().Stop();
   }
 }
 
