@@ -78,7 +78,7 @@ class RankScreen : public testhost::FeatureFixture {
   float BottomInset() { return Page()->scrollView->RecyclingScrollRect()->padding.bottom; }
   std::vector<int> ListRanks() {
     std::vector<int> ranks;
-    for (const WorldMemberStructure& m : Page()->ListEntries()) ranks.push_back(m.rank_Mod);
+    for (const WorldMemberRankStructure& m : Page()->ListEntries()) ranks.push_back(m.rank_Mod);
     return ranks;
   }
 };
@@ -107,6 +107,7 @@ TEST_P(RankByWho, ReadsTheRankingAndPinsTheOwnRankOnlyForAMember) {
   EXPECT_EQ(BottomInset(), c.pinned ? UI_Page_UserRanking::kMyRankInset : 0);
   if (c.pinned) {
     EXPECT_EQ(Page()->unitMyRank->txtRank->text, "5");
+    EXPECT_EQ(Page()->unitMyRank->txtRank->color, UI::UI_ContentsUnit_Memberlist::COLOR_MY_RANK);
   }
   EXPECT_EQ(RequestsTo(kRanks).empty() ? RequestsTo(kGuestRanks)[0].Field("paginate")
                                        : RequestsTo(kRanks)[0].Field("paginate"),
