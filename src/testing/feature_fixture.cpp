@@ -2,6 +2,7 @@
 
 #include "app/controls/zr_input_field.h"
 #include "app/states/abstract_game_state.h"
+#include "app/views/ui_toast_message.h"
 #include "client/client_root.h"
 #include "core/assets/asset_info.h"
 #include "core/assets/asset_manager.h"
@@ -276,6 +277,38 @@ std::string PngBytes(int width, int height) {
   t.format = platform::Texture::Format::RGB24;
   t.pixels.assign(static_cast<size_t>(width) * height * 3, 90);
   return platform::EncodeToPNG(t).value_or(std::string());
+}
+
+}  // namespace testhost
+
+// The sprite pool, for the picture helper below.
+#include "app/pools/object_pool_mgr.h"
+#include "app/pools/sprite_pool.h"
+
+namespace testhost {
+
+int PictureRenters(const std::string& address, int maxSize) {
+  auto* pools = ZRPool::ObjectPoolMgr::Existing();
+  auto* pool = pools ? pools->FindSpritePool() : nullptr;
+  auto unit = pool ? pool->Find(address, maxSize) : nullptr;
+  return unit ? unit->rentCount : 0;
+}
+
+}  // namespace testhost
+
+namespace testhost {
+
+std::vector<std::string> ToastsShown(TestHost& host, int frames) {
+  std::vector<std::string> seen;
+  for (int i = 0; i < frames; ++i) {
+    host.RunFrames(1);
+    platform::GameObject* go = host.Find("UICanvas/TopPanel/UI_Toast_Message");
+    auto* t = go ? go->GetComponent<UI::UI_Toast_Message>() : nullptr;
+    if (!t || !go->activeSelf()) continue;
+    const std::string text = t->objSingleMessage->activeSelf() ? t->textSingleMessage->text : t->textMessage->text;
+    if (!text.empty() && (seen.empty() || seen.back() != text)) seen.push_back(text);
+  }
+  return seen;
 }
 
 }  // namespace testhost

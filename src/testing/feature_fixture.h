@@ -162,3 +162,13 @@ namespace testhost {
 std::string PngBytes(int width, int height);
 
 }  // namespace testhost
+
+namespace testhost {
+
+// How many holders rent the picture at address (the whole address, at its size limit); 0 when it was never asked
+// for.
+int PictureRenters(const std::string& address, int maxSize);
+// The toast texts that show while the host runs `frames` more frames, each once, in order.
+std::vector<std::string> ToastsShown(TestHost& host, int frames = 60);
+
+}  // namespace testhost

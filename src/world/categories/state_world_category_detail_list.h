@@ -40,6 +40,8 @@ class StateWorldCategoryDetailList : public AbstractGameState {
  private:
   // Page 1 of the list in the sort the page shows; the page is filled when it answers with err 0.
   platform::Routine Refresh(std::shared_ptr<WorldCategoryDetailStateParam> param);
+
+  IGame* host_ = nullptr;
 };
 
 }  // namespace GameState

@@ -55,8 +55,13 @@ class StateWorldManage_CategoryList : public AbstractGameState {
   // Asks each category's first pages in order; a refusal shows its code and ends the pass with isError set.
   platform::Routine SetWorldCategorySimpleData();
   platform::Routine RefreshRoutine(std::function<void()> onComplete);
+  // The failing code in the "Error!" popup; the wait ends when the popup closes or goes.
   platform::Routine ShowErrorCode(int err);
+  void BindPage(UI::UI_Page_World_Category_List& page);
+  // The page shows the rows and the world.
   void ShowRows();
+  void ShowCover();
+  void HideCover();
 
   std::shared_ptr<WorldCategoryAddSelectStateParam> cachedParam_;
   HeldPage<UI::UI_Page_World_Category_List> page_;
@@ -64,6 +69,9 @@ class StateWorldManage_CategoryList : public AbstractGameState {
   bool isError = false;
   int errorCode_ = 0;
   std::vector<WorldCategoryDetailTopScrollData> totalDataList;
+  bool coverShown_ = false;
+  // The running refresh; a new one, or the state's end, stops it.
+  platform::Runner refreshRunner_;
   platform::RoutineHandle refreshRoutine_;
 };
 

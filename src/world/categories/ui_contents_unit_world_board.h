@@ -20,7 +20,8 @@ namespace UI {
 class UI_ContentsUnit_World_Detail_Info;
 
 // One member's submitted page in the owner's approval board: the writer (portrait, grade, nickname), when it was
-// submitted or decided, its review state, its category and the page card with its approval button.
+// submitted or decided, its review state, its category and the page card with its approval button. The portrait
+// goes back to the pool while the board is hidden, recycled or gone.
 class UI_ContentsUnit_World_Board : public LoopCellBase {
  public:
   static constexpr std::string_view kTypeName = "UI_ContentsUnit_World_Board";
@@ -58,10 +59,15 @@ class UI_ContentsUnit_World_Board : public LoopCellBase {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void ShowState(int allowYn);
+  // Rents the shown writer's portrait, or shows the default picture for a writer without one.
+  void LoadPortrait();
+  void ReturnPortrait();
 
   IWorldStorage* iWorldStorage = nullptr;
   WebPictureSlot poolUnit{this};

@@ -1,14 +1,134 @@
 #include "world/categories/ui_contents_unit_world_category_detail_simple.h"
 
+#include <string>
+#include <utility>
+
+#include "app/behaviours/image_aspect_ratio_fitter.h"
+#include "app/host/game_manager.h"
+#include "app/host/i_game.h"
+#include "app/host/i_world.h"
+#include "app/popups/ui_popup_common_e.h"
+#include "app/states/abstract_game_state.h"
+#include "app/states/world_join_message.h"
+#include "app/views/card_parts.h"
+#include "core/assets/asset_manager.h"
+#include "core/sign_in/state_login.h"
+#include "core/texts/txt_mgr.h"
+#include "core/world/globals.h"
+#include "core/world/manage_world_category_detail_state_param.h"
+#include "core/world/screen_routes.h"
+#include "net/http_connector.h"
+#include "platform/text/format.h"
+#include "world/categories/category_create_opener.h"
+#include "world/categories/e_world_detail_category.h"
+#include "world/categories/page_add_opener.h"
+#include "world/categories/state_world_manage_category_list.h"
+
 namespace UI {
 
-void UI_ContentsUnit_World_CategoryDetail_Simple::OnUpdateScroll(int, const CellRow& data, IGameUI*) {
-  scrollData = std::dynamic_pointer_cast<WorldCategoryDetailSimpleScrollData>(data);
+namespace {
+
+using platform::Vector2;
+
+constexpr Vector2 kCellSize{240, 320};
+constexpr Vector2 kCoverPlace{0, 30};
+constexpr Vector2 kCoverBox{220, 240};
+constexpr Vector2 kTitlePlace{0, -130};
+constexpr Vector2 kTitleSize{220, 40};
+constexpr Vector2 kAddDescPlace{0, -60};
+constexpr Vector2 kAddDescSize{220, 80};
+constexpr int kCharacterCategory = static_cast<int>(eWorldDetailCategory::Character);
+// The join-state answer of a user who is in the world already.
+constexpr int kAlreadyMember = 1;
+
+void SetShown(platform::Component* part, bool shown) {
+  if (part) part->gameObject().SetActive(shown);
 }
 
-void UI_ContentsUnit_World_CategoryDetail_Simple::SetButton() { isButtonSet_ = true; }
+// The facts of the world the cell belongs to, read from the screen that shows it.
+struct WorldFacts {
+  int32_t worldKey = -1;
+  eWorldRole role = eWorldRole::Not_Joined;
+  bool isAutoAdd = false;
+  std::string worldTitle;
+  bool isOriginal = false;
+  bool isPersonal = false;
+};
 
-void UI_ContentsUnit_World_CategoryDetail_Simple::Clear() { poolUnit.Return(); }
+WorldFacts FactsOf(GameState::AbstractGameState* current) {
+  WorldFacts facts;
+  auto* list = dynamic_cast<GameState::StateWorldManage_CategoryList*>(current);
+  const WorldCategoryAddSelectStateParam* param = list ? list->Param() : nullptr;
+  if (!param) return facts;
+  facts.worldKey = param->worldKey;
+  facts.role = param->worldRole;
+  facts.isAutoAdd = param->isAutoAdd;
+  facts.worldTitle = param->worldTitle;
+  facts.isOriginal = param->isOriginal;
+  facts.isPersonal = param->isPersonal;
+  return facts;
+}
+
+void TellJoin(IGameState* states, WorldJoinMessage::eResult result, int32_t worldKey, bool includeCurrent) {
+  if (states) states->SendMessage(WorldJoinMessage(result, worldKey), includeCurrent);
+}
+
+}  // namespace
+
+void UI_ContentsUnit_World_CategoryDetail_Simple::OnUpdateScroll(int idx, const CellRow& data, IGameUI* iUI) {
+  index = idx;
+  if (iUI && !iGameUI) InitAfterCreation(iUI);
+  if (!iWorldStorage && iUI) {
+    iWorldStorage = iUI->GetWorld<IWorldStorage>();
+    poolUnit.Bind(iWorldStorage, texCoverImage, ratioFitter);
+  }
+  scrollData = std::dynamic_pointer_cast<WorldCategoryDetailSimpleScrollData>(data);
+  const eWorldListDetailState slot = scrollData ? scrollData->slotType : eWorldListDetailState::AddContent;
+  const bool isPage = slot == eWorldListDetailState::Detail;
+  std::shared_ptr<WorldCategoryDetailSimpleStructure> page =
+      scrollData ? scrollData->Data<WorldCategoryDetailSimpleStructure>() : nullptr;
+  // Whatever the cell showed before goes: the same view shows other cells as the row scrolls.
+  Clear();
+  if (textTitle) textTitle->text = isPage && page ? page->title : std::string();
+  if (textAddDesc)
+    textAddDesc->text = slot == eWorldListDetailState::AddCategory
+                            ? TxtMgr::Get(platform::text::Format("Slot_WorldDetail_Simple_{0}", "AddCategory"))
+                            : std::string();
+  SetShown(btnAddContents, !isPage);
+  SetShown(btnDetail, isPage);
+  SetShown(texCoverImage, isPage);
+  SetShown(textTitle, isPage);
+  SetShown(textAddDesc, slot == eWorldListDetailState::AddCategory);
+  if (isPage && page) ShowCover(*page);
+}
+
+void UI_ContentsUnit_World_CategoryDetail_Simple::ShowCover(const WorldCategoryDetailSimpleStructure& page) {
+  if (!texCoverImage) return;
+  texCoverImage->color = Common::Globals::IMG_LOADING_COLOR;
+  if (!page.img_url.empty()) {
+    poolUnit.Show(Common::Globals::ImageUrl() + page.img_url, kCoverSize, Common::Globals::IMG_LOADING_COLOR);
+    return;
+  }
+  // A page without a picture shows its kind's cover; without that asset the loading colour stays.
+  texCoverImage->texture =
+      AssetManager::Instance().LoadTexture(platform::text::Format("world_setup_{0}", scrollData->categoryKey));
+  if (!texCoverImage->texture) return;
+  texCoverImage->color = platform::Color::White();
+  if (ratioFitter) ratioFitter->SetAspectRatioFitter();
+}
+
+void UI_ContentsUnit_World_CategoryDetail_Simple::SetButton() {
+  if (isButtonSet_) return;
+  isButtonSet_ = true;
+  if (btnDetail) btnDetail->onClick().Subscribe(lifetime(), [this] { OnClickDetail(); });
+  if (btnAddContents) btnAddContents->onClick().Subscribe(lifetime(), [this] { OnClickAdd(); });
+}
+
+void UI_ContentsUnit_World_CategoryDetail_Simple::Clear() {
+  const bool held = HoldsPicture();
+  poolUnit.Return();
+  if (held && texCoverImage) texCoverImage->color = Common::Globals::IMG_LOADING_COLOR;
+}
 
 void UI_ContentsUnit_World_CategoryDetail_Simple::Dispose(bool disposing) {
   if (disposed_) return;
@@ -17,20 +137,164 @@ void UI_ContentsUnit_World_CategoryDetail_Simple::Dispose(bool disposing) {
   LoopCellBase::Dispose(disposing);
 }
 
-void UI_ContentsUnit_World_CategoryDetail_Simple::OnDestroy() { Dispose(true); }
+void UI_ContentsUnit_World_CategoryDetail_Simple::OnDestroy() {
+  Dispose(true);
+  LoopCellBase::OnDestroy();
+}
 
-void UI_ContentsUnit_World_CategoryDetail_Simple::OnClickDetail() {}
-
-void UI_ContentsUnit_World_CategoryDetail_Simple::OnClickAdd() {}
+void UI_ContentsUnit_World_CategoryDetail_Simple::OnClickDetail() {
+  if (!scrollData || scrollData->slotType != eWorldListDetailState::Detail) return;
+  if (!scrollData->Data<WorldCategoryDetailSimpleStructure>()) return;
+  StartRoutine(OpenPage(scrollData));
+}
 
 platform::Routine UI_ContentsUnit_World_CategoryDetail_Simple::OpenPage(
-    std::shared_ptr<WorldCategoryDetailSimpleScrollData>) {
-  co_return;
+    std::shared_ptr<WorldCategoryDetailSimpleScrollData> cell) {
+  const std::shared_ptr<WorldCategoryDetailSimpleStructure> record = cell->Data<WorldCategoryDetailSimpleStructure>();
+  const WorldCategoryDetail_Ack ack = co_await HttpConnector::Instance().AwaitReply(
+      &HttpConnector::ReqWorldListDetailTop1, record->world_list_detail_key);
+  auto* host = dynamic_cast<GameManager*>(iGameUI);
+  if (!host) co_return;
+  if (ack.result.err != 0) {
+    host->OpenPopupNormal("", TxtMgr::Get("Desc_User_Empty_ItemDetail"));
+    co_return;
+  }
+  const WorldCategoryDetailStructure& page = ack.world_detail;
+  auto param = std::make_shared<ManageWorldCategoryDetailStateParam>();
+  WorldCategoryDetailUiParam& shown = param->data;
+  shown.content = page.content;
+  shown.positionInfo = page.position_info;
+  shown.img_url = page.img_url;
+  shown.lv = page.lv;
+  shown.nick_nm = page.nick_nm;
+  shown.title = page.title;
+  shown.like_cnt = page.like_cnt;
+  shown.comment_cnt = page.comment_cnt;
+  shown.like_status = page.like_status;
+  shown.world_list_detail_key = page.world_list_detail_key;
+  shown.intro = page.intro;
+  shown.mbti = page.nbti;
+  shown.listTitle = page.listTitle;
+  param->isApproved = true;
+  param->worldListDetailKey = record->world_list_detail_key;
+  param->worldListKey = record->world_list_key;
+  param->worldRole = cell->worldRole;
+  param->worldKey = cell->worldKey;
+  param->worldTitle = cell->worldTitle;
+  param->categoryKey = cell->categoryKey;
+  param->create_dt = page.create_dt;
+  param->block_type = page.block_type;
+  param->world_block_type = page.world_block_type;
+  param->user_block_type = page.user_block_type;
+  if (GameState::AbstractGameState* current = host->CurrentState()) param->senderState = current->weak_from_this();
+  // The viewers sit in a folder above this one: they are opened by their registered names.
+  host->PushStateAsync(cell->categoryKey == kCharacterCategory ? "StateWorldCharacterView" : "StateWorldBuildingView",
+                       param, nullptr);
+}
+
+void UI_ContentsUnit_World_CategoryDetail_Simple::OnClickAdd() {
+  if (!scrollData || scrollData->slotType == eWorldListDetailState::Detail) return;
+  auto* host = dynamic_cast<GameManager*>(iGameUI);
+  if (!host) return;
+  GameState::AbstractGameState* current = host->CurrentState();
+  const WorldFacts facts = FactsOf(current);
+  auto* user = host->GetWorld<IWorldUser>();
+  if (!user || !user->HasToken()) {
+    PushOverCurrent<GameState::StateLogin>(*host, std::make_shared<LoadStateParam>());
+    return;
+  }
+  if (facts.role == eWorldRole::Not_Joined) {
+    OfferJoin(facts.worldKey, facts.isOriginal, facts.worldTitle);
+    return;
+  }
+  if (scrollData->slotType == eWorldListDetailState::AddContent) {
+    std::shared_ptr<WorldCategoryDetailSimpleStructure> record = scrollData->Data<WorldCategoryDetailSimpleStructure>();
+    PageAddRequest request;
+    request.worldKey = facts.worldKey;
+    request.worldListKey = record ? record->world_list_key : 0;
+    request.categoryKey = scrollData->categoryKey;
+    request.categoryTitle = record ? record->listTitle : std::string();
+    request.worldRole = facts.role;
+    request.isAutoAdd = facts.isAutoAdd;
+    PageAddOpener::Open(*host, request);
+    return;
+  }
+  CategoryCreateRequest request;
+  request.worldKey = facts.worldKey;
+  request.worldRole = facts.role;
+  request.categoryKey = scrollData->categoryKey;
+  request.isAutoAdd = facts.isAutoAdd;
+  if (scrollData->categoryKey == static_cast<int>(eWorldDetailCategory::Custom)) {
+    AskCustomName(request);
+    return;
+  }
+  request.title = WorldDetailCategoryDisplayName(static_cast<eWorldDetailCategory>(scrollData->categoryKey));
+  ConfirmCreate(request);
+}
+
+void UI_ContentsUnit_World_CategoryDetail_Simple::OfferJoin(int32_t worldKey, bool isOriginal,
+                                                            const std::string& worldTitle) {
+  auto* host = dynamic_cast<GameManager*>(iGameUI);
+  if (!host) return;
+  IWorldFunction* function = host->GetWorld<IWorldFunction>();
+  IGameState* states = host;
+  using Result = WorldJoinMessage::eResult;
+  host->OpenPopupYesOrNo("", TxtMgr::Get("Alert_Join_World_Title"), TxtMgr::Get("Alert_Join_World_Button_Yes"),
+                         TxtMgr::Get("Popup_Select_Later"),
+                         platform::BindToOwner<ePopupResult>(
+                             Ref(), [function, states, worldKey, isOriginal, worldTitle](ePopupResult result) {
+                               if (result != ePopupResult::Yes || !function) return;
+                               function->RequestWorldJoin(
+                                   worldKey, isOriginal, worldTitle,
+                                   [states, worldKey] { TellJoin(states, Result::Joined, worldKey, true); },
+                                   [states, worldKey] { TellJoin(states, Result::Requested, worldKey, false); },
+                                   [states, worldKey](int err, int allow) {
+                                     if (err == kAlreadyMember)
+                                       TellJoin(states, Result::AlreadyJoined, worldKey, false);
+                                     else if (err == 0 && allow == 0)
+                                       TellJoin(states, Result::Requested, worldKey, false);
+                                   });
+                             }));
+}
+
+void UI_ContentsUnit_World_CategoryDetail_Simple::AskCustomName(const CategoryCreateRequest& request) {
+  auto* popup = iGameUI ? iGameUI->ShowUI<UI_Popup_Common_E>() : nullptr;
+  if (!popup) return;
+  popup->SetMaxTextCount(kCustomCategoryNameMax);
+  popup->Set(TxtMgr::Get("Page_World_View_Add_Category_Title"), "", ePopupBtnType::YesOrNo);
+  popup->SetButtonText(TxtMgr::Get("Next"), TxtMgr::Get("Popup_cancel"));
+  UI_Popup_Common_E* input = popup;
+  platform::ObjectRef inputRef(&popup->gameObject());
+  popup->onResult = platform::BindToOwner<ePopupResult>(Ref(), [this, input, inputRef, request](ePopupResult result) {
+    if (!inputRef || (result != ePopupResult::Confirm && result != ePopupResult::Yes)) return;
+    CategoryCreateRequest named = request;
+    named.title = input->GetInputValue();
+    ConfirmCreate(named);
+  });
+}
+
+void UI_ContentsUnit_World_CategoryDetail_Simple::ConfirmCreate(const CategoryCreateRequest& request) {
+  auto* host = dynamic_cast<GameManager*>(iGameUI);
+  if (!host) return;
+  host->OpenPopupYesOrNo(TxtMgr::Get("Alert_Add_World_Category", request.title),
+                         TxtMgr::Get("Noti_Add_World_Category_First"), TxtMgr::Get("Popup_yes"),
+                         TxtMgr::Get("Popup_no"),
+                         platform::BindToOwner<ePopupResult>(Ref(), [host, request](ePopupResult result) {
+                           if (result == ePopupResult::Yes) CategoryCreateOpener::Open(*host, request);
+                         }));
 }
 
 std::unique_ptr<platform::GameObject> UI_ContentsUnit_World_CategoryDetail_Simple::BuildTemplate() {
   auto root = std::make_unique<platform::GameObject>(std::string(kTypeName));
-  root->AddComponent<UI_ContentsUnit_World_CategoryDetail_Simple>();
+  root->transform().sizeDelta = kCellSize;
+  root->AddComponent<platform::Image>();
+  auto* cell = root->AddComponent<UI_ContentsUnit_World_CategoryDetail_Simple>();
+  cell->texCoverImage = parts::WebPicture("TexCoverImage", root.get(), kCoverPlace, kCoverBox, cell->ratioFitter);
+  cell->texCoverImage->color = Common::Globals::IMG_LOADING_COLOR;
+  cell->textTitle = parts::SizedLabel("TextTitle", root.get(), kTitlePlace, kTitleSize);
+  cell->textAddDesc = parts::SizedLabel("TextAddDesc", root.get(), kAddDescPlace, kAddDescSize);
+  cell->btnDetail = parts::CoverButton("BtnDetail", root.get());
+  cell->btnAddContents = parts::CoverButton("BtnAddContents", root.get());
   return root;
 }
 

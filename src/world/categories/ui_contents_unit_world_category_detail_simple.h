@@ -1,21 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "app/lists/loop_cell_base.h"
-#include "core/world/pooled_web_image.h"
+#include "app/views/web_picture_slot.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
 #include "world/categories/world_category_detail_simple_scroll_data.h"
 
-class IWorldStorage;
-struct WorldCategoryDetail_Ack;
-
-namespace platform {
-class AspectRatioFitter;
-}
+class ImageAspectRatioFitter;
+struct CategoryCreateRequest;
 
 namespace UI {
 
@@ -34,7 +32,7 @@ class UI_ContentsUnit_World_CategoryDetail_Simple : public LoopCellBase {
   platform::Button* btnAddContents = nullptr;
   platform::Button* btnDetail = nullptr;
   platform::RawImage* texCoverImage = nullptr;
-  platform::AspectRatioFitter* ratioFitter = nullptr;
+  ImageAspectRatioFitter* ratioFitter = nullptr;
   platform::Text* textTitle = nullptr;
   platform::Text* textAddDesc = nullptr;
 
@@ -47,7 +45,7 @@ class UI_ContentsUnit_World_CategoryDetail_Simple : public LoopCellBase {
   // Gives back the rented picture.
   void Clear();
   void Dispose(bool disposing) override;
-  bool HoldsPicture() const { return poolUnit.IsHeld(); }
+  bool HoldsPicture() const { return poolUnit.unit() != nullptr; }
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 
@@ -55,12 +53,17 @@ class UI_ContentsUnit_World_CategoryDetail_Simple : public LoopCellBase {
   void OnDestroy() override;
 
  private:
+  void ShowCover(const WorldCategoryDetailSimpleStructure& page);
   void OnClickDetail();
   void OnClickAdd();
+  // Not a member yet: the offer to join; on yes, the world-join flow, whose news goes to the screens.
+  void OfferJoin(int32_t worldKey, bool isOriginal, const std::string& worldTitle);
+  void AskCustomName(const CategoryCreateRequest& request);
+  void ConfirmCreate(const CategoryCreateRequest& request);
   platform::Routine OpenPage(std::shared_ptr<WorldCategoryDetailSimpleScrollData> cell);
 
   IWorldStorage* iWorldStorage = nullptr;
-  PooledWebImage poolUnit;
+  WebPictureSlot poolUnit{this};
   bool isButtonSet_ = false;
   bool disposed_ = false;
 };

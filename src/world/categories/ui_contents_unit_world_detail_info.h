@@ -130,6 +130,22 @@ class UI_ContentsUnit_World_Detail_Info : public LoopCellBase {
   void OnDestroy() override;
 
  private:
+  // What every fill form shows, read from its record.
+  struct Shown {
+    int key = 0;
+    std::string writer;
+    std::string imgUrl;
+    int placeholderKind = 0;
+    bool fitToTexture = false;
+    std::string title;
+    std::string bodyType;
+    std::string text;
+    int blockType = 0;
+  };
+  void ShowCommon(const Shown& page);
+  void ShowPicture(int placeholderKind, bool fitToTexture);
+  void ShowAgeHeight(const std::string& bodyType);
+  void ShowRank(int rank);
   void LoadImage();
   void ShowOrderControls();
 

@@ -12,6 +12,7 @@
 #include "net/messages/world_page_messages.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/game_object.h"
+#include "world/categories/ui_contents_unit_world_detail_info.h"
 
 namespace platform {
 class Button;
@@ -28,7 +29,6 @@ class InfinityScrollView;
 class UI_Common_Tab_Bar;
 class UI_Contents_MainMenuBar;
 class UI_Contents_Modal_Menu;
-class UI_ContentsUnit_World_Detail_Info;
 
 // The pages of one category of a world, 30 a page, under three sort tabs (created, recent, liked). Ahead of the
 // records sit a blank row for the fixed head and, with native ads, one for the ad banner. A card opens its page,
@@ -120,12 +120,40 @@ class UI_Page_World_Category_Detail_List : public Base {
 
  private:
   platform::Routine NextPage();
-  platform::Routine ChangeSort(eListSortType sort, int prevIndex, eListSortType prevSort);
+  platform::Routine ChangeSort(eListSortType sort);
   platform::Routine Like(int32_t worldListDetailKey);
   platform::Routine SaveOrder(std::string order);
+  // The leading blank rows (the tab bar's, and the ad banner's while native ads show) and one row per record.
   void FillRows(const std::vector<WorldCategoryDetailStructure>& datas);
-  void LeaveOrderMode();
+  std::vector<CellRow> LeadingRows();
+  std::vector<CellRow> RecordRows(const std::vector<WorldCategoryDetailStructure>& datas) const;
+  // The fields the list sets on every record it takes.
+  void Decorate(WorldCategoryDetailStructure& record) const;
   void ShowBottomButtons();
+  bool AnyBottomButton() const;
+  void SetBottomInset(float inset);
+  void ShowNormalTopBar();
+  void ForEachRecord(int32_t key, const std::function<void(WorldCategoryDetailStructure&)>& change);
+  // The cards that exist at the moment and show that page; the others show the record when filled again.
+  void ForEachShownCard(
+      int32_t key,
+      const std::function<void(UI_ContentsUnit_World_Detail_Info&, const WorldCategoryDetailStructure&)>& show);
+  UI_ContentsUnit_World_Detail_Info::ListEdges EdgesOf(int index) const;
+  bool SignedInOrAsked();
+  void EnterOrderMode();
+  void LeaveOrderMode();
+  void MoveRecord(int index, int step);
+  void RedrawRecords();
+  void ScrollTowards(int index);
+
+  // The sort the shown rows were asked in; a failed tab change goes back to it.
+  eListSortType shownSort_ = eListSortType::Create;
+  // The list position of the selected card in order mode; -1 none.
+  int selectIndex_ = -1;
+  platform::RoutineHandle nextPageRoutine_;
+  platform::RoutineHandle tabRoutine_;
+  platform::RoutineHandle likeRoutine_;
+  platform::RoutineHandle saveRoutine_;
 };
 
 }  // namespace UI

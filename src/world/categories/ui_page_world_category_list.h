@@ -85,8 +85,13 @@ class UI_Page_World_Category_List : public Base {
   void LeaveEditMode();
   void MoveRow(int from, int to);
   void SnapTo(int index);
+  // The rows take their places after a change of the list.
+  void Relayout();
 
   eWorldRole role_ = eWorldRole::Not_Joined;
+  // Row views a shorter list left over: hidden until a longer one needs them.
+  std::vector<UI_ContentsUnit_World_CategoryList*> surplus_;
+  bool saving_ = false;
 };
 
 }  // namespace UI

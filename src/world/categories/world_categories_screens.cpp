@@ -78,7 +78,7 @@ void RegisterWorldCategoriesScreens(ScreenRegistration& r) {
   r.states.Register<StateWorldCategoryAddSelect>("StateWorldCategoryAddSelect");
   r.states.Register<StateReport>("StateReport");
   AddBuiltView<UI::UI_Page_World_Category_Detail_List>(r.pages);
-  AddLeastPage<UI::UI_Page_World_Category_List>(r.pages);
+  AddBuiltView<UI::UI_Page_World_Category_List>(r.pages);
   AddBuiltView<UI::UI_Page_World_Detail_Category>(r.pages);
   AddBuiltView<UI::UI_Popup_Report>(r.pages);
 }

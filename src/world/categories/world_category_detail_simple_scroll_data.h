@@ -5,6 +5,7 @@
 
 #include "app/lists/cell_data_container.h"
 #include "net/messages/world_home_messages.h"
+#include "net/messages/world_page_messages.h"
 #include "world/categories/e_world_list_detail_state.h"
 
 // One page cell of a category row: its record (a WorldCategoryDetailSimpleStructure in `data`, or none for a

@@ -11,13 +11,6 @@
 
 namespace GameState {
 
-namespace {
-
-// A guest has no world to manage.
-constexpr int kNotSignedIn = -1;
-
-}  // namespace
-
 using UI::ETweenDirection;
 using UI::UI_Page_World_Manage_ApplyMember;
 
@@ -27,12 +20,6 @@ UI_Page_World_Manage_ApplyMember* StateWorldManage_ApplyMember::uiPage() const {
 
 platform::Routine StateWorldManage_ApplyMember::OnLoad(IGame& game) {
   Set(game);
-  ErrorWhenLoad = 0;
-  // Without a sign-in the requests would be answered by the session-lost popup alone and the load would never end.
-  if (!iUser || !iUser->HasToken()) {
-    ErrorWhenLoad = kNotSignedIn;
-    co_return;
-  }
   UI_Page_World_Manage_ApplyMember* page = iUI ? iUI->GetUI<UI_Page_World_Manage_ApplyMember>() : nullptr;
   SetUiOwn(page);
   if (!page) {
@@ -45,22 +32,30 @@ platform::Routine StateWorldManage_ApplyMember::OnLoad(IGame& game) {
     page->SetToTweenStartPosition(ETweenDirection::Right_Left);
     page->Show();
     page->SetData(param->worldKey, param->worldTitle, param->world_type_for_ga);
-    // Both first pages go out at once; the queue answers them in this order.
-    platform::Task<ApplyMemberPage> progressTask = FetchApplyMemberPage(true, param->worldKey, 1);
-    platform::Task<ApplyMemberPage> completeTask = FetchApplyMemberPage(false, param->worldKey, 1);
-    const ApplyMemberPage progress = co_await progressTask;
-    const ApplyMemberPage complete = co_await completeTask;
+    // A guest has no world to manage, and asking would end in the session-lost popup and answers that never come:
+    // the lists stay empty.
+    if (iUser && iUser->HasToken()) co_await LoadFirstPages(param->worldKey);
     page = uiPage();
     if (!page) co_return;
-    // A refused list stays without rows and without paging; the refusal is told once.
-    if (progress.ok()) page->SetProgressData(progress.rows);
-    if (complete.ok()) page->SetCompleteData(complete.rows);
-    const ApplyMemberPage& refused = !progress.ok() && progress.replied ? progress : complete;
-    if (refused.replied && !refused.ok() && iUI) iUI->HandleCommonError(refused.err);
     page->Show1stTab();
   }
-  StateParam.reset();
+  // The parameter stays: the screen is never reloaded, and the routes that opened it read it back.
   co_await JobPlayTween(page, ETweenDirection::Right_Left);
+}
+
+platform::Routine StateWorldManage_ApplyMember::LoadFirstPages(int32_t worldKey) {
+  // Both first pages go out at once; the queue answers them in this order.
+  platform::Task<ApplyMemberPage> progressTask = FetchApplyMemberPage(true, worldKey, 1);
+  platform::Task<ApplyMemberPage> completeTask = FetchApplyMemberPage(false, worldKey, 1);
+  const ApplyMemberPage progress = co_await progressTask;
+  const ApplyMemberPage complete = co_await completeTask;
+  UI_Page_World_Manage_ApplyMember* page = uiPage();
+  if (!page) co_return;
+  // A refused list stays without rows and without paging; the refusal is told once.
+  if (progress.ok()) page->SetProgressData(progress.rows);
+  if (complete.ok()) page->SetCompleteData(complete.rows);
+  const ApplyMemberPage& refused = !progress.ok() && progress.replied ? progress : complete;
+  if (refused.replied && !refused.ok() && iUI) iUI->HandleCommonError(refused.err);
 }
 
 void StateWorldManage_ApplyMember::Pause() { AbstractGameState::Pause(); }

@@ -23,6 +23,10 @@ class StateWorldManage_ApplyMember : public AbstractGameState {
   platform::Routine OnEndPopState();
 
   UI::UI_Page_World_Manage_ApplyMember* uiPage() const;
+
+ private:
+  // Asks the first page of both lists and hands each one that came to the page.
+  platform::Routine LoadFirstPages(int32_t worldKey);
 };
 
 }  // namespace GameState

@@ -22,6 +22,7 @@ class StateWorldMembers : public AbstractGameState {
  public:
   EGameState GameState() const override { return EGameState::WorldMembers; }
   void SetOwnUI() override;
+  void Uninit() override;
   void Pause() override;
   void Resume() override;
   platform::Routine OnLoad(IGame& game) override;
@@ -47,8 +48,8 @@ class StateWorldMembers : public AbstractGameState {
   int32_t world_type_for_GA = 0;
   eWorldRole role = eWorldRole::Not_Joined;
   bool shouldRefresh = false;
-  // The current load reloads a shown page: no entry tween, the pull-to-refresh ends instead.
-  bool isReload = false;
+  // Loading or shown in front: cleared when another screen covers it or it is being left.
+  bool isFront = false;
   std::optional<WorldMembers_Ack> cachedWorldMembers_ack;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,8 @@ class UI_ContentsUnit_UserProfile_Horizontal : public LoopCellBase {
   static constexpr size_t kNickNameUnits = 4;
   static constexpr float kBlockedAlpha = 0.3f;
   static constexpr int kProfileMaxSize = 256;
+  // Ranks above this show the badge without a number.
+  static constexpr int kMaxNumberedRank = 99;
 
   // From the template.
   platform::RawImage* imgProfile = nullptr;
@@ -74,14 +77,19 @@ class UI_ContentsUnit_UserProfile_Horizontal : public LoopCellBase {
   void OnDestroy() override;
 
  private:
+  // The portrait element while its object lives; the card's tree may go before the card does.
+  platform::RawImage* Portrait() const { return portraitObject_ ? imgProfile : nullptr; }
+  void ShowUser(const std::string& nickName, const std::string& profileUrl, bool blocked, int level);
   void ShowProfile(const std::string& profileUrl);
-  void ShowRank(int rank);
+  // No rank hides the badge.
+  void ShowRank(std::optional<int> rank);
 
   IWorldStorage* iWorldStorage = nullptr;
   WebPictureSlot poolUnit{this};
   std::string nickName_;
   std::string img_url_;
   std::shared_ptr<platform::Texture> textureDefault;
+  platform::ObjectRef portraitObject_;
 };
 
 }  // namespace UI

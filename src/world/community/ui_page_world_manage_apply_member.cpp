@@ -173,9 +173,11 @@ void UI_Page_World_Manage_ApplyMember::OnReachEndOfCompleteScroll() {
 platform::Routine UI_Page_World_Manage_ApplyMember::NextPage(bool isProgress) {
   isCommunicating = true;
   int32_t& page = isProgress ? curProgressPage : curCompletePage;
-  ++page;
-  const ApplyMemberPage answer = co_await FetchApplyMemberPage(isProgress, worldKey, page);
+  const int32_t asked = ++page;
+  const ApplyMemberPage answer = co_await FetchApplyMemberPage(isProgress, worldKey, asked);
   isCommunicating = false;
+  // The decided list fetched again from its first page while this one was out: this page belongs to the old one.
+  if (!(isProgress ? isSetProgressData : isSetCompleteData) || page != asked) co_return;
   if (!answer.ok()) {
     // The page was not shown: the next end of the list asks for it again.
     --page;

@@ -91,13 +91,20 @@ class UI_Page_World_Members : public Base {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   platform::Routine NextPage();
   platform::Routine Transfer(int32_t targetUserKey);
+  // Slides the banish form out, then destroys it.
+  platform::Routine CloseWithdraw();
   void OnForceBanish(int32_t worldUserKey);
   void ShowMemberCount();
 
+  bool hasFirstPage = false;
+  // Raised by every new list: a page that was out for the list before is dropped.
+  int listGeneration = 0;
+  bool isClosingWithdraw = false;
   platform::ObjectRef popupWithdraw;
   platform::ObjectRef selectedUnit;
 };

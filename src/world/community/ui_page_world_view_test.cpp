@@ -321,7 +321,7 @@ TEST_F(WorldViewPageTest, CategoryRowsBeyondTheListAreHidden) {
   page->SetCategoryData(two, &gm(), [&] { ++seeMore; });
   page->SetCategoryData(two, &gm(), [&] { seeMore += 10; });
   ASSERT_EQ(page->category->categories.size(), 3u);
-  EXPECT_EQ(page->category->categories[1]->textTitle->text, "장소");
+  EXPECT_EQ(page->category->categories[1]->textTitle->text, "장소(0)");
   EXPECT_TRUE(page->category->categories[1]->gameObject().activeSelf());
   EXPECT_FALSE(page->category->categories[2]->gameObject().activeSelf());
   ASSERT_TRUE(Tap(page->category->btnSeeMore->gameObject().Path()));

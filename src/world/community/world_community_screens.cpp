@@ -177,8 +177,6 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_World_Talk>(r.pages);
   AddBuiltView<UI::UI_Page_World_Reply>(r.pages);
   AddBuiltView<UI::UI_Page_Mailbox>(r.pages);
-  AddLeastPage<UI::UI_Page_World_Manage_ApplyDetail>(r.pages);
-  AddLeastPage<UI::UI_Page_World_Manage_ApplyMember>(r.pages);
   AddRoutes(r.routes);
   r.states.Register<StateWorldRequestList>("StateWorldRequestList");
   r.states.Register<StateWorldList>("StateWorldList");
@@ -193,16 +191,13 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   r.states.Register<StateEditWorld_Introduce>("StateEditWorld_Introduce");
   r.states.Register<StateEditWorld_HashTag>("StateEditWorld_HashTag");
   r.states.Register<StateWorldMemberRank>("StateWorldMemberRank");
-  AddLeastPage<UI::UI_Page_World_RequestList>(r.pages);
-  AddLeastPage<UI::UI_Page_WorldList>(r.pages);
   AddLeastPage<UI::UI_Page_World_Add_New>(r.pages);
-  AddLeastPage<UI::UI_Page_World_Members>(r.pages);
+  AddBuiltView<UI::UI_Page_World_Members>(r.pages);
   AddBuiltView<UI::UI_Page_Edit_World>(r.pages);
   AddBuiltView<UI::UI_Page_EditWorld_Name>(r.pages);
   AddBuiltView<UI::UI_Page_EditWorld_Image>(r.pages);
   AddBuiltView<UI::UI_Page_EditWorld_Introduce>(r.pages);
   AddBuiltView<UI::UI_Page_EditWorld_HashTag>(r.pages);
-  AddLeastPage<UI::UI_Page_UserRanking>(r.pages);
   AddBuiltView<UI::UI_Page_WorldList>(r.pages);
   AddBuiltView<UI::UI_Page_World_RequestList>(r.pages);
   AddBuiltView<UI::UI_Popup_World_FullList>(r.pages);
@@ -210,9 +205,6 @@ void RegisterWorldCommunityScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_MakeWorld_Image>(r.pages);
   AddBuiltView<UI::UI_Page_MakeWorld_HashTag>(r.pages);
   AddBuiltView<UI::UI_Page_MakeWorld_Introduce>(r.pages);
-  AddBuiltView<UI::UI_Page_WorldList>(r.pages);
-  AddBuiltView<UI::UI_Page_World_RequestList>(r.pages);
-  AddBuiltView<UI::UI_Popup_World_FullList>(r.pages);
   AddBuiltView<UI::UI_Page_World_View>(r.pages);
   AddBuiltView<UI::UI_Page_World_Manage_ApplyMember>(r.pages);
   AddBuiltView<UI::UI_Page_World_Manage_ApplyDetail>(r.pages);

@@ -129,7 +129,7 @@ Routine StateWorldSheetView::JobCheckNetwork() {
       co_await Popup()->JobLoad(std::move(component));
     }
     if (!PopupAlive()) co_return;
-    co_await LoadApprovalUnit();
+    co_await JobFinishUnits();
     co_return;
   }
   const RequestAnswer<WorldCharacterComponents_Ack> answer = co_await HttpConnector::Instance().Await(
@@ -158,7 +158,7 @@ Routine StateWorldSheetView::JobCheckNetwork() {
   const platform::Result<SheetOrder> order = SheetOrder::Read(entryParam->data.positionInfo);
   if (order) co_await JobLoadUnits(&components, *order);
   if (!PopupAlive()) co_return;
-  co_await LoadApprovalUnit();
+  co_await JobFinishUnits();
 }
 
 std::vector<WorldCharacterComponent> StateWorldSheetView::DefaultComponents() const {
@@ -188,6 +188,12 @@ Routine StateWorldSheetView::JobLoadUnits(std::vector<WorldCharacterComponent>* 
                          [key](const WorldCharacterComponent& c) { return c.wc_component_key == key; });
     if (found != components->end()) components->erase(found);
   }
+}
+
+Routine StateWorldSheetView::JobFinishUnits() {
+  if (!PopupAlive()) co_return;
+  Popup()->LayOutUnits();
+  co_await LoadApprovalUnit();
 }
 
 Routine StateWorldSheetView::LoadApprovalUnit() {
@@ -438,7 +444,7 @@ Routine StateWorldSheetView::OnResume() {
     needRefresh = false;
     co_await JobLoadUnits(&refresh.components, refresh.dicOrder);
     if (!PopupAlive()) co_return;
-    co_await LoadApprovalUnit();
+    co_await JobFinishUnits();
     if (iUI) iUI->HideLoadingUI();
   }
 }

@@ -41,6 +41,8 @@ class StateWorldSheetView : public AbstractGameState {
   // Builds the units of the components the order record names, in its order; shown components leave the list.
   platform::Routine JobLoadUnits(std::vector<WorldCharacterComponent>* components, const SheetOrder& order);
   platform::Routine LoadApprovalUnit();
+  // The column laid out once its units are in, then the approval bar where one is asked.
+  platform::Routine JobFinishUnits();
   void UnloadUnits();
 
   UI::UI_Popup_World_Category_Detail_V2* Popup() const;

@@ -19,6 +19,8 @@
 #include "app/popups/ui_popup_common_h.h"
 #include "core/texts/txt_mgr.h"
 #include "core/world/world.h"
+#include "platform/scene/layout_rebuilder.h"
+#include "platform/scene/scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/world_add_category_comment_message.h"
 #include "world/categories/world_category_changed_like_message.h"
@@ -672,6 +674,91 @@ TEST_F(StateWorldSheetViewTest, AFailedComponentListLeavesTheHeaderAndDropsTheCo
     ASSERT_NE(error, nullptr) << c.name;
     EXPECT_TRUE(error->gameObject().activeInHierarchy()) << c.name;
     gm().HideUIByTypeName("UI_Popup_Common_AB");
+    Viewer()->Back();
+    Settle();
+  }
+}
+
+// Each shown node's place and size under the column, one line a node in tree order.
+void Placement(const platform::GameObject& node, const std::string& path, std::vector<std::string>& out) {
+  if (!node.activeSelf()) return;
+  const platform::RectTransform& rt = node.transform();
+  out.push_back(path + " " + std::to_string(rt.anchoredPosition.x) + "," + std::to_string(rt.anchoredPosition.y) + " " +
+                std::to_string(rt.sizeDelta.x) + "x" + std::to_string(rt.sizeDelta.y));
+  for (size_t i = 0; i < node.childCount(); ++i) Placement(*node.child(i), path + "/" + node.child(i)->name(), out);
+}
+
+TEST_F(StateWorldSheetViewTest, ALoadedSheetStandsInOneSettledColumn) {
+  server().SetFault(
+      kList,
+      Replying(ListJson({ComponentJson(7, 11, R"([{"key":"속도","value":"37"}])"),
+                         ComponentJson(9, 9, R"([{"key":"c","value":"조용한 성격"},{"key":"t","value":"성격"}])"),
+                         ComponentJson(12, 8, R"([{"key":"c","value":"첫 줄\n둘째 줄 🌙"}])"),
+                         ComponentJson(5, 7, R"([{"key":"힘","value":"40"},{"key":"지능","value":"70"}])")})));
+  struct Case {
+    const char* name;
+    std::string order;
+    bool approved;
+    // The viewer is covered and comes back with an editor's save to rebuild from.
+    bool rebuilt;
+  };
+  const Case cases[] = {
+      {"a saved sheet of four kinds", R"({"12":8,"7":11,"9":9,"5":7})", true, false},
+      {"a page without a saved sheet", "", true, false},
+      {"a member's page under review", R"({"9":9,"12":8,"7":11})", false, false},
+      {"a sheet rebuilt after a save", R"({"12":8,"7":11})", true, true},
+  };
+  for (const Case& c : cases) {
+    auto param = PageParam(2, c.order);
+    param->isApproved = c.approved;
+    OpenViewer(param);
+    if (c.rebuilt) {
+      std::vector<WorldCharacterComponent> saved(3);
+      saved[0].wc_component_key = 9;
+      saved[0].component_type = 9;
+      saved[0].content = R"([{"key":"c","value":"새 항목"},{"key":"t","value":"취미"}])";
+      saved[1].wc_component_key = 7;
+      saved[1].component_type = 11;
+      saved[1].content = R"([{"key":"속도","value":"80"}])";
+      saved[2].wc_component_key = 12;
+      saved[2].component_type = 8;
+      saved[2].content = R"([{"key":"c","value":"고친 줄"}])";
+      SheetOrder order;
+      order.Add(9, 9);
+      order.Add(7, 11);
+      order.Add(12, 8);
+      RecordingState* over = PushBelow();
+      ASSERT_NE(over, nullptr) << c.name;
+      gm().SendMessage(RefreshWorldCharacterDetailMessage(order, saved), false);
+      gm().PopStateAsync();
+      ASSERT_TRUE(WaitForState("StateWorldCharacterView")) << c.name;
+      Settle();
+      ASSERT_EQ(UnitNames().size(), 3u) << c.name;
+    }
+    ASSERT_NE(Popup(), nullptr) << c.name;
+    ASSERT_FALSE(Popup()->Units().empty()) << c.name;
+    EXPECT_EQ(Popup()->UnitApproval() != nullptr, !c.approved) << c.name;
+    platform::GameObject* content = Popup()->ScrollRect()->content();
+    ASSERT_NE(content, nullptr) << c.name;
+
+    // Top down, each shown child of the column below the one before it, none overlapping.
+    std::optional<platform::Rect> above;
+    for (size_t i = 0; i < content->childCount(); ++i) {
+      const platform::GameObject& child = *content->child(i);
+      if (!child.activeSelf()) continue;
+      const platform::Rect here = child.transform().worldRect();
+      if (above) {
+        EXPECT_LE(here.y + here.height, above->y + 0.01f) << c.name << ": " << child.name();
+      }
+      above = here;
+    }
+    // Laid out already: laying the column out once more moves nothing.
+    std::vector<std::string> loaded;
+    Placement(*content, content->name(), loaded);
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(content->transform());
+    std::vector<std::string> again;
+    Placement(*content, content->name(), again);
+    EXPECT_EQ(loaded, again) << c.name;
     Viewer()->Back();
     Settle();
   }

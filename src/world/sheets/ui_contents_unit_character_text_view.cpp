@@ -14,8 +14,9 @@ void UI_ContentsUnit_Character_Text_View::Set(const WorldCharacterComponent& com
                                               std::shared_ptr<ActionStream> actions) {
   UI_ContentsUnit_View::Set(component, p, std::move(actions));
   if (txtContents) txtContents->text = OrUnknown(data.contentList.empty() ? param.data.content : GetValue(0));
-  // The column takes the text's new height at once.
-  platform::LayoutRebuilder::ForceUpdateCanvases();
+  // The unit takes its texts' sizes at once; the viewer lays its column out when all units are in (a layout of
+  // every canvas per unit cost the square of the units).
+  platform::LayoutRebuilder::ForceRebuildLayoutImmediate(transform());
 }
 
 void UI_ContentsUnit_Character_Text_View::Unset() {

@@ -15,7 +15,9 @@ void UI_ContentsUnit_Character_TitleTextA_View::Set(const WorldCharacterComponen
   } else if (txtTitle) {
     txtTitle->text = std::string(kUnknown);
   }
-  platform::LayoutRebuilder::ForceUpdateCanvases();
+  // The unit takes its texts' sizes at once; the viewer lays its column out when all units are in (a layout of
+  // every canvas per unit cost the square of the units).
+  platform::LayoutRebuilder::ForceRebuildLayoutImmediate(transform());
 }
 
 void UI_ContentsUnit_Character_TitleTextA_View::Unset() {

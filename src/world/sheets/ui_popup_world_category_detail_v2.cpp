@@ -250,7 +250,6 @@ platform::Routine UI_Popup_World_Category_Detail_V2::JobLoad(WorldCharacterCompo
       unit->Set(component, *cachedManageCachedParamData, OnClickAsObservable());
       units.push_back(unit);
       unitTemplates.push_back(viewTemplate);
-      if (content) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
     }
   }
   if (onComplete) onComplete();
@@ -282,7 +281,12 @@ platform::Routine UI_Popup_World_Category_Detail_V2::JobLoadApproval() {
     approvalSubscriptions.push_back(unit->BtnCancel()->onClick().SubscribeUntil(Ref(), [this] {
       if (onApproval) onApproval(false);
     }));
-  if (content) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+  LayOutUnits();
+}
+
+void UI_Popup_World_Category_Detail_V2::LayOutUnits() {
+  if (scrollRect && scrollRect->content())
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(scrollRect->content()->transform());
 }
 
 void UI_Popup_World_Category_Detail_V2::ReturnToPool(Base* unit) {

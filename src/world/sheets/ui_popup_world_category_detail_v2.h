@@ -89,6 +89,9 @@ class UI_Popup_World_Category_Detail_V2 : public Base {
   // routine's function argument twice.
   std::function<void(bool)> onApproval;
   platform::Routine JobLoadApproval();
+  // Lays the column out. Done once all units are in: a layout after each unit walked every unit again, which cost
+  // the square of their number.
+  void LayOutUnits();
   // Liked or not, and the count (a negative count shows 0).
   void SetLike(bool isLike, int32_t count);
   // Adds the change to the shown comment count (at least 0).

@@ -174,8 +174,6 @@ void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Popup_Character_Modal_Menu>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Stat_View>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_Character_Stat_Button_View>(r.pages);
-  AddBuiltView<UI::UI_Popup_Character_Component_Add>(r.pages);
-  AddBuiltView<UI::UI_ContentsUnit_Character_Component_Add>(r.pages);
   r.states.Register<StateWorldCategoryEdit>("StateWorldCategoryEdit");
   AddBuiltView<UI::UI_Page_WorldCategory_Edit>(r.pages);
   AddBuiltView<UI::UI_Popup_World_Category_Detail>(r.pages);

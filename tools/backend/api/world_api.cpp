@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/api/sheet_save_form.h"
+#include "backend/api/world_membership_samples.h"
 #include "backend/api/world_support.h"
 #include "backend/pages/web_pages.h"
 
@@ -16,18 +17,31 @@ using world::kPageFactor;
 using world::kRoleOwner;
 using world::Paged;
 using world::Sample;
+using world::TextOf;
 
 namespace {
 
 constexpr int kSampleWorlds[] = {1001, 1002, 1003};
 constexpr int kOriginalWorld = 1;
 constexpr int kRoleCreator = 3;
+constexpr int kApproved = 1;
 constexpr int kOwnerStays = 3;  // "worldmanagement/withdrawal": the owner cannot leave
 // What accepting a postbox message gives, by its item_key.
 constexpr int kMailCoinItem = 1;
 constexpr int kMailCoins = 30;
 constexpr int kMailEnergyItem = 2;
 constexpr int kMailEnergy = 5;
+
+api::Json MemberJson(const WorldStore::Member& m) {
+  return {{"world_user_key", m.worldUserKey},
+          {"user_key", m.userKey},
+          {"nick_nm", m.nickname},
+          {"profile_url", m.profileUrl},
+          {"role", m.role},
+          {"userlv", m.level},
+          {"world_user_exp", m.exp},
+          {"user_block_type", m.blockType}};
+}
 
 // The world tags under these keys, with their names from the tag list; a key the list lacks is left out.
 api::Json TagsOf(const std::vector<int>& keys) {
@@ -198,28 +212,28 @@ WorldApi::World* WorldApi::WorldLocked(int worldKey) {
   w.home["world_key"] = worldKey;
   w.tags = home["worldtag"];
   w.baseLikes = IntOf(w.home, "world_like_cnt");
-  const Json categories = Sample("worldpagehome/itemlist")["worldlist"];
+  worldStore_.Locked([&](WorldStore::State& s) { world::SeedMembership(s, worldKey); });
+  Json categories = Sample("worldpagehome/itemlist")["worldlist"];
+  Json samplePages = Sample("worldpagehome/itemlistdetail_V2")["world_detail"]["data"];
+  // The sample user's own world has a category of a kind that has no cover picture of its own.
+  if (worldKey == kKakaoSampleWorld) {
+    const Json own = Sample("worldmembership_2801");
+    for (const Json& c : own["categories"]) categories.push_back(c);
+    for (Json p : own["pages"]) {
+      for (const Json& c : own["categories"])
+        if (IntOf(c, "world_list_key") == IntOf(p, "world_list_key")) p["listTitle"] = c["title"];
+      samplePages.push_back(std::move(p));
+    }
+  }
   for (Json c : categories) {
     c["world_list_key"] = worldKey * kCategoryFactor + IntOf(c, "world_list_key");
     w.categories.push_back(std::move(c));
-  }
-  Json members = Sample("worldpagehome/members");
-  w.owner = members["worldowner"];
-  w.owner["world_user_key"] = worldKey * kPageFactor;
-  w.owner["user_key"] = w.home["user_key"];
-  w.owner["nick_nm"] = w.home["nick_nm"];
-  w.owner["profile_url"] = "profile/" + std::to_string(IntOf(w.home, "user_key")) + ".png";
-  int n = 1;
-  for (Json m : members["worlduser"]["data"]) {
-    m["world_user_key"] = worldKey * kPageFactor + n++;
-    w.members.push_back(std::move(m));
   }
 
   const Json sheets = Sample("worldpagehome/sheet_samples")["sheets"];
   const Json comments = Sample("worldpagehome/comment/index")["comment"]["data"];
   const Json pageReplies = Sample("worlddetail/comment2/list")["world_comment2"]["data"];
   bool firstPage = true;
-  const Json samplePages = Sample("worldpagehome/itemlistdetail_V2")["world_detail"]["data"];
   for (Json p : samplePages) {
     const int listKey = worldKey * kCategoryFactor + IntOf(p, "world_list_key");
     const int detailKey = listKey * kPageFactor + IntOf(p, "world_list_detail_key");
@@ -287,8 +301,46 @@ WorldApi::World* WorldApi::WorldLocked(int worldKey) {
     talk_.emplace(key, std::move(post));
   }
   World& made = worlds_.emplace(worldKey, std::move(w)).first->second;
+  ReviewPagesLocked(made);
   SharedLocked(made);
   return &made;
+}
+
+void WorldApi::ReviewStatesLocked() {
+  worldStore_.Locked([&](WorldStore::State& s) {
+    for (const WorldStore::PageReview& r : s.reviews) {
+      auto it = pages_.find(r.detailKey);
+      if (it == pages_.end()) continue;
+      if (r.allowYn == kApproved)
+        it->second.record.erase(world::kUnlisted);
+      else
+        it->second.record[world::kUnlisted] = true;
+    }
+  });
+}
+
+void WorldApi::HoldForReviewLocked(const World& world, Page& page, const Account& writer) {
+  const int role = RoleLocked(world, writer);
+  if (IntOf(world.home, "autotype") == 1 || role == 0 || role == kRoleOwner) return;
+  WorldStore::PageReview r;
+  r.detailKey = IntOf(page.record, "world_list_detail_key");
+  r.worldKey = world.worldKey;
+  r.listKey = IntOf(page.record, "world_list_key");
+  r.userKey = writer.userKey;
+  r.nickname = writer.nickname;
+  r.level = writer.level;
+  r.profileUrl = writer.profileUrl;
+  r.categoryTitle = TextOf(page.record, "listTitle");
+  r.catalogKey = IntOf(page.record, "catalog_key");
+  r.imgUrl = TextOf(page.record, "img_url");
+  r.title = TextOf(page.record, "title");
+  r.intro = TextOf(page.record, "intro");
+  r.content = TextOf(page.record, "content");
+  r.positionInfo = TextOf(page.record, "position_info");
+  r.bodyType = TextOf(page.record, "body_type");
+  r.createDt = TextOf(page.record, "create_dt");
+  worldStore_.Locked([&](WorldStore::State& s) { s.AddReview(std::move(r)); });
+  page.record[world::kUnlisted] = true;
 }
 
 void WorldApi::SharedLocked(World& world) {
@@ -304,38 +356,26 @@ void WorldApi::SharedLocked(World& world) {
       world.home["original_type"] = stored->originalType;
       world.home["personal_type"] = stored->personalType;
       world.home["limitcnt"] = stored->limitCnt;
-      world.owner["user_key"] = stored->ownerKey;
-      world.owner["nick_nm"] = stored->ownerNick;
       // A world made here has the background settings it was made with until its owner saves others.
       world.home["property"] = stored->property;
       if (stored->madeByWizard) WizardPartsLocked(world, *stored);
     }
     if (const std::string* property = s.HomeProperty(world.worldKey)) world.home["property"] = *property;
     if (const std::vector<int>* tags = s.EditedTags(world.worldKey)) world.tags = TagsOf(*tags);
-    for (const WorldStore::Application& a : s.applications) {
-      if (a.worldKey != world.worldKey) continue;
-      if (a.allowYn != 1) {
-        world.applications[a.userKey] = a.allowYn;
-        continue;
-      }
-      world.applications.erase(a.userKey);
-      if (MemberLocked(world, a.userKey)) continue;
-      Json member;
-      member["world_user_key"] = a.worldUserKey;
-      member["user_key"] = a.userKey;
-      member["nick_nm"] = a.nickname;
-      member["profile_url"] = a.profileUrl;
-      member["role"] = kRoleCreator;
-      member["userlv"] = a.level;
-      member["world_user_exp"] = 0;
-      member["user_block_type"] = 0;
-      world.members.push_back(std::move(member));
-    }
   });
+  ReviewStatesLocked();
 }
 
 WorldApi::Page* WorldApi::PageLocked(int detailKey) {
   if (auto it = pages_.find(detailKey); it != pages_.end()) return &it->second;
+  // A page under review names its world in its review.
+  const int reviewed = worldStore_.Locked([&](WorldStore::State& s) {
+    const WorldStore::PageReview* r = s.FindReview(detailKey);
+    return r && r->listKey != 0 ? r->worldKey : 0;
+  });
+  if (reviewed != 0 && !worlds_.count(reviewed) && WorldLocked(reviewed)) {
+    if (auto it = pages_.find(detailKey); it != pages_.end()) return &it->second;
+  }
   // A sample page's key names its world, which may not have been asked for yet.
   if (detailKey > 0 && detailKey < kFirstWrittenPage) {
     const int worldKey = detailKey / (kPageFactor * kCategoryFactor);
@@ -348,16 +388,7 @@ WorldApi::Page* WorldApi::PageLocked(int detailKey) {
 
 int WorldApi::RoleLocked(const World& world, const std::optional<Account>& viewer) const {
   if (!viewer) return 0;
-  if (IntOf(world.owner, "user_key") == viewer->userKey) return kRoleOwner;
-  for (const Json& m : world.members)
-    if (IntOf(m, "user_key") == viewer->userKey) return IntOf(m, "role");
-  return 0;
-}
-
-api::Json* WorldApi::MemberLocked(World& world, int userKey) {
-  for (Json& m : world.members)
-    if (IntOf(m, "user_key") == userKey) return &m;
-  return nullptr;
+  return worldStore_.Locked([&](WorldStore::State& s) { return s.RoleOf(world.worldKey, viewer->userKey); });
 }
 
 // ---- home, membership, ranks, books -----------------------------------------------------------
@@ -369,7 +400,8 @@ Reply WorldApi::ViewHome(const RecordedRequest& request, const std::optional<Acc
   World* w = WorldLocked((*f)[0]);
   if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
   Json home = w->home;
-  home["usercnt"] = static_cast<int>(w->members.size()) + 1;
+  home["usercnt"] =
+      worldStore_.Locked([&](WorldStore::State& s) { return static_cast<int>(s.MembersOf(w->worldKey).size()) + 1; });
   home["world_like_cnt"] = w->baseLikes + static_cast<int>(w->likes.size());
   home["world_like_status"] = viewer && w->likes.count(viewer->userKey) ? 1 : 0;
   Json body;
@@ -417,14 +449,19 @@ Reply WorldApi::JoinState(const RecordedRequest& request, const std::optional<Ac
   std::lock_guard lock(mutex_);
   World* w = WorldLocked((*f)[0]);
   if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
+  const auto [role, application, members, limit] = worldStore_.Locked([&](WorldStore::State& s) {
+    const WorldStore::Application* a = s.ApplicationOf(w->worldKey, viewer->userKey);
+    return std::tuple(s.RoleOf(w->worldKey, viewer->userKey), a ? std::optional<int>(a->allowYn) : std::nullopt,
+                      static_cast<int>(s.MembersOf(w->worldKey).size()) + 1, world::MemberLimit(s, w->worldKey));
+  });
   Json body;
   body["allow_yn"] = 0;
-  if (RoleLocked(*w, viewer) != 0) {
+  if (role != 0) {
     body["result"] = api::Result(kAlreadyMember, "이미 가입한 월드입니다.");
-  } else if (auto it = w->applications.find(viewer->userKey); it != w->applications.end()) {
+  } else if (application) {
     body["result"] = api::Result(result::kOk);
-    body["allow_yn"] = it->second;
-  } else if (static_cast<int>(w->members.size()) + 1 >= IntOf(w->home, "limitcnt")) {
+    body["allow_yn"] = *application;
+  } else if (members >= limit) {
     body["result"] = api::Result(kMembersFull, "가입 인원이 가득 찼습니다.");
   } else {
     body["result"] = api::Result(kNoApplication, "가입 신청 내역이 없습니다.");
@@ -440,8 +477,12 @@ Reply WorldApi::Members(const RecordedRequest& request, const std::optional<Acco
   if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
   Json body;
   body["result"] = api::Result(result::kOk);
-  body["worldowner"] = w->owner;
-  body["worlduser"] = Paged(w->members, (*f)[1], (*f)[2]);
+  worldStore_.Locked([&](WorldStore::State& s) {
+    body["worldowner"] = MemberJson(s.OwnerFaceOf(w->worldKey));
+    std::vector<Json> members;
+    for (const WorldStore::Member& m : s.MembersOf(w->worldKey)) members.push_back(MemberJson(m));
+    body["worlduser"] = Paged(members, (*f)[1], (*f)[2]);
+  });
   return api::JsonReply(body);
 }
 
@@ -452,33 +493,39 @@ Reply WorldApi::Signup(const RecordedRequest& request, const std::optional<Accou
   std::lock_guard lock(mutex_);
   World* w = WorldLocked((*f)[0]);
   if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
-  if (RoleLocked(*w, viewer) != 0) return api::ResultReply(kNoApplication, "이미 가입한 월드입니다.");
-  if (auto it = w->applications.find(viewer->userKey); it != w->applications.end() && it->second == 0) {
-    return api::ResultReply(kNoApplication, "이미 가입 신청한 월드입니다.");
-  }
-  if (static_cast<int>(w->members.size()) + 1 >= IntOf(w->home, "limitcnt")) {
-    return api::ResultReply(kMembersFull, "가입 인원이 가득 찼습니다.");
-  }
-  if (IntOf(w->home, "original_type") != kOriginalWorld) {
-    w->applications[viewer->userKey] = 0;
-    // The owner decides through the management routes.
-    worldStore_.Locked([&](WorldStore::State& s) {
-      s.Apply({0, w->worldKey, viewer->userKey, viewer->nickname, viewer->profileUrl, viewer->level, intro,
-               world::Now(), 0, w->home.value("title", ""), w->home.value("img_url", "")});
-    });
-    return api::ResultReply(result::kOk, "가입 신청이 완료되었습니다.");
-  }
-  Json member;
-  member["world_user_key"] = NextKeyLocked();
-  member["user_key"] = viewer->userKey;
-  member["nick_nm"] = viewer->nickname;
-  member["profile_url"] = viewer->profileUrl;
-  member["role"] = kRoleCreator;
-  member["userlv"] = viewer->level;
-  member["world_user_exp"] = 0;
-  member["user_block_type"] = 0;
-  w->members.push_back(std::move(member));
-  return api::ResultReply(result::kOk, "가입이 완료되었습니다.");
+  const bool original = IntOf(w->home, "original_type") == kOriginalWorld;
+  return worldStore_.Locked([&](WorldStore::State& s) {
+    const int worldKey = w->worldKey;
+    if (s.RoleOf(worldKey, viewer->userKey) != 0) return api::ResultReply(kNoApplication, "이미 가입한 월드입니다.");
+    if (s.Banished(worldKey, viewer->userKey)) return api::ResultReply(kBanished, "월드에서 내보내진 멤버입니다.");
+    if (const WorldStore::Application* a = s.ApplicationOf(worldKey, viewer->userKey); a && a->allowYn == 0)
+      return api::ResultReply(kNoApplication, "이미 가입 신청한 월드입니다.");
+    if (static_cast<int>(s.MembersOf(worldKey).size()) + 1 >= world::MemberLimit(s, worldKey))
+      return api::ResultReply(kMembersFull, "가입 인원이 가득 찼습니다.");
+    if (!original) {
+      // The owner decides through the management routes.
+      WorldStore::Application a;
+      a.worldKey = worldKey;
+      a.userKey = viewer->userKey;
+      a.nickname = viewer->nickname;
+      a.profileUrl = viewer->profileUrl;
+      a.level = viewer->level;
+      a.intro = intro;
+      a.createDt = world::Now();
+      a.worldTitle = w->home.value("title", "");
+      a.worldImgUrl = w->home.value("img_url", "");
+      s.Apply(std::move(a));
+      return api::ResultReply(result::kOk, "가입 신청이 완료되었습니다.");
+    }
+    WorldStore::Member m;
+    m.userKey = viewer->userKey;
+    m.nickname = viewer->nickname;
+    m.profileUrl = viewer->profileUrl;
+    m.role = kRoleCreator;
+    m.level = viewer->level;
+    s.AddMember(worldKey, std::move(m));
+    return api::ResultReply(result::kOk, "가입이 완료되었습니다.");
+  });
 }
 
 Reply WorldApi::Withdraw(const RecordedRequest& request, const std::optional<Account>& viewer) {
@@ -489,10 +536,8 @@ Reply WorldApi::Withdraw(const RecordedRequest& request, const std::optional<Acc
   if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
   const int role = RoleLocked(*w, viewer);
   if (role == kRoleOwner) return api::ResultReply(kOwnerStays, "월드 주인은 탈퇴할 수 없습니다.");
-  w->applications.erase(viewer->userKey);
   worldStore_.Locked([&](WorldStore::State& s) { s.Leave(w->worldKey, viewer->userKey); });
   if (role == 0) return api::ResultReply(kNotFound, "가입하지 않은 월드입니다.");
-  std::erase_if(w->members, [&](const Json& m) { return IntOf(m, "user_key") == viewer->userKey; });
   return api::ResultReply(result::kOk, "월드에서 탈퇴했습니다.");
 }
 
@@ -528,18 +573,16 @@ Reply WorldApi::Like(const RecordedRequest& request, const std::optional<Account
 
 namespace {
 
-// The weekly ranking: the owner and the members by experience, most first.
-std::vector<api::Json> Ranking(const api::Json& owner, const std::vector<api::Json>& members) {
+// The weekly ranking: the owner and the members by this week's experience, most first.
+std::vector<api::Json> Ranking(WorldStore::State& s, int worldKey) {
   std::vector<api::Json> lines;
-  auto line = [](const api::Json& m) {
-    api::Json l;
-    for (const char* key :
-         {"user_key", "nick_nm", "user_block_type", "profile_url", "role", "world_user_exp", "userlv"})
-      l[key] = m.contains(key) ? m[key] : api::Json();
+  auto line = [](const WorldStore::Member& m) {
+    api::Json l = MemberJson(m);
+    l.erase("world_user_key");
     return l;
   };
-  lines.push_back(line(owner));
-  for (const api::Json& m : members) lines.push_back(line(m));
+  lines.push_back(line(s.OwnerFaceOf(worldKey)));
+  for (const WorldStore::Member& m : s.MembersOf(worldKey)) lines.push_back(line(m));
   std::stable_sort(lines.begin(), lines.end(), [](const api::Json& a, const api::Json& b) {
     return IntOf(a, "world_user_exp") > IntOf(b, "world_user_exp");
   });
@@ -554,7 +597,7 @@ Reply WorldApi::MyWeekRank(const RecordedRequest& request, const std::optional<A
   std::lock_guard lock(mutex_);
   World* w = WorldLocked((*f)[0]);
   if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
-  std::vector<Json> lines = Ranking(w->owner, w->members);
+  std::vector<Json> lines = worldStore_.Locked([&](WorldStore::State& s) { return Ranking(s, w->worldKey); });
   Json body;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (IntOf(lines[i], "user_key") != viewer->userKey) continue;
@@ -583,7 +626,8 @@ Reply WorldApi::WeekRanks(const RecordedRequest& request, const std::optional<Ac
   if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
   Json body;
   body["result"] = api::Result(result::kOk);
-  body["worldweekrank"] = Paged(Ranking(w->owner, w->members), (*f)[1], (*f)[2]);
+  body["worldweekrank"] =
+      Paged(worldStore_.Locked([&](WorldStore::State& s) { return Ranking(s, w->worldKey); }), (*f)[1], (*f)[2]);
   return api::JsonReply(body);
 }
 

@@ -44,7 +44,7 @@ class WorldApi {
   // Listing or deciding applications and pages, handing over, banishing or reordering as somebody
   // other than the world's owner (the management routes answer it too).
   static constexpr int kNotOwner = 48;
-  static constexpr int kNotMember = 45;     // "worldownertransfer": the heir is no member
+  static constexpr int kNoSuchMember = 45;  // "worldownertransfer", "worldmemberwithdrawal": no such member
   static constexpr int kBanished = 60;      // "signup": the user was banished from the world
   static constexpr int kNoWeeklyRank = 1;   // "myweekranks": the user is not ranked
   static constexpr int kMailExpired = 74;   // "postbox/confirm", with the reason in msg
@@ -69,9 +69,6 @@ class WorldApi {
     Json home;  // WorldViewHomeStructure
     Json tags;  // WorldTagStructure array
     std::vector<Json> categories;
-    Json owner;                       // WorldMemberStructure
-    std::vector<Json> members;        // WorldMemberStructure, owner not included
-    std::map<int, int> applications;  // user_key -> allow_yn (0 waiting, 2 rejected)
     std::set<int> likes;
     int baseLikes = 0;
     std::vector<int> posts;  // talk post keys, oldest first
@@ -159,13 +156,18 @@ class WorldApi {
   // State; every *Locked call expects mutex_ held.
   World* WorldLocked(int worldKey);
   // Takes in what other route groups changed: the world's record (made by the wizard, renamed,
-  // handed over) and the owner's decisions on applications.
+  // handed over) and the owner's decisions on pages under review.
   void SharedLocked(World& world);
+  // Gives the pages under review in the world's categories a page record each, once.
+  void ReviewPagesLocked(World& world);
+  // A page under review is in no list until its owner approves it.
+  void ReviewStatesLocked();
+  // A member's page (not the owner's) in a world without auto-add waits for review.
+  void HoldForReviewLocked(const World& world, Page& page, const Account& writer);
   // A world the wizard made shows the categories its owner added and the tags it was made with.
   static void WizardPartsLocked(World& world, const WorldStore::World& stored);
   Page* PageLocked(int detailKey);
   int RoleLocked(const World& world, const std::optional<Account>& viewer) const;
-  Json* MemberLocked(World& world, int userKey);
   Json PageRecordLocked(Page& page, const std::optional<Account>& viewer);
   Json CommentRecordLocked(Comment& comment, const std::optional<Account>& viewer);
   Reply CharacterSaveLocked(const RecordedRequest& request, const Account& writer, bool create);

@@ -207,7 +207,7 @@ Reply WorldApi::DeleteLocked(std::map<int, Comment>& board, int key, bool isRepl
 int WorldApi::ContentOwnerLocked(bool talkBoard, const Comment& comment) {
   if (talkBoard) {
     World* w = WorldLocked(comment.parent);
-    return w ? IntOf(w->owner, "user_key") : 0;
+    return w ? worldStore_.Locked([&](WorldStore::State& s) { return s.OwnerKeyOf(w->worldKey); }) : 0;
   }
   Page* page = PageLocked(comment.parent);
   return page ? IntOf(page->record, "user_key") : 0;
@@ -275,16 +275,13 @@ void WorldApi::JoinSampleMember(const Account& account) {
   for (int worldKey : kKakaoMemberWorlds) {
     World* w = WorldLocked(worldKey);
     if (!w || RoleLocked(*w, account) != 0) continue;
-    Json member;
-    member["world_user_key"] = worldKey * world::kPageFactor + static_cast<int>(w->members.size()) + 1;
-    member["user_key"] = account.userKey;
-    member["nick_nm"] = account.nickname;
-    member["profile_url"] = account.profileUrl;
-    member["role"] = kMemberRole;
-    member["userlv"] = account.level;
-    member["world_user_exp"] = 0;
-    member["user_block_type"] = 0;
-    w->members.push_back(std::move(member));
+    WorldStore::Member m;
+    m.userKey = account.userKey;
+    m.nickname = account.nickname;
+    m.profileUrl = account.profileUrl;
+    m.role = kMemberRole;
+    m.level = account.level;
+    worldStore_.Locked([&](WorldStore::State& s) { s.AddMember(worldKey, std::move(m)); });
   }
 }
 

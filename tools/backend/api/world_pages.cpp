@@ -1,5 +1,6 @@
 // The pages of a world's categories and their component sheets.
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "backend/api/sheet_save_form.h"
@@ -25,8 +26,8 @@ constexpr int kPageWriteExp = 10;
 constexpr int kLikeExp = 1;
 constexpr char kUnnamedDraft[] = "fablemoor_dj_temporary_name";
 
-// A page that a check reserved for a new sheet: stored, but in no list until "characteradd" publishes it.
-constexpr char kReserved[] = "reserved_for_sheet";
+// A page that a check reserved for a new sheet, or one under review: stored, but in no list.
+constexpr const char* kReserved = world::kUnlisted;
 
 bool IsReserved(const api::Json& record) {
   auto it = record.find(kReserved);
@@ -39,11 +40,25 @@ const api::Json* CategoryOf(const std::vector<api::Json>& categories, int listKe
   return nullptr;
 }
 
+// A page's place in the owner's stored order; pages never ordered come after the ordered ones.
+int StoredSort(const api::Json& page) {
+  const int sort = IntOf(page, "sort");
+  return sort > 0 ? sort : std::numeric_limits<int>::max();
+}
+
+// Sort 1 is the owner's stored order, then creation; 3 the newest first; 2 the most liked first. Pages written
+// in the same second keep the order of their keys (the order they were written in).
 void SortPages(std::vector<api::Json>& pages, int sortType) {
   std::stable_sort(pages.begin(), pages.end(), [sortType](const api::Json& a, const api::Json& b) {
+    const int keyA = IntOf(a, "world_list_detail_key"), keyB = IntOf(b, "world_list_detail_key");
     if (sortType == kSortByLikes) return IntOf(a, "like_cnt") > IntOf(b, "like_cnt");
-    if (sortType == kSortRecent) return TextOf(a, "create_dt") > TextOf(b, "create_dt");
-    return TextOf(a, "create_dt") < TextOf(b, "create_dt");
+    if (sortType == kSortRecent) {
+      if (TextOf(a, "create_dt") != TextOf(b, "create_dt")) return TextOf(a, "create_dt") > TextOf(b, "create_dt");
+      return keyA > keyB;
+    }
+    if (StoredSort(a) != StoredSort(b)) return StoredSort(a) < StoredSort(b);
+    if (TextOf(a, "create_dt") != TextOf(b, "create_dt")) return TextOf(a, "create_dt") < TextOf(b, "create_dt");
+    return keyA < keyB;
   });
 }
 
@@ -161,7 +176,8 @@ Reply WorldApi::PageAdd(const RecordedRequest& request, const std::optional<Acco
                    {"isReported", false},
                    {"editMode", false},
                    {"body_type", ""}};
-    pages_.emplace(IntOf(page.record, "world_list_detail_key"), std::move(page));
+    Page& added = pages_.emplace(IntOf(page.record, "world_list_detail_key"), std::move(page)).first->second;
+    HoldForReviewLocked(*w, added, *viewer);
     worldKey = w->worldKey;
   }
   return api::JsonReply(world::ExpReply(accounts_, *viewer, worldKey, kPageWriteExp));
@@ -280,6 +296,34 @@ api::Json ReservedRecord(const api::Json& category, int listKey, int detailKey, 
 
 }  // namespace
 
+void WorldApi::ReviewPagesLocked(World& world) {
+  std::vector<WorldStore::PageReview> reviews = worldStore_.Locked([&](WorldStore::State& s) {
+    std::vector<WorldStore::PageReview> own;
+    for (const WorldStore::PageReview& r : s.reviews)
+      if (r.worldKey == world.worldKey && r.listKey != 0 && !pages_.count(r.detailKey)) own.push_back(r);
+    return own;
+  });
+  for (const WorldStore::PageReview& r : reviews) {
+    const Json* category = CategoryOf(world.categories, r.listKey);
+    if (!category) continue;
+    Account writer;
+    writer.userKey = r.userKey;
+    writer.nickname = r.nickname;
+    writer.level = r.level;
+    Json record = ReservedRecord(*category, r.listKey, r.detailKey, writer, world.home);
+    record["title"] = r.title;
+    record["content"] = r.content;
+    record["intro"] = r.intro;
+    record["img_url"] = r.imgUrl;
+    record["position_info"] = r.positionInfo;
+    record["block_type"] = r.blockType;
+    record["user_block_type"] = r.userBlockType;
+    record["create_dt"] = r.createDt;
+    record["body_type"] = r.bodyType;
+    pages_[r.detailKey].record = std::move(record);
+  }
+}
+
 Reply WorldApi::CharacterCheck(const RecordedRequest& request, const std::optional<Account>& viewer) {
   auto f = IntFields(request, "world_list_key", "world_list_detail_key");
   if (!f) return BadField();
@@ -368,7 +412,12 @@ Reply WorldApi::CharacterSaveLocked(const RecordedRequest& request, const Accoun
   if (IntOf(page->record, "user_key") != writer.userKey && (!w || RoleLocked(*w, writer) != kRoleOwner))
     return api::ResultReply(kNotWriter, "직접 쓴 페이지만 고칠 수 있습니다.");
   if (create && title.empty()) return api::ResultReply(result::kBadField, "이름을 입력해 주세요.");
-  if (create && !IsReserved(page->record)) return api::ResultReply(kTitleTaken, "이미 등록된 페이지입니다.");
+  const int reviewState = worldStore_.Locked([&](WorldStore::State& s) {
+    const WorldStore::PageReview* r = s.FindReview(IntOf(page->record, "world_list_detail_key"));
+    return r ? r->allowYn : -1;
+  });
+  if (create && (!IsReserved(page->record) || reviewState >= 0))
+    return api::ResultReply(kTitleTaken, "이미 등록된 페이지입니다.");
 
   if (create) {
     page->record.erase(kReserved);
@@ -411,6 +460,8 @@ Reply WorldApi::CharacterSaveLocked(const RecordedRequest& request, const Accoun
     storedOrder.push_back(m);
   }
   page->record["position_info"] = world::WriteOrderRecord(storedOrder);
+  // A new page, or one still waiting, goes (again) to the owner as it now reads.
+  if (w && (create || reviewState == 0)) HoldForReviewLocked(*w, *page, writer);
 
   Json body;
   body["result"] = api::Result(result::kOk);
@@ -544,7 +595,9 @@ Reply WorldApi::PageGet(const RecordedRequest& request, const std::optional<Acco
   return api::JsonReply(body);
 }
 
-// The new order is a JSON array of {"world_list_key", "sort"} objects; other entries are left alone.
+// The new order is a JSON array of {"world_list_detail_key", "sort"} objects (the pages of a category) or of
+// {"world_list_key", "sort"} objects (the categories). Only the owner may reorder; entries naming nothing of this
+// world are left out.
 Reply WorldApi::SortUpdate(const RecordedRequest& request, const std::optional<Account>& viewer) {
   auto f = IntFields(request, "world_key");
   std::optional<Json> order = ArrayText(api::TextField(request, "sortudpate"));
@@ -552,9 +605,15 @@ Reply WorldApi::SortUpdate(const RecordedRequest& request, const std::optional<A
   std::lock_guard lock(mutex_);
   World* w = WorldLocked((*f)[0]);
   if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
-  if (RoleLocked(*w, viewer) != kRoleOwner) return api::ResultReply(kNotWriter, "월드 주인만 순서를 바꿀 수 있습니다.");
+  if (RoleLocked(*w, viewer) != kRoleOwner) return api::ResultReply(kNotOwner, "월드 주인만 순서를 바꿀 수 있습니다.");
   for (const Json& entry : *order) {
     if (!entry.is_object()) continue;
+    if (entry.contains("world_list_detail_key")) {
+      Page* page = PageLocked(IntOf(entry, "world_list_detail_key"));
+      if (page && IntOf(page->record, "world_list_key") / kCategoryFactor == w->worldKey)
+        page->record["sort"] = IntOf(entry, "sort");
+      continue;
+    }
     for (Json& c : w->categories)
       if (IntOf(c, "world_list_key") == IntOf(entry, "world_list_key")) c["sort"] = IntOf(entry, "sort");
   }
@@ -593,6 +652,7 @@ Reply WorldApi::PagesOfUser(const RecordedRequest& request, const std::optional<
   auto f = IntFields(request, "user_key", "sort_type", "page", "paginate", "mytype");
   if (!f) return BadField();
   std::lock_guard lock(mutex_);
+  ReviewStatesLocked();
   std::vector<Json> pages;
   for (auto& [key, page] : pages_) {
     if (IntOf(page.record, "user_key") != (*f)[0] || IsReserved(page.record)) continue;

@@ -23,6 +23,9 @@ inline constexpr int kCategoryFactor = 10;  // world_list_key = world_key * 10 +
 inline constexpr int kPageFactor = 100;     // a sample page = world_list_key * 100 + n
 inline constexpr int kCharacterCatalog = 2;
 inline constexpr int kRoleOwner = 1;
+// A stored page that is in no list: a page a check reserved for a new sheet until it is published, or a
+// page under review until its world's owner approves it.
+inline constexpr char kUnlisted[] = "reserved_for_sheet";
 
 inline Json Sample(const std::string& path) { return FixtureStore::Shared().Reply(path); }
 

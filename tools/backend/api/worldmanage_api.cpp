@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "backend/api/result_codes.h"
+#include "backend/api/world_membership_samples.h"
 #include "backend/api/worldmanage_support.h"
 
 namespace backend {
@@ -66,100 +67,130 @@ void WorldManageApi::Register(RouteTable& routes) {
 }
 
 WorldManageApi::World* WorldManageApi::WorldLocked(int worldKey) {
-  auto [it, made] = worlds_.try_emplace(worldKey);
-  World& world = it->second;
-  if (made) {
-    // Sample pages and applications under keys of this world's own.
-    for (const char* path : {"worldmanagement/detailprogress", "worldmanagement/detailcompleted"}) {
-      for (Json detail : SampleData(path, "world_detail")) {
-        detail["world_list_detail_key"] = nextKey_;
-        detailWorld_[nextKey_++] = worldKey;
-        world.details.push_back(std::move(detail));
-      }
-    }
-    for (const char* path : {"worldmanagement/worldmemberprogress", "worldmanagement/worldmembercompleted"}) {
-      for (Json application : SampleData(path, "worlduser")) {
-        application["world_user_key"] = nextKey_;
-        applicationWorld_[nextKey_++] = worldKey;
-        world.applications.push_back(std::move(application));
-      }
-    }
-  }
+  World& world = worlds_[worldKey];
   if (world.deleted) return nullptr;
-  ApplicationsLocked(worldKey, world);
+  worldStore_.Locked([&](WorldStore::State& s) { world::SeedMembership(s, worldKey); });
   return &world;
 }
 
-void WorldManageApi::ApplicationsLocked(int worldKey, World& world) {
-  worldStore_.Locked([&](WorldStore::State& s) {
-    for (const WorldStore::Application& a : s.applications) {
-      if (a.worldKey != worldKey || applicationWorld_.count(a.worldUserKey)) continue;
-      applicationWorld_[a.worldUserKey] = worldKey;
-      world.applications.push_back({{"world_user_key", a.worldUserKey},
-                                    {"nick_nm", a.nickname},
-                                    {"profile_url", a.profileUrl},
-                                    {"userlv", a.level},
-                                    {"intro", a.intro},
-                                    {"allow_yn", a.allowYn},
-                                    {"create_dt", a.createDt},
-                                    {"user_block_type", 0}});
-    }
-  });
+namespace {
+
+Json ApplicationJson(const WorldStore::Application& a) {
+  return {{"world_user_key", a.worldUserKey},
+          {"nick_nm", a.nickname},
+          {"profile_url", a.profileUrl},
+          {"userlv", a.level},
+          {"intro", a.intro},
+          {"allow_yn", a.allowYn},
+          {"create_dt", a.createDt},
+          {"user_block_type", a.userBlockType}};
 }
 
-Reply WorldManageApi::DecisionList(const RecordedRequest& request, bool pages, bool decided) {
+Json ReviewJson(const WorldStore::PageReview& r) {
+  return {{"world_list_detail_key", r.detailKey},
+          {"user_key", r.userKey},
+          {"nick_nm", r.nickname},
+          {"lv", r.level},
+          {"profile_url", r.profileUrl},
+          {"title", r.categoryTitle},
+          {"catalog_key", r.catalogKey},
+          {"img_url", r.imgUrl},
+          {"dtitle", r.title},
+          {"intro", r.intro},
+          {"content", r.content},
+          {"position_info", r.positionInfo},
+          {"allow_yn", r.allowYn},
+          {"user_block_type", r.userBlockType},
+          {"create_dt", r.createDt},
+          {"allow_dt", r.allowDt},
+          {"block_type", r.blockType},
+          {"body_type", r.bodyType}};
+}
+
+// Waiting records oldest first, as they are to be handled; decided ones latest decision first.
+template <class Record>
+std::vector<Json> Chosen(const std::vector<Record>& all, int worldKey, bool decided, Json (*json)(const Record&)) {
+  std::vector<const Record*> chosen;
+  for (const Record& r : all)
+    if (r.worldKey == worldKey && (r.allowYn != kWaiting) == decided) chosen.push_back(&r);
+  if (decided) {
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const Record* a, const Record* b) { return a->decidedSeq > b->decidedSeq; });
+  }
+  std::vector<Json> records;
+  for (const Record* r : chosen) records.push_back(json(*r));
+  return records;
+}
+
+Reply DecisionReply(WorldStore::Decision decision, bool page) {
+  using D = WorldStore::Decision;
+  switch (decision) {
+    case D::kDone:
+      return Ok();
+    case D::kNotOwner:
+      return Fail(kNotOwner, "세계관 주인만 결정할 수 있습니다.");
+    case D::kDecidedBefore:
+      return Fail(kAlreadyDecided, page ? "이미 처리된 페이지입니다." : "이미 처리된 가입 신청입니다.");
+    case D::kMemberAlready:
+      return Fail(kMemberAlready, "이미 세계관 멤버입니다.");
+    case D::kFull:
+      return Fail(kMembersFull, "세계관 멤버가 가득 찼습니다.");
+    case D::kBanished:
+      return Fail(kLeftMember, "세계관에서 내보낸 멤버입니다.");
+    case D::kNotMember:
+      return Fail(kNotMember, "세계관 멤버가 아닙니다.");
+    case D::kNotFound:
+      break;
+  }
+  return Fail(kNotExist, page ? "존재하지 않는 페이지입니다." : "존재하지 않는 가입 신청입니다.");
+}
+
+}  // namespace
+
+Reply WorldManageApi::DecisionList(const RecordedRequest& request, const Account& account, bool pages, bool decided) {
   std::optional<int> worldKey = KeyField(request, "world_key");
   if (!worldKey) return BadField();
   std::lock_guard lock(mutex_);
-  World* world = WorldLocked(*worldKey);
-  if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
-  std::vector<Json> chosen;
-  for (const Json& record : pages ? world->details : world->applications) {
-    const bool isDecided = record.value("allow_yn", kWaiting) != kWaiting;
-    if (isDecided == decided) chosen.push_back(record);
-  }
-  // Waiting ones oldest first, as they are to be handled; decided ones latest decision first.
-  if (decided) std::reverse(chosen.begin(), chosen.end());
-  Json body;
-  body["result"] = api::Result(result::kOk);
-  body[pages ? "world_detail" : "worlduser"] = PagedList(chosen, request);
-  return api::JsonReply(body);
+  if (!WorldLocked(*worldKey)) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
+  return worldStore_.Locked([&](WorldStore::State& s) {
+    if (!s.MayManage(*worldKey, account.userKey)) return Fail(kNotOwner, "세계관 주인만 볼 수 있습니다.");
+    std::vector<Json> chosen = pages ? Chosen(s.reviews, *worldKey, decided, &ReviewJson)
+                                     : Chosen(s.applications, *worldKey, decided, &ApplicationJson);
+    Json body;
+    body["result"] = api::Result(result::kOk);
+    body[pages ? "world_detail" : "worlduser"] = PagedList(chosen, request);
+    return api::JsonReply(body);
+  });
 }
 
-Reply WorldManageApi::DetailProgress(const RecordedRequest& request, const Account&) {
-  return DecisionList(request, true, false);
+Reply WorldManageApi::DetailProgress(const RecordedRequest& request, const Account& account) {
+  return DecisionList(request, account, true, false);
 }
 
-Reply WorldManageApi::DetailCompleted(const RecordedRequest& request, const Account&) {
-  return DecisionList(request, true, true);
+Reply WorldManageApi::DetailCompleted(const RecordedRequest& request, const Account& account) {
+  return DecisionList(request, account, true, true);
 }
 
-Reply WorldManageApi::MemberProgress(const RecordedRequest& request, const Account&) {
-  return DecisionList(request, false, false);
+Reply WorldManageApi::MemberProgress(const RecordedRequest& request, const Account& account) {
+  return DecisionList(request, account, false, false);
 }
 
-Reply WorldManageApi::MemberCompleted(const RecordedRequest& request, const Account&) {
-  return DecisionList(request, false, true);
+Reply WorldManageApi::MemberCompleted(const RecordedRequest& request, const Account& account) {
+  return DecisionList(request, account, false, true);
 }
 
-Reply WorldManageApi::DetailSubmit(const RecordedRequest& request, const Account&) {
+Reply WorldManageApi::DetailSubmit(const RecordedRequest& request, const Account& account) {
   std::optional<int> key = KeyField(request, "world_list_detail_key");
   std::optional<int> allow = api::IntField(request, "allow_yn");
   if (!key || !allow || !IsDecision(*allow)) return BadField();
   std::lock_guard lock(mutex_);
-  auto owner = detailWorld_.find(*key);
-  World* world = owner == detailWorld_.end() ? nullptr : WorldLocked(owner->second);
-  if (!world) return Fail(kNotExist, "존재하지 않는 페이지입니다.");
-  auto it = std::find_if(world->details.begin(), world->details.end(),
-                         [&](const Json& d) { return d.value("world_list_detail_key", 0) == *key; });
-  if (it == world->details.end()) return Fail(kNotExist, "존재하지 않는 페이지입니다.");
-  if ((*it)["allow_yn"] != kWaiting) return Fail(kAlreadyDecided, "이미 처리된 페이지입니다.");
-  Json decided = std::move(*it);
-  world->details.erase(it);
-  decided["allow_yn"] = *allow;
-  decided["allow_dt"] = NowText();
-  world->details.push_back(std::move(decided));
-  return Ok();
+  const WorldStore::Decision decision = worldStore_.Locked([&](WorldStore::State& s) {
+    const WorldStore::PageReview* review = s.FindReview(*key);
+    if (!review || (worlds_.count(review->worldKey) && worlds_[review->worldKey].deleted))
+      return WorldStore::Decision::kNotFound;
+    return s.DecidePage(*key, *allow, account.userKey, NowText());
+  });
+  return DecisionReply(decision, true);
 }
 
 Reply WorldManageApi::MemberSubmit(const RecordedRequest& request, const Account& account) {
@@ -167,50 +198,23 @@ Reply WorldManageApi::MemberSubmit(const RecordedRequest& request, const Account
   std::optional<int> allow = api::IntField(request, "allow_yn");
   if (!key || !allow || !IsDecision(*allow)) return BadField();
   std::lock_guard lock(mutex_);
-  auto owner = applicationWorld_.find(*key);
-  std::optional<int> worldKey;
-  if (owner != applicationWorld_.end()) {
-    worldKey = owner->second;
-  } else {
-    worldKey = worldStore_.Locked([&](WorldStore::State& s) -> std::optional<int> {
-      const WorldStore::Application* filed = s.FindApplication(*key);
-      return filed ? std::optional<int>(filed->worldKey) : std::nullopt;
-    });
-  }
-  World* world = worldKey ? WorldLocked(*worldKey) : nullptr;
-  if (!world) return Fail(kNotExist, "존재하지 않는 가입 신청입니다.");
-  if (OthersWorld(*worldKey, account)) return Fail(kNotOwner, "세계관 주인만 가입을 결정할 수 있습니다.");
-  auto it = std::find_if(world->applications.begin(), world->applications.end(),
-                         [&](const Json& a) { return a.value("world_user_key", 0) == *key; });
-  if (it == world->applications.end()) return Fail(kNotExist, "존재하지 않는 가입 신청입니다.");
-  if (banished_.count(*key)) return Fail(kLeftMember, "세계관에서 내보낸 멤버입니다.");
-  const int previous = (*it)["allow_yn"];
-  if (previous == kAccepted) return Fail(kMemberAlready, "이미 세계관 멤버입니다.");
-  if (previous != kWaiting) return Fail(kAlreadyDecided, "이미 처리된 가입 신청입니다.");
-  if (*allow == kAccepted) {
-    int members = 0;
-    for (const Json& a : world->applications) members += a["allow_yn"] == kAccepted ? 1 : 0;
-    if (members >= kMaxMembers) return Fail(kMembersFull, "세계관 멤버가 가득 찼습니다.");
-  }
-  Json decided = std::move(*it);
-  world->applications.erase(it);
-  decided["allow_yn"] = *allow;
-  world->applications.push_back(std::move(decided));
-  worldStore_.Locked([&](WorldStore::State& s) {
-    if (WorldStore::Application* filed = s.FindApplication(*key)) filed->allowYn = *allow;
+  const WorldStore::Decision decision = worldStore_.Locked([&](WorldStore::State& s) {
+    const WorldStore::Application* filed = s.FindApplication(*key);
+    if (!filed) return WorldStore::Decision::kNotFound;
+    return s.Decide(*key, *allow, account.userKey, world::MemberLimit(s, filed->worldKey));
   });
-  return Ok();
+  return DecisionReply(decision, false);
 }
 
-// The member roster is kept by the world home routes; here a membership is known by its key, and
-// banishing the same membership twice finds no member.
-Reply WorldManageApi::MemberWithdraw(const RecordedRequest& request, const Account&) {
+// Banishing ends the membership the key names; banishing it twice finds no member.
+Reply WorldManageApi::MemberWithdraw(const RecordedRequest& request, const Account& account) {
   std::optional<int> key = KeyField(request, "world_user_key");
   std::string reason = api::TextField(request, "reason");
   if (!key || reason.empty() || !api::IsValidUtf8(reason)) return BadField();
   std::lock_guard lock(mutex_);
-  if (!banished_.insert(*key).second) return Fail(kNotMember, "세계관 멤버가 아닙니다.");
-  return Ok();
+  const WorldStore::Decision decision =
+      worldStore_.Locked([&](WorldStore::State& s) { return s.Banish(*key, account.userKey); });
+  return DecisionReply(decision, false);
 }
 
 bool WorldManageApi::IsUsableTitle(const std::string& title) {
@@ -259,19 +263,18 @@ Reply WorldManageApi::Transfer(const RecordedRequest& request, const Account& ac
   std::optional<int> target = KeyField(request, "auser_key");
   if (!worldKey || !target) return BadField();
   Account heir;
-  const bool exists = *target != account.userKey && accounts_.Update(*target, [&](Account& a) { heir = a; });
+  const bool exists = accounts_.Update(*target, [&](Account& a) { heir = a; });
   std::lock_guard lock(mutex_);
-  World* world = WorldLocked(*worldKey);
-  if (!world) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
-  if (OthersWorld(*worldKey, account)) return Fail(kNotOwner, "세계관 주인만 바꿀 수 있습니다.");
-  if (!exists) return Fail(kNotMember, "세계관 멤버를 찾을 수 없습니다.");
-  world->ownerUserKey = *target;
-  Share(*worldKey, [&](WorldStore::World& stored) {
-    stored.ownerKey = heir.userKey;
-    stored.ownerNick = heir.nickname;
-    stored.ownerLv = heir.level;
+  if (!WorldLocked(*worldKey)) return Fail(kNoWorld, "존재하지 않는 세계관입니다.");
+  const WorldStore::Decision decision = worldStore_.Locked([&](WorldStore::State& s) {
+    const WorldStore::Member* member = s.FindMember(*worldKey, *target);
+    if (!s.MayManage(*worldKey, account.userKey)) return WorldStore::Decision::kNotOwner;
+    if (!member) return WorldStore::Decision::kNotMember;
+    // A sample member is no account: it keeps the face the member list shows.
+    return s.Transfer(*worldKey, account.userKey, *target, exists ? heir.nickname : member->nickname,
+                      exists ? heir.level : member->level, exists ? heir.profileUrl : member->profileUrl);
   });
-  return Ok();
+  return DecisionReply(decision, false);
 }
 
 Reply WorldManageApi::ListImageEdit(const RecordedRequest& request, const Account&) {

@@ -19,14 +19,13 @@ namespace backend {
 
 // A world owner's tools: pages and membership applications waiting for a decision, banishing,
 // hand-over, editing the world and deleting it. Also registers the world home's widget and vote
-// routes. A world is made on first use with the sample applications, so every world has some.
+// routes. Applications, members and pages under review are the world store's, shared with the world
+// home's routes; a world gets the sample ones on first use, so every world has some.
 class WorldManageApi {
  public:
   WorldManageApi(AccountStore& accounts, WorldStore& worlds, ItemStore& items, const Deployment& deployment);
   void Register(RouteTable& routes);
 
-  // Members a world takes; accepting one more answers "full".
-  static constexpr int kMaxMembers = 50;
   static constexpr size_t kMaxTitleCharacters = 30;
   static constexpr size_t kMaxIntroCharacters = 500;
   static constexpr size_t kMaxTags = 10;
@@ -34,13 +33,10 @@ class WorldManageApi {
  private:
   struct World {
     bool deleted = false;
-    int ownerUserKey = 0;
     std::string title;
     std::string content;
     std::string imgUrl;
     std::string tags = "[]";
-    std::vector<api::Json> details;       // member pages, newest decision last
-    std::vector<api::Json> applications;  // membership applications
   };
 
   // True when the shared record names another owner: only the owner changes a world.
@@ -64,12 +60,11 @@ class WorldManageApi {
   Reply TagEdit(const RecordedRequest& request, const Account& account);
   Reply Delete(const RecordedRequest& request, const Account& account);
 
-  // The pages or applications of a world, waiting (decided false) or decided, as a paged reply.
-  Reply DecisionList(const RecordedRequest& request, bool pages, bool decided);
+  // The pages or applications of a world, waiting (decided false) or decided, as a paged reply; for
+  // the world's owner only.
+  Reply DecisionList(const RecordedRequest& request, const Account& account, bool pages, bool decided);
   // The world of the request's `world_key`, made on first use; null when deleted. Call locked.
   World* WorldLocked(int worldKey);
-  // Takes in the applications filed through the world's home page.
-  void ApplicationsLocked(int worldKey, World& world);
   static bool IsUsableTitle(const std::string& title);
   static bool IsUsableTagList(const std::string& tag);
 
@@ -81,11 +76,7 @@ class WorldManageApi {
 
   std::mutex mutex_;
   std::map<int, World> worlds_;
-  std::map<int, int> detailWorld_;         // world_list_detail_key -> world_key
-  std::map<int, int> applicationWorld_;    // world_user_key of an application -> world_key
-  std::set<int> banished_;                 // world_user_key of banished members
   std::map<int, std::string> listImages_;  // world_list_key -> category image
-  int nextKey_ = 60001;
 };
 
 }  // namespace backend

@@ -121,6 +121,17 @@ TEST_F(SharedStoresTest, AWorldMadeIsOnTheMakersPageAndOnceOpenOnTheirProfile) {
 TEST_F(SharedStoresTest, AnOwnersChangesReadInTheListsAndOnTheHomePage) {
   const int key = MakeWorld("처음 이름");
   const std::string world = std::to_string(key);
+  // The world is handed to a member only.
+  ASSERT_EQ(Err(Post("worldpagehome/signup", {{"world_key", world}, {"intro", "물려받을게요"}}, heirToken_)),
+            result::kOk);
+  Json waiting =
+      Post("worldmanagement/worldmemberprogress", {{"world_key", world}, {"page", "1"}, {"paginate", "50"}}, token_);
+  for (const Json& a : waiting["worlduser"]["data"]) {
+    if (a.value("nick_nm", "") != kHeir) continue;
+    ASSERT_EQ(Err(Post("worldmanagement/worldmembersubmit",
+                       {{"world_user_key", std::to_string(a.value("world_user_key", 0))}, {"allow_yn", "1"}}, token_)),
+              result::kOk);
+  }
   struct Case {
     const char* path;
     FormFields fields;

@@ -185,6 +185,12 @@ WorldStore::Member WorldStore::State::OwnerFaceOf(int worldKey) const {
   return owner;
 }
 
+bool WorldStore::State::MayManage(int worldKey, int userKey) const {
+  if (userKey == 0) return false;
+  if (Find(worldKey) || handedOver_.count(worldKey)) return OwnerKeyOf(worldKey) == userKey;
+  return true;
+}
+
 int WorldStore::State::RoleOf(int worldKey, int userKey) const {
   if (userKey == 0) return 0;
   if (OwnerKeyOf(worldKey) == userKey) return kRoleOwner;
@@ -225,7 +231,7 @@ int WorldStore::State::WorldOfKey(int worldUserKey) const {
 WorldStore::Decision WorldStore::State::Decide(int worldUserKey, int allowYn, int deciderKey, int maxMembers) {
   Application* a = FindApplication(worldUserKey);
   if (!a) return Decision::kNotFound;
-  if (OwnerKeyOf(a->worldKey) != deciderKey) return Decision::kNotOwner;
+  if (!MayManage(a->worldKey, deciderKey)) return Decision::kNotOwner;
   if (Banished(a->worldKey, a->userKey)) return Decision::kBanished;
   if (a->allowYn == kAccepted || (a->userKey != 0 && RoleOf(a->worldKey, a->userKey) != 0))
     return Decision::kMemberAlready;
@@ -253,36 +259,41 @@ WorldStore::Decision WorldStore::State::Banish(int worldUserKey, int deciderKey)
     auto it =
         std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.worldUserKey == worldUserKey; });
     if (it == members.end()) continue;
-    if (OwnerKeyOf(worldKey) != deciderKey) return Decision::kNotOwner;
+    if (!MayManage(worldKey, deciderKey)) return Decision::kNotOwner;
     const int userKey = it->userKey;
     members.erase(it);
     banished_.insert({worldKey, userKey});
     Leave(worldKey, userKey);
     return Decision::kDone;
   }
-  return Decision::kNotMember;
+  const Application* a = FindApplication(worldUserKey);
+  if (!a || a->allowYn == kAccepted || Banished(a->worldKey, a->userKey)) return Decision::kNotMember;
+  if (!MayManage(a->worldKey, deciderKey)) return Decision::kNotOwner;
+  banished_.insert({a->worldKey, a->userKey});
+  return Decision::kDone;
 }
 
 bool WorldStore::State::Banished(int worldKey, int userKey) const { return banished_.count({worldKey, userKey}) > 0; }
 
-WorldStore::Decision WorldStore::State::Transfer(int worldKey, int deciderKey, int heirKey, const std::string& heirNick,
-                                                 int heirLevel, const std::string& heirProfile) {
+WorldStore::Decision WorldStore::State::Transfer(int worldKey, int deciderKey, int heirKey, std::string heirNick,
+                                                 int heirLevel, std::string heirProfile) {
   const Member formerOwner = OwnerFaceOf(worldKey);
-  if (formerOwner.userKey != deciderKey || deciderKey == 0) return Decision::kNotOwner;
+  if (!MayManage(worldKey, deciderKey)) return Decision::kNotOwner;
   Member* heir = FindMember(worldKey, heirKey);
   if (!heir || heirKey == deciderKey) return Decision::kNotMember;
   Member owner = *heir;
   std::erase_if(members_[worldKey], [&](const Member& m) { return m.userKey == heirKey; });
   owner.role = kRoleOwner;
-  owner.nickname = heirNick;
+  owner.nickname = std::move(heirNick);
   owner.level = heirLevel;
-  owner.profileUrl = heirProfile;
+  owner.profileUrl = std::move(heirProfile);
   if (World* world = Find(worldKey)) {
     world->ownerKey = heirKey;
-    world->ownerNick = heirNick;
+    world->ownerNick = owner.nickname;
     world->ownerLv = heirLevel;
   }
   sampleOwners_[worldKey] = owner;
+  handedOver_.insert(worldKey);
   Member former = formerOwner;
   former.worldUserKey = 0;
   former.role = kRoleCreator;
@@ -308,7 +319,7 @@ bool WorldStore::State::Listed(int detailKey) const {
 WorldStore::Decision WorldStore::State::DecidePage(int detailKey, int allowYn, int deciderKey, const std::string& now) {
   PageReview* review = FindReview(detailKey);
   if (!review) return Decision::kNotFound;
-  if (OwnerKeyOf(review->worldKey) != deciderKey) return Decision::kNotOwner;
+  if (!MayManage(review->worldKey, deciderKey)) return Decision::kNotOwner;
   if (review->allowYn != kWaiting) return Decision::kDecidedBefore;
   review->allowYn = allowYn == kAccepted ? kAccepted : kRefused;
   review->allowDt = now;

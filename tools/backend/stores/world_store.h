@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace backend {
@@ -11,7 +12,10 @@ namespace backend {
 // The worlds every route group reads and writes: made by the wizard and listed and searched by the
 // shop, shown by the world home, renamed, handed over and deleted by their owners. The sample
 // worlds each group makes up on first sight stand outside it; a world found here is what they show.
-// Routes work on it through Locked, because the server answers on several worker threads.
+// The membership of every world, sample ones too, is kept here alone: its owner, members, join
+// applications, banished users and pages under review, so that the home, member, rank and management
+// routes read what the others wrote. Routes work on it through Locked, because the server answers on
+// several worker threads.
 class WorldStore {
  public:
   struct World {
@@ -67,6 +71,7 @@ class WorldStore {
     std::string worldTitle;
     std::string worldImgUrl;
     int decidedSeq = 0;  // the order of decisions, for the decided list (latest first)
+    int userBlockType = 0;
   };
 
   // One member of a world; the owner is not one of them (the world's owner key, or the sample owner).
@@ -103,6 +108,7 @@ class WorldStore {
     int allowYn = 0;  // 0 waiting, 1 approved, 2 refused
     std::string allowDt;
     int decidedSeq = 0;
+    int listKey = 0;  // the category holding the page; 0 for a sample record with no page behind it
   };
 
   // Result codes of the membership rules, as the management routes answer them.
@@ -148,6 +154,10 @@ class WorldStore {
     int OwnerKeyOf(int worldKey) const;
     // The owner as a member record of role 1: a recorded world's owner, else the sample owner.
     Member OwnerFaceOf(int worldKey) const;
+    // Whether the user runs the world's management (applications, pages under review, banishing, hand-over):
+    // its owner; for a sample world that nobody here owns (not recorded, never handed over), anyone signed
+    // in, as the layout routes have it.
+    bool MayManage(int worldKey, int userKey) const;
     // 1 for the owner, the member's role for a member, 0 for anybody else (and a guest, userKey 0).
     int RoleOf(int worldKey, int userKey) const;
     // The members in the order they joined; empty for an unknown world.
@@ -160,15 +170,19 @@ class WorldStore {
     // The world an application or membership key belongs to; 0 when none.
     int WorldOfKey(int worldUserKey) const;
     // The owner banishes a member by membership key: the membership and its application end, and
-    // the user may not apply again.
+    // the user may not apply again. An application's key banishes the applicant, whose application stays
+    // and can no longer be accepted.
     Decision Banish(int worldUserKey, int deciderKey);
     bool Banished(int worldKey, int userKey) const;
     // The owner hands the world to a member, who leaves the member list; the former owner becomes a member.
-    Decision Transfer(int worldKey, int deciderKey, int heirKey, const std::string& heirNick, int heirLevel,
-                      const std::string& heirProfile);
+    Decision Transfer(int worldKey, int deciderKey, int heirKey, std::string heirNick, int heirLevel,
+                      std::string heirProfile);
 
     // Pages waiting for (or decided by) the owner, oldest first.
     std::vector<PageReview> reviews;
+    // Keys of sample pages under review: above every key of a sample world's own pages (world keys stop at
+    // 2,000,000) and below the keys of pages written later.
+    int nextReviewKey = 2'050'000'001;
     void AddReview(PageReview review);
     PageReview* FindReview(int detailKey);
     // A page without a review, or approved: the page lists show it.
@@ -206,6 +220,7 @@ class WorldStore {
     std::map<int, std::vector<Member>> members_;  // by world key
     std::map<int, Member> sampleOwners_;          // by world key, for worlds seeded from the samples
     std::set<std::pair<int, int>> banished_;      // world key, user key
+    std::set<int> handedOver_;                    // sample worlds whose owner is an account now
     int nextMemberKey_ = 6'000'001;
     int nextDecision_ = 1;
     std::map<int, std::vector<HomePage>> homePages_;  // by world key
