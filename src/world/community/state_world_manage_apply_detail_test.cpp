@@ -16,6 +16,7 @@
 #include "core/world/manage_world_category_detail_state_param.h"
 #include "core/world/world_common_state_param.h"
 #include "testing/feature_fixture.h"
+#include "world/categories/ui_contents_unit_world_detail_info.h"
 #include "world/community/ui_contents_unit_apply_world.h"
 #include "world/community/ui_page_world_manage_apply_detail.h"
 #include "world/sheets/state_world_sheet_view.h"
@@ -67,20 +68,11 @@ std::vector<int> Keys(const std::vector<WorldDetailStructure>& records) {
   return keys;
 }
 
-class StateWorldManageApplyDetailTest : public testhost::StoredContentFixture {
+class StateWorldManageApplyDetailTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Boot(Who::SampleUser, WithPreference("Tutorial", 1));
     gm().LoadToastMessage();
-  }
-
-  // A world of the signed-in user's, made on the backend; its key.
-  int MakeWorld() {
-    const WorldAdd_Ack made =
-        Call(&HttpConnector::ReqWorldAddV1, std::string("심사 도서관"), std::string("심사를 기다리는 페이지들"),
-             std::string("world/cover/fog.png"), 0, std::string("[]"), std::string());
-    EXPECT_EQ(made.result.err, 0);
-    return made.world_key;
   }
 
   // Both lists answer from these pages: the waiting ones `waiting` a page, the decided ones `decided`.
@@ -207,13 +199,34 @@ TEST_F(StateWorldManageApplyDetailTest, AFailedFurtherPageIsAskedAgain) {
 }
 
 TEST_F(StateWorldManageApplyDetailTest, CardApprovalMovesTheRowToTheTopOfTheDecidedList) {
-  const int world = MakeWorld();
-  ASSERT_TRUE(OpenReview(world));
+  // The review's store: a decision moves a page from the waiting pages to the front of the decided ones.
+  auto waitingPages = std::make_shared<std::vector<nlohmann::json>>();
+  auto decidedPages = std::make_shared<std::vector<nlohmann::json>>();
+  for (int k = 100; k < 103; ++k) waitingPages->push_back(Record(k, 0));
+  decidedPages->push_back(Record(500, 1));
+  auto listOf = [](const std::vector<nlohmann::json>& records) {
+    nlohmann::json body = nlohmann::json::parse(List(0, 0, 0));
+    for (const nlohmann::json& r : records) body["world_detail"]["data"].push_back(r);
+    return backend::Reply{200, body.dump()};
+  };
+  server().AddRoute("POST", kProgress, [=](const backend::RecordedRequest&) { return listOf(*waitingPages); });
+  server().AddRoute("POST", kCompleted, [=](const backend::RecordedRequest&) { return listOf(*decidedPages); });
+  server().AddRoute("POST", kSubmit, [=](const backend::RecordedRequest& r) {
+    const int key = std::stoi(r.Field("world_list_detail_key").value_or("0"));
+    for (auto it = waitingPages->begin(); it != waitingPages->end(); ++it) {
+      if ((*it)["world_list_detail_key"] != key) continue;
+      nlohmann::json decided = *it;
+      decided["allow_yn"] = std::stoi(r.Field("allow_yn").value_or("0"));
+      decided["allow_dt"] = "2026-12-28 00:00:00";
+      waitingPages->erase(it);
+      decidedPages->insert(decidedPages->begin(), decided);
+      return backend::Reply{200, R"({"result":{"err":0,"msg":""}})"};
+    }
+    return backend::Reply{200, R"({"result":{"err":4,"msg":""}})"};
+  });
+  ASSERT_TRUE(OpenReview(101));
   UI_Page_World_Manage_ApplyDetail* page = Page();
-  const std::vector<WorldDetailStructure> waiting = page->ProgressRecords();
-  ASSERT_FALSE(waiting.empty()) << "the backend keeps pages waiting in a new world";
-  const size_t decided = page->CompleteRecords().size();
-  const int key = waiting.front().world_list_detail_key;
+  const int key = 101;
   UI_ContentsUnit_Apply_World* row = Row(key);
   ASSERT_NE(row, nullptr);
   ASSERT_TRUE(row->onClickConfirm);
@@ -227,26 +240,27 @@ TEST_F(StateWorldManageApplyDetailTest, CardApprovalMovesTheRowToTheTopOfTheDeci
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].Field("world_list_detail_key"), std::to_string(key));
   EXPECT_EQ(sent[0].Field("allow_yn"), "1");
-  EXPECT_EQ(Keys(page->ProgressRecords()).size(), waiting.size() - 1);
+  EXPECT_EQ(Keys(page->ProgressRecords()), (std::vector<int>{100, 102}));
   const std::vector<WorldDetailStructure> now = page->CompleteRecords();
-  ASSERT_EQ(now.size(), decided + 1);
-  EXPECT_EQ(now.front().world_list_detail_key, key);
+  ASSERT_EQ(Keys(now), (std::vector<int>{key, 500}));
   EXPECT_EQ(now.front().allow_yn, 1);
   EXPECT_TRUE(now.front().isComplete);
   EXPECT_FALSE(now.front().allow_dt.empty()) << "the decision time";
   EXPECT_NE(FindText(TxtMgr::Get("Alert_Apply")), nullptr) << "the toast";
   page->OnClickTab(UI_Page_World_Manage_ApplyDetail::kTabComplete, 0, nullptr);
   Settle();
-  if (UI_ContentsUnit_Apply_World* moved = Row(key)) {
-    EXPECT_EQ(moved->txtTime->text, Utilities::GetPrevTimeFormat(now.front().allow_dt));
-    EXPECT_TRUE(moved->objApproved->activeSelf());
-  }
-  // A second read lists it among the decided pages.
-  const WorldDetailCompleted_Ack reread = Call(&HttpConnector::ReqWorldDetailCompleted, world, 1, 20);
-  ASSERT_EQ(reread.result.err, 0);
-  ASSERT_FALSE(reread.world_detail.data.empty());
-  EXPECT_EQ(reread.world_detail.data.front().world_list_detail_key, key);
-  EXPECT_EQ(reread.world_detail.data.front().allow_yn, 1);
+  UI_ContentsUnit_Apply_World* moved = Row(key);
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->txtTime->text, Utilities::GetPrevTimeFormat(now.front().allow_dt));
+  EXPECT_TRUE(moved->objApproved->activeSelf());
+  EXPECT_EQ(moved->unitCard->textConfirm->text, TxtMgr::Get("Apply"));
+  EXPECT_FALSE(moved->unitCard->btnConfirm->interactable);
+  // Opened again, the screen lists it among the decided pages.
+  gm().PopStateAsync();
+  ASSERT_TRUE(WaitForState("StateMain"));
+  ASSERT_TRUE(OpenReview(101));
+  EXPECT_EQ(Keys(Page()->ProgressRecords()), (std::vector<int>{100, 102}));
+  EXPECT_EQ(Keys(Page()->CompleteRecords()), (std::vector<int>{key, 500}));
 }
 
 TEST_F(StateWorldManageApplyDetailTest, ARefusedOrDeclinedApprovalMovesNothing) {

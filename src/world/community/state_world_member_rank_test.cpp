@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "account/other_user_info_state_param.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
 #include "app/popups/ui_popup_common_a.h"
@@ -78,7 +80,7 @@ class RankScreen : public testhost::FeatureFixture {
   float BottomInset() { return Page()->scrollView->RecyclingScrollRect()->padding.bottom; }
   std::vector<int> ListRanks() {
     std::vector<int> ranks;
-    for (const WorldMemberStructure& m : Page()->ListEntries()) ranks.push_back(m.rank_Mod);
+    for (const WorldMemberRankStructure& m : Page()->ListEntries()) ranks.push_back(m.rank_Mod);
     return ranks;
   }
 };
@@ -107,6 +109,7 @@ TEST_P(RankByWho, ReadsTheRankingAndPinsTheOwnRankOnlyForAMember) {
   EXPECT_EQ(BottomInset(), c.pinned ? UI_Page_UserRanking::kMyRankInset : 0);
   if (c.pinned) {
     EXPECT_EQ(Page()->unitMyRank->txtRank->text, "5");
+    EXPECT_EQ(Page()->unitMyRank->txtRank->color, UI::UI_ContentsUnit_Memberlist::COLOR_MY_RANK);
   }
   EXPECT_EQ(RequestsTo(kRanks).empty() ? RequestsTo(kGuestRanks)[0].Field("paginate")
                                        : RequestsTo(kRanks)[0].Field("paginate"),
@@ -234,6 +237,25 @@ TEST_F(RankTest, APullReloadsBothAndEndsTheRefresh) {
   EXPECT_EQ(Page()->ListEntries().size(), 27u);
   EXPECT_FALSE(Page()->topChecker->IsLoading()) << "the refresh was completed";
   EXPECT_EQ(CurrentStateName(), "StateWorldMemberRank");
+}
+
+TEST_F(RankTest, ARowsProfileTapOpensThatMembersProfile) {
+  Serve(10);
+  ASSERT_TRUE(OpenRanks());
+  UI::UI_ContentsUnit_Memberlist* row = nullptr;
+  std::function<void(platform::GameObject*)> find = [&](platform::GameObject* node) {
+    auto* cell = node->GetComponent<UI::UI_ContentsUnit_Memberlist>();
+    if (!row && cell && cell != Page()->unitMyRank && cell->NickName() == "멤버4") row = cell;
+    for (size_t i = 0; i < node->childCount(); ++i) find(node->child(i));
+  };
+  find(&Page()->scrollView->gameObject());
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->onClickProfile);
+  row->onClickProfile(*row);
+  ASSERT_TRUE(WaitForState("StateOtherUserInfo"));
+  auto param = std::dynamic_pointer_cast<OtherUserInfoStateParam>(Current<GameState::AbstractGameState>()->StateParam);
+  ASSERT_NE(param, nullptr);
+  EXPECT_EQ(param->nickName, "멤버4");
 }
 
 TEST_F(RankTest, LeavingWithTheFirstRequestOutShowsNothingLate) {

@@ -30,21 +30,6 @@ constexpr float kPodiumHeight = 420;
 constexpr float kMyRankHeight = 160;
 constexpr Vector2 kLeadingSize{1000, 120};
 constexpr float kPlaceGap = 320;
-constexpr platform::Color kMyRankColor{1.f, 0.55f, 0.f, 1.f};
-
-// A member row shows a ranking entry through the member record it reads.
-WorldMemberStructure MemberOf(const WorldMemberRankStructure& entry) {
-  WorldMemberStructure member;
-  member.user_key = entry.user_key;
-  member.nick_nm = entry.nick_nm;
-  member.profile_url = entry.profile_url;
-  member.role = entry.role;
-  member.userlv = entry.userlv;
-  member.world_user_exp = entry.world_user_exp;
-  member.user_block_type = entry.user_block_type;
-  member.rank_Mod = entry.rank_Mod;
-  return member;
-}
 
 // One row per entry, each ranked from first on.
 std::vector<CellRow> Rows(std::vector<WorldMemberRankStructure>& entries, size_t from, int32_t firstRank) {
@@ -52,7 +37,7 @@ std::vector<CellRow> Rows(std::vector<WorldMemberRankStructure>& entries, size_t
   for (size_t i = from; i < entries.size(); ++i) {
     entries[i].rank_Mod = firstRank + static_cast<int32_t>(i - from);
     auto row = std::make_shared<CellDataContainer>();
-    row->SetData(std::make_shared<WorldMemberStructure>(MemberOf(entries[i])));
+    row->SetData(std::make_shared<WorldMemberRankStructure>(entries[i]));
     rows.push_back(std::move(row));
   }
   return rows;
@@ -134,14 +119,9 @@ void UI_Page_UserRanking::SetMyData(const std::optional<WorldMemberRankStructure
   if (!unitMyRank) return;
   unitMyRank->gameObject().SetActive(shown);
   if (!shown) return;
-  unitMyRank->SetData(MemberOf(*entry));
-  if (platform::Text* rank = unitMyRank->txtRank) {
-    rank->color = kMyRankColor;
-    if (entry->rank_Mod < 1 && entry->isShowNoneRank) {
-      rank->text = "-";
-      rank->gameObject().SetActive(true);
-    }
-  }
+  unitMyRank->SetData(*entry);
+  // The pinned row is always the user's own.
+  if (unitMyRank->txtRank) unitMyRank->txtRank->color = UI_ContentsUnit_Memberlist::COLOR_MY_RANK;
 }
 
 bool UI_Page_UserRanking::IsMyRankShown() const { return unitMyRank && unitMyRank->gameObject().activeSelf(); }
@@ -200,11 +180,11 @@ void UI_Page_UserRanking::OnClickUnit(UI_ContentsUnit_Memberlist& row) {
   if (iGame) UI_ContentsUnit_UserProfile_Horizontal::OpenUserInfo(*iGame, row.NickName());
 }
 
-std::vector<WorldMemberStructure> UI_Page_UserRanking::ListEntries() const {
-  std::vector<WorldMemberStructure> entries;
+std::vector<WorldMemberRankStructure> UI_Page_UserRanking::ListEntries() const {
+  std::vector<WorldMemberRankStructure> entries;
   if (!scrollView) return entries;
   for (const CellRow& row : scrollView->Datas())
-    if (std::shared_ptr<WorldMemberStructure> member = row ? row->Data<WorldMemberStructure>() : nullptr)
+    if (std::shared_ptr<WorldMemberRankStructure> member = row ? row->Data<WorldMemberRankStructure>() : nullptr)
       entries.push_back(*member);
   return entries;
 }

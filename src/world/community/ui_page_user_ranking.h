@@ -79,7 +79,7 @@ class UI_Page_UserRanking : public Base {
   void OnClickUnit(UI_ContentsUnit_Memberlist& row);
 
   // The members the list rows show after the leading cell, in row order, with their ranks.
-  std::vector<WorldMemberStructure> ListEntries() const;
+  std::vector<WorldMemberRankStructure> ListEntries() const;
   bool IsMyRankShown() const;
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
