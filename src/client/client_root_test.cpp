@@ -54,8 +54,10 @@ TEST(ClientRootTest, EveryScreenClassIsRegisteredUnderItsName) {
 bool IsStartUpItself(std::string_view name) { return name == "StateLogo" || name == "StateReset"; }
 
 // Screens whose load fails without what they cannot do without (the make-world tag step needs the signed-in tag
-// list): the failed load drops them and the screen below stays.
-bool FailsItsLoadForAGuest(std::string_view name) { return name == "StateMakeWorld_HashTag"; }
+// list, a world's category list its world): the failed load drops them and the screen below stays.
+bool FailsItsLoadForAGuest(std::string_view name) {
+  return name == "StateMakeWorld_HashTag" || name == "StateWorldManage_CategoryList";
+}
 
 TEST(ClientRootTest, EveryScreenClassIsPushedOverTheCurrentScreenAndPoppedAgain) {
   TestHost host(QuietHost());

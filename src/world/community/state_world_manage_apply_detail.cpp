@@ -27,9 +27,10 @@ platform::Routine StateWorldManage_ApplyDetail::OnLoad(IGame& game) {
     co_return;
   }
   if (HasCmd(StateParam, FIRST_SIBLING)) page->gameObject().SetAsFirstSibling();
+  // The page shows even without its parameter, so that its entry tween ends and the change with it.
+  page->SetToTweenStartPosition(ETweenDirection::Right_Left);
+  page->Show();
   if (auto param = std::dynamic_pointer_cast<WorldCommonStateParam>(StateParam)) {
-    page->SetToTweenStartPosition(ETweenDirection::Right_Left);
-    page->Show();
     page->SetData(param->worldKey, param->worldTitle, param->world_type_for_ga);
     page->Show1stTab();
     // A guest has no lists to review: asking would end in the sign-in loss popup and an answer that never comes.
@@ -37,7 +38,6 @@ platform::Routine StateWorldManage_ApplyDetail::OnLoad(IGame& game) {
     if (iUser && iUser->HasToken()) game.SurrogateMono().StartRoutine(LoadLists(weak_from_this(), param->worldKey));
   }
   co_await JobPlayTween(page, ETweenDirection::Right_Left);
-  StateParam.reset();
 }
 
 platform::Routine StateWorldManage_ApplyDetail::LoadLists(std::weak_ptr<AbstractGameState> weak, int32_t worldKey) {

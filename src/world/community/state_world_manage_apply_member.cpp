@@ -28,9 +28,10 @@ platform::Routine StateWorldManage_ApplyMember::OnLoad(IGame& game) {
   }
   if (page->TopBar()) page->TopBar()->onClickBack = platform::BindToOwner<>(Ref(), [this] { OnClickBack(); });
   if (HasCmd(StateParam, FIRST_SIBLING)) page->gameObject().SetAsFirstSibling();
+  // The page shows even without its parameter, so that its entry tween ends and the change with it.
+  page->SetToTweenStartPosition(ETweenDirection::Right_Left);
+  page->Show();
   if (auto param = std::dynamic_pointer_cast<WorldCommonStateParam>(StateParam)) {
-    page->SetToTweenStartPosition(ETweenDirection::Right_Left);
-    page->Show();
     page->SetData(param->worldKey, param->worldTitle, param->world_type_for_ga);
     // A guest has no world to manage, and asking would end in the session-lost popup and answers that never come:
     // the lists stay empty.
