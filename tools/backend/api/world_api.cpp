@@ -4,6 +4,7 @@
 
 #include "backend/api/sheet_save_form.h"
 #include "backend/api/world_membership_samples.h"
+#include "backend/api/world_page_samples.h"
 #include "backend/api/world_support.h"
 #include "backend/pages/web_pages.h"
 
@@ -279,6 +280,17 @@ WorldApi::World* WorldApi::WorldLocked(int worldKey) {
       firstPage = false;
     }
     pages_.emplace(detailKey, std::move(page));
+  }
+  // The sample user's own world has a category of more pages than one list page shows.
+  if (worldKey == kKakaoSampleWorld) {
+    const auto [ownerKey, ownerNick] = worldStore_.Locked([&](WorldStore::State& s) {
+      const WorldStore::World* stored = s.Find(worldKey);
+      return stored ? std::pair(stored->ownerKey, stored->ownerNick) : std::pair(0, std::string());
+    });
+    for (Json p : world::KakaoPlacePages(ownerKey, ownerNick, w.home)) {
+      const int detailKey = IntOf(p, "world_list_detail_key");
+      pages_[detailKey].record = std::move(p);
+    }
   }
 
   const Json replies = Sample("world/comment2/list")["world_comment2"]["data"];

@@ -143,6 +143,7 @@ TEST_F(WorldMembershipRoutes, TheKakaoWorldStartsWithItsOwnSample) {
     EXPECT_EQ(read["world_detail"].value("title", ""), page.value("dtitle", ""));
     EXPECT_FALSE(Has(PageTitles(read["world_detail"].value("world_list_key", 0), owner_), page.value("dtitle", "")));
   }
+  EXPECT_GT(PageTitles(kWorld * 10 + 3, "").size(), 30u) << "a category of more than one list page";
   // One category is of a kind without a cover picture of its own (Monster, 10).
   Json categories = Post("worldpagehome/itemlist", {{"world_key", std::to_string(kWorld)}}, "");
   bool monster = false;
