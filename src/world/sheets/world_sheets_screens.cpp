@@ -5,6 +5,7 @@
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "world/categories/category_create_opener.h"
+#include "world/categories/page_add_opener.h"
 #include "world/sheets/state_world_building_edit.h"
 #include "world/sheets/state_world_building_view.h"
 #include "world/sheets/state_world_category_edit.h"
@@ -124,6 +125,16 @@ void AddRoutes(ScreenRoutes& routes) {
 }
 
 // A category is made together with its first page, in the world-building editor.
+void FillPageAddition(WorldCharacterEditStateParam& param, const PageAddRequest& request) {
+  param.world_key = request.worldKey;
+  param.world_list_key = request.worldListKey;
+  param.world_list_detail_key = 0;
+  param.isEditMode = false;
+  param.isAutoAdd = request.isAutoAdd;
+  param.categoryKey = request.categoryKey;
+  param.worldRole = request.worldRole;
+}
+
 void OpenCategoryCreation(IGame& game, const CategoryCreateRequest& request) {
   auto param = std::make_shared<WorldBuildingEditStateParam>();
   param->world_key = request.worldKey;
@@ -135,11 +146,27 @@ void OpenCategoryCreation(IGame& game, const CategoryCreateRequest& request) {
   PushOverCurrent<GameState::StateWorldBuildingEdit>(game, param);
 }
 
+// A new page in an existing category: a character sheet in the character category, a world-building page elsewhere.
+void OpenPageAddition(IGame& game, const PageAddRequest& request) {
+  if (request.categoryKey == kCharacterCategory) {
+    auto param = std::make_shared<WorldCharacterEditStateParam>();
+    FillPageAddition(*param, request);
+    PushOverCurrent<GameState::StateWorldCharacterEdit>(game, param);
+    return;
+  }
+  auto param = std::make_shared<WorldBuildingEditStateParam>();
+  FillPageAddition(*param, request);
+  param->createType = eWorldDetailAddType::Add;
+  param->title = request.categoryTitle;
+  PushOverCurrent<GameState::StateWorldBuildingEdit>(game, param);
+}
+
 }  // namespace
 
 void RegisterWorldSheetsScreens(ScreenRegistration& r) {
   using namespace GameState;
   CategoryCreateOpener::Set(OpenCategoryCreation);
+  PageAddOpener::Set(OpenPageAddition);
   r.states.Register<StateWorldCharacterView>("StateWorldCharacterView");
   r.states.Register<StateWorldBuildingView>("StateWorldBuildingView");
   AddBuiltView<UI::UI_Popup_World_Category_Detail_V2>(r.pages);
