@@ -132,6 +132,9 @@ Routine StateWorldSheetView::JobCheckNetwork() {
     co_await JobFinishUnits();
     co_return;
   }
+  // The component list is a signed-in request, which for a guest would never be answered: a guest sees the
+  // page's header without its units.
+  if (!iUser || !iUser->HasToken()) co_return;
   const RequestAnswer<WorldCharacterComponents_Ack> answer = co_await HttpConnector::Instance().Await(
       &HttpConnector::ReqWorldCharacterComponentList, entryParam->data.world_list_detail_key);
   if (!PopupAlive()) co_return;

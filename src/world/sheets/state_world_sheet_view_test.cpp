@@ -646,6 +646,22 @@ TEST_F(StateWorldSheetViewTest, TheReadersTapsOpenTheirScreens) {
   }
 }
 
+TEST_F(StateWorldSheetViewTest, AGuestSeesTheHeaderWithoutAskingForTheComponents) {
+  std::optional<int> out;
+  world().Logout([&out](int err, const std::string&) { out = err; });
+  ASSERT_TRUE(RunUntil([&] { return out.has_value(); }, "the sign-out"));
+  for (int category : {2, 3}) {
+    OpenViewer(PageParam(category, R"({"1":1})"));
+    ASSERT_NE(Popup(), nullptr) << category;
+    EXPECT_TRUE(Popup()->Units().empty()) << category;
+    EXPECT_EQ(Popup()->txtWriter->text, "남의작가") << category;
+    EXPECT_TRUE(RequestsTo(kList).empty()) << category;
+    EXPECT_FALSE(gm().OnLoading()) << category;
+    Viewer()->Back();
+    Settle();
+  }
+}
+
 TEST_F(StateWorldSheetViewTest, AFailedComponentListLeavesTheHeaderAndDropsTheCover) {
   struct Case {
     const char* name;
