@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "client_cpu.h"
-#include "core/agents/firebase_agent.h"
 #include "net/web_request.h"
+#include "services/agents/firebase_agent.h"
 #include "testing/test_host.h"
 
 namespace {

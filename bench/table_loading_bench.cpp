@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "client_cpu.h"
-#include "core/tables/data_manager.h"
-#include "core/texts/txt_mgr.h"
+#include "content/tables/data_manager.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/tables/table_writer.h"
 

@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/webview/web_view_controller.h"
 #include "platform/webview/browser_process.h"
 #include "platform/webview/chromium_web_view.h"
 #include "platform/webview/chromium_web_view_factory.h"
+#include "services/webview/web_view_controller.h"
 #include "testing/test_host.h"
 
 namespace {

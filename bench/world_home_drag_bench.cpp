@@ -5,7 +5,7 @@
 #include <chrono>
 #include <memory>
 
-#include "core/tables/data_rows.h"
+#include "content/tables/data_rows.h"
 #include "net/messages/world_home_messages.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/pointer_input.h"

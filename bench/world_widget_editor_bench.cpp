@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/host/game_manager.h"
-#include "core/assets/asset_manager.h"
-#include "core/tables/data_manager.h"
+#include "content/assets/asset_manager.h"
+#include "content/tables/data_manager.h"
 #include "home/state_main.h"
 #include "platform/scene/game_object.h"
 #include "platform/tables/table_writer.h"

@@ -1,5 +1,5 @@
 // Stands in for the content builder's output when the build has no content builder: no embedded data assets.
-#include "core/assets/embedded_assets.h"
+#include "content/assets/embedded_assets.h"
 
 namespace embedded_assets {
 const Item kItems[1] = {{"", "", nullptr, 0}};

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "app/host/e_web_command.h"
-#include "core/webview/web_message_gate.h"
-#include "core/webview/web_view_controller.h"
 #include "fuzz/quiet_log.h"
 #include "net/pelko_network.h"
 #include "platform/webview/web_view_message_origin.h"
+#include "services/webview/web_message_gate.h"
+#include "services/webview/web_view_controller.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QuietLog();

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/config/app_config.h"
-#include "core/config/app_version.h"
-#include "core/config/contents_config.h"
+#include "content/config/app_config.h"
+#include "content/config/app_version.h"
+#include "content/config/contents_config.h"
 #include "platform/json/json_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/tables/data_manager.h"
-#include "core/texts/txt_mgr.h"
+#include "content/tables/data_manager.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 
 namespace {

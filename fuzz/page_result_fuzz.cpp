@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/host/e_web_command.h"
-#include "core/webview/web_view_controller.h"
 #include "net/messages/account_messages.h"
 #include "net/messages/default_ack.h"
 #include "platform/json/json_reader.h"
+#include "services/webview/web_view_controller.h"
 
 namespace {
 

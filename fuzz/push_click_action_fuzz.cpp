@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/agents/firebase_agent.h"
 #include "fuzz/quiet_log.h"
+#include "services/agents/firebase_agent.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QuietLog();

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/config/user_prefs_store.h"
+#include "content/config/user_prefs_store.h"
 #include "fuzz/quiet_log.h"
 #include "platform/crypto/aes_cipher.h"
 #include "platform/crypto/base64.h"

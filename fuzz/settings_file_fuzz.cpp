@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "backend/server/backend_settings.h"
-#include "core/config/client_settings.h"
+#include "content/config/client_settings.h"
 #include "fuzz/scratch_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/texts/korean_josa.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/korean_josa.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

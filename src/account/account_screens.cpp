@@ -30,9 +30,9 @@
 #include "account/ui_page_settings_writer_info.h"
 #include "account/ui_popup_event.h"
 #include "account/ui_popup_tutorial.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/screen_registration.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
+#include "services/world/screen_registration.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "app/states/abstract_game_state.h"
 #include "app/states/game_state_param.h"
-#include "core/webview/setting_webview_state_param.h"
+#include "services/webview/setting_webview_state_param.h"
 
 namespace GameState {
 

@@ -8,7 +8,7 @@
 
 #include "app/host/e_web_command.h"
 #include "app/views/ui_base.h"
-#include "core/webview/web_view_controller.h"
+#include "services/webview/web_view_controller.h"
 
 class IWorldWebView;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/views/ui_base.h"
-#include "core/config/contents_config.h"
+#include "content/config/contents_config.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

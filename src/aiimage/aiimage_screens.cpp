@@ -12,7 +12,7 @@
 #include "aiimage/ui_page_ai_image_photocard.h"
 #include "aiimage/ui_page_ai_image_result.h"
 #include "aiimage/ui_page_ai_image_style.h"
-#include "core/world/screen_registration.h"
+#include "services/world/screen_registration.h"
 
 void RegisterAiimageScreens(ScreenRegistration& r) {
   using namespace GameState;

@@ -2,8 +2,8 @@
 
 #include "app/host/host_hooks.h"
 #include "app/states/state_registry.h"
-#include "core/config/client_settings.h"
-#include "core/world/screen_routes.h"
+#include "content/config/client_settings.h"
+#include "services/world/screen_routes.h"
 
 class AssetManager;
 struct ScreenRegistration;

@@ -1,6 +1,5 @@
 #include "economy/economy_screens.h"
 
-#include "core/world/screen_registration.h"
 #include "economy/state_balance.h"
 #include "economy/state_balance_income_list.h"
 #include "economy/state_balance_outcome_list.h"
@@ -29,6 +28,7 @@
 #include "economy/ui_page_support_item_list.h"
 #include "economy/ui_popup_premium.h"
 #include "economy/ui_popup_shop_reward_ad.h"
+#include "services/world/screen_registration.h"
 
 void RegisterEconomyScreens(ScreenRegistration& r) {
   using namespace GameState;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/host/i_game.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/scene/game_object.h"
 

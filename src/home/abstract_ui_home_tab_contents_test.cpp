@@ -14,13 +14,13 @@
 #include "app/host/i_world.h"
 #include "app/lists/custom_scroll_rect.h"
 #include "app/lists/scroll_top_checker.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/world.h"
+#include "content/texts/txt_mgr.h"
 #include "home/ui_contents_explore_novel.h"
 #include "home/ui_contents_footer.h"
 #include "home/ui_contents_hm_simple_guide.h"
 #include "net/messages/book_writing_messages.h"
 #include "platform/scene/content_size_fitter.h"
+#include "services/world/world.h"
 #include "testing/feature_fixture.h"
 
 namespace {

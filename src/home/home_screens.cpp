@@ -1,7 +1,6 @@
 #include "home/home_screens.h"
 
 #include "app/controls/native_small_static_ad_format_for_tmp.h"
-#include "core/world/screen_registration.h"
 #include "home/state_main.h"
 #include "home/state_original_world_list.h"
 #include "home/state_recommend_story.h"
@@ -37,6 +36,7 @@
 #include "home/ui_popup_tag_list.h"
 #include "home/ui_popup_world_tag_list.h"
 #include "platform/log/debug.h"
+#include "services/world/screen_registration.h"
 #include "world/home/world_home_links.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/lists/infinity_scroll_view.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "home/ui_page_world_list_original.h"
 #include "testing/feature_fixture.h"
 #include "world/community/ui_contents_unit_world.h"

@@ -4,10 +4,10 @@
 
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
-#include "core/agents/firebase_agent.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "home/ui_page_search.h"
 #include "net/http_connector.h"
+#include "services/agents/firebase_agent.h"
 
 namespace GameState {
 

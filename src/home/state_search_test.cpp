@@ -12,8 +12,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
-#include "core/agents/firebase_agent.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "home/ui_contents_unit_recommend_tag.h"
 #include "home/ui_contents_unit_search_book.h"
 #include "home/ui_page_search.h"
@@ -22,6 +21,7 @@
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/native_input_field.h"
 #include "platform/text/format.h"
+#include "services/agents/firebase_agent.h"
 #include "testing/feature_fixture.h"
 
 namespace {

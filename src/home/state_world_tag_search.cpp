@@ -5,10 +5,10 @@
 
 #include "app/host/i_world.h"
 #include "app/states/state_messages.h"
-#include "core/agents/firebase_agent.h"
 #include "home/ui_popup_world_tag_list.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
+#include "services/agents/firebase_agent.h"
 
 namespace GameState {
 

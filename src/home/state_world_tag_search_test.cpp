@@ -8,12 +8,12 @@
 
 #include "app/lists/infinity_scroll_view.h"
 #include "app/states/state_messages.h"
-#include "core/agents/firebase_agent.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/screen_routes.h"
+#include "content/texts/txt_mgr.h"
 #include "home/ui_popup_world_tag_list.h"
 #include "platform/device/analytics.h"
 #include "platform/scene/widgets.h"
+#include "services/agents/firebase_agent.h"
+#include "services/world/screen_routes.h"
 #include "testing/feature_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "home/ui_contents_unit_book_list_small.h"
 #include "home/ui_contents_unit_explore_original.h"
 #include "platform/scene/game_object.h"

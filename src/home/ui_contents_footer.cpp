@@ -1,7 +1,7 @@
 #include "home/ui_contents_footer.h"
 
 #include "app/lists/custom_scroll_rect.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_element.h"
 #include "platform/scene/layout_rebuilder.h"

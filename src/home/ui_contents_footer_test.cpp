@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/lists/custom_scroll_rect.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_element.h"
 #include "platform/scene/layout_group.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "home/ui_contents_hm_personalize.h"
 #include "home/ui_contents_hm_simple_guide.h"
 #include "platform/runtime/runtime.h"

@@ -8,12 +8,12 @@
 
 #include "app/host/game_manager.h"
 #include "app/pools/object_pool_mgr.h"
-#include "core/world/globals.h"
 #include "home/state_world_tag_search.h"
 #include "home/ui_contents_unit_hm_category.h"
 #include "platform/image/image_encoder.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layout_element.h"
+#include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 
 namespace {

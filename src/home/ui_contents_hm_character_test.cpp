@@ -8,10 +8,10 @@
 
 #include "app/host/game_manager.h"
 #include "app/pools/pool_units.h"
-#include "core/assets/asset_manager.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
+#include "content/assets/asset_manager.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/image/image_encoder.h"
+#include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 
 namespace UI {

@@ -13,12 +13,12 @@
 #include "app/host/game_manager.h"
 #include "app/lists/custom_scroll_rect.h"
 #include "app/popups/ui_popup_common_a.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/world.h"
+#include "content/texts/txt_mgr.h"
 #include "home/story_cell_data.h"
 #include "home/ui_contents_unit_book_horizontal_small_pairs.h"
 #include "net/messages/book_writing_messages.h"
 #include "platform/scene/loop_scroll_rect.h"
+#include "services/world/world.h"
 #include "testing/feature_fixture.h"
 
 namespace {

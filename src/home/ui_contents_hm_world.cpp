@@ -6,7 +6,7 @@
 #include "app/host/i_game.h"
 #include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "home/world_home_opener.h"
 #include "world/community/ui_contents_unit_world.h"
 

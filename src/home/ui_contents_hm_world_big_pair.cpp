@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/screen_routes.h"
+#include "content/texts/txt_mgr.h"
 #include "home/home_tab_state_param.h"
 #include "home/state_original_world_list.h"
 #include "home/world_home_opener.h"
+#include "services/world/screen_routes.h"
 #include "world/community/ui_contents_unit_world_mid.h"
 
 namespace UI {

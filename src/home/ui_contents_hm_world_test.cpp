@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "home/home_tab_state_param.h"
 #include "home/state_original_world_list.h"
 #include "home/ui_contents_hm_world_big_pair.h"

@@ -5,7 +5,7 @@
 #include "app/host/i_world.h"
 #include "app/lists/page_snap_scroll_rect.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "home/home_module_layout.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layout_element.h"

@@ -7,7 +7,7 @@
 
 #include "app/host/game_manager.h"
 #include "app/lists/page_snap_scroll_rect.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layout_element.h"
 #include "testing/feature_fixture.h"

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "app/host/e_home_module_action_type.h"
-#include "core/world/pooled_web_image.h"
 #include "home/abstract_home_module.h"
 #include "net/messages/home_module_messages.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/widgets.h"
+#include "services/world/pooled_web_image.h"
 
 class ImageAspectRatioFitter;
 

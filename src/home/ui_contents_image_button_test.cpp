@@ -8,10 +8,10 @@
 
 #include "app/host/game_manager.h"
 #include "app/pools/object_pool_mgr.h"
-#include "core/world/globals.h"
 #include "platform/image/image_encoder.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layout_element.h"
+#include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 #include "world/home/state_world_home.h"
 #include "world/home/world_common_state_param.h"

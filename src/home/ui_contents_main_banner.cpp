@@ -2,14 +2,14 @@
 
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
-#include "core/agents/firebase_agent.h"
-#include "core/assets/asset_manager.h"
+#include "content/assets/asset_manager.h"
 #include "home/home_module_layout.h"
 #include "home/ui_contents_unit_main_banner.h"
 #include "net/messages/home_module_messages.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/text/format.h"
+#include "services/agents/firebase_agent.h"
 
 namespace UI {
 

@@ -8,11 +8,11 @@
 
 #include "app/host/game_manager.h"
 #include "app/lists/custom_scroll_rect.h"
-#include "core/agents/firebase_agent.h"
 #include "home/ui_contents_unit_main_banner.h"
 #include "home/ui_popup_contest_1.h"
 #include "net/messages/home_module_messages.h"
 #include "platform/device/analytics.h"
+#include "services/agents/firebase_agent.h"
 #include "testing/feature_fixture.h"
 
 namespace {

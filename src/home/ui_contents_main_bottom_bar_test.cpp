@@ -9,10 +9,10 @@
 
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/world.h"
+#include "content/texts/txt_mgr.h"
 #include "home/state_main.h"
 #include "home/ui_page_main.h"
+#include "services/world/world.h"
 #include "testing/feature_fixture.h"
 #include "writing/editor/state_book_list.h"
 #include "writing/novels/state_make_novel_world.h"

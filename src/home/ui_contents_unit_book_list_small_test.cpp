@@ -9,10 +9,10 @@
 
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
 #include "home/ui_contents_unit_main_editorspick.h"
 #include "platform/scene/game_object.h"
+#include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "app/behaviours/image_aspect_ratio_fitter.h"
 #include "app/host/i_game.h"
 #include "app/views/card_parts.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
 #include "net/messages/main_list_messages.h"
 #include "platform/text/format.h"
+#include "services/world/globals.h"
 
 namespace UI {
 

@@ -4,9 +4,9 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/views/template_parts.h"
-#include "core/tables/table_color.h"
-#include "core/world/globals.h"
+#include "content/tables/table_color.h"
 #include "platform/scene/game_object.h"
+#include "services/world/globals.h"
 #include "world/community/build_under.h"
 
 namespace UI {

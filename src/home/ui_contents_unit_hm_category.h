@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/world/pooled_web_image.h"
 #include "net/messages/home_module_messages.h"
 #include "platform/scene/component.h"
 #include "platform/scene/widgets.h"
+#include "services/world/pooled_web_image.h"
 
 class IGame;
 class IWorldStorage;

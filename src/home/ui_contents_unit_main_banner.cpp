@@ -2,8 +2,8 @@
 
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
-#include "core/utilities/utilities.h"
-#include "core/world/globals.h"
+#include "services/utilities/utilities.h"
+#include "services/world/globals.h"
 
 namespace UI {
 

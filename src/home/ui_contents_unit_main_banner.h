@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/world/web_picture.h"
 #include "net/messages/home_module_messages.h"
 #include "platform/scene/aspect_ratio_fitter.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
+#include "services/world/web_picture.h"
 
 class IGame;
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string_view>
 
-#include "core/world/pooled_web_image.h"
 #include "net/messages/mypage_messages.h"
 #include "platform/scene/component.h"
 #include "platform/scene/widgets.h"
+#include "services/world/pooled_web_image.h"
 
 class IGame;
 class IGameUI;

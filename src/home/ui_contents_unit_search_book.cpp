@@ -4,7 +4,7 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 
 namespace UI {
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/pools/object_pool_mgr.h"
-#include "core/world/globals.h"
 #include "home/ui_contents_unit_search_writer.h"
 #include "net/messages/shop_messages.h"
 #include "platform/image/image_encoder.h"
+#include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 
 namespace {

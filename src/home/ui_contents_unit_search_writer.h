@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "app/lists/loop_cell_base.h"
-#include "core/world/pooled_web_image.h"
 #include "platform/scene/widgets.h"
+#include "services/world/pooled_web_image.h"
 
 class IWorldStorage;
 class ImageAspectRatioFitter;

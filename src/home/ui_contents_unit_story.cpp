@@ -6,8 +6,8 @@
 #include "app/host/i_game.h"
 #include "app/views/build_view_under.h"
 #include "app/views/card_parts.h"
-#include "core/world/globals.h"
 #include "net/messages/home_module_messages.h"
+#include "services/world/globals.h"
 
 namespace UI {
 

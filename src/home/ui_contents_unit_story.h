@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "app/views/ui_base.h"
-#include "core/world/web_picture.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
+#include "services/world/web_picture.h"
 
 class ImageAspectRatioFitter;
 struct Home_RecommendStoryStructure;

@@ -4,8 +4,8 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/views/template_parts.h"
-#include "core/world/globals.h"
 #include "platform/scene/game_object.h"
+#include "services/world/globals.h"
 
 namespace UI {
 

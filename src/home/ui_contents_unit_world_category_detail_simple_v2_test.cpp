@@ -8,9 +8,9 @@
 
 #include "app/host/game_manager.h"
 #include "app/pools/object_pool_mgr.h"
-#include "core/world/globals.h"
 #include "platform/image/image_encoder.h"
 #include "platform/scene/game_object.h"
+#include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 
 namespace {

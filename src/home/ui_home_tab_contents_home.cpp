@@ -3,8 +3,7 @@
 #include "app/host/i_game.h"
 #include "app/lists/custom_scroll_rect.h"
 #include "app/popups/popup_types.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/screen_routes.h"
+#include "content/texts/txt_mgr.h"
 #include "home/focus_home_tab.h"
 #include "home/home_tab_state_param.h"
 #include "home/state_recommend_story.h"
@@ -20,6 +19,7 @@
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/content_size_fitter.h"
+#include "services/world/screen_routes.h"
 
 namespace UI {
 

@@ -8,10 +8,8 @@
 #include "app/host/i_world.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
-#include "core/config/user_prefs.h"
-#include "core/sign_in/state_login.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/screen_routes.h"
+#include "content/config/user_prefs.h"
+#include "content/texts/txt_mgr.h"
 #include "home/ui_contents_unit_chat.h"
 #include "home/ui_main_contents_home.h"
 #include "net/http_connector.h"
@@ -21,6 +19,8 @@
 #include "platform/text/date_format.h"
 #include "platform/text/date_time_reader.h"
 #include "platform/text/format.h"
+#include "services/sign_in/state_login.h"
+#include "services/world/screen_routes.h"
 #include "world/categories/state_report.h"
 
 namespace UI {

@@ -1,8 +1,7 @@
 #include "home/ui_home_tab_contents_pick.h"
 
 #include "app/host/i_game.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/screen_routes.h"
+#include "content/texts/txt_mgr.h"
 #include "home/home_tab_state_param.h"
 #include "home/state_original_world_list.h"
 #include "home/ui_contents_hm_world.h"
@@ -10,6 +9,7 @@
 #include "home/ui_contents_user_list.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
+#include "services/world/screen_routes.h"
 
 namespace UI {
 

@@ -5,8 +5,7 @@
 #include "app/host/i_game.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/screen_routes.h"
+#include "content/texts/txt_mgr.h"
 #include "home/home_module_kind.h"
 #include "home/home_tab_state_param.h"
 #include "home/state_recommend_story.h"
@@ -21,6 +20,7 @@
 #include "platform/scene/layout_rebuilder.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "reading/ui_contents_unit_book_horizontal.h"
+#include "services/world/screen_routes.h"
 
 namespace UI {
 

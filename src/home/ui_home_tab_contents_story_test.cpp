@@ -16,13 +16,13 @@
 
 #include "app/host/i_world.h"
 #include "app/lists/infinity_scroll_view.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/world.h"
+#include "content/texts/txt_mgr.h"
 #include "home/home_tab_state_param.h"
 #include "home/story_cell_data.h"
 #include "home/ui_contents_unit_tag.h"
 #include "home/ui_contents_unit_title_with_genre.h"
 #include "net/messages/book_writing_messages.h"
+#include "services/world/world.h"
 #include "testing/feature_fixture.h"
 
 namespace {

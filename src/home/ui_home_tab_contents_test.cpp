@@ -11,8 +11,7 @@
 
 #include "app/host/i_world.h"
 #include "app/lists/custom_scroll_rect.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/world.h"
+#include "content/texts/txt_mgr.h"
 #include "home/focus_home_tab.h"
 #include "home/home_tab_state_param.h"
 #include "home/ui_contents_explore_novel.h"
@@ -40,6 +39,7 @@
 #include "home/ui_popup_info.h"
 #include "net/messages/book_writing_messages.h"
 #include "platform/rx/message_broker.h"
+#include "services/world/world.h"
 #include "testing/feature_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "home/ui_home_tab_contents_with.h"
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 
 namespace UI {
 

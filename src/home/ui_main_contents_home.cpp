@@ -5,7 +5,7 @@
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/host/i_game.h"
 #include "app/lists/custom_scroll_rect.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "home/abstract_ui_home_tab_contents.h"
 #include "home/ui_home_tab_contents_home.h"
 #include "home/ui_home_tab_contents_live.h"

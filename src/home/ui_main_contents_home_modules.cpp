@@ -9,7 +9,6 @@
 #include "app/lists/custom_scroll_rect.h"
 #include "app/lists/scroll_top_checker.h"
 #include "app/states/state_messages.h"
-#include "core/agents/firebase_agent.h"
 #include "home/i_state_main.h"
 #include "home/ui_contents_explore_novel.h"
 #include "home/ui_contents_explore_original.h"
@@ -31,6 +30,7 @@
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_group.h"
 #include "platform/scene/widgets.h"
+#include "services/agents/firebase_agent.h"
 
 namespace UI {
 

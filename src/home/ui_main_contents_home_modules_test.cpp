@@ -12,7 +12,6 @@
 #include "app/lists/custom_scroll_rect.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
-#include "core/agents/firebase_agent.h"
 #include "home/i_state_main.h"
 #include "home/ui_contents_explore_novel.h"
 #include "home/ui_contents_explore_original.h"
@@ -21,6 +20,7 @@
 #include "home/ui_contents_unit_explore_original.h"
 #include "platform/device/analytics.h"
 #include "platform/scene/widgets.h"
+#include "services/agents/firebase_agent.h"
 #include "testing/feature_fixture.h"
 
 namespace {

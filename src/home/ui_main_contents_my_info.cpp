@@ -13,7 +13,7 @@
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/states/abstract_game_state.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"

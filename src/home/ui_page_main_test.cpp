@@ -10,8 +10,7 @@
 #include "account/ui_contents_my_info.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/ui_contents_modal_menu.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/world.h"
+#include "content/texts/txt_mgr.h"
 #include "home/focus_home_tab.h"
 #include "home/state_main.h"
 #include "home/ui_contents_main_bottom_bar.h"
@@ -22,6 +21,7 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
+#include "services/world/world.h"
 #include "testing/feature_fixture.h"
 #include "writing/novels/ui_main_contents_workroom.h"
 

@@ -5,7 +5,7 @@
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/states/state_messages.h"
 #include "app/views/card_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "home/ui_contents_unit_story.h"
 #include "net/http_connector.h"
 #include "net/messages/home_module_messages.h"

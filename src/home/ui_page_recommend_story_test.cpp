@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "home/home_tab_state_param.h"
 #include "home/state_main.h"
 #include "home/state_recommend_story.h"

@@ -12,9 +12,7 @@
 #include "app/host/i_world.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/template_parts.h"
-#include "core/agents/firebase_agent.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/screen_routes.h"
+#include "content/texts/txt_mgr.h"
 #include "home/state_search.h"
 #include "home/ui_contents_unit_recommend_tag.h"
 #include "home/ui_contents_unit_search_book.h"
@@ -27,6 +25,8 @@
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
 #include "reading/state_novel.h"
+#include "services/agents/firebase_agent.h"
+#include "services/world/screen_routes.h"
 #include "world/community/ui_contents_unit_worldlist.h"
 
 namespace UI {

@@ -5,7 +5,7 @@
 
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/lists/infinity_scroll_view.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "home/world_home_opener.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"

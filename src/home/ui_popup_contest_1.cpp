@@ -4,9 +4,9 @@
 #include "app/host/e_home_module_action_type.h"
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
-#include "core/world/screen_routes.h"
 #include "platform/scene/scroll_rect.h"
 #include "platform/scene/widgets.h"
+#include "services/world/screen_routes.h"
 #include "world/home/state_world_home.h"
 #include "world/home/world_common_state_param.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/popups/ui_popup_common_a.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"
 

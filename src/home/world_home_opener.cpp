@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/world/screen_routes.h"
 #include "platform/log/debug.h"
+#include "services/world/screen_routes.h"
 #include "world/home/state_world_home.h"
 #include "world/home/world_common_state_param.h"
 

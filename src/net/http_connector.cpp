@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"

@@ -8,8 +8,8 @@
 
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_embedded.h"
-#include "core/boot/request_layer_links.h"
 #include "net/http_connector.h"
+#include "services/boot/request_layer_links.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 

@@ -1,6 +1,6 @@
 // The home tab and home module, main list, live chat, support, report, terms, event and mission
 // endpoints.
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 
 using Err = HttpConnector::ErrorHandler;

@@ -7,10 +7,10 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_embedded.h"
 #include "app/views/web_surface_parking.h"
-#include "core/boot/request_layer_links.h"
-#include "core/boot/state_reset.h"
 #include "platform/http/document_limits.h"
 #include "platform/rx/message_broker.h"
+#include "services/boot/request_layer_links.h"
+#include "services/boot/state_reset.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 

@@ -1,7 +1,7 @@
 // The world home, page and comment board endpoints.
 #include <memory>
 
-#include "core/config/user_prefs.h"
+#include "content/config/user_prefs.h"
 #include "net/http_connector.h"
 
 using Err = HttpConnector::ErrorHandler;

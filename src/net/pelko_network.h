@@ -7,7 +7,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/config/e_server_target.h"
+#include "content/config/e_server_target.h"
 #include "net/http_sender.h"
 #include "net/messages/default_ack.h"
 #include "platform/http/document_limits.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/host/i_world.h"
-#include "core/config/user_prefs.h"
+#include "content/config/user_prefs.h"
 #include "net/http_connector.h"
 #include "platform/json/json_reader.h"
 #include "testing/test_host.h"

@@ -1,6 +1,5 @@
 #include "reading/reading_screens.h"
 
-#include "core/world/screen_registration.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "reading/state_chapter_viewer.h"
@@ -21,6 +20,7 @@
 #include "reading/ui_page_novel.h"
 #include "reading/ui_page_novel_comment.h"
 #include "reading/ui_page_novel_reply.h"
+#include "services/world/screen_registration.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "app/behaviours/image_aspect_ratio_fitter.h"
 #include "app/host/i_game.h"
 #include "app/views/card_parts.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
-#include "core/world/manage_world_category_detail_state_param.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/text/format.h"
+#include "services/world/globals.h"
+#include "services/world/manage_world_category_detail_state_param.h"
 
 namespace UI {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/texts/txt_mgr.h"
-#include "core/world/manage_world_category_detail_state_param.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
+#include "services/world/manage_world_category_detail_state_param.h"
 
 namespace UI {
 namespace {

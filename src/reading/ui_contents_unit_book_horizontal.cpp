@@ -5,13 +5,13 @@
 
 #include "app/behaviours/image_aspect_ratio_fitter.h"
 #include "app/host/i_game.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "net/messages/home_module_messages.h"
 #include "net/messages/mypage_messages.h"
 #include "platform/text/format.h"
 #include "reading/state_novel.h"
+#include "services/world/globals.h"
 
 namespace UI {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "app/lists/loop_cell_base.h"
-#include "core/world/web_picture.h"
 #include "platform/runtime/owner.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
+#include "services/world/web_picture.h"
 
 class IGameState;
 class ImageAspectRatioFitter;

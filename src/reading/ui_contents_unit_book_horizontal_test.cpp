@@ -11,11 +11,11 @@
 #include "app/pools/object_pool_mgr.h"
 #include "app/pools/sprite_pool.h"
 #include "app/popups/ui_popup_common_a.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
 #include "net/messages/home_module_messages.h"
 #include "net/messages/mypage_messages.h"
 #include "platform/image/image_encoder.h"
+#include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include "app/states/abstract_game_state.h"
 #include "app/views/ui_toast_message.h"
 #include "client/client_root.h"
-#include "core/assets/asset_info.h"
-#include "core/assets/asset_manager.h"
-#include "core/config/contents_config.h"
-#include "core/tables/data_manager.h"
-#include "core/world/world.h"
+#include "content/assets/asset_info.h"
+#include "content/assets/asset_manager.h"
+#include "content/config/contents_config.h"
+#include "content/tables/data_manager.h"
 #include "home/state_main.h"
 #include "platform/image/image_encoder.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/scene/scroll_rect.h"
+#include "services/world/world.h"
 
 namespace testhost {
 

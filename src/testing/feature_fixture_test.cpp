@@ -8,12 +8,12 @@
 
 #include "app/controls/zr_input_field.h"
 #include "app/popups/ui_popup_common_ab.h"
-#include "core/world/world.h"
 #include "net/http_connector.h"
 #include "platform/scene/input.h"
 #include "platform/scene/pointer_input.h"
 #include "platform/scene/scroll_rect.h"
 #include "platform/scene/widgets.h"
+#include "services/world/world.h"
 
 namespace testhost {
 namespace {

@@ -6,12 +6,12 @@
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/views/ui_toast_message.h"
-#include "core/sign_in/state_sign_up.h"
-#include "core/sign_in/ui_page_login.h"
-#include "core/sign_in/ui_page_sign_up.h"
-#include "core/world/world.h"
 #include "platform/device/user_report_service.h"
 #include "platform/webview/scripted_web_view.h"
+#include "services/sign_in/state_sign_up.h"
+#include "services/sign_in/ui_page_login.h"
+#include "services/sign_in/ui_page_sign_up.h"
+#include "services/world/world.h"
 
 namespace testhost {
 

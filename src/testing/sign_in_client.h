@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sign_in/state_login.h"
+#include "services/sign_in/state_login.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 

@@ -6,12 +6,9 @@
 #include <thread>
 
 #include "client/client_root.h"
-#include "core/agents/facebook_agent.h"
-#include "core/agents/firebase_agent.h"
-#include "core/assets/asset_info.h"
-#include "core/assets/asset_manager.h"
-#include "core/boot/request_layer_links.h"
-#include "core/texts/txt_mgr.h"
+#include "content/assets/asset_info.h"
+#include "content/assets/asset_manager.h"
+#include "content/texts/txt_mgr.h"
 #include "net/curl_sender.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
@@ -20,6 +17,9 @@
 #include "platform/scene/input.h"
 #include "platform/scene/pointer_input.h"
 #include "platform/webview/chromium_web_view_factory.h"
+#include "services/agents/facebook_agent.h"
+#include "services/agents/firebase_agent.h"
+#include "services/boot/request_layer_links.h"
 #include "testing/test_screens.h"
 
 namespace testhost {

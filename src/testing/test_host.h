@@ -12,7 +12,7 @@
 #include "backend/server/backend.h"
 #include "backend/server/request_cursor.h"
 #include "client/client_root.h"
-#include "core/config/client_settings.h"
+#include "content/config/client_settings.h"
 #include "platform/base/result.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"

@@ -1,6 +1,6 @@
 #include "testscenes/testscenes_screens.h"
 
-#include "core/world/screen_registration.h"
+#include "services/world/screen_registration.h"
 #include "testscenes/state_apitest.h"
 #include "testscenes/state_uitest.h"
 

@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "content/config/app_version.h"
 #include "content_builder/content_error.h"
 #include "content_builder/data_table_builder.h"
 #include "content_builder/scratch_folder.h"
 #include "content_builder/text_table_source.h"
-#include "core/config/app_version.h"
 #include "platform/tables/table_reader.h"
 
 namespace content {

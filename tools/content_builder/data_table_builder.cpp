@@ -5,9 +5,9 @@
 #include <functional>
 #include <map>
 
+#include "content/tables/data_rows.h"
+#include "content/tables/table_color.h"
 #include "content_builder/content_error.h"
-#include "core/tables/data_rows.h"
-#include "core/tables/table_color.h"
 #include "platform/tables/table_writer.h"
 
 namespace content {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "content/tables/data_rows.h"
+#include "content/tables/table_row_reader.h"
 #include "content_builder/content_error.h"
-#include "core/tables/data_rows.h"
-#include "core/tables/table_row_reader.h"
 
 namespace content {
 namespace {

@@ -35,7 +35,7 @@ void EmbeddedSourceWriter::Add(std::string name, std::string kind, std::string b
 std::string EmbeddedSourceWriter::Finish() const {
   std::string out =
       "// Written by lumendeck-content from fixtures/content; edit the sources there, not this file.\n"
-      "#include \"core/assets/embedded_assets.h\"\n\n"
+      "#include \"content/assets/embedded_assets.h\"\n\n"
       "namespace embedded_assets {\n"
       "namespace {\n\n";
   for (size_t i = 0; i < items_.size(); ++i) {

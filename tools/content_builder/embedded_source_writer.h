@@ -5,7 +5,7 @@
 
 namespace content {
 
-// Writes the C++ source that defines the client's embedded data assets (core/assets/embedded_assets.h): one byte
+// Writes the C++ source that defines the client's embedded data assets (content/assets/embedded_assets.h): one byte
 // array per asset and the table of names, kinds and sizes.
 class EmbeddedSourceWriter {
  public:

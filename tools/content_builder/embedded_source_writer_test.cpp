@@ -12,7 +12,7 @@ TEST(EmbeddedSourceWriterTest, WritesEveryByteAndItsTableEntry) {
   writer.Add("Embedded_Strings-ko", "text", std::string("\x00\xff\"A", 4));
   writer.Add("empty", "bytes", "");
   const std::string source = writer.Finish();
-  EXPECT_TRUE(Has(source, "#include \"core/assets/embedded_assets.h\""));
+  EXPECT_TRUE(Has(source, "#include \"content/assets/embedded_assets.h\""));
   EXPECT_TRUE(Has(source, "const unsigned char kBytes0[4] = {\n    0x00, 0xff, 0x22, 0x41,\n};"));
   EXPECT_TRUE(Has(source, "const unsigned char kBytes1[1] = {0\n};"));
   EXPECT_TRUE(Has(source, "{\"Embedded_Strings-ko\", \"text\", kBytes0, 4ul},"));

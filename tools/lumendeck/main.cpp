@@ -19,10 +19,8 @@
 #include "backend/server/backend.h"
 #include "backend/server/request_cursor.h"
 #include "client/client_root.h"
-#include "core/agents/firebase_agent.h"
-#include "core/assets/asset_manager.h"
-#include "core/config/client_settings.h"
-#include "core/utilities/utilities.h"
+#include "content/assets/asset_manager.h"
+#include "content/config/client_settings.h"
 #include "net/curl_sender.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
@@ -43,6 +41,8 @@
 #include "platform/text/font_text_measurer.h"
 #include "platform/webview/chromium_web_view_factory.h"
 #include "script_player.h"
+#include "services/agents/firebase_agent.h"
+#include "services/utilities/utilities.h"
 #include "tracer.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/host/i_game.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 
 void BadgeStructure::Fill(const std::vector<AchievementStructure>& records, const DataTable<ACHIEVEMENT_DATA>& grades,

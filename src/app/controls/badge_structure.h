@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/data_manager.h"
+#include "content/tables/data_manager.h"
 #include "net/messages/support_messages.h"
 #include "platform/scene/widgets.h"
 

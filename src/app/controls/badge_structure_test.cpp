@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "testing/test_host.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/assets/ad_unit_settings.h"
+#include "content/assets/ad_unit_settings.h"
 
 namespace platform {
 class MobileAds;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/controls/native_ad_agent.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/runtime/runtime.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "core/agents/google_mobile_ads_agent.h"
-#include "core/assets/asset_info.h"
-#include "core/assets/asset_manager.h"
-#include "core/config/contents_config.h"
-#include "core/texts/txt_mgr.h"
+#include "content/assets/asset_info.h"
+#include "content/assets/asset_manager.h"
+#include "content/config/contents_config.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/ads/ads.h"
+#include "services/agents/google_mobile_ads_agent.h"
 #include "testing/test_host.h"
 
 namespace {

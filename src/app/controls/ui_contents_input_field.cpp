@@ -1,6 +1,6 @@
 #include "app/controls/ui_contents_input_field.h"
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 
 namespace UI {
 

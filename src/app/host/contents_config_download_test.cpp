@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/config/contents_config.h"
+#include "content/config/contents_config.h"
 #include "net/pelko_network.h"
 #include "testing/test_host.h"
 

@@ -1,7 +1,7 @@
 #include "app/host/deep_link_query.h"
 
 #include "app/host/e_home_module_action_type.h"
-#include "core/tables/decimal_int32.h"
+#include "content/tables/decimal_int32.h"
 #include "platform/text/percent_decode.h"
 
 DeepLinkQuery::Address DeepLinkQuery::Split(std::string_view url) {

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "app/host/e_home_module_action_type.h"
-#include "core/tables/decimal_int32.h"
+#include "content/tables/decimal_int32.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/views/ui_settings.h"
 #include "app/views/ui_toast_message.h"
 #include "app/views/ui_top_fade_in_out.h"
-#include "core/assets/asset_manager.h"
+#include "content/assets/asset_manager.h"
 
 namespace {
 

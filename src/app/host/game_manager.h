@@ -12,7 +12,7 @@
 #include "app/host/ui_manager.h"
 #include "app/host/user_report_queue.h"
 #include "app/states/state_machine.h"
-#include "core/config/client_settings.h"
+#include "content/config/client_settings.h"
 #include "platform/scene/component.h"
 #include "platform/scene/view_template.h"
 

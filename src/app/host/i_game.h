@@ -13,7 +13,7 @@
 #include "app/states/game_state_param.h"
 #include "app/states/state_messages.h"
 #include "app/views/ui_header.h"
-#include "core/config/i_app_config_host.h"
+#include "content/config/i_app_config_host.h"
 #include "platform/runtime/task.h"
 #include "platform/scene/widgets.h"
 

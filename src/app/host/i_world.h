@@ -10,7 +10,7 @@
 #include "app/host/e_home_module_action_type.h"
 #include "app/host/e_web_command.h"
 #include "app/states/e_game_state.h"
-#include "core/config/user_prefs.h"
+#include "content/config/user_prefs.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/task.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/config/client_settings.h"
+#include "content/config/client_settings.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 

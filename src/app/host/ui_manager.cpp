@@ -5,7 +5,7 @@
 #include "app/pools/pool_units.h"
 #include "app/views/ui_base.h"
 #include "app/views/ui_settings.h"
-#include "core/assets/asset_manager.h"
+#include "content/assets/asset_manager.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
 

@@ -7,8 +7,8 @@
 #include "app/popups/ui_popup_common_b.h"
 #include "app/views/ui_base.h"
 #include "app/views/ui_settings.h"
-#include "core/assets/asset_info.h"
-#include "core/assets/asset_manager.h"
+#include "content/assets/asset_info.h"
+#include "content/assets/asset_manager.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
-#include "core/config/app_version.h"
+#include "content/config/app_version.h"
 #include "net/pelko_network.h"
 #include "platform/device/user_report_service.h"
 #include "platform/log/debug.h"

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/host/game_manager.h"
-#include "core/config/app_version.h"
-#include "core/world/world.h"
+#include "content/config/app_version.h"
 #include "net/pelko_network.h"
 #include "platform/device/online_services.h"
 #include "platform/device/user_report_service.h"
+#include "services/world/world.h"
 #include "testing/test_host.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "app/host/i_game.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/text/format.h"

@@ -1,6 +1,6 @@
 #include "app/pools/object_pool_mgr.h"
 
-#include "core/assets/asset_manager.h"
+#include "content/assets/asset_manager.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"

@@ -1,7 +1,7 @@
 #include "app/popups/ui_popup_common_input.h"
 
 #include "app/controls/zr_input_field.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 
 namespace UI {
 

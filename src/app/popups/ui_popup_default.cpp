@@ -1,6 +1,6 @@
 #include "app/popups/ui_popup_default.h"
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/input.h"

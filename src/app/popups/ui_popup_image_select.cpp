@@ -1,8 +1,8 @@
 #include "app/popups/ui_popup_image_select.h"
 
 #include "app/host/i_game.h"
-#include "core/assets/asset_manager.h"
-#include "core/texts/txt_mgr.h"
+#include "content/assets/asset_manager.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_group.h"
 #include "platform/scene/layout_rebuilder.h"

@@ -8,7 +8,7 @@
 
 #include "app/host/game_manager.h"
 #include "client/client_root.h"
-#include "core/assets/asset_manager.h"
+#include "content/assets/asset_manager.h"
 #include "testing/test_host.h"
 
 namespace {

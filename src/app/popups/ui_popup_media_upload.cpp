@@ -1,7 +1,7 @@
 #include "app/popups/ui_popup_media_upload.h"
 
 #include "app/host/i_game.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/layout_group.h"
 
 namespace UI {

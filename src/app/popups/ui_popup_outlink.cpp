@@ -3,7 +3,7 @@
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/controls/ui_contents_unit_outlink.h"
 #include "app/host/i_game.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

@@ -18,7 +18,7 @@
 #include "app/popups/ui_popup_common_g2.h"
 #include "app/popups/ui_popup_common_h.h"
 #include "app/popups/ui_popup_outlink.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "testing/test_host.h"
 
 namespace {

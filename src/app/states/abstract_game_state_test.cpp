@@ -6,12 +6,12 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/states/state_registry.h"
-#include "core/sign_in/state_login.h"
 #include "economy/state_shop_coins.h"
 #include "net/messages/default_ack.h"
 #include "net/pelko_network.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/tween.h"
+#include "services/sign_in/state_login.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 

@@ -5,8 +5,8 @@
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/states/abstract_game_state.h"
-#include "core/boot/state_init.h"
 #include "platform/rx/message_broker.h"
+#include "services/boot/state_init.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 

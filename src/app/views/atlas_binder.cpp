@@ -1,6 +1,6 @@
 #include "app/views/atlas_binder.h"
 
-#include "core/assets/asset_manager.h"
+#include "content/assets/asset_manager.h"
 
 std::optional<AtlasBinder> AtlasBinder::Load() {
   std::vector<std::shared_ptr<platform::SpriteAtlas>> atlases = AssetManager::Instance().LoadAtlasBinder();

@@ -1,6 +1,6 @@
 #include "app/views/texture_binder.h"
 
-#include "core/assets/asset_manager.h"
+#include "content/assets/asset_manager.h"
 #include "platform/scene/game_object.h"
 
 void TextureBinder::Awake() {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/assets/asset_manager.h"
+#include "content/assets/asset_manager.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"

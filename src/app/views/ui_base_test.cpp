@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/host/game_manager.h"
-#include "core/world/world.h"
 #include "platform/rx/subject.h"
 #include "platform/scene/tween.h"
+#include "services/world/world.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/assets/asset_manager.h"
+#include "content/assets/asset_manager.h"
 
 namespace {
 

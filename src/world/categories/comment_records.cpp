@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "core/tables/table_color.h"
+#include "content/tables/table_color.h"
 #include "platform/runtime/runtime.h"
 #include "platform/text/date_time_reader.h"
 

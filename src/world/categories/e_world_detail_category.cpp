@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 
 namespace {
 

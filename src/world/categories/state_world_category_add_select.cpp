@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "app/popups/ui_popup_common_e.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/screen_routes.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
+#include "services/world/screen_routes.h"
 #include "world/categories/category_create_opener.h"
 #include "world/categories/state_world_category_detail_list.h"
 #include "world/categories/ui_page_world_detail_category.h"

@@ -7,7 +7,7 @@
 #include "app/host/i_game.h"
 #include "app/states/state_messages.h"
 #include "app/states/world_join_message.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "world/categories/loading_cover.h"

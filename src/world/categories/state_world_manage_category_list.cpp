@@ -7,7 +7,7 @@
 #include "app/host/i_game.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/states/state_messages.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/routine.h"

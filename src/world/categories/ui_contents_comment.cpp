@@ -6,10 +6,10 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/views/card_parts.h"
-#include "core/texts/txt_mgr.h"
-#include "core/utilities/utilities.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/text/format.h"
+#include "services/utilities/utilities.h"
+#include "services/world/globals.h"
 #include "world/categories/mention_prefix.h"
 
 namespace UI {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/world/web_picture.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/math.h"
 #include "platform/scene/widgets.h"
+#include "services/world/web_picture.h"
 #include "world/categories/comment_records.h"
 
 class IGameUI;

@@ -1,7 +1,7 @@
 #include "world/categories/ui_contents_unit_report.h"
 
 #include "app/controls/zr_input_field.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/layout_element.h"
 #include "platform/text/format.h"
 #include "platform/text/utf16.h"

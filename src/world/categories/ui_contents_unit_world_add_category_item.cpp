@@ -7,14 +7,14 @@
 #include "app/popups/ui_popup_image_select.h"
 #include "app/states/state_messages.h"
 #include "app/views/card_parts.h"
-#include "core/agents/firebase_agent.h"
-#include "core/texts/txt_mgr.h"
-#include "core/utilities/utilities.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
 #include "platform/text/format.h"
+#include "services/agents/firebase_agent.h"
+#include "services/utilities/utilities.h"
+#include "services/world/globals.h"
 #include "world/categories/picture_upload.h"
 
 namespace UI {

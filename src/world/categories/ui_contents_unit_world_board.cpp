@@ -5,12 +5,12 @@
 #include "app/host/i_game.h"
 #include "app/views/card_parts.h"
 #include "app/views/extension_methods.h"
-#include "core/texts/txt_mgr.h"
-#include "core/utilities/utilities.h"
-#include "core/world/globals.h"
-#include "core/world/screen_routes.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
+#include "services/utilities/utilities.h"
+#include "services/world/globals.h"
+#include "services/world/screen_routes.h"
 #include "world/categories/ui_contents_unit_world_detail_info.h"
 
 namespace UI {

@@ -8,10 +8,10 @@
 
 #include "account/other_user_info_state_param.h"
 #include "app/host/game_manager.h"
-#include "core/texts/txt_mgr.h"
-#include "core/utilities/utilities.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/text/format.h"
+#include "services/utilities/utilities.h"
+#include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/ui_contents_unit_world_detail_info.h"
 

@@ -9,9 +9,9 @@
 #include "app/pools/object_pool_mgr.h"
 #include "app/pools/sprite_pool.h"
 #include "app/views/build_view_under.h"
-#include "core/assets/asset_manager.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
+#include "content/assets/asset_manager.h"
+#include "content/texts/txt_mgr.h"
+#include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 
 namespace {

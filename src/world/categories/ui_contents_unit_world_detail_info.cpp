@@ -10,11 +10,11 @@
 #include "app/views/card_parts.h"
 #include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
-#include "core/assets/asset_manager.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
+#include "content/assets/asset_manager.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
+#include "services/world/globals.h"
 
 namespace UI {
 

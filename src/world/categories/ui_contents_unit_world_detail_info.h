@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/lists/loop_cell_base.h"
-#include "core/world/pooled_web_image.h"
 #include "net/messages/home_module_messages.h"
 #include "net/messages/world_manage_messages.h"
 #include "net/messages/world_page_messages.h"
 #include "platform/scene/widgets.h"
+#include "services/world/pooled_web_image.h"
 
 class IWorldStorage;
 class ImageAspectRatioFitter;

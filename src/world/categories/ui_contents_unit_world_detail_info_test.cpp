@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/text/format.h"
+#include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/ui_contents_unit_world_detail_info_pairs.h"
 #include "world/categories/world_detail_data_pairs.h"

@@ -7,11 +7,11 @@
 #include "app/controls/zr_input_field.h"
 #include "app/host/i_game.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
-#include "core/utilities/utilities.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/scene/scroll_rect.h"
 #include "platform/text/format.h"
+#include "services/utilities/utilities.h"
 #include "world/categories/picture_upload.h"
 #include "world/categories/world_writing_detail_owner.h"
 

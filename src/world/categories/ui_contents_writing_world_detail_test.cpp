@@ -11,9 +11,9 @@
 
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/zr_input_field.h"
-#include "core/texts/txt_mgr.h"
-#include "core/utilities/utilities.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/device/gallery.h"
+#include "services/utilities/utilities.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/world_writing_detail_owner.h"
 

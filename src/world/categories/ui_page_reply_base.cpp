@@ -3,7 +3,7 @@
 #include "app/controls/ui_contents_input_field.h"
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/host/i_game.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/software_keyboard.h"
 #include "world/categories/comment_changed_like_message.h"

@@ -13,7 +13,7 @@
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/states/abstract_game_state.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/software_keyboard.h"
 #include "testing/feature_fixture.h"

@@ -13,8 +13,7 @@
 #include "app/states/abstract_game_state.h"
 #include "app/states/refresh_world_message.h"
 #include "app/views/build_view_under.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/world_common_state_param.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/image/texture.h"
 #include "platform/log/debug.h"
@@ -23,6 +22,7 @@
 #include "platform/scene/layout_group.h"
 #include "platform/scene/layout_rebuilder.h"
 #include "platform/scene/widgets.h"
+#include "services/world/world_common_state_param.h"
 #include "world/categories/ui_contents_unit_world_category_list.h"
 
 namespace UI {

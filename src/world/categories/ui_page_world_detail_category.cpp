@@ -4,7 +4,7 @@
 
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/lists/infinity_scroll_view.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "world/categories/ui_contents_unit_world_add_category.h"

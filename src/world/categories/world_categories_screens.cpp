@@ -1,7 +1,7 @@
 #include "world/categories/world_categories_screens.h"
 
-#include "core/world/screen_registration.h"
 #include "net/http_connector.h"
+#include "services/world/screen_registration.h"
 #include "world/categories/state_report.h"
 #include "world/categories/state_world_category_add_select.h"
 #include "world/categories/state_world_category_comment.h"

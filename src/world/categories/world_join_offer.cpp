@@ -5,7 +5,7 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/states/world_join_message.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 
 namespace {
 

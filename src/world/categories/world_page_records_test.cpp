@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/world/manage_world_category_detail_state_param.h"
+#include "services/world/manage_world_category_detail_state_param.h"
 
 namespace {
 

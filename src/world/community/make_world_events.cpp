@@ -5,9 +5,9 @@
 
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
-#include "core/agents/firebase_agent.h"
 #include "platform/device/analytics.h"
 #include "platform/device/attribution.h"
+#include "services/agents/firebase_agent.h"
 
 void SendMakeWorldEvent(const std::string& name, IWorldUser* user, IGameApplication* app,
                         const std::string* worldTitle) {

@@ -5,9 +5,9 @@
 
 #include "app/states/refresh_world_message.h"
 #include "app/states/state_messages.h"
-#include "core/world/screen_routes.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
+#include "services/world/screen_routes.h"
 #include "world/community/edit_world_name_state_param.h"
 #include "world/community/state_edit_world_hash_tag.h"
 #include "world/community/state_edit_world_image.h"

@@ -2,7 +2,7 @@
 
 #include "app/states/refresh_world_message.h"
 #include "app/states/state_messages.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 
 namespace GameState {
 

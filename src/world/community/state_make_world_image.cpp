@@ -1,6 +1,6 @@
 #include "world/community/state_make_world_image.h"
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "world/community/state_make_world_hash_tag.h"
 #include "world/community/ui_contents_make_world_head.h"

@@ -1,7 +1,7 @@
 #include "world/community/state_make_world_name.h"
 
 #include "app/views/extension_methods.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "world/community/state_make_world_image.h"
 #include "world/community/ui_contents_make_world_head.h"

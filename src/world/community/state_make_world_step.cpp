@@ -2,8 +2,8 @@
 
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_world.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/screen_routes.h"
+#include "content/texts/txt_mgr.h"
+#include "services/world/screen_routes.h"
 #include "world/community/make_world_events.h"
 
 namespace GameState {

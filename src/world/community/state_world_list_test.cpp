@@ -13,7 +13,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/states/state_messages.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "world/community/edit_world_state_param.h"

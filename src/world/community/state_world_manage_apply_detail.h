@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "app/states/abstract_game_state.h"
-#include "core/world/worl_category_result_message.h"
-#include "core/world/world_common_state_param.h"
+#include "services/world/worl_category_result_message.h"
+#include "services/world/world_common_state_param.h"
 #include "world/categories/held_page.h"
 
 namespace UI {

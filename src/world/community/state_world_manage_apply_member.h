@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/states/abstract_game_state.h"
-#include "core/world/world_common_state_param.h"
+#include "services/world/world_common_state_param.h"
 
 namespace UI {
 class UI_Page_World_Manage_ApplyMember;

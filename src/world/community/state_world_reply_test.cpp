@@ -11,7 +11,7 @@
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/popups/ui_popup_common_b.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/ui_contents_unit_comment.h"

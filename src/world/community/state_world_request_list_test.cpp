@@ -11,7 +11,7 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/popups/ui_popup_common_a.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/loop_scroll_rect.h"

@@ -8,7 +8,7 @@
 #include "app/host/i_game.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/extension_methods.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "world/categories/ui_contents_unit_comment.h"

@@ -2,7 +2,7 @@
 
 #include "app/host/i_world.h"
 #include "app/lists/infinity_scroll_view.h"
-#include "core/config/user_prefs.h"
+#include "content/config/user_prefs.h"
 #include "platform/runtime/runtime.h"
 #include "platform/text/date_format.h"
 #include "world/categories/comment_records.h"

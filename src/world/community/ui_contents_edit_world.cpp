@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/layout_rebuilder.h"
 #include "world/community/ui_contents_unit_make_world_hash_tag_row.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/layout_group.h"
 #include "platform/scene/layout_rebuilder.h"
 #include "world/community/build_under.h"

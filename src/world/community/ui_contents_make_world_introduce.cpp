@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/layout_group.h"
 #include "platform/text/format.h"
 

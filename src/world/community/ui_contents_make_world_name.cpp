@@ -1,7 +1,7 @@
 #include "world/community/ui_contents_make_world_name.h"
 
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/layout_group.h"
 #include "platform/text/format.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/lists/loop_cell_base.h"
-#include "core/world/web_picture.h"
 #include "net/messages/world_home_messages.h"
 #include "net/messages/world_list_messages.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
+#include "services/world/web_picture.h"
 
 class ImageAspectRatioFitter;
 class IWorldUser;

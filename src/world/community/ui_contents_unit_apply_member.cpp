@@ -4,14 +4,14 @@
 #include "app/views/card_parts.h"
 #include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
-#include "core/utilities/utilities.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_element.h"
 #include "platform/scene/layout_group.h"
 #include "platform/scene/layout_rebuilder.h"
+#include "services/utilities/utilities.h"
+#include "services/world/globals.h"
 #include "world/community/ui_contents_unit_user_profile_horizontal.h"
 
 namespace UI {

@@ -1,7 +1,7 @@
 #include "world/community/ui_contents_unit_mailbox.h"
 
 #include "app/views/card_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/text/date_format.h"

@@ -4,10 +4,10 @@
 #include "app/host/i_game.h"
 #include "app/views/card_parts.h"
 #include "app/views/extension_methods.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
+#include "services/world/globals.h"
 
 namespace UI {
 

@@ -5,12 +5,12 @@
 #include "app/host/i_game.h"
 #include "app/views/card_parts.h"
 #include "app/views/extension_methods.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
-#include "core/world/screen_routes.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
 #include "platform/text/utf16.h"
+#include "services/world/globals.h"
+#include "services/world/screen_routes.h"
 
 namespace UI {
 

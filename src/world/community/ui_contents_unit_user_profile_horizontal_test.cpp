@@ -8,9 +8,9 @@
 
 #include "account/other_user_info_state_param.h"
 #include "app/host/game_manager.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/text/utf16.h"
+#include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 
 namespace {

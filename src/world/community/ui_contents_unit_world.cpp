@@ -4,9 +4,9 @@
 #include "app/host/i_world.h"
 #include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/text/format.h"
+#include "services/world/globals.h"
 #include "world/community/build_under.h"
 
 namespace UI {

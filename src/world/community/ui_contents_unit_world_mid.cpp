@@ -1,7 +1,7 @@
 #include "world/community/ui_contents_unit_world_mid.h"
 
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "world/community/build_under.h"
 
 namespace UI {

@@ -4,9 +4,9 @@
 #include "app/host/i_world.h"
 #include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
+#include "services/world/globals.h"
 #include "world/community/world_card_texts.h"
 
 namespace UI {

@@ -3,10 +3,10 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
-#include "core/utilities/utilities.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
+#include "services/utilities/utilities.h"
+#include "services/world/globals.h"
 #include "world/community/world_home_route.h"
 
 namespace UI {

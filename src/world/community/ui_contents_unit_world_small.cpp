@@ -2,7 +2,7 @@
 
 #include "app/host/i_game.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "world/community/world_restriction_help.h"
 
 namespace UI {

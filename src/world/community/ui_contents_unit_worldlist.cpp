@@ -3,8 +3,8 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
+#include "content/texts/txt_mgr.h"
+#include "services/world/globals.h"
 #include "world/community/world_card_texts.h"
 #include "writing/novels/state_make_novel_world.h"
 

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "app/lists/loop_cell_base.h"
-#include "core/world/pooled_web_image.h"
 #include "net/messages/world_list_messages.h"
 #include "platform/scene/widgets.h"
+#include "services/world/pooled_web_image.h"
 
 class IGameState;
 class IWorldStorage;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/controls/ui_contents_main_menu_bar.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "world/community/ui_contents_edit_world.h"
 
 namespace UI {

@@ -1,7 +1,7 @@
 #include "world/community/ui_page_edit_world_step.h"
 
 #include "app/controls/ui_contents_main_menu_bar.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/layout_group.h"
 
 namespace UI {

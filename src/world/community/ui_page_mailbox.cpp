@@ -11,14 +11,14 @@
 #include "app/lists/scroll_top_checker.h"
 #include "app/states/state_messages.h"
 #include "app/views/extension_methods.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/screen_routes.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/text/format.h"
+#include "services/world/screen_routes.h"
 #include "world/community/ui_contents_unit_mailbox.h"
 
 namespace UI {

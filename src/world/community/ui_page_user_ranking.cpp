@@ -11,7 +11,7 @@
 #include "app/states/state_messages.h"
 #include "app/views/build_view_under.h"
 #include "app/views/card_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"

@@ -10,7 +10,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
 #include "app/states/refresh_world_message.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "world/categories/comment_records.h"
 #include "world/categories/ui_contents_unit_comment.h"

@@ -9,13 +9,13 @@
 
 #include "app/states/world_join_message.h"
 #include "app/views/ui_base.h"
-#include "core/world/web_picture.h"
 #include "net/messages/mypage_messages.h"
 #include "net/messages/world_home_messages.h"
 #include "net/messages/world_list_messages.h"
 #include "net/messages/world_talk_messages.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
+#include "services/world/web_picture.h"
 #include "world/categories/world_category_detail_top_scroll_data.h"
 
 class ImageAspectRatioFitter;

@@ -12,7 +12,7 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_b.h"
 #include "app/states/state_messages.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/device/share_sheet.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"

@@ -4,7 +4,7 @@
 #include "app/host/i_world.h"
 #include "app/views/build_view_under.h"
 #include "app/views/card_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/layout_group.h"
 #include "world/categories/comment_records.h"
 #include "world/community/ui_contents_unit_discuss.h"

@@ -1,7 +1,7 @@
 #include "world/community/world_card_texts.h"
 
 #include "app/views/extension_methods.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 
 namespace UI {
 

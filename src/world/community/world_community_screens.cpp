@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "app/host/i_world.h"
-#include "core/sign_in/state_login.h"
-#include "core/world/screen_registration.h"
 #include "net/http_connector.h"
+#include "services/sign_in/state_login.h"
+#include "services/world/screen_registration.h"
 #include "world/community/state_edit_world.h"
 #include "world/community/state_edit_world_hash_tag.h"
 #include "world/community/state_edit_world_image.h"

@@ -3,7 +3,7 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/states/e_game_state.h"
-#include "core/world/screen_routes.h"
+#include "services/world/screen_routes.h"
 
 bool WorldHomeRoute::Open(IGame* iGame, int worldKey) {
   IWorldRouting* routing = iGame ? iGame->GetWorld<IWorldRouting>() : nullptr;

@@ -1,6 +1,6 @@
 #include "world/community/world_new_add_category.h"
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 
 namespace {
 

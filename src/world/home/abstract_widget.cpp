@@ -5,9 +5,9 @@
 
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
-#include "core/tables/data_rows.h"
-#include "core/tables/world_widget_catalogue.h"
-#include "core/texts/txt_mgr.h"
+#include "content/tables/data_rows.h"
+#include "content/tables/world_widget_catalogue.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/pointer_input.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/tables/data_rows.h"
+#include "content/tables/data_rows.h"
 #include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/pointer_input.h"

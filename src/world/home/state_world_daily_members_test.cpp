@@ -10,7 +10,7 @@
 #include "account/other_user_info_state_param.h"
 #include "account/state_other_user_info.h"
 #include "app/lists/infinity_scroll_view.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "world/community/ui_contents_unit_memberlist.h"

@@ -9,7 +9,7 @@
 
 #include "app/popups/ui_popup_common_embedded.h"
 #include "app/states/state_messages.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "testing/feature_fixture.h"
 #include "world/home/refresh_world_message.h"
 #include "world/home/ui_page_world_home.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/lists/infinity_scroll_view.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "testing/feature_fixture.h"
 #include "world/community/ui_contents_unit_user_profile_horizontal.h"
 #include "world/home/ui_contents_unit_user_list.h"

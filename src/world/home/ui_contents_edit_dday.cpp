@@ -2,7 +2,7 @@
 
 #include "app/controls/zr_input_field.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"

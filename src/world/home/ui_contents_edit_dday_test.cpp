@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/controls/zr_input_field.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"
 

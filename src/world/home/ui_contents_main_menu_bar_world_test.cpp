@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/data_rows.h"
-#include "core/tables/table_color.h"
-#include "core/texts/txt_mgr.h"
+#include "content/tables/data_rows.h"
+#include "content/tables/table_color.h"
+#include "content/texts/txt_mgr.h"
 #include "testing/feature_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/host/i_game.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"

@@ -5,8 +5,8 @@
 #include "app/behaviours/image_aspect_ratio_fitter.h"
 #include "app/host/i_game.h"
 #include "app/views/template_parts.h"
-#include "core/assets/asset_manager.h"
-#include "core/tables/e_widget_category.h"
+#include "content/assets/asset_manager.h"
+#include "content/tables/e_widget_category.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
 

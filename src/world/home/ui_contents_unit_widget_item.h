@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/tables/data_rows.h"
+#include "content/tables/data_rows.h"
 #include "net/messages/shop_messages.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"

@@ -4,8 +4,8 @@
 
 #include "app/host/i_game.h"
 #include "app/views/template_parts.h"
-#include "core/tables/world_widget_catalogue.h"
-#include "core/texts/txt_mgr.h"
+#include "content/tables/world_widget_catalogue.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"

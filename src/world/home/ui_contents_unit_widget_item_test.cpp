@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/tables/data_rows.h"
-#include "core/tables/e_widget_category.h"
+#include "content/tables/data_rows.h"
+#include "content/tables/e_widget_category.h"
 #include "net/messages/shop_messages.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"

@@ -1,7 +1,7 @@
 #include "world/home/ui_contents_unit_world_level.h"
 
 #include "app/host/i_game.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/text/format.h"
 
 namespace UI {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/assets/asset_manager.h"
-#include "core/texts/txt_mgr.h"
-#include "core/world/globals.h"
+#include "content/assets/asset_manager.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/image/image_encoder.h"
+#include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 #include "world/community/world_members_state_param.h"
 #include "world/home/world_home_links.h"

@@ -9,9 +9,9 @@
 
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_media_player.h"
-#include "core/tables/data_rows.h"
-#include "core/tables/world_widget_catalogue.h"
-#include "core/texts/txt_mgr.h"
+#include "content/tables/data_rows.h"
+#include "content/tables/world_widget_catalogue.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/state_world_category_detail_list.h"

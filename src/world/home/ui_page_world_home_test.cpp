@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/controls/ui_contents_modal_menu.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/device/share_sheet.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"

@@ -6,7 +6,7 @@
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/host/i_game.h"
 #include "app/views/build_view_under.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_group.h"
 #include "platform/scene/scroll_rect.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/views/ui_base.h"
-#include "core/tables/data_rows.h"
-#include "core/tables/e_widget_category.h"
+#include "content/tables/data_rows.h"
+#include "content/tables/e_widget_category.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/math.h"

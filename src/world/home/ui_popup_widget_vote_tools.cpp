@@ -10,7 +10,7 @@
 #include "app/pickers/date_time_scroller.h"
 #include "app/pickers/date_time_scroller_unit.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "net/messages/vote_item_info.h"
 #include "net/messages/vote_property.h"

@@ -5,7 +5,7 @@
 #include "app/host/i_game.h"
 #include "app/views/extension_methods.h"
 #include "app/views/ui_header.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/host/i_game.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "testing/feature_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "app/host/i_game.h"
 #include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
-#include "core/tables/data_rows.h"
-#include "core/texts/txt_mgr.h"
+#include "content/tables/data_rows.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

@@ -2,8 +2,8 @@
 
 #include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
-#include "core/tables/data_rows.h"
-#include "core/tables/e_widget_action_type.h"
+#include "content/tables/data_rows.h"
+#include "content/tables/e_widget_action_type.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
 

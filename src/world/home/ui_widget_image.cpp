@@ -5,10 +5,10 @@
 #include "app/host/i_world.h"
 #include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
-#include "core/tables/data_rows.h"
-#include "core/texts/txt_mgr.h"
-#include "core/utilities/utilities.h"
+#include "content/tables/data_rows.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/widgets.h"
+#include "services/utilities/utilities.h"
 #include "world/home/world_image_address.h"
 
 namespace UI {

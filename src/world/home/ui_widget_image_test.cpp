@@ -12,11 +12,11 @@
 
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
-#include "core/texts/txt_mgr.h"
-#include "core/utilities/utilities.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/device/gallery.h"
 #include "platform/image/image_encoder.h"
 #include "platform/scene/widgets.h"
+#include "services/utilities/utilities.h"
 #include "testing/test_host.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/texts/txt_mgr.h"
-#include "core/utilities/utilities.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "net/messages/widget_page_save_data.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/date_time_arithmetic.h"
 #include "platform/text/date_time_reader.h"
 #include "platform/text/format.h"
+#include "services/utilities/utilities.h"
 #include "testing/feature_fixture.h"
 #include "world/home/state_world_home.h"
 #include "world/home/ui_page_world_home.h"

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/data_rows.h"
-#include "core/tables/e_widget_action_type.h"
-#include "core/tables/e_widget_type.h"
-#include "core/texts/txt_mgr.h"
-#include "core/utilities/utilities.h"
+#include "content/tables/data_rows.h"
+#include "content/tables/e_widget_action_type.h"
+#include "content/tables/e_widget_type.h"
+#include "content/texts/txt_mgr.h"
 #include "net/messages/widget_page_save_data.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/date_format.h"
+#include "services/utilities/utilities.h"
 #include "world/home/ui_widget_daily.h"
 #include "world/home/ui_widget_dday.h"
 #include "world/home/ui_widget_icon2.h"

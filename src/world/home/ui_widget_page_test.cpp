@@ -8,8 +8,8 @@
 
 #include "app/host/i_world.h"
 #include "app/popups/ui_popup_common_ab.h"
-#include "core/tables/data_rows.h"
-#include "core/texts/txt_mgr.h"
+#include "content/tables/data_rows.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/pointer_input.h"
 #include "testing/feature_fixture.h"

@@ -6,9 +6,9 @@
 #include "app/host/i_game.h"
 #include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
-#include "core/tables/data_rows.h"
-#include "core/tables/table_color.h"
-#include "core/texts/txt_mgr.h"
+#include "content/tables/data_rows.h"
+#include "content/tables/table_color.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

@@ -3,13 +3,13 @@
 #include "app/host/i_game.h"
 #include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
-#include "core/tables/data_rows.h"
-#include "core/tables/e_widget_type.h"
-#include "core/texts/txt_mgr.h"
-#include "core/utilities/utilities.h"
+#include "content/tables/data_rows.h"
+#include "content/tables/e_widget_type.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
+#include "services/utilities/utilities.h"
 
 namespace UI {
 

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "app/views/template_parts.h"
-#include "core/tables/world_widget_catalogue.h"
+#include "content/tables/world_widget_catalogue.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/widgets.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/tables/data_rows.h"
-#include "core/tables/table_color.h"
+#include "content/tables/data_rows.h"
+#include "content/tables/table_color.h"
 #include "world/home/abstract_widget.h"
 #include "world/home/ui_widget_text.h"
 

@@ -1,7 +1,7 @@
 #include "world/home/world_home_screens.h"
 
-#include "core/world/screen_registration.h"
 #include "platform/log/debug.h"
+#include "services/world/screen_registration.h"
 #include "world/home/state_shop_widget_package.h"
 #include "world/home/state_widget_package_detail.h"
 #include "world/home/state_world_daily_members.h"

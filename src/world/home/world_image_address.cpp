@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/world/globals.h"
+#include "services/world/globals.h"
 
 bool WorldImageAddress::IsPlainRelativePath(std::string_view path) {
   if (path.empty() || path.front() == '/') return false;

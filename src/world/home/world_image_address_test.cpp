@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/world/globals.h"
+#include "services/world/globals.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "world/sheets/character_component_types.h"
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "world/sheets/sheet_codec.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/tables/data_manager.h"
+#include "content/tables/data_manager.h"
 #include "net/messages/world_page_messages.h"
 #include "world/sheets/character_component_enums.h"
 

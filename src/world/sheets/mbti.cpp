@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/world/world_building_edit_state_param.h"
+#include "services/world/world_building_edit_state_param.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/page_add_opener.h"
 #include "world/sheets/state_world_building_edit.h"

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
-#include "core/tables/decimal_int32.h"
-#include "core/texts/txt_mgr.h"
+#include "content/tables/decimal_int32.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/crypto/base64.h"
 #include "world/sheets/character_component_enums.h"
 #include "world/sheets/sheet_order.h"

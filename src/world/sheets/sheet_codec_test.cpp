@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "backend/api/fixture_store.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/crypto/base64.h"
 #include "platform/json/json_reader.h"
 #include "world/sheets/sheet_order.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "core/tables/decimal_int32.h"
+#include "content/tables/decimal_int32.h"
 #include "platform/log/debug.h"
 #include "world/sheets/sheet_codec.h"
 

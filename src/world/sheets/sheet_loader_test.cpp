@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "world/sheets/sheet_codec.h"
 #include "world/sheets/sheet_test_rows.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "core/tables/decimal_int32.h"
+#include "content/tables/decimal_int32.h"
 #include "platform/log/debug.h"
 
 platform::Result<SheetOrder> SheetOrder::Read(std::string_view text) {

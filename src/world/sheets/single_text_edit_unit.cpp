@@ -1,7 +1,7 @@
 #include "world/sheets/single_text_edit_unit.h"
 
 #include "app/controls/zr_input_field.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

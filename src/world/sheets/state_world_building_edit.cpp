@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "world/sheets/character_component_enums.h"
 #include "world/sheets/ui_contents_unit_edit.h"

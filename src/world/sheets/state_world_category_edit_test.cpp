@@ -10,7 +10,7 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/zr_input_field.h"
 #include "app/popups/ui_popup_common_ab.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "testing/feature_fixture.h"
 #include "world/sheets/ui_contents_unit_toggle_button.h"
 #include "world/sheets/ui_contents_world_category_additional_mbti.h"

@@ -14,7 +14,7 @@
 #include "app/controls/zr_input_field.h"
 #include "app/states/refresh_world_message.h"
 #include "app/states/state_messages.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "platform/image/image_encoder.h"
 #include "platform/image/texture.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/states/abstract_game_state.h"
-#include "core/world/manage_world_category_detail_state_param.h"
 #include "net/messages/world_page_messages.h"
+#include "services/world/manage_world_category_detail_state_param.h"
 #include "world/sheets/character_component_enums.h"
 #include "world/sheets/refresh_world_character_detail_message.h"
 #include "world/sheets/sheet_order.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/zr_input_field.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"

@@ -1,7 +1,7 @@
 #include "world/sheets/ui_contents_unit_character_approval_view.h"
 
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 
 namespace UI {
 

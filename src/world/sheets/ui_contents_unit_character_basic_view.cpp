@@ -2,7 +2,7 @@
 
 #include "app/behaviours/image_aspect_ratio_fitter.h"
 #include "app/views/card_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 
 namespace UI {
 

@@ -6,7 +6,7 @@
 
 #include "app/host/i_game.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/game_object.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/text/format.h"
 #include "platform/text/utf16.h"
 #include "world/sheets/sheet_codec.h"

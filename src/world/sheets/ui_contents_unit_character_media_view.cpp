@@ -8,9 +8,9 @@
 #include "app/host/i_world.h"
 #include "app/popups/ui_popup_media_player.h"
 #include "app/views/card_parts.h"
-#include "core/assets/asset_manager.h"
-#include "core/world/globals.h"
+#include "content/assets/asset_manager.h"
 #include "platform/text/format.h"
+#include "services/world/globals.h"
 #include "world/home/world_image_address.h"
 
 namespace UI {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/controls/zr_input_field.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"
 #include "world/sheets/edit_unit_test_support.h"

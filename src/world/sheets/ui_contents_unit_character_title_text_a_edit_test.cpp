@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/controls/zr_input_field.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/widgets.h"

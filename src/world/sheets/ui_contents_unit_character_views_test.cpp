@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
 #include "world/sheets/ui_contents_unit_character_approval_view.h"

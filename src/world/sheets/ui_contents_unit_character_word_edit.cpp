@@ -1,6 +1,6 @@
 #include "world/sheets/ui_contents_unit_character_word_edit.h"
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/widgets.h"
 #include "world/sheets/edit_unit_frame.h"
 #include "world/sheets/text_edit_parts.h"

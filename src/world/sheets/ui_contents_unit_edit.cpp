@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/host/i_game.h"
-#include "core/texts/korean_josa.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/korean_josa.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/rect_transform.h"

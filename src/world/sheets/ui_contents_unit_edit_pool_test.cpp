@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/rect_transform.h"
 #include "testing/feature_fixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/tween_anchored_position.h"

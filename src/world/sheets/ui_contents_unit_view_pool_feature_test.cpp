@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/host/game_manager.h"
-#include "core/world/globals.h"
 #include "platform/image/image_encoder.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
+#include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 #include "world/sheets/ui_contents_unit_character_basic_view.h"
 #include "world/sheets/ui_contents_unit_view.h"

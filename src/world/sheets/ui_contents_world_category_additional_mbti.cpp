@@ -2,7 +2,7 @@
 
 #include "app/views/build_view_under.h"
 #include "app/views/template_parts.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "world/sheets/ui_contents_unit_toggle_button.h"
 
 namespace UI {

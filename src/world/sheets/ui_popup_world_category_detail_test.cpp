@@ -8,7 +8,7 @@
 
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/controls/ui_contents_unit_modal_menu.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "reading/ui_contents_novel_page2_1.h"
 #include "testing/feature_fixture.h"

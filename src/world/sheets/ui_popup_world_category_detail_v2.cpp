@@ -7,7 +7,7 @@
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_group.h"

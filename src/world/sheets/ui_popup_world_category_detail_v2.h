@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/views/ui_base.h"
-#include "core/world/manage_world_category_detail_state_param.h"
 #include "net/messages/world_page_messages.h"
 #include "platform/rx/subject.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scroll_rect.h"
 #include "platform/scene/widgets.h"
+#include "services/world/manage_world_category_detail_state_param.h"
 #include "world/sheets/character_component_enums.h"
 #include "world/sheets/ui_contents_page_comment_button.h"
 

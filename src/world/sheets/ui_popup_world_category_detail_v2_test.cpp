@@ -8,7 +8,7 @@
 
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/ui_contents_modal_menu.h"
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"

@@ -1,4 +1,4 @@
 #pragma once
 
 // The parameter lives with the world services, so that other feature folders can open the editor.
-#include "core/world/world_building_edit_state_param.h"
+#include "services/world/world_building_edit_state_param.h"

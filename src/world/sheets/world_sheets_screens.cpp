@@ -1,9 +1,9 @@
 #include "world/sheets/world_sheets_screens.h"
 
 #include "app/host/i_world.h"
-#include "core/world/screen_registration.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
+#include "services/world/screen_registration.h"
 #include "world/categories/category_create_opener.h"
 #include "world/categories/page_add_opener.h"
 #include "world/sheets/state_world_building_edit.h"

@@ -1,6 +1,6 @@
 #include "writing/editor/writing_editor_screens.h"
 
-#include "core/world/screen_registration.h"
+#include "services/world/screen_registration.h"
 #include "writing/editor/state_book_chapter_editor.h"
 #include "writing/editor/state_book_chapter_publish.h"
 #include "writing/editor/state_book_chapter_situation.h"

@@ -2,9 +2,9 @@
 
 #include "app/pools/pool_units.h"
 #include "app/views/template_parts.h"
-#include "core/utilities/utilities.h"
-#include "core/world/globals.h"
 #include "platform/scene/aspect_ratio_fitter.h"
+#include "services/utilities/utilities.h"
+#include "services/world/globals.h"
 
 namespace {
 

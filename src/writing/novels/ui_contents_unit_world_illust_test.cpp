@@ -8,8 +8,8 @@
 #include "app/host/i_world.h"
 #include "app/pools/object_pool_mgr.h"
 #include "app/pools/sprite_pool.h"
-#include "core/world/globals.h"
 #include "platform/image/image_encoder.h"
+#include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "writing/novels/ui_contents_writing_button.h"
 
-#include "core/texts/txt_mgr.h"
+#include "content/texts/txt_mgr.h"
 
 namespace UI {
 

@@ -12,11 +12,11 @@
 #include "backend/api/account_api.h"
 #include "backend/api/result_codes.h"
 #include "backend/server/url_encoded_form.h"
-#include "core/webview/web_view_controller.h"
 #include "platform/http/http_client.h"
 #include "platform/webview/browser_process.h"
 #include "platform/webview/chromium_web_view.h"
 #include "platform/webview/chromium_web_view_factory.h"
+#include "services/webview/web_view_controller.h"
 #include "testing/test_host.h"
 
 namespace backend {

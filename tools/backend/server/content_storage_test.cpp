@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/server/backend.h"
-#include "core/config/app_version.h"
+#include "content/config/app_version.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/asset_bundle_manifest.h"
 #include "platform/assets/hash128.h"

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content/texts/text_table.h"
+#include "platform/text/format.h"
+
+// The text table: every visible text is a key, looked up lower-cased; a missing key shows itself.
+// Texts come in two stages: the small embedded table that start-up needs before any bundle is loaded, then the
+// main table from the bundles. Both fill the one table; keys are unique across them.
+class TxtMgr {
+ public:
+  enum class eLanguageCode { ko = 0, en = 1, ja = 2 };
+  static constexpr int kLanguageCount = 3;
+  // Table name suffixes and country codes, by language.
+  static constexpr std::array<const char*, kLanguageCount> languageCode{"ko", "en", "ja"};
+  static constexpr std::array<const char*, kLanguageCount> countryCode{"KR", "US", "JP"};
+
+  // Which tables have been read since the last Clear.
+  enum class Stage { None, Embedded, Full };
+
+  // The bytes of a named asset, or nothing when there is no such asset.
+  using AssetSource = std::function<std::optional<std::string>(const std::string& assetName)>;
+
+  // "Embedded_Strings-ko" and so on: the table start-up reads before the bundles.
+  static bool LoadEmbedded(eLanguageCode code, const AssetSource& assets);
+  static bool LoadEmbedded(const std::string& path, eLanguageCode code, const AssetSource& assets);
+  // "Strings-ko" and so on: the main table from the bundles.
+  static bool Load(eLanguageCode code, const AssetSource& assets);
+  // Reads one named table asset into the table.
+  static bool Add(const std::string& name, const AssetSource& assets);
+  // Reads table bytes into the table. A duplicate key is logged and skipped, the first text staying; a table
+  // that ends early keeps the rows read whole. False when anything was skipped or missing.
+  static bool AddFromBytes(std::string_view name, std::string_view bytes);
+
+  static std::string Get(std::string_view key);
+  // The text formatted with the arguments; a text whose placeholders the arguments cannot fill is logged and
+  // the lower-cased key is shown instead.
+  static std::string Get(std::string_view key, std::initializer_list<platform::text::FormatArg> args);
+  template <class... A>
+  requires(sizeof...(A) > 0) static std::string Get(std::string_view key, const A&... args) {
+    return Get(key, {platform::text::FormatArg(args)...});
+  }
+
+  // Replaces the table with these rows (keys lower-cased, texts as given).
+  static void SetTable(std::map<std::string, std::string> table);
+  static void Clear();
+
+  static std::string GetCountryCode();
+  static eLanguageCode CurrentLanguage();
+  static Stage CurrentStage();
+
+ private:
+  struct State {
+    TextTable stringTable;
+    eLanguageCode currentLanguage = eLanguageCode::ko;
+    Stage stage = Stage::None;
+  };
+  static State& Shared();
+  static std::optional<std::string> Fetch(const std::string& name, const AssetSource& assets);
+  static bool LoadTable(const std::string& prefix, eLanguageCode code, Stage stage, const AssetSource& assets);
+};
