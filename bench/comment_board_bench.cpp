@@ -14,6 +14,9 @@
 #include "app/pools/object_pool_mgr.h"
 #include "app/pools/sprite_pool.h"
 #include "home/state_main.h"
+#include "kit/boards/comment_records.h"
+#include "kit/boards/ui_contents_unit_comment.h"
+#include "kit/boards/ui_page_comment_base.h"
 #include "platform/image/image_encoder.h"
 #include "platform/json/json_reader.h"
 #include "platform/scene/input.h"
@@ -21,9 +24,6 @@
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 #include "testing/test_host.h"
-#include "world/categories/comment_records.h"
-#include "world/categories/ui_contents_unit_comment.h"
-#include "world/categories/ui_page_comment_base.h"
 
 namespace {
 

@@ -28,9 +28,9 @@
 #include "account/ui_page_settings_notice.h"
 #include "account/ui_page_settings_push_noti.h"
 #include "account/ui_page_settings_writer_info.h"
-#include "account/ui_popup_event.h"
-#include "account/ui_popup_tutorial.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/main/ui_popup_event.h"
+#include "kit/main/ui_popup_tutorial.h"
 #include "net/http_connector.h"
 #include "services/world/screen_registration.h"
 
@@ -71,6 +71,7 @@ void AddRoutes(ScreenRoutes& routes) {
     if (auto* popup = ui ? ui->ShowUI<UI::UI_Popup_Tutorial>() : nullptr) popup->SetBackKey(ui);
   });
   routes.AddTarget(eScreenTarget::SettingWebView, StateTypeOf<GameState::StateSettingWebView>());
+  routes.AddTarget(eScreenTarget::OtherUserInfo, StateTypeOf<GameState::StateOtherUserInfo>());
 }
 
 }  // namespace

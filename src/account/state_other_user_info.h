@@ -1,7 +1,7 @@
 #pragma once
 
-#include "account/other_user_info_state_param.h"
 #include "app/states/abstract_game_state.h"
+#include "kit/cells/other_user_info_state_param.h"
 
 namespace GameState {
 

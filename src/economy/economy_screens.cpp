@@ -27,7 +27,7 @@
 #include "economy/ui_page_support_history.h"
 #include "economy/ui_page_support_item_list.h"
 #include "economy/ui_popup_premium.h"
-#include "economy/ui_popup_shop_reward_ad.h"
+#include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "services/world/screen_registration.h"
 
 void RegisterEconomyScreens(ScreenRegistration& r) {

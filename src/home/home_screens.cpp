@@ -35,9 +35,9 @@
 #include "home/ui_popup_info.h"
 #include "home/ui_popup_tag_list.h"
 #include "home/ui_popup_world_tag_list.h"
+#include "kit/world/world_home_links.h"
 #include "platform/log/debug.h"
 #include "services/world/screen_registration.h"
-#include "world/home/world_home_links.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "account/ui_popup_event.h"
-#include "account/ui_popup_tutorial.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/dynamic_link_data.h"
 #include "app/host/i_world.h"
@@ -15,6 +13,12 @@
 #include "economy/state_shop.h"
 #include "home/state_search.h"
 #include "home/ui_page_main.h"
+#include "kit/main/ui_main_contents_workroom.h"
+#include "kit/main/ui_popup_event.h"
+#include "kit/main/ui_popup_tutorial.h"
+#include "kit/world/world_add_category_comment_message.h"
+#include "kit/world/world_added_message.h"
+#include "kit/world/world_category_changed_like_message.h"
 #include "net/http_connector.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
@@ -26,12 +30,8 @@
 #include "services/sign_in/state_login.h"
 #include "services/world/globals.h"
 #include "services/world/screen_routes.h"
-#include "world/categories/world_add_category_comment_message.h"
-#include "world/categories/world_category_changed_like_message.h"
-#include "world/community/world_added_message.h"
 #include "writing/editor/book_list_state_param.h"
 #include "writing/novels/state_edit_novel.h"
-#include "writing/novels/ui_main_contents_workroom.h"
 #include "writing/novels/write_register_state_param.h"
 
 namespace GameState {

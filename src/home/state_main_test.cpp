@@ -10,9 +10,6 @@
 #include <vector>
 
 #include "account/my_info_edit_state_param.h"
-#include "account/ui_contents_my_info.h"
-#include "account/ui_popup_event.h"
-#include "account/ui_popup_tutorial.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/dynamic_link_data.h"
 #include "app/host/game_manager.h"
@@ -25,18 +22,21 @@
 #include "home/ui_main_contents_home.h"
 #include "home/ui_main_contents_my_info.h"
 #include "home/ui_page_main.h"
+#include "kit/main/ui_contents_my_info.h"
+#include "kit/main/ui_main_contents_workroom.h"
+#include "kit/main/ui_popup_event.h"
+#include "kit/main/ui_popup_tutorial.h"
+#include "kit/world/world_add_category_comment_message.h"
+#include "kit/world/world_added_message.h"
+#include "kit/world/world_category_changed_like_message.h"
 #include "platform/image/texture.h"
 #include "platform/rx/message_broker.h"
 #include "services/agents/firebase_agent.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
-#include "world/categories/world_add_category_comment_message.h"
-#include "world/categories/world_category_changed_like_message.h"
 #include "world/community/state_world_mailbox.h"
-#include "world/community/world_added_message.h"
 #include "world/home/state_world_home.h"
 #include "writing/novels/state_edit_novel.h"
-#include "writing/novels/ui_main_contents_workroom.h"
 
 namespace {
 

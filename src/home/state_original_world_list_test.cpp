@@ -12,8 +12,8 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "content/texts/txt_mgr.h"
 #include "home/ui_page_world_list_original.h"
+#include "kit/world/ui_contents_unit_world.h"
 #include "testing/feature_fixture.h"
-#include "world/community/ui_contents_unit_world.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "home/enclosing_list.h"
 #include "home/home_module_layout.h"
+#include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "net/http_connector.h"
 #include "net/messages/mypage_messages.h"
 #include "net/messages/reading_messages.h"
 #include "platform/scene/loop_scroll_rect.h"
-#include "reading/ui_contents_unit_book_horizontal.h"
 
 namespace UI {
 

@@ -8,10 +8,10 @@
 
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
+#include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "net/messages/mypage_messages.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "reading/state_novel.h"
-#include "reading/ui_contents_unit_book_horizontal.h"
 #include "testing/feature_fixture.h"
 
 namespace {

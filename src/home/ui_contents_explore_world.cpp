@@ -3,9 +3,9 @@
 #include "home/enclosing_list.h"
 #include "home/home_module_layout.h"
 #include "home/world_home_opener.h"
+#include "kit/world/ui_contents_unit_world_small.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/loop_scroll_rect.h"
-#include "world/community/ui_contents_unit_world_small.h"
 
 namespace UI {
 

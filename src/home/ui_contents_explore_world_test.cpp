@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/host/game_manager.h"
+#include "kit/world/ui_contents_unit_world_small.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
-#include "world/community/ui_contents_unit_world_small.h"
 #include "world/home/state_world_home.h"
 #include "world/home/world_common_state_param.h"
 

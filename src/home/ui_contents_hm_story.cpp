@@ -8,13 +8,13 @@
 #include "home/home_module_layout.h"
 #include "home/story_cell_data.h"
 #include "home/ui_contents_unit_book_horizontal_small_pairs.h"
+#include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "net/http_connector.h"
 #include "net/messages/book_writing_messages.h"
 #include "net/messages/home_module_messages.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/text/format.h"
-#include "reading/ui_contents_unit_book_horizontal.h"
 
 namespace UI {
 

@@ -15,13 +15,13 @@
 #include "content/texts/txt_mgr.h"
 #include "home/ui_contents_unit_user.h"
 #include "home/ui_contents_user_list.h"
+#include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
+#include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "platform/image/image_encoder.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "reading/state_novel.h"
-#include "reading/ui_contents_unit_book_horizontal.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
-#include "world/community/ui_contents_unit_user_profile_horizontal.h"
 
 namespace UI {
 namespace {

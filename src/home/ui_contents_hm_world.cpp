@@ -8,7 +8,7 @@
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "home/world_home_opener.h"
-#include "world/community/ui_contents_unit_world.h"
+#include "kit/world/ui_contents_unit_world.h"
 
 namespace UI {
 

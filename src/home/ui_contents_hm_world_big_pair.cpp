@@ -7,8 +7,8 @@
 #include "home/home_tab_state_param.h"
 #include "home/state_original_world_list.h"
 #include "home/world_home_opener.h"
+#include "kit/world/ui_contents_unit_world_mid.h"
 #include "services/world/screen_routes.h"
-#include "world/community/ui_contents_unit_world_mid.h"
 
 namespace UI {
 

@@ -4,9 +4,9 @@
 
 #include "app/host/i_world.h"
 #include "home/home_module_layout.h"
+#include "kit/world/ui_contents_unit_world_detail_info.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/rect_transform.h"
-#include "world/categories/ui_contents_unit_world_detail_info.h"
 
 namespace UI {
 

@@ -7,11 +7,11 @@
 #include "app/host/i_world.h"
 #include "app/views/template_parts.h"
 #include "home/enclosing_list.h"
+#include "kit/world/ui_contents_unit_world_detail_info_pairs.h"
+#include "kit/world/world_detail_data_pairs.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
-#include "world/categories/ui_contents_unit_world_detail_info_pairs.h"
-#include "world/categories/world_detail_data_pairs.h"
 
 namespace UI {
 

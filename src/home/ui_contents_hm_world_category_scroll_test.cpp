@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/host/game_manager.h"
+#include "kit/world/world_detail_data_pairs.h"
 #include "testing/feature_fixture.h"
-#include "world/categories/world_detail_data_pairs.h"
 
 namespace {
 

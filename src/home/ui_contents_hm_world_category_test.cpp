@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/host/game_manager.h"
+#include "kit/world/ui_contents_unit_world_detail_info.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/rect_transform.h"
 #include "testing/feature_fixture.h"
-#include "world/categories/ui_contents_unit_world_detail_info.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "home/ui_contents_hm_world_big_pair.h"
 #include "home/ui_contents_hm_world_decorate.h"
 #include "home/ui_contents_unit_hm_world_decorate.h"
+#include "kit/world/ui_contents_unit_world.h"
+#include "kit/world/ui_contents_unit_world_mid.h"
 #include "testing/feature_fixture.h"
-#include "world/community/ui_contents_unit_world.h"
-#include "world/community/ui_contents_unit_world_mid.h"
 #include "world/home/world_common_state_param.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/main/ui_contents_writing_button.h"
 #include "net/http_connector.h"
 #include "platform/scene/game_object.h"
 #include "services/sign_in/state_login.h"
@@ -12,7 +13,6 @@
 #include "world/community/state_make_world_name.h"
 #include "writing/editor/state_book_list.h"
 #include "writing/novels/state_make_novel_world.h"
-#include "writing/novels/ui_contents_writing_button.h"
 
 namespace UI {
 

@@ -12,11 +12,11 @@
 #include "content/texts/txt_mgr.h"
 #include "home/state_main.h"
 #include "home/ui_page_main.h"
+#include "kit/main/ui_contents_writing_button.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
 #include "writing/editor/state_book_list.h"
 #include "writing/novels/state_make_novel_world.h"
-#include "writing/novels/ui_contents_writing_button.h"
 
 namespace {
 

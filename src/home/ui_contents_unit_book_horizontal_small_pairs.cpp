@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "home/story_cell_data.h"
-#include "reading/ui_contents_unit_book_horizontal.h"
+#include "kit/reading/ui_contents_unit_book_horizontal.h"
 
 namespace UI {
 

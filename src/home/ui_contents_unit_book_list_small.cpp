@@ -5,9 +5,9 @@
 #include "app/host/i_world.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/cells/build_under.h"
 #include "platform/scene/game_object.h"
 #include "services/world/globals.h"
-#include "world/community/build_under.h"
 
 namespace UI {
 

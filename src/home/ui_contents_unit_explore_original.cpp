@@ -8,13 +8,13 @@
 #include "content/texts/txt_mgr.h"
 #include "home/ui_contents_unit_book_list_small.h"
 #include "home/world_home_opener.h"
+#include "kit/cells/build_under.h"
+#include "kit/reading/ui_contents_unit_book_horizontal.h"
+#include "kit/world/ui_contents_unit_world_mid.h"
 #include "net/http_connector.h"
 #include "net/messages/reading_messages.h"
 #include "platform/scene/game_object.h"
-#include "reading/ui_contents_unit_book_horizontal.h"
 #include "services/world/screen_routes.h"
-#include "world/community/build_under.h"
-#include "world/community/ui_contents_unit_world_mid.h"
 #include "writing/novels/state_novel_list.h"
 
 namespace UI {

@@ -9,8 +9,8 @@
 #include "app/host/game_manager.h"
 #include "home/story_cell_data.h"
 #include "home/ui_contents_unit_book_horizontal_small_pairs.h"
+#include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "net/messages/book_writing_messages.h"
-#include "reading/ui_contents_unit_book_horizontal.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
 

@@ -4,14 +4,14 @@
 #include "app/views/build_view_under.h"
 #include "app/views/card_parts.h"
 #include "app/views/extension_methods.h"
+#include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
+#include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
 #include "reading/state_novel.h"
-#include "reading/ui_contents_unit_book_horizontal.h"
 #include "services/world/globals.h"
 #include "services/world/screen_routes.h"
-#include "world/community/ui_contents_unit_user_profile_horizontal.h"
 
 namespace UI {
 

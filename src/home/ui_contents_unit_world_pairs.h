@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/lists/loop_cell_base.h"
-#include "world/community/ui_contents_unit_world.h"
+#include "kit/world/ui_contents_unit_world.h"
 
 namespace UI {
 

@@ -4,8 +4,8 @@
 #include "app/views/build_view_under.h"
 #include "app/views/template_parts.h"
 #include "home/enclosing_list.h"
+#include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "platform/scene/loop_scroll_rect.h"
-#include "world/community/ui_contents_unit_user_profile_horizontal.h"
 
 namespace UI {
 

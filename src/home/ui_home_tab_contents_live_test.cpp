@@ -20,12 +20,12 @@
 #include "home/ui_contents_unit_chat.h"
 #include "home/ui_main_contents_home.h"
 #include "home/ui_page_main.h"
+#include "kit/boards/report_state_param.h"
 #include "net/messages/main_list_messages.h"
 #include "platform/image/image_encoder.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
-#include "world/categories/report_state_param.h"
 
 namespace {
 

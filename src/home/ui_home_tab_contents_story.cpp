@@ -13,13 +13,13 @@
 #include "home/ui_contents_unit_book_horizontal_small_pairs.h"
 #include "home/ui_contents_unit_tag.h"
 #include "home/ui_contents_unit_title_with_genre.h"
+#include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "net/http_connector.h"
 #include "net/messages/book_writing_messages.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/layout_rebuilder.h"
 #include "platform/scene/loop_scroll_rect.h"
-#include "reading/ui_contents_unit_book_horizontal.h"
 #include "services/world/screen_routes.h"
 
 namespace UI {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "account/state_my_info_edit.h"
-#include "account/ui_contents_my_info.h"
 #include "app/controls/native_small_static_ad_format_for_tmp.h"
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/host/i_game.h"
@@ -14,15 +13,16 @@
 #include "app/states/abstract_game_state.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/main/ui_contents_my_info.h"
+#include "kit/reading/my_info_cell_data.h"
+#include "kit/reading/ui_contents_unit_book_pair.h"
+#include "kit/reading/ui_contents_unit_my_bookmark_combine.h"
+#include "kit/reading/ui_contents_unit_my_novel.h"
 #include "net/http_connector.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
-#include "reading/my_info_cell_data.h"
 #include "reading/state_chapter_viewer.h"
 #include "reading/state_novel.h"
-#include "reading/ui_contents_unit_book_pair.h"
-#include "reading/ui_contents_unit_my_bookmark_combine.h"
-#include "reading/ui_contents_unit_my_novel.h"
 
 namespace UI {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "account/ui_contents_my_info.h"
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/main/ui_contents_my_info.h"
+#include "kit/reading/my_info_cell_data.h"
 #include "platform/scene/loop_scroll_rect.h"
-#include "reading/my_info_cell_data.h"
 #include "reading/state_chapter_viewer.h"
 #include "reading/state_novel.h"
 #include "services/world/world.h"

@@ -16,6 +16,8 @@
 #include "home/ui_contents_main_bottom_bar.h"
 #include "home/ui_main_contents_home.h"
 #include "home/ui_main_contents_my_info.h"
+#include "kit/main/ui_contents_writing_button.h"
+#include "kit/main/ui_main_contents_workroom.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
 #include "platform/log/debug.h"
@@ -30,8 +32,6 @@
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_routes.h"
 #include "world/community/state_world_mailbox.h"
-#include "writing/novels/ui_contents_writing_button.h"
-#include "writing/novels/ui_main_contents_workroom.h"
 
 namespace UI {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "account/ui_contents_my_info.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/ui_contents_modal_menu.h"
 #include "content/texts/txt_mgr.h"
@@ -16,6 +15,8 @@
 #include "home/ui_contents_main_bottom_bar.h"
 #include "home/ui_main_contents_home.h"
 #include "home/ui_main_contents_my_info.h"
+#include "kit/main/ui_contents_my_info.h"
+#include "kit/main/ui_main_contents_workroom.h"
 #include "net/pelko_network.h"
 #include "platform/device/user_report_service.h"
 #include "platform/prefs/preference_store.h"
@@ -23,7 +24,6 @@
 #include "platform/rx/message_broker.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
-#include "writing/novels/ui_main_contents_workroom.h"
 
 namespace {
 

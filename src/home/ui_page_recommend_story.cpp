@@ -7,11 +7,11 @@
 #include "app/views/card_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "home/ui_contents_unit_story.h"
+#include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "net/http_connector.h"
 #include "net/messages/home_module_messages.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
-#include "reading/ui_contents_unit_book_horizontal.h"
 
 namespace UI {
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "account/other_user_info_state_param.h"
 #include "account/state_other_user_info.h"
 #include "app/controls/native_small_static_ad_format_for_tmp.h"
 #include "app/controls/ui_common_tab_bar.h"
@@ -20,6 +19,8 @@
 #include "home/ui_contents_unit_search_writer.h"
 #include "home/ui_popup_tag_list.h"
 #include "home/world_home_opener.h"
+#include "kit/cells/other_user_info_state_param.h"
+#include "kit/world/ui_contents_unit_worldlist.h"
 #include "net/http_connector.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/widgets.h"
@@ -27,7 +28,6 @@
 #include "reading/state_novel.h"
 #include "services/agents/firebase_agent.h"
 #include "services/world/screen_routes.h"
-#include "world/community/ui_contents_unit_worldlist.h"
 
 namespace UI {
 

@@ -7,11 +7,11 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "content/texts/txt_mgr.h"
 #include "home/world_home_opener.h"
+#include "kit/world/ui_contents_unit_world.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
-#include "world/community/ui_contents_unit_world.h"
 
 namespace UI {
 

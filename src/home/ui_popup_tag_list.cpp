@@ -5,12 +5,12 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/extension_methods.h"
 #include "home/world_home_opener.h"
+#include "kit/world/ui_contents_unit_worldlist.h"
 #include "net/http_connector.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/widgets.h"
-#include "world/community/ui_contents_unit_worldlist.h"
 
 namespace UI {
 

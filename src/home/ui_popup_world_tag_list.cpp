@@ -9,6 +9,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/ui_contents_unit_worldlist.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
@@ -16,7 +17,6 @@
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "services/world/screen_routes.h"
-#include "world/community/ui_contents_unit_worldlist.h"
 #include "world/home/state_world_home.h"
 #include "world/home/world_common_state_param.h"
 

@@ -1,5 +1,7 @@
 #include "reading/reading_screens.h"
 
+#include "kit/reading/ui_contents_novel_page2_1.h"
+#include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "reading/state_chapter_viewer.h"
@@ -10,8 +12,6 @@
 #include "reading/state_novel.h"
 #include "reading/state_novel_comment.h"
 #include "reading/state_novel_reply.h"
-#include "reading/ui_contents_novel_page2_1.h"
-#include "reading/ui_contents_unit_book_horizontal.h"
 #include "reading/ui_page_chapter_viewer.h"
 #include "reading/ui_page_dashboard.h"
 #include "reading/ui_page_dashboard_message.h"
@@ -75,6 +75,7 @@ void AddRoutes(ScreenRoutes& routes) {
     }
     OpenNovel(world, action.path_key);
   });
+  routes.AddTarget(eScreenTarget::Novel, StateTypeOf<GameState::StateNovel>());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "services/world/screen_routes.h"
 
+#include <utility>
+
+#include "app/host/i_world.h"
 #include "app/states/abstract_game_state.h"
 #include "platform/log/debug.h"
 
@@ -57,4 +60,12 @@ void PushOverCurrent(IGame& game, const StateType& type, StateParamPtr param) {
   if (!states) return;
   if (GameState::AbstractGameState* current = states->CurrentState()) param->senderState = current->weak_from_this();
   states->PushStateAsync(type, std::move(param));
+}
+
+bool PushOverCurrent(IGame& game, eScreenTarget target, StateParamPtr param) {
+  auto* routing = game.GetWorld<IWorldRouting>();
+  const StateType* type = routing ? routing->Routes().Target(target) : nullptr;
+  if (!type) return false;
+  PushOverCurrent(game, *type, std::move(param));
+  return true;
 }

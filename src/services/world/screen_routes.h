@@ -56,6 +56,10 @@ enum class eScreenTarget {
   AIimageIntro,
   WriterRegister,
   SettingWebView,
+  OtherUserInfo,
+  Report,
+  Novel,
+  WorldCategoryDetailList,
 };
 
 // The openers of the screens the user did not reach by tapping through: by routing id, by home-module
@@ -119,3 +123,6 @@ void PushOverCurrent(IGame& game, std::shared_ptr<Param> param) {
 
 // The same for a state class known by its registered type.
 void PushOverCurrent(IGame& game, const StateType& type, StateParamPtr param);
+
+// The same for the screen a feature registered for a target; false (logged) when none is registered.
+bool PushOverCurrent(IGame& game, eScreenTarget target, StateParamPtr param);

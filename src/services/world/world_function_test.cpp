@@ -10,8 +10,6 @@
 #include "account/state_mission.h"
 #include "account/state_notification.h"
 #include "account/state_setting_notice.h"
-#include "account/ui_popup_event.h"
-#include "account/ui_popup_tutorial.h"
 #include "aiimage/state_ai_image_intro.h"
 #include "app/host/dynamic_link_data.h"
 #include "app/host/game_manager.h"
@@ -25,6 +23,9 @@
 #include "home/state_world_tag_search.h"
 #include "home/ui_page_main.h"
 #include "home/ui_popup_contest_1.h"
+#include "kit/main/ui_main_contents_workroom.h"
+#include "kit/main/ui_popup_event.h"
+#include "kit/main/ui_popup_tutorial.h"
 #include "net/messages/home_module_messages.h"
 #include "platform/device/analytics.h"
 #include "platform/device/attribution.h"
@@ -52,7 +53,6 @@
 #include "writing/novels/state_make_novel_world.h"
 #include "writing/novels/state_novel_list.h"
 #include "writing/novels/state_writer_register.h"
-#include "writing/novels/ui_main_contents_workroom.h"
 
 namespace {
 

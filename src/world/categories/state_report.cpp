@@ -4,9 +4,9 @@
 
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/host/i_game.h"
+#include "kit/boards/ui_popup_report.h"
 #include "net/http_connector.h"
 #include "platform/runtime/routine.h"
-#include "world/categories/ui_popup_report.h"
 
 namespace GameState {
 

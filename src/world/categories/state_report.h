@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/states/abstract_game_state.h"
+#include "kit/boards/report_state_param.h"
 #include "platform/scene/game_object.h"
-#include "world/categories/report_state_param.h"
 
 namespace UI {
 class UI_Popup_Report;

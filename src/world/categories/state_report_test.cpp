@@ -13,14 +13,14 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/boards/report_story_dm.h"
+#include "kit/boards/ui_contents_unit_report.h"
+#include "kit/boards/ui_popup_report.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/native_input_field.h"
 #include "services/world/world_common_state_param.h"
 #include "testing/feature_fixture.h"
-#include "world/categories/report_story_dm.h"
-#include "world/categories/ui_contents_unit_report.h"
-#include "world/categories/ui_popup_report.h"
 #include "world/home/state_world_home.h"
 
 namespace {

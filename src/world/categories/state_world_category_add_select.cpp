@@ -6,12 +6,12 @@
 
 #include "app/popups/ui_popup_common_e.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/category_create_opener.h"
+#include "kit/world/world_category_detail_state_param.h"
 #include "platform/log/debug.h"
 #include "services/world/screen_routes.h"
-#include "world/categories/category_create_opener.h"
 #include "world/categories/state_world_category_detail_list.h"
 #include "world/categories/ui_page_world_detail_category.h"
-#include "world/categories/world_category_detail_state_param.h"
 #include "world/categories/world_category_item.h"
 
 namespace GameState {

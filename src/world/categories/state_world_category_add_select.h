@@ -6,9 +6,9 @@
 
 #include "app/lists/cell_data_container.h"
 #include "app/states/abstract_game_state.h"
-#include "world/categories/e_world_detail_category.h"
-#include "world/categories/held_page.h"
-#include "world/categories/world_category_add_select_state_param.h"
+#include "kit/pages/held_page.h"
+#include "kit/world/e_world_detail_category.h"
+#include "kit/world/world_category_add_select_state_param.h"
 
 namespace UI {
 class UI_Page_World_Detail_Category;

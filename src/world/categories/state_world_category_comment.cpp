@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "kit/boards/comment_changed_like_message.h"
+#include "kit/boards/reply_count_changed_message.h"
 #include "net/http_connector.h"
-#include "world/categories/comment_changed_like_message.h"
-#include "world/categories/reply_count_changed_message.h"
 
 namespace GameState {
 

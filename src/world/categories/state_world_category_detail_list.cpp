@@ -8,12 +8,12 @@
 #include "app/states/state_messages.h"
 #include "app/states/world_join_message.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/world_add_category_comment_message.h"
+#include "kit/world/world_category_changed_like_message.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "world/categories/loading_cover.h"
 #include "world/categories/ui_page_world_category_detail_list.h"
-#include "world/categories/world_add_category_comment_message.h"
-#include "world/categories/world_category_changed_like_message.h"
 
 namespace GameState {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/states/abstract_game_state.h"
+#include "kit/world/world_category_detail_state_param.h"
 #include "net/messages/world_home_messages.h"
-#include "world/categories/world_category_detail_state_param.h"
 
 namespace UI {
 class UI_Page_World_Category_Detail_List;

@@ -14,6 +14,9 @@
 #include "app/states/state_messages.h"
 #include "backend/api/world_api.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/ui_contents_unit_world_detail_info.h"
+#include "kit/world/world_add_category_comment_message.h"
+#include "kit/world/world_category_changed_like_message.h"
 #include "net/http_connector.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "services/world/manage_world_category_detail_state_param.h"
@@ -21,10 +24,7 @@
 #include "services/world/world_building_edit_state_param.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/state_world_category_comment.h"
-#include "world/categories/ui_contents_unit_world_detail_info.h"
 #include "world/categories/ui_page_world_category_detail_list.h"
-#include "world/categories/world_add_category_comment_message.h"
-#include "world/categories/world_category_changed_like_message.h"
 #include "world/categories/world_comment_state_param.h"
 
 namespace {

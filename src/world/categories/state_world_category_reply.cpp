@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "kit/boards/reply_count_changed_message.h"
 #include "net/http_connector.h"
-#include "world/categories/reply_count_changed_message.h"
 
 namespace GameState {
 

@@ -12,13 +12,13 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/boards/ui_contents_unit_comment.h"
+#include "kit/world/world_add_category_comment_message.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/state_world_category_comment.h"
-#include "world/categories/ui_contents_unit_comment.h"
 #include "world/categories/ui_page_world_category_comment.h"
 #include "world/categories/ui_page_world_category_reply.h"
-#include "world/categories/world_add_category_comment_message.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/states/state_messages.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/e_world_detail_category.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/routine.h"
 #include "platform/text/format.h"
-#include "world/categories/e_world_detail_category.h"
 #include "world/categories/ui_page_world_category_list.h"
 
 namespace GameState {

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "app/states/abstract_game_state.h"
+#include "kit/pages/held_page.h"
+#include "kit/world/i_world_category_list_screen.h"
+#include "kit/world/world_category_add_select_state_param.h"
+#include "kit/world/world_category_detail_top_scroll_data.h"
 #include "platform/runtime/routine.h"
-#include "world/categories/held_page.h"
-#include "world/categories/world_category_add_select_state_param.h"
-#include "world/categories/world_category_detail_top_scroll_data.h"
 
 namespace UI {
 class UI_Page_World_Category_List;
@@ -19,7 +20,7 @@ namespace GameState {
 // A world's categories, each with its first pages, and for the owner the categories the world lacks and the
 // order edit. Opened with a WorldCategoryAddSelectStateParam; it asks the category list and then, one category
 // at a time, each category's first pages.
-class StateWorldManage_CategoryList : public AbstractGameState {
+class StateWorldManage_CategoryList : public AbstractGameState, public IWorldCategoryListScreen {
  public:
   // The first pages asked of each category.
   static constexpr int kTopPageCount = 10;
@@ -41,7 +42,7 @@ class StateWorldManage_CategoryList : public AbstractGameState {
   void OnClickBack();
   platform::Routine OnEndPopState();
 
-  const WorldCategoryAddSelectStateParam* Param() const { return cachedParam_.get(); }
+  const WorldCategoryAddSelectStateParam* Param() const override { return cachedParam_.get(); }
   const std::vector<WorldCategoryDetailTopScrollData>& TotalDataList() const { return totalDataList; }
   UI::UI_Page_World_Category_List* stateUI() const { return page_.get(); }
 

@@ -8,6 +8,7 @@
 #include "app/states/state_messages.h"
 #include "app/views/card_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/upload/picture_upload.h"
 #include "net/http_connector.h"
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
@@ -15,7 +16,6 @@
 #include "services/agents/firebase_agent.h"
 #include "services/utilities/utilities.h"
 #include "services/world/globals.h"
-#include "world/categories/picture_upload.h"
 
 namespace UI {
 

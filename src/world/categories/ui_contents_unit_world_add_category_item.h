@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "app/views/web_picture_slot.h"
+#include "kit/world/e_world_detail_category.h"
 #include "net/messages/world_home_messages.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
-#include "world/categories/e_world_detail_category.h"
 
 class IGameUI;
 class ImageAspectRatioFitter;

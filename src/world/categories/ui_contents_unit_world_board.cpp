@@ -1,17 +1,17 @@
 #include "world/categories/ui_contents_unit_world_board.h"
 
-#include "account/other_user_info_state_param.h"
 #include "account/state_other_user_info.h"
 #include "app/host/i_game.h"
 #include "app/views/card_parts.h"
 #include "app/views/extension_methods.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/cells/other_user_info_state_param.h"
+#include "kit/world/ui_contents_unit_world_detail_info.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
 #include "services/utilities/utilities.h"
 #include "services/world/globals.h"
 #include "services/world/screen_routes.h"
-#include "world/categories/ui_contents_unit_world_detail_info.h"
 
 namespace UI {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "account/other_user_info_state_param.h"
 #include "app/host/game_manager.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/cells/other_user_info_state_param.h"
+#include "kit/world/ui_contents_unit_world_detail_info.h"
 #include "platform/text/format.h"
 #include "services/utilities/utilities.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
-#include "world/categories/ui_contents_unit_world_detail_info.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "kit/world/e_world_detail_category.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
-#include "world/categories/e_world_detail_category.h"
 
 namespace UI {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/world/e_world_detail_category.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
-#include "world/categories/e_world_detail_category.h"
 
 namespace UI {
 

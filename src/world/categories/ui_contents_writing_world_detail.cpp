@@ -8,12 +8,12 @@
 #include "app/host/i_game.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/upload/picture_upload.h"
+#include "kit/world/world_writing_detail_owner.h"
 #include "net/http_connector.h"
 #include "platform/scene/scroll_rect.h"
 #include "platform/text/format.h"
 #include "services/utilities/utilities.h"
-#include "world/categories/picture_upload.h"
-#include "world/categories/world_writing_detail_owner.h"
 
 namespace UI {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/world/e_world_detail_category.h"
 #include "net/messages/world_home_messages.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
@@ -13,7 +14,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scroll_rect.h"
 #include "platform/scene/widgets.h"
-#include "world/categories/e_world_detail_category.h"
 
 class ZRInputField;
 class IWorldWritingDetailOwner;

@@ -12,10 +12,10 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/zr_input_field.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/world_writing_detail_owner.h"
 #include "platform/device/gallery.h"
 #include "services/utilities/utilities.h"
 #include "testing/feature_fixture.h"
-#include "world/categories/world_writing_detail_owner.h"
 
 namespace {
 

@@ -10,7 +10,11 @@
 #include "app/views/extension_methods.h"
 #include "content/config/user_prefs.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/ui_popup_shop_reward_ad.h"
+#include "kit/boards/comment_records.h"
+#include "kit/boards/ui_contents_unit_banner_ads.h"
+#include "kit/boards/ui_contents_unit_comment.h"
+#include "kit/popups/ui_popup_shop_reward_ad.h"
+#include "kit/world/world_add_category_comment_message.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
@@ -19,11 +23,7 @@
 #include "platform/text/date_time_reader.h"
 #include "services/agents/firebase_agent.h"
 #include "services/world/screen_routes.h"
-#include "world/categories/comment_records.h"
 #include "world/categories/state_world_category_reply.h"
-#include "world/categories/ui_contents_unit_banner_ads.h"
-#include "world/categories/ui_contents_unit_comment.h"
-#include "world/categories/world_add_category_comment_message.h"
 
 namespace UI {
 

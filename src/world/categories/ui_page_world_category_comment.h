@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/controls/ui_contents_total_depth_menu.h"
+#include "kit/boards/ui_page_comment_base.h"
 #include "net/messages/world_talk_messages.h"
-#include "world/categories/ui_page_comment_base.h"
 
 class IGameApplication;
 

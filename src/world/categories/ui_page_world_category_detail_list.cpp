@@ -17,6 +17,9 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/ui_contents_unit_world_detail_info.h"
+#include "kit/world/world_category_detail_state_param.h"
+#include "kit/world/world_join_offer.h"
 #include "net/http_connector.h"
 #include "platform/device/analytics.h"
 #include "platform/log/debug.h"
@@ -30,10 +33,7 @@
 #include "services/world/world_building_edit_state_param.h"
 #include "world/categories/loading_cover.h"
 #include "world/categories/state_world_category_comment.h"
-#include "world/categories/ui_contents_unit_world_detail_info.h"
-#include "world/categories/world_category_detail_state_param.h"
 #include "world/categories/world_comment_state_param.h"
-#include "world/categories/world_join_offer.h"
 
 namespace UI {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/views/ui_base.h"
+#include "kit/world/ui_contents_unit_world_detail_info.h"
 #include "net/messages/world_home_messages.h"
 #include "net/messages/world_page_messages.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/game_object.h"
-#include "world/categories/ui_contents_unit_world_detail_info.h"
 
 namespace platform {
 class Button;

@@ -14,6 +14,7 @@
 #include "app/states/refresh_world_message.h"
 #include "app/views/build_view_under.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/ui_contents_unit_world_category_list.h"
 #include "net/http_connector.h"
 #include "platform/image/texture.h"
 #include "platform/log/debug.h"
@@ -23,7 +24,6 @@
 #include "platform/scene/layout_rebuilder.h"
 #include "platform/scene/widgets.h"
 #include "services/world/world_common_state_param.h"
-#include "world/categories/ui_contents_unit_world_category_list.h"
 
 namespace UI {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/views/ui_base.h"
+#include "kit/world/world_category_detail_top_scroll_data.h"
 #include "net/messages/world_home_messages.h"
 #include "platform/scene/game_object.h"
-#include "world/categories/world_category_detail_top_scroll_data.h"
 #include "world/categories/world_category_sort_update_json_class.h"
 
 class CustomScrollRect;

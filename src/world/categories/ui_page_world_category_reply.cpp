@@ -10,6 +10,9 @@
 #include "app/views/extension_methods.h"
 #include "content/config/user_prefs.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/boards/comment_records.h"
+#include "kit/boards/ui_contents_unit_comment.h"
+#include "kit/world/world_add_category_comment_message.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
@@ -17,9 +20,6 @@
 #include "platform/text/date_format.h"
 #include "platform/text/date_time_reader.h"
 #include "services/agents/firebase_agent.h"
-#include "world/categories/comment_records.h"
-#include "world/categories/ui_contents_unit_comment.h"
-#include "world/categories/world_add_category_comment_message.h"
 
 namespace UI {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/controls/ui_contents_main_menu_bar.h"
+#include "kit/boards/ui_page_reply_base.h"
 #include "net/messages/world_talk_messages.h"
-#include "world/categories/ui_page_reply_base.h"
 #include "world/categories/world_category_reply_state_param.h"
 
 namespace UI {

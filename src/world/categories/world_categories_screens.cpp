@@ -1,5 +1,6 @@
 #include "world/categories/world_categories_screens.h"
 
+#include "kit/boards/ui_popup_report.h"
 #include "net/http_connector.h"
 #include "services/world/screen_registration.h"
 #include "world/categories/state_report.h"
@@ -13,7 +14,6 @@
 #include "world/categories/ui_page_world_category_list.h"
 #include "world/categories/ui_page_world_category_reply.h"
 #include "world/categories/ui_page_world_detail_category.h"
-#include "world/categories/ui_popup_report.h"
 
 namespace {
 
@@ -62,6 +62,8 @@ void AddRoutes(ScreenRoutes& routes) {
   routes.AddRoute(EGameState::WorldCategoryReply, [](IWorldRouting& world, const std::vector<int32_t>& keys) {
     if (keys.size() >= 2) OpenPageReplies(world, keys[0], keys[1]);
   });
+  routes.AddTarget(eScreenTarget::Report, StateTypeOf<GameState::StateReport>());
+  routes.AddTarget(eScreenTarget::WorldCategoryDetailList, StateTypeOf<GameState::StateWorldCategoryDetailList>());
 }
 
 }  // namespace

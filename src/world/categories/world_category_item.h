@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "kit/world/e_world_detail_category.h"
 #include "net/messages/world_home_messages.h"
-#include "world/categories/e_world_detail_category.h"
 
 // One item of a row of the category add-selection list: an existing category (with its record), or a kind the
 // world lacks (without one), numbered by index.

@@ -1,7 +1,7 @@
 #include "world/community/state_edit_world_image.h"
 
+#include "kit/upload/picture_upload.h"
 #include "net/http_connector.h"
-#include "world/categories/picture_upload.h"
 #include "world/community/ui_contents_edit_world.h"
 #include "world/community/ui_contents_writing_new_world.h"
 #include "world/community/ui_page_edit_world_image.h"

@@ -5,10 +5,10 @@
 
 #include "app/host/i_game.h"
 #include "app/states/abstract_game_state.h"
+#include "kit/upload/picture_upload.h"
 #include "net/request_answer.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/game_object.h"
-#include "world/categories/picture_upload.h"
 #include "world/community/ui_page_edit_world_step.h"
 
 namespace GameState {

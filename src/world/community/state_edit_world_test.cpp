@@ -19,6 +19,7 @@
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_common_b.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/ui_contents_unit_world_illust.h"
 #include "platform/device/gallery.h"
 #include "services/utilities/utilities.h"
 #include "testing/feature_fixture.h"
@@ -39,7 +40,6 @@
 #include "world/community/ui_page_edit_world_introduce.h"
 #include "world/community/ui_page_edit_world_name.h"
 #include "world/community/world_new_state_param.h"
-#include "writing/novels/ui_contents_unit_world_illust.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "app/states/state_messages.h"
 #include "app/views/extension_methods.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/world_added_message.h"
 #include "net/http_connector.h"
 #include "services/world/screen_routes.h"
 #include "world/community/make_world_events.h"
@@ -12,7 +13,6 @@
 #include "world/community/ui_contents_make_world_head.h"
 #include "world/community/ui_contents_make_world_introduce.h"
 #include "world/community/ui_page_make_world_introduce.h"
-#include "world/community/world_added_message.h"
 #include "world/community/world_new_records.h"
 #include "world/community/world_tag_json.h"
 

@@ -17,6 +17,7 @@
 #include "app/popups/ui_popup_common_b.h"
 #include "content/texts/txt_mgr.h"
 #include "home/state_main.h"
+#include "kit/world/ui_contents_unit_world_illust.h"
 #include "net/http_connector.h"
 #include "platform/device/gallery.h"
 #include "platform/image/image_encoder.h"
@@ -39,7 +40,6 @@
 #include "world/community/ui_page_make_world_introduce.h"
 #include "world/community/ui_page_make_world_name.h"
 #include "world/home/state_world_home.h"
-#include "writing/novels/ui_contents_unit_world_illust.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/states/state_messages.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/ui_contents_unit_worldlist.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "world/community/edit_world_state_param.h"
 #include "world/community/state_edit_world.h"
-#include "world/community/ui_contents_unit_worldlist.h"
 #include "world/community/ui_page_world_list.h"
 
 namespace {

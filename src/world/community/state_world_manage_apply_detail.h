@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "app/states/abstract_game_state.h"
+#include "kit/pages/held_page.h"
 #include "services/world/worl_category_result_message.h"
 #include "services/world/world_common_state_param.h"
-#include "world/categories/held_page.h"
 
 namespace UI {
 class UI_Page_World_Manage_ApplyDetail;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/states/abstract_game_state.h"
-#include "world/categories/held_page.h"
+#include "kit/pages/held_page.h"
 #include "world/community/world_member_rank_state_param.h"
 
 namespace UI {

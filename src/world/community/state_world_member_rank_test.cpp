@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "account/other_user_info_state_param.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/cells/other_user_info_state_param.h"
+#include "kit/cells/ui_contents_unit_memberlist.h"
+#include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
-#include "world/community/ui_contents_unit_memberlist.h"
-#include "world/community/ui_contents_unit_user_profile_horizontal.h"
 #include "world/community/ui_page_user_ranking.h"
 #include "world/community/world_member_rank_state_param.h"
 

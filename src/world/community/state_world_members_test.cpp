@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "account/other_user_info_state_param.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/lists/infinity_scroll_view.h"
@@ -20,13 +19,14 @@
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_common_b.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/boards/ui_contents_unit_report.h"
+#include "kit/boards/ui_popup_report.h"
+#include "kit/cells/other_user_info_state_param.h"
+#include "kit/cells/ui_contents_unit_memberlist.h"
 #include "net/http_connector.h"
 #include "services/world/globals.h"
 #include "services/world/world_common_state_param.h"
 #include "testing/feature_fixture.h"
-#include "world/categories/ui_contents_unit_report.h"
-#include "world/categories/ui_popup_report.h"
-#include "world/community/ui_contents_unit_memberlist.h"
 #include "world/community/ui_page_world_members.h"
 
 namespace {

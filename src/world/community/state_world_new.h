@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/states/abstract_game_state.h"
+#include "kit/world/world_writing_detail_owner.h"
 #include "net/messages/studio_messages.h"
-#include "world/categories/world_writing_detail_owner.h"
 #include "world/community/world_new_add_category.h"
 #include "world/community/world_new_state_param.h"
 

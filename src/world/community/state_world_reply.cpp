@@ -1,6 +1,6 @@
 #include "world/community/state_world_reply.h"
 
-#include "world/categories/reply_count_changed_message.h"
+#include "kit/boards/reply_count_changed_message.h"
 
 namespace GameState {
 

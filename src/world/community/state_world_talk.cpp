@@ -1,8 +1,8 @@
 #include "world/community/state_world_talk.h"
 
-#include "economy/ui_popup_shop_reward_ad.h"
-#include "world/categories/comment_changed_like_message.h"
-#include "world/categories/reply_count_changed_message.h"
+#include "kit/boards/comment_changed_like_message.h"
+#include "kit/boards/reply_count_changed_message.h"
+#include "kit/popups/ui_popup_shop_reward_ad.h"
 
 namespace GameState {
 

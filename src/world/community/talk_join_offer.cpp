@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "world/categories/world_join_offer.h"
+#include "kit/world/world_join_offer.h"
 
 void OfferTalkWorldJoin(IGameUI* ui, IGameState* states, IWorldFunction* function, platform::OwnerRef owner,
                         int32_t worldKey, bool isOriginalWorld, const std::string& worldTitle,

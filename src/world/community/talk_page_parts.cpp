@@ -9,10 +9,10 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/extension_methods.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/boards/ui_contents_unit_comment.h"
+#include "kit/boards/ui_page_comment_base.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/loop_scroll_rect.h"
-#include "world/categories/ui_contents_unit_comment.h"
-#include "world/categories/ui_page_comment_base.h"
 
 namespace talk_page_parts {
 

@@ -3,10 +3,10 @@
 #include "app/host/i_world.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "content/config/user_prefs.h"
+#include "kit/boards/comment_records.h"
+#include "kit/boards/ui_page_comment_base.h"
 #include "platform/runtime/runtime.h"
 #include "platform/text/date_format.h"
-#include "world/categories/comment_records.h"
-#include "world/categories/ui_page_comment_base.h"
 
 namespace talk_records {
 

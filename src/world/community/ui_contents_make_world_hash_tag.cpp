@@ -5,9 +5,9 @@
 
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/cells/build_under.h"
 #include "platform/scene/layout_group.h"
 #include "platform/scene/layout_rebuilder.h"
-#include "world/community/build_under.h"
 #include "world/community/ui_contents_unit_make_world_hash_tag_row.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "app/views/extension_methods.h"
 #include "content/config/client_settings.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "net/http_connector.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
@@ -22,7 +23,6 @@
 #include "services/world/screen_routes.h"
 #include "world/community/state_world_members.h"
 #include "world/community/talk_page_parts.h"
-#include "world/community/ui_contents_unit_user_profile_horizontal.h"
 #include "world/community/world_members_state_param.h"
 
 namespace UI {

@@ -5,6 +5,7 @@
 #include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "platform/log/debug.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_element.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/layout_rebuilder.h"
 #include "services/utilities/utilities.h"
 #include "services/world/globals.h"
-#include "world/community/ui_contents_unit_user_profile_horizontal.h"
 
 namespace UI {
 

@@ -4,12 +4,12 @@
 #include "app/views/card_parts.h"
 #include "app/views/extension_methods.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
+#include "kit/world/ui_contents_unit_world_detail_info.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
 #include "services/utilities/utilities.h"
 #include "services/world/globals.h"
-#include "world/categories/ui_contents_unit_world_detail_info.h"
-#include "world/community/ui_contents_unit_user_profile_horizontal.h"
 
 namespace UI {
 

@@ -7,12 +7,12 @@
 #include "content/assets/asset_manager.h"
 #include "content/tables/table_color.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/boards/comment_records.h"
 #include "platform/log/debug.h"
 #include "platform/scene/layout_element.h"
 #include "platform/text/format.h"
 #include "services/utilities/utilities.h"
 #include "services/world/globals.h"
-#include "world/categories/comment_records.h"
 
 namespace UI {
 

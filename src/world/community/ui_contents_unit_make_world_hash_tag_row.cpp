@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "kit/cells/build_under.h"
 #include "platform/scene/layout_group.h"
-#include "world/community/build_under.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "app/host/i_game.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "kit/cells/build_under.h"
+#include "kit/world/ui_contents_unit_worldlist.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
-#include "world/community/build_under.h"
-#include "world/community/ui_contents_unit_worldlist.h"
 #include "world/community/world_list_rows.h"
 
 namespace UI {

@@ -5,16 +5,16 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/cells/build_under.h"
+#include "kit/world/ui_contents_unit_world_illust.h"
 #include "platform/scene/aspect_ratio_fitter.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_group.h"
 #include "platform/scene/layout_rebuilder.h"
 #include "services/utilities/utilities.h"
-#include "world/community/build_under.h"
 #include "world/community/state_edit_world_image.h"
 #include "world/community/state_make_world_image.h"
 #include "world/community/world_new_records.h"
-#include "writing/novels/ui_contents_unit_world_illust.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "world/community/ui_page_edit_world_image.h"
 
-#include "world/community/build_under.h"
+#include "kit/cells/build_under.h"
 #include "world/community/ui_contents_writing_new_world.h"
 
 namespace UI {

@@ -1,7 +1,7 @@
 #include "world/community/ui_page_make_world_hash_tag.h"
 
 #include "app/controls/ui_contents_main_menu_bar.h"
-#include "world/community/build_under.h"
+#include "kit/cells/build_under.h"
 #include "world/community/ui_contents_make_world_hash_tag.h"
 
 namespace UI {

@@ -3,7 +3,7 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "world/community/build_under.h"
+#include "kit/cells/build_under.h"
 #include "world/community/ui_contents_writing_new_world.h"
 
 namespace UI {

@@ -1,9 +1,9 @@
 #include "world/community/ui_page_make_world_step.h"
 
 #include "app/controls/ui_contents_main_menu_bar.h"
+#include "kit/cells/build_under.h"
 #include "platform/scene/layout_group.h"
 #include "platform/scene/rect_transform.h"
-#include "world/community/build_under.h"
 #include "world/community/ui_contents_make_world_head.h"
 
 namespace {

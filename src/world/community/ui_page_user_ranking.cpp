@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "account/other_user_info_state_param.h"
 #include "app/behaviours/image_aspect_ratio_fitter.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_game.h"
@@ -12,11 +11,12 @@
 #include "app/views/build_view_under.h"
 #include "app/views/card_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/cells/other_user_info_state_param.h"
+#include "kit/cells/ui_contents_unit_memberlist.h"
+#include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "net/http_connector.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
-#include "world/community/ui_contents_unit_memberlist.h"
-#include "world/community/ui_contents_unit_user_profile_horizontal.h"
 
 namespace UI {
 

@@ -14,6 +14,9 @@
 #include "app/states/state_messages.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/boards/ui_popup_report.h"
+#include "kit/cells/ui_contents_unit_memberlist.h"
+#include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -21,10 +24,7 @@
 #include "platform/text/format.h"
 #include "services/world/screen_routes.h"
 #include "services/world/world_common_state_param.h"
-#include "world/categories/ui_popup_report.h"
 #include "world/community/state_world_manage_apply_member.h"
-#include "world/community/ui_contents_unit_memberlist.h"
-#include "world/community/ui_contents_unit_user_profile_horizontal.h"
 
 namespace UI {
 

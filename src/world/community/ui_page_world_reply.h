@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/boards/ui_page_reply_base.h"
 #include "net/messages/world_home_messages.h"
 #include "net/messages/world_talk_messages.h"
 #include "platform/runtime/routine.h"
-#include "world/categories/ui_page_reply_base.h"
 
 class IWorldFunction;
 class WorldReplyStateParam;

@@ -9,6 +9,7 @@
 
 #include "app/states/world_join_message.h"
 #include "app/views/ui_base.h"
+#include "kit/world/world_category_detail_top_scroll_data.h"
 #include "net/messages/mypage_messages.h"
 #include "net/messages/world_home_messages.h"
 #include "net/messages/world_list_messages.h"
@@ -16,7 +17,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
 #include "services/world/web_picture.h"
-#include "world/categories/world_category_detail_top_scroll_data.h"
 
 class ImageAspectRatioFitter;
 class IWorldFunction;

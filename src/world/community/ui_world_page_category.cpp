@@ -2,8 +2,8 @@
 
 #include "app/views/build_view_under.h"
 #include "app/views/card_parts.h"
+#include "kit/world/ui_contents_unit_world_category_list.h"
 #include "platform/scene/layout_group.h"
-#include "world/categories/ui_contents_unit_world_category_list.h"
 
 namespace UI {
 

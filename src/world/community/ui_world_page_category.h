@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/views/ui_base.h"
+#include "kit/world/world_category_detail_top_scroll_data.h"
 #include "platform/runtime/disposable.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
-#include "world/categories/world_category_detail_top_scroll_data.h"
 
 namespace UI {
 

@@ -2,8 +2,8 @@
 
 #include "app/views/build_view_under.h"
 #include "app/views/card_parts.h"
+#include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "platform/scene/scroll_rect.h"
-#include "world/community/ui_contents_unit_user_profile_horizontal.h"
 
 namespace UI {
 

@@ -3,9 +3,9 @@
 #include "app/host/i_game.h"
 #include "app/views/build_view_under.h"
 #include "app/views/card_parts.h"
+#include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "net/http_connector.h"
 #include "platform/scene/scroll_rect.h"
-#include "reading/ui_contents_unit_book_horizontal.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_routes.h"
 

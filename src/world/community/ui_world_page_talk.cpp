@@ -5,8 +5,8 @@
 #include "app/views/build_view_under.h"
 #include "app/views/card_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/boards/comment_records.h"
 #include "platform/scene/layout_group.h"
-#include "world/categories/comment_records.h"
 #include "world/community/ui_contents_unit_discuss.h"
 
 namespace UI {

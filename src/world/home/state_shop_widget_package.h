@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/states/abstract_game_state.h"
-#include "world/home/owned_page.h"
+#include "kit/pages/owned_page.h"
 #include "world/home/world_shop_widget_package_state_param.h"
 
 namespace UI {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/states/abstract_game_state.h"
-#include "world/home/owned_page.h"
+#include "kit/pages/owned_page.h"
 #include "world/home/widget_package_detail_state_param.h"
 
 namespace UI {

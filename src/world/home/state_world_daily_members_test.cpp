@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "account/other_user_info_state_param.h"
 #include "account/state_other_user_info.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/cells/other_user_info_state_param.h"
+#include "kit/cells/ui_contents_unit_memberlist.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
-#include "world/community/ui_contents_unit_memberlist.h"
 #include "world/home/ui_page_world_daily_members.h"
 #include "world/home/world_common_state_param.h"
 

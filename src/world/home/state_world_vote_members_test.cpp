@@ -11,8 +11,8 @@
 
 #include "app/lists/infinity_scroll_view.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "testing/feature_fixture.h"
-#include "world/community/ui_contents_unit_user_profile_horizontal.h"
 #include "world/home/ui_contents_unit_user_list.h"
 #include "world/home/ui_page_world_vote_members.h"
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "account/other_user_info_state_param.h"
 #include "account/state_other_user_info.h"
 #include "app/host/i_game.h"
 #include "app/pools/pool_units.h"
@@ -11,6 +10,10 @@
 #include "app/views/extension_methods.h"
 #include "content/config/client_settings.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/cells/other_user_info_state_param.h"
+#include "kit/world/world_home_links.h"
+#include "kit/world/world_image_address.h"
+#include "kit/world/world_restriction_help.h"
 #include "net/http_connector.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
@@ -19,10 +22,7 @@
 #include "services/world/screen_routes.h"
 #include "world/community/state_world_members.h"
 #include "world/community/world_members_state_param.h"
-#include "world/community/world_restriction_help.h"
 #include "world/home/ui_popup_world_level_info.h"
-#include "world/home/world_home_links.h"
-#include "world/home/world_image_address.h"
 
 namespace UI {
 

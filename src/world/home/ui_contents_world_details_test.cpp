@@ -8,11 +8,11 @@
 
 #include "content/assets/asset_manager.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/world_home_links.h"
 #include "platform/image/image_encoder.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 #include "world/community/world_members_state_param.h"
-#include "world/home/world_home_links.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/cells/ui_contents_unit_memberlist.h"
+#include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "net/http_connector.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/text/format.h"
 #include "services/world/screen_routes.h"
-#include "world/community/ui_contents_unit_memberlist.h"
-#include "world/community/ui_contents_unit_user_profile_horizontal.h"
 #include "world/home/record_rows.h"
 
 namespace UI {

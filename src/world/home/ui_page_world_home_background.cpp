@@ -8,6 +8,7 @@
 #include "content/tables/data_rows.h"
 #include "content/tables/e_widget_type.h"
 #include "content/tables/world_widget_catalogue.h"
+#include "kit/world/world_image_address.h"
 #include "net/http_connector.h"
 #include "net/messages/page_bg_save_data.h"
 #include "platform/log/debug.h"
@@ -19,7 +20,6 @@
 #include "world/home/ui_page_world_home.h"
 #include "world/home/ui_widget_page.h"
 #include "world/home/ui_world_home_button_collection.h"
-#include "world/home/world_image_address.h"
 
 // The world home page's background half: the common background or one per page, and the theme, as the world's
 // property keeps them; reading them, showing them and saving the editor's choice.

@@ -9,10 +9,10 @@
 
 #include "app/controls/ui_contents_modal_menu.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/boards/report_state_param.h"
 #include "platform/device/share_sheet.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"
-#include "world/categories/report_state_param.h"
 #include "world/home/share_sheet_part.h"
 #include "world/home/state_world_home.h"
 #include "world/home/world_common_state_param.h"

@@ -5,12 +5,12 @@
 #include "app/views/template_parts.h"
 #include "content/tables/data_rows.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/pages/request_cover.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
 #include "world/home/i_world_home.h"
-#include "world/home/request_cover.h"
 
 namespace UI {
 

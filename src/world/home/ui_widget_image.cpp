@@ -7,9 +7,9 @@
 #include "app/views/template_parts.h"
 #include "content/tables/data_rows.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/world_image_address.h"
 #include "platform/scene/widgets.h"
 #include "services/utilities/utilities.h"
-#include "world/home/world_image_address.h"
 
 namespace UI {
 

@@ -8,10 +8,10 @@
 #include "content/assets/asset_manager.h"
 #include "content/tables/data_manager.h"
 #include "content/tables/data_rows.h"
+#include "kit/world/world_image_address.h"
 #include "platform/scene/widgets.h"
 #include "world/home/abstract_widget.h"
 #include "world/home/drop_zone.h"
-#include "world/home/world_image_address.h"
 
 namespace UI {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "kit/world/page_add_opener.h"
 #include "services/world/world_building_edit_state_param.h"
 #include "testing/feature_fixture.h"
-#include "world/categories/page_add_opener.h"
 #include "world/sheets/state_world_building_edit.h"
 #include "world/sheets/state_world_character_edit.h"
 

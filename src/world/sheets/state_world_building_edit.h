@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "world/home/owned_page.h"
+#include "kit/pages/owned_page.h"
 #include "world/sheets/sheet_edit_state.h"
 #include "world/sheets/world_building_edit_state_param.h"
 

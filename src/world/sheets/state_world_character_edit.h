@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "world/home/owned_page.h"
+#include "kit/pages/owned_page.h"
 #include "world/sheets/sheet_edit_state.h"
 #include "world/sheets/world_character_edit_state_param.h"
 

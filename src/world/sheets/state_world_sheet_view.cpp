@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/other_user_info_state_param.h"
 #include "account/state_other_user_info.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_game.h"
@@ -11,6 +10,10 @@
 #include "content/config/client_settings.h"
 #include "content/tables/data_manager.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/boards/report_state_param.h"
+#include "kit/cells/other_user_info_state_param.h"
+#include "kit/world/world_add_category_comment_message.h"
+#include "kit/world/world_category_changed_like_message.h"
 #include "net/http_connector.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
@@ -19,10 +22,7 @@
 #include "services/agents/firebase_agent.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/world_common_state_param.h"
-#include "world/categories/report_state_param.h"
 #include "world/categories/state_report.h"
-#include "world/categories/world_add_category_comment_message.h"
-#include "world/categories/world_category_changed_like_message.h"
 #include "world/home/state_world_home.h"
 #include "world/sheets/character_component_types.h"
 #include "world/sheets/sheet_loader.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "kit/world/world_add_category_comment_message.h"
 #include "platform/text/format.h"
 #include "world/categories/state_world_category_comment.h"
-#include "world/categories/world_add_category_comment_message.h"
 #include "world/sheets/manage_world_category_detail_state_param.h"
 
 namespace UI {

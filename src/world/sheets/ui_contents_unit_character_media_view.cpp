@@ -9,9 +9,9 @@
 #include "app/popups/ui_popup_media_player.h"
 #include "app/views/card_parts.h"
 #include "content/assets/asset_manager.h"
+#include "kit/world/world_image_address.h"
 #include "platform/text/format.h"
 #include "services/world/globals.h"
-#include "world/home/world_image_address.h"
 
 namespace UI {
 

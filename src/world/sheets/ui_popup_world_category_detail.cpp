@@ -10,6 +10,8 @@
 #include "app/views/card_parts.h"
 #include "content/config/client_settings.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/pages/request_cover.h"
+#include "kit/world/world_category_changed_like_message.h"
 #include "net/http_connector.h"
 #include "platform/device/analytics.h"
 #include "platform/device/device.h"
@@ -22,9 +24,7 @@
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_routes.h"
 #include "world/categories/state_world_category_comment.h"
-#include "world/categories/world_category_changed_like_message.h"
 #include "world/categories/world_comment_state_param.h"
-#include "world/home/request_cover.h"
 #include "world/sheets/refresh_world_category_detail_message.h"
 #include "world/sheets/ui_contents_world_category_detail.h"
 

@@ -9,8 +9,8 @@
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/controls/ui_contents_unit_modal_menu.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/reading/ui_contents_novel_page2_1.h"
 #include "platform/log/debug.h"
-#include "reading/ui_contents_novel_page2_1.h"
 #include "testing/feature_fixture.h"
 #include "world/sheets/ui_contents_world_category_detail.h"
 

@@ -1,11 +1,11 @@
 #include "world/sheets/world_sheets_screens.h"
 
 #include "app/host/i_world.h"
+#include "kit/world/category_create_opener.h"
+#include "kit/world/page_add_opener.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "services/world/screen_registration.h"
-#include "world/categories/category_create_opener.h"
-#include "world/categories/page_add_opener.h"
 #include "world/sheets/state_world_building_edit.h"
 #include "world/sheets/state_world_building_view.h"
 #include "world/sheets/state_world_category_edit.h"

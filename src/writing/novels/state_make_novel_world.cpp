@@ -17,4 +17,9 @@ void StateMakeNovel_World::Resume() {
   if (UI::Base* page = uiOwn()) page->Show();
 }
 
+bool StateMakeNovel_World::IsChosenWorld(int32_t worldKey) const {
+  auto chosen = std::dynamic_pointer_cast<MakeNovelStateParam>(CachedStateParam());
+  return chosen && chosen->worldKey == worldKey;
+}
+
 }  // namespace GameState

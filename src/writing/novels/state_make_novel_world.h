@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/states/abstract_game_state.h"
+#include "kit/world/i_novel_world_choice.h"
 #include "net/messages/world_list_messages.h"
 
 // The worlds the writer takes part in, to choose from, and the world chosen (0 while none is).
@@ -26,11 +27,12 @@ class MakeNovelStateParam : public AbstractGameStateParam {
 namespace GameState {
 
 // The novel wizard's world step: the world the new novel belongs to. Opened with a MakeNovelStateParam.
-class StateMakeNovel_World : public AbstractGameState {
+class StateMakeNovel_World : public AbstractGameState, public INovelWorldChoice {
  public:
   EGameState GameState() const override { return EGameState::NewBookWorld; }
   void Resume() override;
   platform::Routine OnLoad(IGame& game) override;
+  bool IsChosenWorld(int32_t worldKey) const override;
 };
 
 }  // namespace GameState

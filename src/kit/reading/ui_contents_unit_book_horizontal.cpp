@@ -1,0 +1,216 @@
+#include "kit/reading/ui_contents_unit_book_horizontal.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/behaviours/image_aspect_ratio_fitter.h"
+#include "app/host/i_game.h"
+#include "content/texts/txt_mgr.h"
+#include "kit/reading/novel_state_param.h"
+#include "net/http_connector.h"
+#include "net/messages/home_module_messages.h"
+#include "net/messages/mypage_messages.h"
+#include "platform/text/format.h"
+#include "services/world/globals.h"
+#include "services/world/screen_routes.h"
+
+namespace UI {
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+
+constexpr Vector2 kCardSize{960, 260};
+constexpr Vector2 kCoverSize{170, 240};
+constexpr Vector2 kCoverPlace{20, 0};
+constexpr float kTextLeft = 220;
+constexpr Vector2 kTextSize{600, 50};
+constexpr Vector2 kTitlePlace{kTextLeft, 70};
+constexpr Vector2 kNicknamePlace{kTextLeft + 60, 10};
+constexpr Vector2 kGradePlace{kTextLeft, 10};
+constexpr Vector2 kGradeSize{44, 44};
+constexpr Vector2 kCountPlace{kTextLeft, -60};
+constexpr Vector2 kMarkSize{48, 48};
+constexpr Vector2 kAdultPlace{30, 90};
+constexpr int kTitleFontSize = 32;
+constexpr int kSmallFontSize = 24;
+
+bool IsBlank(const std::string& s) {
+  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+void SetShown(GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+void SetShown(platform::Component* c, bool shown) {
+  if (c) c->gameObject().SetActive(shown);
+}
+void SetText(platform::Text* t, const std::string& text) {
+  if (t) t->text = text;
+}
+
+// A child at the card's left edge, placed from its centre line.
+GameObject* Place(const char* name, GameObject* parent, Vector2 pos, Vector2 size) {
+  GameObject* go = GameObject::Create(name, parent);
+  platform::RectTransform& rt = go->transform();
+  rt.anchorMin = rt.anchorMax = {0, 0.5f};
+  rt.pivot = {0, 0.5f};
+  rt.anchoredPosition = pos;
+  rt.sizeDelta = size;
+  return go;
+}
+
+platform::Text* Label(const char* name, GameObject* parent, Vector2 pos, int fontSize) {
+  auto* text = Place(name, parent, pos, kTextSize)->AddComponent<platform::Text>();
+  text->fontSize = fontSize;
+  return text;
+}
+
+}  // namespace
+
+void UI_ContentsUnit_Book_Horizontal::Awake() {
+  LoopCellBase::Awake();
+  if (btnAction) btnAction->onClick().Subscribe(lifetime(), [this] { OnClickAction(); });
+}
+
+void UI_ContentsUnit_Book_Horizontal::OnDestroy() {
+  ReturnCover();
+  LoopCellBase::OnDestroy();
+}
+
+void UI_ContentsUnit_Book_Horizontal::InitAfterCreation(IGameUI* ui) {
+  LoopCellBase::InitAfterCreation(ui);
+  cover_.SetStorage(ui ? ui->GetWorld<IWorldStorage>() : nullptr);
+}
+
+void UI_ContentsUnit_Book_Horizontal::ShowBook(int book_key, const std::string& book_name,
+                                               const std::string& coverPath) {
+  book_key_ = book_key;
+  book_name_ = book_name;
+  SetText(txtTitle, book_name);
+  ReturnCover();
+  cover_.Load(imgCover, coverPath, Ref(), kCoverMaxSize, [this] {
+    if (fitterCover) fitterCover->SetAspectRatioFitter();
+  });
+}
+
+void UI_ContentsUnit_Book_Horizontal::SetData(const BookMainStructure& data) {
+  isAdult_ = data.adult_type > 0;
+  ownerName_ = data.nick_nm;
+  ShowBook(data.book_key, data.book_nm, data.illust_img_url);
+  SetShown(txtNickname, true);
+  SetText(txtNickname, data.user_block_type != 0 ? TxtMgr::Get("Blocked_Nickname") : data.nick_nm);
+  SetShown(imgGrade, true);
+  if (imgGrade && iGameUI) imgGrade->sprite = iGameUI->GetUserGradeSprite(data.lv);
+  // A book that lives on another site shows where it goes instead of how often it was read here.
+  const bool isLink = !IsBlank(data.link_url);
+  SetShown(objLink, isLink);
+  SetShown(objReadCount, !isLink);
+  SetText(txtReadCount, platform::text::Format("{0:N0}", data.read_cnt));
+  SetShown(objAdult, isAdult_);
+}
+
+void UI_ContentsUnit_Book_Horizontal::SetData(const StorySimpleStructure& data) {
+  isAdult_ = false;
+  ownerName_.clear();
+  ShowBook(data.book_key, data.book_nm, data.illust_img_url);
+  SetShown(txtNickname, false);
+  SetShown(imgGrade, false);
+  SetShown(objLink, false);
+  SetShown(objReadCount, false);
+  SetShown(objAdult, false);
+}
+
+void UI_ContentsUnit_Book_Horizontal::OnUpdateScroll(int idx, const CellRow& data, IGameUI*) {
+  index = idx;
+  auto book = data ? data->Data<BookMainStructure>() : nullptr;
+  if (!book) {
+    ResetUnit();
+    return;
+  }
+  SetData(*book);
+}
+
+void UI_ContentsUnit_Book_Horizontal::ResetUnit() {
+  ReturnCover();
+  book_key_ = 0;
+  book_name_.clear();
+  isAdult_ = false;
+  ownerName_.clear();
+}
+
+void UI_ContentsUnit_Book_Horizontal::OnClickAction() {
+  if (book_key_ == 0 || !iGame) return;
+  if (!iGame->IsAllowAdultContents(isAdult_, ownerName_)) return;
+  if (auto click = onClick) click(book_key_, book_name_);
+}
+
+void UI_ContentsUnit_Book_Horizontal::ReturnCover() {
+  cover_.Return(imgCover);
+  if (fitterCover) fitterCover->SetDefaultRatio();
+}
+
+void UI_ContentsUnit_Book_Horizontal::OpenBookPage(IGameState* iGameState, const BookPage_Ack& page) {
+  if (!iGameState) return;
+  auto param = std::make_shared<NovelStateParam>();
+  param->data = page;
+  PushOverCurrent(*iGameState, eScreenTarget::Novel, param);
+}
+
+void UI_ContentsUnit_Book_Horizontal::RequestAndOpenBookPage(const platform::OwnerRef& owner, IGame* game, int book_key,
+                                                             std::function<void()> onAnswer) {
+  auto* ui = dynamic_cast<IGameUI*>(game);
+  if (!ui) return;
+  ui->ShowLoadingUI(true, true);
+  // On the owner's behalf, whichever card was tapped.
+  platform::AmbientOwner::Scope scope(owner);
+  auto answered = [game, ui, onAnswer](const BookPage_Ack& ack) {
+    if (onAnswer) onAnswer();
+    ui->HideLoadingUI();
+    if (ack.result.err != 0) {
+      game->HandleCommonError(ack.result.err);
+      return;
+    }
+    OpenBookPage(dynamic_cast<IGameState*>(game), ack);
+  };
+  HttpConnector::Instance().ReqBookPage(book_key, platform::BindToOwner<const BookPage_Ack&>(owner, answered), nullptr);
+}
+
+std::unique_ptr<GameObject> UI_ContentsUnit_Book_Horizontal::BuildTemplate() {
+  auto root = std::make_unique<GameObject>(std::string(kTypeName));
+  root->transform().sizeDelta = kCardSize;
+  auto* card = root->AddComponent<UI_ContentsUnit_Book_Horizontal>();
+  GameObject* r = root.get();
+
+  // First, so that the marks above it take no taps from it: the whole card is the button.
+  GameObject* action = GameObject::Create("BtnAction", r);
+  action->transform().Stretch();
+  card->btnAction = action->AddComponent<platform::Button>();
+
+  GameObject* cover = Place("ImgCover", r, kCoverPlace, kCoverSize);
+  card->imgCover = cover->AddComponent<platform::RawImage>();
+  card->imgCover->color = Common::Globals::IMG_LOADING_COLOR;
+  card->fitterCover = cover->AddComponent<ImageAspectRatioFitter>();
+  card->objAdult = Place("ObjAdult", r, kAdultPlace, kMarkSize);
+  card->objAdult->AddComponent<platform::Image>()->raycastTarget = false;
+
+  card->txtTitle = Label("TxtTitle", r, kTitlePlace, kTitleFontSize);
+  card->imgGrade = Place("ImgGrade", r, kGradePlace, kGradeSize)->AddComponent<platform::Image>();
+  card->imgGrade->raycastTarget = false;
+  card->txtNickname = Label("TxtNickname", r, kNicknamePlace, kSmallFontSize);
+  card->objReadCount = Place("ObjReadCount", r, kCountPlace, kTextSize);
+  card->txtReadCount = Label("TxtReadCount", card->objReadCount, {kMarkSize.x, 0}, kSmallFontSize);
+  card->objLink = Place("ObjLink", r, kCountPlace, kMarkSize);
+  card->objLink->AddComponent<platform::Image>()->raycastTarget = false;
+  return root;
+}
+
+UI_ContentsUnit_Book_Horizontal* UI_ContentsUnit_Book_Horizontal::BuildUnder(GameObject* parent, std::string name) {
+  if (!parent) return nullptr;
+  std::unique_ptr<GameObject> tree = BuildTemplate();
+  tree->SetName(std::move(name));
+  return parent->Adopt(std::move(tree))->GetComponent<UI_ContentsUnit_Book_Horizontal>();
+}
+
+}  // namespace UI
