@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/host/game_manager.h"
-#include "home/state_main.h"
+#include "home/main/state_main.h"
 #include "testing/feature_fixture.h"
 #include "testing/test_host.h"
 #include "world/categories/state_world_manage_category_list.h"

@@ -13,7 +13,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/pools/object_pool_mgr.h"
 #include "app/pools/sprite_pool.h"
-#include "home/state_main.h"
+#include "home/main/state_main.h"
 #include "kit/boards/comment_records.h"
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "kit/boards/ui_page_comment_base.h"

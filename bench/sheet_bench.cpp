@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "home/state_main.h"
+#include "home/main/state_main.h"
 #include "net/messages/world_page_messages.h"
 #include "testing/feature_fixture.h"
 #include "testing/test_host.h"
 #include "world/sheets/sheet_codec.h"
 #include "world/sheets/sheet_order.h"
-#include "world/sheets/state_world_character_view.h"
-#include "world/sheets/ui_popup_world_category_detail_v2.h"
+#include "world/sheets/view/state_world_character_view.h"
+#include "world/sheets/view/ui_popup_world_category_detail_v2.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "platform/scene/scene.h"
 #include "world/home/drop_zone.h"
 #include "world/home/i_world_home.h"
-#include "world/home/ui_widget_icon1.h"
-#include "world/home/ui_widget_page.h"
 #include "world/home/widget_cell.h"
+#include "world/home/widgets/ui_widget_icon1.h"
+#include "world/home/widgets/ui_widget_page.h"
 
 namespace {
 

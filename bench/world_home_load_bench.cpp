@@ -17,12 +17,12 @@
 #include "app/pools/object_pool_mgr.h"
 #include "app/pools/sprite_pool.h"
 #include "client_cpu.h"
-#include "home/state_main.h"
+#include "home/main/state_main.h"
 #include "net/messages/widget_page_save_data.h"
 #include "testing/feature_fixture.h"
 #include "testing/test_host.h"
 #include "world/home/drop_zone.h"
-#include "world/home/state_world_home.h"
+#include "world/home/home/state_world_home.h"
 #include "world/home/world_common_state_param.h"
 
 namespace {

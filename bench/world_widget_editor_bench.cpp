@@ -11,12 +11,12 @@
 #include "app/host/game_manager.h"
 #include "content/assets/asset_manager.h"
 #include "content/tables/data_manager.h"
-#include "home/state_main.h"
+#include "home/main/state_main.h"
 #include "platform/scene/game_object.h"
 #include "platform/tables/table_writer.h"
 #include "testing/feature_fixture.h"
 #include "testing/test_host.h"
-#include "world/home/ui_popup_widget.h"
+#include "world/home/widgets/ui_popup_widget.h"
 
 namespace {
 

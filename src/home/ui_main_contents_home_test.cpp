@@ -8,7 +8,7 @@
 #include "app/controls/ui_common_tab_bar.h"
 #include "content/texts/txt_mgr.h"
 #include "home/abstract_ui_home_tab_contents.h"
-#include "home/ui_home_tab_contents_live.h"
+#include "home/live/ui_home_tab_contents_live.h"
 #include "testing/feature_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/log/debug.h"
 #include "services/world/screen_routes.h"
-#include "world/home/state_world_home.h"
+#include "world/home/home/state_world_home.h"
 #include "world/home/world_common_state_param.h"
 
 namespace UI {

@@ -8,7 +8,7 @@
 #include "content/assets/asset_manager.h"
 #include "content/config/contents_config.h"
 #include "content/tables/data_manager.h"
-#include "home/state_main.h"
+#include "home/main/state_main.h"
 #include "platform/image/image_encoder.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/scene/scroll_rect.h"

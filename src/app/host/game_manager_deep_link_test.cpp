@@ -10,13 +10,13 @@
 #include "app/host/game_manager.h"
 #include "client/client_root.h"
 #include "content/texts/txt_mgr.h"
-#include "home/state_main.h"
+#include "home/main/state_main.h"
 #include "platform/device/dynamic_links.h"
 #include "services/agents/firebase_agent.h"
 #include "services/utilities/utilities.h"
 #include "services/world/world.h"
 #include "testing/test_host.h"
-#include "world/home/state_world_home.h"
+#include "world/home/home/state_world_home.h"
 #include "world/home/world_common_state_param.h"
 
 namespace {

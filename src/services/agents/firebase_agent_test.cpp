@@ -12,7 +12,7 @@
 #include "client/client_root.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
-#include "home/state_main.h"
+#include "home/main/state_main.h"
 #include "net/pelko_network.h"
 #include "platform/device/account_auth.h"
 #include "platform/device/analytics.h"

@@ -21,7 +21,7 @@
 #include "platform/scene/native_input_field.h"
 #include "services/world/world_common_state_param.h"
 #include "testing/feature_fixture.h"
-#include "world/home/state_world_home.h"
+#include "world/home/home/state_world_home.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "testing/feature_fixture.h"
 #include "world/categories/state_world_category_reply.h"
 #include "world/categories/ui_page_world_category_comment.h"
-#include "world/sheets/manage_world_category_detail_state_param.h"
-#include "world/sheets/state_world_building_view.h"
-#include "world/sheets/ui_popup_world_building_view.h"
+#include "world/sheets/view/manage_world_category_detail_state_param.h"
+#include "world/sheets/view/state_world_building_view.h"
+#include "world/sheets/view/ui_popup_world_building_view.h"
 
 namespace {
 

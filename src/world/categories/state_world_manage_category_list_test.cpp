@@ -31,7 +31,7 @@
 #include "testing/feature_fixture.h"
 #include "world/categories/ui_page_world_category_list.h"
 #include "world/categories/world_category_sort_update_json_class.h"
-#include "world/home/state_world_home.h"
+#include "world/home/home/state_world_home.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "world/home/widget_cell.h"
 
 #include "platform/scene/widgets.h"
-#include "world/home/abstract_widget.h"
 #include "world/home/drop_cell.h"
+#include "world/home/widgets/abstract_widget.h"
 
 namespace UI {
 

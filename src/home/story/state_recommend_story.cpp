@@ -1,0 +1,92 @@
+#include "home/story/state_recommend_story.h"
+
+#include <memory>
+
+#include "app/controls/ui_contents_total_depth_menu.h"
+#include "app/host/i_game.h"
+#include "home/story/ui_page_recommend_story.h"
+#include "net/http_connector.h"
+#include "net/messages/home_module_messages.h"
+#include "platform/log/debug.h"
+
+namespace GameState {
+
+namespace {
+
+constexpr int kAgeSurvey = 1;
+constexpr int kGenderSurvey = 2;
+
+// The cover the load puts up comes down when the load ends, also when the screen goes first.
+struct CoverDuringLoad {
+  explicit CoverDuringLoad(IGameUI* ui) : ui(ui) {
+    if (auto* owner = dynamic_cast<platform::Owner*>(ui)) alive = owner->Ref();
+    if (ui) ui->ShowLoadingUI(true, true);
+  }
+  ~CoverDuringLoad() {
+    if (ui && alive.Alive()) ui->HideLoadingUI();
+  }
+  CoverDuringLoad(const CoverDuringLoad&) = delete;
+  CoverDuringLoad& operator=(const CoverDuringLoad&) = delete;
+
+  IGameUI* ui;
+  platform::OwnerRef alive;
+};
+
+}  // namespace
+
+UI::UI_Page_RecommendStory* StateRecommendStory::uiRecommend() const {
+  return uiRecommendObject_ ? uiRecommend_ : nullptr;
+}
+
+void StateRecommendStory::SetOwnUI() { SetUiOwn(uiRecommend()); }
+
+platform::Routine StateRecommendStory::OnLoad(IGame& game) {
+  Set(game);
+  CoverDuringLoad cover(iUI);
+  auto arrived = std::make_shared<bool>(false);
+  std::weak_ptr<AbstractGameState> weak = weak_from_this();
+  if (iUI) {
+    iUI->GetUIAsyc<UI::UI_Page_RecommendStory>([this, weak, arrived](UI::UI_Page_RecommendStory* page) {
+      *arrived = true;
+      if (weak.expired() || !page) return;
+      uiRecommend_ = page;
+      uiRecommendObject_ = &page->gameObject();
+      page->SetToTweenStartPosition(UI::ETweenDirection::Bottom_Top);
+      if (page->topBar)
+        page->topBar->onClose = [weak] {
+          if (auto self = weak.lock()) self->Back();
+        };
+    });
+  } else {
+    *arrived = true;
+  }
+  platform::Until untilArrived{[arrived] { return *arrived; }};
+  co_await untilArrived;
+  UI::UI_Page_RecommendStory* page = uiRecommend();
+  SetUiOwn(page);
+  if (!page) {
+    Debug::LogError("StateRecommendStory - UI_Page_RecommendStory is missing!");
+    co_return;
+  }
+  page->Show();
+
+  if (auto* param = dynamic_cast<HomeTabStateParam*>(StateParam.get())) {
+    page->SetHomeTabKey(param->hometab_key);
+    HttpConnector& net = HttpConnector::Instance();
+    auto ages = co_await net.Await(&HttpConnector::ReqStoryRecommendItems, kAgeSurvey);
+    if (ages.reply && ages.reply->result.err == 0 && uiRecommend()) page->SetData_AgeItems(ages.reply->surveylist);
+    auto genders = co_await net.Await(&HttpConnector::ReqStoryRecommendItems, kGenderSurvey);
+    if (genders.reply && genders.reply->result.err == 0 && uiRecommend())
+      page->SetData_GenderItems(genders.reply->surveylist);
+  }
+  if (!uiRecommend()) co_return;
+  // The parameter stays: it tells who opened the screen for as long as it shows.
+  co_await JobPlayTween(page, UI::ETweenDirection::Bottom_Top);
+}
+
+// Back from a book's page: the choices and the panel shown are as they were.
+void StateRecommendStory::Resume() {
+  if (UI::UI_Page_RecommendStory* page = uiRecommend()) page->Show();
+}
+
+}  // namespace GameState

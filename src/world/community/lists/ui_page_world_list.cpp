@@ -1,0 +1,166 @@
+#include "world/community/lists/ui_page_world_list.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/controls/ui_contents_main_menu_bar.h"
+#include "app/host/i_game.h"
+#include "app/lists/infinity_scroll_view.h"
+#include "app/views/template_parts.h"
+#include "content/texts/txt_mgr.h"
+#include "kit/world/ui_contents_unit_worldlist.h"
+#include "net/http_connector.h"
+#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/view_template.h"
+#include "platform/scene/widgets.h"
+#include "services/world/screen_routes.h"
+#include "world/community/lists/world_home_route.h"
+#include "world/community/lists/world_list_request.h"
+#include "world/community/make/edit_world_state_param.h"
+#include "world/community/make/state_edit_world.h"
+#include "world/community/world_list_rows.h"
+
+namespace UI {
+
+namespace {
+
+constexpr float kTopBarHeight = 140;
+constexpr platform::Vector2 kEmptySize{800, 200};
+
+const char* TitleKeyOf(eWorldListType type) {
+  switch (type) {
+    case eWorldListType::Own_Owner:
+      return "Page_World_List_Created";
+    case eWorldListType::Own_Join:
+      return "Page_World_List_Joined";
+    case eWorldListType::Other_Owner:
+      return "Page_World_List_Other_Created";
+    case eWorldListType::Other_Join:
+      return "Page_World_List_Other_Joined";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void UI_Page_WorldList::Awake() {
+  Base::Awake();
+  if (topBar) {
+    topBar->SetType(UI_Contents_MainMenuBar::eType::Btn_Back | UI_Contents_MainMenuBar::eType::Txt_Title);
+    topBar->onClickTop = platform::BindToOwner<>(Ref(), [this] { ScrollToTop(); });
+  }
+  if (!scrollView) return;
+  scrollView->onAddItem =
+      platform::BindToOwner<platform::GameObject&>(Ref(), [this](platform::GameObject& cell) { OnAddUnit(cell); });
+  if (auto* list = scrollView->gameObject().GetComponent<platform::LoopScrollRect>())
+    list->onEndItem = platform::BindToOwner<>(Ref(), [this] { OnReachEndOfScroll(); });
+}
+
+void UI_Page_WorldList::InitAfterCreation(IGameUI* ui) {
+  Base::InitAfterCreation(ui);
+  if (scrollView) scrollView->iUI = ui;
+}
+
+void UI_Page_WorldList::SetData(const std::vector<WorldViewStructure>& datas, eWorldListType kind, bool include,
+                                IGameUI* ui, int32_t userKey) {
+  type = kind;
+  isIncludeRestrict = include;
+  user_key = userKey;
+  // A page still out belongs to the list this one replaces.
+  StopAllRoutines();
+  isCommunicating = false;
+  if (const char* key = TitleKeyOf(kind); key && topBar) topBar->SetTitle(TxtMgr::Get(key));
+  if (objEmpty) objEmpty->SetActive(datas.empty());
+  if (datas.empty()) {
+    if (textEmpty) textEmpty->text = TxtMgr::Get("Noti_No_World");
+  }
+  if (scrollView) {
+    scrollView->Clear();
+    if (!datas.empty()) scrollView->SetData(WorldListRows(datas), ui ? ui : iGameUI);
+  }
+  curPage = 1;
+  isSetData = true;
+  isEndOfData = static_cast<int>(datas.size()) < WorldListRequest::kPageSize;
+}
+
+void UI_Page_WorldList::OnReachEndOfScroll() {
+  if (isEndOfData || !isSetData || isCommunicating) return;
+  isCommunicating = true;
+  ++curPage;
+  StartRoutine(NextPage());
+}
+
+platform::Routine UI_Page_WorldList::NextPage() {
+  const WorldListPage page = co_await WorldListRequest::Fetch(type, isIncludeRestrict, user_key, curPage);
+  isCommunicating = false;
+  if (!page.ok()) {
+    // The page was not shown: the next end of the list asks for it again.
+    --curPage;
+    co_return;
+  }
+  // After the first page only an empty one ends the list.
+  if (page.rows.empty()) {
+    isEndOfData = true;
+    co_return;
+  }
+  if (scrollView) scrollView->AddData(WorldListRows(page.rows));
+}
+
+void UI_Page_WorldList::OnAddUnit(platform::GameObject& cell) {
+  auto* card = cell.GetComponent<UI_ContentsUnit_Worldlist>();
+  if (!card) return;
+  card->Init(iGameUI, type == eWorldListType::Own_Owner);
+  card->onClick = platform::BindToOwner<int>(Ref(), [this](int worldKey) { OnClickUnit(worldKey); });
+  card->onClickEdit = platform::BindToOwner<int>(Ref(), [this](int worldKey) { OnClickEdit(worldKey); });
+}
+
+void UI_Page_WorldList::OnClickUnit(int worldKey) { WorldHomeRoute::Open(iGame, worldKey); }
+
+void UI_Page_WorldList::OnClickEdit(int worldKey) { StartRoutine(OpenEdit(worldKey)); }
+
+platform::Routine UI_Page_WorldList::OpenEdit(int worldKey) {
+  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldViewHome, worldKey);
+  if (!answer.ok()) co_return;
+  const WorldViewHome_Ack& home = *answer.reply;
+  // Only the world's own record opens the hub; anything else opens nothing, a refusal says why.
+  if (home.result.err != 0) {
+    if (iGame) iGame->HandleCommonError(home.result.err);
+    co_return;
+  }
+  // A record that comes while the screen is being left opens nothing over the screen below.
+  if (home.worldlist.empty() || !iGame || (iGameState && iGameState->IsChanging())) co_return;
+  auto param = std::make_shared<EditWorldStateParam>();
+  param->worldKey = worldKey;
+  param->worldInfo = home.worldlist.front();
+  param->worldTags = home.worldtag;
+  PushOverCurrent<GameState::StateEditWorld>(*iGame, param);
+}
+
+void UI_Page_WorldList::ScrollToTop() {
+  if (platform::LoopScrollRect* list = scrollView ? scrollView->RecyclingScrollRect() : nullptr)
+    list->ScrollToCell(0, kScrollToTopSpeed);
+}
+
+std::unique_ptr<platform::GameObject> UI_Page_WorldList::BuildTemplate() {
+  using platform::GameObject;
+  auto root = std::make_unique<GameObject>(std::string(kTypeName));
+  root->transform().Stretch();
+  root->AddComponent<platform::Image>();
+  auto* view = root->AddComponent<UI_Page_WorldList>();
+  view->topBar = UI_Contents_MainMenuBar::BuildUnder(root.get(), "TopBar");
+  GameObject* list = GameObject::Create("Scroll", root.get());
+  list->transform().Stretch();
+  list->transform().sizeDelta = {0, -kTopBarHeight};
+  list->transform().anchoredPosition = {0, -kTopBarHeight / 2};
+  list->AddComponent<platform::LoopScrollRect>();
+  GameObject::Create("Content", list);
+  view->scrollView = list->AddComponent<InfinityScrollView>();
+  view->scrollView->cellTemplate = std::make_shared<const platform::ViewTemplate>(platform::ViewTemplate{
+      std::string(UI_ContentsUnit_Worldlist::kTypeName), &UI_ContentsUnit_Worldlist::BuildTemplate});
+  view->objEmpty = parts::Place("ObjEmpty", root.get(), {}, kEmptySize);
+  view->textEmpty = parts::Label("TextEmpty", view->objEmpty);
+  view->objEmpty->SetActive(false);
+  return root;
+}
+
+}  // namespace UI
