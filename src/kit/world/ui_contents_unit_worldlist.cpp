@@ -2,6 +2,7 @@
 
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
+#include "app/states/abstract_game_state.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/world/i_novel_world_choice.h"
