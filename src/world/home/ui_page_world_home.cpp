@@ -12,7 +12,6 @@
 #include "app/views/build_view_under.h"
 #include "app/views/template_parts.h"
 #include "content/tables/data_rows.h"
-#include "content/tables/e_widget_type.h"
 #include "content/texts/txt_mgr.h"
 #include "economy/state_shop_coins.h"
 #include "net/http_connector.h"
@@ -33,12 +32,12 @@
 #include "world/community/state_edit_world.h"
 #include "world/community/state_world_manage_apply_detail.h"
 #include "world/community/state_world_manage_apply_member.h"
+#include "world/home/abstract_widget.h"
 #include "world/home/refresh_world_message.h"
 #include "world/home/share_sheet_part.h"
 #include "world/home/ui_contents_main_menu_bar_world.h"
 #include "world/home/ui_contents_world_details.h"
 #include "world/home/ui_widget_page.h"
-#include "world/home/ui_widget_visit.h"
 #include "world/home/ui_world_home_button_collection.h"
 #include "world/home/world_common_state_param.h"
 
@@ -183,11 +182,7 @@ void UI_Page_World_Home::ShowVisitorCounts() {
   for (const UI_Widget_Page* page : pages) {
     if (!page) continue;
     for (AbstractWidget* widget : page->Widgets()) {
-      auto* visit = dynamic_cast<UI_Widget_Visit*>(widget);
-      const std::shared_ptr<const WorldWidgetData>& row = widget ? widget->TableData() : nullptr;
-      if (!visit || !row) continue;
-      if (row->type == static_cast<int32_t>(eWidgetType::Visit_Today)) visit->SetCount(todayVisitorCount);
-      if (row->type == static_cast<int32_t>(eWidgetType::Visit_Total)) visit->SetCount(totalVisitorCount);
+      if (widget) widget->SetVisitorCounts(todayVisitorCount, totalVisitorCount);
     }
   }
 }

@@ -34,7 +34,6 @@
 #include "world/home/ui_contents_world_details.h"
 #include "world/home/ui_page_world_home.h"
 #include "world/home/ui_popup_widget.h"
-#include "world/home/ui_widget_icon2.h"
 #include "world/home/ui_widget_page.h"
 #include "world/home/ui_widget_vote.h"
 #include "world/home/world_home_pointer_exit.h"
@@ -189,9 +188,7 @@ void UI_Page_World_Home::ShowPageCount(int index) {
 }
 
 void UI_Page_World_Home::ShowLike(AbstractWidget* widget) {
-  if (auto* icon = dynamic_cast<UI_Widget_Icon2*>(widget)) {
-    icon->SetLike(data.world_like_status == 1, data.world_like_cnt);
-  }
+  if (widget) widget->SetLike(data.world_like_status == 1, data.world_like_cnt);
 }
 
 Routine UI_Page_World_Home::SetPageDataImpl(std::vector<WorldPageStructre> records) {

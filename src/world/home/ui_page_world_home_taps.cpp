@@ -1,5 +1,7 @@
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/host/i_game.h"
 #include "app/popups/popup_types.h"
@@ -28,13 +30,10 @@
 #include "world/home/state_world_daily_members.h"
 #include "world/home/state_world_vote_members.h"
 #include "world/home/ui_page_world_home.h"
-#include "world/home/ui_widget_daily.h"
-#include "world/home/ui_widget_icon2.h"
-#include "world/home/ui_widget_image.h"
 #include "world/home/ui_widget_page.h"
-#include "world/home/ui_widget_text.h"
 #include "world/home/ui_widget_vote.h"
 #include "world/home/ui_world_home_button_collection.h"
+#include "world/home/widget_text_style.h"
 #include "world/home/world_common_state_param.h"
 #include "world/home/world_image_address.h"
 #include "world/home/world_vote_members_state_param.h"
@@ -159,9 +158,9 @@ void UI_Page_World_Home::OnClickWidget(AbstractWidget* widget) {
 }
 
 void UI_Page_World_Home::ShowTextDetail(AbstractWidget* widget) {
-  if (!dynamic_cast<UI_Widget_Text*>(widget) || !objTextDetail) return;
-  const WidgetSaveData record = widget->ToWidgetSaveData();
-  if (txtTextDetail) txtTextDetail->text = record.contents.empty() ? std::string() : record.contents[0];
+  const std::optional<WidgetTextStyle> style = widget->TextStyle();
+  if (!style || !objTextDetail) return;
+  if (txtTextDetail) txtTextDetail->text = style->text;
   objTextDetail->SetActive(true);
   if (tweenTextDetail) {
     tweenTextDetail->ResetToBeginning();
@@ -170,25 +169,21 @@ void UI_Page_World_Home::ShowTextDetail(AbstractWidget* widget) {
 }
 
 void UI_Page_World_Home::ShowImage(AbstractWidget* widget) {
-  auto* image = dynamic_cast<UI_Widget_Image*>(widget);
-  if (!image || !iGameUI) return;
+  const std::optional<std::string> url = widget->DetailImageUrl();
+  if (!url || !iGameUI) return;
   // Only a plain relative path is fetched from the image storage.
-  std::optional<std::string> address = WorldImageAddress::Of(image->ImageUrl());
+  std::optional<std::string> address = WorldImageAddress::Of(*url);
   if (!address) {
-    Debug::Log("not a stored picture - [" + image->ImageUrl() + "]");
+    Debug::Log("not a stored picture - [" + *url + "]");
     return;
   }
   if (auto* player = iGameUI->ShowUI<UI_Popup_MediaPlayer>()) player->Show(std::string(), *address, CurrentBgPicture());
 }
 
 void UI_Page_World_Home::OpenAttendance(AbstractWidget* widget) {
-  auto* daily = dynamic_cast<UI_Widget_Daily*>(widget);
-  if (!daily || !IsSignedIn() || role == eWorldRole::Not_Joined || !iGame) return;
+  if (!IsSignedIn() || role == eWorldRole::Not_Joined || !iGame) return;
   // The first tap of the day attends; the next ones open the list of who attended.
-  if (!daily->IsAttend()) {
-    daily->Attend();
-    return;
-  }
+  if (!widget->OnClickAttendance()) return;
   auto param = std::make_shared<WorldCommonStateParam>();
   param->worldKey = WorldKey();
   param->worldTitle = data.title;
@@ -196,15 +191,15 @@ void UI_Page_World_Home::OpenAttendance(AbstractWidget* widget) {
 }
 
 void UI_Page_World_Home::OpenVoteMembers(AbstractWidget* widget) {
-  auto* vote = dynamic_cast<UI_Widget_Vote*>(widget);
-  if (!vote || role != eWorldRole::Owner || !iGame) return;
-  if (vote->Datas().empty()) {
+  const std::vector<WorldVoteItemStructure>* datas = widget->VoteDatas();
+  if (!datas || role != eWorldRole::Owner || !iGame) return;
+  if (datas->empty()) {
     Debug::LogError("invalid vote_widget.Datas!!!");
     return;
   }
   auto param = std::make_shared<WorldVoteMembersStateParam>();
   param->cmd = kCmdOverHome;
-  param->datas = vote->Datas();
+  param->datas = *datas;
   PushOverCurrent<GameState::StateWorldVoteMembers>(*iGame, param);
 }
 
@@ -220,8 +215,7 @@ Routine UI_Page_World_Home::LikeImpl(AbstractWidget* widget) {
       iGameUI->ShowToastMessage(Format(TxtMgr::Get("Toast_Error_Code"), answer.reply->result.err), kToastSeconds);
     co_return;
   }
-  if (auto* icon = widgetObject ? dynamic_cast<UI_Widget_Icon2*>(widget) : nullptr)
-    icon->SetLike(answer.reply->status == 1, answer.reply->like_cnt);
+  if (widgetObject) widget->SetLike(answer.reply->status == 1, answer.reply->like_cnt);
 }
 
 void UI_Page_World_Home::OnClickVoteItem(UI_Widget_Vote* widget, int index) {
