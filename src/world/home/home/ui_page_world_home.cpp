@@ -12,7 +12,6 @@
 #include "app/views/build_view_under.h"
 #include "app/views/template_parts.h"
 #include "content/tables/data_rows.h"
-#include "content/tables/e_widget_type.h"
 #include "content/texts/txt_mgr.h"
 #include "economy/state_shop_coins.h"
 #include "kit/boards/report_state_param.h"
@@ -38,6 +37,7 @@
 #include "world/home/home/ui_contents_world_details.h"
 #include "world/home/home/ui_world_home_button_collection.h"
 #include "world/home/ui_contents_main_menu_bar_world.h"
+#include "world/home/widgets/abstract_widget.h"
 #include "world/home/widgets/ui_widget_page.h"
 #include "world/home/widgets/ui_widget_visit.h"
 #include "world/home/world_common_state_param.h"
@@ -183,11 +183,7 @@ void UI_Page_World_Home::ShowVisitorCounts() {
   for (const UI_Widget_Page* page : pages) {
     if (!page) continue;
     for (AbstractWidget* widget : page->Widgets()) {
-      auto* visit = dynamic_cast<UI_Widget_Visit*>(widget);
-      const std::shared_ptr<const WorldWidgetData>& row = widget ? widget->TableData() : nullptr;
-      if (!visit || !row) continue;
-      if (row->type == static_cast<int32_t>(eWidgetType::Visit_Today)) visit->SetCount(todayVisitorCount);
-      if (row->type == static_cast<int32_t>(eWidgetType::Visit_Total)) visit->SetCount(totalVisitorCount);
+      if (widget) widget->SetVisitorCounts(todayVisitorCount, totalVisitorCount);
     }
   }
 }

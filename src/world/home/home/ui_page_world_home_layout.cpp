@@ -189,9 +189,7 @@ void UI_Page_World_Home::ShowPageCount(int index) {
 }
 
 void UI_Page_World_Home::ShowLike(AbstractWidget* widget) {
-  if (auto* icon = dynamic_cast<UI_Widget_Icon2*>(widget)) {
-    icon->SetLike(data.world_like_status == 1, data.world_like_cnt);
-  }
+  if (widget) widget->SetLike(data.world_like_status == 1, data.world_like_cnt);
 }
 
 Routine UI_Page_World_Home::SetPageDataImpl(std::vector<WorldPageStructre> records) {

@@ -1,5 +1,7 @@
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/host/i_game.h"
 #include "app/popups/popup_types.h"
@@ -37,6 +39,7 @@
 #include "world/home/widgets/ui_widget_page.h"
 #include "world/home/widgets/ui_widget_text.h"
 #include "world/home/widgets/ui_widget_vote.h"
+#include "world/home/widgets/widget_text_style.h"
 #include "world/home/world_common_state_param.h"
 #include "writing/novels/state_novel_list.h"
 
@@ -159,9 +162,9 @@ void UI_Page_World_Home::OnClickWidget(AbstractWidget* widget) {
 }
 
 void UI_Page_World_Home::ShowTextDetail(AbstractWidget* widget) {
-  if (!dynamic_cast<UI_Widget_Text*>(widget) || !objTextDetail) return;
-  const WidgetSaveData record = widget->ToWidgetSaveData();
-  if (txtTextDetail) txtTextDetail->text = record.contents.empty() ? std::string() : record.contents[0];
+  const std::optional<WidgetTextStyle> style = widget->TextStyle();
+  if (!style || !objTextDetail) return;
+  if (txtTextDetail) txtTextDetail->text = style->text;
   objTextDetail->SetActive(true);
   if (tweenTextDetail) {
     tweenTextDetail->ResetToBeginning();
@@ -170,25 +173,21 @@ void UI_Page_World_Home::ShowTextDetail(AbstractWidget* widget) {
 }
 
 void UI_Page_World_Home::ShowImage(AbstractWidget* widget) {
-  auto* image = dynamic_cast<UI_Widget_Image*>(widget);
-  if (!image || !iGameUI) return;
+  const std::optional<std::string> url = widget->DetailImageUrl();
+  if (!url || !iGameUI) return;
   // Only a plain relative path is fetched from the image storage.
-  std::optional<std::string> address = WorldImageAddress::Of(image->ImageUrl());
+  std::optional<std::string> address = WorldImageAddress::Of(*url);
   if (!address) {
-    Debug::Log("not a stored picture - [" + image->ImageUrl() + "]");
+    Debug::Log("not a stored picture - [" + *url + "]");
     return;
   }
   if (auto* player = iGameUI->ShowUI<UI_Popup_MediaPlayer>()) player->Show(std::string(), *address, CurrentBgPicture());
 }
 
 void UI_Page_World_Home::OpenAttendance(AbstractWidget* widget) {
-  auto* daily = dynamic_cast<UI_Widget_Daily*>(widget);
-  if (!daily || !IsSignedIn() || role == eWorldRole::Not_Joined || !iGame) return;
+  if (!IsSignedIn() || role == eWorldRole::Not_Joined || !iGame) return;
   // The first tap of the day attends; the next ones open the list of who attended.
-  if (!daily->IsAttend()) {
-    daily->Attend();
-    return;
-  }
+  if (!widget->OnClickAttendance()) return;
   auto param = std::make_shared<WorldCommonStateParam>();
   param->worldKey = WorldKey();
   param->worldTitle = data.title;
@@ -196,15 +195,15 @@ void UI_Page_World_Home::OpenAttendance(AbstractWidget* widget) {
 }
 
 void UI_Page_World_Home::OpenVoteMembers(AbstractWidget* widget) {
-  auto* vote = dynamic_cast<UI_Widget_Vote*>(widget);
-  if (!vote || role != eWorldRole::Owner || !iGame) return;
-  if (vote->Datas().empty()) {
+  const std::vector<WorldVoteItemStructure>* datas = widget->VoteDatas();
+  if (!datas || role != eWorldRole::Owner || !iGame) return;
+  if (datas->empty()) {
     Debug::LogError("invalid vote_widget.Datas!!!");
     return;
   }
   auto param = std::make_shared<WorldVoteMembersStateParam>();
   param->cmd = kCmdOverHome;
-  param->datas = vote->Datas();
+  param->datas = *datas;
   PushOverCurrent<GameState::StateWorldVoteMembers>(*iGame, param);
 }
 
@@ -220,8 +219,7 @@ Routine UI_Page_World_Home::LikeImpl(AbstractWidget* widget) {
       iGameUI->ShowToastMessage(Format(TxtMgr::Get("Toast_Error_Code"), answer.reply->result.err), kToastSeconds);
     co_return;
   }
-  if (auto* icon = widgetObject ? dynamic_cast<UI_Widget_Icon2*>(widget) : nullptr)
-    icon->SetLike(answer.reply->status == 1, answer.reply->like_cnt);
+  if (widgetObject) widget->SetLike(answer.reply->status == 1, answer.reply->like_cnt);
 }
 
 void UI_Page_World_Home::OnClickVoteItem(UI_Widget_Vote* widget, int index) {

@@ -6,8 +6,10 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "content/tables/data_rows.h"
+#include "content/tables/e_widget_category.h"
 #include "content/tables/world_widget_catalogue.h"
 #include "content/texts/txt_mgr.h"
+#include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/pointer_input.h"
@@ -20,6 +22,7 @@
 #include "world/home/save_widget_page_message.h"
 #include "world/home/widget_cell.h"
 #include "world/home/widgets/ui_widget_page.h"
+#include "world/home/widgets/widget_text_style.h"
 
 namespace UI {
 
@@ -155,6 +158,29 @@ void AbstractWidget::OnClickDelete() {
                                        platform::BindToOwner<ePopupResult>(Ref(), [this](ePopupResult result) {
                                          if (result == ePopupResult::Yes) onClickRemove.OnNext(this);
                                        }));
+}
+
+void AbstractWidget::SetVisitorCounts(int32_t, int32_t) {}
+
+void AbstractWidget::SetLike(bool, int) {}
+
+std::optional<WidgetTextStyle> AbstractWidget::TextStyle() const { return std::nullopt; }
+
+std::optional<std::string> AbstractWidget::DetailImageUrl() const { return std::nullopt; }
+
+bool AbstractWidget::OnClickAttendance() { return false; }
+
+const std::vector<WorldVoteItemStructure>* AbstractWidget::VoteDatas() const { return nullptr; }
+
+bool AbstractWidget::HasAllInputValue() const { return true; }
+
+void AbstractWidget::OnClickPreview(UI_Popup_Widget&) {
+  if (!tableData) return;
+  // A date row names its kind by type, every other row by category.
+  if (tableData->category == static_cast<int32_t>(eWidgetCategory::Date))
+    Debug::Log(platform::text::Format("[{0}] is not managed!!", tableData->type));
+  else
+    Debug::Log(platform::text::Format("[{0}] is not managed!!", tableData->category));
 }
 
 bool AbstractWidget::SetPosition(int x, int y, bool isCheckOverlap, bool isRestore) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/scene/vector2_int.h"
 #include "world/home/widgets/snapshot_widget.h"
 
+struct WorldVoteItemStructure;
 struct WorldWidgetData;
 class IWorldData;
 class IWorldUser;
@@ -31,8 +33,10 @@ namespace UI {
 
 class DropCell;
 class DropZone;
+class UI_Popup_Widget;
 class UI_Widget_Page;
 class WidgetCell;
+struct WidgetTextStyle;
 
 // The base of every widget on a world home's background page: its catalogue row, its size in grid cells, its place
 // on the grid, its drag handles and the drag and drop that moves it in the owner's edit mode. Every committed move
@@ -95,6 +99,25 @@ class AbstractWidget : public Base, public platform::DumpNoteSource {
   virtual WidgetSaveData ToWidgetSaveData() const;
   virtual void OnClick();
   virtual void OnClickDelete();
+
+  // What differs by kind outside the slots above; the base is a widget that takes no part.
+  // The world's visitor counts, today and in total; a visitor counter shows the one its row names.
+  virtual void SetVisitorCounts(int32_t today, int32_t total);
+  // The world's like state and count; the like icon shows them.
+  virtual void SetLike(bool isLike, int count);
+  // The text, colour, alignment and style a text kind keeps; none for other kinds.
+  virtual std::optional<WidgetTextStyle> TextStyle() const;
+  // The stored picture's path an image kind shows in full; none for other kinds.
+  virtual std::optional<std::string> DetailImageUrl() const;
+  // A tap outside edit mode on an attendance widget: attends today when the user has not yet; true when the user
+  // had attended already, so the page opens the list of who attended.
+  virtual bool OnClickAttendance();
+  // A vote's backend choice records, for the list of who voted; none for other kinds.
+  virtual const std::vector<WorldVoteItemStructure>* VoteDatas() const;
+  // Whether what the user entered in the editor's preview is complete enough to place.
+  virtual bool HasAllInputValue() const;
+  // A tap on the widget as the editor's preview.
+  virtual void OnClickPreview(UI_Popup_Widget& editor);
 
   void SetID(int32_t widgetId) { id = widgetId; }
   // By grid place: the reference handle (the first) onto the cell at (x, y). A place outside the grid is refused:

@@ -1,6 +1,7 @@
 #include "world/home/widgets/ui_popup_widget.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -252,14 +253,8 @@ void UI_Popup_Widget::SetData(eWidgetCategory c, std::shared_ptr<platform::Textu
       preview->SetDataForModify(*widget);
       // The record carries what the kinds keep of their own: text, colour, alignment, style, picture address.
       preview->SetData(widget->ToWidgetSaveData());
-      if (c == eWidgetCategory::Image) {
-        auto* from = dynamic_cast<UI_Widget_Image*>(widget);
-        auto* to = dynamic_cast<UI_Widget_Image*>(preview);
-        if (from && to) {
-          to->SetImage(from->Image());
-          to->SetImageUrl(from->ImageUrl());
-        }
-      }
+      // The record names the picture by its address only; the picture already shown comes along as it is.
+      if (c == eWidgetCategory::Image) preview->SetInfos(*widget);
       currentWidget = preview;
       if (c == eWidgetCategory::Text) {
         const WidgetTextStyle style = WidgetTextStyle::Of(*preview);
@@ -496,10 +491,8 @@ UI_Popup_Widget::Completion UI_Popup_Widget::CompletionFor(UI_ContentsUnit_Widge
         break;
       case eWidgetCategory::Text: {
         SetupPreviewWidget(row);
-        if (currentWidget && dynamic_cast<UI_Widget_Text*>(currentWidget))
-          MarkColor(WidgetTextStyle::Of(*currentWidget).color);
-        else
-          MarkColor(row->color_text_1);
+        const std::optional<WidgetTextStyle> style = currentWidget ? currentWidget->TextStyle() : std::nullopt;
+        MarkColor(style ? style->color : row->color_text_1);
         break;
       }
       case eWidgetCategory::Image:
@@ -508,7 +501,7 @@ UI_Popup_Widget::Completion UI_Popup_Widget::CompletionFor(UI_ContentsUnit_Widge
       case eWidgetCategory::Vote: {
         const bool first = currentWidget == nullptr;
         SetupPreviewWidget(row);
-        if (auto* vote = dynamic_cast<UI_Widget_Vote*>(currentWidget); vote && first) ApplyVoteToolsToPreview(*vote);
+        if (UI_Widget_Vote* vote = CurrentVote(); vote && first) ApplyVoteToolsToPreview(*vote);
         break;
       }
       case eWidgetCategory::Date: {
@@ -594,33 +587,10 @@ AbstractWidget* UI_Popup_Widget::SetupPreviewWidget(const Row& row) {
 
 void UI_Popup_Widget::OnClickWidget(AbstractWidget* widget) {
   if (!widget || !widget->TableData()) return;
-  const WorldWidgetData& row = *widget->TableData();
-  switch (static_cast<eWidgetCategory>(row.category)) {
-    case eWidgetCategory::Date:
-      if (row.type == static_cast<int32_t>(eWidgetType::D_Day)) {
-        if (auto* dday = dynamic_cast<UI_Widget_Dday*>(widget)) ShowDdayEditor(*dday);
-      } else if (row.type != static_cast<int32_t>(eWidgetType::Daily) &&
-                 row.type != static_cast<int32_t>(eWidgetType::Visit_Today) &&
-                 row.type != static_cast<int32_t>(eWidgetType::Visit_Total)) {
-        Debug::Log(Format("[{0}] is not managed!!", row.type));
-      }
-      break;
-    case eWidgetCategory::Image:
-      PickPreviewImage(dynamic_cast<UI_Widget_Image*>(widget));
-      break;
-    case eWidgetCategory::Text:
-      ShowKeyboard();
-      break;
-    default:
-      Debug::Log(Format("[{0}] is not managed!!", row.category));
-      break;
-  }
+  widget->OnClickPreview(*this);
 }
 
-void UI_Popup_Widget::PickPreviewImage(UI_Widget_Image* preview) {
-  // The picture stays in the preview, not uploaded yet, until confirm.
-  if (preview) preview->LoadImage(nullptr);
-}
+UI_Widget_Image* UI_Popup_Widget::CurrentImage() const { return dynamic_cast<UI_Widget_Image*>(currentWidget); }
 
 // ---- text tools ------------------------------------------------------------------------------------------------
 
@@ -629,10 +599,10 @@ void UI_Popup_Widget::OnInputChanged(const std::string& text) {
     WriteVoteText(text);
     return;
   }
-  if (!currentWidget || !dynamic_cast<UI_Widget_Text*>(currentWidget)) return;
-  WidgetTextStyle style = WidgetTextStyle::Of(*currentWidget);
-  style.text = text;
-  style.ApplyTo(*currentWidget);
+  std::optional<WidgetTextStyle> style = currentWidget ? currentWidget->TextStyle() : std::nullopt;
+  if (!style) return;
+  style->text = text;
+  style->ApplyTo(*currentWidget);
 }
 
 void UI_Popup_Widget::ShowKeyboard() {
@@ -656,12 +626,12 @@ void UI_Popup_Widget::OnClickEdit() {
 
 void UI_Popup_Widget::OnClickColor(int index) {
   if (index < 0 || index >= static_cast<int>(unitColors.size()) || !unitColors[index].imgColor) return;
-  if (!currentWidget || !dynamic_cast<UI_Widget_Text*>(currentWidget)) return;
-  WidgetTextStyle style = WidgetTextStyle::Of(*currentWidget);
+  std::optional<WidgetTextStyle> style = currentWidget ? currentWidget->TextStyle() : std::nullopt;
+  if (!style) return;
   const platform::Color swatch = unitColors[index].imgColor->color;
-  if (WidgetTextStyle::SameColor(style.color, swatch)) return;
-  style.color = swatch;
-  style.ApplyTo(*currentWidget);
+  if (WidgetTextStyle::SameColor(style->color, swatch)) return;
+  style->color = swatch;
+  style->ApplyTo(*currentWidget);
   MarkColor(swatch);
 }
 

@@ -151,8 +151,12 @@ class UI_Popup_Widget : public Base {
   // The top bar's cancel and confirm.
   void OnClickCancel();
   void OnClickConfirm();
-  // The preview widgets' taps.
+  // The preview widgets' taps; each kind decides what its preview's tap does.
   void OnClickWidget(AbstractWidget* widget);
+  // Brings up the keyboard over the bottom input.
+  void ShowKeyboard();
+  // The D-day editor sheet with the preview's title and date.
+  void ShowDdayEditor(UI_Widget_Dday& preview);
   // Text tools.
   void OnClickDesign();
   void OnClickColorTool();
@@ -200,10 +204,13 @@ class UI_Popup_Widget : public Base {
   // Previews.
   AbstractWidget* GetPreviewWidget(std::string_view templateName);
   AbstractWidget* SetupPreviewWidget(const Row& row);
+  // The current preview when it is of the kind whose own tools the editor shows, else none.
+  UI_Widget_Image* CurrentImage() const;
+  UI_Widget_Vote* CurrentVote() const;
+  UI_Widget_Dday* CurrentDday() const;
 
   // Text tools.
   void OnInputChanged(const std::string& text);
-  void ShowKeyboard();
   void MarkColor(const platform::Color& color);
   void SetAlignIcon();
 
@@ -218,15 +225,14 @@ class UI_Popup_Widget : public Base {
   bool CheckValidVote();
   void HandOver(ResultData result);
   platform::Routine UploadBgImpl(ResultData result, std::shared_ptr<platform::Texture> texture);
-  platform::Routine UploadImageImpl(ResultData result);
-  platform::Routine SaveVoteImpl(ResultData result);
+  platform::Routine UploadImageImpl(ResultData result, UI_Widget_Image* image);
+  platform::Routine SaveVoteImpl(ResultData result, UI_Widget_Vote* vote);
 
   // Forgets the chosen cell and preview, parks the list rows and resets the tools; the page may hide the view by
   // turning it off, so this runs then as well.
   void EndOpening();
   void ShowCoin(int coin);
   void OnClickCoin();
-  void PickPreviewImage(UI_Widget_Image* preview);
 
   // ==== vote and D-day tools (ui_popup_widget_vote_tools.cpp) ====
  public:
@@ -279,8 +285,6 @@ class UI_Popup_Widget : public Base {
   void OnPickVoteDateTime(const std::string& picked, bool isDate);
   // Both toggles off (the editor hides).
   void ResetVoteToggles();
-  // The D-day preview's tap: the sheet with the preview's title and date.
-  void ShowDdayEditor(UI_Widget_Dday& preview);
   void OnDdayTitleChanged(const std::string& title);
   void OnClickDdayDate();
   void OnToggleDdayOption(bool isOn);

@@ -38,8 +38,6 @@ constexpr int32_t kPayTypeAds = 1;
 constexpr int32_t kPayTypeCoin = 2;
 constexpr float kToastSeconds = 2.0f;
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
-
 // The upload request with a texture, picked out of its overloads.
 using UploadTexture = void (HttpConnector::*)(int32_t, std::shared_ptr<const platform::Texture>, const std::string&,
                                               std::function<void(const Upload_Ack&)>, HttpConnector::ErrorHandler);
@@ -126,23 +124,17 @@ bool UI_Popup_Widget::CheckValidData() {
       if (text.empty()) return refuse("Invalid_Input_Detail");
       return true;
     }
-    case eWidgetCategory::Image: {
+    case eWidgetCategory::Image:
       if (!hasPreview) return false;
-      auto* image = dynamic_cast<UI_Widget_Image*>(currentWidget);
-      if (!image || !image->Image()) return refuse("Invalid_Input_Detail");
+      if (!currentWidget->HasAllInputValue()) return refuse("Invalid_Input_Detail");
       return true;
-    }
     case eWidgetCategory::Vote:
       return CheckValidVote();
     case eWidgetCategory::Date: {
       if (!hasPreview) return false;
+      if (!currentWidget->HasAllInputValue()) return refuse("Invalid_Input_Detail");
+      // The attendance and visitor widgets stand once on a home.
       const int32_t type = currentWidget->TableData()->type;
-      if (type == static_cast<int32_t>(eWidgetType::D_Day)) {
-        const WidgetSaveData record = currentWidget->ToWidgetSaveData();
-        const std::string title = record.contents.empty() ? std::string() : record.contents[0];
-        if (IsBlank(title)) return refuse("Invalid_Input_Detail");
-        return true;
-      }
       const char* refusal = nullptr;
       if (type == static_cast<int32_t>(eWidgetType::Daily)) refusal = "Invalid_Daily_Widget";
       if (type == static_cast<int32_t>(eWidgetType::Visit_Today)) refusal = "Invalid_Today_Widget";
@@ -160,8 +152,7 @@ bool UI_Popup_Widget::CheckValidData() {
 }
 
 bool UI_Popup_Widget::CheckValidVote() {
-  auto* vote = dynamic_cast<UI_Widget_Vote*>(currentWidget);
-  if (!vote || !vote->HasAllInputValue()) {
+  if (!currentWidget || !currentWidget->HasAllInputValue()) {
     if (iGameUI) iGameUI->OpenPopupOnlyTitleNormal(TxtMgr::Get("Invalid_Input_Detail"));
     return false;
   }
@@ -212,13 +203,13 @@ void UI_Popup_Widget::OnClickConfirm() {
       HandOver(std::move(result));
       return;
     case eWidgetCategory::Image: {
-      auto* image = dynamic_cast<UI_Widget_Image*>(currentWidget);
+      UI_Widget_Image* image = CurrentImage();
       if (!image) return;
       if (!image->ImageUrl().empty()) {
         HandOver(std::move(result));
         return;
       }
-      if (image->Image()) StartRoutine(UploadImageImpl(std::move(result)));
+      if (image->Image()) StartRoutine(UploadImageImpl(std::move(result), image));
       return;
     }
     case eWidgetCategory::Vote:
@@ -226,7 +217,7 @@ void UI_Popup_Widget::OnClickConfirm() {
         HandOver(std::move(result));
         return;
       }
-      StartRoutine(SaveVoteImpl(std::move(result)));
+      if (UI_Widget_Vote* vote = CurrentVote()) StartRoutine(SaveVoteImpl(std::move(result), vote));
       return;
     case eWidgetCategory::Date:
       HandOver(std::move(result));
@@ -266,9 +257,7 @@ platform::Routine UI_Popup_Widget::UploadBgImpl(ResultData result, std::shared_p
   HandOver(std::move(result));
 }
 
-platform::Routine UI_Popup_Widget::UploadImageImpl(ResultData result) {
-  auto* image = dynamic_cast<UI_Widget_Image*>(result.widget);
-  if (!image) co_return;
+platform::Routine UI_Popup_Widget::UploadImageImpl(ResultData result, UI_Widget_Image* image) {
   platform::ObjectRef imageObject(&image->gameObject());
   RequestCover cover(iGameUI);
   const RequestAnswer<Upload_Ack> answer = co_await HttpConnector::Instance().Await(
@@ -285,9 +274,7 @@ platform::Routine UI_Popup_Widget::UploadImageImpl(ResultData result) {
   HandOver(std::move(result));
 }
 
-platform::Routine UI_Popup_Widget::SaveVoteImpl(ResultData result) {
-  auto* vote = dynamic_cast<UI_Widget_Vote*>(result.widget);
-  if (!vote) co_return;
+platform::Routine UI_Popup_Widget::SaveVoteImpl(ResultData result, UI_Widget_Vote* vote) {
   RequestCover cover(iGameUI);
   bool saved = false;
   co_await SaveVoteWidgetImpl(vote, [&saved](bool ok) { saved = ok; });

@@ -191,8 +191,12 @@ LocalDateTime UI_Popup_Widget::GetVoteEndTime() const {
   return platform::text::AddDays(Now(), kFallbackVoteDays);
 }
 
+UI_Widget_Vote* UI_Popup_Widget::CurrentVote() const { return dynamic_cast<UI_Widget_Vote*>(CurrentWidget()); }
+
+UI_Widget_Dday* UI_Popup_Widget::CurrentDday() const { return dynamic_cast<UI_Widget_Dday*>(CurrentWidget()); }
+
 bool UI_Popup_Widget::CheckValidVoteData() {
-  auto* vote = dynamic_cast<UI_Widget_Vote*>(CurrentWidget());
+  UI_Widget_Vote* vote = CurrentVote();
   if (!vote) return false;
   if (!vote->HasAllInputValue()) {
     if (iGameUI) iGameUI->OpenPopupOnlyTitleNormal(TxtMgr::Get("Invalid_Input_Detail"));
@@ -238,14 +242,14 @@ void UI_Popup_Widget::FocusVoteText(eVoteFocus focus, int index, const std::stri
 }
 
 void UI_Popup_Widget::WriteVoteText(const std::string& text) {
-  auto* vote = dynamic_cast<UI_Widget_Vote*>(CurrentWidget());
+  UI_Widget_Vote* vote = CurrentVote();
   if (!vote || voteFocus == eVoteFocus::None) return;
   vote->SetText_ByFocusType(text);
 }
 
 void UI_Popup_Widget::OnToggleEndTime(bool isOn) {
   if (objDateRow) objDateRow->SetActive(isOn);
-  auto* vote = dynamic_cast<UI_Widget_Vote*>(CurrentWidget());
+  UI_Widget_Vote* vote = CurrentVote();
   if (!vote) return;
   vote->SetOption(Option::EndTime, isOn);
   if (isOn)
@@ -255,7 +259,7 @@ void UI_Popup_Widget::OnToggleEndTime(bool isOn) {
 }
 
 void UI_Popup_Widget::OnToggleMultiple(bool isOn) {
-  auto* vote = dynamic_cast<UI_Widget_Vote*>(CurrentWidget());
+  UI_Widget_Vote* vote = CurrentVote();
   if (!vote) return;
   vote->SetOption(Option::MultipleVote, isOn);
   vote->SetEndTime(GetVoteEndTime());
@@ -287,7 +291,7 @@ void UI_Popup_Widget::OnPickVoteDateTime(const std::string& picked, bool isDate)
   }
   if (isDate && txtVoteDate) txtVoteDate->text = picked;
   if (!isDate && txtVoteTime) txtVoteTime->text = picked;
-  if (auto* vote = dynamic_cast<UI_Widget_Vote*>(CurrentWidget())) vote->SetEndTime(GetVoteEndTime());
+  if (UI_Widget_Vote* vote = CurrentVote()) vote->SetEndTime(GetVoteEndTime());
 }
 
 Routine UI_Popup_Widget::SaveVoteWidgetImpl(UI_Widget_Vote* widget, std::function<void(bool)> onComplete) {
@@ -346,7 +350,7 @@ void UI_Popup_Widget::ShowDdayEditor(UI_Widget_Dday& preview) {
 }
 
 void UI_Popup_Widget::OnDdayTitleChanged(const std::string& title) {
-  auto* dday = dynamic_cast<UI_Widget_Dday*>(CurrentWidget());
+  UI_Widget_Dday* dday = CurrentDday();
   if (!dday) return;
   WidgetSaveData record = dday->ToWidgetSaveData();
   record.contents.resize(std::max<size_t>(record.contents.size(), 2));
@@ -363,7 +367,7 @@ void UI_Popup_Widget::OnClickDdayDate() {
 }
 
 void UI_Popup_Widget::OnToggleDdayOption(bool isOn) {
-  auto* dday = dynamic_cast<UI_Widget_Dday*>(CurrentWidget());
+  UI_Widget_Dday* dday = CurrentDday();
   if (!dday || !uiEditDday) return;
   WidgetSaveData record = dday->ToWidgetSaveData();
   record.contents.resize(std::max<size_t>(record.contents.size(), 2));

@@ -42,6 +42,12 @@ void UI_Widget_Daily::SetEditMode(bool isEditMode, bool isResetPosition) {
   if (imgBg) imgBg->raycastTarget = !isEditMode;
 }
 
+bool UI_Widget_Daily::OnClickAttendance() {
+  if (isAttend) return true;
+  Attend();
+  return false;
+}
+
 void UI_Widget_Daily::CheckAttend() {
   // The check asks for the home the widget stands on.
   if (isWorking || !iWorldHome) return;

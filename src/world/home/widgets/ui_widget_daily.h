@@ -31,6 +31,9 @@ class UI_Widget_Daily : public AbstractWidget {
   // Starts the attendance check.
   void SetData(const WidgetSaveData& record) override;
   void SetEditMode(bool isEditMode, bool isResetPosition) override;
+  bool OnClickAttendance() override;
+  // As the editor's preview a tap does nothing.
+  void OnClickPreview(UI_Popup_Widget&) override {}
 
   bool IsAttend() const { return isAttend; }
   void SetIsAttend(bool value) { isAttend = value; }

@@ -10,12 +10,15 @@
 #include "platform/text/date_time_arithmetic.h"
 #include "platform/text/date_time_reader.h"
 #include "platform/text/format.h"
+#include "world/home/widgets/ui_popup_widget.h"
 
 namespace UI {
 
 namespace {
 
 platform::text::LocalDateTime Now() { return platform::Runtime::Instance().LocalNow(); }
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
 
 }  // namespace
 
@@ -82,6 +85,10 @@ void UI_Widget_Dday::SetToDefault() {
   if (txtCounter) txtCounter->text.clear();
   if (txtEmptyDate) txtEmptyDate->gameObject().SetActive(true);
 }
+
+bool UI_Widget_Dday::HasAllInputValue() const { return !IsBlank(Title()); }
+
+void UI_Widget_Dday::OnClickPreview(UI_Popup_Widget& editor) { editor.ShowDdayEditor(*this); }
 
 WidgetSaveData UI_Widget_Dday::ToWidgetSaveData() const {
   WidgetSaveData record = AbstractWidget::ToWidgetSaveData();

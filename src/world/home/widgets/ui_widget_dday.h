@@ -36,6 +36,10 @@ class UI_Widget_Dday : public AbstractWidget {
   void SetInfos(AbstractWidget& other) override;
   void SetEditMode(bool isEditMode, bool isResetPosition) override;
   void SetToDefault() override;
+  // A title is entered.
+  bool HasAllInputValue() const override;
+  // As the editor's preview: the D-day editor with the preview's title and date.
+  void OnClickPreview(UI_Popup_Widget& editor) override;
   WidgetSaveData ToWidgetSaveData() const override;
 
   std::string Title() const;

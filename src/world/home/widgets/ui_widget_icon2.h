@@ -20,7 +20,7 @@ class UI_Widget_Icon2 : public UI_Widget_Icon1 {
 
   void SetData(std::shared_ptr<const WorldWidgetData> row) override;
   using AbstractWidget::SetData;
-  void SetLike(bool isLike, int count);
+  void SetLike(bool isLike, int count) override;
   void SetSeeMoreCount(int count);
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();

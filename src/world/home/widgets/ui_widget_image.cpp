@@ -39,11 +39,19 @@ void UI_Widget_Image::SetData(std::shared_ptr<const WorldWidgetData> row) {
 
 void UI_Widget_Image::SetDataForModify(AbstractWidget& other) {
   AbstractWidget::SetDataForModify(other);
+  SetInfos(other);
+}
+
+void UI_Widget_Image::SetInfos(AbstractWidget& other) {
   if (auto* image = dynamic_cast<UI_Widget_Image*>(&other)) {
     SetImage(image->Image());
     imageUrl = image->imageUrl;
   }
 }
+
+bool UI_Widget_Image::HasAllInputValue() const { return Image() != nullptr; }
+
+void UI_Widget_Image::OnClickPreview(UI_Popup_Widget&) { LoadImage(nullptr); }
 
 void UI_Widget_Image::SetData(const WidgetSaveData& record) {
   AbstractWidget::SetData(record);

@@ -48,7 +48,14 @@ class UI_Widget_Image : public AbstractWidget {
   void SetCachedInfo(AbstractWidget& other) override;
   void SetEditMode(bool isEditMode, bool isResetPosition) override;
   void SetPreviewMode() override;
+  // The other image widget's picture and its address.
+  void SetInfos(AbstractWidget& other) override;
   WidgetSaveData ToWidgetSaveData() const override;
+  std::optional<std::string> DetailImageUrl() const override { return imageUrl; }
+  // A picture is chosen.
+  bool HasAllInputValue() const override;
+  // As the editor's preview: the user picks a picture, which stays in the preview, not uploaded yet, until confirm.
+  void OnClickPreview(UI_Popup_Widget& editor) override;
 
   void SetImage(std::shared_ptr<platform::Texture> texture);
   std::shared_ptr<platform::Texture> Image() const;

@@ -11,6 +11,7 @@
 #include "content/tables/e_widget_type.h"
 #include "content/texts/txt_mgr.h"
 #include "net/messages/widget_page_save_data.h"
+#include "platform/image/texture.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
@@ -23,6 +24,7 @@
 #include "world/home/widgets/ui_widget_text.h"
 #include "world/home/widgets/ui_widget_visit.h"
 #include "world/home/widgets/ui_widget_vote.h"
+#include "world/home/widgets/widget_text_style.h"
 
 namespace {
 
@@ -106,6 +108,71 @@ TEST_F(WidgetKindsTest, LikeStateAndGroupedCount) {
   EXPECT_FALSE(icon->imgLikeOn->gameObject().activeSelf());
   EXPECT_TRUE(icon->imgLikeOff->gameObject().activeSelf());
   EXPECT_EQ(icon->textLikeCount->text, "0");
+}
+
+// Through the base, each kind answers only for what it keeps; every other kind takes no part.
+TEST_F(WidgetKindsTest, EachKindAnswersThroughTheBaseOnlyForWhatItKeeps) {
+  struct Case {
+    const char* name;
+    std::function<UI::AbstractWidget*()> make;
+    eWidgetType type;
+    bool textStyle;
+    bool imageUrl;
+    bool voteDatas;
+    // Whether a new preview of the kind may be placed as it is.
+    bool completeWhenNew;
+  };
+  const Case cases[] = {
+      {"text", [this] { return Make<UI::UI_Widget_Text>(); }, eWidgetType::Text, true, false, false, true},
+      {"image", [this] { return Make<UI::UI_Widget_Image>(); }, eWidgetType::Image, false, true, false, false},
+      {"d-day", [this] { return Make<UI::UI_Widget_Dday>(); }, eWidgetType::D_Day, false, false, false, false},
+      {"vote", [this] { return Make<UI::UI_Widget_Vote>(); }, eWidgetType::Vote, false, false, true, false},
+      {"visitors", [this] { return Make<UI::UI_Widget_Visit>(); }, eWidgetType::Visit_Today, false, false, false, true},
+      {"attendance", [this] { return Make<UI::UI_Widget_Daily>(); }, eWidgetType::Daily, false, false, false, true},
+      {"icon", [this] { return Make<UI::UI_Widget_Icon2>(); }, eWidgetType::Icon, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UI::AbstractWidget* widget = c.make();
+    widget->SetData(Row(17, c.type, eWidgetActionType::None));
+    EXPECT_EQ(widget->TextStyle().has_value(), c.textStyle);
+    EXPECT_EQ(widget->DetailImageUrl().has_value(), c.imageUrl);
+    EXPECT_EQ(widget->VoteDatas() != nullptr, c.voteDatas);
+    EXPECT_EQ(widget->HasAllInputValue(), c.completeWhenNew);
+    if (c.type != eWidgetType::Daily) {
+      EXPECT_FALSE(widget->OnClickAttendance());
+    }
+    // Counts and likes sent to every widget of a page change no other kind.
+    widget->SetVisitorCounts(1, 2);
+    widget->SetLike(true, 3);
+  }
+
+  // A visitor counter shows the count its row names.
+  auto* today = Make<UI::UI_Widget_Visit>();
+  today->SetData(Row(8, eWidgetType::Visit_Today, eWidgetActionType::None));
+  auto* total = Make<UI::UI_Widget_Visit>();
+  total->SetData(Row(9, eWidgetType::Visit_Total, eWidgetActionType::None));
+  for (UI::AbstractWidget* visit : {static_cast<UI::AbstractWidget*>(today), static_cast<UI::AbstractWidget*>(total)})
+    visit->SetVisitorCounts(12, 34567);
+  EXPECT_EQ(today->textCount->text, Utilities::ToSuffixNumber(12));
+  EXPECT_EQ(total->textCount->text, Utilities::ToSuffixNumber(34567));
+
+  // Attendance: a tap on a widget that has attended asks for the list; before that it only attends.
+  auto* daily = Make<UI::UI_Widget_Daily>();
+  daily->SetData(Row(7, eWidgetType::Daily, eWidgetActionType::Attendance));
+  EXPECT_FALSE(daily->OnClickAttendance());
+  daily->SetIsAttend(true);
+  EXPECT_TRUE(daily->OnClickAttendance());
+
+  // What the user entered completes a preview: a d-day title that is more than blanks, a picture.
+  auto* dday = Make<UI::UI_Widget_Dday>();
+  dday->SetTitle(" \t");
+  EXPECT_FALSE(dday->HasAllInputValue());
+  dday->SetTitle("개강");
+  EXPECT_TRUE(dday->HasAllInputValue());
+  auto* image = Make<UI::UI_Widget_Image>();
+  image->SetImage(std::make_shared<platform::Texture>());
+  EXPECT_TRUE(image->HasAllInputValue());
 }
 
 TEST_F(WidgetKindsTest, VisitorTitlesAndShortCounts) {

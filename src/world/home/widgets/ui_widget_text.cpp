@@ -10,6 +10,8 @@
 #include "content/tables/table_color.h"
 #include "content/texts/txt_mgr.h"
 #include "platform/scene/widgets.h"
+#include "world/home/widgets/ui_popup_widget.h"
+#include "world/home/widgets/widget_text_style.h"
 
 namespace UI {
 
@@ -89,6 +91,10 @@ WidgetSaveData UI_Widget_Text::ToWidgetSaveData() const {
   record.options = {alignment, fontStyle};
   return record;
 }
+
+std::optional<WidgetTextStyle> UI_Widget_Text::TextStyle() const { return WidgetTextStyle::Of(*this); }
+
+void UI_Widget_Text::OnClickPreview(UI_Popup_Widget& editor) { editor.ShowKeyboard(); }
 
 void UI_Widget_Text::SetText(const std::string& value) {
   text = value;

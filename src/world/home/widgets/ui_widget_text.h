@@ -41,6 +41,9 @@ class UI_Widget_Text : public AbstractWidget {
   void SetPreviewMode() override;
   void SetToDefault() override;
   WidgetSaveData ToWidgetSaveData() const override;
+  std::optional<WidgetTextStyle> TextStyle() const override;
+  // As the editor's preview: brings up the keyboard.
+  void OnClickPreview(UI_Popup_Widget& editor) override;
 
   // Keeps and shows the text; the placeholder shows while the text is empty or blank.
   void SetText(const std::string& text);

@@ -38,6 +38,12 @@ void UI_Widget_Visit::SetEditMode(bool isEditMode, bool isResetPosition) {
   if (imgBg) imgBg->raycastTarget = !isEditMode;
 }
 
+void UI_Widget_Visit::SetVisitorCounts(int32_t today, int32_t total) {
+  if (!tableData) return;
+  if (tableData->type == static_cast<int32_t>(eWidgetType::Visit_Today)) SetCount(today);
+  if (tableData->type == static_cast<int32_t>(eWidgetType::Visit_Total)) SetCount(total);
+}
+
 void UI_Widget_Visit::SetCount(int count) {
   if (textCount) textCount->text = Utilities::ToSuffixNumber(count);
 }

@@ -25,6 +25,9 @@ class UI_Widget_Visit : public AbstractWidget {
   void SetData(std::shared_ptr<const WorldWidgetData> row) override;
   using AbstractWidget::SetData;
   void SetEditMode(bool isEditMode, bool isResetPosition) override;
+  void SetVisitorCounts(int32_t today, int32_t total) override;
+  // As the editor's preview a tap does nothing.
+  void OnClickPreview(UI_Popup_Widget&) override {}
   void SetCount(int count);
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();

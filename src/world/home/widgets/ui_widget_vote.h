@@ -96,7 +96,7 @@ class UI_Widget_Vote : public AbstractWidget {
   void SetFocusType(eFocusType type, int index);
   void SetText_ByFocusType(const std::string& text);
   // The title and every choice title are neither empty nor blank.
-  bool HasAllInputValue() const;
+  bool HasAllInputValue() const override;
 
   // The backend's choice records: titles, keys, counts and shares. True when the user voted for any of them.
   bool SetData(const std::vector<WorldVoteItemStructure>& list);
@@ -119,6 +119,7 @@ class UI_Widget_Vote : public AbstractWidget {
   int32_t VoteKey() const { return voteKey; }
   void SetVoteKey(int32_t key) { voteKey = key; }
   const std::vector<WorldVoteItemStructure>& Datas() const { return datas; }
+  const std::vector<WorldVoteItemStructure>* VoteDatas() const override { return &datas; }
   void SetDatas(std::vector<WorldVoteItemStructure> list) { datas = std::move(list); }
   // The end time is not later than now.
   bool IsExpired() const;
