@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
 #include "backend/api/book_list_json.h"
 #include "backend/api/home_lists.h"
@@ -44,39 +45,25 @@ bool IsUsableEmail(std::string_view email) {
 AccountApi::AccountApi(AccountStore& accounts, BookStore& books, const Deployment& deployment)
     : accounts_(accounts), books_(books), deployment_(deployment) {}
 
-void AccountApi::Register(RouteTable& routes) {
-  auto open = [this](Reply (AccountApi::*method)(const RecordedRequest&)) {
-    return [this, method](const RecordedRequest& request) { return (this->*method)(request); };
-  };
-  auto signedIn = [this](Reply (AccountApi::*method)(const RecordedRequest&, const Account&, const std::string&)) {
-    return api::SignedIn(
-        accounts_, [this, method](const RecordedRequest& request, const Account& account, const std::string& token) {
-          return (this->*method)(request, account, token);
-        });
-  };
-  auto guestToo = [this](Reply (AccountApi::*method)(const RecordedRequest&, const Account&, const std::string&)) {
-    return api::GuestAllowed(
-        accounts_, [this, method](const RecordedRequest& request, const Account& account, const std::string& token) {
-          return (this->*method)(request, account, token);
-        });
-  };
-  routes.Add("POST", "/api/imageurl", open(&AccountApi::ImageUrl));
-  routes.Add("POST", "/api/nicknmcheck", open(&AccountApi::CheckNickname));
-  routes.Add("POST", "/api/register", open(&AccountApi::RegisterGuest));
-  routes.Add("POST", "/api/register4", open(&AccountApi::RegisterSocial));
-  routes.Add("POST", "/api/login", open(&AccountApi::Login));
-  routes.Add("POST", "/api/login2", open(&AccountApi::SocialLogin));
-  routes.Add("POST", "/api/snsgettoken", open(&AccountApi::SocialGetToken));
-  routes.Add("GET", "/api/userinfo", signedIn(&AccountApi::UserInfo));
-  routes.Add("POST", "/api/logout", signedIn(&AccountApi::Logout));
-  routes.Add("POST", "/api/signout", signedIn(&AccountApi::Signout));
+void AccountApi::Register(RouteTable& table) {
+  api::ApiRoutes routes(table, accounts_, *this);
+  routes.Open("imageurl", &AccountApi::ImageUrl);
+  routes.Open("nicknmcheck", &AccountApi::CheckNickname);
+  routes.Open("register", &AccountApi::RegisterGuest);
+  routes.Open("register4", &AccountApi::RegisterSocial);
+  routes.Open("login", &AccountApi::Login);
+  routes.Open("login2", &AccountApi::SocialLogin);
+  routes.Open("snsgettoken", &AccountApi::SocialGetToken);
+  routes.SignedIn("userinfo", &AccountApi::UserInfo, "GET");
+  routes.SignedIn("logout", &AccountApi::Logout);
+  routes.SignedIn("signout", &AccountApi::Signout);
   // Other users' profiles are public.
-  routes.Add("POST", "/api/youuserinfo", guestToo(&AccountApi::OtherUserInfo));
-  routes.Add("POST", "/api/youbooklist1", guestToo(&AccountApi::OtherBookList));
-  routes.Add("POST", "/api/getpassurl", signedIn(&AccountApi::PassUrl));
-  routes.Add("POST", "/api/getglpassurl", signedIn(&AccountApi::GlobalPassUrl));
-  routes.Add("POST", "/api/item/updateparent", signedIn(&AccountApi::ParentEmail));
-  routes.Add("POST", "/api/rewardcoin", signedIn(&AccountApi::RewardCoin));
+  routes.GuestToo("youuserinfo", &AccountApi::OtherUserInfo);
+  routes.GuestToo("youbooklist1", &AccountApi::OtherBookList);
+  routes.SignedIn("getpassurl", &AccountApi::PassUrl);
+  routes.SignedIn("getglpassurl", &AccountApi::GlobalPassUrl);
+  routes.SignedIn("item/updateparent", &AccountApi::ParentEmail);
+  routes.SignedIn("rewardcoin", &AccountApi::RewardCoin);
 }
 
 int AccountApi::RewardCoins(int coinKey) { return coinKey == kVerificationRewardKey ? kVerificationRewardCoins : 0; }

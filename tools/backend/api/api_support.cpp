@@ -130,14 +130,6 @@ bool IsGuest(const RecordedRequest& request) {
   return true;
 }
 
-RouteTable::Handler GuestAllowed(AccountStore& accounts, SignedInHandler handler) {
-  RouteTable::Handler signedIn = SignedIn(accounts, handler);
-  return [handler = std::move(handler), signedIn = std::move(signedIn)](const RecordedRequest& request) {
-    if (IsGuest(request)) return handler(request, Guest(), std::string());
-    return signedIn(request);
-  };
-}
-
 const Account& Guest() {
   static const Account guest;
   return guest;

@@ -47,17 +47,14 @@ bool IsValidUtf8(std::string_view text);
 std::optional<std::string> BearerToken(const RecordedRequest& request);
 
 // A route that needs a signed-in user: answers 401 itself when the bearer token is missing or
-// unknown, else calls `handler` with the account the token belongs to.
+// unknown, else calls `handler` with the account the token belongs to. Route groups register their
+// routes through ApiRoutes (api_routes.h), which builds on it.
 using SignedInHandler = std::function<Reply(const RecordedRequest&, const Account&, const std::string& token)>;
 RouteTable::Handler SignedIn(AccountStore& accounts, SignedInHandler handler);
 
 // True when the request carries no sign-in at all: no Authorization header, or "Bearer" with an
 // empty token, as the app sends for a guest.
 bool IsGuest(const RecordedRequest& request);
-// A route a guest may call too (public lists and pages): a guest is answered with Guest() as the
-// account and an empty token; a token that belongs to no account still answers 401, because that
-// sign-in is lost.
-RouteTable::Handler GuestAllowed(AccountStore& accounts, SignedInHandler handler);
 // The account a guest reads as: user key 0, which owns and has joined nothing.
 const Account& Guest();
 

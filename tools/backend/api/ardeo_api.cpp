@@ -1,5 +1,6 @@
 #include "backend/api/ardeo_api.h"
 
+#include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
 #include "backend/api/result_codes.h"
 #include "backend/api/shop_support.h"
@@ -8,14 +9,11 @@ namespace backend {
 
 ArdeoApi::ArdeoApi(AccountStore& accounts, ItemStore& items) : accounts_(accounts), items_(items) {}
 
-void ArdeoApi::Register(RouteTable& routes) {
-  auto signedIn = [this](Reply (ArdeoApi::*method)(const RecordedRequest&, const Account&)) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                   const std::string&) { return (this->*method)(request, account); });
-  };
-  routes.Add("POST", "/api/ardeo/use", signedIn(&ArdeoApi::UseEnergy));
-  routes.Add("POST", "/api/ardeo/promptsave", signedIn(&ArdeoApi::SavePrompt));
-  routes.Add("POST", "/api/ardeo/promptlist", signedIn(&ArdeoApi::LoadPrompt));
+void ArdeoApi::Register(RouteTable& table) {
+  api::ApiRoutes routes(table, accounts_, *this);
+  routes.SignedIn("ardeo/use", &ArdeoApi::UseEnergy);
+  routes.SignedIn("ardeo/promptsave", &ArdeoApi::SavePrompt);
+  routes.SignedIn("ardeo/promptlist", &ArdeoApi::LoadPrompt);
 }
 
 int ArdeoApi::EnergyCost(int type) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
 #include "backend/api/book_result_codes.h"
 #include "backend/api/result_codes.h"
@@ -151,68 +152,57 @@ std::optional<std::vector<int>> ParseKeys(const std::string& text) {
 BookApi::BookApi(AccountStore& accounts, BookStore& books, ItemStore& items, const Deployment& deployment)
     : accounts_(accounts), deployment_(deployment), books_(books), items_(items) {}
 
-void BookApi::Register(RouteTable& routes) {
-  auto add = [&](const char* path, Handler method) {
-    routes.Add(
-        "POST", std::string("/api/") + path,
-        api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                const std::string&) { return (this->*method)(request, account); }));
-  };
+void BookApi::Register(RouteTable& table) {
+  api::ApiRoutes routes(table, accounts_, *this);
   // The genres are public: the home and the book pages show them to guests too.
-  auto guestToo = [&](const char* path, Handler method) {
-    routes.Add(
-        "POST", std::string("/api/") + path,
-        api::GuestAllowed(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                    const std::string&) { return (this->*method)(request, account); }));
-  };
-  guestToo("genrelist", &BookApi::GenreList);
-  guestToo("bookgenrelist", &BookApi::BookGenreList);
-  add("bookinsert", &BookApi::BookInsert);
-  add("pagelist", &BookApi::PageListInfo);
-  add("chapterlist", &BookApi::PageListInfo);
-  add("emptychapter", &BookApi::EmptyChapter);
-  add("storechapter", &BookApi::StoreChapter);
-  add("storechapter_V2", &BookApi::StoreChapter);
-  add("storepagelist", &BookApi::StorePageList);
-  add("storetemporarychapter", &BookApi::StoreDraft);
-  add("storetemporarychapter_V2", &BookApi::StoreDraft);
-  add("publish", &BookApi::Publish);
-  add("uploadMedia", &BookApi::UploadMedia);
-  add("removeMediae", &BookApi::RemoveMediae);
-  add("getMediae", &BookApi::GetMediae);
-  add("votereg", &BookApi::VoteReg);
-  add("vote", &BookApi::Vote);
-  add("getvote", &BookApi::GetVote);
-  add("emptypage", &BookApi::EmptyPage);
+  routes.GuestToo("genrelist", &BookApi::GenreList);
+  routes.GuestToo("bookgenrelist", &BookApi::BookGenreList);
+  routes.SignedIn("bookinsert", &BookApi::BookInsert);
+  routes.SignedIn("pagelist", &BookApi::PageListInfo);
+  routes.SignedIn("chapterlist", &BookApi::PageListInfo);
+  routes.SignedIn("emptychapter", &BookApi::EmptyChapter);
+  routes.SignedIn("storechapter", &BookApi::StoreChapter);
+  routes.SignedIn("storechapter_V2", &BookApi::StoreChapter);
+  routes.SignedIn("storepagelist", &BookApi::StorePageList);
+  routes.SignedIn("storetemporarychapter", &BookApi::StoreDraft);
+  routes.SignedIn("storetemporarychapter_V2", &BookApi::StoreDraft);
+  routes.SignedIn("publish", &BookApi::Publish);
+  routes.SignedIn("uploadMedia", &BookApi::UploadMedia);
+  routes.SignedIn("removeMediae", &BookApi::RemoveMediae);
+  routes.SignedIn("getMediae", &BookApi::GetMediae);
+  routes.SignedIn("votereg", &BookApi::VoteReg);
+  routes.SignedIn("vote", &BookApi::Vote);
+  routes.SignedIn("getvote", &BookApi::GetVote);
+  routes.SignedIn("emptypage", &BookApi::EmptyPage);
 
-  add("bookcoverupdate", &BookApi::BookCoverUpdate);
-  add("booknmcheck", &BookApi::BookNameCheck);
-  add("editor/url", &BookApi::EditorUrl);
-  add("editor/url_V2", &BookApi::EditorUrl);
-  add("editor/url_V3", &BookApi::EditorUrl);
-  add("booknmedit", &BookApi::BookNameEdit);
-  add("booktagedit", &BookApi::BookTagEdit);
-  add("bookintroedit", &BookApi::BookIntroEdit);
-  add("bookimgedit", &BookApi::BookImageEdit);
-  add("deleteTemporaryChapter", &BookApi::DeleteDraft);
-  add("bookwhitedomain", &BookApi::WhiteDomains);
-  add("pagelisttobind", &BookApi::PagesToBind);
-  add("pagelistbound", &BookApi::PagesBound);
-  add("chapterlistbound", &BookApi::ChaptersBound);
-  add("bind", &BookApi::Bind);
+  routes.SignedIn("bookcoverupdate", &BookApi::BookCoverUpdate);
+  routes.SignedIn("booknmcheck", &BookApi::BookNameCheck);
+  routes.SignedIn("editor/url", &BookApi::EditorUrl);
+  routes.SignedIn("editor/url_V2", &BookApi::EditorUrl);
+  routes.SignedIn("editor/url_V3", &BookApi::EditorUrl);
+  routes.SignedIn("booknmedit", &BookApi::BookNameEdit);
+  routes.SignedIn("booktagedit", &BookApi::BookTagEdit);
+  routes.SignedIn("bookintroedit", &BookApi::BookIntroEdit);
+  routes.SignedIn("bookimgedit", &BookApi::BookImageEdit);
+  routes.SignedIn("deleteTemporaryChapter", &BookApi::DeleteDraft);
+  routes.SignedIn("bookwhitedomain", &BookApi::WhiteDomains);
+  routes.SignedIn("pagelisttobind", &BookApi::PagesToBind);
+  routes.SignedIn("pagelistbound", &BookApi::PagesBound);
+  routes.SignedIn("chapterlistbound", &BookApi::ChaptersBound);
+  routes.SignedIn("bind", &BookApi::Bind);
 
-  add("quib/check", &BookApi::QuibCheck);
-  add("quib/use", &BookApi::QuibUse);
-  add("quib/restore", &BookApi::QuibRestore);
-  add("mybookdelete", &BookApi::BookDelete);
-  add("studio/dashboard/allstatistics", &BookApi::AllStatistics);
-  add("studio/dashboard/bookstatistics", &BookApi::BookStatistics);
-  add("studio/dashboard/allcharacterlike5", &BookApi::AllCharacters);
-  add("studio/dashboard/bookcharacterlike5", &BookApi::BookCharacters);
-  add("studio/bookchapterrated", &BookApi::BookRating);
-  add("studio/bookchapterratedlist", &BookApi::BookRatingList);
-  add("studio/whisper/booklist", &BookApi::WhisperList);
-  add("studio/whisper/userblock", &BookApi::WhisperBlock);
+  routes.SignedIn("quib/check", &BookApi::QuibCheck);
+  routes.SignedIn("quib/use", &BookApi::QuibUse);
+  routes.SignedIn("quib/restore", &BookApi::QuibRestore);
+  routes.SignedIn("mybookdelete", &BookApi::BookDelete);
+  routes.SignedIn("studio/dashboard/allstatistics", &BookApi::AllStatistics);
+  routes.SignedIn("studio/dashboard/bookstatistics", &BookApi::BookStatistics);
+  routes.SignedIn("studio/dashboard/allcharacterlike5", &BookApi::AllCharacters);
+  routes.SignedIn("studio/dashboard/bookcharacterlike5", &BookApi::BookCharacters);
+  routes.SignedIn("studio/bookchapterrated", &BookApi::BookRating);
+  routes.SignedIn("studio/bookchapterratedlist", &BookApi::BookRatingList);
+  routes.SignedIn("studio/whisper/booklist", &BookApi::WhisperList);
+  routes.SignedIn("studio/whisper/userblock", &BookApi::WhisperBlock);
 }
 
 // ---- book creation and chapter writing ----------------------------------------------------------

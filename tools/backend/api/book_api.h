@@ -22,8 +22,6 @@ class BookApi {
   static constexpr int kMediaCapacity = 20 * 1024 * 1024;
 
  private:
-  using Handler = Reply (BookApi::*)(const RecordedRequest&, const Account&);
-
   // Book creation and chapter writing.
   Reply BookInsert(const RecordedRequest& request, const Account& account);
   Reply PageListInfo(const RecordedRequest& request, const Account& account);

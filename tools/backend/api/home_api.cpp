@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "backend/api/api_routes.h"
 #include "backend/api/book_list_json.h"
 #include "backend/api/fixture_store.h"
 #include "backend/api/home_lists.h"
@@ -71,50 +72,35 @@ api::Json PagedReply(const char* listKey, const std::vector<api::Json>& items, i
 HomeApi::HomeApi(AccountStore& accounts, BookStore& books, CommentStore& comments, const Deployment& deployment)
     : accounts_(accounts), books_(books), deployment_(deployment), support_(accounts, comments, deployment) {}
 
-void HomeApi::Register(RouteTable& routes) {
-  auto open = [this](Reply (HomeApi::*method)(const RecordedRequest&)) {
-    return [this, method](const RecordedRequest& request) { return (this->*method)(request); };
-  };
+void HomeApi::Register(RouteTable& table) {
+  api::ApiRoutes routes(table, accounts_, *this);
   // Public lists that do not depend on who asks: guests read them too, a lost sign-in is told.
-  auto guestToo = [this](Reply (HomeApi::*method)(const RecordedRequest&)) {
-    return api::GuestAllowed(accounts_, [this, method](const RecordedRequest& request, const Account&,
-                                                       const std::string&) { return (this->*method)(request); });
-  };
-  // A report is written in someone's name.
-  auto anySignedIn = [this](Reply (HomeApi::*method)(const RecordedRequest&)) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account&, const std::string&) {
-      return (this->*method)(request);
-    });
-  };
-  auto signedIn = [this](Reply (HomeApi::*method)(const RecordedRequest&, const Account&)) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                   const std::string&) { return (this->*method)(request, account); });
-  };
-  routes.Add("POST", "/api/home/hometab", guestToo(&HomeApi::HomeTab));
-  routes.Add("POST", "/api/home/hometablist", guestToo(&HomeApi::HomeTabList));
-  routes.Add("POST", "/api/home/bookreadcntsort", guestToo(&HomeApi::BookReadCountSort));
-  routes.Add("POST", "/api/studio/surveylist", guestToo(&HomeApi::SurveyList));
+  routes.GuestToo("home/hometab", &HomeApi::HomeTab);
+  routes.GuestToo("home/hometablist", &HomeApi::HomeTabList);
+  routes.GuestToo("home/bookreadcntsort", &HomeApi::BookReadCountSort);
+  routes.GuestToo("studio/surveylist", &HomeApi::SurveyList);
 
-  routes.Add("POST", "/api/mainbooklist", guestToo(&HomeApi::BooksByMainType));
-  routes.Add("POST", "/api/mainworldlist", guestToo(&HomeApi::MainWorldList));
-  routes.Add("POST", "/api/updatebooklist", guestToo(&HomeApi::UpdateBookList));
-  routes.Add("POST", "/api/mybookwritinglist", signedIn(&HomeApi::MyBookWritingList));
+  routes.GuestToo("mainbooklist", &HomeApi::BooksByMainType);
+  routes.GuestToo("mainworldlist", &HomeApi::MainWorldList);
+  routes.GuestToo("updatebooklist", &HomeApi::UpdateBookList);
+  routes.SignedIn("mybookwritinglist", &HomeApi::MyBookWritingList);
   // The lists signed-out users see too.
-  routes.Add("POST", "/api/featurebanner",
-             [](const RecordedRequest&) { return api::JsonReply(FixtureStore::Shared().Reply("featurebanner")); });
-  routes.Add("POST", "/api/editorspick", open(&HomeApi::BooksByMainType));
-  routes.Add("POST", "/api/maintagget",
-             [](const RecordedRequest&) { return api::JsonReply(FixtureStore::Shared().Reply("maintagget")); });
-  routes.Add("POST", "/api/maintaglist", open(&HomeApi::MainTagList));
-  routes.Add("POST", "/api/maintaglist_V1", open(&HomeApi::MainTagWorldList));
-  routes.Add("POST", "/api/weekranktop10",
-             [](const RecordedRequest&) { return api::JsonReply(FixtureStore::Shared().Reply("weekranktop10")); });
+  routes.Open("featurebanner",
+              [](const RecordedRequest&) { return api::JsonReply(FixtureStore::Shared().Reply("featurebanner")); });
+  routes.Open("editorspick", &HomeApi::BooksByMainType);
+  routes.Open("maintagget",
+              [](const RecordedRequest&) { return api::JsonReply(FixtureStore::Shared().Reply("maintagget")); });
+  routes.Open("maintaglist", &HomeApi::MainTagList);
+  routes.Open("maintaglist_V1", &HomeApi::MainTagWorldList);
+  routes.Open("weekranktop10",
+              [](const RecordedRequest&) { return api::JsonReply(FixtureStore::Shared().Reply("weekranktop10")); });
 
-  routes.Add("POST", "/api/live/list", guestToo(&HomeApi::LiveList));
-  routes.Add("POST", "/api/live/store", signedIn(&HomeApi::LiveStore));
-  routes.Add("POST", "/api/live/update", anySignedIn(&HomeApi::LiveReport));
+  routes.GuestToo("live/list", &HomeApi::LiveList);
+  routes.SignedIn("live/store", &HomeApi::LiveStore);
+  // A report is written in someone's name.
+  routes.SignedIn("live/update", &HomeApi::LiveReport);
 
-  support_.Register(routes);
+  support_.Register(table);
 }
 
 // ---- home tab and modules ---------------------------------------------------------------------

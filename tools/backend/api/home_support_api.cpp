@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/api/api_routes.h"
 #include "backend/api/fixture_store.h"
 #include "backend/api/home_lists.h"
 #include "backend/api/result_codes.h"
@@ -90,34 +91,26 @@ int IntOf(const api::Json& item, const char* key) {
 HomeSupportApi::HomeSupportApi(AccountStore& accounts, CommentStore& comments, const Deployment& deployment)
     : accounts_(accounts), comments_(comments), deployment_(deployment) {}
 
-void HomeSupportApi::Register(RouteTable& routes) {
-  auto signedIn = [this](Reply (HomeSupportApi::*method)(const RecordedRequest&, const Account&)) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                   const std::string&) { return (this->*method)(request, account); });
-  };
-  routes.Add("POST", "/api/item/support", signedIn(&HomeSupportApi::UseSupportItem));
-  routes.Add("POST", "/api/support/getheartcnt", signedIn(&HomeSupportApi::HeartCount));
-  routes.Add("POST", "/api/support/getheartlist", signedIn(&HomeSupportApi::ReceivedHearts));
-  routes.Add("POST", "/api/support/sendheartlist", signedIn(&HomeSupportApi::SentHearts));
-  routes.Add("POST", "/api/support/getheartsubmit", signedIn(&HomeSupportApi::SubmitHeart));
-  routes.Add("POST", "/api/level/gainaspair", signedIn(&HomeSupportApi::GainAsPair));
-  routes.Add("POST", "/api/reportlist", signedIn(&HomeSupportApi::ReportList));
-  routes.Add("POST", "/api/reportadd", signedIn(&HomeSupportApi::ReportAdd));
-  routes.Add("POST", "/api/common/fixsort", signedIn(&HomeSupportApi::FixSort));
-  routes.Add("POST", "/api/blockdesc", signedIn(&HomeSupportApi::BlockDesc));
+void HomeSupportApi::Register(RouteTable& table) {
+  api::ApiRoutes routes(table, accounts_, *this);
+  routes.SignedIn("item/support", &HomeSupportApi::UseSupportItem);
+  routes.SignedIn("support/getheartcnt", &HomeSupportApi::HeartCount);
+  routes.SignedIn("support/getheartlist", &HomeSupportApi::ReceivedHearts);
+  routes.SignedIn("support/sendheartlist", &HomeSupportApi::SentHearts);
+  routes.SignedIn("support/getheartsubmit", &HomeSupportApi::SubmitHeart);
+  routes.SignedIn("level/gainaspair", &HomeSupportApi::GainAsPair);
+  routes.SignedIn("reportlist", &HomeSupportApi::ReportList);
+  routes.SignedIn("reportadd", &HomeSupportApi::ReportAdd);
+  routes.SignedIn("common/fixsort", &HomeSupportApi::FixSort);
+  routes.SignedIn("blockdesc", &HomeSupportApi::BlockDesc);
   // The terms are shown before and without a sign-in too.
-  routes.Add("POST", "/api/viewterms",
-             api::GuestAllowed(accounts_, [this](const RecordedRequest& request, const Account& account,
-                                                 const std::string&) { return ViewTerms(request, account); }));
-  routes.Add("POST", "/api/event/signupcheck", signedIn(&HomeSupportApi::EventCheck));
-  routes.Add("POST", "/api/event/signup", signedIn(&HomeSupportApi::EventJoin));
-  routes.Add("POST", "/api/mission/mylist",
-             api::SignedIn(accounts_, [this](const RecordedRequest& request, const Account& account,
-                                             const std::string&) { return MissionList(request, &account); }));
-  routes.Add("POST", "/api/mission/mylistnauth",
-             [this](const RecordedRequest& request) { return MissionList(request, nullptr); });
+  routes.GuestToo("viewterms", &HomeSupportApi::ViewTerms);
+  routes.SignedIn("event/signupcheck", &HomeSupportApi::EventCheck);
+  routes.SignedIn("event/signup", &HomeSupportApi::EventJoin);
+  routes.SignedIn("mission/mylist", &HomeSupportApi::MissionList);
+  routes.Open("mission/mylistnauth", &HomeSupportApi::MissionList);
   // The terms pages that "viewterms" points at.
-  routes.AddPrefix("GET", "/web/terms/", [](const RecordedRequest& request) {
+  table.AddPrefix("GET", "/web/terms/", [](const RecordedRequest& request) {
     static constexpr const char* kTitles[] = {"서비스 이용약관", "유료 서비스 이용약관", "개인정보 처리방침",
                                               "운영정책"};
     std::string which = request.path.substr(std::string_view("/web/terms/").size());

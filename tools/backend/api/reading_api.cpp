@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 
+#include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
 #include "backend/api/reading_library.h"
 #include "backend/api/result_codes.h"
@@ -74,107 +75,68 @@ bool UsableText(const std::string& text) {
 ReadingApi::ReadingApi(AccountStore& accounts, CommentStore& pins, ItemStore& items, const Deployment& deployment)
     : accounts_(accounts), pins_(pins), items_(items), deployment_(deployment), studio_(accounts) {
   // Other readers have talked about the first chapter already.
-  Entry pinned{7001,
-               5001,
-               0,
-               90201,
-               "달빛독자",
-               "profile/90201.png",
-               8,
-               "작가님 문장이 너무 좋아요. 다음 화 기다립니다!",
-               "2024-03-02 08:12:45",
-               1,
-               0,
-               "",
-               0,
-               {90202, 90203}};
-  Entry decorated{7002,
-                  5001,
-                  0,
-                  90202,
-                  "별헤는밤",
-                  "profile/90202.png",
-                  15,
-                  "서점 주인의 정체가 궁금하네요.",
-                  "2024-03-02 19:40:03",
-                  kNotPinned,
-                  0,
-                  "",
-                  0,
-                  {90201}};
-  Entry plain{7003,       5001, 0,  90203, "숲속산책", "", 3, "종소리 장면 소름 돋았어요", "2024-03-03 11:05:10",
-              kNotPinned, 0,    "", 0,     {}};
-  comments_ = {pinned, decorated, plain};
-  Entry first{8001,
-              0,
-              7001,
-              90202,
-              "별헤는밤",
-              "profile/90202.png",
-              15,
-              "저도요! 문장이 정말 예뻐요.",
-              "2024-03-02 09:00:00",
-              kNotPinned,
-              0,
-              "",
-              0,
-              {90201}};
-  Entry mention{8002,       0,     7001,       90203, "숲속산책", "", 3, "@별헤는밤 동감입니다", "2024-03-02 10:30:00",
-                kNotPinned, 90202, "별헤는밤", 8001,  {}};
-  replies_ = {first, mention};
+  const Post moon{"달빛독자", "profile/90201.png", 8, "작가님 문장이 너무 좋아요. 다음 화 기다립니다!",
+                  "2024-03-02 08:12:45"};
+  const Post stars{"별헤는밤", "profile/90202.png", 15, "서점 주인의 정체가 궁금하네요.", "2024-03-02 19:40:03"};
+  const Post walk{"숲속산책", "", 3, "종소리 장면 소름 돋았어요", "2024-03-03 11:05:10"};
+  board_.Add({.key = 7001, .parent = 5001, .writerKey = 90201, .place = 1, .likedBy = {90202, 90203}, .record = moon});
+  board_.Add({.key = 7002, .parent = 5001, .writerKey = 90202, .likedBy = {90201}, .record = stars});
+  board_.Add({.key = 7003, .parent = 5001, .writerKey = 90203, .record = walk});
+  board_.Add({.key = 8001,
+              .parent = 7001,
+              .isReply = true,
+              .writerKey = 90202,
+              .likedBy = {90201},
+              .record = {stars.nickname, stars.profileUrl, stars.level, "저도요! 문장이 정말 예뻐요.",
+                         "2024-03-02 09:00:00"}});
+  board_.Add({.key = 8002,
+              .parent = 7001,
+              .isReply = true,
+              .writerKey = 90203,
+              .record = {walk.nickname, walk.profileUrl, walk.level, "@별헤는밤 동감입니다", "2024-03-02 10:30:00",
+                         90202, stars.nickname, 8001}});
+  // The chapters' writers are sample writers without accounts here, so any reader pins on a chapter.
+  pins_.SetPinner(CommentStore::kStory, [this](const CommentStore::PinChanges& changes, int) {
+    std::lock_guard lock(mutex_);
+    return board_.Pin(changes, [](int) { return true; });
+  });
 }
 
-void ReadingApi::Register(RouteTable& routes) {
-  using Signed = Reply (ReadingApi::*)(const RecordedRequest&, const Account&);
-  using Either = Reply (ReadingApi::*)(const RecordedRequest&, const Account*);
-  auto signedIn = [this](Signed method) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& r, const Account& a, const std::string&) {
-      return (this->*method)(r, a);
-    });
-  };
-  auto signedInEither = [this](Either method) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& r, const Account& a, const std::string&) {
-      return (this->*method)(r, &a);
-    });
-  };
-  auto guest = [this](Either method) {
-    return [this, method](const RecordedRequest& r) { return (this->*method)(r, nullptr); };
-  };
-  auto post = [&routes](const std::string& path, RouteTable::Handler handler) {
-    routes.Add("POST", "/api/" + path, std::move(handler));
-  };
+ReadingApi::~ReadingApi() { pins_.SetPinner(CommentStore::kStory, nullptr); }
 
-  post("bookpage", signedInEither(&ReadingApi::BookPage));
-  post("bookpagenauth", guest(&ReadingApi::BookPage));
-  post("bookchapterlist", signedInEither(&ReadingApi::ChapterList));
-  post("bookchapterlistnauth", guest(&ReadingApi::ChapterList));
-  post("bookchapterview", signedIn(&ReadingApi::ChapterView));
-  post("bookchapterreadadd", signedInEither(&ReadingApi::MarkRead));
-  post("bookchapterreadadd_nauth", guest(&ReadingApi::MarkRead));
-  post("bookchapterlikeadd", api::SignedIn(accounts_, [this](const RecordedRequest& r, const Account& a,
-                                                             const std::string&) { return Like(r, a, true); }));
-  post("bookchapterlikedel", api::SignedIn(accounts_, [this](const RecordedRequest& r, const Account& a,
-                                                             const std::string&) { return Like(r, a, false); }));
-  post("mybookfavoriteadd", api::SignedIn(accounts_, [this](const RecordedRequest& r, const Account& a,
-                                                            const std::string&) { return Favorite(r, a, true); }));
-  post("mybookfavoritedelete", api::SignedIn(accounts_, [this](const RecordedRequest& r, const Account& a,
-                                                               const std::string&) { return Favorite(r, a, false); }));
-  post("mybookrecommendtag", signedIn(&ReadingApi::Recommend));
-  post("getchapterviewurl", signedInEither(&ReadingApi::ViewerUrl));
-  post("getglchapterviewurl", signedInEither(&ReadingApi::ViewerUrl));
-  post("getfreechapterviewurl", guest(&ReadingApi::ViewerUrl));
-  post("book/chapterpay", signedIn(&ReadingApi::ChapterPay));
-  post("book/comment/store", signedIn(&ReadingApi::CommentAdd));
-  post("book/comment/delete", signedIn(&ReadingApi::CommentDelete));
-  post("book/comment/list", signedInEither(&ReadingApi::CommentList));
-  post("book/comment/listnauth", guest(&ReadingApi::CommentList));
-  post("book/comment/likeclick", signedIn(&ReadingApi::CommentLike));
-  post("book/comment2/list", signedInEither(&ReadingApi::ReplyList));
-  post("book/comment2/listnauth", guest(&ReadingApi::ReplyList));
-  post("book/comment2/store", signedIn(&ReadingApi::ReplyAdd));
-  post("book/comment2/delete", signedIn(&ReadingApi::ReplyDelete));
-  post("book/comment2/likeclick", signedIn(&ReadingApi::ReplyLike));
-  studio_.Register(routes);
+void ReadingApi::Register(RouteTable& table) {
+  api::ApiRoutes routes(table, accounts_, *this);
+  routes.SignedIn("bookpage", &ReadingApi::BookPage);
+  routes.Open("bookpagenauth", &ReadingApi::BookPage);
+  routes.SignedIn("bookchapterlist", &ReadingApi::ChapterList);
+  routes.Open("bookchapterlistnauth", &ReadingApi::ChapterList);
+  routes.SignedIn("bookchapterview", &ReadingApi::ChapterView);
+  routes.SignedIn("bookchapterreadadd", &ReadingApi::MarkRead);
+  routes.Open("bookchapterreadadd_nauth", &ReadingApi::MarkRead);
+  routes.SignedIn("bookchapterlikeadd",
+                  [this](const RecordedRequest& r, const Account& a) { return Like(r, a, true); });
+  routes.SignedIn("bookchapterlikedel",
+                  [this](const RecordedRequest& r, const Account& a) { return Like(r, a, false); });
+  routes.SignedIn("mybookfavoriteadd",
+                  [this](const RecordedRequest& r, const Account& a) { return Favorite(r, a, true); });
+  routes.SignedIn("mybookfavoritedelete",
+                  [this](const RecordedRequest& r, const Account& a) { return Favorite(r, a, false); });
+  routes.SignedIn("mybookrecommendtag", &ReadingApi::Recommend);
+  routes.SignedIn("getchapterviewurl", &ReadingApi::ViewerUrl);
+  routes.SignedIn("getglchapterviewurl", &ReadingApi::ViewerUrl);
+  routes.Open("getfreechapterviewurl", &ReadingApi::ViewerUrl);
+  routes.SignedIn("book/chapterpay", &ReadingApi::ChapterPay);
+  routes.SignedIn("book/comment/store", &ReadingApi::CommentAdd);
+  routes.SignedIn("book/comment/delete", &ReadingApi::CommentDelete);
+  routes.SignedIn("book/comment/list", &ReadingApi::CommentList);
+  routes.Open("book/comment/listnauth", &ReadingApi::CommentList);
+  routes.SignedIn("book/comment/likeclick", &ReadingApi::CommentLike);
+  routes.SignedIn("book/comment2/list", &ReadingApi::ReplyList);
+  routes.Open("book/comment2/listnauth", &ReadingApi::ReplyList);
+  routes.SignedIn("book/comment2/store", &ReadingApi::ReplyAdd);
+  routes.SignedIn("book/comment2/delete", &ReadingApi::ReplyDelete);
+  routes.SignedIn("book/comment2/likeclick", &ReadingApi::ReplyLike);
+  studio_.Register(table);
 }
 
 Account ReadingApi::Earn(const Account& account, int exp) {
@@ -506,20 +468,7 @@ Reply ReadingApi::CommentAdd(const RecordedRequest& request, const Account& auth
   {
     std::lock_guard lock(mutex_);
     newKey = nextCommentKey_++;
-    comments_.push_back({newKey,
-                         c->key,
-                         0,
-                         author.userKey,
-                         author.nickname,
-                         author.profileUrl,
-                         author.level,
-                         content,
-                         Now(),
-                         kNotPinned,
-                         0,
-                         "",
-                         0,
-                         {}});
+    board_.Add(NewEntry(newKey, c->key, false, author, content));
   }
   Account after = Earn(author, kCommentExp);
   api::Json body = ExpReply(*c, kExpTypeComment, &after);
@@ -527,15 +476,7 @@ Reply ReadingApi::CommentAdd(const RecordedRequest& request, const Account& auth
 }
 
 Reply ReadingApi::CommentDelete(const RecordedRequest& request, const Account& author) {
-  std::optional<int> key = api::IntField(request, "comment_key");
-  if (!key) return BadField();
-  std::lock_guard lock(mutex_);
-  auto it = std::find_if(comments_.begin(), comments_.end(), [&](const Entry& e) { return e.key == *key; });
-  if (it == comments_.end()) return Fail(kNoComment, "존재하지 않는 댓글입니다.");
-  if (it->userKey != author.userKey) return Fail(kNotYours, "본인의 댓글만 삭제할 수 있습니다.");
-  comments_.erase(it);
-  std::erase_if(replies_, [&](const Entry& e) { return e.commentKey == *key; });
-  return api::ResultReply(result::kOk, "삭제되었습니다.");
+  return Remove(request, author, false);
 }
 
 Reply ReadingApi::CommentList(const RecordedRequest& request, const Account* reader) {
@@ -548,28 +489,22 @@ Reply ReadingApi::CommentList(const RecordedRequest& request, const Account* rea
   if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
   const SampleBook* book = FindBook(c->bookKey);
   std::lock_guard lock(mutex_);
-  std::vector<const Entry*> picked;
-  std::map<int, int> places;  // comment key -> place, with the pins set through the pin route
-  for (const Entry& e : comments_) {
-    if (e.chapterKey != c->key || (*only != 0 && e.key != *only)) continue;
-    picked.push_back(&e);
-    places[e.key] = pins_.PlaceOr(CommentStore::kStory, e.key, e.fixSort);
-  }
+  std::vector<const Board::Entry*> picked;
+  for (const Board::Entry* e : board_.CommentsOf(c->key))
+    if (*only == 0 || e->key == *only) picked.push_back(e);
   // Pinned entries first, then by likes (sort 2) or newest first.
-  std::stable_sort(picked.begin(), picked.end(), [&](const Entry* a, const Entry* b) {
-    if (places[a->key] != places[b->key]) return places[a->key] < places[b->key];
-    if (*sort == 2 && a->likedBy.size() != b->likedBy.size()) return a->likedBy.size() > b->likedBy.size();
+  std::stable_sort(picked.begin(), picked.end(), [&](const Board::Entry* a, const Board::Entry* b) {
+    if (a->place != b->place) return a->place < b->place;
+    if (*sort == 2 && a->Likes() != b->Likes()) return a->Likes() > b->Likes();
     return a->key > b->key;
   });
   api::Json data = api::Json::array();
   const size_t first = static_cast<size_t>(paging->page - 1) * static_cast<size_t>(paging->size);
   for (size_t i = first; i < picked.size() && i < first + static_cast<size_t>(paging->size); ++i) {
-    const Entry& e = *picked[i];
-    int replies = static_cast<int>(
-        std::count_if(replies_.begin(), replies_.end(), [&](const Entry& r) { return r.commentKey == e.key; }));
-    api::Json row =
-        EntryJson(e.key, e.nickname, e.profileUrl, e.level, reader && e.likedBy.count(reader->userKey), e.content,
-                  e.createdAt, static_cast<int>(e.likedBy.size()), places[e.key], replies, 0, 0, "", 0);
+    const Board::Entry& e = *picked[i];
+    const Post& p = e.record;
+    api::Json row = EntryJson(e.key, p.nickname, p.profileUrl, p.level, reader && e.LikedBy(reader->userKey), p.content,
+                              p.createdAt, e.Likes(), e.place, static_cast<int>(e.replies.size()), 0, 0, "", 0);
     if (e.key == kDecoratedComment) {
       row["itembuy_key"] = 31;
       row["colour"] = "FFB400";
@@ -589,19 +524,7 @@ Reply ReadingApi::CommentList(const RecordedRequest& request, const Account* rea
 }
 
 Reply ReadingApi::CommentLike(const RecordedRequest& request, const Account& reader) {
-  std::optional<int> key = api::IntField(request, "comment_key");
-  if (!key) return BadField();
-  std::lock_guard lock(mutex_);
-  auto it = std::find_if(comments_.begin(), comments_.end(), [&](const Entry& e) { return e.key == *key; });
-  if (it == comments_.end()) return Fail(kNoComment, "존재하지 않는 댓글입니다.");
-  bool liked = it->likedBy.insert(reader.userKey).second;
-  if (!liked) it->likedBy.erase(reader.userKey);
-  api::Json body;
-  body["result"] = api::Result(result::kOk);
-  body["exception"] = "";
-  body["status"] = liked ? 1 : 0;
-  body["like_cnt"] = static_cast<int>(it->likedBy.size());
-  return api::JsonReply(body);
+  return ToggleLike(request, reader, false);
 }
 
 Reply ReadingApi::ReplyList(const RecordedRequest& request, const Account* reader) {
@@ -610,21 +533,19 @@ Reply ReadingApi::ReplyList(const RecordedRequest& request, const Account* reade
   std::optional<Paging> paging = PagingOf(request);
   if (!key || !sort || !paging) return BadField();
   std::lock_guard lock(mutex_);
-  auto parent = std::find_if(comments_.begin(), comments_.end(), [&](const Entry& e) { return e.key == *key; });
-  if (parent == comments_.end()) return Fail(kNoComment, "존재하지 않는 댓글입니다.");
-  const SampleChapter* c = FindChapter(parent->chapterKey);
+  const Board::Entry* parent = board_.Find(*key, false);
+  if (!parent) return Fail(kNoComment, "존재하지 않는 댓글입니다.");
+  const SampleChapter* c = FindChapter(parent->parent);
   const SampleBook* book = c ? FindBook(c->bookKey) : nullptr;
-  std::vector<const Entry*> picked;
-  for (const Entry& e : replies_)
-    if (e.commentKey == *key) picked.push_back(&e);
+  std::vector<Board::Entry*> picked = board_.RepliesOf(*parent);
   api::Json data = api::Json::array();
   const size_t first = static_cast<size_t>(paging->page - 1) * static_cast<size_t>(paging->size);
   for (size_t i = first; i < picked.size() && i < first + static_cast<size_t>(paging->size); ++i) {
-    const Entry& e = *picked[i];
-    data.push_back(EntryJson(e.commentKey, e.nickname, e.profileUrl, e.level,
-                             reader && e.likedBy.count(reader->userKey), e.content, e.createdAt,
-                             static_cast<int>(e.likedBy.size()), kNotPinned, 0, e.key, e.mentionUserKey,
-                             e.mentionNickname, e.mentionKey));
+    const Board::Entry& e = *picked[i];
+    const Post& p = e.record;
+    data.push_back(EntryJson(e.parent, p.nickname, p.profileUrl, p.level, reader && e.LikedBy(reader->userKey),
+                             p.content, p.createdAt, e.Likes(), kNotPinned, 0, e.key, p.mentionUserKey,
+                             p.mentionNickname, p.mentionKey));
   }
   api::Json owner;
   owner["nick_nm"] = book ? book->writer : "";
@@ -645,22 +566,19 @@ Reply ReadingApi::ReplyAdd(const RecordedRequest& request, const Account& author
   int chapterKey = 0;
   {
     std::lock_guard lock(mutex_);
-    auto parent = std::find_if(comments_.begin(), comments_.end(), [&](const Entry& e) { return e.key == *key; });
-    if (parent == comments_.end()) return Fail(kNoComment, "존재하지 않는 댓글입니다.");
-    chapterKey = parent->chapterKey;
-    Entry reply{
-        0,  0, *key, author.userKey, author.nickname, author.profileUrl, author.level, content, Now(), kNotPinned, 0,
-        "", 0, {}};
+    const Board::Entry* parent = board_.Find(*key, false);
+    if (!parent) return Fail(kNoComment, "존재하지 않는 댓글입니다.");
+    chapterKey = parent->parent;
+    Board::Entry reply = NewEntry(0, *key, true, author, content);
     if (*mentioned != 0) {
-      auto target = std::find_if(replies_.begin(), replies_.end(),
-                                 [&](const Entry& e) { return e.key == *mentioned && e.commentKey == *key; });
-      if (target == replies_.end()) return Fail(kNoComment, "존재하지 않는 답글입니다.");
-      reply.mentionUserKey = target->userKey;
-      reply.mentionNickname = target->nickname;
-      reply.mentionKey = target->key;
+      const Board::Entry* target = board_.ReplyOf(*key, *mentioned);
+      if (!target) return Fail(kNoComment, "존재하지 않는 답글입니다.");
+      reply.record.mentionUserKey = target->writerKey;
+      reply.record.mentionNickname = target->record.nickname;
+      reply.record.mentionKey = target->key;
     }
     newKey = reply.key = nextReplyKey_++;
-    replies_.push_back(std::move(reply));
+    board_.Add(std::move(reply));
   }
   const SampleChapter* c = FindChapter(chapterKey);
   Account after = Earn(author, kCommentExp);
@@ -669,30 +587,50 @@ Reply ReadingApi::ReplyAdd(const RecordedRequest& request, const Account& author
 }
 
 Reply ReadingApi::ReplyDelete(const RecordedRequest& request, const Account& author) {
-  std::optional<int> key = api::IntField(request, "comment2_key");
-  if (!key) return BadField();
-  std::lock_guard lock(mutex_);
-  auto it = std::find_if(replies_.begin(), replies_.end(), [&](const Entry& e) { return e.key == *key; });
-  if (it == replies_.end()) return Fail(kNoComment, "존재하지 않는 답글입니다.");
-  if (it->userKey != author.userKey) return Fail(kNotYours, "본인의 답글만 삭제할 수 있습니다.");
-  replies_.erase(it);
-  return api::ResultReply(result::kOk, "삭제되었습니다.");
+  return Remove(request, author, true);
 }
 
 Reply ReadingApi::ReplyLike(const RecordedRequest& request, const Account& reader) {
-  std::optional<int> key = api::IntField(request, "comment2_key");
+  return ToggleLike(request, reader, true);
+}
+
+ReadingApi::Board::Entry ReadingApi::NewEntry(int key, int parent, bool isReply, const Account& author,
+                                              const std::string& content) {
+  return {.key = key,
+          .parent = parent,
+          .isReply = isReply,
+          .writerKey = author.userKey,
+          .record = {author.nickname, author.profileUrl, author.level, content, Now()}};
+}
+
+// A comment is named by comment_key, a reply by comment2_key; each answers in its own words.
+Reply ReadingApi::ToggleLike(const RecordedRequest& request, const Account& reader, bool isReply) {
+  std::optional<int> key = api::IntField(request, isReply ? "comment2_key" : "comment_key");
   if (!key) return BadField();
   std::lock_guard lock(mutex_);
-  auto it = std::find_if(replies_.begin(), replies_.end(), [&](const Entry& e) { return e.key == *key; });
-  if (it == replies_.end()) return Fail(kNoComment, "존재하지 않는 답글입니다.");
-  bool liked = it->likedBy.insert(reader.userKey).second;
-  if (!liked) it->likedBy.erase(reader.userKey);
+  std::optional<Board::Like> like = board_.ToggleLike(*key, isReply, reader.userKey);
+  if (!like) return Fail(kNoComment, isReply ? "존재하지 않는 답글입니다." : "존재하지 않는 댓글입니다.");
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["exception"] = "";
-  body["status"] = liked ? 1 : 0;
-  body["like_cnt"] = static_cast<int>(it->likedBy.size());
+  body["status"] = like->liked ? 1 : 0;
+  body["like_cnt"] = like->likes;
   return api::JsonReply(body);
+}
+
+Reply ReadingApi::Remove(const RecordedRequest& request, const Account& author, bool isReply) {
+  std::optional<int> key = api::IntField(request, isReply ? "comment2_key" : "comment_key");
+  if (!key) return BadField();
+  std::lock_guard lock(mutex_);
+  switch (board_.Remove(*key, isReply, author.userKey)) {
+    case Board::Removal::NotFound:
+      return Fail(kNoComment, isReply ? "존재하지 않는 답글입니다." : "존재하지 않는 댓글입니다.");
+    case Board::Removal::NotWriter:
+      return Fail(kNotYours, isReply ? "본인의 답글만 삭제할 수 있습니다." : "본인의 댓글만 삭제할 수 있습니다.");
+    case Board::Removal::Removed:
+      break;
+  }
+  return api::ResultReply(result::kOk, "삭제되었습니다.");
 }
 
 }  // namespace backend

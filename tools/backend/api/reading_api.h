@@ -14,6 +14,7 @@
 #include "backend/server/route_table.h"
 #include "backend/stores/account.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/comment_board.h"
 #include "backend/stores/comment_store.h"
 #include "backend/stores/item_store.h"
 
@@ -25,26 +26,23 @@ namespace backend {
 class ReadingApi {
  public:
   ReadingApi(AccountStore& accounts, CommentStore& pins, ItemStore& items, const Deployment& deployment);
+  ~ReadingApi();
   void Register(RouteTable& routes);
 
  private:
-  // One comment, or one reply when commentKey names the comment it answers.
-  struct Entry {
-    int key = 0;
-    int chapterKey = 0;  // comments
-    int commentKey = 0;  // replies
-    int userKey = 0;
-    std::string nickname;
-    std::string profileUrl;
+  // What a comment on a chapter, or a reply to one, shows besides its likes and pin.
+  struct Post {
+    std::string nickname{};
+    std::string profileUrl{};
     int level = 1;
-    std::string content;
-    std::string createdAt;
-    int fixSort = 99;
-    int mentionUserKey = 0;
-    std::string mentionNickname;
+    std::string content{};
+    std::string createdAt{};
+    int mentionUserKey = 0;  // replies: the writer of the reply this one answers
+    std::string mentionNickname{};
     int mentionKey = 0;
-    std::set<int> likedBy;
   };
+  // The comments on chapters (a comment's content is its chapter) and their replies.
+  using Board = CommentBoard<Post>;
   using UserAnd = std::pair<int, int>;  // (user key, book or chapter key)
 
   // The reader is null on a guest path.
@@ -66,6 +64,10 @@ class ReadingApi {
   Reply ReplyDelete(const RecordedRequest& request, const Account& author);
   Reply ReplyLike(const RecordedRequest& request, const Account& reader);
 
+  // A new comment on a chapter (parent) or reply to a comment, by `author` now.
+  static Board::Entry NewEntry(int key, int parent, bool isReply, const Account& author, const std::string& content);
+  Reply ToggleLike(const RecordedRequest& request, const Account& reader, bool isReply);
+  Reply Remove(const RecordedRequest& request, const Account& author, bool isReply);
   // Adds experience for an action and gives the account after it.
   Account Earn(const Account& account, int exp);
   bool OpenLocked(int userKey, int chapterKey) const;
@@ -83,8 +85,7 @@ class ReadingApi {
   std::set<UserAnd> bought_;
   std::set<UserAnd> recommended_;
   std::map<int, int> guestReads_;  // chapter key -> reads without a sign-in
-  std::vector<Entry> comments_;
-  std::vector<Entry> replies_;
+  Board board_;
   int nextCommentKey_ = 7101;
   int nextReplyKey_ = 8101;
 };

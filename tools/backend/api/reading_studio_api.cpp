@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
 #include "backend/api/fixture_store.h"
 #include "backend/api/reading_library.h"
@@ -175,50 +176,34 @@ std::string TextOf(const api::Json& record, const char* key) {
 
 ReadingStudioApi::ReadingStudioApi(AccountStore& accounts) : accounts_(accounts) {}
 
-void ReadingStudioApi::Register(RouteTable& routes) {
-  using WithUser = Reply (ReadingStudioApi::*)(const RecordedRequest&, const Account&);
-  using Plain = Reply (ReadingStudioApi::*)(const RecordedRequest&);
-  auto user = [this](WithUser method) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& r, const Account& a, const std::string&) {
-      return (this->*method)(r, a);
+void ReadingStudioApi::Register(RouteTable& table) {
+  api::ApiRoutes routes(table, accounts_, *this);
+  // The plot links of a book and of a chapter: listed, added and removed alike.
+  auto links = [this, &routes](const std::string& of, bool ofChapter) {
+    routes.SignedIn("studio/plot/" + of + "list",
+                    [this, ofChapter](const RecordedRequest& r) { return LinkList(r, ofChapter); });
+    routes.SignedIn("studio/plot/" + of + "insert", [this, ofChapter](const RecordedRequest& r, const Account& a) {
+      return LinkInsert(r, a, ofChapter);
     });
+    routes.SignedIn("studio/plot/" + of + "delete",
+                    [this, ofChapter](const RecordedRequest& r) { return LinkDelete(r, ofChapter); });
   };
-  auto plain = [this](Plain method) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& r, const Account&, const std::string&) {
-      return (this->*method)(r);
-    });
-  };
-  auto link = [this](bool ofChapter, int kind) {
-    return api::SignedIn(accounts_,
-                         [this, ofChapter, kind](const RecordedRequest& r, const Account& a, const std::string&) {
-                           if (kind == 0) return LinkList(r, ofChapter);
-                           if (kind == 1) return LinkInsert(r, a, ofChapter);
-                           return LinkDelete(r, ofChapter);
-                         });
-  };
-  auto post = [&routes](const std::string& path, RouteTable::Handler handler) {
-    routes.Add("POST", "/api/" + path, std::move(handler));
-  };
-  post("studio/plot/worlditemlist", user(&ReadingStudioApi::WorldItemList));
-  post("studio/plot/list", user(&ReadingStudioApi::WorldBuildingList));
-  post("studio/plot/booklist", link(false, 0));
-  post("studio/plot/bookinsert", link(false, 1));
-  post("studio/plot/bookplotcnt", plain(&ReadingStudioApi::LinkCount));
-  post("studio/plot/bookdelete", link(false, 2));
-  post("studio/plot/chapterlist", link(true, 0));
-  post("studio/plot/chapterinsert", link(true, 1));
-  post("studio/plot/chapterdelete", link(true, 2));
-  post("studio/booksteplist", plain(&ReadingStudioApi::StepList));
-  post("studio/bookstepadd", plain(&ReadingStudioApi::StepAdd));
-  post("studio/inchapterno", plain(&ReadingStudioApi::PlannedChapters));
-  post("studio/characterlikeadd", user(&ReadingStudioApi::CharacterVote));
-  post("studio/chapterratedlist", plain(&ReadingStudioApi::Rating));
-  post("studio/chapterratedadd", user(&ReadingStudioApi::Rate));
-  post("studio/chapterratedchk", user(&ReadingStudioApi::RatingCheck));
-  post("studio/survey/list", user(&ReadingStudioApi::SurveyList));
-  post("studio/survey/chapteradd", user(&ReadingStudioApi::SurveyAdd));
-  post("studio/whisper/send", user(&ReadingStudioApi::Whisper));
-  post("illustlist", plain(&ReadingStudioApi::IllustList));
+  links("book", false);
+  links("chapter", true);
+  routes.SignedIn("studio/plot/worlditemlist", &ReadingStudioApi::WorldItemList);
+  routes.SignedIn("studio/plot/list", &ReadingStudioApi::WorldBuildingList);
+  routes.SignedIn("studio/plot/bookplotcnt", &ReadingStudioApi::LinkCount);
+  routes.SignedIn("studio/booksteplist", &ReadingStudioApi::StepList);
+  routes.SignedIn("studio/bookstepadd", &ReadingStudioApi::StepAdd);
+  routes.SignedIn("studio/inchapterno", &ReadingStudioApi::PlannedChapters);
+  routes.SignedIn("studio/characterlikeadd", &ReadingStudioApi::CharacterVote);
+  routes.SignedIn("studio/chapterratedlist", &ReadingStudioApi::Rating);
+  routes.SignedIn("studio/chapterratedadd", &ReadingStudioApi::Rate);
+  routes.SignedIn("studio/chapterratedchk", &ReadingStudioApi::RatingCheck);
+  routes.SignedIn("studio/survey/list", &ReadingStudioApi::SurveyList);
+  routes.SignedIn("studio/survey/chapteradd", &ReadingStudioApi::SurveyAdd);
+  routes.SignedIn("studio/whisper/send", &ReadingStudioApi::Whisper);
+  routes.SignedIn("illustlist", &ReadingStudioApi::IllustList);
 }
 
 Reply ReadingStudioApi::WorldItemList(const RecordedRequest& request, const Account&) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
 #include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
@@ -75,11 +76,6 @@ ServiceApi::ServiceApi(AccountStore& accounts, ItemStore& items, WorldStore& wor
 
 ServiceApi::~ServiceApi() = default;
 
-RouteTable::Handler ServiceApi::SignedIn(Handler method) {
-  return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                 const std::string&) { return (this->*method)(request, account); });
-}
-
 std::vector<api::Json>& ServiceApi::ItemsLocked(int userKey) {
   std::vector<api::Json>& items = state_->UserLocked(userKey).items;
   for (const ItemStore::Bought& b : items_.Of(userKey)) {
@@ -105,40 +101,32 @@ std::vector<api::Json>& ServiceApi::ItemsLocked(int userKey) {
   return items;
 }
 
-void ServiceApi::Register(RouteTable& routes) {
-  routes.Add("POST", "/api/cs/inquiryList", SignedIn(&ServiceApi::InquiryList));
+void ServiceApi::Register(RouteTable& table) {
+  api::ApiRoutes routes(table, accounts_, *this);
+  routes.SignedIn("cs/inquiryList", &ServiceApi::InquiryList);
   // The questions and answers are the same for everyone, guests included.
-  routes.Add("POST", "/api/cs/faqList",
-             api::GuestAllowed(accounts_, [this](const RecordedRequest& request, const Account& account,
-                                                 const std::string&) { return FaqList(request, account); }));
-  routes.Add("POST", "/api/writerinfo", SignedIn(&ServiceApi::WriterInfo));
-  routes.Add("POST", "/api/item/buylist", SignedIn(&ServiceApi::BuyItemList));
-  routes.Add("POST", "/api/item/buylist/package", SignedIn(&ServiceApi::BuyItemListInPackage));
-  routes.Add("POST", "/api/item/use", SignedIn(&ServiceApi::UseItem));
-  routes.Add("POST", "/api/item/unuse", SignedIn(&ServiceApi::UnuseItem));
-  routes.Add("POST", "/api/devicetoken", SignedIn(&ServiceApi::SetDeviceToken));
-  routes.Add("POST", "/api/removedevicetoken", SignedIn(&ServiceApi::RemoveDeviceToken));
-  routes.Add("POST", "/api/newnoti", SignedIn(&ServiceApi::NewNoti));
-  routes.Add("POST", "/api/getnoti", SignedIn(&ServiceApi::GetNoti));
-  routes.Add("POST", "/api/getnotisetting", SignedIn(&ServiceApi::GetNotiSetting));
-  routes.Add("POST", "/api/setnotisetting", SignedIn(&ServiceApi::SetNotiSetting));
-  auto switchTo = [this](int status) {
-    return api::SignedIn(accounts_,
-                         [this, status](const RecordedRequest& request, const Account& account, const std::string&) {
-                           return SwitchNotiSettings(request, account, status);
-                         });
-  };
-  routes.Add("POST", "/api/onnotisetting", switchTo(1));
-  routes.Add("POST", "/api/offnotisetting", switchTo(0));
-  routes.Add("POST", "/api/getnotisettingwithoutlogin",
-             [this](const RecordedRequest& request) { return NotiSettingWithoutLogin(request); });
-  auto subscribe = [this](bool on) {
-    return api::SignedIn(accounts_, [this, on](const RecordedRequest& request, const Account& account,
-                                               const std::string&) { return Subscribe(request, account, on); });
-  };
-  routes.Add("POST", "/api/notisubscribe", subscribe(true));
-  routes.Add("POST", "/api/notiunsubscribe", subscribe(false));
-  mypage_.Register(routes);
+  routes.GuestToo("cs/faqList", &ServiceApi::FaqList);
+  routes.SignedIn("writerinfo", &ServiceApi::WriterInfo);
+  routes.SignedIn("item/buylist", &ServiceApi::BuyItemList);
+  routes.SignedIn("item/buylist/package", &ServiceApi::BuyItemListInPackage);
+  routes.SignedIn("item/use", &ServiceApi::UseItem);
+  routes.SignedIn("item/unuse", &ServiceApi::UnuseItem);
+  routes.SignedIn("devicetoken", &ServiceApi::SetDeviceToken);
+  routes.SignedIn("removedevicetoken", &ServiceApi::RemoveDeviceToken);
+  routes.SignedIn("newnoti", &ServiceApi::NewNoti);
+  routes.SignedIn("getnoti", &ServiceApi::GetNoti);
+  routes.SignedIn("getnotisetting", &ServiceApi::GetNotiSetting);
+  routes.SignedIn("setnotisetting", &ServiceApi::SetNotiSetting);
+  routes.SignedIn("onnotisetting",
+                  [this](const RecordedRequest& r, const Account& a) { return SwitchNotiSettings(r, a, 1); });
+  routes.SignedIn("offnotisetting",
+                  [this](const RecordedRequest& r, const Account& a) { return SwitchNotiSettings(r, a, 0); });
+  routes.Open("getnotisettingwithoutlogin", &ServiceApi::NotiSettingWithoutLogin);
+  routes.SignedIn("notisubscribe",
+                  [this](const RecordedRequest& r, const Account& a) { return Subscribe(r, a, true); });
+  routes.SignedIn("notiunsubscribe",
+                  [this](const RecordedRequest& r, const Account& a) { return Subscribe(r, a, false); });
+  mypage_.Register(table);
 }
 
 Reply ServiceApi::InquiryList(const RecordedRequest& request, const Account&) {

@@ -27,9 +27,6 @@ class ServiceApi {
 
  private:
   struct State;
-  using Handler = Reply (ServiceApi::*)(const RecordedRequest&, const Account&);
-
-  RouteTable::Handler SignedIn(Handler method);
   // The user's items: the samples, then what the shop sold since. Under mutex_.
   std::vector<api::Json>& ItemsLocked(int userKey);
   Reply InquiryList(const RecordedRequest& request, const Account& account);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
 #include "backend/api/book_list_json.h"
 #include "backend/api/fixture_store.h"
@@ -168,37 +169,31 @@ std::vector<api::Json> ServiceMypageApi::WorldsMadeBy(int userKey, int viewerKey
 
 ServiceMypageApi::~ServiceMypageApi() = default;
 
-RouteTable::Handler ServiceMypageApi::SignedIn(Handler method) {
-  return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                 const std::string&) { return (this->*method)(request, account); });
-}
-
-void ServiceMypageApi::Register(RouteTable& routes) {
-  routes.Add("POST", "/api/myuserinfo", SignedIn(&ServiceMypageApi::MyUserInfo));
-  routes.Add("POST", "/api/myintroupdate", SignedIn(&ServiceMypageApi::MyIntroUpdate));
-  routes.Add("POST", "/api/myprofileupdate", SignedIn(&ServiceMypageApi::MyProfileUpdate));
+void ServiceMypageApi::Register(RouteTable& table) {
+  api::ApiRoutes routes(table, accounts_, *this);
+  routes.SignedIn("myuserinfo", &ServiceMypageApi::MyUserInfo);
+  routes.SignedIn("myintroupdate", &ServiceMypageApi::MyIntroUpdate);
+  routes.SignedIn("myprofileupdate", &ServiceMypageApi::MyProfileUpdate);
   for (const char* kind : {"1", "2"}) {
-    routes.Add(
-        "POST", std::string("/api/mybooklist") + kind,
-        api::SignedIn(accounts_, [this, kind](const RecordedRequest& request, const Account& account,
-                                              const std::string&) { return MyBookList(request, account, kind); }));
+    routes.SignedIn(std::string("mybooklist") + kind,
+                    [this, kind](const RecordedRequest& r, const Account& a) { return MyBookList(r, a, kind); });
   }
-  routes.Add("POST", "/api/mybookreadtop10", SignedIn(&ServiceMypageApi::MyRecentBook));
-  routes.Add("POST", "/api/mybookfavoritelist", SignedIn(&ServiceMypageApi::MyFavoriteBook));
-  routes.Add("POST", "/api/mybookmarkadd", SignedIn(&ServiceMypageApi::MyBookMarkAdd));
-  routes.Add("POST", "/api/mybookmarkdelete", SignedIn(&ServiceMypageApi::MyBookMarkDelete));
-  routes.Add("POST", "/api/mybookmarklist", SignedIn(&ServiceMypageApi::MyBookMarkList));
-  routes.Add("POST", "/api/mybookmarkbooklist", SignedIn(&ServiceMypageApi::MyBookMarkBookList));
-  routes.Add("POST", "/api/myworldmakelist", SignedIn(&ServiceMypageApi::MyWorldMakeList));
-  routes.Add("POST", "/api/myworldmemberlist", SignedIn(&ServiceMypageApi::MyWorldMemberList));
-  routes.Add("POST", "/api/myuserlevel", SignedIn(&ServiceMypageApi::MyUserLevel));
-  routes.Add("POST", "/api/myworldlevel", SignedIn(&ServiceMypageApi::MyWorldLevel));
-  routes.Add("POST", "/api/worlduserlevellist", SignedIn(&ServiceMypageApi::WorldUserLevelList));
-  routes.Add("POST", "/api/mybookpaidstatus", SignedIn(&ServiceMypageApi::MyBookPaidStatus));
-  routes.Add("POST", "/api/mybookpaidstatus_V1", SignedIn(&ServiceMypageApi::MyBookPaidStatus));
-  routes.Add("POST", "/api/mybookpaid", SignedIn(&ServiceMypageApi::MyBookPaid));
-  routes.Add("POST", "/api/worldmakelist_user_key", SignedIn(&ServiceMypageApi::WorldMakeListOfUser));
-  routes.Add("POST", "/api/worldbuilding/sendnoti", SignedIn(&ServiceMypageApi::WorldbuildingNoti));
+  routes.SignedIn("mybookreadtop10", &ServiceMypageApi::MyRecentBook);
+  routes.SignedIn("mybookfavoritelist", &ServiceMypageApi::MyFavoriteBook);
+  routes.SignedIn("mybookmarkadd", &ServiceMypageApi::MyBookMarkAdd);
+  routes.SignedIn("mybookmarkdelete", &ServiceMypageApi::MyBookMarkDelete);
+  routes.SignedIn("mybookmarklist", &ServiceMypageApi::MyBookMarkList);
+  routes.SignedIn("mybookmarkbooklist", &ServiceMypageApi::MyBookMarkBookList);
+  routes.SignedIn("myworldmakelist", &ServiceMypageApi::MyWorldMakeList);
+  routes.SignedIn("myworldmemberlist", &ServiceMypageApi::MyWorldMemberList);
+  routes.SignedIn("myuserlevel", &ServiceMypageApi::MyUserLevel);
+  routes.SignedIn("myworldlevel", &ServiceMypageApi::MyWorldLevel);
+  routes.SignedIn("worlduserlevellist", &ServiceMypageApi::WorldUserLevelList);
+  routes.SignedIn("mybookpaidstatus", &ServiceMypageApi::MyBookPaidStatus);
+  routes.SignedIn("mybookpaidstatus_V1", &ServiceMypageApi::MyBookPaidStatus);
+  routes.SignedIn("mybookpaid", &ServiceMypageApi::MyBookPaid);
+  routes.SignedIn("worldmakelist_user_key", &ServiceMypageApi::WorldMakeListOfUser);
+  routes.SignedIn("worldbuilding/sendnoti", &ServiceMypageApi::WorldbuildingNoti);
 }
 
 Reply ServiceMypageApi::MyUserInfo(const RecordedRequest&, const Account& account) {

@@ -25,9 +25,6 @@ class ServiceMypageApi {
   struct State;
   // The worlds `userKey` made that `viewerKey` may see, newest first, then the sample ones.
   std::vector<api::Json> WorldsMadeBy(int userKey, int viewerKey, const char* sample);
-  using Handler = Reply (ServiceMypageApi::*)(const RecordedRequest&, const Account&);
-
-  RouteTable::Handler SignedIn(Handler method);
   Reply MyUserInfo(const RecordedRequest& request, const Account& account);
   Reply MyIntroUpdate(const RecordedRequest& request, const Account& account);
   Reply MyProfileUpdate(const RecordedRequest& request, const Account& account);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
 #include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
@@ -119,11 +120,8 @@ ShopApi::ShopApi(AccountStore& accounts, WorldStore& worlds, ItemStore& items, c
   SeedWorlds();
 }
 
-void ShopApi::Register(RouteTable& routes) {
-  auto signedIn = [this](Handler method) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                   const std::string&) { return (this->*method)(request, account); });
-  };
+void ShopApi::Register(RouteTable& table) {
+  api::ApiRoutes routes(table, accounts_, *this);
   // Searches and the shop's lists are public: a guest reads them as a user who owns nothing.
   const std::pair<const char*, Handler> guestRoutes[] = {
       {"searchbooklist", &ShopApi::SearchBookList},
@@ -141,12 +139,7 @@ void ShopApi::Register(RouteTable& routes) {
       {"worldtaglist", &ShopApi::WorldTagList},
       {"mainworldtagget", &ShopApi::MainWorldTag},
   };
-  for (const auto& [path, method] : guestRoutes) {
-    routes.Add(
-        "POST", std::string("/api/") + path,
-        api::GuestAllowed(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                    const std::string&) { return (this->*method)(request, account); }));
-  }
+  for (const auto& [path, method] : guestRoutes) routes.GuestToo(path, method);
   const std::pair<const char*, Handler> signedInRoutes[] = {
       {"getorderid", &ShopApi::OrderId},
       {"purchase", &ShopApi::Purchase},
@@ -175,27 +168,16 @@ void ShopApi::Register(RouteTable& routes) {
       {"writerebankaccountedit", &ShopApi::BankAccountEdit},
       {"writeremailedit", &ShopApi::WriterEmailEdit},
   };
-  for (const auto& [path, method] : signedInRoutes) routes.Add("POST", std::string("/api/") + path, signedIn(method));
+  for (const auto& [path, method] : signedInRoutes) routes.SignedIn(path, method);
 
   // The world lists have a guest form; the signed-in form also shows the viewer's own worlds.
-  auto worldList = [this](Reply (ShopApi::*method)(const RecordedRequest&, const Account*)) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                   const std::string&) { return (this->*method)(request, &account); });
-  };
-  auto guestWorldList = [this](Reply (ShopApi::*method)(const RecordedRequest&, const Account*)) {
-    return [this, method](const RecordedRequest& request) { return (this->*method)(request, nullptr); };
-  };
-  routes.Add("POST", "/api/worldauthlist", worldList(&ShopApi::WorldList));
-  routes.Add("POST", "/api/worldlist", guestWorldList(&ShopApi::WorldList));
-  routes.Add("POST", "/api/worldauthlist_random", worldList(&ShopApi::WorldListRandom));
-  routes.Add("POST", "/api/worldlist_random", guestWorldList(&ShopApi::WorldListRandom));
+  routes.SignedIn("worldauthlist", &ShopApi::WorldList);
+  routes.Open("worldlist", &ShopApi::WorldList);
+  routes.SignedIn("worldauthlist_random", &ShopApi::WorldListRandom);
+  routes.Open("worldlist_random", &ShopApi::WorldListRandom);
   // Other users' profiles show their worlds to guests too; a valid token adds the viewer's own
   // hidden worlds.
-  routes.Add("POST", "/api/worldlist_user_key", [this](const RecordedRequest& request) {
-    std::optional<std::string> token = api::BearerToken(request);
-    std::optional<Account> viewer = token ? accounts_.AccountForToken(*token) : std::nullopt;
-    return WorldListUserKey(request, viewer ? &*viewer : nullptr);
-  });
+  routes.AnyCaller("worldlist_user_key", &ShopApi::WorldListUserKey);
 }
 
 // ---- search -------------------------------------------------------------------------------------

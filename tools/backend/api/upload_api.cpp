@@ -1,5 +1,6 @@
 #include "backend/api/upload_api.h"
 
+#include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
 #include "backend/api/result_codes.h"
 
@@ -14,12 +15,10 @@ constexpr int kLastUploadType = 4;
 
 UploadApi::UploadApi(AccountStore& accounts) : accounts_(accounts) {}
 
-void UploadApi::Register(RouteTable& routes) {
-  routes.Add("POST", "/api/imgstore",
-             api::SignedIn(accounts_, [this](const RecordedRequest& request, const Account&, const std::string&) {
-               return Store(request);
-             }));
-  routes.AddPrefix("GET", "/img/", [this](const RecordedRequest& request) { return Serve(request); });
+void UploadApi::Register(RouteTable& table) {
+  api::ApiRoutes routes(table, accounts_, *this);
+  routes.SignedIn("imgstore", &UploadApi::Store);
+  table.AddPrefix("GET", "/img/", [this](const RecordedRequest& request) { return Serve(request); });
 }
 
 Reply UploadApi::Store(const RecordedRequest& request) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/api/api_routes.h"
 #include "backend/api/sheet_save_form.h"
 #include "backend/api/world_membership_samples.h"
 #include "backend/api/world_page_samples.h"
@@ -60,6 +61,29 @@ api::Json TagsOf(const std::vector<int>& keys) {
 
 }  // namespace
 
+void WorldApi::SeedBoardLocked(Board& board, int content, const Json& comments, const Json& replies,
+                               const char* keyName) {
+  auto add = [&](const Json& sample, int key, int parent, bool isReply) {
+    Comment c{.key = key,
+              .parent = parent,
+              .isReply = isReply,
+              .place = IntOf(sample, "fix_sort"),
+              .baseLikes = IntOf(sample, "like_cnt"),
+              .record = sample};
+    c.record[keyName] = isReply ? parent : key;
+    if (isReply) c.record["comment2_key"] = key;
+    board.Add(std::move(c));
+  };
+  bool first = true;
+  for (const Json& sample : comments) {
+    const int key = NextKeyLocked();
+    add(sample, key, content, false);
+    if (!first) continue;
+    first = false;
+    for (const Json& reply : replies) add(reply, NextKeyLocked(), key, true);
+  }
+}
+
 WorldApi::WorldApi(AccountStore& accounts, WorldStore& worlds, CommentStore& pins, const Deployment& deployment)
     : accounts_(accounts), worldStore_(worlds), pins_(pins), deployment_(deployment) {
   worldStore_.Locked([&](WorldStore::State& s) {
@@ -102,84 +126,67 @@ WorldApi::~WorldApi() {
   pins_.SetPinner(CommentStore::kWorldPage, nullptr);
 }
 
-void WorldApi::Register(RouteTable& routes) {
-  auto add = [&](const char* path, RouteTable::Handler handler) {
-    routes.Add("POST", std::string("/api/") + path, std::move(handler));
-  };
-  add("authworldpagehome_V1", SignedIn(&WorldApi::ViewHome));
-  add("worldpagehome_V1", Open(&WorldApi::ViewHome));
-  add("worldpagehome/itemlist", Open(&WorldApi::CategoryList));
-  add("worldpagehome/role", SignedIn(&WorldApi::Role));
-  add("worldpagehome/worldmembercheck", SignedIn(&WorldApi::JoinState));
-  add("worldpagehome/members", Open(&WorldApi::Members));
-  add("worldpagehome/signup", SignedIn(&WorldApi::Signup));
-  add("worldmanagement/withdrawal", SignedIn(&WorldApi::Withdraw));
-  add("worldpagehome/booklist", Open(&WorldApi::BookList));
-  add("worldpagehome/worldlikeclick ", SignedIn(&WorldApi::Like));
-  add("worldpagehome/myweekranks", SignedIn(&WorldApi::MyWeekRank));
-  add("worldpagehome/weekranks", SignedIn(&WorldApi::WeekRanks));
-  add("worldpagehome/weekranksnauth", Open(&WorldApi::WeekRanks));
-  add("postbox/mylist", SignedIn(&WorldApi::Mailbox));
-  add("postbox/confirm", SignedIn(&WorldApi::MailboxConfirm));
+void WorldApi::Register(RouteTable& table) {
+  // A signed-in caller first takes the sample worlds that wait for them.
+  api::ApiRoutes routes(table, accounts_, *this, [this](const Account& account) { ClaimWorlds(account); });
+  routes.SignedIn("authworldpagehome_V1", &WorldApi::ViewHome);
+  routes.AnyCaller("worldpagehome_V1", &WorldApi::ViewHome);
+  routes.AnyCaller("worldpagehome/itemlist", &WorldApi::CategoryList);
+  routes.SignedIn("worldpagehome/role", &WorldApi::Role);
+  routes.SignedIn("worldpagehome/worldmembercheck", &WorldApi::JoinState);
+  routes.AnyCaller("worldpagehome/members", &WorldApi::Members);
+  routes.SignedIn("worldpagehome/signup", &WorldApi::Signup);
+  routes.SignedIn("worldmanagement/withdrawal", &WorldApi::Withdraw);
+  routes.AnyCaller("worldpagehome/booklist", &WorldApi::BookList);
+  routes.SignedIn("worldpagehome/worldlikeclick ", &WorldApi::Like);
+  routes.SignedIn("worldpagehome/myweekranks", &WorldApi::MyWeekRank);
+  routes.SignedIn("worldpagehome/weekranks", &WorldApi::WeekRanks);
+  routes.AnyCaller("worldpagehome/weekranksnauth", &WorldApi::WeekRanks);
+  routes.SignedIn("postbox/mylist", &WorldApi::Mailbox);
+  routes.SignedIn("postbox/confirm", &WorldApi::MailboxConfirm);
 
-  add("worldpagehome/itemlistdetail_V2", SignedIn(&WorldApi::PageList));
-  add("worldpagehome/itemlistdetail_nauth", Open(&WorldApi::PageList));
-  add("worldpagehome/itemdetailadd", SignedIn(&WorldApi::PageAdd));
-  add("worldpagehome/itemdetaildel ", SignedIn(&WorldApi::PageDelete));
-  add("worldpagehome/itemlistdetailtop1", Open(&WorldApi::PageTop1));
-  add("worldpagehome/itemlistdetailtop10", Open(&WorldApi::PageTop10));
-  add("worldpagehome/charactercheck", SignedIn(&WorldApi::CharacterCheck));
-  add("worldpagehome/worldbuildingcheck", SignedIn(&WorldApi::BuildingCheck));
-  add("worldpagehome/characteradd", SignedIn(&WorldApi::CharacterAdd));
-  add("worldpagehome/characterupdate", SignedIn(&WorldApi::CharacterUpdate));
-  add("worldpagehome/characterdel", SignedIn(&WorldApi::CharacterDelete));
-  add("worldpagehome/charactercomponent/list", SignedIn(&WorldApi::ComponentList));
-  add("worldpagehome/charactercomponent/multilist", SignedIn(&WorldApi::ComponentMultiList));
-  add("worldpagehome/charactercomponent/add", SignedIn(&WorldApi::ComponentAdd));
-  add("worldpagehome/charactercomponent/remove", SignedIn(&WorldApi::ComponentRemove));
-  add("worldpagehome/likeclick", SignedIn(&WorldApi::PageLike));
-  add("worldpagehome/worldlistdetailauthget", SignedIn(&WorldApi::PageGet));
-  add("worldpagehome/worldlistdetailget", Open(&WorldApi::PageGet));
-  add("worldpagehome/itemdetailsortupdate", SignedIn(&WorldApi::SortUpdate));
-  add("worldpagehome/itemdetailupdate", SignedIn(&WorldApi::PageUpdate));
-  add("worldpagehome/itemlistdetail_user_key", Open(&WorldApi::PagesOfUser));
+  routes.SignedIn("worldpagehome/itemlistdetail_V2", &WorldApi::PageList);
+  routes.AnyCaller("worldpagehome/itemlistdetail_nauth", &WorldApi::PageList);
+  routes.SignedIn("worldpagehome/itemdetailadd", &WorldApi::PageAdd);
+  routes.SignedIn("worldpagehome/itemdetaildel ", &WorldApi::PageDelete);
+  routes.AnyCaller("worldpagehome/itemlistdetailtop1", &WorldApi::PageTop1);
+  routes.AnyCaller("worldpagehome/itemlistdetailtop10", &WorldApi::PageTop10);
+  routes.SignedIn("worldpagehome/charactercheck", &WorldApi::CharacterCheck);
+  routes.SignedIn("worldpagehome/worldbuildingcheck", &WorldApi::BuildingCheck);
+  routes.SignedIn("worldpagehome/characteradd", &WorldApi::CharacterAdd);
+  routes.SignedIn("worldpagehome/characterupdate", &WorldApi::CharacterUpdate);
+  routes.SignedIn("worldpagehome/characterdel", &WorldApi::CharacterDelete);
+  routes.SignedIn("worldpagehome/charactercomponent/list", &WorldApi::ComponentList);
+  routes.SignedIn("worldpagehome/charactercomponent/multilist", &WorldApi::ComponentMultiList);
+  routes.SignedIn("worldpagehome/charactercomponent/add", &WorldApi::ComponentAdd);
+  routes.SignedIn("worldpagehome/charactercomponent/remove", &WorldApi::ComponentRemove);
+  routes.SignedIn("worldpagehome/likeclick", &WorldApi::PageLike);
+  routes.SignedIn("worldpagehome/worldlistdetailauthget", &WorldApi::PageGet);
+  routes.AnyCaller("worldpagehome/worldlistdetailget", &WorldApi::PageGet);
+  routes.SignedIn("worldpagehome/itemdetailsortupdate", &WorldApi::SortUpdate);
+  routes.SignedIn("worldpagehome/itemdetailupdate", &WorldApi::PageUpdate);
+  routes.AnyCaller("worldpagehome/itemlistdetail_user_key", &WorldApi::PagesOfUser);
 
-  add("worldpagehome/authcommentlist", SignedIn(&WorldApi::TalkList));
-  add("worldpagehome/commentlist", Open(&WorldApi::TalkList));
-  add("worldpagehome/commentadd", SignedIn(&WorldApi::TalkAdd));
-  add("worldcomment/likeclick", SignedIn(&WorldApi::TalkLike));
-  add("worldcomment/destroy", SignedIn(&WorldApi::TalkDelete));
-  add("world/comment2/list", SignedIn(&WorldApi::TalkReplies));
-  add("world/comment2/listnauth", Open(&WorldApi::TalkReplies));
-  add("world/comment2/store", SignedIn(&WorldApi::TalkReplyAdd));
-  add("world/comment2/likeclick", SignedIn(&WorldApi::TalkReplyLike));
-  add("world/comment2/delete", SignedIn(&WorldApi::TalkReplyDelete));
-  add("worldpagehome/comment/index", SignedIn(&WorldApi::PageComments));
-  add("worldpagehome/comment/indexnauth", Open(&WorldApi::PageComments));
-  add("worldpagehome/comment/store", SignedIn(&WorldApi::PageCommentAdd));
-  add("worldpagehome/comment/likeclick", SignedIn(&WorldApi::PageCommentLike));
-  add("worldpagehome/comment/destroy", SignedIn(&WorldApi::PageCommentDelete));
-  add("worlddetail/comment2/list", SignedIn(&WorldApi::PageReplies));
-  add("worlddetail/comment2/listnauth", Open(&WorldApi::PageReplies));
-  add("worlddetail/comment2/store", SignedIn(&WorldApi::PageReplyAdd));
-  add("worlddetail/comment2/likeclick", SignedIn(&WorldApi::PageReplyLike));
-  add("worlddetail/comment2/delete", SignedIn(&WorldApi::PageReplyDelete));
-}
-
-RouteTable::Handler WorldApi::Open(Handler handler) {
-  return [this, handler](const RecordedRequest& request) {
-    std::optional<Account> viewer = Viewer(request);
-    if (viewer) ClaimWorlds(*viewer);
-    return (this->*handler)(request, viewer);
-  };
-}
-
-RouteTable::Handler WorldApi::SignedIn(Handler handler) {
-  return api::SignedIn(accounts_,
-                       [this, handler](const RecordedRequest& request, const Account& account, const std::string&) {
-                         ClaimWorlds(account);
-                         return (this->*handler)(request, account);
-                       });
+  routes.SignedIn("worldpagehome/authcommentlist", &WorldApi::TalkList);
+  routes.AnyCaller("worldpagehome/commentlist", &WorldApi::TalkList);
+  routes.SignedIn("worldpagehome/commentadd", &WorldApi::TalkAdd);
+  routes.SignedIn("worldcomment/likeclick", &WorldApi::TalkLike);
+  routes.SignedIn("worldcomment/destroy", &WorldApi::TalkDelete);
+  routes.SignedIn("world/comment2/list", &WorldApi::TalkReplies);
+  routes.AnyCaller("world/comment2/listnauth", &WorldApi::TalkReplies);
+  routes.SignedIn("world/comment2/store", &WorldApi::TalkReplyAdd);
+  routes.SignedIn("world/comment2/likeclick", &WorldApi::TalkReplyLike);
+  routes.SignedIn("world/comment2/delete", &WorldApi::TalkReplyDelete);
+  routes.SignedIn("worldpagehome/comment/index", &WorldApi::PageComments);
+  routes.AnyCaller("worldpagehome/comment/indexnauth", &WorldApi::PageComments);
+  routes.SignedIn("worldpagehome/comment/store", &WorldApi::PageCommentAdd);
+  routes.SignedIn("worldpagehome/comment/likeclick", &WorldApi::PageCommentLike);
+  routes.SignedIn("worldpagehome/comment/destroy", &WorldApi::PageCommentDelete);
+  routes.SignedIn("worlddetail/comment2/list", &WorldApi::PageReplies);
+  routes.AnyCaller("worlddetail/comment2/listnauth", &WorldApi::PageReplies);
+  routes.SignedIn("worlddetail/comment2/store", &WorldApi::PageReplyAdd);
+  routes.SignedIn("worlddetail/comment2/likeclick", &WorldApi::PageReplyLike);
+  routes.SignedIn("worlddetail/comment2/delete", &WorldApi::PageReplyDelete);
 }
 
 void WorldApi::ClaimWorlds(const Account& account) {
@@ -187,12 +194,6 @@ void WorldApi::ClaimWorlds(const Account& account) {
     s.ClaimFor(account.snsType, account.snsId, account.userKey, account.nickname, account.level);
   });
   JoinSampleMember(account);
-}
-
-std::optional<Account> WorldApi::Viewer(const RecordedRequest& request) const {
-  std::optional<std::string> token = api::BearerToken(request);
-  if (!token) return std::nullopt;
-  return accounts_.AccountForToken(*token);
 }
 
 // ---- state ------------------------------------------------------------------------------------
@@ -259,26 +260,8 @@ WorldApi::World* WorldApi::WorldLocked(int worldKey) {
       });
     }
     page.record = std::move(p);
-    if (firstPage) {
-      for (const Json& sample : comments) {
-        const int key = NextKeyLocked();
-        Comment c{sample, 0, detailKey, false, {}, {}};
-        c.record["wdetailcomment_key"] = key;
-        if (page.comments.empty()) {
-          for (const Json& replySample : pageReplies) {
-            const int replyKey = NextKeyLocked();
-            Comment r{replySample, 0, key, true, {}, {}};
-            r.record["wdetailcomment_key"] = key;
-            r.record["comment2_key"] = replyKey;
-            c.replies.push_back(replyKey);
-            pageTalk_.emplace(replyKey, std::move(r));
-          }
-        }
-        page.comments.push_back(key);
-        pageTalk_.emplace(key, std::move(c));
-      }
-      firstPage = false;
-    }
+    if (firstPage) SeedBoardLocked(pageTalk_, detailKey, comments, pageReplies, "wdetailcomment_key");
+    firstPage = false;
     pages_.emplace(detailKey, std::move(page));
   }
   // The sample user's own world has a category of more pages than one list page shows.
@@ -295,23 +278,7 @@ WorldApi::World* WorldApi::WorldLocked(int worldKey) {
 
   const Json replies = Sample("world/comment2/list")["world_comment2"]["data"];
   const Json posts = Sample("worldpagehome/commentlist")["world_comment"]["data"];
-  for (const Json& sample : posts) {
-    const int key = NextKeyLocked();
-    Comment post{sample, 0, worldKey, false, {}, {}};
-    post.record["comment_key"] = key;
-    if (w.posts.empty()) {
-      for (const Json& replySample : replies) {
-        const int replyKey = NextKeyLocked();
-        Comment r{replySample, 0, key, true, {}, {}};
-        r.record["comment_key"] = key;
-        r.record["comment2_key"] = replyKey;
-        post.replies.push_back(replyKey);
-        talk_.emplace(replyKey, std::move(r));
-      }
-    }
-    w.posts.push_back(key);
-    talk_.emplace(key, std::move(post));
-  }
+  SeedBoardLocked(talk_, worldKey, posts, replies, "comment_key");
   World& made = worlds_.emplace(worldKey, std::move(w)).first->second;
   ReviewPagesLocked(made);
   SharedLocked(made);

@@ -11,6 +11,7 @@
 #include "backend/server/deployment.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/comment_board.h"
 #include "backend/stores/comment_store.h"
 #include "backend/stores/item_store.h"
 #include "backend/stores/world_store.h"
@@ -71,29 +72,18 @@ class WorldApi {
     std::vector<Json> categories;
     std::set<int> likes;
     int baseLikes = 0;
-    std::vector<int> posts;  // talk post keys, oldest first
   };
   struct Page {
     Json record;  // WorldCategoryDetailStructure
     std::vector<Json> components;
     std::set<int> likes;
-    std::vector<int> comments;  // page comment keys, oldest first
   };
-  // A talk post or reply, or a page comment or reply.
-  struct Comment {
-    Json record;
-    int writerKey = 0;
-    int parent = 0;  // the post or page comment a reply answers; the world or page of a post
-    bool isReply = false;
-    std::set<int> likes;
-    std::vector<int> replies;
-  };
+  // The talk board (posts on worlds) and the page comments (on pages), each with replies; an entry's record
+  // is the post or comment as the lists show it.
+  using Board = CommentBoard<Json>;
+  using Comment = Board::Entry;
 
-  // Reads and writes of one request; `viewer` is the signed-in user, when there is one.
-  using Handler = Reply (WorldApi::*)(const RecordedRequest&, const std::optional<Account>& viewer);
-  RouteTable::Handler Open(Handler handler);
-  RouteTable::Handler SignedIn(Handler handler);
-  std::optional<Account> Viewer(const RecordedRequest& request) const;
+  // Every route reads and writes under `viewer`, the signed-in user when there is one.
   // Gives the signed-in user the sample worlds that wait for them.
   void ClaimWorlds(const Account& account);
   // Makes the Kakao sample user a member of the worlds whose boards it takes part in.
@@ -171,24 +161,27 @@ class WorldApi {
   Json PageRecordLocked(Page& page, const std::optional<Account>& viewer);
   Json CommentRecordLocked(Comment& comment, const std::optional<Account>& viewer);
   Reply CharacterSaveLocked(const RecordedRequest& request, const Account& writer, bool create);
+  // Fills a world's talk or a page's comments from the samples, with the likes and pins they show; the first
+  // comment takes the sample replies. `keyName` names a comment's key on its records and its replies'.
+  void SeedBoardLocked(Board& board, int content, const Json& comments, const Json& replies, const char* keyName);
   // A new post (on a world or page) or reply (to a post or page comment), with the writer's face.
   Comment NewCommentLocked(bool talkBoard, int parent, bool isReply, const std::string& content, const Account& writer);
-  Reply ListLocked(std::map<int, Comment>& board, const std::vector<int>& keys, const RecordedRequest& request,
-                   const std::optional<Account>& viewer, const std::string& listName, int focusKey);
-  Reply AddReplyLocked(std::map<int, Comment>& board, const RecordedRequest& request, const char* parentName,
-                       const Account& writer, bool withExp);
+  Reply ListLocked(Board& board, int content, const RecordedRequest& request, const std::optional<Account>& viewer,
+                   const std::string& listName, int focusKey);
+  Reply AddReplyLocked(Board& board, const RecordedRequest& request, const char* parentName, const Account& writer,
+                       bool withExp);
   // Reads the one key field an entry request names and runs op with it under the lock.
   template <class Op>
   Reply WithKeyLocked(const RecordedRequest& request, const char* field, Op op);
-  Reply LikeLocked(std::map<int, Comment>& board, int key, bool isReply, const Account& viewer, bool withExp);
-  Reply DeleteLocked(std::map<int, Comment>& board, int key, bool isReply, const Account& viewer);
+  Reply LikeLocked(Board& board, int key, bool isReply, const Account& viewer, bool withExp);
+  Reply DeleteLocked(Board& board, int key, bool isReply, const Account& viewer);
   // The pin route's changes on a talk board (talkBoard) or on page comments, kept on the records.
   CommentStore::PinResult Pin(bool talkBoard, const CommentStore::PinChanges& changes, int userKey);
-  // The owner of the world or page a post or comment was written on; 0 when unknown.
-  int ContentOwnerLocked(bool talkBoard, const Comment& comment);
+  // The owner of the world (talkBoard) or page that posts or comments are written on; 0 when unknown.
+  int ContentOwnerLocked(bool talkBoard, int content);
   // Gives a new post or reply the colour of the writer's comment colour item while it lasts.
   void ColourLocked(Json& record, const Account& writer);
-  Reply RepliesLocked(std::map<int, Comment>& board, const char* parentName, const RecordedRequest& request,
+  Reply RepliesLocked(Board& board, const char* parentName, const RecordedRequest& request,
                       const std::optional<Account>& viewer);
   std::vector<Json>& PostboxLocked(int userKey);
   int NextKeyLocked() { return nextKey_++; }
@@ -201,8 +194,8 @@ class WorldApi {
   mutable std::mutex mutex_;
   std::map<int, World> worlds_;
   std::map<int, Page> pages_;
-  std::map<int, Comment> talk_;      // posts and their replies, by comment_key / comment2_key
-  std::map<int, Comment> pageTalk_;  // page comments and their replies, by wdetailcomment_key / comment2_key
+  Board talk_;      // posts on worlds and their replies, by comment_key / comment2_key
+  Board pageTalk_;  // comments on pages and their replies, by wdetailcomment_key / comment2_key
   std::map<int, std::vector<Json>> postboxes_;
   int nextKey_ = 50001;
   int nextDetailKey_ = kFirstWrittenPage;

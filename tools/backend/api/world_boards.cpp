@@ -48,6 +48,7 @@ WorldApi::Comment WorldApi::NewCommentLocked(bool talkBoard, int parent, bool is
                                              const Account& writer) {
   const int key = NextKeyLocked();
   Comment c;
+  c.key = key;
   c.writerKey = writer.userKey;
   c.parent = parent;
   c.isReply = isReply;
@@ -82,7 +83,9 @@ WorldApi::Comment WorldApi::NewCommentLocked(bool talkBoard, int parent, bool is
 
 api::Json WorldApi::CommentRecordLocked(Comment& comment, const std::optional<Account>& viewer) {
   Json r = comment.record;
-  r["like_status"] = viewer && comment.likes.count(viewer->userKey) ? 1 : 0;
+  r["like_status"] = viewer && comment.LikedBy(viewer->userKey) ? 1 : 0;
+  r["like_cnt"] = comment.Likes();
+  r["fix_sort"] = comment.place;
   if (!comment.isReply) r["comment2_cnt"] = static_cast<int>(comment.replies.size());
   return r;
 }
@@ -96,16 +99,13 @@ Reply WorldApi::WithKeyLocked(const RecordedRequest& request, const char* field,
   return op((*f)[0]);
 }
 
-Reply WorldApi::ListLocked(std::map<int, Comment>& board, const std::vector<int>& keys, const RecordedRequest& request,
+Reply WorldApi::ListLocked(Board& board, int content, const RecordedRequest& request,
                            const std::optional<Account>& viewer, const std::string& listName, int focusKey) {
   auto f = IntFields(request, "page", "paginate", "sort_type");
   if (!f) return BadField();
   const std::string focusName = &board == &talk_ ? "comment_key" : "wdetailcomment_key";
   std::vector<Json> items;
-  for (int key : keys) {
-    auto it = board.find(key);
-    if (it != board.end()) items.push_back(CommentRecordLocked(it->second, viewer));
-  }
+  for (Comment* c : board.CommentsOf(content)) items.push_back(CommentRecordLocked(*c, viewer));
   const int sortType = (*f)[2];
   std::stable_sort(items.begin(), items.end(), [&](const Json& a, const Json& b) {
     const bool focusA = focusKey != 0 && IntOf(a, focusName.c_str()) == focusKey;
@@ -123,124 +123,85 @@ Reply WorldApi::ListLocked(std::map<int, Comment>& board, const std::vector<int>
   return api::JsonReply(body);
 }
 
-Reply WorldApi::RepliesLocked(std::map<int, Comment>& board, const char* parentName, const RecordedRequest& request,
+Reply WorldApi::RepliesLocked(Board& board, const char* parentName, const RecordedRequest& request,
                               const std::optional<Account>& viewer) {
   auto f = IntFields(request, parentName, "page", "paginate", "sort_type");
   if (!f) return BadField();
-  auto parent = board.find((*f)[0]);
-  if (parent == board.end() || parent->second.isReply) return api::ResultReply(kNotFound, "존재하지 않는 글입니다.");
+  Comment* parent = board.Find((*f)[0], false);
+  if (!parent) return api::ResultReply(kNotFound, "존재하지 않는 글입니다.");
   std::vector<Json> items;
-  for (int key : parent->second.replies)
-    if (auto it = board.find(key); it != board.end()) items.push_back(CommentRecordLocked(it->second, viewer));
+  for (Comment* reply : board.RepliesOf(*parent)) items.push_back(CommentRecordLocked(*reply, viewer));
   Json body;
   body["result"] = api::Result(result::kOk);
   body["world_comment2"] = Paged(items, (*f)[1], (*f)[2]);
   return api::JsonReply(body);
 }
 
-Reply WorldApi::AddReplyLocked(std::map<int, Comment>& board, const RecordedRequest& request, const char* parentName,
+Reply WorldApi::AddReplyLocked(Board& board, const RecordedRequest& request, const char* parentName,
                                const Account& writer, bool withExp) {
   auto f = IntFields(request, parentName, "p_comment2_key");
   const std::string content = api::TextField(request, "content");
   if (!f || !UsableContent(content)) return BadField();
-  auto parent = board.find((*f)[0]);
-  if (parent == board.end() || parent->second.isReply) return api::ResultReply(kNotFound, "존재하지 않는 글입니다.");
+  Comment* parent = board.Find((*f)[0], false);
+  if (!parent) return api::ResultReply(kNotFound, "존재하지 않는 글입니다.");
   Comment reply = NewCommentLocked(&board == &talk_, (*f)[0], true, content, writer);
   if ((*f)[1] != 0) {
-    auto mentioned = board.find((*f)[1]);
-    if (mentioned == board.end() || !mentioned->second.isReply || mentioned->second.parent != (*f)[0]) {
-      return api::ResultReply(kNotFound, "존재하지 않는 답글입니다.");
-    }
-    reply.record["mention_user_key"] = mentioned->second.writerKey;
-    reply.record["mention_nick_nm"] = mentioned->second.record["nick_nm"];
+    Comment* mentioned = board.ReplyOf((*f)[0], (*f)[1]);
+    if (!mentioned) return api::ResultReply(kNotFound, "존재하지 않는 답글입니다.");
+    reply.record["mention_user_key"] = mentioned->writerKey;
+    reply.record["mention_nick_nm"] = mentioned->record["nick_nm"];
     reply.record["p_comment2_key"] = (*f)[1];
   }
-  const int key = IntOf(reply.record, "comment2_key");
-  parent->second.replies.push_back(key);
-  board.emplace(key, std::move(reply));
   int worldKey = 0;
   if (&board == &talk_) {
-    worldKey = parent->second.parent;
-  } else if (auto page = pages_.find(parent->second.parent); page != pages_.end()) {
+    worldKey = parent->parent;
+  } else if (auto page = pages_.find(parent->parent); page != pages_.end()) {
     worldKey = IntOf(page->second.record, "world_list_key") / world::kCategoryFactor;
   }
+  const Comment* added = board.Add(std::move(reply));
   Json body =
       withExp ? world::ExpReply(accounts_, writer, worldKey, kCommentExp) : Json{{"result", api::Result(result::kOk)}};
-  return AddedReply(std::move(body), board.at(key).record, (*f)[0], key);
+  return AddedReply(std::move(body), added->record, (*f)[0], added->key);
 }
 
-Reply WorldApi::LikeLocked(std::map<int, Comment>& board, int key, bool isReply, const Account& viewer, bool withExp) {
-  auto it = board.find(key);
-  if (it == board.end() || it->second.isReply != isReply) return api::ResultReply(kNotFound, "존재하지 않는 글입니다.");
-  Comment& c = it->second;
-  const bool liked = !c.likes.erase(viewer.userKey);
-  if (liked) c.likes.insert(viewer.userKey);
-  const int likes = std::max(0, IntOf(c.record, "like_cnt") + (liked ? 1 : -1));
-  c.record["like_cnt"] = likes;
+Reply WorldApi::LikeLocked(Board& board, int key, bool isReply, const Account& viewer, bool withExp) {
+  std::optional<Board::Like> like = board.ToggleLike(key, isReply, viewer.userKey);
+  if (!like) return api::ResultReply(kNotFound, "존재하지 않는 글입니다.");
   Json body = withExp ? world::ExpReply(accounts_, viewer, 0, 0) : Json{{"result", api::Result(result::kOk)}};
-  body["status"] = liked ? 1 : 0;
-  body["like_cnt"] = likes;
+  body["status"] = like->liked ? 1 : 0;
+  body["like_cnt"] = like->likes;
   return api::JsonReply(body);
 }
 
-Reply WorldApi::DeleteLocked(std::map<int, Comment>& board, int key, bool isReply, const Account& viewer) {
-  auto it = board.find(key);
-  if (it == board.end() || it->second.isReply != isReply) return api::ResultReply(kNotFound, "존재하지 않는 글입니다.");
-  if (it->second.writerKey != viewer.userKey) return api::ResultReply(kNotWriter, "직접 쓴 글만 삭제할 수 있습니다.");
-  const int parent = it->second.parent;
-  if (isReply) {
-    if (auto p = board.find(parent); p != board.end()) std::erase(p->second.replies, key);
-  } else {
-    for (int reply : it->second.replies) board.erase(reply);
-    if (&board == &talk_) {
-      if (auto w = worlds_.find(parent); w != worlds_.end()) std::erase(w->second.posts, key);
-    } else if (auto page = pages_.find(parent); page != pages_.end()) {
-      std::erase(page->second.comments, key);
-    }
+Reply WorldApi::DeleteLocked(Board& board, int key, bool isReply, const Account& viewer) {
+  switch (board.Remove(key, isReply, viewer.userKey)) {
+    case Board::Removal::NotFound:
+      return api::ResultReply(kNotFound, "존재하지 않는 글입니다.");
+    case Board::Removal::NotWriter:
+      return api::ResultReply(kNotWriter, "직접 쓴 글만 삭제할 수 있습니다.");
+    case Board::Removal::Removed:
+      break;
   }
-  board.erase(key);
   return api::ResultReply(result::kOk, "삭제되었습니다.");
 }
 
 // ---- pins and colours --------------------------------------------------------------------------
 
-int WorldApi::ContentOwnerLocked(bool talkBoard, const Comment& comment) {
+int WorldApi::ContentOwnerLocked(bool talkBoard, int content) {
   if (talkBoard) {
-    World* w = WorldLocked(comment.parent);
+    World* w = WorldLocked(content);
     return w ? worldStore_.Locked([&](WorldStore::State& s) { return s.OwnerKeyOf(w->worldKey); }) : 0;
   }
-  Page* page = PageLocked(comment.parent);
+  Page* page = PageLocked(content);
   return page ? IntOf(page->record, "user_key") : 0;
 }
 
 CommentStore::PinResult WorldApi::Pin(bool talkBoard, const CommentStore::PinChanges& changes, int userKey) {
-  using Result = CommentStore::PinResult;
   std::lock_guard lock(mutex_);
-  std::map<int, Comment>& board = talkBoard ? talk_ : pageTalk_;
-  // Checked for every change before any is made: all or none.
-  std::map<int, int> places;          // comment key -> place after the changes
-  std::map<int, std::set<int>> kept;  // content -> its comments pinned after the changes
-  for (auto [key, place] : changes) {
-    auto it = board.find(key);
-    if (it == board.end() || it->second.isReply) return Result::Unknown;
-    const int owner = ContentOwnerLocked(talkBoard, it->second);
-    if (owner == 0 || owner != userKey) return Result::NotOwner;
-    places[key] = place;
-  }
-  for (auto [key, place] : places) {
-    const int content = board.at(key).parent;
-    if (kept.count(content)) continue;
-    std::set<int>& pinned = kept[content];
-    for (const auto& [otherKey, other] : board) {
-      if (other.isReply || other.parent != content) continue;
-      auto changed = places.find(otherKey);
-      const int otherPlace = changed != places.end() ? changed->second : IntOf(other.record, "fix_sort");
-      if (otherPlace != kNotPinned) pinned.insert(otherKey);
-    }
-    if (pinned.size() > CommentStore::kMaxPinned) return Result::TooMany;
-  }
-  for (auto [key, place] : places) board.at(key).record["fix_sort"] = place;
-  return Result::Pinned;
+  return (talkBoard ? talk_ : pageTalk_).Pin(changes, [&](int content) {
+    const int owner = ContentOwnerLocked(talkBoard, content);
+    return owner != 0 && owner == userKey;
+  });
 }
 
 void WorldApi::ColourLocked(Json& record, const Account& writer) {
@@ -293,7 +254,7 @@ Reply WorldApi::TalkList(const RecordedRequest& request, const std::optional<Acc
   std::lock_guard lock(mutex_);
   World* w = WorldLocked((*f)[0]);
   if (!w) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
-  Reply reply = ListLocked(talk_, w->posts, request, viewer, "world_comment", (*f)[1]);
+  Reply reply = ListLocked(talk_, w->worldKey, request, viewer, "world_comment", (*f)[1]);
   if (reply.status != 200) return reply;
   Json body = Json::parse(reply.body, nullptr, false);
   if (body.is_object() && body.contains("world_comment"))
@@ -313,13 +274,10 @@ Reply WorldApi::TalkAdd(const RecordedRequest& request, const std::optional<Acco
   if (role == 0 || (IntOf(w->home, "personal_type") == kPersonalWorld && role != world::kRoleOwner)) {
     return api::ResultReply(kNotMember, "월드 멤버만 글을 쓸 수 있습니다.");
   }
-  Comment post = NewCommentLocked(true, w->worldKey, false, content, *viewer);
-  const int key = IntOf(post.record, "comment_key");
-  w->posts.push_back(key);
-  talk_.emplace(key, std::move(post));
+  const Comment* post = talk_.Add(NewCommentLocked(true, w->worldKey, false, content, *viewer));
   Json body;
   body["result"] = api::Result(result::kOk);
-  return AddedReply(std::move(body), talk_.at(key).record, key, 0);
+  return AddedReply(std::move(body), post->record, post->key, 0);
 }
 
 Reply WorldApi::TalkLike(const RecordedRequest& request, const std::optional<Account>& viewer) {
@@ -356,7 +314,7 @@ Reply WorldApi::PageComments(const RecordedRequest& request, const std::optional
   std::lock_guard lock(mutex_);
   Page* page = PageLocked((*f)[0]);
   if (!page) return api::ResultReply(kNotFound, "존재하지 않는 페이지입니다.");
-  return ListLocked(pageTalk_, page->comments, request, viewer, "comment", (*f)[1]);
+  return ListLocked(pageTalk_, (*f)[0], request, viewer, "comment", (*f)[1]);
 }
 
 Reply WorldApi::PageCommentAdd(const RecordedRequest& request, const std::optional<Account>& viewer) {
@@ -366,13 +324,10 @@ Reply WorldApi::PageCommentAdd(const RecordedRequest& request, const std::option
   std::lock_guard lock(mutex_);
   Page* page = PageLocked((*f)[0]);
   if (!page) return api::ResultReply(kNotFound, "존재하지 않는 페이지입니다.");
-  Comment comment = NewCommentLocked(false, (*f)[0], false, content, *viewer);
-  const int key = IntOf(comment.record, "wdetailcomment_key");
-  page->comments.push_back(key);
-  pageTalk_.emplace(key, std::move(comment));
+  const Comment* comment = pageTalk_.Add(NewCommentLocked(false, (*f)[0], false, content, *viewer));
   const int worldKey = IntOf(page->record, "world_list_key") / world::kCategoryFactor;
   Json body = world::ExpReply(accounts_, *viewer, worldKey, kCommentExp);
-  return AddedReply(std::move(body), pageTalk_.at(key).record, key, 0);
+  return AddedReply(std::move(body), comment->record, comment->key, 0);
 }
 
 Reply WorldApi::PageCommentLike(const RecordedRequest& request, const std::optional<Account>& viewer) {

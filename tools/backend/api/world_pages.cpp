@@ -101,7 +101,7 @@ api::Json WorldApi::PageRecordLocked(Page& page, const std::optional<Account>& v
   Json r = page.record;
   r.erase(kReserved);
   r["like_status"] = viewer && page.likes.count(viewer->userKey) ? 1 : 0;
-  r["comment_cnt"] = static_cast<int>(page.comments.size());
+  r["comment_cnt"] = pageTalk_.CommentCount(IntOf(page.record, "world_list_detail_key"));
   return r;
 }
 
@@ -193,12 +193,7 @@ Reply WorldApi::PageDelete(const RecordedRequest& request, const std::optional<A
   if (IntOf(page->record, "user_key") != viewer->userKey && (!w || RoleLocked(*w, viewer) != kRoleOwner)) {
     return api::ResultReply(kPageNotYours, "직접 쓴 페이지만 삭제할 수 있습니다.");
   }
-  for (int key : page->comments) {
-    if (auto c = pageTalk_.find(key); c != pageTalk_.end()) {
-      for (int reply : c->second.replies) pageTalk_.erase(reply);
-      pageTalk_.erase(c);
-    }
-  }
+  pageTalk_.RemoveContent((*f)[0]);
   pages_.erase((*f)[0]);
   return api::ResultReply(result::kOk, "삭제되었습니다.");
 }

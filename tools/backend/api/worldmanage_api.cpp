@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "backend/api/api_routes.h"
 #include "backend/api/result_codes.h"
 #include "backend/api/world_membership_samples.h"
 #include "backend/api/worldmanage_support.h"
@@ -42,28 +43,25 @@ void WorldManageApi::Share(int worldKey, const std::function<void(WorldStore::Wo
   });
 }
 
-void WorldManageApi::Register(RouteTable& routes) {
-  auto signedIn = [this](Reply (WorldManageApi::*method)(const RecordedRequest&, const Account&)) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                   const std::string&) { return (this->*method)(request, account); });
-  };
-  routes.Add("POST", "/api/worldmanagement/detailprogress", signedIn(&WorldManageApi::DetailProgress));
-  routes.Add("POST", "/api/worldmanagement/detailcompleted", signedIn(&WorldManageApi::DetailCompleted));
-  routes.Add("POST", "/api/worldmanagement/detailsubmit", signedIn(&WorldManageApi::DetailSubmit));
-  routes.Add("POST", "/api/worldmanagement/worldmemberprogress", signedIn(&WorldManageApi::MemberProgress));
-  routes.Add("POST", "/api/worldmanagement/worldmembercompleted", signedIn(&WorldManageApi::MemberCompleted));
-  routes.Add("POST", "/api/worldmanagement/worldmembersubmit", signedIn(&WorldManageApi::MemberSubmit));
-  routes.Add("POST", "/api/worldmanagement/worldmemberwithdrawal", signedIn(&WorldManageApi::MemberWithdraw));
-  routes.Add("POST", "/api/worldmanagement/worldedit", signedIn(&WorldManageApi::Edit));
-  routes.Add("POST", "/api/worldmanagement/worldownertransfer", signedIn(&WorldManageApi::Transfer));
-  routes.Add("POST", "/api/worldmanagement/worldlistimgedit", signedIn(&WorldManageApi::ListImageEdit));
-  routes.Add("POST", "/api/worldmanagement/worldimgedit", signedIn(&WorldManageApi::ImageEdit));
-  routes.Add("POST", "/api/worldmanagement/worldintroedit", signedIn(&WorldManageApi::IntroEdit));
-  routes.Add("POST", "/api/worldmanagement/worldnmedit", signedIn(&WorldManageApi::NameEdit));
-  routes.Add("POST", "/api/worldmanagement/worldtagedit", signedIn(&WorldManageApi::TagEdit));
-  routes.Add("POST", "/api/worldpagehome/delete", signedIn(&WorldManageApi::Delete));
-  widgets_.Register(routes);
-  votes_.Register(routes);
+void WorldManageApi::Register(RouteTable& table) {
+  api::ApiRoutes routes(table, accounts_, *this);
+  routes.SignedIn("worldmanagement/detailprogress", &WorldManageApi::DetailProgress);
+  routes.SignedIn("worldmanagement/detailcompleted", &WorldManageApi::DetailCompleted);
+  routes.SignedIn("worldmanagement/detailsubmit", &WorldManageApi::DetailSubmit);
+  routes.SignedIn("worldmanagement/worldmemberprogress", &WorldManageApi::MemberProgress);
+  routes.SignedIn("worldmanagement/worldmembercompleted", &WorldManageApi::MemberCompleted);
+  routes.SignedIn("worldmanagement/worldmembersubmit", &WorldManageApi::MemberSubmit);
+  routes.SignedIn("worldmanagement/worldmemberwithdrawal", &WorldManageApi::MemberWithdraw);
+  routes.SignedIn("worldmanagement/worldedit", &WorldManageApi::Edit);
+  routes.SignedIn("worldmanagement/worldownertransfer", &WorldManageApi::Transfer);
+  routes.SignedIn("worldmanagement/worldlistimgedit", &WorldManageApi::ListImageEdit);
+  routes.SignedIn("worldmanagement/worldimgedit", &WorldManageApi::ImageEdit);
+  routes.SignedIn("worldmanagement/worldintroedit", &WorldManageApi::IntroEdit);
+  routes.SignedIn("worldmanagement/worldnmedit", &WorldManageApi::NameEdit);
+  routes.SignedIn("worldmanagement/worldtagedit", &WorldManageApi::TagEdit);
+  routes.SignedIn("worldpagehome/delete", &WorldManageApi::Delete);
+  widgets_.Register(table);
+  votes_.Register(table);
 }
 
 WorldManageApi::World* WorldManageApi::WorldLocked(int worldKey) {

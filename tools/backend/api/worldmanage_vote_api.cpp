@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "backend/api/api_routes.h"
 #include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
 #include "backend/api/worldmanage_support.h"
@@ -28,23 +29,19 @@ constexpr int kMultipleVote = 2;
 WorldManageVoteApi::WorldManageVoteApi(AccountStore& accounts, WorldStore& worlds)
     : accounts_(accounts), worldStore_(worlds) {}
 
-void WorldManageVoteApi::Register(RouteTable& routes) {
-  auto signedIn = [this](Reply (WorldManageVoteApi::*method)(const RecordedRequest&, const Account&)) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                   const std::string&) { return (this->*method)(request, account); });
-  };
-  routes.Add("POST", "/api/world/votesubjectadd", signedIn(&WorldManageVoteApi::SubjectAdd));
-  routes.Add("POST", "/api/world/votelistadd", signedIn(&WorldManageVoteApi::ItemAdd));
-  routes.Add("POST", "/api/world/votedelete", signedIn(&WorldManageVoteApi::Remove));
-  routes.Add("POST", "/api/world/voteend", signedIn(&WorldManageVoteApi::End));
-  routes.Add("POST", "/api/world/voteviewauth",
-             api::SignedIn(accounts_, [this](const RecordedRequest& request, const Account& account,
-                                             const std::string&) { return Info(request, account.userKey); }));
+void WorldManageVoteApi::Register(RouteTable& table) {
+  api::ApiRoutes routes(table, accounts_, *this);
+  routes.SignedIn("world/votesubjectadd", &WorldManageVoteApi::SubjectAdd);
+  routes.SignedIn("world/votelistadd", &WorldManageVoteApi::ItemAdd);
+  routes.SignedIn("world/votedelete", &WorldManageVoteApi::Remove);
+  routes.SignedIn("world/voteend", &WorldManageVoteApi::End);
+  routes.SignedIn("world/voteviewauth",
+                  [this](const RecordedRequest& r, const Account& a) { return Info(r, a.userKey); });
   // The guest form marks no option as the viewer's.
-  routes.Add("POST", "/api/world/voteview", [this](const RecordedRequest& request) { return Info(request, 0); });
-  routes.Add("POST", "/api/world/votecast", signedIn(&WorldManageVoteApi::Cast));
-  routes.Add("POST", "/api/world/votecancel", signedIn(&WorldManageVoteApi::Cancel));
-  routes.Add("POST", "/api/world/voteuserlist", signedIn(&WorldManageVoteApi::UserList));
+  routes.Open("world/voteview", [this](const RecordedRequest& r) { return Info(r, 0); });
+  routes.SignedIn("world/votecast", &WorldManageVoteApi::Cast);
+  routes.SignedIn("world/votecancel", &WorldManageVoteApi::Cancel);
+  routes.SignedIn("world/voteuserlist", &WorldManageVoteApi::UserList);
 }
 
 bool WorldManageVoteApi::IsDateTime(const std::string& text) {

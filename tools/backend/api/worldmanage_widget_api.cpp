@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "backend/api/api_routes.h"
 #include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
 #include "backend/api/world_item_table.h"
@@ -46,37 +47,27 @@ WorldManageWidgetApi::WorldManageWidgetApi(AccountStore& accounts, WorldStore& w
                                            const Deployment& deployment)
     : accounts_(accounts), worldStore_(worlds), items_(items), deployment_(deployment) {}
 
-void WorldManageWidgetApi::Register(RouteTable& routes) {
-  auto signedIn = [this](Reply (WorldManageWidgetApi::*method)(const RecordedRequest&, const Account&)) {
-    return api::SignedIn(accounts_, [this, method](const RecordedRequest& request, const Account& account,
-                                                   const std::string&) { return (this->*method)(request, account); });
-  };
+void WorldManageWidgetApi::Register(RouteTable& table) {
+  api::ApiRoutes routes(table, accounts_, *this);
   // Guests see a world's home too.
-  routes.Add("POST", "/api/worldbgpage/list", [this](const RecordedRequest& request) { return PageList(request); });
-  routes.Add("POST", "/api/worldbgpage/add", signedIn(&WorldManageWidgetApi::PageAdd));
-  routes.Add("POST", "/api/worldbgpage/destory", signedIn(&WorldManageWidgetApi::PageRemove));
-  routes.Add("POST", "/api/worldbgpage/positionupdate", signedIn(&WorldManageWidgetApi::PagePosition));
-  routes.Add("POST", "/api/worldbgpage/sortupdate", signedIn(&WorldManageWidgetApi::PageSort));
-  routes.Add("POST", "/api/worldbgpage/showynupdate", signedIn(&WorldManageWidgetApi::PageShow));
-  routes.Add("POST", "/api/worldbgpage/bgimageupdate", signedIn(&WorldManageWidgetApi::PageBgImage));
-  routes.Add("POST", "/api/worldbgpage/bgcommonupdate", signedIn(&WorldManageWidgetApi::PageCommonBg));
-  routes.Add("POST", "/api/worldwidget/attend", signedIn(&WorldManageWidgetApi::Attend));
-  routes.Add("POST", "/api/worldwidget/attendchk",
-             api::SignedIn(accounts_, [this](const RecordedRequest& request, const Account& account,
-                                             const std::string&) { return CheckAttend(request, &account); }));
-  routes.Add("POST", "/api/worldwidget/attendcount",
-             [this](const RecordedRequest& request) { return CheckAttend(request, nullptr); });
-  routes.Add("POST", "/api/worldwidget/attenduserlist", signedIn(&WorldManageWidgetApi::AttendUserList));
-  routes.Add("POST", "/api/worldwidget/visitor",
-             api::SignedIn(accounts_, [this](const RecordedRequest& request, const Account& account,
-                                             const std::string&) { return Visit(request, &account); }));
-  routes.Add("POST", "/api/worldwidget/nauthvisitor",
-             [this](const RecordedRequest& request) { return Visit(request, nullptr); });
-  routes.Add("POST", "/api/worldwidget/visitorcount",
-             [this](const RecordedRequest& request) { return VisitorCount(request); });
-  routes.Add("POST", "/api/world/item/buy", signedIn(&WorldManageWidgetApi::BuyItem));
-  routes.Add("POST", "/api/world/item/buylist", signedIn(&WorldManageWidgetApi::BuyItemList));
-  routes.Add("POST", "/api/world/item/buylist/package", signedIn(&WorldManageWidgetApi::BuyItemListInPackage));
+  routes.Open("worldbgpage/list", &WorldManageWidgetApi::PageList);
+  routes.SignedIn("worldbgpage/add", &WorldManageWidgetApi::PageAdd);
+  routes.SignedIn("worldbgpage/destory", &WorldManageWidgetApi::PageRemove);
+  routes.SignedIn("worldbgpage/positionupdate", &WorldManageWidgetApi::PagePosition);
+  routes.SignedIn("worldbgpage/sortupdate", &WorldManageWidgetApi::PageSort);
+  routes.SignedIn("worldbgpage/showynupdate", &WorldManageWidgetApi::PageShow);
+  routes.SignedIn("worldbgpage/bgimageupdate", &WorldManageWidgetApi::PageBgImage);
+  routes.SignedIn("worldbgpage/bgcommonupdate", &WorldManageWidgetApi::PageCommonBg);
+  routes.SignedIn("worldwidget/attend", &WorldManageWidgetApi::Attend);
+  routes.SignedIn("worldwidget/attendchk", &WorldManageWidgetApi::CheckAttend);
+  routes.Open("worldwidget/attendcount", &WorldManageWidgetApi::CheckAttend);
+  routes.SignedIn("worldwidget/attenduserlist", &WorldManageWidgetApi::AttendUserList);
+  routes.SignedIn("worldwidget/visitor", &WorldManageWidgetApi::Visit);
+  routes.Open("worldwidget/nauthvisitor", &WorldManageWidgetApi::Visit);
+  routes.Open("worldwidget/visitorcount", &WorldManageWidgetApi::VisitorCount);
+  routes.SignedIn("world/item/buy", &WorldManageWidgetApi::BuyItem);
+  routes.SignedIn("world/item/buylist", &WorldManageWidgetApi::BuyItemList);
+  routes.SignedIn("world/item/buylist/package", &WorldManageWidgetApi::BuyItemListInPackage);
 }
 
 WorldManageWidgetApi::World& WorldManageWidgetApi::WorldLocked(int worldKey) {
