@@ -9,6 +9,7 @@
 #include "platform/json/json_reader.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
+#include "testing/wire_check.h"
 
 namespace {
 
@@ -21,50 +22,9 @@ backend::Account WithEnergy(int energy) {
   return account;
 }
 
-class BookWireTest : public ::testing::Test {
+class BookWireTest : public testhost::WireTest {
  protected:
-  BookWireTest() : host_(testhost::WithRealBackend(testhost::WithTestScreens())) {}
-
-  HttpConnector& net() { return HttpConnector::Instance(); }
-  backend::Backend& server() { return host_.server(); }
-
-  void SignInAs(const std::string& token) { host_.host().GetWorld<IWorldUser>()->User()->token = token; }
-  std::string SignIn() {
-    std::string token = server().SeedAccount({});
-    SignInAs(token);
-    return token;
-  }
-
-  // A reply handler of any type and an error handler that both mark the request finished.
-  auto Done() {
-    return [this](const auto&) { finished_ = true; };
-  }
-  HttpConnector::ErrorHandler Failed() {
-    return [this](const Http_Ack_Error&) { finished_ = true; };
-  }
-
-  // Makes one call and returns what the backend received for it.
-  backend::RecordedRequest SendOne(const std::function<void(HttpConnector&)>& call) {
-    server().ClearRequests();
-    finished_ = false;
-    call(net());
-    EXPECT_TRUE(host_.WaitFor([&] { return finished_; }));
-    std::vector<backend::RecordedRequest> got = server().Requests();
-    EXPECT_EQ(got.size(), 1u);
-    return got.empty() ? backend::RecordedRequest{} : got.back();
-  }
-
-  // Sends a request and waits for its reply; send gets the reply handler and the error handler.
-  template <class Ack, class Send>
-  Ack Await(Send send) {
-    std::optional<Ack> got;
-    std::optional<Http_Ack_Error> error;
-    send(std::function<void(const Ack&)>([&](const Ack& a) { got = a; }),
-         HttpConnector::ErrorHandler([&](const Http_Ack_Error& e) { error = e; }));
-    EXPECT_TRUE(host_.WaitFor([&] { return got.has_value() || error.has_value(); }));
-    EXPECT_FALSE(error.has_value()) << "error " << (error ? error->result_code : 0);
-    return got.value_or(Ack{});
-  }
+  BookWireTest() : WireTest(testhost::WithRealBackend(testhost::WithTestScreens())) {}
 
   int NewBook(const std::string& name, const std::string& tag = "[]") {
     BookInsert_Ack a = Await<BookInsert_Ack>([&](auto done, auto fail) {
@@ -74,9 +34,6 @@ class BookWireTest : public ::testing::Test {
     EXPECT_EQ(a.result.err, 0);
     return a.book_key;
   }
-
-  TestHost host_;
-  bool finished_ = false;
 };
 
 // ---- every operation on the wire ------------------------------------------------------------
@@ -90,8 +47,8 @@ struct WireCase {
 
 TEST_F(BookWireTest, EveryOperationSendsItsPathTokenAndFieldsInOrder) {
   const std::string token = SignIn();
-  auto ok = Done();
-  auto err = Failed();
+  const auto ok = end;
+  const auto err = end;
   const auto other = HttpConnector::Receiver::Other();
   const std::vector<WireCase> cases = {
       // Book creation and chapter writing.
@@ -294,11 +251,7 @@ TEST_F(BookWireTest, EveryOperationSendsItsPathTokenAndFieldsInOrder) {
   };
   for (const WireCase& c : cases) {
     SCOPED_TRACE(c.name);
-    backend::RecordedRequest r = SendOne(c.call);
-    EXPECT_EQ(r.method, "POST");
-    EXPECT_EQ(r.path, c.path);
-    EXPECT_EQ(r.authorization, std::optional<std::string>("Bearer " + token));
-    EXPECT_EQ(r.fields, c.fields);
+    ExpectSent(c.call, {"POST", c.path, "Bearer " + token, c.fields});
   }
 }
 
@@ -318,8 +271,8 @@ TEST_F(BookWireTest, IrregularRequestsGoOutAsTheirCallersBuiltThem) {
   const std::string token = SignIn();
   // A second writer's session: the caller-built requests carry whatever token they were made with.
   const std::string otherToken = server().SeedAccount({});
-  auto ok = Done();
-  auto err = Failed();
+  const auto ok = end;
+  const auto err = end;
   const auto other = HttpConnector::Receiver::Other();
   auto mine = [&] { return std::optional<std::string>("Bearer " + token); };
   auto none = [] {};
@@ -457,11 +410,7 @@ TEST_F(BookWireTest, IrregularRequestsGoOutAsTheirCallersBuiltThem) {
   for (const IrregularCase& c : cases) {
     SCOPED_TRACE(c.name);
     c.setUp();
-    backend::RecordedRequest r = SendOne(c.call);
-    EXPECT_EQ(r.method, "POST");
-    EXPECT_EQ(r.path, c.path);
-    EXPECT_EQ(r.authorization, c.authorization());
-    EXPECT_EQ(r.fields, c.fields);
+    const backend::RecordedRequest r = ExpectSent(c.call, {"POST", c.path, c.authorization(), c.fields});
     const backend::FilePart* image = r.File("image");
     ASSERT_EQ(image != nullptr, c.imagePart.has_value());
     if (image) {
@@ -736,7 +685,7 @@ TEST_F(BookWireTest, EditingABookAndBindingPagesReadBack) {
 }
 
 TEST_F(BookWireTest, WritingAssistantSpendsAndRefundsEnergyOnce) {
-  SignInAs(server().SeedAccount(WithEnergy(5)));
+  SignIn(WithEnergy(5));
   Quib_Ack check = Await<Quib_Ack>([&](auto done, auto fail) { net().ReqQuibCheck(2, done, fail); });
   EXPECT_EQ(check.result.err, 0);
   const int before = check.energy;
@@ -752,7 +701,7 @@ TEST_F(BookWireTest, WritingAssistantSpendsAndRefundsEnergyOnce) {
 }
 
 TEST_F(BookWireTest, WritingAssistantWithoutEnergyAnswersNotEnough) {
-  SignInAs(server().SeedAccount(WithEnergy(0)));
+  SignIn(WithEnergy(0));
   EXPECT_EQ(Await<Quib_Ack>([&](auto d, auto f) { net().ReqQuibCheck(1, d, f); }).result.err, 1060);
   Quib_Ack use = Await<Quib_Ack>([&](auto d, auto f) { net().ReqQuibUse(1, d, f); });
   EXPECT_EQ(use.result.err, 1060);

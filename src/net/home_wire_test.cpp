@@ -30,18 +30,10 @@ struct WireCase {
   Fields fields;
 };
 
-class HomeWireTest : public ::testing::Test {
+class HomeWireTest : public testhost::WireTest {
  protected:
-  HomeWireTest() : host_(testhost::WithRealBackend()) {}
-  HttpConnector& net() { return HttpConnector::Instance(); }
-  backend::Backend& server() { return host_.server(); }
-
   // Signs a fresh account in and returns its token.
-  std::string SignIn(const std::string& nickname) {
-    std::string token = server().SeedAccount(Named(nickname));
-    host_.host().GetWorld<IWorldUser>()->User()->token = token;
-    return token;
-  }
+  std::string SignIn(const std::string& nickname) { return WireTest::SignIn(Named(nickname)); }
 
   // Sends one request and waits until the connector is done with it.
   void Send(const std::function<void(HttpConnector&)>& call) {
@@ -57,8 +49,6 @@ class HomeWireTest : public ::testing::Test {
       testhost::ExpectOnlyRequest(server(), {c.method, c.path, c.authorization, c.fields});
     }
   }
-
-  TestHost host_;
 };
 
 auto noop = [](const auto&) {};
@@ -413,17 +403,9 @@ TEST(HomeWireGuestHeader, AGuestSendsBearerWithNothingAfterIt) {
   TestHost host;
   for (auto call :
        {+[](HttpConnector& n) { n.ReqMissionList(noop); }, +[](HttpConnector& n) { n.ReqAchievementList(0, noop); }}) {
-    host.backend().Clear();
-    call(HttpConnector::Instance());
-    ASSERT_EQ(host.backend().sent().size(), 1u);
-    const WireRequest& w = host.backend().sent()[0].request;
+    const WireRequest w = testhost::SentOnScript(host, call, R"({"result":{"err":1}})");
     EXPECT_EQ(w.url, "http://backend.test/api/mission/mylistnauth");
-    std::optional<std::string> auth;
-    for (const auto& [k, v] : w.headers)
-      if (k == "Authorization") auth = v;
-    EXPECT_EQ(auth, "Bearer ");
-    host.backend().Release(testhost::ScriptedTransport::PathOf(w.url), 200, R"({"result":{"err":1}})");
-    host.RunFrames(2);
+    EXPECT_EQ(testhost::HeaderOf(w, "Authorization"), "Bearer ");
   }
 }
 

@@ -4,6 +4,7 @@
 #include "app/host/i_world.h"
 #include "net/http_connector.h"
 #include "testing/test_host.h"
+#include "testing/wire_check.h"
 
 namespace {
 
@@ -26,24 +27,12 @@ class WireTest : public ::testing::Test {
   void Check(const std::vector<WireCase>& cases) {
     for (const auto& c : cases) {
       SCOPED_TRACE(c.name);
-      host_.backend().Clear();
-      c.call(HttpConnector::Instance());
-      ASSERT_EQ(host_.backend().sent().size(), 1u);
-      const WireRequest& w = host_.backend().sent()[0].request;
+      const WireRequest w = testhost::SentOnScript(host_, c.call);
       EXPECT_EQ(w.url, c.url);
       EXPECT_EQ(w.method, c.method);
-      std::optional<std::string> auth;
-      bool accept = false;
-      for (auto& [k, v] : w.headers) {
-        if (k == "Authorization") auth = v;
-        if (k == "Accept") accept = v == "application/json";
-      }
-      EXPECT_EQ(auth, c.authorization);
-      EXPECT_TRUE(accept);
+      EXPECT_EQ(testhost::HeaderOf(w, "Authorization"), c.authorization);
+      EXPECT_EQ(testhost::HeaderOf(w, "Accept"), "application/json");
       EXPECT_EQ(w.form, c.form);
-      // Let the request finish so the next one goes out at once.
-      host_.backend().Release(testhost::ScriptedTransport::PathOf(w.url), 200, R"({"result":{"err":0}})");
-      host_.RunFrames(2);
     }
   }
 

@@ -20,54 +20,19 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 using C = std::function<void()>;
 using R = HttpConnector::Receiver;
 
-// One operation and what the backend must receive from it. The operation gets a completion that
-// it hands to both its reply and its error handler.
-struct WireCase {
-  const char* name;
-  std::function<void(HttpConnector&, C done)> call;
-  std::string path;
-  std::optional<std::string> authorization;  // nothing: no header at all
-  Form form;
-};
+using testhost::WireCase;
+// Both handlers of an operation end its call.
+using Done = testhost::EndCall;
+using ErrorDone = testhost::EndCall;
 
-struct Done {
-  C done;
-  template <class Ack>
-  void operator()(const Ack&) const {
-    done();
-  }
-};
-
-HttpConnector::ErrorHandler ErrorDone(C done) {
-  return [done](const Http_Ack_Error&) { done(); };
-}
-
-class ReadingWireTest : public ::testing::Test {
+class ReadingWireTest : public testhost::WireTest {
  protected:
-  ReadingWireTest() : host_(testhost::WithRealBackend()) {}
-
   void SignIn() {
     backend::Account reader;
     reader.nickname = "책읽는고양이";
     reader.coins = 300;
-    token_ = host_.server().SeedAccount(reader);
-    host_.host().GetWorld<IWorldUser>()->User()->token = token_;
+    WireTest::SignIn(reader);
   }
-  std::string Bearer() const { return "Bearer " + token_; }
-
-  void Check(const std::vector<WireCase>& cases) {
-    for (const auto& c : cases) {
-      SCOPED_TRACE(c.name);
-      host_.server().ClearRequests();
-      bool finished = false;
-      c.call(HttpConnector::Instance(), [&finished] { finished = true; });
-      ASSERT_TRUE(host_.WaitFor([&] { return finished; }));
-      testhost::ExpectOnlyRequest(host_.server(), {"POST", c.path, c.authorization, c.form});
-    }
-  }
-
-  TestHost host_;
-  std::string token_;
 };
 
 TEST_F(ReadingWireTest, EveryOperationSendsItsPathTokenAndFieldsInOrder) {
@@ -371,17 +336,9 @@ TEST(ReadingWireGuestHeader, TheClientSendsBearerWithABlankAndNothingAfterIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    host.backend().Clear();
-    c.call(HttpConnector::Instance());
-    ASSERT_EQ(host.backend().sent().size(), 1u);
-    const WireRequest& w = host.backend().sent()[0].request;
+    const WireRequest w = testhost::SentOnScript(host, c.call);
     EXPECT_EQ(testhost::ScriptedTransport::PathOf(w.url), c.path);
-    std::optional<std::string> auth;
-    for (auto& [k, v] : w.headers)
-      if (k == "Authorization") auth = v;
-    EXPECT_EQ(auth, "Bearer ");
-    host.backend().Release(c.path, 200, R"({"result":{"err":0}})");
-    host.RunFrames(2);
+    EXPECT_EQ(testhost::HeaderOf(w, "Authorization"), "Bearer ");
   }
 }
 
@@ -481,26 +438,12 @@ TEST(ReadingWireReceivers, StudioRepliesForADisposedPageAreWithheld) {
 
 // ---- replies ----------------------------------------------------------------------------------
 
-class ReadingWireReplies : public ReadingWireTest {
- protected:
-  HttpConnector& net() { return HttpConnector::Instance(); }
-
-  // Sends one request and waits for its reply; an error handler call fails the test.
-  template <class Ack, class Send>
-  Ack Ask(Send send) {
-    std::optional<Ack> got;
-    std::optional<int> failed;
-    send([&](const Ack& a) { got = a; }, [&](const Http_Ack_Error& e) { failed = e.result_code; });
-    EXPECT_TRUE(host_.WaitFor([&] { return got.has_value() || failed.has_value(); }));
-    EXPECT_FALSE(failed.has_value()) << "error " << failed.value_or(0);
-    return got.value_or(Ack{});
-  }
-};
+using ReadingWireReplies = ReadingWireTest;
 
 TEST_F(ReadingWireReplies, ABooksPageChaptersAndPurchasesReadBackAsTheReaderLeftThem) {
   SignIn();
   using E = HttpConnector::ErrorHandler;
-  auto page = [&] { return Ask<BookPage_Ack>([&](auto ok, E err) { net().ReqBookPage(1001, ok, err); }); };
+  auto page = [&] { return Await<BookPage_Ack>([&](auto ok, E err) { net().ReqBookPage(1001, ok, err); }); };
   BookPage_Ack before = page();
   EXPECT_EQ(before.result.err, 0);
   EXPECT_EQ(before.book.book_nm, "달빛 아래 서점");
@@ -508,51 +451,51 @@ TEST_F(ReadingWireReplies, ABooksPageChaptersAndPurchasesReadBackAsTheReaderLeft
   EXPECT_EQ(before.tag, (std::vector<std::string>{"판타지", "로맨스"}));
   EXPECT_EQ(before.book.favorite, 0);
 
-  EXPECT_EQ(Ask<Common_Ack>([&](auto ok, E err) { net().ReqAddFavoriteBook(1001, ok, err); }).err, 0);
+  EXPECT_EQ(Await<Common_Ack>([&](auto ok, E err) { net().ReqAddFavoriteBook(1001, ok, err); }).err, 0);
   BookPage_Ack kept = page();
   EXPECT_EQ(kept.book.favorite, 1);
   EXPECT_EQ(kept.book.favorite_cnt, before.book.favorite_cnt + 1);
-  EXPECT_EQ(Ask<RemoveFavoriteBook_Ack>([&](auto ok, E err) { net().ReqRemoveFavoriteBook(1001, ok, err); }).result.err,
-            0);
+  EXPECT_EQ(
+      Await<RemoveFavoriteBook_Ack>([&](auto ok, E err) { net().ReqRemoveFavoriteBook(1001, ok, err); }).result.err, 0);
   EXPECT_EQ(page().book.favorite, 0);
 
-  ChapterList_Ack chapters = Ask<ChapterList_Ack>([&](auto ok, E err) { net().ReqChapterList(1001, ok, err); });
+  ChapterList_Ack chapters = Await<ChapterList_Ack>([&](auto ok, E err) { net().ReqChapterList(1001, ok, err); });
   ASSERT_EQ(chapters.chapter.size(), 5u);
   EXPECT_EQ(chapters.book_paid_chapter, 4);
   EXPECT_EQ(chapters.chapter[0].chapter_read_view, 0);
   EXPECT_EQ(chapters.chapter[2].vote_chk, 2);  // its vote has ended
   Default_With_EXP_Ack read =
-      Ask<Default_With_EXP_Ack>([&](auto ok, E err) { net().ReqMarkReadChapter(5001, ok, err); });
+      Await<Default_With_EXP_Ack>([&](auto ok, E err) { net().ReqMarkReadChapter(5001, ok, err); });
   EXPECT_EQ(read.chapter_key, 5001);
   EXPECT_GT(read.user_exp, 0);
-  chapters = Ask<ChapterList_Ack>([&](auto ok, E err) { net().ReqChapterList(1001, ok, err); });
+  chapters = Await<ChapterList_Ack>([&](auto ok, E err) { net().ReqChapterList(1001, ok, err); });
   EXPECT_EQ(chapters.chapter[0].chapter_read_view, 1);
 
-  ChapterView_Ack text = Ask<ChapterView_Ack>([&](auto ok, E err) { net().ReqChapterView(5002, ok, err); });
+  ChapterView_Ack text = Await<ChapterView_Ack>([&](auto ok, E err) { net().ReqChapterView(5002, ok, err); });
   EXPECT_EQ(text.page.chapter_title, "2화. 이름 없는 책");
   EXPECT_EQ(text.page.world_key, 301);
   // A paid chapter stays shut until it is bought; buying it costs 5 of the 300 coins.
-  EXPECT_EQ(Ask<ChapterView_Ack>([&](auto ok, E err) { net().ReqChapterView(5004, ok, err); }).result.err, 120);
+  EXPECT_EQ(Await<ChapterView_Ack>([&](auto ok, E err) { net().ReqChapterView(5004, ok, err); }).result.err, 120);
   auto viewer = [&](int key) {
-    return Ask<GetChapterViewURL_Ack>([&](auto ok, E err) { net().ReqGetChapterViewURL(2, key, ok, err); });
+    return Await<GetChapterViewURL_Ack>([&](auto ok, E err) { net().ReqGetChapterViewURL(2, key, ok, err); });
   };
   EXPECT_EQ(viewer(5004).result.err, 120);
-  EXPECT_EQ(Ask<ChapterPay_Ack>([&](auto ok, E err) { net().ReqChapterPay(5004, ok, err); }).user_coin, 295);
+  EXPECT_EQ(Await<ChapterPay_Ack>([&](auto ok, E err) { net().ReqChapterPay(5004, ok, err); }).user_coin, 295);
   GetChapterViewURL_Ack open = viewer(5004);
   EXPECT_EQ(open.result.err, 0);
   EXPECT_EQ(open.chapter.prev, 5003);
   EXPECT_EQ(open.chapter.next, 5005);
   EXPECT_NE(open.chapter_url.find("5004"), std::string::npos);
-  EXPECT_EQ(Ask<ChapterPay_Ack>([&](auto ok, E err) { net().ReqChapterPay(5004, ok, err); }).user_coin, 295);
+  EXPECT_EQ(Await<ChapterPay_Ack>([&](auto ok, E err) { net().ReqChapterPay(5004, ok, err); }).user_coin, 295);
 
-  LikePage_Ack liked = Ask<LikePage_Ack>([&](auto ok, E err) { net().ReqMarkLikeChapter(5003, ok, err); });
+  LikePage_Ack liked = Await<LikePage_Ack>([&](auto ok, E err) { net().ReqMarkLikeChapter(5003, ok, err); });
   EXPECT_EQ(liked.like_cnt, 52);
   EXPECT_EQ(viewer(5003).chapter.like_chk, 1);
-  EXPECT_EQ(Ask<LikePage_Ack>([&](auto ok, E err) { net().ReqRemoveLikeChapter(5003, ok, err); }).like_cnt, 51);
+  EXPECT_EQ(Await<LikePage_Ack>([&](auto ok, E err) { net().ReqRemoveLikeChapter(5003, ok, err); }).like_cnt, 51);
   EXPECT_EQ(viewer(5003).chapter.like_chk, 0);
-  EXPECT_EQ(Ask<RecommendBook_Ack>([&](auto ok, E err) { net().ReqRecommendBook(5001, ok, err); }).result.err, 0);
+  EXPECT_EQ(Await<RecommendBook_Ack>([&](auto ok, E err) { net().ReqRecommendBook(5001, ok, err); }).result.err, 0);
   GetChapterViewURL_Ack gl =
-      Ask<GetChapterViewURL_Ack>([&](auto ok, E err) { net().ReqGetGLChapterViewURL(2, 5001, ok, err); });
+      Await<GetChapterViewURL_Ack>([&](auto ok, E err) { net().ReqGetGLChapterViewURL(2, 5001, ok, err); });
   EXPECT_EQ(gl.chapter.chapter_title, "1화. 자정의 손님");
 }
 
@@ -560,7 +503,7 @@ TEST_F(ReadingWireReplies, CommentsRepliesAndLikesShowOnTheNextRead) {
   SignIn();
   using E = HttpConnector::ErrorHandler;
   auto comments = [&] {
-    return Ask<CommentList_Ack>(
+    return Await<CommentList_Ack>(
         [&](auto ok, E err) { net().ReqCommentList(5001, eListSortType::Recent, 1, 20, ok, err); });
   };
   CommentList_Ack first = comments();
@@ -573,7 +516,7 @@ TEST_F(ReadingWireReplies, CommentsRepliesAndLikesShowOnTheNextRead) {
   EXPECT_EQ(first.comment.data[0].comment2_cnt, 2);
 
   CommentAdd_Ack added =
-      Ask<CommentAdd_Ack>([&](auto ok, E err) { net().ReqCommentAdd(5001, "종소리가 아직도 들려요", ok, err); });
+      Await<CommentAdd_Ack>([&](auto ok, E err) { net().ReqCommentAdd(5001, "종소리가 아직도 들려요", ok, err); });
   const int mine = added.comment_key;
   EXPECT_GT(mine, 0);
   EXPECT_GT(added.user_exp, 0);
@@ -584,45 +527,47 @@ TEST_F(ReadingWireReplies, CommentsRepliesAndLikesShowOnTheNextRead) {
   EXPECT_EQ(after.comment.data[1].content, "종소리가 아직도 들려요");
 
   auto like = [&](int key) {
-    return Ask<LikeComment_Ack>([&](auto ok, E err) { net().ReqLikeComment(key, ok, err); });
+    return Await<LikeComment_Ack>([&](auto ok, E err) { net().ReqLikeComment(key, ok, err); });
   };
   LikeComment_Ack on = like(mine);
   EXPECT_EQ(on.status, 1);
   EXPECT_EQ(on.like_cnt, 1);
-  CommentList_Ack one = Ask<CommentList_Ack>([&](auto ok, E err) { net().ReqComment(5001, mine, ok, err); });
+  CommentList_Ack one = Await<CommentList_Ack>([&](auto ok, E err) { net().ReqComment(5001, mine, ok, err); });
   ASSERT_EQ(one.comment.data.size(), 1u);
   EXPECT_EQ(one.comment.data[0].status, 1);
   LikeComment_Ack off = like(mine);
   EXPECT_EQ(off.status, 0);
   EXPECT_EQ(off.like_cnt, 0);
 
-  CommentAdd_Ack reply = Ask<CommentAdd_Ack>([&](auto ok, E err) { net().ReqReplyAdd(mine, "스스로 답글", ok, err); });
+  CommentAdd_Ack reply =
+      Await<CommentAdd_Ack>([&](auto ok, E err) { net().ReqReplyAdd(mine, "스스로 답글", ok, err); });
   EXPECT_EQ(reply.comment_key, mine);
   const int replyKey = reply.comment_key2;
   EXPECT_GT(replyKey, 0);
-  Ask<CommentAdd_Ack>([&](auto ok, E err) { net().ReqMentionedReplyAdd(mine, replyKey, "@책읽는고양이 네", ok, err); });
+  Await<CommentAdd_Ack>(
+      [&](auto ok, E err) { net().ReqMentionedReplyAdd(mine, replyKey, "@책읽는고양이 네", ok, err); });
   auto replies = [&] {
-    return Ask<CommentList_Ack>([&](auto ok, E err) { net().ReqReplyList(mine, 1, 20, ok, err); });
+    return Await<CommentList_Ack>([&](auto ok, E err) { net().ReqReplyList(mine, 1, 20, ok, err); });
   };
   CommentList_Ack thread = replies();
   ASSERT_EQ(thread.comment.data.size(), 2u);
   EXPECT_EQ(thread.comment.data[0].comment2_key, replyKey);
   EXPECT_EQ(thread.comment.data[1].p_comment2_key, replyKey);
   EXPECT_EQ(thread.comment.data[1].mention_nick_nm, "책읽는고양이");
-  EXPECT_EQ(Ask<LikeComment_Ack>([&](auto ok, E err) { net().ReqLikeReply(replyKey, ok, err); }).status, 1);
+  EXPECT_EQ(Await<LikeComment_Ack>([&](auto ok, E err) { net().ReqLikeReply(replyKey, ok, err); }).status, 1);
   EXPECT_EQ(replies().comment.data[0].like_cnt, 1);
-  EXPECT_EQ(Ask<Default_Ack>([&](auto ok, E err) { net().ReqReplyDelete(replyKey, ok, err); }).result.err, 0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto ok, E err) { net().ReqReplyDelete(replyKey, ok, err); }).result.err, 0);
   EXPECT_EQ(replies().comment.total, 1);
 
   // Only the author deletes; a deleted comment is gone from the single-comment read too.
-  EXPECT_EQ(Ask<Default_Ack>([&](auto ok, E err) { net().ReqCommentDelete(7001, ok, err); }).result.err, 141);
-  EXPECT_EQ(Ask<Default_Ack>([&](auto ok, E err) { net().ReqCommentDelete(mine, ok, err); }).result.err, 0);
-  EXPECT_EQ(Ask<CommentList_Ack>([&](auto ok, E err) { net().ReqComment(5001, mine, ok, err); }).comment.total, 0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto ok, E err) { net().ReqCommentDelete(7001, ok, err); }).result.err, 141);
+  EXPECT_EQ(Await<Default_Ack>([&](auto ok, E err) { net().ReqCommentDelete(mine, ok, err); }).result.err, 0);
+  EXPECT_EQ(Await<CommentList_Ack>([&](auto ok, E err) { net().ReqComment(5001, mine, ok, err); }).comment.total, 0);
   EXPECT_EQ(comments().comment.total, 3);
 
   // The decorated entry carries its colour and period.
   CommentList_Ack byLikes =
-      Ask<CommentList_Ack>([&](auto ok, E err) { net().ReqCommentList(5001, eListSortType::Like, 1, 20, ok, err); });
+      Await<CommentList_Ack>([&](auto ok, E err) { net().ReqCommentList(5001, eListSortType::Like, 1, 20, ok, err); });
   ASSERT_EQ(byLikes.comment.data.size(), 3u);
   EXPECT_EQ(byLikes.comment.data[1].comment_key, 7002);
   EXPECT_EQ(byLikes.comment.data[1].colour, "FFB400");
@@ -631,30 +576,30 @@ TEST_F(ReadingWireReplies, CommentsRepliesAndLikesShowOnTheNextRead) {
 
 TEST_F(ReadingWireReplies, AGuestReadsFreeChaptersAndIsStoppedAtPaidOnes) {
   using E = HttpConnector::ErrorHandler;
-  EXPECT_EQ(Ask<BookPage_Ack>([&](auto ok, E err) { net().ReqBookPage(1002, ok, err); }).book.book_nm,
+  EXPECT_EQ(Await<BookPage_Ack>([&](auto ok, E err) { net().ReqBookPage(1002, ok, err); }).book.book_nm,
             "검은 숲의 기록");
   auto freeUrl = [&](int key) {
-    return Ask<GetChapterViewURL_Ack>([&](auto ok, E err) { net().ReqGetFreeChapterViewURL(2, key, ok, err); });
+    return Await<GetChapterViewURL_Ack>([&](auto ok, E err) { net().ReqGetFreeChapterViewURL(2, key, ok, err); });
   };
   EXPECT_EQ(freeUrl(5001).result.err, 0);
   EXPECT_EQ(freeUrl(5004).result.err, 120);
   Default_With_EXP_Ack read =
-      Ask<Default_With_EXP_Ack>([&](auto ok, E err) { net().ReqMarkReadChapter(5001, ok, err); });
+      Await<Default_With_EXP_Ack>([&](auto ok, E err) { net().ReqMarkReadChapter(5001, ok, err); });
   EXPECT_EQ(read.result.err, 0);
   EXPECT_EQ(read.user_exp, 0);
-  EXPECT_EQ(Ask<CommentList_Ack>([&](auto ok, E err) { net().ReqReplyList(7001, 1, 20, ok, err); }).comment.total, 2);
+  EXPECT_EQ(Await<CommentList_Ack>([&](auto ok, E err) { net().ReqReplyList(7001, 1, 20, ok, err); }).comment.total, 2);
 }
 
 TEST_F(ReadingWireReplies, StudioLinksStagesRatingsAndSurveysReadBack) {
   SignIn();
   using E = HttpConnector::ErrorHandler;
   const R o = R::Other();
-  StudioWorldItemList_Ack items =
-      Ask<StudioWorldItemList_Ack>([&](auto ok, E err) { net().ReqStudioWorldItemList(301, "2,3", "2", ok, err, o); });
+  StudioWorldItemList_Ack items = Await<StudioWorldItemList_Ack>(
+      [&](auto ok, E err) { net().ReqStudioWorldItemList(301, "2,3", "2", ok, err, o); });
   ASSERT_EQ(items.worldlist.size(), 1u);
   EXPECT_EQ(items.worldlist[0].world_list_key, 3011);
 
-  StudioWorldBuildingList_Ack entries = Ask<StudioWorldBuildingList_Ack>(
+  StudioWorldBuildingList_Ack entries = Await<StudioWorldBuildingList_Ack>(
       [&](auto ok, E err) { net().ReqStudioWorldBuildingList(3011, "", 1, 2, ok, err, o); });
   EXPECT_EQ(entries.title, "등장인물");
   EXPECT_EQ(entries.catalog_key, 2);
@@ -664,92 +609,92 @@ TEST_F(ReadingWireReplies, StudioLinksStagesRatingsAndSurveysReadBack) {
   ASSERT_EQ(entries.character.data.size(), 2u);
 
   // Link two characters to the book, count them, list them, unlink both.
-  StudioBookWorldBuildingInsert_Ack linked = Ask<StudioBookWorldBuildingInsert_Ack>([&](auto ok, E err) {
+  StudioBookWorldBuildingInsert_Ack linked = Await<StudioBookWorldBuildingInsert_Ack>([&](auto ok, E err) {
     net().ReqStudioBookWorldBuildingInsert(1001, StudioPlotText(entries.character.data), ok, err, o);
   });
   ASSERT_EQ(linked.data.size(), 2u);
   EXPECT_GT(linked.data[0].book_plot_key, 0);
   EXPECT_EQ(linked.data[1].title, entries.character.data[1].title);
   auto count = [&] {
-    return Ask<StudioBookWorldBuildingCount_Ack>(
+    return Await<StudioBookWorldBuildingCount_Ack>(
                [&](auto ok, E err) { net().ReqStudioBookWorldBuildingCount(1001, 2, ok, err, o); })
         .book_plot_cnt;
   };
   EXPECT_EQ(count(), 2);
-  StudioBookWorldBuildingList_Ack bookList = Ask<StudioBookWorldBuildingList_Ack>(
+  StudioBookWorldBuildingList_Ack bookList = Await<StudioBookWorldBuildingList_Ack>(
       [&](auto ok, E err) { net().ReqStudioBookWorldBuildingList(1001, 2, "", 1, 20, ok, err, o); });
   EXPECT_EQ(bookList.book_plot.total, 2);
   const std::string keys = StudioKeyText({linked.data[0].book_plot_key, linked.data[1].book_plot_key});
-  EXPECT_EQ(Ask<StudioWorldBuildingDelete_Ack>([&](auto ok, E err) {
+  EXPECT_EQ(Await<StudioWorldBuildingDelete_Ack>([&](auto ok, E err) {
               net().ReqStudioBookWorldBuildingDelete(1001, keys, ok, err, o);
             }).update,
             2);
   EXPECT_EQ(count(), 0);
 
   // A character linked to a chapter gets one vote from each reader.
-  StudioChapterWorldBuildingInsert_Ack inChapter = Ask<StudioChapterWorldBuildingInsert_Ack>([&](auto ok, E err) {
+  StudioChapterWorldBuildingInsert_Ack inChapter = Await<StudioChapterWorldBuildingInsert_Ack>([&](auto ok, E err) {
     net().ReqStudioChapterWorldBuildingInsert(5001, 2, StudioPlotText({entries.character.data[0]}), ok, err, o);
   });
   ASSERT_EQ(inChapter.data.size(), 1u);
   const int plotKey = inChapter.data[0].chapter_plot_key;
-  StudioChapterWorldBuildingList_Ack chapterList = Ask<StudioChapterWorldBuildingList_Ack>(
+  StudioChapterWorldBuildingList_Ack chapterList = Await<StudioChapterWorldBuildingList_Ack>(
       [&](auto ok, E err) { net().ReqStudioChapterWorldBuildingList(5001, 2, "", 1, 20, ok, err, o); });
   ASSERT_EQ(chapterList.book_chapter_plot.data.size(), 1u);
   EXPECT_EQ(chapterList.book_chapter_plot.data[0].chapter_plot_key, plotKey);
   auto vote = [&] {
-    return Ask<Default_Ack>([&](auto ok, E err) { net().ReqStudioCharacterVote(5001, plotKey, ok, err, o); })
+    return Await<Default_Ack>([&](auto ok, E err) { net().ReqStudioCharacterVote(5001, plotKey, ok, err, o); })
         .result.err;
   };
   EXPECT_EQ(vote(), 0);
   EXPECT_EQ(vote(), 150);
-  EXPECT_EQ(Ask<StudioWorldBuildingDelete_Ack>([&](auto ok, E err) {
+  EXPECT_EQ(Await<StudioWorldBuildingDelete_Ack>([&](auto ok, E err) {
               net().ReqStudioChapterWorldBuildingDelete(5001, std::to_string(plotKey), ok, err, o);
             }).update,
             1);
 
-  Ask<Default_Ack>([&](auto ok, E err) { net().ReqStudioBookStepAdd(5002, 3, ok, err, o); });
-  Ask<Default_Ack>([&](auto ok, E err) { net().ReqStudioInChapterNo(1001, 120, ok, err, o); });
+  Await<Default_Ack>([&](auto ok, E err) { net().ReqStudioBookStepAdd(5002, 3, ok, err, o); });
+  Await<Default_Ack>([&](auto ok, E err) { net().ReqStudioInChapterNo(1001, 120, ok, err, o); });
   StudioBookStepList_Ack steps =
-      Ask<StudioBookStepList_Ack>([&](auto ok, E err) { net().ReqStudioBookStepList(5002, ok, err, o); });
+      Await<StudioBookStepList_Ack>([&](auto ok, E err) { net().ReqStudioBookStepList(5002, ok, err, o); });
   EXPECT_EQ(steps.booksteps, 3);
   EXPECT_EQ(steps.in_chapter_no, 120);
 
   auto myStars = [&] {
-    return Ask<StudioCharacterStarredRateCheck_Ack>(
+    return Await<StudioCharacterStarredRateCheck_Ack>(
                [&](auto ok, E err) { net().ReqStudioCharacterStarredRateCheck(5001, ok, err, o); })
         .chapter_rated_chk;
   };
   EXPECT_EQ(myStars(), 0);
-  EXPECT_EQ(Ask<StudioCharacterStarredRate_Ack>([&](auto ok, E err) {
+  EXPECT_EQ(Await<StudioCharacterStarredRate_Ack>([&](auto ok, E err) {
               net().ReqStudioCharacterStarredRate(5001, 4, ok, err, o);
             }).result.err,
             0);
   EXPECT_EQ(myStars(), 4);
-  EXPECT_EQ(Ask<StudioCharacterStarred_Ack>([&](auto ok, E err) {
+  EXPECT_EQ(Await<StudioCharacterStarred_Ack>([&](auto ok, E err) {
               net().ReqStudioCharacterStarred(5001, ok, err, o);
             }).chapter_rated.avg_rated,
             "4.4");
 
   auto survey = [&] {
-    return Ask<StudioCharacterSurveyList_Ack>(
+    return Await<StudioCharacterSurveyList_Ack>(
         [&](auto ok, E err) { net().ReqStudioCharacterSurveyList(2, 5001, ok, err, o); });
   };
   StudioCharacterSurveyList_Ack unanswered = survey();
   EXPECT_EQ(unanswered.survey.title, "성별");
   ASSERT_EQ(unanswered.surveylist.size(), 3u);
   EXPECT_TRUE(unanswered.survey_list_key.empty());
-  StudioCharacterSurveyAdd_Ack reward = Ask<StudioCharacterSurveyAdd_Ack>(
+  StudioCharacterSurveyAdd_Ack reward = Await<StudioCharacterSurveyAdd_Ack>(
       [&](auto ok, E err) { net().ReqStudioCharacterSurveyAdd(5001, 21, ok, err, o); });
   EXPECT_GT(reward.energy, 0);
   StudioCharacterSurveyList_Ack answered = survey();
   ASSERT_EQ(answered.survey_list_key.size(), 1u);
   EXPECT_EQ(answered.survey_list_key[0].survey_list_key, 21);
-  EXPECT_EQ(Ask<Default_Ack>([&](auto ok, E err) {
+  EXPECT_EQ(Await<Default_Ack>([&](auto ok, E err) {
               net().ReqStudioCharacterSurveyWhisper(5001, "다음 화도 기대할게요", ok, err, o);
             }).result.err,
             0);
 
-  IllustList_Ack covers = Ask<IllustList_Ack>([&](auto ok, E err) { net().ReqIllustList(1, 0, ok, err); });
+  IllustList_Ack covers = Await<IllustList_Ack>([&](auto ok, E err) { net().ReqIllustList(1, 0, ok, err); });
   EXPECT_EQ(covers.result.err, 0);
   ASSERT_EQ(covers.illustlist.size(), 3u);
   EXPECT_EQ(covers.illustlist[0].illust_nm, "달빛 숲");

@@ -28,65 +28,13 @@ backend::Account Named(const std::string& nickname, int writerType = 0) {
 }
 
 // Both handlers of an operation end the wait, whatever the reply type.
-struct Finish {
-  Done done;
-  template <class Ack>
-  void operator()(const Ack&) const {
-    done();
-  }
-};
-HttpConnector::ErrorHandler FinishOnError(Done done) {
-  return [done](const Http_Ack_Error&) { done(); };
-}
+using Finish = testhost::EndCall;
+using FinishOnError = testhost::EndCall;
+using testhost::WireCase;
 
-// One operation and what the backend must receive from it.
-struct WireCase {
-  const char* name;
-  std::function<void(HttpConnector&, Done)> call;
-  std::string path;
-  std::optional<std::string> authorization;  // nothing: no header at all
-  Form form;
-};
-
-class ServiceWireTest : public ::testing::Test {
+class ServiceWireTest : public testhost::WireTest {
  protected:
-  ServiceWireTest() : host_(testhost::WithRealBackend(testhost::WithTestScreens())) {}
-
-  HttpConnector& net() { return HttpConnector::Instance(); }
-  backend::Backend& server() { return host_.server(); }
-
-  std::string SignIn(backend::Account account = {}) {
-    token_ = server().SeedAccount(std::move(account));
-    host_.host().GetWorld<IWorldUser>()->User()->token = token_;
-    return token_;
-  }
-  std::string Bearer() const { return "Bearer " + token_; }
-
-  void Check(const std::vector<WireCase>& cases) {
-    for (const WireCase& c : cases) {
-      SCOPED_TRACE(c.name);
-      server().ClearRequests();
-      bool finished = false;
-      c.call(net(), [&finished] { finished = true; });
-      ASSERT_TRUE(host_.WaitFor([&] { return finished; }));
-      testhost::ExpectOnlyRequest(server(), {"POST", c.path, c.authorization, c.form});
-    }
-  }
-
-  // Sends a request and waits for its reply; send gets the reply handler and the error handler.
-  template <class Ack, class Send>
-  Ack Await(Send send) {
-    std::optional<Ack> got;
-    std::optional<Http_Ack_Error> error;
-    send(std::function<void(const Ack&)>([&](const Ack& a) { got = a; }),
-         HttpConnector::ErrorHandler([&](const Http_Ack_Error& e) { error = e; }));
-    EXPECT_TRUE(host_.WaitFor([&] { return got.has_value() || error.has_value(); }));
-    EXPECT_FALSE(error.has_value()) << "error " << (error ? error->result_code : 0);
-    return got.value_or(Ack{});
-  }
-
-  TestHost host_;
-  std::string token_;
+  ServiceWireTest() : WireTest(testhost::WithRealBackend(testhost::WithTestScreens())) {}
 };
 
 // ---- every operation on the wire ----------------------------------------------------------------
@@ -373,18 +321,9 @@ TEST(ServiceWireGuest, AGuestSendsBearerWithNothingAfterItOrNoHeader) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    host.backend().Clear();
-    c.call(HttpConnector::Instance());
-    ASSERT_EQ(host.backend().sent().size(), 1u);
-    const WireRequest& w = host.backend().sent()[0].request;
+    const WireRequest w = testhost::SentOnScript(host, c.call);
     EXPECT_EQ(w.url, c.url);
-    std::optional<std::string> auth;
-    for (auto& [k, v] : w.headers) {
-      if (k == "Authorization") auth = v;
-    }
-    EXPECT_EQ(auth, c.authorization);
-    host.backend().Release(testhost::ScriptedTransport::PathOf(w.url), 200, R"({"result":{"err":0}})");
-    host.RunFrames(2);
+    EXPECT_EQ(testhost::HeaderOf(w, "Authorization"), c.authorization);
   }
 }
 

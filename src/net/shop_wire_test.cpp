@@ -18,82 +18,22 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 
 constexpr const char* kNickname = "코인부자";
 
-enum class Auth { Bearer, GuestBearer, None };
+using testhost::Auth;
 
-class ShopWireTest : public ::testing::Test {
+class ShopWireTest : public testhost::WireTest {
  protected:
-  // Ends a request whatever its answer: converts to every reply and error handler.
-  struct End {
-    ShopWireTest* test;
-    template <class A>
-    void operator()(const A&) const {
-      test->ended_ = true;
-    }
-  };
-
-  struct Row {
-    const char* name;
-    std::function<void(HttpConnector&)> call;
-    std::string path;  // after "/api/", decoded
-    Auth auth;
-    Form fields;
-  };
-
-  ShopWireTest() : host_(testhost::WithRealBackend()) {}
-
-  HttpConnector& net() { return HttpConnector::Instance(); }
-  backend::Backend& server() { return host_.server(); }
-  UserPrefs* user() { return host_.host().GetWorld<IWorldUser>()->User(); }
-
   void SignIn(int coins = 0) {
     backend::Account account;
     account.nickname = kNickname;
     account.coins = coins;
-    token_ = server().SeedAccount(account);
-    user()->token = token_;
-    user()->user_key = server().FindAccount(kNickname)->userKey;
-  }
-  void SignOut() {
-    user()->token.clear();
-    user()->user_key = 0;
+    WireTest::SignIn(account);
+    SignInAgain();
   }
   // Back to the account signed in last.
   void SignInAgain() {
     user()->token = token_;
     user()->user_key = server().FindAccount(kNickname)->userKey;
   }
-
-  void Check(const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-      SCOPED_TRACE(row.name);
-      server().ClearRequests();
-      ended_ = false;
-      row.call(net());
-      ASSERT_TRUE(host_.WaitFor([&] { return ended_; }));
-      std::optional<std::string> auth;
-      if (row.auth == Auth::Bearer) auth = "Bearer " + token_;
-      // The client sends "Bearer "; HTTP lets the server drop the blank at the end of a header
-      // value, so the backend sees "Bearer". The exact header is checked on the scripted transport.
-      if (row.auth == Auth::GuestBearer) auth = "Bearer";
-      testhost::ExpectOnlyRequest(server(), {"POST", "/api/" + row.path, auth, row.fields});
-    }
-  }
-
-  // Sends one request and returns its reply; fails the test when none came.
-  template <class Ack, class Send>
-  Ack Answer(Send send) {
-    std::optional<Ack> got;
-    bool failed = false;
-    send([&](const Ack& a) { got = a; }, [&](const Http_Ack_Error&) { failed = true; });
-    EXPECT_TRUE(host_.WaitFor([&] { return got.has_value() || failed; }));
-    EXPECT_FALSE(failed);
-    return got.value_or(Ack{});
-  }
-
-  TestHost host_;
-  std::string token_;
-  bool ended_ = false;
-  End end{this};
 };
 
 // ---- every operation, as its table row says -------------------------------------------------
@@ -447,15 +387,10 @@ TEST_F(ShopWireTest, ArgumentsThatAreMappedReorderedOrFixedGoOutAsTheBackendRead
 TEST(ShopWireGuest, AGuestSendsBearerWithNothingAfterIt) {
   TestHost host;  // scripted transport: sees the header exactly as the client wrote it
   auto noop = [](const auto&) {};
-  HttpConnector::Instance().ReqWorldViewList(0, false, 1, 20, noop);
-  ASSERT_EQ(host.backend().sent().size(), 1u);
-  const WireRequest& w = host.backend().sent()[0].request;
+  const WireRequest w =
+      testhost::SentOnScript(host, [&](HttpConnector& n) { n.ReqWorldViewList(0, false, 1, 20, noop); });
   EXPECT_EQ(w.url, "http://backend.test/api/worldlist");
-  std::optional<std::string> auth;
-  for (auto& [k, v] : w.headers) {
-    if (k == "Authorization") auth = v;
-  }
-  EXPECT_EQ(auth, "Bearer ");
+  EXPECT_EQ(testhost::HeaderOf(w, "Authorization"), "Bearer ");
 }
 
 TEST(ShopWireText, ChosenTagsBecomeAJsonArrayInTheOrderChosen) {
@@ -483,32 +418,32 @@ TEST(ShopWireText, ChosenTagsBecomeAJsonArrayInTheOrderChosen) {
 TEST_F(ShopWireTest, SearchAndShopRepliesReadWithTheirRecords) {
   SignIn(200);
   HttpConnector& n = net();
-  auto books = Answer<BookMainInfo_Ack>([&](auto r, auto e) { n.ReqSearchBookList("달빛", "30", "1", r, e); });
+  auto books = Await<BookMainInfo_Ack>([&](auto r, auto e) { n.ReqSearchBookList("달빛", "30", "1", r, e); });
   ASSERT_FALSE(books.booklist.data.empty());
   EXPECT_EQ(books.booklist.data[0].nick_nm, "달빛작가");
-  auto authors = Answer<AuthorInfoList_Ack>([&](auto r, auto e) { n.ReqSearchNickName("달빛", "30", "1", r, e); });
+  auto authors = Await<AuthorInfoList_Ack>([&](auto r, auto e) { n.ReqSearchNickName("달빛", "30", "1", r, e); });
   ASSERT_EQ(authors.user.data.size(), 2u);
   EXPECT_EQ(authors.user.last_page, 1);
   EXPECT_EQ(authors.user.data[1].nick_nm, "달빛소나타");
   // A user who signed up here is found by the whole nickname.
-  auto me = Answer<AuthorInfoList_Ack>([&](auto r, auto e) { n.ReqSearchNickName(kNickname, "30", "1", r, e); });
+  auto me = Await<AuthorInfoList_Ack>([&](auto r, auto e) { n.ReqSearchNickName(kNickname, "30", "1", r, e); });
   ASSERT_EQ(me.user.data.size(), 1u);
-  auto oldTags = Answer<TagInfoList_Ack>([&](auto r, auto e) { n.ReqSearchTag("판타지", "30", "1", r, e); });
+  auto oldTags = Await<TagInfoList_Ack>([&](auto r, auto e) { n.ReqSearchTag("판타지", "30", "1", r, e); });
   EXPECT_EQ(oldTags.result.err, 0);
-  auto tags = Answer<TagInfoList_Ack_V1>([&](auto r, auto e) { n.ReqSearchTag_V1("판타지", "30", "1", r, e); });
+  auto tags = Await<TagInfoList_Ack_V1>([&](auto r, auto e) { n.ReqSearchTag_V1("판타지", "30", "1", r, e); });
   ASSERT_EQ(tags.tag.data.size(), 2u);
   EXPECT_EQ(tags.tag.data[0].c_world_tag_key, 1);
-  auto worlds = Answer<WorldSearchList_Ack>([&](auto r, auto e) { n.ReqSearchWorld("용사의 여정", "30", "1", r, e); });
+  auto worlds = Await<WorldSearchList_Ack>([&](auto r, auto e) { n.ReqSearchWorld("용사의 여정", "30", "1", r, e); });
   ASSERT_EQ(worlds.title.data.size(), 30u) << "a full first page";
   EXPECT_EQ(worlds.title.data[0].title, "용사의 여정 1");
-  auto recommended = Answer<WorldTagRecommendList_Ack>([&](auto r, auto e) { n.ReqWorldTagRecommentList(r, e); });
+  auto recommended = Await<WorldTagRecommendList_Ack>([&](auto r, auto e) { n.ReqWorldTagRecommentList(r, e); });
   ASSERT_FALSE(recommended.tag.empty());
   EXPECT_EQ(recommended.tag[0].tag_nm, "판타지");
 
-  auto coins = Answer<CoinList_Ack>([&](auto r, auto e) { n.ReqCoinList(r, e); });
+  auto coins = Await<CoinList_Ack>([&](auto r, auto e) { n.ReqCoinList(r, e); });
   ASSERT_GE(coins.coinList.size(), 2u);
   EXPECT_EQ(coins.coinList[1].cnt, 32);
-  auto categories = Answer<CategoryList_Ack>([&](auto r, auto e) { n.ReqShopCategory(r, e); });
+  auto categories = Await<CategoryList_Ack>([&](auto r, auto e) { n.ReqShopCategory(r, e); });
   ASSERT_FALSE(categories.categoryList.empty());
   // A category carries its own four fields besides its sub-categories.
   EXPECT_EQ(categories.categoryList[0].item_category_key, 20);
@@ -516,54 +451,54 @@ TEST_F(ShopWireTest, SearchAndShopRepliesReadWithTheirRecords) {
   ASSERT_EQ(categories.categoryList[0].sub_category_list.size(), 2u);
   EXPECT_EQ(categories.categoryList[0].sub_category_list[1].p_item_category_key, 20);
   // The widget packages, sold for one world at a time.
-  auto packages = Answer<ItemMainList_Ack>([&](auto r, auto e) { n.ReqShopMainList("22", r, e); });
+  auto packages = Await<ItemMainList_Ack>([&](auto r, auto e) { n.ReqShopMainList("22", r, e); });
   ASSERT_EQ(packages.itemList.size(), 5u);
   EXPECT_EQ(packages.itemList[0].item_type, 24);
   EXPECT_EQ(packages.itemList[0].item_nm, "봄날 위젯 패키지");
   BuyItemProperty property;
   ASSERT_TRUE(msg::ReadJson(packages.itemList[0].property, property));
   EXPECT_EQ(property.discount, 20);
-  auto options = Answer<ItemSubList_Ack>([&](auto r, auto e) { n.ReqShopSubList(3101, r, e); });
+  auto options = Await<ItemSubList_Ack>([&](auto r, auto e) { n.ReqShopSubList(3101, r, e); });
   ASSERT_EQ(options.itemList.size(), 2u);
   EXPECT_EQ(options.itemList[1].item_nm, "에너지 30개");
-  auto bought = Answer<ItemBuy_Ack>([&](auto r, auto e) { n.ReqShopBuyItem(3112, r, e); });
+  auto bought = Await<ItemBuy_Ack>([&](auto r, auto e) { n.ReqShopBuyItem(3112, r, e); });
   EXPECT_EQ(bought.coin, 173);
   EXPECT_EQ(bought.energy, 30);
-  auto count = Answer<AdsWatchCount_Ack>([&](auto r, auto e) { n.ReqAdsWatchCount(4101, 0, r, e); });
+  auto count = Await<AdsWatchCount_Ack>([&](auto r, auto e) { n.ReqAdsWatchCount(4101, 0, r, e); });
   EXPECT_EQ(count.ad_count, 3);
-  auto watched = Answer<AdsWatch_Ack>([&](auto r, auto e) { n.ReqAdsWatch(4101, 0, r, e); });
+  auto watched = Await<AdsWatch_Ack>([&](auto r, auto e) { n.ReqAdsWatch(4101, 0, r, e); });
   EXPECT_EQ(watched.view_cnt, 1);
 }
 
 TEST_F(ShopWireTest, WorldRepliesReadWithTheirRecords) {
   SignIn();
   HttpConnector& n = net();
-  auto list = Answer<WorldViewList_Ack>([&](auto r, auto e) { n.ReqWorldViewList(0, true, 1, 4, r, e); });
+  auto list = Await<WorldViewList_Ack>([&](auto r, auto e) { n.ReqWorldViewList(0, true, 1, 4, r, e); });
   EXPECT_EQ(list.worldlist.total, 6);
   EXPECT_EQ(list.worldlist.last_page, 2);
   ASSERT_EQ(list.worldlist.data.size(), 4u);
   EXPECT_EQ(list.worldlist.data[0].title, "달빛 서고");
   EXPECT_EQ(list.worldlist.data[1].logo_img_url, "writer/logo/3.png");
   // Restricted worlds are left out when not asked for.
-  auto open = Answer<WorldViewList_Ack>([&](auto r, auto e) { n.ReqWorldViewList(0, false, 1, 30, r, e); });
+  auto open = Await<WorldViewList_Ack>([&](auto r, auto e) { n.ReqWorldViewList(0, false, 1, 30, r, e); });
   EXPECT_EQ(open.worldlist.total, 5);
-  auto random = Answer<WorldViewList_Random_Ack>([&](auto r, auto e) { n.ReqWorldViewList_Random(1, false, r, e); });
+  auto random = Await<WorldViewList_Random_Ack>([&](auto r, auto e) { n.ReqWorldViewList_Random(1, false, r, e); });
   EXPECT_EQ(random.worldlist.original_type, 1);
   EXPECT_EQ(random.worldlist.title, "달빛 서고");
-  auto updated = Answer<WorldViewList_Ack>([&](auto r, auto e) { n.ReqUpdatedWorldList(1, 2, r, e); });
+  auto updated = Await<WorldViewList_Ack>([&](auto r, auto e) { n.ReqUpdatedWorldList(1, 2, r, e); });
   ASSERT_EQ(updated.worldlist.data.size(), 2u);
   EXPECT_EQ(updated.worldlist.data[0].title, "나의 작은 정원");
-  auto byTag = Answer<WorldTagSearch_Ack>([&](auto r, auto e) { n.ReqWorldTagSearch(1, 1, 10, r, e); });
+  auto byTag = Await<WorldTagSearch_Ack>([&](auto r, auto e) { n.ReqWorldTagSearch(1, 1, 10, r, e); });
   ASSERT_EQ(byTag.worlduser.data.size(), 3u);
   EXPECT_EQ(byTag.worlduser.data[0].nick_nm, "달빛작가");
   EXPECT_EQ(byTag.worlduser.data[0].world_like_cnt, 342);
-  auto tags = Answer<WorldTagList_Ack>([&](auto r, auto e) { n.ReqWorldTagList(r, e); });
+  auto tags = Await<WorldTagList_Ack>([&](auto r, auto e) { n.ReqWorldTagList(r, e); });
   ASSERT_GE(tags.tag_list.size(), 5u);
   EXPECT_EQ(tags.tag_list[4].tag_nm, "미스터리");
-  auto main = Answer<MainWorldTag_Ack>([&](auto r, auto e) { n.ReqMainWorldTag(r, e); });
+  auto main = Await<MainWorldTag_Ack>([&](auto r, auto e) { n.ReqMainWorldTag(r, e); });
   EXPECT_EQ(main.result.err, 0);
   auto owners =
-      Answer<WorldViewList_Ack>([&](auto r, auto e) { n.ReqWorldViewList_UserKey(9003, 0, true, 1, 10, r, e); });
+      Await<WorldViewList_Ack>([&](auto r, auto e) { n.ReqWorldViewList_UserKey(9003, 0, true, 1, 10, r, e); });
   ASSERT_EQ(owners.worldlist.data.size(), 2u);
   EXPECT_EQ(owners.worldlist.data[1].block_type, 1);
 }
@@ -571,23 +506,23 @@ TEST_F(ShopWireTest, WorldRepliesReadWithTheirRecords) {
 TEST_F(ShopWireTest, WriterRepliesReadWithTheirRecords) {
   SignIn();
   HttpConnector& n = net();
-  auto banks = Answer<BankList_Ack>([&](auto r, auto e) { n.ReqBankList(r, e); });
+  auto banks = Await<BankList_Ack>([&](auto r, auto e) { n.ReqBankList(r, e); });
   ASSERT_FALSE(banks.bank_list.empty());
   EXPECT_EQ(banks.bank_list[0].bank_nm, "국민은행");
   auto registered =
-      Answer<Default_Ack>([&](auto r, auto e) { n.ReqWriterRegister("moon@lumen.kr", 0, "", "", 1, r, e); });
+      Await<Default_Ack>([&](auto r, auto e) { n.ReqWriterRegister("moon@lumen.kr", 0, "", "", 1, r, e); });
   EXPECT_EQ(registered.result.err, 0);
   EXPECT_EQ(server().FindAccount(kNickname)->writerType, 1);
-  auto balance = Answer<WriterWithdraw_Ack>([&](auto r, auto e) { n.ReqWriterWithdraw(r, e); });
+  auto balance = Await<WriterWithdraw_Ack>([&](auto r, auto e) { n.ReqWriterWithdraw(r, e); });
   EXPECT_EQ(balance.withdraw, 31800);
   EXPECT_EQ(balance.allow, 1);
-  auto lastMonth = Answer<MonthlyIncome_Ack>([&](auto r, auto e) { n.ReqMonthlyIncome(1, r, e); });
+  auto lastMonth = Await<MonthlyIncome_Ack>([&](auto r, auto e) { n.ReqMonthlyIncome(1, r, e); });
   EXPECT_EQ(lastMonth.monthlyIncome, 26100);
-  auto entries = Answer<MonthlyIncomeList_Ack>([&](auto r, auto e) { n.ReqMonthlyIncomeList(0, 150, 1, r, e); });
+  auto entries = Await<MonthlyIncomeList_Ack>([&](auto r, auto e) { n.ReqMonthlyIncomeList(0, 150, 1, r, e); });
   ASSERT_EQ(entries.IncomeList.data.size(), 3u);
   EXPECT_EQ(entries.IncomeList.data[0].title, "후원");
   EXPECT_EQ(entries.IncomeList.data[0].price, 3000);
-  auto requests = Answer<WithdrawRequestList_Ack>([&](auto r, auto e) { n.ReqWithdrawRequestList(20, 1, r, e); });
+  auto requests = Await<WithdrawRequestList_Ack>([&](auto r, auto e) { n.ReqWithdrawRequestList(20, 1, r, e); });
   EXPECT_TRUE(requests.withdrawrequest.data.empty());
   EXPECT_EQ(requests.sum_price, 0);
 }
@@ -597,25 +532,25 @@ TEST_F(ShopWireTest, WriterRepliesReadWithTheirRecords) {
 TEST_F(ShopWireTest, ACoinPurchaseIsCreditedOnceAndShowsInTheHistory) {
   SignIn(5);
   HttpConnector& n = net();
-  auto order = Answer<OrderID_Ack>([&](auto r, auto e) { n.ReqOrderID(2, r, e); });
+  auto order = Await<OrderID_Ack>([&](auto r, auto e) { n.ReqOrderID(2, r, e); });
   ASSERT_FALSE(order.orderId.empty());
-  auto paid = Answer<Purchase_Ack>([&](auto r, auto e) { n.ReqPurchase(order.orderId, r, e); });
+  auto paid = Await<Purchase_Ack>([&](auto r, auto e) { n.ReqPurchase(order.orderId, r, e); });
   EXPECT_EQ(paid.coin, 37);
   EXPECT_EQ(paid.coin_charge_price, 3300);
-  auto again = Answer<Purchase_Ack>([&](auto r, auto e) { n.ReqPurchase(order.orderId, r, e); });
+  auto again = Await<Purchase_Ack>([&](auto r, auto e) { n.ReqPurchase(order.orderId, r, e); });
   EXPECT_NE(again.result.err, 0);
   EXPECT_EQ(server().FindAccount(kNickname)->coins, 37);
-  auto history = Answer<CoinChargeHistoryList_Ack>([&](auto r, auto e) { n.ReqCoinChargeHistory(50, 1, r, e); });
+  auto history = Await<CoinChargeHistoryList_Ack>([&](auto r, auto e) { n.ReqCoinChargeHistory(50, 1, r, e); });
   ASSERT_EQ(history.historyList.data.size(), 1u);
   EXPECT_EQ(history.historyList.data[0].coin, 32);
-  auto mail = Answer<Default_Ack>([&](auto r, auto e) { n.ReqSendParentEmail(1, paid.coin_charge_key, r, e); });
+  auto mail = Await<Default_Ack>([&](auto r, auto e) { n.ReqSendParentEmail(1, paid.coin_charge_key, r, e); });
   EXPECT_EQ(mail.result.err, 0);
   // A cancelled order can no longer be paid.
-  auto second = Answer<OrderID_Ack>([&](auto r, auto e) { n.ReqOrderID(1, r, e); });
-  auto cancelled = Answer<PurchaseFail_Ack>([&](auto r, auto e) { n.ReqPurchaseFail(second.orderId, r, e); });
+  auto second = Await<OrderID_Ack>([&](auto r, auto e) { n.ReqOrderID(1, r, e); });
+  auto cancelled = Await<PurchaseFail_Ack>([&](auto r, auto e) { n.ReqPurchaseFail(second.orderId, r, e); });
   EXPECT_EQ(cancelled.result.err, 0);
-  EXPECT_NE(Answer<Purchase_Ack>([&](auto r, auto e) { n.ReqPurchase(second.orderId, r, e); }).result.err, 0);
-  auto unknown = Answer<OrderID_Ack>([&](auto r, auto e) { n.ReqOrderID(99, r, e); });
+  EXPECT_NE(Await<Purchase_Ack>([&](auto r, auto e) { n.ReqPurchase(second.orderId, r, e); }).result.err, 0);
+  auto unknown = Await<OrderID_Ack>([&](auto r, auto e) { n.ReqOrderID(99, r, e); });
   EXPECT_NE(unknown.result.err, 0);
   EXPECT_TRUE(unknown.orderId.empty());
 }
@@ -639,19 +574,19 @@ TEST_F(ShopWireTest, BuyingAnItemAnswersWithTheCodesTheShopTellsApart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto a = Answer<ItemBuy_Ack>([&](auto r, auto e) { n.ReqShopBuyItem(c.itemKey, r, e); });
+    auto a = Await<ItemBuy_Ack>([&](auto r, auto e) { n.ReqShopBuyItem(c.itemKey, r, e); });
     EXPECT_EQ(a.result.err, c.err);
     EXPECT_EQ(a.coin, c.coin);
   }
-  auto uses = Answer<CoinUseHistoryList_Ack>([&](auto r, auto e) { n.ReqCoinUseHistory(50, 1, r, e); });
+  auto uses = Await<CoinUseHistoryList_Ack>([&](auto r, auto e) { n.ReqCoinUseHistory(50, 1, r, e); });
   ASSERT_EQ(uses.historyList.data.size(), 2u);
   EXPECT_EQ(uses.historyList.data[1].coin, 30);
-  auto charges = Answer<CoinUseHistoryList_Ack>([&](auto r, auto e) { n.ReqEnergyChargeHistory(1, 30, r, e); });
+  auto charges = Await<CoinUseHistoryList_Ack>([&](auto r, auto e) { n.ReqEnergyChargeHistory(1, 30, r, e); });
   ASSERT_EQ(charges.historyList.data.size(), 2u);
   EXPECT_EQ(charges.historyList.data[0].charge_type, 41);
   EXPECT_EQ(charges.historyList.data[0].energy, 10);
   EXPECT_EQ(charges.historyList.data[1].content, "가입 축하 에너지");
-  auto spent = Answer<CoinUseHistoryList_Ack>([&](auto r, auto e) { n.ReqEnergyUseHistory(1, 30, r, e); });
+  auto spent = Await<CoinUseHistoryList_Ack>([&](auto r, auto e) { n.ReqEnergyUseHistory(1, 30, r, e); });
   EXPECT_EQ(spent.result.err, 0);
 }
 
@@ -659,15 +594,15 @@ TEST_F(ShopWireTest, TheAdRewardIsTakenOnceItsAdsWereWatched) {
   SignIn();
   HttpConnector& n = net();
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(Answer<AdsWatch_Ack>([&](auto r, auto e) { n.ReqAdsWatch(4101, 0, r, e); }).view_cnt, i);
+    EXPECT_EQ(Await<AdsWatch_Ack>([&](auto r, auto e) { n.ReqAdsWatch(4101, 0, r, e); }).view_cnt, i);
   }
   // Views in a world count for that world only.
-  EXPECT_EQ(Answer<AdsWatchCount_Ack>([&](auto r, auto e) { n.ReqAdsWatchCount(4101, 3001, r, e); }).view_cnt, 0);
-  EXPECT_EQ(Answer<ItemBuy_Ack>([&](auto r, auto e) { n.ReqShopBuyItem(4101, r, e); }).result.err, 0);
-  auto count = Answer<AdsWatchCount_Ack>([&](auto r, auto e) { n.ReqAdsWatchCount(4101, 0, r, e); });
+  EXPECT_EQ(Await<AdsWatchCount_Ack>([&](auto r, auto e) { n.ReqAdsWatchCount(4101, 3001, r, e); }).view_cnt, 0);
+  EXPECT_EQ(Await<ItemBuy_Ack>([&](auto r, auto e) { n.ReqShopBuyItem(4101, r, e); }).result.err, 0);
+  auto count = Await<AdsWatchCount_Ack>([&](auto r, auto e) { n.ReqAdsWatchCount(4101, 0, r, e); });
   EXPECT_EQ(count.status, 1);
   EXPECT_EQ(count.view_cnt, 3);
-  EXPECT_EQ(Answer<AdsWatch_Ack>([&](auto r, auto e) { n.ReqAdsWatch(2101, 0, r, e); }).result.err, 1030);
+  EXPECT_EQ(Await<AdsWatch_Ack>([&](auto r, auto e) { n.ReqAdsWatch(2101, 0, r, e); }).result.err, 1030);
 }
 
 TEST_F(ShopWireTest, AWorldFromTheWizardIsListedOnceOpened) {
@@ -675,56 +610,56 @@ TEST_F(ShopWireTest, AWorldFromTheWizardIsListedOnceOpened) {
   HttpConnector& n = net();
   auto guestTitles = [&] {
     SignOut();
-    auto list = Answer<WorldViewList_Ack>([&](auto r, auto e) { n.ReqWorldViewList(0, false, 1, 30, r, e); });
+    auto list = Await<WorldViewList_Ack>([&](auto r, auto e) { n.ReqWorldViewList(0, false, 1, 30, r, e); });
     SignInAgain();
     std::vector<std::string> titles;
     for (const WorldViewStructure& w : list.worldlist.data) titles.push_back(w.title);
     return titles;
   };
-  EXPECT_EQ(Answer<Default_Ack>([&](auto r, auto e) { n.ReqWorldTitleCheck("달빛 서고", r, e); }).result.err, 2);
-  EXPECT_EQ(Answer<Default_Ack>([&](auto r, auto e) { n.ReqWorldTitleCheck("새벽 도서관", r, e); }).result.err, 0);
-  auto taggedBefore = Answer<WorldTagSearch_Ack>([&](auto r, auto e) { n.ReqWorldTagSearch(5, 1, 30, r, e); });
+  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { n.ReqWorldTitleCheck("달빛 서고", r, e); }).result.err, 2);
+  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { n.ReqWorldTitleCheck("새벽 도서관", r, e); }).result.err, 0);
+  auto taggedBefore = Await<WorldTagSearch_Ack>([&](auto r, auto e) { n.ReqWorldTagSearch(5, 1, 30, r, e); });
   WorldTagListStructure tag;
   tag.c_world_tag_key = 5;
   tag.tag_nm = "미스터리";
-  auto added = Answer<WorldAdd_Ack>([&](auto r, auto e) {
+  auto added = Await<WorldAdd_Ack>([&](auto r, auto e) {
     n.ReqWorldAddV1("새벽 도서관", "새벽에만 문을 여는 도서관", "world/dawn.png", 0, WorldTagsText({tag}), "{}", r, e);
   });
   ASSERT_EQ(added.result.err, 0);
   ASSERT_GT(added.world_key, 0);
-  auto category = Answer<WorldListAdd_Ack>([&](auto r, auto e) {
+  auto category = Await<WorldListAdd_Ack>([&](auto r, auto e) {
     n.ReqWorldListAdd_V1(1, added.world_key, 2, "등장인물", "사서", "새벽의 사서", "말이 없는 사서", "", r, e);
   });
   EXPECT_EQ(category.result.err, 0);
   std::vector<std::string> hidden = guestTitles();
   EXPECT_EQ(std::count(hidden.begin(), hidden.end(), "새벽 도서관"), 0);
-  EXPECT_EQ(Answer<Default_Ack>([&](auto r, auto e) { n.ReqWorldOpen(added.world_key, r, e); }).result.err, 0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { n.ReqWorldOpen(added.world_key, r, e); }).result.err, 0);
   std::vector<std::string> shown = guestTitles();
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), "새벽 도서관");
-  auto tagged = Answer<WorldTagSearch_Ack>([&](auto r, auto e) { n.ReqWorldTagSearch(5, 1, 30, r, e); });
+  auto tagged = Await<WorldTagSearch_Ack>([&](auto r, auto e) { n.ReqWorldTagSearch(5, 1, 30, r, e); });
   EXPECT_EQ(tagged.worlduser.total, taggedBefore.worlduser.total + 1);
-  EXPECT_EQ(Answer<Default_Ack>([&](auto r, auto e) { n.ReqWorldTitleCheck("새벽 도서관", r, e); }).result.err, 2);
+  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { n.ReqWorldTitleCheck("새벽 도서관", r, e); }).result.err, 2);
   // Another user's world takes no category from this one, and is not this one's to open.
-  EXPECT_EQ(Answer<WorldListAdd_Ack>([&](auto r, auto e) {
+  EXPECT_EQ(Await<WorldListAdd_Ack>([&](auto r, auto e) {
               n.ReqWorldListAdd(2, 3001, 2, "등장인물", "침입자", "", "", r, e);
             }).result.err,
             3);
-  EXPECT_EQ(Answer<Default_Ack>([&](auto r, auto e) { n.ReqWorldOpen(3001, r, e); }).result.err, 3);
+  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { n.ReqWorldOpen(3001, r, e); }).result.err, 3);
 }
 
 TEST_F(ShopWireTest, AWithdrawalNeedsTheSavedAccountAndIsListedAfterwards) {
   SignIn();
   HttpConnector& n = net();
   ASSERT_EQ(
-      Answer<Default_Ack>([&](auto r, auto e) { n.ReqWriterRegister("dawn@lumen.kr", 0, "", "", 1, r, e); }).result.err,
+      Await<Default_Ack>([&](auto r, auto e) { n.ReqWriterRegister("dawn@lumen.kr", 0, "", "", 1, r, e); }).result.err,
       0);
   auto withdraw = [&](int price, const char* holder, const char* rrn2) {
-    return Answer<Default_Ack>([&](auto r, auto e) { n.ReqWithdrawRequest(price, holder, "950412", rrn2, r, e); })
+    return Await<Default_Ack>([&](auto r, auto e) { n.ReqWithdrawRequest(price, holder, "950412", rrn2, r, e); })
         .result.err;
   };
   EXPECT_EQ(withdraw(15000, "김하늘", "2345678"), 904);
-  ASSERT_EQ(Answer<Default_Ack>([&](auto r, auto e) {
+  ASSERT_EQ(Await<Default_Ack>([&](auto r, auto e) {
               n.ReqWriterBankAccountEdit(6, "3333-01-2345678", "김하늘", r, e);
             }).result.err,
             0);
@@ -734,16 +669,16 @@ TEST_F(ShopWireTest, AWithdrawalNeedsTheSavedAccountAndIsListedAfterwards) {
   EXPECT_EQ(withdraw(15000, "박하늘", "2345678"), 905);
   EXPECT_EQ(withdraw(15000, "김하늘", "2345678"), 0);
   EXPECT_EQ(withdraw(10000, "김하늘", "2345678"), 901);
-  auto list = Answer<WithdrawRequestList_Ack>([&](auto r, auto e) { n.ReqWithdrawRequestList(20, 1, r, e); });
+  auto list = Await<WithdrawRequestList_Ack>([&](auto r, auto e) { n.ReqWithdrawRequestList(20, 1, r, e); });
   ASSERT_EQ(list.withdrawrequest.data.size(), 1u);
   EXPECT_EQ(list.withdrawrequest.data[0].price, 15000);
   EXPECT_EQ(list.sum_price, 15000);
-  auto balance = Answer<WriterWithdraw_Ack>([&](auto r, auto e) { n.ReqWriterWithdraw(r, e); });
+  auto balance = Await<WriterWithdraw_Ack>([&](auto r, auto e) { n.ReqWriterWithdraw(r, e); });
   EXPECT_EQ(balance.withdraw, 31800 - 15000);
   EXPECT_EQ(balance.allow, 0);
-  EXPECT_EQ(Answer<Default_Ack>([&](auto r, auto e) { n.ReqWriterEmailEdit("dawn2@lumen.kr", r, e); }).result.err, 0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { n.ReqWriterEmailEdit("dawn2@lumen.kr", r, e); }).result.err, 0);
   EXPECT_EQ(
-      Answer<Default_Ack>([&](auto r, auto e) { n.ReqWriterRegister_JP("김하늘", "1995-04-12", 2, r, e); }).result.err,
+      Await<Default_Ack>([&](auto r, auto e) { n.ReqWriterRegister_JP("김하늘", "1995-04-12", 2, r, e); }).result.err,
       24);
 }
 

@@ -20,82 +20,18 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 constexpr const char* kNickname = "별빛여행자";
 constexpr int kStartCoins = 100;
 
-enum class Auth { Bearer, GuestBearer, None };
+using testhost::Auth;
 
-class WorldWireTest : public ::testing::Test {
+class WorldWireTest : public testhost::WireTest {
  protected:
-  // Ends a request whatever its answer: converts to every reply and error handler.
-  struct End {
-    WorldWireTest* test;
-    template <class A>
-    void operator()(const A&) const {
-      test->ended_ = true;
-    }
-  };
-
-  struct Row {
-    const char* name;
-    std::function<void(HttpConnector&)> call;
-    std::string path;  // after "/api/", decoded
-    Auth auth;
-    Form fields;
-  };
-
-  WorldWireTest() : host_(testhost::WithRealBackend()) {}
-
-  HttpConnector& net() { return HttpConnector::Instance(); }
-  backend::Backend& server() { return host_.server(); }
-  UserPrefs* user() { return host_.host().GetWorld<IWorldUser>()->User(); }
-
   void SignIn() {
     backend::Account account;
     account.nickname = kNickname;
     account.coins = kStartCoins;
-    token_ = server().SeedAccount(account);
-    user()->token = token_;
+    WireTest::SignIn(account);
     user()->user_key = server().FindAccount(kNickname)->userKey;
   }
-  void SignOut() {
-    user()->token.clear();
-    user()->user_key = 0;
-  }
   std::string UserKey() { return std::to_string(user()->user_key); }
-
-  void Check(const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-      SCOPED_TRACE(row.name);
-      server().ClearRequests();
-      ended_ = false;
-      row.call(net());
-      ASSERT_TRUE(host_.WaitFor([&] { return ended_; }));
-      std::optional<std::string> auth;
-      if (row.auth == Auth::Bearer) auth = "Bearer " + token_;
-      // The client sends "Bearer " for a guest; HTTP drops the blank at the end of a header value,
-      // so the server reads "Bearer" (the exact header is checked on the scripted transport).
-      if (row.auth == Auth::GuestBearer) auth = "Bearer";
-      testhost::ExpectOnlyRequest(server(), {"POST", "/api/" + row.path, auth, row.fields});
-    }
-  }
-
-  // Sends one request and waits for its reply; a failure is a test failure.
-  template <class Ack, class Op>
-  Ack Ask(Op op) {
-    std::optional<Ack> got;
-    bool failed = false;
-    op(
-        net(), [&](const Ack& a) { got = a; },
-        [&](const Http_Ack_Error& e) {
-          failed = true;
-          ADD_FAILURE() << "error " << e.result_code << ": " << e.message;
-        });
-    EXPECT_TRUE(host_.WaitFor([&] { return got.has_value() || failed; }));
-    return got.value_or(Ack{});
-  }
-
-  TestHost host_;
-  std::string token_;
-  bool ended_ = false;
-  End end{this};
 };
 
 // ---- every operation, signed in ---------------------------------------------------------------
@@ -580,7 +516,7 @@ TEST_F(WorldWireTest, ComponentListsReachOnlyALiveReceiver) {
 TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged) {
   SignIn();
   using C = HttpConnector;
-  auto home = Ask<WorldViewHome_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewHome(1001, ok, fail); });
+  auto home = Await<WorldViewHome_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewHome(1001, ok, fail); });
   EXPECT_EQ(home.result.err, 0);
   ASSERT_EQ(home.worldlist.size(), 1u);
   EXPECT_EQ(home.worldlist[0].world_key, 1001);
@@ -588,93 +524,96 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
   EXPECT_EQ(home.worldlist[0].world_like_status, 0);
   ASSERT_EQ(home.worldtag.size(), 3u);
   EXPECT_EQ(home.worldtag[0].tag, "판타지");
-  EXPECT_EQ(Ask<WorldViewHome_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewHome(0, ok, fail); }).result.err, 1);
+  EXPECT_EQ(Await<WorldViewHome_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewHome(0, ok, fail); }).result.err, 1);
 
   auto categories =
-      Ask<WorldViewCategoryList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewCategoryList(1001, ok, fail); });
+      Await<WorldViewCategoryList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewCategoryList(1001, ok, fail); });
   ASSERT_EQ(categories.worldlist.size(), 4u);
   EXPECT_EQ(categories.worldlist[1].world_list_key, 10012);
   EXPECT_EQ(categories.worldlist[1].catalog_key, 2);
   EXPECT_EQ(categories.worldlist[1].title, "등장인물");
 
   // A shared world takes an application; asking twice is refused.
-  EXPECT_EQ(Ask<WorldJoinState_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldJoinState(1001, ok, fail); }).result.err,
+  EXPECT_EQ(Await<WorldJoinState_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldJoinState(1001, ok, fail); }).result.err,
             46);
   EXPECT_EQ(
-      Ask<WorldSignup_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldSignup(1001, "함께해요", ok, fail); }).result.err,
+      Await<WorldSignup_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldSignup(1001, "함께해요", ok, fail); }).result.err,
       0);
-  auto pending = Ask<WorldJoinState_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldJoinState(1001, ok, fail); });
+  auto pending = Await<WorldJoinState_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldJoinState(1001, ok, fail); });
   EXPECT_EQ(pending.result.err, 0);
   EXPECT_EQ(pending.allow_yn, 0);
-  EXPECT_EQ(Ask<WorldSignup_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldSignup(1001, "다시", ok, fail); }).result.err,
-            46);
+  EXPECT_EQ(
+      Await<WorldSignup_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldSignup(1001, "다시", ok, fail); }).result.err,
+      46);
 
   // An original world takes the user at once; leaving undoes it.
-  EXPECT_EQ(Ask<WorldSignup_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldSignup(1003, "", ok, fail); }).result.err, 0);
-  EXPECT_EQ(Ask<WorldRole_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldRole(1003, ok, fail); }).role,
+  EXPECT_EQ(Await<WorldSignup_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldSignup(1003, "", ok, fail); }).result.err,
+            0);
+  EXPECT_EQ(Await<WorldRole_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldRole(1003, ok, fail); }).role,
             static_cast<int>(eWorldRole::Creator));
-  EXPECT_EQ(Ask<WorldJoinState_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldJoinState(1003, ok, fail); }).result.err,
+  EXPECT_EQ(Await<WorldJoinState_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldJoinState(1003, ok, fail); }).result.err,
             1);
-  auto members = Ask<WorldMembers_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMembers(1003, 1, 20, ok, fail); });
+  auto members = Await<WorldMembers_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMembers(1003, 1, 20, ok, fail); });
   EXPECT_EQ(members.worldowner.role, static_cast<int>(eWorldRole::Owner));
   EXPECT_EQ(members.worldowner.nick_nm, "초록물결");
   EXPECT_EQ(members.worlduser.total, 5);
   ASSERT_EQ(members.worlduser.data.size(), 5u);
   EXPECT_EQ(members.worlduser.data.back().nick_nm, kNickname);
-  auto mine = Ask<WorldWeeklyMyRank_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyMyRank(1003, ok, fail); });
+  auto mine = Await<WorldWeeklyMyRank_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyMyRank(1003, ok, fail); });
   EXPECT_EQ(mine.result.err, 0);
   EXPECT_EQ(mine.rank, 6);
   EXPECT_EQ(mine.myworldweekranks.nick_nm, kNickname);
   auto ranks =
-      Ask<WorldWeeklyRankList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyRank(1003, 2, 4, ok, fail); });
+      Await<WorldWeeklyRankList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyRank(1003, 2, 4, ok, fail); });
   EXPECT_EQ(ranks.worldweekrank.total, 6);
   EXPECT_EQ(ranks.worldweekrank.last_page, 2);
   ASSERT_EQ(ranks.worldweekrank.data.size(), 2u);
   EXPECT_EQ(ranks.worldweekrank.data[0].nick_nm, "구름고래");  // most experience first
   EXPECT_EQ(ranks.worldweekrank.data[1].nick_nm, kNickname);
-  EXPECT_EQ(Ask<WorldWithdraw_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWithdraw(1003, ok, fail); }).result.err, 0);
-  EXPECT_EQ(Ask<WorldRole_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldRole(1003, ok, fail); }).role, 0);
+  EXPECT_EQ(Await<WorldWithdraw_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWithdraw(1003, ok, fail); }).result.err,
+            0);
+  EXPECT_EQ(Await<WorldRole_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldRole(1003, ok, fail); }).role, 0);
   EXPECT_NE(
-      Ask<WorldWeeklyMyRank_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyMyRank(1003, ok, fail); }).result.err,
+      Await<WorldWeeklyMyRank_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyMyRank(1003, ok, fail); }).result.err,
       0);
 
-  auto like = Ask<WorldLike_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldLike(1001, ok, fail); });
+  auto like = Await<WorldLike_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldLike(1001, ok, fail); });
   EXPECT_EQ(like.status, 1);
   EXPECT_EQ(like.like_cnt, 42);
-  home = Ask<WorldViewHome_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewHome(1001, ok, fail); });
+  home = Await<WorldViewHome_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewHome(1001, ok, fail); });
   ASSERT_EQ(home.worldlist.size(), 1u);
   EXPECT_EQ(home.worldlist[0].world_like_status, 1);
   EXPECT_EQ(home.worldlist[0].world_like_cnt, 42);
-  like = Ask<WorldLike_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldLike(1001, ok, fail); });
+  like = Await<WorldLike_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldLike(1001, ok, fail); });
   EXPECT_EQ(like.status, 0);
   EXPECT_EQ(like.like_cnt, 41);
 
-  auto books = Ask<WorldBookList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldBookList(1001, 1, 2, ok, fail); });
+  auto books = Await<WorldBookList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldBookList(1001, 1, 2, ok, fail); });
   EXPECT_EQ(books.booklist.total, 3);
   EXPECT_EQ(books.booklist.last_page, 2);
   ASSERT_EQ(books.booklist.data.size(), 2u);
   EXPECT_EQ(books.booklist.data[0].book_nm, "떨어진 별을 줍는 기사");
 
-  auto box = Ask<WorldMailboxList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMailbox(1, 20, ok, fail); });
+  auto box = Await<WorldMailboxList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMailbox(1, 20, ok, fail); });
   ASSERT_EQ(box.postbox.data.size(), 20u);
   EXPECT_EQ(box.postbox.data[0].send_type, 1);  // newest first
   EXPECT_EQ(box.postbox.data[0].target_key, 4102);
   const WorldMailboxStructure reward = box.postbox.data[1];
   const WorldMailboxStructure expired = box.postbox.data[2];
   EXPECT_NE(reward.content.find("\\n"), std::string::npos);
-  auto confirm = Ask<WorldMailboxConfirm_Ack>(
+  auto confirm = Await<WorldMailboxConfirm_Ack>(
       [&](C& n, auto ok, auto fail) { n.ReqWorldMailboxConfirm(reward.postbox_key, ok, fail); });
   EXPECT_EQ(confirm.result.err, 0);
   EXPECT_EQ(confirm.coin, kStartCoins + 30);
   EXPECT_EQ(confirm.energy, 0);
   EXPECT_EQ(confirm.postbox.agree_gb, 1);
-  box = Ask<WorldMailboxList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMailbox(1, 1, ok, fail); });
+  box = Await<WorldMailboxList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMailbox(1, 1, ok, fail); });
   EXPECT_EQ(box.postbox.last_page, 25);
-  EXPECT_EQ(Ask<WorldMailboxConfirm_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<WorldMailboxConfirm_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldMailboxConfirm(reward.postbox_key, ok, fail);
             }).result.err,
             78);
-  auto late = Ask<WorldMailboxConfirm_Ack>(
+  auto late = Await<WorldMailboxConfirm_Ack>(
       [&](C& n, auto ok, auto fail) { n.ReqWorldMailboxConfirm(expired.postbox_key, ok, fail); });
   EXPECT_EQ(late.result.err, 74);
   EXPECT_FALSE(late.result.msg.empty());
@@ -683,7 +622,7 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
 TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
   SignIn();
   using C = HttpConnector;
-  auto list = Ask<WorldCategoryDetailList_Ack>(
+  auto list = Await<WorldCategoryDetailList_Ack>(
       [](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetailList_V2(10012, eListSortType::Create, 1, 20, ok, fail); });
   EXPECT_EQ(list.world_detail.total, 2);
   ASSERT_EQ(list.world_detail.data.size(), 2u);
@@ -691,15 +630,15 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
   EXPECT_EQ(list.world_detail.data[0].listTitle, "등장인물");
   EXPECT_EQ(list.world_detail.data[0].catalog_key, 2);
   auto page =
-      Ask<WorldCategoryDetail_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetail(1001201, ok, fail); });
+      Await<WorldCategoryDetail_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetail(1001201, ok, fail); });
   EXPECT_EQ(page.world_detail.nbti, "ISTJ");
   EXPECT_FALSE(page.world_detail.body_type.empty());
   EXPECT_EQ(page.world_detail.editModeSelectIndex, -1);
-  EXPECT_EQ(Ask<WorldCategoryDetail_Ack>([](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<WorldCategoryDetail_Ack>([](C& n, auto ok, auto fail) {
               n.ReqWorldListDetailTop1(1001201, ok, fail);
             }).world_detail.title,
             "레아 벨몬트");
-  auto top10 = Ask<WorldCategoryDetailSimpleList_Ack>(
+  auto top10 = Await<WorldCategoryDetailSimpleList_Ack>(
       [](C& n, auto ok, auto fail) { n.ReqWorldListDetailTop10(10012, ok, fail); });
   ASSERT_EQ(top10.world_detail.data.size(), 2u);
   EXPECT_EQ(top10.world_detail.data[1].title, "칼릭스");
@@ -707,55 +646,55 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
 
   int exp = 0;
   net().onExpHandler = [&](const Default_With_EXP_Ack& a) { exp = a.user_exp; };
-  auto add = Ask<WorldItemDetailAdd_Ack>([](C& n, auto ok, auto fail) {
+  auto add = Await<WorldItemDetailAdd_Ack>([](C& n, auto ok, auto fail) {
     n.ReqWorldItemDetailAdd(10011, "은빛 기사단", "기사단의 역사", "왕국을 지키는 이들", "", ok, fail);
   });
   EXPECT_EQ(add.result.err, 0);
   EXPECT_GT(exp, 0);
-  EXPECT_EQ(Ask<WorldItemDetailAdd_Ack>([](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<WorldItemDetailAdd_Ack>([](C& n, auto ok, auto fail) {
               n.ReqWorldItemDetailAdd(10011, "은빛 기사단", "", "", "", ok, fail);
             }).result.err,
             2);
-  list = Ask<WorldCategoryDetailList_Ack>(
+  list = Await<WorldCategoryDetailList_Ack>(
       [](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetailList_V2(10011, eListSortType::Recent, 1, 20, ok, fail); });
   ASSERT_EQ(list.world_detail.data.size(), 3u);
   const WorldCategoryDetailStructure added = list.world_detail.data[0];
   EXPECT_EQ(added.title, "은빛 기사단");
   EXPECT_EQ(added.nick_nm, kNickname);
-  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqItemDetailUpdate(added.world_list_detail_key, "은빛 기사단 연대기", "소개", "본문", "", ok, fail);
             }).result.err,
             0);
-  auto like = Ask<WorldCategoryLike_Ack>(
+  auto like = Await<WorldCategoryLike_Ack>(
       [&](C& n, auto ok, auto fail) { n.ReqWorldCategoryLike(added.world_list_detail_key, ok, fail); });
   EXPECT_EQ(like.status, 1);
   EXPECT_EQ(like.like_cnt, 1);
-  page = Ask<WorldCategoryDetail_Ack>(
+  page = Await<WorldCategoryDetail_Ack>(
       [&](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetail(added.world_list_detail_key, ok, fail); });
   EXPECT_EQ(page.world_detail.title, "은빛 기사단 연대기");
   EXPECT_EQ(page.world_detail.like_status, 1);
-  EXPECT_EQ(Ask<Default_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldItemDetailDel(1001101, ok, fail); }).result.err,
+  EXPECT_EQ(Await<Default_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldItemDetailDel(1001101, ok, fail); }).result.err,
             48);
-  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldItemDetailDel(added.world_list_detail_key, ok, fail);
             }).result.err,
             0);
-  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldItemDetailDel(added.world_list_detail_key, ok, fail);
             }).result.err,
             50);
 
-  auto sheet = Ask<WorldCharacterComponents_Ack>(
+  auto sheet = Await<WorldCharacterComponents_Ack>(
       [](C& n, auto ok, auto fail) { n.ReqWorldCharacterCheck(10012, 1001201, ok, fail); });
   EXPECT_EQ(sheet.world_list_detail.title, "레아 벨몬트");
   ASSERT_EQ(sheet.components.size(), 13u);  // a character of every kind
   EXPECT_EQ(sheet.components[1].title, "Component_Title_Name");
-  auto blank =
-      Ask<WorldCharacterComponents_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldCharacterCheck(10012, 0, ok, fail); });
+  auto blank = Await<WorldCharacterComponents_Ack>(
+      [](C& n, auto ok, auto fail) { n.ReqWorldCharacterCheck(10012, 0, ok, fail); });
   EXPECT_EQ(blank.world_list_detail.catalog_key, 2);
   EXPECT_NE(blank.world_list_detail.world_list_detail_key, 0);  // reserved for the new page
   EXPECT_TRUE(blank.components.empty());
-  EXPECT_EQ(Ask<WorldCharacterComponents_Ack>([](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<WorldCharacterComponents_Ack>([](C& n, auto ok, auto fail) {
               n.ReqWorldBuildingCheck(1001, 10011, 0, 1, "세계관 설정", ok, fail);
             }).world_list_detail.world_list_key,
             10011);
@@ -772,17 +711,17 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
   sister.contentList.push_back(name);
   SheetCodec::EncodeSave({{&sister, true}}, {}, false, create);
   auto saved =
-      Ask<WorldCharacter_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldCharacterUpdateOrCreate(create, ok, fail); });
+      Await<WorldCharacter_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldCharacterUpdateOrCreate(create, ok, fail); });
   EXPECT_EQ(saved.result.err, 0);
   ASSERT_EQ(saved.components.size(), 1u);
   EXPECT_NE(saved.components[0].wc_component_key, 0);
   EXPECT_EQ(saved.position_info, "{\"" + std::to_string(saved.components[0].wc_component_key) + "\":2}");
   const int key = saved.world_list_detail_key;
-  EXPECT_EQ(Ask<WorldCharacterComponentAdd_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<WorldCharacterComponentAdd_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldCharacterComponentAdd(key, 4, R"({"title":"키","content":"[]"})", ok, fail);
             }).result.err,
             0);
-  auto multi = Ask<WorldMultiCharacterComponents_Ack>([&](C& n, auto ok, auto fail) {
+  auto multi = Await<WorldMultiCharacterComponents_Ack>([&](C& n, auto ok, auto fail) {
     n.ReqWorldMultiCharacterComponentList(std::to_string(key) + ",1001201,42", ok, fail, C::Receiver::Other());
   });
   ASSERT_EQ(multi.componentList.size(), 3u);
@@ -790,25 +729,25 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
   EXPECT_EQ(multi.componentList[0].components[1].component_type, 4);
   EXPECT_EQ(multi.componentList[1].components.size(), 13u);
   EXPECT_TRUE(multi.componentList[2].components.empty());
-  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldCharacterComponentRemove(key, saved.components[0].wc_component_key, ok, fail);
             }).result.err,
             0);
-  EXPECT_EQ(Ask<WorldCharacterComponents_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<WorldCharacterComponents_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldCharacterComponentList(key, ok, fail);
             }).components.size(),
             1u);
-  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldCharacterDel(key, ok, fail); }).result.err, 0);
-  EXPECT_NE(Ask<WorldCategoryDetail_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldCharacterDel(key, ok, fail); }).result.err, 0);
+  EXPECT_NE(Await<WorldCategoryDetail_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldCategoryDetail(key, ok, fail);
             }).result.err,
             0);
-  EXPECT_NE(Ask<Default_Ack>([](C& n, auto ok, auto fail) {
+  EXPECT_NE(Await<Default_Ack>([](C& n, auto ok, auto fail) {
               n.ReqWorldItemDetailSortUpdate(1001, R"([{"world_list_key":10012,"sort":1}])", ok, fail);
             }).result.err,
             0);  // only the owner orders the categories
 
-  auto theirs = Ask<HomeModuleWorldDetailList_Ack>([](C& n, auto ok, auto fail) {
+  auto theirs = Await<HomeModuleWorldDetailList_Ack>([](C& n, auto ok, auto fail) {
     n.ReqWorldCategoryDetailList_UserKey(eMyType::Other, 10072, eListSortType::Create, 1, 20, ok, fail);
   });
   EXPECT_EQ(theirs.worlddetail.total, 6);  // two pages in each sample world
@@ -822,11 +761,11 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
   using C = HttpConnector;
   // World 1003 takes members at once; only members post on its board.
   constexpr int kWorld = 1003;
-  ASSERT_EQ(Ask<WorldSignup_Ack>([](C& n, auto ok, auto fail) {
+  ASSERT_EQ(Await<WorldSignup_Ack>([](C& n, auto ok, auto fail) {
               n.ReqWorldSignup(kWorld, "안녕하세요", ok, fail);
             }).result.err,
             0);
-  auto talk = Ask<WorldCommentList_Ack>(
+  auto talk = Await<WorldCommentList_Ack>(
       [](C& n, auto ok, auto fail) { n.ReqWorldTalkList(kWorld, eListSortType::Create, 1, 20, ok, fail); });
   EXPECT_GT(talk.world_comment.total, 20);
   ASSERT_EQ(talk.world_comment.data.size(), 20u);
@@ -834,58 +773,58 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
   EXPECT_EQ(talk.world_comment.data[0].comment2_cnt, 2);
   const int pinned = talk.world_comment.data[0].comment_key;
   const int oldest = talk.world_comment.data[19].comment_key;
-  EXPECT_EQ(Ask<WorldReplyList_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<WorldReplyList_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldReplyList(pinned, 1, 30, ok, fail);
             }).world_comment2.total,
             2);
-  auto focused = Ask<WorldCommentList_Ack>(
+  auto focused = Await<WorldCommentList_Ack>(
       [&](C& n, auto ok, auto fail) { n.ReqWorldTalk(kWorld, eListSortType::Create, oldest, 1, 20, ok, fail); });
   ASSERT_EQ(focused.world_comment.data.size(), 20u);
   EXPECT_EQ(focused.world_comment.data[0].comment_key, oldest);  // the named post before the pins
 
-  auto post = Ask<WorldAddComment_Ack>(
+  auto post = Await<WorldAddComment_Ack>(
       [](C& n, auto ok, auto fail) { n.ReqWorldAddComment(kWorld, "새로운 모험 이야기", ok, fail); });
   EXPECT_EQ(post.result.err, 0);
   EXPECT_NE(post.comment_key, 0);
   auto like =
-      Ask<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldLikeComment(post.comment_key, ok, fail); });
+      Await<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldLikeComment(post.comment_key, ok, fail); });
   EXPECT_EQ(like.status, 1);
   EXPECT_EQ(like.like_cnt, 1);
-  auto reply = Ask<WorldAddComment_Ack>(
+  auto reply = Await<WorldAddComment_Ack>(
       [&](C& n, auto ok, auto fail) { n.ReqWorldAddReply(post.comment_key, "첫 답글", ok, fail); });
   EXPECT_EQ(reply.comment_key, post.comment_key);
   EXPECT_NE(reply.comment_key2, 0);
-  EXPECT_EQ(Ask<WorldAddComment_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<WorldAddComment_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldAddMentionedReply(post.comment_key, reply.comment_key2, "@별빛여행자 맞아요", ok, fail);
             }).result.err,
             0);
-  auto replies = Ask<WorldReplyList_Ack>(
+  auto replies = Await<WorldReplyList_Ack>(
       [&](C& n, auto ok, auto fail) { n.ReqWorldReplyList(post.comment_key, 1, 30, ok, fail); });
   ASSERT_EQ(replies.world_comment2.data.size(), 2u);
   EXPECT_EQ(replies.world_comment2.data[1].p_comment2_key, reply.comment_key2);
   EXPECT_EQ(replies.world_comment2.data[1].mention_nick_nm, kNickname);
-  EXPECT_EQ(Ask<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorlLikeReply(reply.comment_key2, ok, fail);
             }).status,
             1);
-  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldDeleteReply(reply.comment_key2, ok, fail);
             }).result.err,
             0);
-  talk = Ask<WorldCommentList_Ack>(
+  talk = Await<WorldCommentList_Ack>(
       [](C& n, auto ok, auto fail) { n.ReqWorldTalkList(kWorld, eListSortType::Recent, 1, 20, ok, fail); });
   ASSERT_EQ(talk.world_comment.data.size(), 20u);
   EXPECT_EQ(talk.world_comment.data[3].comment_key, post.comment_key);  // newest after the three pinned
   EXPECT_EQ(talk.world_comment.data[3].comment2_cnt, 1);
   EXPECT_EQ(talk.world_comment.data[3].like_status, 1);
-  EXPECT_NE(Ask<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldDeleteComment(pinned, ok, fail); }).result.err,
+  EXPECT_NE(Await<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldDeleteComment(pinned, ok, fail); }).result.err,
             0);  // somebody else's post
-  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldDeleteComment(post.comment_key, ok, fail);
             }).result.err,
             0);
 
-  auto comments = Ask<WorldCategoryCommentList_Ack>(
+  auto comments = Await<WorldCategoryCommentList_Ack>(
       [](C& n, auto ok, auto fail) { n.ReqWorldCategoryCommentList(1001101, 1, 30, ok, fail); });
   const int sampleComments = comments.comment.total;
   EXPECT_GT(sampleComments, 20);
@@ -896,11 +835,11 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
   EXPECT_TRUE(std::any_of(comments.comment.data.begin(), comments.comment.data.end(),
                           [](const WorldCategoryCommentStructure& c) { return c.end_dt == "not a date"; }));
   const int older = comments.comment.data[0].wdetailcomment_key;
-  EXPECT_EQ(Ask<WorldCategoryReplyList_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<WorldCategoryReplyList_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldCategoryReplyList(older, 1, 15, ok, fail);
             }).world_comment2.total,
             1);
-  EXPECT_EQ(Ask<WorldCategoryCommentList_Ack>(
+  EXPECT_EQ(Await<WorldCategoryCommentList_Ack>(
                 [&](C& n, auto ok, auto fail) { n.ReqWorldCategoryComment(1001101, older, 1, 10, ok, fail); })
                 .comment.data[0]
                 .wdetailcomment_key,
@@ -908,39 +847,39 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
 
   int exp = 0;
   net().onExpHandler = [&](const Default_With_EXP_Ack& a) { exp = a.user_exp; };
-  auto added = Ask<WorldAddCategoryComment_Ack>(
+  auto added = Await<WorldAddCategoryComment_Ack>(
       [](C& n, auto ok, auto fail) { n.ReqWorldAddCategoryComment(1001101, "멋진 설정이에요", ok, fail); });
   EXPECT_EQ(added.result.err, 0);
   EXPECT_GT(exp, 0);
-  EXPECT_EQ(Ask<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorlLikeCategoryComment(added.comment_key, ok, fail);
             }).like_cnt,
             1);
-  auto pageReply = Ask<WorldAddCategoryComment_Ack>(
+  auto pageReply = Await<WorldAddCategoryComment_Ack>(
       [&](C& n, auto ok, auto fail) { n.ReqWorldAddCategoryReply(added.comment_key, "고마워요", ok, fail); });
   EXPECT_EQ(pageReply.comment_key, added.comment_key);
-  EXPECT_EQ(Ask<WorldAddCategoryComment_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<WorldAddCategoryComment_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldAddCategoryMentionedReply(added.comment_key, pageReply.comment_key2, "@별빛여행자 네", ok,
                                                   fail);
             }).result.err,
             0);
-  auto pageReplies = Ask<WorldCategoryReplyList_Ack>(
+  auto pageReplies = Await<WorldCategoryReplyList_Ack>(
       [&](C& n, auto ok, auto fail) { n.ReqWorldCategoryReplyList(added.comment_key, 1, 15, ok, fail); });
   ASSERT_EQ(pageReplies.world_comment2.data.size(), 2u);
   EXPECT_EQ(pageReplies.world_comment2.data[1].p_comment2_key, pageReply.comment_key2);
-  EXPECT_EQ(Ask<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldLikeCategoryReply(pageReply.comment_key2, ok, fail);
             }).status,
             1);
-  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldDeleteCategoryReply(pageReply.comment_key2, ok, fail);
             }).result.err,
             0);
-  EXPECT_EQ(Ask<Default_Ack>([&](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
               n.ReqWorldDeleteCategoryComment(added.comment_key, ok, fail);
             }).result.err,
             0);
-  EXPECT_EQ(Ask<WorldCategoryCommentList_Ack>([](C& n, auto ok, auto fail) {
+  EXPECT_EQ(Await<WorldCategoryCommentList_Ack>([](C& n, auto ok, auto fail) {
               n.ReqWorldCategoryCommentList(1001101, 1, 10, ok, fail);
             }).comment.total,
             sampleComments);
@@ -1036,17 +975,9 @@ TEST(WorldWireGuestHeader, AGuestsBearerHasNothingAfterTheBlankAndThePageReadHas
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    host.backend().Clear();
-    c.call(HttpConnector::Instance());
-    ASSERT_EQ(host.backend().sent().size(), 1u);
-    const WireRequest& w = host.backend().sent()[0].request;
+    const WireRequest w = testhost::SentOnScript(host, c.call);
     EXPECT_EQ(w.url, std::string("http://backend.test/api/") + c.name);
-    std::optional<std::string> auth;
-    for (auto& [k, v] : w.headers)
-      if (k == "Authorization") auth = v;
-    EXPECT_EQ(auth, c.authorization);
-    host.backend().Release(testhost::ScriptedTransport::PathOf(w.url), 200, R"({"result":{"err":0}})");
-    host.RunFrames(2);
+    EXPECT_EQ(testhost::HeaderOf(w, "Authorization"), c.authorization);
   }
 }
 

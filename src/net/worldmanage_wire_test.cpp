@@ -20,55 +20,19 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 constexpr const char* kKey = TestHost::kTestVerifyKey;
 constexpr int kWorld = 1201;
 
-// One operation and what the backend must receive from it. The operation gets a completion that
-// it hands to both its reply and its error handler.
-struct WireCase {
-  const char* name;
-  std::function<void(HttpConnector&, std::function<void()> done)> call;
-  std::string path;
-  std::optional<std::string> authorization;  // nothing: no header at all
-  Form form;
-};
+using testhost::WireCase;
+// Both handlers of an operation end its call; the reply type does not matter here.
+using Done = testhost::EndCall;
+using ErrorDone = testhost::EndCall;
 
-// Both handlers of an operation end the wait; the reply type does not matter here.
-struct Done {
-  std::function<void()> done;
-  template <class Ack>
-  void operator()(const Ack&) const {
-    done();
-  }
-};
-
-HttpConnector::ErrorHandler ErrorDone(std::function<void()> done) {
-  return [done](const Http_Ack_Error&) { done(); };
-}
-
-class WorldManageWireTest : public ::testing::Test {
+class WorldManageWireTest : public testhost::WireTest {
  protected:
-  WorldManageWireTest() : host_(testhost::WithRealBackend()) {}
-
   void SignIn() {
     backend::Account account;
     account.nickname = "달빛관리자";
     account.coins = 500;
-    token_ = host_.server().SeedAccount(account);
-    host_.host().GetWorld<IWorldUser>()->User()->token = token_;
+    WireTest::SignIn(account);
   }
-  std::string Bearer() const { return "Bearer " + token_; }
-
-  void Check(const std::vector<WireCase>& cases) {
-    for (const auto& c : cases) {
-      SCOPED_TRACE(c.name);
-      host_.server().ClearRequests();
-      bool finished = false;
-      c.call(HttpConnector::Instance(), [&finished] { finished = true; });
-      ASSERT_TRUE(host_.WaitFor([&] { return finished; }));
-      testhost::ExpectOnlyRequest(host_.server(), {"POST", c.path, c.authorization, c.form});
-    }
-  }
-
-  TestHost host_;
-  std::string token_;
 };
 
 TEST_F(WorldManageWireTest, EveryOperationSendsItsPathTokenAndFieldsInOrder) {
@@ -372,19 +336,10 @@ TEST(WorldManageWireScripted, AGuestSendsBearerWithNothingAfterIt) {
   TestHost host;
   for (const WireCase& c : GuestCases()) {
     SCOPED_TRACE(c.name);
-    host.backend().Clear();
-    c.call(HttpConnector::Instance(), [] {});
-    ASSERT_EQ(host.backend().sent().size(), 1u);
-    const WireRequest& w = host.backend().sent()[0].request;
+    const WireRequest w = testhost::SentOnScript(host, [&](HttpConnector& n) { c.call(n, [] {}); });
     EXPECT_EQ(w.url, "http://backend.test" + c.path);
-    std::optional<std::string> auth;
-    for (auto& [k, v] : w.headers) {
-      if (k == "Authorization") auth = v;
-    }
-    EXPECT_EQ(auth, c.authorization);
+    EXPECT_EQ(testhost::HeaderOf(w, "Authorization"), c.authorization);
     EXPECT_EQ(w.form, c.form);
-    host.backend().Release(testhost::ScriptedTransport::PathOf(w.url), 200, R"({"result":{"err":0}})");
-    host.RunFrames(2);
   }
 }
 
@@ -396,17 +351,6 @@ namespace {
 
 class WorldManageWireReplies : public WorldManageWireTest {
  protected:
-  // Sends one request and waits for its reply; a failure or silence fails the test.
-  template <class Ack>
-  Ack Await(const std::function<void(std::function<void(const Ack&)>, HttpConnector::ErrorHandler)>& send) {
-    std::optional<Ack> got;
-    bool failed = false;
-    send([&](const Ack& a) { got = a; }, [&](const Http_Ack_Error&) { failed = true; });
-    EXPECT_TRUE(host_.WaitFor([&] { return got.has_value() || failed; }));
-    EXPECT_FALSE(failed);
-    return got.value_or(Ack{});
-  }
-  HttpConnector& net() { return HttpConnector::Instance(); }
   using Ok = std::function<void(const Default_Ack&)>;
   using Err = HttpConnector::ErrorHandler;
 };

@@ -12,6 +12,7 @@
 #include "services/sign_in/ui_page_login.h"
 #include "services/sign_in/ui_page_sign_up.h"
 #include "services/world/world.h"
+#include "testing/signed_in_user.h"
 
 namespace testhost {
 
@@ -74,12 +75,7 @@ void SignInClient::Settle() {
 
 bool SignInClient::OnSignUp() { return gm().GetCurrent<GameState::StateSignUp>() != nullptr; }
 
-void SignInClient::SignIn() {
-  auto user = std::make_shared<UserPrefs>();
-  user->token = "held-token";
-  user->nickName = "루멘";
-  world().SetUser(user);
-}
+void SignInClient::SignIn() { SignInUser(gm(), "루멘", "held-token"); }
 
 void SignInClient::ReturnToApp() {
   host.SetFocus(false);

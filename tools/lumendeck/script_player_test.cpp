@@ -113,6 +113,8 @@ TEST(ScriptPlayerParseTest, TheNewActionsTakeTheirArgumentsOrTheScriptIsRefused)
       {"wait-state StateMain soon", false},
       {"wait-state StateMain -1", false},
       {"wait-state StateMain 2 3", false},
+      // The ctest header line that names a script's test needs.
+      {R"(# ctest: trace=off pass="UI_Page_Main on")", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -17,6 +17,7 @@
 #include "services/sign_in/state_login.h"
 #include "services/webview/ui_popup_webview.h"
 #include "services/world/world.h"
+#include "testing/signed_in_user.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 
@@ -46,11 +47,7 @@ bool LoadingCoverBlocks(TestHost& host) {
 }
 
 void SignIn(GameManager& gm, int minor, const std::string& nickName = "루멘") {
-  auto user = std::make_shared<UserPrefs>();
-  user->token = "token-1";
-  user->nickName = nickName;
-  user->minor = minor;
-  gm.CurrentWorld()->SetUser(user);
+  testhost::SignInUser(gm, nickName, "token-1")->minor = minor;
 }
 
 // ---- shared reactions ----------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "platform/device/analytics.h"
 #include "platform/device/push_messaging.h"
 #include "services/world/world.h"
+#include "testing/signed_in_user.h"
 #include "testing/test_host.h"
 
 namespace {
@@ -44,9 +45,7 @@ class FirebaseAgentTest : public testing::Test {
     return topics;
   }
   void SignInAs(const std::string& nickName) {
-    auto user = std::make_shared<UserPrefs>();
-    user->nickName = nickName;
-    t.host().CurrentWorld()->SetUser(user);
+    testhost::SignInUser(t.host(), nickName, "");
     agent().SetWorld(t.host().CurrentWorld());
   }
 

@@ -13,6 +13,7 @@
 #include "platform/webview/scripted_web_view.h"
 #include "services/webview/ui_popup_webview.h"
 #include "services/world/world.h"
+#include "testing/signed_in_user.h"
 #include "testing/test_host.h"
 
 namespace {
@@ -34,11 +35,7 @@ class PassAuthTest : public testing::Test {
  protected:
   PassAuthTest() {
     world().SetWebViewFactory(factory_);
-    auto user = std::make_shared<UserPrefs>();
-    user->token = "token-1";
-    user->nickName = "루멘";
-    user->user_key = 5;
-    world().SetUser(user);
+    testhost::SignInUser(host_.host(), "루멘", "token-1")->user_key = 5;
     host_.backend().Answer("getpassurl", 200, kPageReply);
   }
 

@@ -37,6 +37,7 @@
 #include "services/agents/firebase_agent.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/world.h"
+#include "testing/signed_in_user.h"
 #include "testing/test_host.h"
 #include "world/categories/state_world_category_comment.h"
 #include "world/categories/state_world_category_reply.h"
@@ -111,11 +112,7 @@ class Client {
   FirebaseAgent& agent() { return FirebaseAgent::Instance(); }
 
   void SignIn(eWriterType writer = eWriterType::NoWriter) {
-    auto user = std::make_shared<UserPrefs>();
-    user->token = "token-of-test";
-    user->nickName = "테스터";
-    user->writerType = writer;
-    world().SetUser(user);
+    testhost::SignInUser(gm(), "테스터", "token-of-test")->writerType = writer;
   }
   void Answer(const std::string& path, const std::string& body) { host.backend().Answer(path, 200, body); }
   void Settle() {

@@ -23,6 +23,7 @@
 #include "services/agents/firebase_agent.h"
 #include "services/world/globals.h"
 #include "services/world/world.h"
+#include "testing/signed_in_user.h"
 #include "testing/test_host.h"
 
 namespace {
@@ -69,10 +70,7 @@ class WorldSessionTest : public testing::Test {
     return UserPrefsStore(prefs(), keys).Load();
   }
   void SignIn(const std::string& nickName, const std::string& token) {
-    auto record = std::make_shared<UserPrefs>();
-    record->nickName = nickName;
-    record->token = token;
-    world().SetUser(record);
+    testhost::SignInUser(host_.host(), nickName, token);
     world().SaveUserInfoPrefs();
     world().SetCoin(50);
     world().SetEnergy(9);
