@@ -15,7 +15,7 @@ namespace {
 
 using platform::GameObject;
 
-TEST(WorldCardTest, ShowsTheBadgeOfTheWorldsKindTheTitleOrTheBlockMarkAndReportsTheWorld) {
+TEST(NovelPageWorldCardTest, ShowsTheBadgeOfTheWorldsKindTheTitleOrTheBlockMarkAndReportsTheWorld) {
   TxtMgr::SetTable({{"Level_Lv_Lower", "Lv.{0}"}, {"World_Shortcut_Guide_F_Category", "세계관 보러 가기"}});
   platform::Runtime runtime(std::make_unique<platform::ManualClock>());
   GameObject* canvas = GameObject::Create("Canvas", &runtime.scene().root());
