@@ -95,14 +95,7 @@ ReadingApi::ReadingApi(AccountStore& accounts, CommentStore& pins, ItemStore& it
               .writerKey = 90203,
               .record = {walk.nickname, walk.profileUrl, walk.level, "@별헤는밤 동감입니다", "2024-03-02 10:30:00",
                          90202, stars.nickname, 8001}});
-  // The chapters' writers are sample writers without accounts here, so any reader pins on a chapter.
-  pins_.SetPinner(CommentStore::kStory, [this](const CommentStore::PinChanges& changes, int) {
-    std::lock_guard lock(mutex_);
-    return board_.Pin(changes, [](int) { return true; });
-  });
 }
-
-ReadingApi::~ReadingApi() { pins_.SetPinner(CommentStore::kStory, nullptr); }
 
 void ReadingApi::Register(RouteTable& table) {
   api::ApiRoutes routes(table, accounts_, *this);
@@ -490,11 +483,15 @@ Reply ReadingApi::CommentList(const RecordedRequest& request, const Account* rea
   const SampleBook* book = FindBook(c->bookKey);
   std::lock_guard lock(mutex_);
   std::vector<const Board::Entry*> picked;
-  for (const Board::Entry* e : board_.CommentsOf(c->key))
-    if (*only == 0 || e->key == *only) picked.push_back(e);
+  std::map<int, int> places;  // comment key -> place, with the pins set through the pin route
+  for (const Board::Entry* e : board_.CommentsOf(c->key)) {
+    if (*only != 0 && e->key != *only) continue;
+    picked.push_back(e);
+    places[e->key] = pins_.PlaceOr(CommentStore::kStory, e->key, e->place);
+  }
   // Pinned entries first, then by likes (sort 2) or newest first.
   std::stable_sort(picked.begin(), picked.end(), [&](const Board::Entry* a, const Board::Entry* b) {
-    if (a->place != b->place) return a->place < b->place;
+    if (places[a->key] != places[b->key]) return places[a->key] < places[b->key];
     if (*sort == 2 && a->Likes() != b->Likes()) return a->Likes() > b->Likes();
     return a->key > b->key;
   });
@@ -504,7 +501,7 @@ Reply ReadingApi::CommentList(const RecordedRequest& request, const Account* rea
     const Board::Entry& e = *picked[i];
     const Post& p = e.record;
     api::Json row = EntryJson(e.key, p.nickname, p.profileUrl, p.level, reader && e.LikedBy(reader->userKey), p.content,
-                              p.createdAt, e.Likes(), e.place, static_cast<int>(e.replies.size()), 0, 0, "", 0);
+                              p.createdAt, e.Likes(), places[e.key], static_cast<int>(e.replies.size()), 0, 0, "", 0);
     if (e.key == kDecoratedComment) {
       row["itembuy_key"] = 31;
       row["colour"] = "FFB400";

@@ -26,7 +26,6 @@ namespace backend {
 class ReadingApi {
  public:
   ReadingApi(AccountStore& accounts, CommentStore& pins, ItemStore& items, const Deployment& deployment);
-  ~ReadingApi();
   void Register(RouteTable& routes);
 
  private:
@@ -41,7 +40,8 @@ class ReadingApi {
     std::string mentionNickname{};
     int mentionKey = 0;
   };
-  // The comments on chapters (a comment's content is its chapter) and their replies.
+  // The comments on chapters (a comment's content is its chapter) and their replies. The pin route keeps this
+  // board's pins in the shared CommentStore, over the places the samples came with.
   using Board = CommentBoard<Post>;
   using UserAnd = std::pair<int, int>;  // (user key, book or chapter key)
 

@@ -1,5 +1,7 @@
 #include "backend/stores/comment_store.h"
 
+#include <algorithm>
+
 namespace backend {
 
 void CommentStore::SetPinner(int board, Pinner pinner) {
@@ -14,7 +16,22 @@ CommentStore::PinResult CommentStore::Pin(int board, const PinChanges& changes, 
     if (auto it = pinners_.find(board); it != pinners_.end()) pinner = it->second;
   }
   // Called unlocked: the board pins under its own lock, and its lists may read this store under it.
-  return pinner ? pinner(changes, userKey) : PinResult::Unknown;
+  if (pinner) return pinner(changes, userKey);
+  std::lock_guard lock(mutex_);
+  std::map<int, int> places = places_[board];
+  for (auto [key, place] : changes) places[key] = place;
+  const auto pinned = std::count_if(places.begin(), places.end(), [](const auto& p) { return p.second != kNotPinned; });
+  if (static_cast<size_t>(pinned) > kMaxPinned) return PinResult::TooMany;
+  places_[board] = std::move(places);
+  return PinResult::Pinned;
+}
+
+int CommentStore::PlaceOr(int board, int commentKey, int otherwise) const {
+  std::lock_guard lock(mutex_);
+  auto b = places_.find(board);
+  if (b == places_.end()) return otherwise;
+  auto it = b->second.find(commentKey);
+  return it == b->second.end() ? otherwise : it->second;
 }
 
 void CommentStore::SetSubscribed(int userKey, int type, int targetKey, bool subscribed) {

@@ -12,10 +12,10 @@
 
 namespace backend {
 
-// What is decided about comments across the boards: the one pin route reaches each board's pins, which its
-// own list shows, and who follows which board's notices. The boards (eCommentType) are a world's talk (1), the
-// comments on a world's pages (2) and those on a book's chapters (3); each keeps its comments in a CommentBoard.
-// Every call locks, because the server answers on several worker threads.
+// What is decided about comments across the boards: which ones are pinned at the top, set through one route
+// and shown by the board's own list, and who follows which board's notices. The boards (eCommentType) are a
+// world's talk (1), the comments on a world's pages (2) and those on a book's chapters (3). Every call locks,
+// because the server answers on several worker threads.
 class CommentStore {
  public:
   static constexpr int kWorldTalk = 1;
@@ -28,13 +28,16 @@ class CommentStore {
   enum class PinResult { Pinned, TooMany, NotOwner, Unknown };
   using PinChanges = std::vector<std::pair<int, int>>;  // (comment key, place)
 
-  // The route group that keeps a board applies the changes there for the user, all or none, at most
-  // kMaxPinned per content. It is called without the store's lock held.
+  // A board that keeps its pins on its own records applies the changes there for the user: only the owner of
+  // the commented content pins, at most kMaxPinned per content. It is called without the store's lock held.
   using Pinner = std::function<PinResult(const PinChanges& changes, int userKey)>;
   void SetPinner(int board, Pinner pinner);
 
-  // Applies the changes through the board's pinner; Unknown for a board that nobody keeps.
+  // Applies the changes of a board all together, or none of them: through the board's pinner when it has
+  // one, else here (TooMany when more than kMaxPinned would stay pinned on the board).
   PinResult Pin(int board, const PinChanges& changes, int userKey);
+  // The comment's place among the pinned, or `otherwise` when no change named it.
+  int PlaceOr(int board, int commentKey, int otherwise) const;
 
   // A user's subscriptions to notices ("notisubscribe"): by notice type and target key.
   void SetSubscribed(int userKey, int type, int targetKey, bool subscribed);
@@ -42,6 +45,7 @@ class CommentStore {
 
  private:
   mutable std::mutex mutex_;
+  std::map<int, std::map<int, int>> places_;           // board -> comment key -> place, releases included
   std::map<int, Pinner> pinners_;                      // boards that keep their pins on their records
   std::set<std::tuple<int, int, int>> subscriptions_;  // (user, type, target)
 };

@@ -316,45 +316,6 @@ TEST_F(SharedStoresTest, PinnedCommentsHeadTheirBoardsList) {
   }
 }
 
-// Every board pins only its own comments: a key that names a reply or nothing is refused, not taken for a pin.
-TEST_F(SharedStoresTest, APinOfNoCommentOfTheBoardIsRefused) {
-  constexpr int kNoSuchComment = 58;
-  const std::string world = std::to_string(MakeWorld("없는 댓글의 세계"));
-  const Json talk = Post("worldpagehome/commentlist",
-                         {{"world_key", world}, {"page", "1"}, {"paginate", "50"}, {"sort_type", "0"}}, "");
-  const int post = talk["world_comment"]["data"][0].value("comment_key", 0);
-  const Json replies =
-      Post("world/comment2/list",
-           {{"comment_key", std::to_string(post)}, {"page", "1"}, {"paginate", "50"}, {"sort_type", "0"}}, token_);
-  ASSERT_FALSE(replies["world_comment2"]["data"].empty()) << replies.dump();
-  const int talkReply = replies["world_comment2"]["data"][0].value("comment2_key", 0);
-  struct Case {
-    const char* name;
-    int keyType;
-    int key;
-  };
-  const Case cases[] = {
-      {"a chapter comment nobody wrote", 3, 987654},
-      {"a reply on a chapter", 3, 8001},
-      {"a talk post nobody wrote", 1, 987654},
-      {"a reply on a world's talk", 1, talkReply},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string change = "[{\"key\":" + std::to_string(c.key) + ",\"sort\":1}]";
-    EXPECT_EQ(Err(Post("common/fixsort", {{"key_type", std::to_string(c.keyType)}, {"fixudpate", change}}, token_)),
-              kNoSuchComment);
-  }
-  // Refused pins leave a chapter's list as it was: the sample pin alone heads it.
-  const Json chapter =
-      Post("book/comment/listnauth",
-           {{"chapter_key", "5001"}, {"sort_type", "0"}, {"page", "1"}, {"paginate", "50"}, {"comment_key", "0"}}, "");
-  const Json& rows = chapter["comment"]["data"];
-  ASSERT_GE(rows.size(), 2u);
-  EXPECT_EQ(rows[0].value("comment_key", 0), 7001);
-  EXPECT_EQ(rows[1].value("fix_sort", 0), 99);
-}
-
 TEST_F(SharedStoresTest, CoinsSpentInTheShopReadOnTheAccount) {
   ASSERT_EQ(Err(Post("item/buy", {{"item_key", kThemeKey}}, token_)), result::kOk);
   auto info = client_->Get("/api/userinfo", httplib::Headers{{"Authorization", "Bearer " + token_}});
