@@ -1,5 +1,7 @@
 #include "home/feed/ui_contents_hm_world_category_h.h"
 
+#include <optional>
+
 #include "app/host/i_world.h"
 #include "home/enclosing_list.h"
 #include "home/feed/ui_contents_unit_world_category_detail_simple_v2.h"
@@ -69,9 +71,7 @@ void UI_Contents_HM_World_Category_H::SetData(int key, const std::vector<HomeMod
   // A page still out belongs to the rows these replace.
   NewEpoch();
   hometab_key = key;
-  isCommunicating = false;
-  curPage = 1;
-  isEndOfData = static_cast<int>(datas.size()) < COUNT_PER_PAGING;
+  pager.SetFirstPage(static_cast<int>(datas.size()));
   IsActive = true;
   if (!scrollView) return;
   EnclosingList::Bind(scrollView);
@@ -81,38 +81,34 @@ void UI_Contents_HM_World_Category_H::SetData(int key, const std::vector<HomeMod
 }
 
 void UI_Contents_HM_World_Category_H::OnReachEndOfScroll() {
-  if (isCommunicating || isEndOfData) return;
-  isCommunicating = true;
+  const std::optional<Pager::Ticket> ticket = pager.Begin();
+  if (!ticket) return;
   // A page that does not come takes the counter back, so the next call asks for it again.
-  const int shownPage = curPage;
-  curPage += 1;
   platform::AmbientOwner::Scope scope(Ref());
   HttpConnector::Instance().ReqHomeModuleDetail_WorldDetailList(
-      hometab_key, curPage, COUNT_PER_PAGING,
-      BindReply<HomeModuleWorldDetailList_Ack>([this, shownPage](const HomeModuleWorldDetailList_Ack& result) {
-        isCommunicating = false;
+      hometab_key, ticket->page, COUNT_PER_PAGING,
+      BindReply<HomeModuleWorldDetailList_Ack>([this, at = *ticket](const HomeModuleWorldDetailList_Ack& result) {
         if (result.result.err != 0) {
-          curPage = shownPage;
+          pager.Fail(at);
           return;
         }
         const std::vector<HomeModuleWorldDetailStructure>& rows = result.worlddetail.data;
         // Before the rows: the list reports its last row as they come in.
-        isEndOfData = static_cast<int>(rows.size()) < COUNT_PER_PAGING;
+        if (!pager.Accept(at, static_cast<int>(rows.size()))) return;
         if (scrollView && !rows.empty()) {
           const std::vector<CellRow> added = RowsOf(rows);
           scrollView->AddData(added);
         }
       }),
-      BindError([this, shownPage](const Http_Ack_Error& error) {
+      BindError([this, at = *ticket](const Http_Ack_Error& error) {
         Debug::LogErrorFormat("Scroll Paging Error:{0}", error.result_code);
-        isCommunicating = false;
-        curPage = shownPage;
+        pager.Fail(at);
       }));
 }
 
 void UI_Contents_HM_World_Category_H::Clear() {
   AbstractHomeModule::Clear();
-  isCommunicating = false;
+  pager.Clear();
   if (scrollView) scrollView->Clear();
 }
 

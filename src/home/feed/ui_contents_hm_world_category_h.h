@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/pager.h"
 #include "home/abstract_home_module.h"
 #include "net/messages/home_module_messages.h"
 #include "platform/scene/widgets.h"
@@ -26,9 +27,7 @@ class UI_Contents_HM_World_Category_H : public AbstractHomeModule {
   InfinityScrollView* scrollView = nullptr;
 
   int hometab_key = 0;
-  bool isEndOfData = false;
-  bool isCommunicating = false;
-  int curPage = 1;
+  Pager pager{{.pageSize = COUNT_PER_PAGING}};
 
   void Initialize(IGame* iGame) override;
   void SetTitle(const std::string& title, const std::string& desc);

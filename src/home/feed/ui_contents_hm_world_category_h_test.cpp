@@ -69,7 +69,8 @@ class HmWorldCategoryHTest : public testhost::FeatureFixture {
   }
   void Page() {
     module->OnReachEndOfScroll();
-    ASSERT_TRUE(RunUntil([&] { return host().ExchangesInFlight() == 0 && !module->isCommunicating; }, "the page"));
+    ASSERT_TRUE(
+        RunUntil([&] { return host().ExchangesInFlight() == 0 && !module->pager.IsCommunicating(); }, "the page"));
   }
   size_t Rows() const { return module->scrollView->Datas().size(); }
 
@@ -99,12 +100,12 @@ TEST_F(HmWorldCategoryHTest, PagesOfTenComeUntilAShortOrEmptyPage) {
     ForgetRequests();
     for (size_t i = 0; i < c.answers.size(); ++i) Answer(static_cast<int>(i) + 2, c.answers[i]);
     module->SetData(kHometabKey, Entries(c.first));
-    EXPECT_EQ(module->curPage, 1);
+    EXPECT_EQ(module->pager.CurPage(), 1);
     for (int i = 0; i < 4; ++i) Page();
     EXPECT_EQ(PagesAsked(), c.asked);
     EXPECT_EQ(Rows(), c.rows);
-    EXPECT_TRUE(module->isEndOfData);
-    EXPECT_EQ(module->curPage, 1 + static_cast<int>(c.answers.size()));
+    EXPECT_TRUE(module->pager.IsEndOfData());
+    EXPECT_EQ(module->pager.CurPage(), 1 + static_cast<int>(c.answers.size()));
   }
 }
 
@@ -124,16 +125,16 @@ TEST_F(HmWorldCategoryHTest, AFailedOrUnreadablePageTakesItsNumberBackAndIsAsked
     module->SetData(kHometabKey, Entries(10));
     AnswerWith(2, c.reply);
     Page();
-    EXPECT_EQ(module->curPage, 1);
-    EXPECT_FALSE(module->isCommunicating);
-    EXPECT_FALSE(module->isEndOfData);
+    EXPECT_EQ(module->pager.CurPage(), 1);
+    EXPECT_FALSE(module->pager.IsCommunicating());
+    EXPECT_FALSE(module->pager.IsEndOfData());
     EXPECT_EQ(Rows(), 10u);
     Answer(2, 10);
     Page();
     const std::string p = std::to_string(kHometabKey) + ":";
     EXPECT_EQ(PagesAsked(), (std::vector<std::string>{p + "2x10", p + "2x10"}));
     EXPECT_EQ(Rows(), 20u);
-    EXPECT_EQ(module->curPage, 2);
+    EXPECT_EQ(module->pager.CurPage(), 2);
   }
 }
 
@@ -142,13 +143,13 @@ TEST_F(HmWorldCategoryHTest, APageForEarlierRowsOrAGoneModuleIsDropped) {
   server().SetFault(kPath, {backend::Fault::Delay, 200, "", 0.3, 1});
   module->SetData(kHometabKey, Entries(10));
   module->OnReachEndOfScroll();
-  ASSERT_TRUE(module->isCommunicating);
+  ASSERT_TRUE(module->pager.IsCommunicating());
   module->OnReachEndOfScroll();
   module->SetData(kHometabKey, Entries(10, 50));
   ASSERT_TRUE(WaitForQuietWire("the page"));
   EXPECT_EQ(RequestsTo(kPath).size(), 1u) << "one page at a time";
   EXPECT_EQ(Rows(), 10u) << "the page of the rows before went nowhere";
-  EXPECT_EQ(module->curPage, 1);
+  EXPECT_EQ(module->pager.CurPage(), 1);
 
   server().SetFault(kPath, {backend::Fault::Delay, 200, "", 0.3, 1});
   module->OnReachEndOfScroll();

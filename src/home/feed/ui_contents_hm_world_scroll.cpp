@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/views/template_parts.h"
 #include "home/enclosing_list.h"
@@ -65,46 +66,40 @@ void UI_Contents_HM_World_Scroll::SetData(int key, const std::vector<WorldViewSt
   hometab_key = key;
   // A page still out belongs to the list this one replaces.
   NewEpoch();
-  isCommunicate = false;
-  curPage = 1;
-  isSetData = true;
-  isEndOfData = static_cast<int>(datas.size()) < kPageSize;
+  pager.SetFirstPage(static_cast<int>(datas.size()));
   EnclosingList::Bind(scrollView);
   if (scrollView) scrollView->SetData(RowsOf(datas));
 }
 
 void UI_Contents_HM_World_Scroll::OnEndOfScroll() {
-  if (isEndOfData || isCommunicate || !isSetData) return;
-  isCommunicate = true;
-  ++curPage;
+  const std::optional<Pager::Ticket> ticket = pager.Begin();
+  if (!ticket) return;
   HttpConnector::Instance().ReqHomeModuleDetail_WorldList(
-      hometab_key, curPage, kPageSize,
-      BindReply<WorldViewList_Ack>([this](const WorldViewList_Ack& result) { OnPage(result); }),
-      BindError([this](const Http_Ack_Error& error) {
+      hometab_key, ticket->page, kPageSize,
+      BindReply<WorldViewList_Ack>([this, at = *ticket](const WorldViewList_Ack& result) { OnPage(at, result); }),
+      BindError([this, at = *ticket](const Http_Ack_Error& error) {
         Debug::LogErrorFormat("{0}", error.result_code);
-        OnPageFailed();
+        OnPageFailed(at);
       }));
 }
 
-void UI_Contents_HM_World_Scroll::OnPage(const WorldViewList_Ack& result) {
-  if (result.result.err != 0) return OnPageFailed();
-  isCommunicate = false;
+void UI_Contents_HM_World_Scroll::OnPage(const Pager::Ticket& ticket, const WorldViewList_Ack& result) {
+  if (result.result.err != 0) return OnPageFailed(ticket);
   const auto& page = result.worldlist.data;
-  if (!page.empty() && scrollView) scrollView->AddData(RowsOf(page));
-  if (static_cast<int>(page.size()) < kPageSize) isEndOfData = true;
+  if (pager.Accept(ticket, static_cast<int>(page.size())) && !page.empty() && scrollView)
+    scrollView->AddData(RowsOf(page));
 }
 
-void UI_Contents_HM_World_Scroll::OnPageFailed() {
-  isCommunicate = false;
+void UI_Contents_HM_World_Scroll::OnPageFailed(const Pager::Ticket& ticket) {
   // The page was not shown: the next drag asks for it again.
-  --curPage;
+  pager.Fail(ticket);
 }
 
 void UI_Contents_HM_World_Scroll::OnClickUnit(int world_key) { WorldHomeOpener::Open(iGame, world_key, true); }
 
 void UI_Contents_HM_World_Scroll::Clear() {
   AbstractHomeModule::Clear();
-  isCommunicate = false;
+  pager.Clear();
   if (scrollView) scrollView->Clear();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/pager.h"
 #include "home/abstract_home_module.h"
 #include "net/messages/world_list_messages.h"
 #include "platform/scene/widgets.h"
@@ -24,10 +25,7 @@ class UI_Contents_HM_World_Scroll : public AbstractHomeModule {
   InfinityScrollView* scrollView = nullptr;
 
   int hometab_key = 0;
-  int curPage = 1;
-  bool isEndOfData = false;
-  bool isSetData = false;
-  bool isCommunicate = false;
+  Pager pager{{.pageSize = kPageSize}};
 
   void Initialize(IGame* iGame) override;
   void SetTitle(const std::string& title);
@@ -45,8 +43,8 @@ class UI_Contents_HM_World_Scroll : public AbstractHomeModule {
   void OnAddUnit(platform::GameObject& cell);
   void OnClickUnit(int world_key);
   void OnEndOfScroll();
-  void OnPage(const WorldViewList_Ack& result);
-  void OnPageFailed();
+  void OnPage(const Pager::Ticket& ticket, const WorldViewList_Ack& result);
+  void OnPageFailed(const Pager::Ticket& ticket);
   static std::vector<CellRow> RowsOf(const std::vector<WorldViewStructure>& datas);
 };
 

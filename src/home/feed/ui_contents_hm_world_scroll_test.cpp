@@ -73,7 +73,8 @@ class HmWorldScrollTest : public testhost::FeatureFixture {
   void DragStrip() {
     ASSERT_TRUE(Drag(kStrip, -200, 0));
     host().RunFrames(5);
-    ASSERT_TRUE(RunUntil([&] { return host().ExchangesInFlight() == 0 && !module_->isCommunicate; }, "the page"));
+    ASSERT_TRUE(
+        RunUntil([&] { return host().ExchangesInFlight() == 0 && !module_->pager.IsCommunicating(); }, "the page"));
   }
   std::vector<size_t> RowSizes() {
     std::vector<size_t> sizes;
@@ -106,7 +107,7 @@ TEST_F(HmWorldScrollTest, WorldsComeInRowsOfFiveAndAShortPageEndsTheList) {
     SCOPED_TRACE(c.name);
     ForgetRequests();
     module_->SetData(kHometabKey, Worlds(c.first));
-    EXPECT_EQ(module_->curPage, 1);
+    EXPECT_EQ(module_->pager.CurPage(), 1);
     if (c.second >= 0) {
       Answer(2, c.second);
       DragStrip();
@@ -116,7 +117,7 @@ TEST_F(HmWorldScrollTest, WorldsComeInRowsOfFiveAndAShortPageEndsTheList) {
       EXPECT_EQ(Sent()[0].Field("paginate"), "10");
     }
     EXPECT_EQ(RowSizes(), c.rows);
-    EXPECT_EQ(module_->isEndOfData, c.end);
+    EXPECT_EQ(module_->pager.IsEndOfData(), c.end);
     if (c.end) {
       ForgetRequests();
       DragStrip();
@@ -134,9 +135,9 @@ TEST_F(HmWorldScrollTest, EachDragEndAsksOnceAndNeverWhileAPageIsOutOrBeforeTheF
   Answer(3, 10);
   server().SetFault(kPath, {backend::Fault::Delay, 200, "", 0.3, 1});
   ASSERT_TRUE(Drag(kStrip, -200, 0));
-  ASSERT_TRUE(module_->isCommunicate);
+  ASSERT_TRUE(module_->pager.IsCommunicating());
   ASSERT_TRUE(Drag(kStrip, -200, 0)) << "a second drag while the page is out";
-  ASSERT_TRUE(RunUntil([&] { return !module_->isCommunicate; }, "the page"));
+  ASSERT_TRUE(RunUntil([&] { return !module_->pager.IsCommunicating(); }, "the page"));
   ASSERT_EQ(Sent().size(), 1u);
   DragStrip();
   ASSERT_EQ(Sent().size(), 2u);
@@ -158,7 +159,7 @@ TEST_F(HmWorldScrollTest, AFailedPageIsAskedAgainByTheNextDrag) {
       Refuse(2, 9);
     DragStrip();
     EXPECT_EQ(RowSizes(), (std::vector<size_t>{5, 5})) << "the list stays as it was";
-    EXPECT_EQ(module_->curPage, 1);
+    EXPECT_EQ(module_->pager.CurPage(), 1);
     server().ClearFaults();
     Answer(2, 4);
     ForgetRequests();
@@ -187,16 +188,16 @@ TEST_F(HmWorldScrollTest, APageThatComesAfterAClearOrAfterTheModuleWentReachesNo
   Answer(2, 10);
   server().SetFault(kPath, {backend::Fault::Delay, 200, "", 0.3, 2});
   ASSERT_TRUE(Drag(kStrip, -200, 0));
-  ASSERT_TRUE(module_->isCommunicate);
+  ASSERT_TRUE(module_->pager.IsCommunicating());
   module_->Clear();
-  EXPECT_FALSE(module_->isCommunicate) << "a parked module can page again when it is filled again";
+  EXPECT_FALSE(module_->pager.IsCommunicating()) << "a parked module can page again when it is filled again";
   ASSERT_TRUE(RunUntil([&] { return host().ExchangesInFlight() == 0; }, "the page"));
   host().RunFrames(3);
   EXPECT_TRUE(RowSizes().empty());
 
   module_->SetData(kHometabKey, Worlds(10));
   ASSERT_TRUE(Drag(kStrip, -200, 0));
-  ASSERT_TRUE(module_->isCommunicate);
+  ASSERT_TRUE(module_->pager.IsCommunicating());
   platform::GameObject::Destroy(&module_->gameObject());
   module_ = nullptr;
   ASSERT_TRUE(RunUntil([&] { return host().ExchangesInFlight() == 0; }, "the page"));
@@ -227,11 +228,11 @@ TEST_F(HmWorldScrollTest, ADragAcrossTheStripMovesTheTabsListAndAsksForNothing) 
   ASSERT_TRUE(Drag("UICanvas/Tab/Content/Module/ScrollView", 0, 300));
   host().RunFrames(3);
   EXPECT_NE(content->transform().anchoredPosition.y, before) << "the tab's list moved";
-  EXPECT_FALSE(inTab->isCommunicate);
+  EXPECT_FALSE(inTab->pager.IsCommunicating());
   EXPECT_TRUE(Sent().empty()) << "the strip's own drags alone ask for pages";
   ASSERT_TRUE(Drag("UICanvas/Tab/Content/Module/ScrollView", -200, 0));
   host().RunFrames(3);
-  EXPECT_TRUE(inTab->isCommunicate || !Sent().empty());
+  EXPECT_TRUE(inTab->pager.IsCommunicating() || !Sent().empty());
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(OriginalWorldListTest, AFullFirstPageLetsTheEndOfTheListAskTheNextOne) {
     ReachEnd(page);
     EXPECT_EQ(PagesAsked(), c.pages);
     EXPECT_EQ(page->scrollView->Datas().size(), c.rows);
-    EXPECT_EQ(page->isEndOfData, c.end);
+    EXPECT_EQ(page->pager.IsEndOfData(), c.end);
     EXPECT_FALSE(gm().OnLoading()) << "the loading cover is down";
     Close();
   }
@@ -139,8 +139,8 @@ TEST_F(OriginalWorldListTest, ThePageInFlightIsAskedOnceAndAFailedPageIsAskedAga
     else
       Refuse(3, 9);
     ReachEnd(page);
-    EXPECT_EQ(page->curPage, 2) << "the counter went back";
-    EXPECT_FALSE(page->isCommunicate);
+    EXPECT_EQ(page->pager.CurPage(), 2) << "the counter went back";
+    EXPECT_FALSE(page->pager.IsCommunicating());
     EXPECT_EQ(page->scrollView->Datas().size(), 40u);
     EXPECT_TRUE(host().log().ContainsError("Error:"));
   }
@@ -172,7 +172,7 @@ TEST_F(OriginalWorldListTest, ARefusedFirstPageOpensAnEmptyListAndTheCloseButton
   UI_Page_WorldList_Original* page = OpenList();
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->scrollView->Datas().empty());
-  EXPECT_FALSE(page->isSetData);
+  EXPECT_FALSE(page->pager.IsSetData());
   EXPECT_FALSE(gm().OnLoading());
   ForgetRequests();
   page->OnEndOfScroll();
@@ -208,7 +208,7 @@ TEST_F(OriginalWorldListTest, APageThatComesAfterTheScreenWentReachesNothing) {
   ASSERT_NE(page, nullptr);
   server().SetFault(kPath, {backend::Fault::Delay, 200, "", 0.5, 1});
   page->OnEndOfScroll();
-  ASSERT_TRUE(page->isCommunicate);
+  ASSERT_TRUE(page->pager.IsCommunicating());
   Close();
   ASSERT_TRUE(WaitForQuietWire("the late page"));
   host().RunFrames(3);

@@ -1,10 +1,12 @@
 #include "home/original/ui_page_world_list_original.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/list_page.h"
 #include "content/texts/txt_mgr.h"
 #include "home/world_home_opener.h"
 #include "kit/world/ui_contents_unit_world.h"
@@ -16,8 +18,6 @@
 namespace UI {
 
 namespace {
-
-constexpr float kTopBarHeight = 140;
 
 std::vector<CellRow> RowsOf(const std::vector<WorldViewStructure>& datas) {
   std::vector<CellRow> rows;
@@ -34,11 +34,8 @@ std::vector<CellRow> RowsOf(const std::vector<WorldViewStructure>& datas) {
 
 void UI_Page_WorldList_Original::Awake() {
   Base::Awake();
-  if (!scrollView) return;
-  scrollView->onAddItem =
-      platform::BindToOwner<platform::GameObject&>(Ref(), [this](platform::GameObject& cell) { OnAddUnit(cell); });
-  if (auto* list = scrollView->gameObject().GetComponent<platform::LoopScrollRect>())
-    list->onEndItem = platform::BindToOwner<>(Ref(), [this] { OnEndOfScroll(); });
+  ListPage::BindList(
+      Ref(), scrollView, [this](platform::GameObject& cell) { OnAddUnit(cell); }, [this] { OnEndOfScroll(); });
 }
 
 void UI_Page_WorldList_Original::InitAfterCreation(IGameUI* ui) {
@@ -55,33 +52,25 @@ void UI_Page_WorldList_Original::SetData(int key, const std::vector<WorldViewStr
   hometab_key = key;
   // A page still out belongs to the list this one replaces.
   StopAllRoutines();
-  isCommunicate = false;
   if (scrollView) scrollView->SetData(RowsOf(datas), iGameUI);
-  curPage = 1;
-  isSetData = true;
-  isEndOfData = static_cast<int>(datas.size()) < DATA_COUNT;
+  pager.SetFirstPage(static_cast<int>(datas.size()));
 }
 
 void UI_Page_WorldList_Original::OnEndOfScroll() {
-  if (!isSetData || isEndOfData || isCommunicate) return;
-  isCommunicate = true;
-  ++curPage;
-  StartRoutine(NextPage());
+  if (const std::optional<Pager::Ticket> ticket = pager.Begin()) StartRoutine(NextPage(*ticket));
 }
 
-platform::Routine UI_Page_WorldList_Original::NextPage() {
+platform::Routine UI_Page_WorldList_Original::NextPage(Pager::Ticket ticket) {
   const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqHomeModuleDetail_WorldList,
-                                                               hometab_key, curPage, DATA_COUNT);
-  isCommunicate = false;
+                                                               hometab_key, ticket.page, DATA_COUNT);
   if (!answer.ok() || answer.reply->result.err != 0) {
     Debug::LogErrorFormat("Error:{0}", answer.ok() ? answer.reply->result.err : answer.error->result_code);
-    // The page was not shown: the next end of the list asks for it again.
-    --curPage;
+    pager.Fail(ticket);
     co_return;
   }
   const std::vector<WorldViewStructure>& page = answer.reply->worldlist.data;
-  if (scrollView && !page.empty()) scrollView->AddData(RowsOf(page));
-  isEndOfData = static_cast<int>(page.size()) < DATA_COUNT;
+  if (pager.Accept(ticket, static_cast<int>(page.size())) && scrollView && !page.empty())
+    scrollView->AddData(RowsOf(page));
 }
 
 void UI_Page_WorldList_Original::OnAddUnit(platform::GameObject& cell) {
@@ -100,16 +89,9 @@ std::unique_ptr<platform::GameObject> UI_Page_WorldList_Original::BuildTemplate(
   root->AddComponent<platform::Image>();
   auto* view = root->AddComponent<UI_Page_WorldList_Original>();
   view->topBar = UI_Contents_TotalDepthMenu::BuildUnder(root.get(), "TopBar");
-  GameObject* list = GameObject::Create("ScrollView", root.get());
-  list->transform().Stretch();
-  // Below the title bar.
-  list->transform().sizeDelta = {0, -kTopBarHeight};
-  list->transform().anchoredPosition = {0, -kTopBarHeight / 2};
-  list->AddComponent<platform::LoopScrollRect>();
-  GameObject::Create("Content", list);
-  view->scrollView = list->AddComponent<InfinityScrollView>();
-  view->scrollView->cellTemplate = std::make_shared<const platform::ViewTemplate>(
-      platform::ViewTemplate{std::string(UI_ContentsUnit_World::kTypeName), &UI_ContentsUnit_World::BuildTemplate});
+  view->scrollView = ListPage::BuildList(*root, {.listName = "ScrollView",
+                                                 .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_World>()})
+                         .view;
   return root;
 }
 

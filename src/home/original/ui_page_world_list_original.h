@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "net/messages/world_list_messages.h"
 #include "platform/runtime/routine.h"
@@ -26,10 +27,7 @@ class UI_Page_WorldList_Original : public Base {
   InfinityScrollView* scrollView = nullptr;
 
   int hometab_key = 0;
-  int curPage = 1;
-  bool isEndOfData = false;
-  bool isSetData = false;
-  bool isCommunicate = false;
+  Pager pager{{.pageSize = DATA_COUNT}};
 
   void InitAfterCreation(IGameUI* iGameUI) override;
   // An empty title shows the list's own title.
@@ -45,7 +43,7 @@ class UI_Page_WorldList_Original : public Base {
   void Awake() override;
 
  private:
-  platform::Routine NextPage();
+  platform::Routine NextPage(Pager::Ticket ticket);
   void OnAddUnit(platform::GameObject& cell);
   void OnClickUnit(int world_key);
 };

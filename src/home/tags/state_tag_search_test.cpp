@@ -94,8 +94,8 @@ TEST_F(TagSearchTest, AFailedPageTakesItsCounterBackAndIsAskedAgain) {
     ForgetRequests();
     ReachEnd(popup);
     EXPECT_EQ(PagesAsked(), std::vector<std::string>{"2"});
-    EXPECT_FALSE(popup->isCommunicating);
-    EXPECT_EQ(popup->curPage, 1);
+    EXPECT_FALSE(popup->pager.IsCommunicating());
+    EXPECT_EQ(popup->pager.CurPage(), 1);
     EXPECT_EQ(popup->RowCount(), 30);
     ForgetRequests();
     ReachEnd(popup);

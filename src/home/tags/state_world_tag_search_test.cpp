@@ -122,7 +122,7 @@ TEST_F(WorldTagSearchTest, PagesOfThirtyEndOnlyOnAnEmptyPage) {
     for (int i = 0; i < c.ends; ++i) ReachEnd();
     EXPECT_EQ(PagesAsked(), c.pages);
     EXPECT_EQ(Rows(), c.rows);
-    EXPECT_TRUE(List()->isEndOfData);
+    EXPECT_TRUE(List()->pager.IsEndOfData());
     EXPECT_EQ(List()->objEmpty->activeSelf(), c.empty);
     EXPECT_EQ(List()->textEmpty->text, TxtMgr::Get("Noti_No_World"));
     EXPECT_NE(FindText("#모험"), nullptr) << "the title bar";
@@ -145,8 +145,8 @@ TEST_F(WorldTagSearchTest, AFailedPageIsAskedAgainAndAPageInFlightIsNotAskedTwic
     SCOPED_TRACE(c.name);
     server().SetFault(kPath, c.fault);
     ReachEnd();
-    EXPECT_EQ(List()->curPage, 1);
-    EXPECT_FALSE(List()->isCommunicating);
+    EXPECT_EQ(List()->pager.CurPage(), 1);
+    EXPECT_FALSE(List()->pager.IsCommunicating());
     EXPECT_EQ(Rows(), 30u);
   }
   ForgetRequests();
@@ -226,7 +226,7 @@ TEST_F(WorldTagSearchTest, ComingBackWithTheListStillThereKeepsItsPagesWithoutAR
   ASSERT_TRUE(WaitForQuietWire("the return"));
   EXPECT_TRUE(RequestsTo(kPath).empty());
   EXPECT_EQ(Rows(), 31u);
-  EXPECT_EQ(List()->curPage, 2);
+  EXPECT_EQ(List()->pager.CurPage(), 2);
   EXPECT_TRUE(List()->gameObject().activeSelf());
 }
 
@@ -275,7 +275,7 @@ TEST_F(WorldTagSearchTest, AnUnreadableFirstPageOpensAnEmptyListAndALatePageReac
   ASSERT_NE(OpenTag(kPageMore), nullptr);
   server().SetFault(kPath, {backend::Fault::Delay, 200, "", 0.5, 1});
   List()->OnReachEndOfScroll();
-  ASSERT_TRUE(List()->isCommunicating);
+  ASSERT_TRUE(List()->pager.IsCommunicating());
   gm().PopStateAsync();
   ASSERT_TRUE(WaitForState("StateMain"));
   ASSERT_TRUE(WaitForQuietWire("the late page"));

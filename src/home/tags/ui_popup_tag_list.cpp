@@ -1,5 +1,7 @@
 #include "home/tags/ui_popup_tag_list.h"
 
+#include <optional>
+
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/host/i_game.h"
 #include "app/lists/infinity_scroll_view.h"
@@ -69,8 +71,7 @@ void UI_Popup_TagList::SetData(int key, const std::string& strTitle, const std::
 void UI_Popup_TagList::InitPopup(const std::string& strTitle, const std::vector<WorldViewStructure>& datas,
                                  IGameUI* ui) {
   if (topUI) topUI->SetData_LeftTextTitleOnly("#" + strTitle, true);
-  curPage = 1;
-  isEndOfData = datas.size() < static_cast<size_t>(kPageSize);
+  pager.SetFirstPage(static_cast<int>(datas.size()));
   if (!scroll) return;
   const std::vector<CellRow> rows = RowsOf(datas);
   scroll->SetData(rows, ui);
@@ -79,25 +80,19 @@ void UI_Popup_TagList::InitPopup(const std::string& strTitle, const std::vector<
 int UI_Popup_TagList::RowCount() const { return scroll ? static_cast<int>(scroll->Datas().size()) : 0; }
 
 void UI_Popup_TagList::OnReachEndOfScroll() {
-  if (isEndOfData || isCommunicating) return;
-  isCommunicating = true;
-  curPage += 1;
-  StartRoutine(JobNextPage(curPage));
+  if (const std::optional<Pager::Ticket> ticket = pager.Begin()) StartRoutine(JobNextPage(*ticket));
 }
 
-platform::Routine UI_Popup_TagList::JobNextPage(int page) {
-  auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqMainTagWorldList, tagKey, page, kPageSize);
-  isCommunicating = false;
+platform::Routine UI_Popup_TagList::JobNextPage(Pager::Ticket ticket) {
+  auto answer =
+      co_await HttpConnector::Instance().Await(&HttpConnector::ReqMainTagWorldList, tagKey, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
     // The page is asked again at the next end of the list.
-    curPage = page - 1;
+    pager.Fail(ticket);
     co_return;
   }
   const std::vector<WorldViewStructure>& worlds = answer.reply->worldlist.data;
-  if (worlds.empty()) {
-    isEndOfData = true;
-    co_return;
-  }
+  if (!pager.Accept(ticket, static_cast<int>(worlds.size())) || worlds.empty()) co_return;
   if (scroll) {
     const std::vector<CellRow> rows = RowsOf(worlds);
     scroll->AddData(rows);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "app/views/ui_header.h"
 #include "net/messages/world_list_messages.h"
@@ -34,9 +35,8 @@ class UI_Popup_TagList : public Base {
   // Set by the opener; called when the popup closes through its close action.
   std::function<void()> onClose;
   int tagKey = 0;
-  int curPage = 1;
-  bool isEndOfData = false;
-  bool isCommunicating = false;
+  // After a short first page only an empty one ends the list.
+  Pager pager{{.pageSize = kPageSize, .end = Pager::eEnd::EmptyPage}};
 
   UI_Contents_TotalDepthMenu* TopBar() const { return topUI; }
   void InitPopup(const std::string& strTitle, const std::vector<WorldViewStructure>& datas, IGameUI* iGameUI);
@@ -54,7 +54,7 @@ class UI_Popup_TagList : public Base {
 
  private:
   platform::Routine ClosePopupImpl();
-  platform::Routine JobNextPage(int page);
+  platform::Routine JobNextPage(Pager::Ticket ticket);
   void OnClickWorld(int worldKey);
 
   bool closing_ = false;

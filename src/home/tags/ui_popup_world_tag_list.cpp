@@ -1,6 +1,7 @@
 #include "home/tags/ui_popup_world_tag_list.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/controls/ui_contents_total_depth_menu.h"
@@ -92,33 +93,23 @@ void UI_Popup_WorldTagList::SetData(int key, const std::vector<WorldViewHomeStru
   if (objEmpty) objEmpty->SetActive(datas.empty());
   // A page still out belongs to the list this one replaces.
   StopAllRoutines();
-  isCommunicating = false;
   if (scroll) scroll->SetData(RowsOf(datas), iGameUI);
-  curPage = 1;
-  isEndOfData = static_cast<int>(datas.size()) < kPageSize;
+  pager.SetFirstPage(static_cast<int>(datas.size()));
 }
 
 void UI_Popup_WorldTagList::OnReachEndOfScroll() {
-  if (isEndOfData || isCommunicating) return;
-  isCommunicating = true;
-  ++curPage;
-  StartRoutine(NextPage());
+  if (const std::optional<Pager::Ticket> ticket = pager.Begin()) StartRoutine(NextPage(*ticket));
 }
 
-platform::Routine UI_Popup_WorldTagList::NextPage() {
+platform::Routine UI_Popup_WorldTagList::NextPage(Pager::Ticket ticket) {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTagSearch, tagKey, curPage, kPageSize);
-  isCommunicating = false;
+      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTagSearch, tagKey, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
-    // The page was not shown: the next end of the list asks for it again.
-    --curPage;
+    pager.Fail(ticket);
     co_return;
   }
   const std::vector<WorldViewHomeStructure>& page = answer.reply->worlduser.data;
-  if (page.empty()) {
-    isEndOfData = true;
-    co_return;
-  }
+  if (!pager.Accept(ticket, static_cast<int>(page.size())) || page.empty()) co_return;
   if (scroll) scroll->AddData(RowsOf(page));
 }
 

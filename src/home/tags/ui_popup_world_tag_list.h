@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "app/views/ui_header.h"
 #include "net/messages/world_list_messages.h"
@@ -41,9 +42,8 @@ class UI_Popup_WorldTagList : public Base {
   // Set by the opener; the close button and the back key call it.
   std::function<void()> onClose;
   int tagKey = 0;
-  int curPage = 1;
-  bool isEndOfData = false;
-  bool isCommunicating = false;
+  // After a short first page only an empty one ends the list.
+  Pager pager{{.pageSize = kPageSize, .end = Pager::eEnd::EmptyPage}};
 
   UI_Contents_TotalDepthMenu* TopBar() const { return topUI; }
   void InitAfterCreation(IGameUI* iGameUI) override;
@@ -59,7 +59,7 @@ class UI_Popup_WorldTagList : public Base {
   void Update() override;
 
  private:
-  platform::Routine NextPage();
+  platform::Routine NextPage(Pager::Ticket ticket);
   void OnAddScrollUnit(platform::GameObject& cell);
   void OnClickUnit(int worldIdx);
 

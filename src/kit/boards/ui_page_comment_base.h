@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/lists/cell_data_container.h"
+#include "app/lists/pager.h"
 #include "app/states/e_game_state.h"
 #include "app/views/ui_base.h"
 #include "net/messages/support_messages.h"
@@ -35,6 +36,7 @@ class UI_ContentsUnit_Comment;
 // cells), so that rows and cells line up; every search over the rows skips rows without a comment record.
 class UI_Page_CommentBase : public Base {
  public:
+  static constexpr int kPageSize = 20;
   static constexpr int kMaxCharacters = 280;
   static constexpr int kMaxLines = 15;
   static constexpr int kMaxPinned = 3;
@@ -53,8 +55,8 @@ class UI_Page_CommentBase : public Base {
   platform::Text* textEmpty = nullptr;
   UI_Contents_Modal_Menu* modalMenu = nullptr;
   IWorldUser* iUser = nullptr;
-  int curPage = 1;
-  bool isEndOfData = false;
+  // After a short first page only an empty one ends a board: a later one may follow what was written meanwhile.
+  Pager pager{{.pageSize = kPageSize, .end = Pager::eEnd::EmptyPage}};
   eListSortType SortType = eListSortType::Create;
   bool isOwner = false;
   std::string ownerName;

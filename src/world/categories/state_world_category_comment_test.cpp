@@ -169,7 +169,7 @@ TEST_F(StateWorldCategoryCommentTest, FirstPagesAndPagingTable) {
     EXPECT_EQ(first[0].Field("paginate"), "20");
     EXPECT_EQ(first[0].Field("comment_key"), "0");
     EXPECT_EQ(Page()->Records().size(), static_cast<size_t>(c.firstRows));
-    EXPECT_EQ(Page()->isEndOfData, c.endAfterFirst);
+    EXPECT_EQ(Page()->pager.IsEndOfData(), c.endAfterFirst);
     EXPECT_EQ(Page()->Records().front().ownerName, kWriter);
 
     ForgetRequests();
@@ -182,11 +182,39 @@ TEST_F(StateWorldCategoryCommentTest, FirstPagesAndPagingTable) {
       ASSERT_EQ(next.size(), 1u);
       EXPECT_EQ(next[0].Field("page"), "2");
       EXPECT_EQ(next[0].Field("paginate"), "20");
-      EXPECT_EQ(Page()->curPage, 2);
+      EXPECT_EQ(Page()->pager.CurPage(), 2);
     }
-    EXPECT_EQ(Page()->isEndOfData, c.endAfterSecond);
+    EXPECT_EQ(Page()->pager.IsEndOfData(), c.endAfterSecond);
     EXPECT_EQ(Page()->Records().size(), static_cast<size_t>(c.firstRows + std::max(0, c.secondRows)));
   }
+}
+
+TEST_F(StateWorldCategoryCommentTest, TwoEndsSendOneRequestAndARefusedPageIsAskedAgain) {
+  BootAs(Who::SampleUser);
+  int pageTwoAnswers = 0;
+  ScriptList([&pageTwoAnswers](int page) {
+    if (page == 1) return ListJson(20);
+    return ++pageTwoAnswers == 1 ? ErrJson(3) : ListJson(5, 9501);
+  });
+  PushComments();
+  ASSERT_TRUE(WaitForState("StateWorldCategoryComment"));
+  ForgetRequests();
+  Page()->OnReachEndOfScroll();
+  Page()->OnReachEndOfScroll();
+  WaitForQuietWire("the refused page");
+  auto asked = RequestsTo(kList);
+  ASSERT_EQ(asked.size(), 1u) << "one request for two ends";
+  EXPECT_EQ(asked[0].Field("page"), "2");
+  EXPECT_EQ(Page()->pager.CurPage(), 1) << "the refused page is not counted";
+  EXPECT_FALSE(Page()->pager.IsEndOfData());
+
+  ForgetRequests();
+  Page()->OnReachEndOfScroll();
+  WaitForQuietWire("the page asked again");
+  asked = RequestsTo(kList);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Field("page"), "2") << "the refused page is asked again";
+  EXPECT_EQ(Page()->Records().size(), 25u);
 }
 
 TEST_F(StateWorldCategoryCommentTest, AFirstPageThatFailsEndsTheOpeningAndTheUserStays) {

@@ -261,7 +261,7 @@ TEST_F(StateWorldCategoryDetailListTest, AFullFirstPageAsksOneMoreAndAnEmptyPage
     for (const auto& r : RequestsTo(kList)) secondAsks += r.Field("page") == "2" ? 1 : 0;
     EXPECT_EQ(secondAsks, c.expectedSecondAsks);
     EXPECT_EQ(static_cast<int>(Keys().size()), c.expectedRows);
-    EXPECT_TRUE(Page()->isEndOfData);
+    EXPECT_TRUE(Page()->pager.IsEndOfData());
     EXPECT_EQ(LeadingBlankRows(), 1);
     Screen()->Back();
     ASSERT_TRUE(WaitForState("StateMain"));
@@ -305,7 +305,7 @@ TEST_F(StateWorldCategoryDetailListTest, AFailedFurtherPageIsAskedAgainAtTheNext
   });
   ASSERT_NE(Open(Param(eWorldRole::Creator)), nullptr);
   EndOfList();
-  EXPECT_EQ(Page()->curPage, 1) << "the refused page is not counted";
+  EXPECT_EQ(Page()->pager.CurPage(), 1) << "the refused page is not counted";
   EXPECT_EQ(Keys().size(), 30u);
   EndOfList();
   EXPECT_EQ(Keys().size(), 35u);

@@ -145,7 +145,7 @@ TEST_F(StateWorldCategoryReplyTest, TheParentComesFirstThenItsReplies) {
     EXPECT_TRUE(records[i].isReply);
     EXPECT_EQ(records[i].ownerName, kWriter);
   }
-  EXPECT_TRUE(Replies()->isEndOfData);
+  EXPECT_TRUE(Replies()->pager.IsEndOfData());
 }
 
 TEST_F(StateWorldCategoryReplyTest, AMentionCarriesTheRepliedKeyAndBothBoardsCountIt) {
@@ -302,21 +302,22 @@ TEST_F(StateWorldCategoryReplyTest, TwoEndOfListEventsSendOneRequestAndAFailedPa
   });
   OpenReplies();
   ASSERT_NE(Replies(), nullptr);
-  EXPECT_FALSE(Replies()->isEndOfData);
+  EXPECT_FALSE(Replies()->pager.IsEndOfData());
   ForgetRequests();
   Replies()->OnReachEndOfScroll();
   Replies()->OnReachEndOfScroll();
   WaitForQuietWire("the next page");
   ASSERT_EQ(RequestsTo(kReplies).size(), 1u);
   EXPECT_EQ(RequestsTo(kReplies)[0].Field("page"), "2");
-  EXPECT_TRUE(Replies()->isSetCommentData);
-  EXPECT_FALSE(Replies()->isEndOfData);
+  EXPECT_FALSE(Replies()->pager.IsCommunicating());
+  EXPECT_FALSE(Replies()->pager.IsEndOfData());
 
   ForgetRequests();
   Replies()->OnReachEndOfScroll();
   WaitForQuietWire("the page asked again");
   ASSERT_EQ(RequestsTo(kReplies).size(), 1u);
-  EXPECT_TRUE(Replies()->isEndOfData);
+  EXPECT_EQ(RequestsTo(kReplies)[0].Field("page"), "2") << "the failed page's number, not the next one";
+  EXPECT_TRUE(Replies()->pager.IsEndOfData());
   EXPECT_EQ(Replies()->Records().size(), 21u);
 }
 

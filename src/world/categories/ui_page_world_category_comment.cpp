@@ -1,6 +1,7 @@
 #include "world/categories/ui_page_world_category_comment.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
@@ -62,8 +63,7 @@ void UI_Page_WorldCategory_Comment::SetData(int32_t key, const std::vector<Recor
   isOwner = iUser && iUser->IsMyNickName(ownerName);
   RegisterMenuRows();
   // Paging is set before the rows: a short list reports its end as soon as it is filled.
-  curPage = 1;
-  isEndOfData = static_cast<int32_t>(datas.size()) < kPageSize;
+  pager.SetFirstPage(static_cast<int>(datas.size()));
   if (scrollView) scrollView->Clear();
   if (!datas.empty()) {
     std::vector<CellRow> rows = PrecedeRows();
@@ -112,17 +112,19 @@ bool UI_Page_WorldCategory_Comment::OnRefresh() {
 }
 
 void UI_Page_WorldCategory_Comment::OnReachEndOfScroll() {
-  if (isEndOfData) return;
-  ++curPage;
+  const std::optional<Pager::Ticket> ticket = pager.Begin();
+  if (!ticket) return;
+  // A refused page gives its number back: the next end of the list asks for it again. A failed exchange goes
+  // through the request layer's Retry, which ends with the page.
   HttpConnector::Instance().ReqWorldCategoryCommentList(
-      worldListDetailKey, curPage, kPageSize,
+      worldListDetailKey, ticket->page, kPageSize,
       platform::BindToOwner<const WorldCategoryCommentList_Ack&>(
-          Ref(), [this](const WorldCategoryCommentList_Ack& ack) {
-            if (ack.result.err != 0) return;
-            if (ack.comment.data.empty()) {
-              isEndOfData = true;
+          Ref(), [this, at = *ticket](const WorldCategoryCommentList_Ack& ack) {
+            if (ack.result.err != 0) {
+              pager.Fail(at);
               return;
             }
+            if (!pager.Accept(at, static_cast<int>(ack.comment.data.size())) || ack.comment.data.empty()) return;
             std::vector<CellRow> rows;
             for (const Record& data : ack.comment.data) {
               auto record = std::make_shared<Record>(data);

@@ -22,7 +22,6 @@ class UI_ContentsUnit_Banner_Ads;
 class UI_Page_WorldCategory_Comment : public UI_Page_CommentBase {
  public:
   static constexpr std::string_view kTypeName = "UI_Page_WorldCategory_Comment";
-  static constexpr int32_t kPageSize = 20;
   static constexpr float kBottomOffset = 60;
   static constexpr float kScrollToNewSpeed = 5000;
 

@@ -14,6 +14,7 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/list_page.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
@@ -113,11 +114,8 @@ void UI_Page_World_Category_Detail_List::Awake() {
     });
     topBar->onClickComplete = platform::BindToOwner<>(Ref(), [this] { DeactiveEditMode(); });
   }
-  if (!scrollView) return;
-  scrollView->onAddItem =
-      platform::BindToOwner<GameObject&>(Ref(), [this](GameObject& cell) { OnAddScrollUnit(cell); });
-  if (auto* list = scrollView->gameObject().GetComponent<platform::LoopScrollRect>())
-    list->onEndItem = platform::BindToOwner<>(Ref(), [this] { OnReachEndOfScroll(); });
+  ListPage::BindList(
+      Ref(), scrollView, [this](GameObject& cell) { OnAddScrollUnit(cell); }, [this] { OnReachEndOfScroll(); });
 }
 
 void UI_Page_World_Category_Detail_List::InitAfterCreation(IGameUI* ui) {
@@ -164,11 +162,9 @@ void UI_Page_World_Category_Detail_List::SetData(const std::vector<Record>& data
 void UI_Page_World_Category_Detail_List::SetData(const std::vector<Record>& datas) {
   // A page still out belongs to the list these rows replace.
   nextPageRoutine_.Stop();
-  isCommunicating = false;
   // Set before the rows: a short list reaches its end while it is being filled.
   totalDataLength = static_cast<int32_t>(datas.size());
-  curPage = 1;
-  isEndOfData = totalDataLength < kPageSize;
+  pager.SetFirstPage(totalDataLength);
   shownSort_ = sortType;
   FillRows(datas);
 }
@@ -320,27 +316,18 @@ Routine UI_Page_World_Category_Detail_List::ChangeSort(eListSortType sort) {
 }
 
 void UI_Page_World_Category_Detail_List::OnReachEndOfScroll() {
-  if (isEndOfData || isCommunicating) return;
-  isCommunicating = true;
-  ++curPage;
-  nextPageRoutine_ = StartRoutine(NextPage());
+  if (const std::optional<Pager::Ticket> ticket = pager.Begin()) nextPageRoutine_ = StartRoutine(NextPage(*ticket));
 }
 
-Routine UI_Page_World_Category_Detail_List::NextPage() {
-  const int32_t page = curPage;
+Routine UI_Page_World_Category_Detail_List::NextPage(Pager::Ticket ticket) {
   const RequestAnswer<WorldCategoryDetailList_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldCategoryDetailList_V2, worldListKey, sortType, page, kPageSize);
-  isCommunicating = false;
+      &HttpConnector::ReqWorldCategoryDetailList_V2, worldListKey, sortType, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
-    // The page was not shown: the next end of the list asks for it again.
-    curPage = page - 1;
+    pager.Fail(ticket);
     co_return;
   }
   const std::vector<Record>& datas = answer.reply->world_detail.data;
-  if (datas.empty()) {
-    isEndOfData = true;
-    co_return;
-  }
+  if (!pager.Accept(ticket, static_cast<int>(datas.size())) || datas.empty()) co_return;
   if (scrollView) scrollView->AddData(RecordRows(datas));
 }
 
@@ -615,10 +602,7 @@ std::string UI_Page_World_Category_Detail_List::SortUpdateJson(const std::vector
   return json + "]";
 }
 
-void UI_Page_World_Category_Detail_List::ScrollToTop() {
-  if (platform::LoopScrollRect* list = scrollView ? scrollView->RecyclingScrollRect() : nullptr)
-    list->ScrollToCell(0, kTopBarScrollSpeed);
-}
+void UI_Page_World_Category_Detail_List::ScrollToTop() { ListPage::ScrollToTop(scrollView, kTopBarScrollSpeed); }
 
 // ---- template -----------------------------------------------------------------------------------
 
@@ -658,9 +642,9 @@ std::unique_ptr<GameObject> UI_Page_World_Category_Detail_List::BuildTemplate() 
   view->objAdBanner = list->Adopt(std::move(native));
   view->objAdBanner->SetActive(false);
 
-  view->objEmpty = parts::Place("ObjEmpty", root.get(), {}, kEmptySize);
-  view->textEmpty = parts::Label("TextEmpty", view->objEmpty);
-  view->objEmpty->SetActive(false);
+  const ListPage::EmptyView empty = ListPage::AddEmptyView(*root, "ObjEmpty", "TextEmpty", kEmptySize);
+  view->objEmpty = empty.obj;
+  view->textEmpty = empty.text;
   view->btnAdd = parts::TextButton("BtnAdd", root.get(), {0, -900}, kBottomButtonSize, view->textAddBtn);
   view->btnAdd->gameObject().SetActive(false);
   view->btnRequest = parts::TextButton("BtnRequest", root.get(), {0, -900}, kBottomButtonSize, view->textRequestBtn);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "kit/world/ui_contents_unit_world_detail_info.h"
 #include "net/messages/world_home_messages.h"
@@ -73,9 +74,8 @@ class UI_Page_World_Category_Detail_List : public Base {
 
   // The list.
   eListSortType sortType = eListSortType::Create;
-  int32_t curPage = 1;
-  bool isEndOfData = false;
-  bool isCommunicating = false;
+  // After a short first page only an empty one ends the list.
+  Pager pager{{.pageSize = kPageSize, .end = Pager::eEnd::EmptyPage}};
   int32_t totalDataLength = 0;
   bool isModifyOrderMode = false;
 
@@ -119,7 +119,7 @@ class UI_Page_World_Category_Detail_List : public Base {
   void Awake() override;
 
  private:
-  platform::Routine NextPage();
+  platform::Routine NextPage(Pager::Ticket ticket);
   platform::Routine ChangeSort(eListSortType sort);
   platform::Routine Like(int32_t worldListDetailKey);
   platform::Routine SaveOrder(std::string order);

@@ -1,5 +1,6 @@
 #include "world/categories/ui_page_world_category_reply.h"
 
+#include <optional>
 #include <utility>
 
 #include "app/host/i_game.h"
@@ -62,9 +63,7 @@ void UI_Page_WorldCategory_Reply::SetData(const WorldCategoryReplyStateParam& pa
   isOwner = iUser && iUser->IsMyNickName(ownerName);
   RegisterReplyMenuRow();
   // Paging is set before the rows: a short list reports its end as soon as it is filled.
-  curPage = 1;
-  isSetCommentData = true;
-  isEndOfData = static_cast<int32_t>(datas.size()) < kPageSize;
+  pager.SetFirstPage(static_cast<int>(datas.size()));
   if (scrollView) {
     scrollView->Clear();
     std::vector<CellRow> rows;
@@ -100,27 +99,27 @@ bool UI_Page_WorldCategory_Reply::OnRefresh() {
 }
 
 void UI_Page_WorldCategory_Reply::OnReachEndOfScroll() {
-  if (isEndOfData || !isSetCommentData) return;
-  isSetCommentData = false;
-  ++curPage;
+  const std::optional<Pager::Ticket> ticket = pager.Begin();
+  if (!ticket) return;
   platform::OwnerRef self = Ref();
-  // The guard goes on every answer, a failed one too, so that the next end of the list asks again.
+  // A refused or failed page gives its number back: the next end of the list asks for it again.
   HttpConnector::Instance().ReqWorldCategoryReplyList(
-      parentData.wdetailcomment_key, curPage, kPageSize,
-      platform::BindToOwner<const WorldCategoryReplyList_Ack&>(self,
-                                                               [this](const WorldCategoryReplyList_Ack& ack) {
-                                                                 isSetCommentData = true;
-                                                                 if (ack.result.err != 0) return;
-                                                                 if (ack.world_comment2.data.empty()) {
-                                                                   isEndOfData = true;
-                                                                   return;
-                                                                 }
-                                                                 std::vector<CellRow> rows;
-                                                                 for (const Record& data : ack.world_comment2.data)
-                                                                   rows.push_back(PreparedRow(data, ownerName, true));
-                                                                 if (scrollView) scrollView->AddData(rows);
-                                                               }),
-      platform::BindToOwner<const Http_Ack_Error&>(self, [this](const Http_Ack_Error&) { isSetCommentData = true; }));
+      parentData.wdetailcomment_key, ticket->page, kPageSize,
+      platform::BindToOwner<const WorldCategoryReplyList_Ack&>(
+          self,
+          [this, at = *ticket](const WorldCategoryReplyList_Ack& ack) {
+            if (ack.result.err != 0) {
+              pager.Fail(at);
+              return;
+            }
+            const std::vector<Record>& page = ack.world_comment2.data;
+            if (!pager.Accept(at, static_cast<int>(page.size())) || page.empty()) return;
+            std::vector<CellRow> rows;
+            for (const Record& data : page) rows.push_back(PreparedRow(data, ownerName, true));
+            if (scrollView) scrollView->AddData(rows);
+          }),
+      platform::BindToOwner<const Http_Ack_Error&>(self,
+                                                   [this, at = *ticket](const Http_Ack_Error&) { pager.Fail(at); }));
 }
 
 void UI_Page_WorldCategory_Reply::OnAddScrollUnit(UI_ContentsUnit_Comment* unit) {

@@ -18,14 +18,11 @@ namespace UI {
 class UI_Page_WorldCategory_Reply : public UI_Page_ReplyBase {
  public:
   static constexpr std::string_view kTypeName = "UI_Page_WorldCategory_Reply";
-  static constexpr int32_t kPageSize = 20;
   static constexpr float kScrollToNewSpeed = 5000;
 
   UI_Contents_MainMenuBar* topBar = nullptr;
   WorldCategoryCommentStructure parentData;
   int32_t worldListDetailKey = 0;
-  // False while a further page is asked for.
-  bool isSetCommentData = false;
 
   eCommentType GetCommentType() const override { return eCommentType::WorldCategory; }
   eReportType GetReportType() const override { return eReportType::World_Category_Reply; }

@@ -4,6 +4,7 @@
 
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/list_page.h"
 #include "content/texts/txt_mgr.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
@@ -11,18 +12,15 @@
 
 namespace UI {
 
-namespace {
-
-constexpr float kTopBarHeight = 140;
-
-}  // namespace
-
 void UI_Page_World_Detail_Category::Awake() {
   Base::Awake();
-  if (scrollView)
-    scrollView->onAddItem = platform::BindToOwner<platform::GameObject&>(Ref(), [this](platform::GameObject& cell) {
-      if (auto* row = cell.GetComponent<UI_ContentsUnit_World_Add_Category>()) row->SetState(ownerState);
-    });
+  // The whole list comes in one answer: its end asks for nothing.
+  ListPage::BindList(
+      Ref(), scrollView,
+      [this](platform::GameObject& cell) {
+        if (auto* row = cell.GetComponent<UI_ContentsUnit_World_Add_Category>()) row->SetState(ownerState);
+      },
+      nullptr);
 }
 
 void UI_Page_World_Detail_Category::InitAfterCreation(IGameUI* ui) {
@@ -44,10 +42,7 @@ void UI_Page_World_Detail_Category::InitPage(const std::vector<CellRow>& dataLis
   scrollView->SetData(dataList, ui);
 }
 
-void UI_Page_World_Detail_Category::ScrollToTop() {
-  if (platform::LoopScrollRect* list = scrollView ? scrollView->RecyclingScrollRect() : nullptr)
-    list->ScrollToCell(0, kScrollToTopSpeed);
-}
+void UI_Page_World_Detail_Category::ScrollToTop() { ListPage::ScrollToTop(scrollView, kScrollToTopSpeed); }
 
 std::unique_ptr<platform::GameObject> UI_Page_World_Detail_Category::BuildTemplate() {
   using platform::GameObject;
@@ -56,14 +51,10 @@ std::unique_ptr<platform::GameObject> UI_Page_World_Detail_Category::BuildTempla
   root->AddComponent<platform::Image>();
   auto* view = root->AddComponent<UI_Page_World_Detail_Category>();
   view->topBar = UI_Contents_MainMenuBar::BuildUnder(root.get(), "TopBar");
-  GameObject* list = GameObject::Create("InfinityScroll", root.get());
-  list->transform().Stretch();
-  list->transform().sizeDelta = {0, -kTopBarHeight};
-  list->transform().anchoredPosition = {0, -kTopBarHeight / 2};
-  list->AddComponent<platform::LoopScrollRect>();
-  view->scrollView = list->AddComponent<InfinityScrollView>();
-  view->scrollView->cellTemplate = std::make_shared<const platform::ViewTemplate>(platform::ViewTemplate{
-      std::string(UI_ContentsUnit_World_Add_Category::kTypeName), &UI_ContentsUnit_World_Add_Category::BuildTemplate});
+  view->scrollView =
+      ListPage::BuildList(*root, {.listName = "InfinityScroll",
+                                  .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_World_Add_Category>()})
+          .view;
   return root;
 }
 

@@ -195,7 +195,7 @@ TEST_F(StateWorldListTest, AShortFirstPageEndsTheListAfterItOnlyAnEmptyOneDoes) 
     ReachEnd(page);
     EXPECT_EQ(PagesAsked(kOwnJoined), c.pages);
     EXPECT_EQ(page->scrollView->Datas().size(), c.rows);
-    EXPECT_EQ(page->isEndOfData, c.end);
+    EXPECT_EQ(page->pager.IsEndOfData(), c.end);
     EXPECT_FALSE(page->objEmpty->activeSelf());
     Close();
   }
@@ -308,7 +308,7 @@ TEST_F(StateWorldListTest, APageInFlightIsAskedOnceAndAFailedPageIsAskedAgain) {
   page->OnReachEndOfScroll();
   ASSERT_TRUE(WaitForQuietWire("page 2"));
   EXPECT_EQ(PagesAsked(kOtherMade), (std::vector<std::string>{"2"}));
-  EXPECT_EQ(page->curPage, 2);
+  EXPECT_EQ(page->pager.CurPage(), 2);
 
   struct Case {
     const char* name;
@@ -321,8 +321,8 @@ TEST_F(StateWorldListTest, APageInFlightIsAskedOnceAndAFailedPageIsAskedAgain) {
     else
       Refuse(3, 9);
     ReachEnd(page);
-    EXPECT_EQ(page->curPage, 2) << "the page number went back";
-    EXPECT_FALSE(page->isCommunicating);
+    EXPECT_EQ(page->pager.CurPage(), 2) << "the page number went back";
+    EXPECT_FALSE(page->pager.IsCommunicating());
     EXPECT_EQ(page->scrollView->Datas().size(), 60u);
   }
   Answer(3, 4);

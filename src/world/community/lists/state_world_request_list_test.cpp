@@ -186,7 +186,7 @@ TEST_F(StateWorldRequestListTest, AFullFirstPageAsksTheNextAndOnlyAnEmptyPageEnd
     EXPECT_EQ(PagesAsked(), c.pages);
     EXPECT_EQ(page->RequestCount(), c.requests);
     EXPECT_EQ(page->scrollView->Datas().size(), static_cast<size_t>(c.requests + 1));
-    EXPECT_EQ(page->isEndOfData, c.end);
+    EXPECT_EQ(page->pager.IsEndOfData(), c.end);
     Close();
   }
 }
@@ -205,8 +205,8 @@ TEST_F(StateWorldRequestListTest, AFailedFurtherPageIsAskedAgainAndARefusedFirst
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"2"}));
   Refuse(3, 9);
   ReachEnd(page);
-  EXPECT_EQ(page->curPage, 2) << "the page number went back";
-  EXPECT_FALSE(page->isCommunicating);
+  EXPECT_EQ(page->pager.CurPage(), 2) << "the page number went back";
+  EXPECT_FALSE(page->pager.IsCommunicating());
   EXPECT_EQ(page->RequestCount(), 60);
   Answer(3, 1);
   ForgetRequests();

@@ -1,5 +1,6 @@
 #include "world/community/lists/ui_contents_world_full_list.h"
 
+#include <optional>
 #include <utility>
 
 #include "app/host/i_game.h"
@@ -42,15 +43,14 @@ void UI_Contents_World_FullList::Set(const std::vector<WorldViewStructure>& data
   }
   cells = WorldListRows(datas);
   if (vScroll) vScroll->SetData(cells, iGameUI);
-  curPage = 1;
-  isEndOfData = static_cast<int>(datas.size()) < kPageSize;
+  pager.SetFirstPage(static_cast<int>(datas.size()));
   if (lvScrlRect) lvScrlRect->onEndItem = platform::BindToOwner<>(Ref(), [this] { OnReachEndOfScroll(); });
 }
 
 void UI_Contents_World_FullList::Unset() {
   // A page still out belongs to the list that goes.
   StopAllRoutines();
-  isCommunicating = false;
+  pager.Clear();
   cells.clear();
   if (vScroll) vScroll->Clear();
 }
@@ -61,24 +61,18 @@ void UI_Contents_World_FullList::Add(const std::vector<WorldViewStructure>& data
 }
 
 void UI_Contents_World_FullList::OnReachEndOfScroll() {
-  if (isEndOfData || isCommunicating) return;
-  isCommunicating = true;
-  ++curPage;
-  StartRoutine(NextPage());
+  if (const std::optional<Pager::Ticket> ticket = pager.Begin()) StartRoutine(NextPage(*ticket));
 }
 
-platform::Routine UI_Contents_World_FullList::NextPage() {
-  const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldViewList, kAllWorlds, false, curPage, kPageSize);
-  isCommunicating = false;
+platform::Routine UI_Contents_World_FullList::NextPage(Pager::Ticket ticket) {
+  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldViewList, kAllWorlds, false,
+                                                               ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
-    // The page was not shown: the next end of the list asks for it again.
-    --curPage;
+    pager.Fail(ticket);
     co_return;
   }
   const std::vector<WorldViewStructure>& page = answer.reply->worldlist.data;
-  Add(page);
-  if (static_cast<int>(page.size()) < kPageSize) isEndOfData = true;
+  if (pager.Accept(ticket, static_cast<int>(page.size()))) Add(page);
 }
 
 void UI_Contents_World_FullList::OnAddUnit(platform::GameObject& cell) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/lists/cell_data_container.h"
+#include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "net/messages/world_list_messages.h"
 #include "platform/runtime/routine.h"
@@ -35,9 +36,7 @@ class UI_Contents_World_FullList : public Base {
   platform::LoopScrollRect* lvScrlRect = nullptr;
 
   std::vector<CellRow> cells;
-  bool isEndOfData = false;
-  bool isCommunicating = false;
-  int curPage = 1;
+  Pager pager{{.pageSize = kPageSize}};
 
   const std::vector<CellRow>& ScrollData() const;
   platform::LoopScrollRect* LvScrlRect() const { return lvScrlRect; }
@@ -57,7 +56,7 @@ class UI_Contents_World_FullList : public Base {
                                                 std::string name = std::string(kTypeName));
 
  private:
-  platform::Routine NextPage();
+  platform::Routine NextPage(Pager::Ticket ticket);
   void OnAddUnit(platform::GameObject& cell);
 
   std::function<void(int worldKey)> onClick_;

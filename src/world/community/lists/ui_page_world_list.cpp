@@ -1,11 +1,13 @@
 #include "world/community/lists/ui_page_world_list.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_game.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/list_page.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/world/ui_contents_unit_worldlist.h"
@@ -24,7 +26,6 @@ namespace UI {
 
 namespace {
 
-constexpr float kTopBarHeight = 140;
 constexpr platform::Vector2 kEmptySize{800, 200};
 
 const char* TitleKeyOf(eWorldListType type) {
@@ -49,11 +50,8 @@ void UI_Page_WorldList::Awake() {
     topBar->SetType(UI_Contents_MainMenuBar::eType::Btn_Back | UI_Contents_MainMenuBar::eType::Txt_Title);
     topBar->onClickTop = platform::BindToOwner<>(Ref(), [this] { ScrollToTop(); });
   }
-  if (!scrollView) return;
-  scrollView->onAddItem =
-      platform::BindToOwner<platform::GameObject&>(Ref(), [this](platform::GameObject& cell) { OnAddUnit(cell); });
-  if (auto* list = scrollView->gameObject().GetComponent<platform::LoopScrollRect>())
-    list->onEndItem = platform::BindToOwner<>(Ref(), [this] { OnReachEndOfScroll(); });
+  ListPage::BindList(
+      Ref(), scrollView, [this](platform::GameObject& cell) { OnAddUnit(cell); }, [this] { OnReachEndOfScroll(); });
 }
 
 void UI_Page_WorldList::InitAfterCreation(IGameUI* ui) {
@@ -68,42 +66,24 @@ void UI_Page_WorldList::SetData(const std::vector<WorldViewStructure>& datas, eW
   user_key = userKey;
   // A page still out belongs to the list this one replaces.
   StopAllRoutines();
-  isCommunicating = false;
   if (const char* key = TitleKeyOf(kind); key && topBar) topBar->SetTitle(TxtMgr::Get(key));
-  if (objEmpty) objEmpty->SetActive(datas.empty());
-  if (datas.empty()) {
-    if (textEmpty) textEmpty->text = TxtMgr::Get("Noti_No_World");
-  }
-  if (scrollView) {
-    scrollView->Clear();
-    if (!datas.empty()) scrollView->SetData(WorldListRows(datas), ui ? ui : iGameUI);
-  }
-  curPage = 1;
-  isSetData = true;
-  isEndOfData = static_cast<int>(datas.size()) < WorldListRequest::kPageSize;
+  if (datas.empty() && textEmpty) textEmpty->text = TxtMgr::Get("Noti_No_World");
+  ListPage::ShowFirstPage(scrollView, objEmpty, WorldListRows(datas), ui ? ui : iGameUI);
+  pager.SetFirstPage(static_cast<int>(datas.size()));
 }
 
 void UI_Page_WorldList::OnReachEndOfScroll() {
-  if (isEndOfData || !isSetData || isCommunicating) return;
-  isCommunicating = true;
-  ++curPage;
-  StartRoutine(NextPage());
+  if (const std::optional<Pager::Ticket> ticket = pager.Begin()) StartRoutine(NextPage(*ticket));
 }
 
-platform::Routine UI_Page_WorldList::NextPage() {
-  const WorldListPage page = co_await WorldListRequest::Fetch(type, isIncludeRestrict, user_key, curPage);
-  isCommunicating = false;
+platform::Routine UI_Page_WorldList::NextPage(Pager::Ticket ticket) {
+  const WorldListPage page = co_await WorldListRequest::Fetch(type, isIncludeRestrict, user_key, ticket.page);
   if (!page.ok()) {
-    // The page was not shown: the next end of the list asks for it again.
-    --curPage;
+    pager.Fail(ticket);
     co_return;
   }
-  // After the first page only an empty one ends the list.
-  if (page.rows.empty()) {
-    isEndOfData = true;
-    co_return;
-  }
-  if (scrollView) scrollView->AddData(WorldListRows(page.rows));
+  if (pager.Accept(ticket, static_cast<int>(page.rows.size())) && !page.rows.empty() && scrollView)
+    scrollView->AddData(WorldListRows(page.rows));
 }
 
 void UI_Page_WorldList::OnAddUnit(platform::GameObject& cell) {
@@ -136,10 +116,7 @@ platform::Routine UI_Page_WorldList::OpenEdit(int worldKey) {
   PushOverCurrent<GameState::StateEditWorld>(*iGame, param);
 }
 
-void UI_Page_WorldList::ScrollToTop() {
-  if (platform::LoopScrollRect* list = scrollView ? scrollView->RecyclingScrollRect() : nullptr)
-    list->ScrollToCell(0, kScrollToTopSpeed);
-}
+void UI_Page_WorldList::ScrollToTop() { ListPage::ScrollToTop(scrollView); }
 
 std::unique_ptr<platform::GameObject> UI_Page_WorldList::BuildTemplate() {
   using platform::GameObject;
@@ -148,18 +125,12 @@ std::unique_ptr<platform::GameObject> UI_Page_WorldList::BuildTemplate() {
   root->AddComponent<platform::Image>();
   auto* view = root->AddComponent<UI_Page_WorldList>();
   view->topBar = UI_Contents_MainMenuBar::BuildUnder(root.get(), "TopBar");
-  GameObject* list = GameObject::Create("Scroll", root.get());
-  list->transform().Stretch();
-  list->transform().sizeDelta = {0, -kTopBarHeight};
-  list->transform().anchoredPosition = {0, -kTopBarHeight / 2};
-  list->AddComponent<platform::LoopScrollRect>();
-  GameObject::Create("Content", list);
-  view->scrollView = list->AddComponent<InfinityScrollView>();
-  view->scrollView->cellTemplate = std::make_shared<const platform::ViewTemplate>(platform::ViewTemplate{
-      std::string(UI_ContentsUnit_Worldlist::kTypeName), &UI_ContentsUnit_Worldlist::BuildTemplate});
-  view->objEmpty = parts::Place("ObjEmpty", root.get(), {}, kEmptySize);
-  view->textEmpty = parts::Label("TextEmpty", view->objEmpty);
-  view->objEmpty->SetActive(false);
+  view->scrollView = ListPage::BuildList(*root, {.listName = "Scroll",
+                                                 .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_Worldlist>()})
+                         .view;
+  const ListPage::EmptyView empty = ListPage::AddEmptyView(*root, "ObjEmpty", "TextEmpty", kEmptySize);
+  view->objEmpty = empty.obj;
+  view->textEmpty = empty.text;
   return root;
 }
 

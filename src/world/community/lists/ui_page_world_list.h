@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "net/messages/world_list_messages.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/game_object.h"
 #include "world/community/lists/e_world_list_type.h"
+#include "world/community/lists/world_list_request.h"
 
 namespace platform {
 class Text;
@@ -27,7 +29,6 @@ class UI_ContentsUnit_Worldlist;
 class UI_Page_WorldList : public Base {
  public:
   static constexpr std::string_view kTypeName = "UI_Page_WorldList";
-  static constexpr float kScrollToTopSpeed = 100;
 
   // From the template.
   UI_Contents_MainMenuBar* topBar = nullptr;
@@ -38,10 +39,8 @@ class UI_Page_WorldList : public Base {
   eWorldListType type = eWorldListType::Own_Owner;
   bool isIncludeRestrict = false;
   int32_t user_key = 0;
-  int32_t curPage = 1;
-  bool isEndOfData = false;
-  bool isSetData = false;
-  bool isCommunicating = false;
+  // After a short first page only an empty one ends the list.
+  Pager pager{{.pageSize = WorldListRequest::kPageSize, .end = Pager::eEnd::EmptyPage}};
 
   UI_Contents_MainMenuBar* TopBar() const { return topBar; }
   void InitAfterCreation(IGameUI* iGameUI) override;
@@ -59,7 +58,7 @@ class UI_Page_WorldList : public Base {
   void Awake() override;
 
  private:
-  platform::Routine NextPage();
+  platform::Routine NextPage(Pager::Ticket ticket);
   platform::Routine OpenEdit(int worldKey);
   void OnAddUnit(platform::GameObject& cell);
 };

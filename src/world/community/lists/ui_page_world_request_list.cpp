@@ -1,11 +1,13 @@
 #include "world/community/lists/ui_page_world_request_list.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_game.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/list_page.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
@@ -19,7 +21,6 @@ namespace UI {
 
 namespace {
 
-constexpr float kTopBarHeight = 140;
 constexpr platform::Vector2 kGuideSize{1000, 120};
 
 }  // namespace
@@ -32,12 +33,10 @@ void UI_Page_World_RequestList::Awake() {
     topBar->onClickTop = platform::BindToOwner<>(Ref(), [this] { ScrollToTop(); });
   }
   if (txtGuide) txtGuide->text = TxtMgr::Get("World_Request_Guide");
-  if (!scrollView) return;
-  scrollView->onAddItem = platform::BindToOwner<platform::GameObject&>(
-      Ref(), [this](platform::GameObject& cell) { OnAddScrollUnit(cell); });
-  if (objGuide) scrollView->AddPrecedeCell(objGuide);
-  if (auto* list = scrollView->gameObject().GetComponent<platform::LoopScrollRect>())
-    list->onEndItem = platform::BindToOwner<>(Ref(), [this] { OnReachEndOfScroll(); });
+  ListPage::BindList(
+      Ref(), scrollView, [this](platform::GameObject& cell) { OnAddScrollUnit(cell); },
+      [this] { OnReachEndOfScroll(); });
+  if (scrollView && objGuide) scrollView->AddPrecedeCell(objGuide);
 }
 
 void UI_Page_World_RequestList::InitAfterCreation(IGameUI* ui) {
@@ -48,7 +47,6 @@ void UI_Page_World_RequestList::InitAfterCreation(IGameUI* ui) {
 void UI_Page_World_RequestList::SetData(const std::vector<MyWorldMemberHistoryStructure>& datas) {
   // A page still out belongs to the list this one replaces.
   StopAllRoutines();
-  isCommunicating = false;
   // The guide's row first.
   std::vector<CellRow> rows = {std::make_shared<CellDataContainer>()};
   for (CellRow& row : WorldListRows(datas)) rows.push_back(std::move(row));
@@ -56,9 +54,7 @@ void UI_Page_World_RequestList::SetData(const std::vector<MyWorldMemberHistorySt
     scrollView->Clear();
     scrollView->SetData(rows, iGameUI);
   }
-  curPage = 1;
-  isSetData = true;
-  isEndOfData = static_cast<int32_t>(datas.size()) < kPageSize;
+  pager.SetFirstPage(static_cast<int>(datas.size()));
 }
 
 int UI_Page_World_RequestList::RequestCount() const {
@@ -67,38 +63,26 @@ int UI_Page_World_RequestList::RequestCount() const {
 }
 
 void UI_Page_World_RequestList::OnReachEndOfScroll() {
-  if (isEndOfData || !isSetData || isCommunicating) return;
-  isCommunicating = true;
-  ++curPage;
-  StartRoutine(NextPage());
+  if (const std::optional<Pager::Ticket> ticket = pager.Begin()) StartRoutine(NextPage(*ticket));
 }
 
-platform::Routine UI_Page_World_RequestList::NextPage() {
+platform::Routine UI_Page_World_RequestList::NextPage(Pager::Ticket ticket) {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqMyWorldMemberList, curPage, kPageSize);
-  isCommunicating = false;
+      co_await HttpConnector::Instance().Await(&HttpConnector::ReqMyWorldMemberList, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
-    // The page was not shown: the next end of the list asks for it again.
-    --curPage;
+    pager.Fail(ticket);
     co_return;
   }
   const std::vector<MyWorldMemberHistoryStructure>& page = answer.reply->worldlist.data;
-  // After the first page only an empty one ends the list.
-  if (page.empty()) {
-    isEndOfData = true;
-    co_return;
-  }
-  if (scrollView) scrollView->AddData(WorldListRows(page));
+  if (pager.Accept(ticket, static_cast<int>(page.size())) && !page.empty() && scrollView)
+    scrollView->AddData(WorldListRows(page));
 }
 
 void UI_Page_World_RequestList::OnAddScrollUnit(platform::GameObject& cell) {
   if (auto* row = cell.GetComponent<UI_ContentsUnit_WorldRequest>()) row->InitAfterCreation(iGameUI);
 }
 
-void UI_Page_World_RequestList::ScrollToTop() {
-  if (platform::LoopScrollRect* list = scrollView ? scrollView->RecyclingScrollRect() : nullptr)
-    list->ScrollToCell(0, kScrollToTopSpeed);
-}
+void UI_Page_World_RequestList::ScrollToTop() { ListPage::ScrollToTop(scrollView); }
 
 std::unique_ptr<platform::GameObject> UI_Page_World_RequestList::BuildTemplate() {
   using platform::GameObject;
@@ -107,17 +91,11 @@ std::unique_ptr<platform::GameObject> UI_Page_World_RequestList::BuildTemplate()
   root->AddComponent<platform::Image>();
   auto* view = root->AddComponent<UI_Page_World_RequestList>();
   view->topBar = UI_Contents_MainMenuBar::BuildUnder(root.get(), "TopBar");
-  GameObject* list = GameObject::Create("Scroll", root.get());
-  list->transform().Stretch();
-  list->transform().sizeDelta = {0, -kTopBarHeight};
-  list->transform().anchoredPosition = {0, -kTopBarHeight / 2};
-  list->AddComponent<platform::LoopScrollRect>();
-  GameObject* content = GameObject::Create("Content", list);
-  view->scrollView = list->AddComponent<InfinityScrollView>();
-  view->scrollView->cellTemplate = std::make_shared<const platform::ViewTemplate>(platform::ViewTemplate{
-      std::string(UI_ContentsUnit_WorldRequest::kTypeName), &UI_ContentsUnit_WorldRequest::BuildTemplate});
+  const ListPage::List list = ListPage::BuildList(
+      *root, {.listName = "Scroll", .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_WorldRequest>()});
+  view->scrollView = list.view;
   // The fixed first cell: the guide.
-  view->objGuide = parts::Place("ObjGuide", content, {}, kGuideSize);
+  view->objGuide = parts::Place("ObjGuide", list.content, {}, kGuideSize);
   view->txtGuide = parts::Label("TxtGuide", view->objGuide);
   return root;
 }

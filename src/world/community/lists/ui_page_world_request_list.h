@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "net/messages/mypage_messages.h"
 #include "platform/runtime/routine.h"
@@ -25,7 +26,6 @@ class UI_Page_World_RequestList : public Base {
  public:
   static constexpr std::string_view kTypeName = "UI_Page_World_RequestList";
   static constexpr int32_t kPageSize = 30;
-  static constexpr float kScrollToTopSpeed = 100;
 
   // From the template.
   UI_Contents_MainMenuBar* topBar = nullptr;
@@ -33,10 +33,8 @@ class UI_Page_World_RequestList : public Base {
   platform::GameObject* objGuide = nullptr;
   platform::Text* txtGuide = nullptr;
 
-  int32_t curPage = 1;
-  bool isEndOfData = false;
-  bool isSetData = false;
-  bool isCommunicating = false;
+  // After the first page only an empty one ends the list.
+  Pager pager{{.pageSize = kPageSize, .end = Pager::eEnd::EmptyPage}};
 
   UI_Contents_MainMenuBar* TopBar() const { return topBar; }
   void InitAfterCreation(IGameUI* iGameUI) override;
@@ -53,7 +51,7 @@ class UI_Page_World_RequestList : public Base {
   void Awake() override;
 
  private:
-  platform::Routine NextPage();
+  platform::Routine NextPage(Pager::Ticket ticket);
   void OnAddScrollUnit(platform::GameObject& cell);
 };
 

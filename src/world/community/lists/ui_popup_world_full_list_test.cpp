@@ -134,11 +134,11 @@ TEST_F(WorldFullListTest, AFullPageLetsTheEndOfTheListAskTheNextUntilAShortOne) 
     Answer(2, c.second);
     ForgetRequests();
     list->Set(Worlds(c.first), [](int) {});
-    EXPECT_EQ(list->curPage, 1);
+    EXPECT_EQ(list->pager.CurPage(), 1);
     ReachEnd(list);
     EXPECT_EQ(PagesAsked(), c.pages);
     EXPECT_EQ(list->ScrollData().size(), c.rows);
-    EXPECT_EQ(list->isEndOfData, c.end);
+    EXPECT_EQ(list->pager.IsEndOfData(), c.end);
   }
   const size_t before = list->ScrollData().size();
   list->Add({});
@@ -168,8 +168,8 @@ TEST_F(WorldFullListTest, OnePageIsAskedAtATimeAndAFailedPageIsAskedAgain) {
     else
       Refuse(3, 4);
     ReachEnd(list);
-    EXPECT_EQ(list->curPage, 2) << "the page number went back";
-    EXPECT_FALSE(list->isEndOfData);
+    EXPECT_EQ(list->pager.CurPage(), 2) << "the page number went back";
+    EXPECT_FALSE(list->pager.IsEndOfData());
     EXPECT_EQ(list->ScrollData().size(), 40u);
   }
   Answer(3, 2);
@@ -177,7 +177,7 @@ TEST_F(WorldFullListTest, OnePageIsAskedAtATimeAndAFailedPageIsAskedAgain) {
   ReachEnd(list);
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"3"}));
   EXPECT_EQ(list->ScrollData().size(), 42u);
-  EXPECT_TRUE(list->isEndOfData);
+  EXPECT_TRUE(list->pager.IsEndOfData());
 }
 
 TEST_F(WorldFullListTest, ATapInTheNovelWizardMovesTheSelectMarkToTheChosenWorld) {
@@ -217,7 +217,7 @@ TEST_F(WorldFullListTest, ThePopupHandsOverThePickedWorldAndCloses) {
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"1"}));
   EXPECT_EQ(popup->uiTop->txtLeftTitle->text, "세계 고르기");
   EXPECT_EQ(popup->mainPage, 1);
-  EXPECT_TRUE(popup->uiList->isEndOfData);
+  EXPECT_TRUE(popup->uiList->pager.IsEndOfData());
   platform::GameObject* content = popup->uiList->LvScrlRect()->content();
   ASSERT_GE(content->childCount(), 2u);
   auto* second = content->child(1)->GetComponent<UI_ContentsUnit_Worldlist>();

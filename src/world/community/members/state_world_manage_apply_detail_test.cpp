@@ -145,7 +145,7 @@ TEST_F(StateWorldManageApplyDetailTest, LoadsBothListsInOrderAndShowsTheWaitingT
   EXPECT_TRUE(page->scrollProgress->gameObject().activeSelf());
   EXPECT_FALSE(page->scrollComplete->gameObject().activeSelf());
   EXPECT_FALSE(page->objEmptyProgress->activeSelf());
-  EXPECT_TRUE(page->isEndOfProgressData && page->isEndOfCompleteData);
+  EXPECT_TRUE(page->progressPager.IsEndOfData() && page->completePager.IsEndOfData());
   page->OnClickTab(UI_Page_World_Manage_ApplyDetail::kTabComplete, 0, nullptr);
   EXPECT_FALSE(page->scrollProgress->gameObject().activeSelf());
   EXPECT_TRUE(page->scrollComplete->gameObject().activeSelf());
@@ -167,7 +167,7 @@ TEST_F(StateWorldManageApplyDetailTest, ARefusedListStaysEmptyTellsWhyAndTheOthe
     const bool waiting = c.refused == std::string(kProgress);
     EXPECT_TRUE((waiting ? Page()->ProgressRecords() : Page()->CompleteRecords()).empty());
     EXPECT_EQ((waiting ? Page()->CompleteRecords() : Page()->ProgressRecords()).size(), waiting ? 2u : 3u);
-    EXPECT_FALSE(waiting ? Page()->isSetProgressData : Page()->isSetCompleteData) << "no paging";
+    EXPECT_FALSE(waiting ? Page()->progressPager.IsSetData() : Page()->completePager.IsSetData()) << "no paging";
     if (auto* popup = gm().GetUILoaded<UI::UI_Popup_Common_A>()) gm().DestroyUI(popup);
     server().ClearFaults();
     gm().PopStateAsync();
@@ -179,14 +179,14 @@ TEST_F(StateWorldManageApplyDetailTest, AFailedFurtherPageIsAskedAgain) {
   Serve(20, 20);
   ASSERT_TRUE(OpenReview(101));
   UI_Page_World_Manage_ApplyDetail* page = Page();
-  ASSERT_FALSE(page->isEndOfProgressData);
+  ASSERT_FALSE(page->progressPager.IsEndOfData());
   server().SetFault(kProgress, testhost::Replying(List(0, 0, 0, 9)));
   ForgetRequests();
   page->OnReachEndOfProgressScroll();
   page->OnReachEndOfCompleteScroll();
   ASSERT_TRUE(WaitForQuietWire("page 2"));
   EXPECT_EQ(PathsInOrder(), (std::vector<std::string>{kProgress})) << "one fetch at a time for both lists";
-  EXPECT_EQ(page->curProgressPage, 1);
+  EXPECT_EQ(page->progressPager.CurPage(), 1);
   EXPECT_EQ(ErrorPopupText(), TxtMgr::Get("Popup_Desc_Server_Err", 9));
   server().ClearFaults();
   ForgetRequests();
@@ -194,7 +194,7 @@ TEST_F(StateWorldManageApplyDetailTest, AFailedFurtherPageIsAskedAgain) {
   ASSERT_TRUE(WaitForQuietWire("page 2 again"));
   ASSERT_EQ(RequestsTo(kProgress).size(), 1u);
   EXPECT_EQ(RequestsTo(kProgress)[0].Field("page"), "2");
-  EXPECT_TRUE(page->isEndOfProgressData) << "an empty page ends the list";
+  EXPECT_TRUE(page->progressPager.IsEndOfData()) << "an empty page ends the list";
   EXPECT_EQ(page->ProgressRecords().size(), 20u);
 }
 

@@ -223,7 +223,7 @@ TEST_F(ApplyMemberTest, TheLoadAsksBothFirstPagesInOrderAndShowsTheWaitingTab) {
   EXPECT_TRUE(page->scrollProgress->gameObject().activeSelf());
   EXPECT_FALSE(page->scrollComplete->gameObject().activeSelf());
   EXPECT_FALSE(page->objEmptyProgress->activeSelf());
-  EXPECT_TRUE(page->isEndOfProgressData) << "3 of 20";
+  EXPECT_TRUE(page->progressPager.IsEndOfData()) << "3 of 20";
   EXPECT_EQ(page->worldTitle, kTitle);
   EXPECT_FALSE(gm().OnLoading());
 }
@@ -344,7 +344,7 @@ TEST_F(ApplyMemberTest, APageOfTheDecidedListStillOutWhenTheListIsFetchedAgainIs
   Settled("both pages");
   EXPECT_EQ(PagesAsked(kCompleted), (std::vector<std::string>{"2", "1"}));
   EXPECT_EQ(Keys(page->scrollComplete).size(), 20u) << "only the list fetched again";
-  EXPECT_EQ(page->curCompletePage, 1);
+  EXPECT_EQ(page->completePager.CurPage(), 1);
   EXPECT_EQ(TakePopup(gm()), "") << "the old list's refusal is not the new one's";
   Answer(kCompleted, 2, 4);
   ForgetRequests();

@@ -144,7 +144,7 @@ TEST_F(RankTest, TwoEntriesFillTwoOfThreePodiumPlacesAndEndTheList) {
   }
   EXPECT_EQ(page->scrollView->Datas().size(), 1u) << "only the leading row";
   EXPECT_TRUE(page->ListEntries().empty());
-  EXPECT_TRUE(page->isEndOfData);
+  EXPECT_TRUE(page->pager.IsEndOfData());
   EXPECT_FALSE(page->objEmpty->activeSelf());
   ForgetRequests();
   page->OnReachEndOfScroll();
@@ -160,7 +160,7 @@ TEST_F(RankTest, PageTwoIsNumberedFromThirtyOne) {
   for (int r = 4; r <= 30; ++r) first.push_back(r);
   EXPECT_EQ(ListRanks(), first);
   EXPECT_EQ(page->scrollView->Datas().size(), 28u) << "the leading row and places 4 to 30";
-  EXPECT_FALSE(page->isEndOfData);
+  EXPECT_FALSE(page->pager.IsEndOfData());
   ForgetRequests();
   page->OnReachEndOfScroll();
   page->OnReachEndOfScroll();
@@ -172,7 +172,7 @@ TEST_F(RankTest, PageTwoIsNumberedFromThirtyOne) {
   for (int r = 31; r <= 45; ++r) all.push_back(r);
   EXPECT_EQ(ListRanks(), all);
   EXPECT_EQ(page->ListEntries().back().nick_nm, "멤버45");
-  EXPECT_TRUE(page->isEndOfData);
+  EXPECT_TRUE(page->pager.IsEndOfData());
 }
 
 TEST_F(RankTest, AFailedFurtherPageIsAskedAgain) {
@@ -192,9 +192,9 @@ TEST_F(RankTest, AFailedFurtherPageIsAskedAgain) {
     ForgetRequests();
     page->OnReachEndOfScroll();
     ASSERT_TRUE(WaitForQuietWire("the failing page"));
-    EXPECT_EQ(page->curPage, 1);
+    EXPECT_EQ(page->pager.CurPage(), 1);
     EXPECT_EQ(ListRanks().size(), 27u) << "nothing added";
-    EXPECT_TRUE(page->isSetData);
+    EXPECT_TRUE(page->pager.IsSetData());
   }
   ForgetRequests();
   page->OnReachEndOfScroll();

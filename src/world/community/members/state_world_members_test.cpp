@@ -251,14 +251,14 @@ TEST_F(StateWorldMembersTest, FurtherPagesNumberOnAndAFailedOneIsAskedAgain) {
   SetMembers(35);
   ASSERT_TRUE(OpenMembers(eWorldRole::Owner));
   ASSERT_EQ(Records().size(), 31u);
-  EXPECT_FALSE(Page()->isEndOfData) << "a full first page leaves paging open";
+  EXPECT_FALSE(Page()->pager.IsEndOfData()) << "a full first page leaves paging open";
   EXPECT_EQ(Page()->textMemberCount->text, TxtMgr::Get("World_Member_Count", 35));
 
   server().SetFault(kMembers, testhost::Replying(Err(9)));
   Page()->OnReachEndOfScroll();
   ASSERT_TRUE(WaitForQuietWire("the refused page 2"));
-  EXPECT_EQ(Page()->curPage, 1) << "the refused page is asked again";
-  EXPECT_FALSE(Page()->isCommunicating);
+  EXPECT_EQ(Page()->pager.CurPage(), 1) << "the refused page is asked again";
+  EXPECT_FALSE(Page()->pager.IsCommunicating());
   EXPECT_EQ(Records().size(), 31u);
   EXPECT_EQ(Shown<UI::UI_Popup_Common_A>(), TxtMgr::Get("Popup_Desc_Server_Err", 9));
   CloseCommonError();
@@ -276,14 +276,14 @@ TEST_F(StateWorldMembersTest, FurtherPagesNumberOnAndAFailedOneIsAskedAgain) {
   EXPECT_EQ(records[31].rank_Mod, 31);
   EXPECT_EQ(records[35].rank_Mod, 35);
   EXPECT_TRUE(records[35].isManage);
-  EXPECT_FALSE(Page()->isEndOfData) << "only an empty page ends the list";
+  EXPECT_FALSE(Page()->pager.IsEndOfData()) << "only an empty page ends the list";
 
   Page()->OnReachEndOfScroll();
   ASSERT_TRUE(WaitForQuietWire("page 3"));
   asked = RequestsTo(kMembers);
   ASSERT_EQ(asked.size(), 4u);
   EXPECT_EQ(asked[3].Field("page"), "3");
-  EXPECT_TRUE(Page()->isEndOfData);
+  EXPECT_TRUE(Page()->pager.IsEndOfData());
   Page()->OnReachEndOfScroll();
   WaitForQuietWire("nothing");
   EXPECT_EQ(RequestsTo(kMembers).size(), 4u);
@@ -692,7 +692,7 @@ TEST_F(MembersOnTheBackendTest, TheKakaoWorldsThirtyFiveMembersPageOnFromThirtyO
   EXPECT_EQ(records[31].rank_Mod, 31);
   Page()->OnReachEndOfScroll();
   ASSERT_TRUE(WaitForQuietWire("page 3"));
-  EXPECT_TRUE(Page()->isEndOfData);
+  EXPECT_TRUE(Page()->pager.IsEndOfData());
   EXPECT_EQ(RequestsTo(kMembers).size(), 3u);
 
   // The signed-in user does not own this world: the hand-over is refused and shown, the screen stays.

@@ -1,11 +1,13 @@
 #include "world/community/members/ui_page_user_ranking.h"
 
+#include <optional>
 #include <utility>
 
 #include "app/behaviours/image_aspect_ratio_fitter.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_game.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/list_page.h"
 #include "app/lists/scroll_top_checker.h"
 #include "app/states/state_messages.h"
 #include "app/views/build_view_under.h"
@@ -25,7 +27,7 @@ namespace {
 using platform::GameObject;
 using platform::Vector2;
 
-constexpr float kTopBarHeight = 140;
+constexpr Vector2 kEmptySize{900, 200};
 constexpr float kPodiumHeight = 420;
 constexpr float kMyRankHeight = 160;
 constexpr Vector2 kLeadingSize{1000, 120};
@@ -57,11 +59,9 @@ void UI_Page_UserRanking::Awake() {
   }
   if (txtEmpty) txtEmpty->text = TxtMgr::Get("UserRank_Empy");
   if (txtGuide) txtGuide->text = TxtMgr::Get("UserRank_Guide");
-  if (!scrollView) return;
-  scrollView->onAddItem = platform::BindToOwner<GameObject&>(Ref(), [this](GameObject& row) { OnAddUnit(row); });
-  if (objLeading) scrollView->AddPrecedeCell(objLeading);
-  if (auto* list = scrollView->gameObject().GetComponent<platform::LoopScrollRect>())
-    list->onEndItem = platform::BindToOwner<>(Ref(), [this] { OnReachEndOfScroll(); });
+  ListPage::BindList(
+      Ref(), scrollView, [this](GameObject& row) { OnAddUnit(row); }, [this] { OnReachEndOfScroll(); });
+  if (scrollView && objLeading) scrollView->AddPrecedeCell(objLeading);
 }
 
 void UI_Page_UserRanking::InitAfterCreation(IGameUI* ui) {
@@ -70,10 +70,7 @@ void UI_Page_UserRanking::InitAfterCreation(IGameUI* ui) {
   for (TopRank& place : topRanks)
     if (place.unitProfile) place.unitProfile->InitAfterCreation(ui);
   if (unitMyRank) unitMyRank->InitAfterCreation(ui);
-  if (topChecker) {
-    topChecker->Initialize(iGame);
-    topChecker->onRefresh = [self = Ref(), this] { return self.Alive() && OnRefresh(); };
-  }
+  ListPage::BindRefresh(Ref(), iGame, topChecker, [this] { return OnRefresh(); });
 }
 
 void UI_Page_UserRanking::SetData(int32_t key, std::vector<WorldMemberRankStructure> entries,
@@ -81,7 +78,6 @@ void UI_Page_UserRanking::SetData(int32_t key, std::vector<WorldMemberRankStruct
   // A page still out belongs to the ranking this one replaces.
   StopAllRoutines();
   world_key = key;
-  isSetData = false;
   if (imgBg) {
     const bool hasBg = background != nullptr;
     imgBg->texture = std::move(background);
@@ -107,9 +103,7 @@ void UI_Page_UserRanking::SetData(int32_t key, std::vector<WorldMemberRankStruct
     scrollView->SetData(rows, iGameUI);
   }
   if (objEmpty) objEmpty->SetActive(entries.empty());
-  curPage = 1;
-  isSetData = true;
-  isEndOfData = static_cast<int32_t>(entries.size()) < kPageSize;
+  pager.SetFirstPage(static_cast<int>(entries.size()));
 }
 
 void UI_Page_UserRanking::SetMyData(const std::optional<WorldMemberRankStructure>& entry) {
@@ -130,10 +124,7 @@ void UI_Page_UserRanking::CompleteReload() {
   if (topChecker) topChecker->SetCompleted();
 }
 
-void UI_Page_UserRanking::ScrollToTop() {
-  if (platform::LoopScrollRect* list = scrollView ? scrollView->RecyclingScrollRect() : nullptr)
-    list->ScrollToCell(0, kScrollToTopSpeed);
-}
+void UI_Page_UserRanking::ScrollToTop() { ListPage::ScrollToTop(scrollView); }
 
 bool UI_Page_UserRanking::OnRefresh() {
   if (iGameState) iGameState->SendMessage(ReloadMessage(eReloadTarget::UserRank), true);
@@ -141,31 +132,22 @@ bool UI_Page_UserRanking::OnRefresh() {
 }
 
 void UI_Page_UserRanking::OnReachEndOfScroll() {
-  if (isEndOfData || !isSetData) return;
-  isSetData = false;
-  ++curPage;
-  StartRoutine(NextPage());
+  if (const std::optional<Pager::Ticket> ticket = pager.Begin()) StartRoutine(NextPage(*ticket));
 }
 
-platform::Routine UI_Page_UserRanking::NextPage() {
+platform::Routine UI_Page_UserRanking::NextPage(Pager::Ticket ticket) {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldWeeklyRank, world_key, curPage, kPageSize);
-  isSetData = true;
+      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldWeeklyRank, world_key, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
-    // The page was not shown: the next end of the list asks for it again.
-    --curPage;
+    pager.Fail(ticket);
     co_return;
   }
   std::vector<WorldMemberRankStructure> page = answer.reply->worldweekrank.data;
-  if (page.empty()) {
-    isEndOfData = true;
-    co_return;
-  }
+  if (!pager.Accept(ticket, static_cast<int>(page.size())) || page.empty()) co_return;
   // The rows hold the leading one and every place after the podium.
   const int32_t base =
       (scrollView ? static_cast<int32_t>(scrollView->Datas().size()) : 0) + static_cast<int32_t>(topRanks.size());
   if (scrollView) scrollView->AddData(Rows(page, 0, base));
-  isEndOfData = static_cast<int32_t>(page.size()) < kPageSize;
 }
 
 void UI_Page_UserRanking::OnAddUnit(GameObject& cell) {
@@ -202,21 +184,13 @@ std::unique_ptr<GameObject> UI_Page_UserRanking::BuildTemplate() {
   view->fitterBg = bg->AddComponent<ImageAspectRatioFitter>();
   bg->SetActive(false);
   view->topBar = UI_Contents_MainMenuBar::BuildUnder(r, "TopBar");
-  GameObject* list = GameObject::Create("InfinityScroll", r);
-  list->transform().Stretch();
-  list->transform().sizeDelta = {0, -kTopBarHeight};
-  list->transform().anchoredPosition = {0, -kTopBarHeight / 2};
-  list->AddComponent<platform::Image>()->color = {0, 0, 0, 0.01f};
-  list->AddComponent<platform::LoopScrollRect>();
-  GameObject* content = GameObject::Create("Content", list);
-  view->scrollView = list->AddComponent<InfinityScrollView>();
-  view->scrollView->cellTemplate = std::make_shared<const platform::ViewTemplate>(platform::ViewTemplate{
-      std::string(UI_ContentsUnit_Memberlist::kTypeName), &UI_ContentsUnit_Memberlist::BuildTemplate});
-  GameObject* indicator = GameObject::Create("Indicator", list);
-  indicator->SetActive(false);
-  view->topChecker = list->AddComponent<ScrollTopChecker>();
-  view->topChecker->infinityScrollView = view->scrollView;
-  view->topChecker->objImg = indicator;
+  const ListPage::List list =
+      ListPage::BuildList(*r, {.listName = "InfinityScroll",
+                               .dragSurface = true,
+                               .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_Memberlist>()});
+  GameObject* content = list.content;
+  view->scrollView = list.view;
+  view->topChecker = ListPage::AddPullToRefresh(*list.view);
   // The fixed leading cell: the podium and the guide.
   view->objLeading = Place("ObjLeading", content, {}, {kLeadingSize.x, kPodiumHeight + kLeadingSize.y});
   view->txtGuide = parts::Label("TxtGuide", view->objLeading, {0, -kPodiumHeight / 2});
@@ -229,9 +203,9 @@ std::unique_ptr<GameObject> UI_Page_UserRanking::BuildTemplate() {
     platform::Text* point = parts::Label(("TxtPoint_" + std::to_string(j)).c_str(), view->objLeading, {x, -60});
     view->topRanks.push_back({point, unit});
   }
-  view->objEmpty = Place("ObjEmpty", r, {}, {900, 200});
-  view->txtEmpty = parts::Label("TxtEmpty", view->objEmpty);
-  view->objEmpty->SetActive(false);
+  const ListPage::EmptyView empty = ListPage::AddEmptyView(*r, "ObjEmpty", "TxtEmpty", kEmptySize);
+  view->objEmpty = empty.obj;
+  view->txtEmpty = empty.text;
   auto* mine = BuildViewUnder<UI_ContentsUnit_Memberlist>(r, "UnitMyRank");
   mine->transform().anchorMin = mine->transform().anchorMax = {0.5f, 0};
   mine->transform().anchoredPosition = {0, kMyRankHeight / 2};

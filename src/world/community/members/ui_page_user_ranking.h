@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "net/messages/world_home_messages.h"
 #include "platform/runtime/routine.h"
@@ -38,7 +39,6 @@ class UI_Page_UserRanking : public Base {
   // The rows before the members: the fixed leading cell.
   static constexpr int TOP_DUMMY_COUNT = 1;
   static constexpr float kMyRankInset = 95;
-  static constexpr float kScrollToTopSpeed = 100;
 
   struct TopRank {
     platform::Text* txtPoint = nullptr;
@@ -59,9 +59,7 @@ class UI_Page_UserRanking : public Base {
   ImageAspectRatioFitter* fitterBg = nullptr;
 
   int32_t world_key = 0;
-  int32_t curPage = 1;
-  bool isEndOfData = false;
-  bool isSetData = false;
+  Pager pager{{.pageSize = kPageSize}};
 
   // Set by the state.
   std::function<void()> onClickBack;
@@ -88,7 +86,7 @@ class UI_Page_UserRanking : public Base {
   void Awake() override;
 
  private:
-  platform::Routine NextPage();
+  platform::Routine NextPage(Pager::Ticket ticket);
   bool OnRefresh();
 };
 

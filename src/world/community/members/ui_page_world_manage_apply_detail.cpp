@@ -1,6 +1,7 @@
 #include "world/community/members/ui_page_world_manage_apply_detail.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/controls/ui_common_tab_bar.h"
@@ -9,6 +10,7 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/list_page.h"
 #include "app/states/abstract_game_state.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
@@ -61,25 +63,17 @@ void SetActive(GameObject* go, bool active) {
 }
 
 InfinityScrollView* BuildList(GameObject* root, const char* name) {
-  constexpr float kTop = kTopBarHeight + kTabBarHeight;
-  GameObject* list = GameObject::Create(name, root);
-  list->transform().Stretch();
-  list->transform().sizeDelta = {0, -kTop};
-  list->transform().anchoredPosition = {0, -kTop / 2};
-  list->AddComponent<platform::Image>()->color = {0, 0, 0, 0.01f};
-  list->AddComponent<platform::LoopScrollRect>();
-  auto* view = list->AddComponent<InfinityScrollView>();
-  view->cellTemplate = std::make_shared<const platform::ViewTemplate>(platform::ViewTemplate{
-      std::string(UI_ContentsUnit_Apply_World::kTypeName), &UI_ContentsUnit_Apply_World::BuildTemplate});
-  return view;
+  return ListPage::BuildList(*root, {.listName = name,
+                                     .topBarHeight = kTopBarHeight + kTabBarHeight,
+                                     .dragSurface = true,
+                                     .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_Apply_World>()})
+      .view;
 }
 
 platform::Text* BuildEmpty(GameObject* root, const char* name, GameObject*& marker) {
-  marker = GameObject::Create(name, root);
-  marker->transform().Stretch();
-  auto* text = GameObject::Create("Text", marker)->AddComponent<platform::Text>();
-  marker->SetActive(false);
-  return text;
+  const ListPage::EmptyView empty = ListPage::AddEmptyView(*root, name, "Text", {});
+  marker = empty.obj;
+  return empty.text;
 }
 
 }  // namespace
@@ -132,9 +126,7 @@ void UI_Page_World_Manage_ApplyDetail::SetProgressData(const std::vector<WorldDe
     scrollProgress->SetData(Rows(records), iGameUI);
   }
   SetActive(objEmptyProgress, records.empty());
-  isSetProgressData = true;
-  curProgressPage = 1;
-  isEndOfProgressData = static_cast<int32_t>(records.size()) < kPageSize;
+  progressPager.SetFirstPage(static_cast<int>(records.size()));
 }
 
 void UI_Page_World_Manage_ApplyDetail::SetCompleteData(std::vector<WorldDetailStructure> records) {
@@ -144,9 +136,7 @@ void UI_Page_World_Manage_ApplyDetail::SetCompleteData(std::vector<WorldDetailSt
     scrollComplete->SetData(Rows(records), iGameUI);
   }
   SetActive(objEmptyComplete, records.empty());
-  isSetCompleteData = true;
-  curCompletePage = 1;
-  isEndOfCompleteData = static_cast<int32_t>(records.size()) < kPageSize;
+  completePager.SetFirstPage(static_cast<int>(records.size()));
 }
 
 void UI_Page_World_Manage_ApplyDetail::Show1stTab() {
@@ -180,51 +170,36 @@ void UI_Page_World_Manage_ApplyDetail::SetUnitResult(int32_t key, bool isAccept)
 }
 
 void UI_Page_World_Manage_ApplyDetail::OnReachEndOfProgressScroll() {
-  if (!isSetProgressData || isEndOfProgressData || isCommunicating) return;
-  isCommunicating = true;
-  ++curProgressPage;
-  StartRoutine(NextProgressPage());
+  if (IsCommunicating()) return;
+  if (const std::optional<Pager::Ticket> ticket = progressPager.Begin()) StartRoutine(NextProgressPage(*ticket));
 }
 
 void UI_Page_World_Manage_ApplyDetail::OnReachEndOfCompleteScroll() {
-  if (!isSetCompleteData || isEndOfCompleteData || isCommunicating) return;
-  isCommunicating = true;
-  ++curCompletePage;
-  StartRoutine(NextCompletePage());
+  if (IsCommunicating()) return;
+  if (const std::optional<Pager::Ticket> ticket = completePager.Begin()) StartRoutine(NextCompletePage(*ticket));
 }
 
-platform::Routine UI_Page_World_Manage_ApplyDetail::NextProgressPage() {
+platform::Routine UI_Page_World_Manage_ApplyDetail::NextProgressPage(Pager::Ticket ticket) {
   const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailProgress, worldKey,
-                                                               curProgressPage, kPageSize);
-  isCommunicating = false;
+                                                               ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
-    // The page was not shown: the next end of the list asks for it again.
-    --curProgressPage;
-    if (answer.ok() && iGameUI) iGameUI->HandleCommonError(answer.reply->result.err);
+    if (progressPager.Fail(ticket) && answer.ok() && iGameUI) iGameUI->HandleCommonError(answer.reply->result.err);
     co_return;
   }
   const std::vector<WorldDetailStructure>& page = answer.reply->world_detail.data;
-  if (page.empty()) {
-    isEndOfProgressData = true;
-    co_return;
-  }
+  if (!progressPager.Accept(ticket, static_cast<int>(page.size())) || page.empty()) co_return;
   if (scrollProgress) scrollProgress->AddData(Rows(page));
 }
 
-platform::Routine UI_Page_World_Manage_ApplyDetail::NextCompletePage() {
+platform::Routine UI_Page_World_Manage_ApplyDetail::NextCompletePage(Pager::Ticket ticket) {
   const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailCompleted, worldKey,
-                                                               curCompletePage, kPageSize);
-  isCommunicating = false;
+                                                               ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
-    --curCompletePage;
-    if (answer.ok() && iGameUI) iGameUI->HandleCommonError(answer.reply->result.err);
+    if (completePager.Fail(ticket) && answer.ok() && iGameUI) iGameUI->HandleCommonError(answer.reply->result.err);
     co_return;
   }
   std::vector<WorldDetailStructure> page = answer.reply->world_detail.data;
-  if (page.empty()) {
-    isEndOfCompleteData = true;
-    co_return;
-  }
+  if (!completePager.Accept(ticket, static_cast<int>(page.size())) || page.empty()) co_return;
   for (WorldDetailStructure& record : page) record.isComplete = true;
   if (scrollComplete) scrollComplete->AddData(Rows(page));
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "net/messages/world_manage_messages.h"
 #include "platform/runtime/routine.h"
@@ -47,13 +48,9 @@ class UI_Page_World_Manage_ApplyDetail : public Base {
   int32_t worldKey = 0;
   std::string worldTitle;
   int32_t world_type_for_ga = 0;
-  bool isSetProgressData = false;
-  bool isSetCompleteData = false;
-  int32_t curProgressPage = 1;
-  int32_t curCompletePage = 1;
-  bool isEndOfProgressData = false;
-  bool isEndOfCompleteData = false;
-  bool isCommunicating = false;
+  // After a short first page only an empty one ends a list; one further page is out at a time for both.
+  Pager progressPager{{.pageSize = kPageSize, .end = Pager::eEnd::EmptyPage}};
+  Pager completePager{{.pageSize = kPageSize, .end = Pager::eEnd::EmptyPage}};
 
   // Set by the state.
   std::function<void()> onClickBack;
@@ -84,8 +81,9 @@ class UI_Page_World_Manage_ApplyDetail : public Base {
   void Awake() override;
 
  private:
-  platform::Routine NextProgressPage();
-  platform::Routine NextCompletePage();
+  bool IsCommunicating() const { return progressPager.IsCommunicating() || completePager.IsCommunicating(); }
+  platform::Routine NextProgressPage(Pager::Ticket ticket);
+  platform::Routine NextCompletePage(Pager::Ticket ticket);
   platform::Routine Approve(int32_t key);
 };
 

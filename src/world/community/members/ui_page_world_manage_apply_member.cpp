@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "app/controls/ui_common_tab_bar.h"
@@ -9,6 +10,7 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/list_page.h"
 #include "app/states/refresh_world_message.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
@@ -57,16 +59,12 @@ void ShowPopup(IGameUI* ui, const char* titleKey, const char* textKey) {
 
 // The list built under the page: a recycling list of application rows below the bars, with its empty marker.
 InfinityScrollView* BuildList(GameObject* root, const char* name, GameObject*& empty, platform::Text*& emptyText) {
-  GameObject* list = GameObject::Create(name, root);
-  list->transform().Stretch();
-  list->transform().sizeDelta = {0, -(kTopBarHeight + kTabBarHeight)};
-  list->transform().anchoredPosition = {0, -(kTopBarHeight + kTabBarHeight) / 2};
-  list->AddComponent<platform::LoopScrollRect>();
-  GameObject::Create("Content", list);
-  auto* view = list->AddComponent<InfinityScrollView>();
-  view->cellTemplate = std::make_shared<const platform::ViewTemplate>(platform::ViewTemplate{
-      std::string(UI_ContentsUnit_Apply_Member::kTypeName), &UI_ContentsUnit_Apply_Member::BuildTemplate});
-  empty = parts::Place("ObjEmpty", list, {}, kEmptySize);
+  InfinityScrollView* view =
+      ListPage::BuildList(*root, {.listName = name,
+                                  .topBarHeight = kTopBarHeight + kTabBarHeight,
+                                  .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_Apply_Member>()})
+          .view;
+  empty = parts::Place("ObjEmpty", &view->gameObject(), {}, kEmptySize);
   emptyText = parts::Label("TxtEmpty", empty);
   return view;
 }
@@ -115,14 +113,12 @@ void UI_Page_World_Manage_ApplyMember::SetData(int32_t key, const std::string& t
 
 void UI_Page_World_Manage_ApplyMember::SetProgressData(const std::vector<WorldMemberProgressStructure>& datas) {
   Fill(scrollProgress, objEmptyProgress, datas, iGameUI);
-  isSetProgressData = true;
-  isEndOfProgressData = static_cast<int32_t>(datas.size()) < kPageSize;
+  progressPager.SetFirstPage(static_cast<int>(datas.size()));
 }
 
 void UI_Page_World_Manage_ApplyMember::SetCompleteData(const std::vector<WorldMemberProgressStructure>& datas) {
   Fill(scrollComplete, objEmptyComplete, datas, iGameUI);
-  isSetCompleteData = true;
-  isEndOfCompleteData = static_cast<int32_t>(datas.size()) < kPageSize;
+  completePager.SetFirstPage(static_cast<int>(datas.size()));
 }
 
 void UI_Page_World_Manage_ApplyMember::Show1stTab() {
@@ -139,9 +135,7 @@ void UI_Page_World_Manage_ApplyMember::OnClickTab(int index, int /*prevIndex*/, 
     if (shouldRefreshComplete) {
       shouldRefreshComplete = false;
       if (scrollComplete) scrollComplete->Clear();
-      isSetCompleteData = false;
-      isEndOfCompleteData = false;
-      curCompletePage = 1;
+      completePager.Clear();
       StartRoutine(RefetchComplete());
     }
   }
@@ -155,40 +149,31 @@ platform::Routine UI_Page_World_Manage_ApplyMember::RefetchComplete() {
     co_return;
   }
   // Left empty with further pages off; a refusal says why.
-  isSetCompleteData = false;
+  completePager.Clear();
   SetShown(objEmptyComplete, true);
   if (answer.replied && iGameUI) iGameUI->HandleCommonError(answer.err);
 }
 
-void UI_Page_World_Manage_ApplyMember::OnReachEndOfProgressScroll() {
-  if (!isSetProgressData || isEndOfProgressData || isCommunicating) return;
-  StartRoutine(NextPage(true));
+void UI_Page_World_Manage_ApplyMember::OnReachEndOfProgressScroll() { AskNextPage(true); }
+
+void UI_Page_World_Manage_ApplyMember::OnReachEndOfCompleteScroll() { AskNextPage(false); }
+
+void UI_Page_World_Manage_ApplyMember::AskNextPage(bool isProgress) {
+  if (IsCommunicating()) return;
+  if (const std::optional<Pager::Ticket> ticket = (isProgress ? progressPager : completePager).Begin())
+    StartRoutine(NextPage(isProgress, *ticket));
 }
 
-void UI_Page_World_Manage_ApplyMember::OnReachEndOfCompleteScroll() {
-  if (!isSetCompleteData || isEndOfCompleteData || isCommunicating) return;
-  StartRoutine(NextPage(false));
-}
-
-platform::Routine UI_Page_World_Manage_ApplyMember::NextPage(bool isProgress) {
-  isCommunicating = true;
-  int32_t& page = isProgress ? curProgressPage : curCompletePage;
-  const int32_t asked = ++page;
-  const ApplyMemberPage answer = co_await FetchApplyMemberPage(isProgress, worldKey, asked);
-  isCommunicating = false;
-  // The decided list fetched again from its first page while this one was out: this page belongs to the old one.
-  if (!(isProgress ? isSetProgressData : isSetCompleteData) || page != asked) co_return;
+platform::Routine UI_Page_World_Manage_ApplyMember::NextPage(bool isProgress, Pager::Ticket ticket) {
+  Pager& pager = isProgress ? progressPager : completePager;
+  const ApplyMemberPage answer = co_await FetchApplyMemberPage(isProgress, worldKey, ticket.page);
+  // The decided list fetched again from its first page while this one was out: this page belongs to the old one,
+  // and the pager drops it.
   if (!answer.ok()) {
-    // The page was not shown: the next end of the list asks for it again.
-    --page;
-    if (answer.replied && iGameUI) iGameUI->HandleCommonError(answer.err);
+    if (pager.Fail(ticket) && answer.replied && iGameUI) iGameUI->HandleCommonError(answer.err);
     co_return;
   }
-  // After the first page only an empty one ends the list.
-  if (answer.rows.empty()) {
-    (isProgress ? isEndOfProgressData : isEndOfCompleteData) = true;
-    co_return;
-  }
+  if (!pager.Accept(ticket, static_cast<int>(answer.rows.size())) || answer.rows.empty()) co_return;
   if (InfinityScrollView* list = isProgress ? scrollProgress : scrollComplete)
     list->AddData(WorldListRows(answer.rows));
 }

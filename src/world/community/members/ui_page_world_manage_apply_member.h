@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "net/messages/world_manage_messages.h"
 #include "platform/runtime/routine.h"
@@ -49,13 +50,9 @@ class UI_Page_World_Manage_ApplyMember : public Base {
   int32_t worldKey = 0;
   int32_t world_type_for_GA = 0;
   std::string worldTitle;
-  bool isSetProgressData = false;
-  bool isSetCompleteData = false;
-  int32_t curProgressPage = 1;
-  int32_t curCompletePage = 1;
-  bool isEndOfProgressData = false;
-  bool isEndOfCompleteData = false;
-  bool isCommunicating = false;
+  // After a short first page only an empty one ends a list; one further page is out at a time for both.
+  Pager progressPager{{.pageSize = kPageSize, .end = Pager::eEnd::EmptyPage}};
+  Pager completePager{{.pageSize = kPageSize, .end = Pager::eEnd::EmptyPage}};
   bool shouldRefreshComplete = false;
 
   UI_Contents_MainMenuBar* TopBar() const { return topBar; }
@@ -82,7 +79,9 @@ class UI_Page_World_Manage_ApplyMember : public Base {
   void Awake() override;
 
  private:
-  platform::Routine NextPage(bool isProgress);
+  bool IsCommunicating() const { return progressPager.IsCommunicating() || completePager.IsCommunicating(); }
+  void AskNextPage(bool isProgress);
+  platform::Routine NextPage(bool isProgress, Pager::Ticket ticket);
   platform::Routine RefetchComplete();
   platform::Routine Submit(int32_t worldUserKey, bool isAccept);
   void OnDecided(int32_t worldUserKey, bool isAccept);

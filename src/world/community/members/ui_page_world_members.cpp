@@ -1,5 +1,6 @@
 #include "world/community/members/ui_page_world_members.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/host/i_game.h"
 #include "app/lists/cell_data_container.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/list_page.h"
 #include "app/lists/scroll_top_checker.h"
 #include "app/states/refresh_world_message.h"
 #include "app/states/state_messages.h"
@@ -33,7 +35,6 @@ namespace {
 using platform::GameObject;
 using MenuIcon = UI_ContentsUnit_Modal_Menu::eType;
 
-constexpr float kTopBarHeight = 140;
 constexpr platform::Vector2 kManageSize{1000, 160};
 constexpr platform::Vector2 kViewerSize{1000, 120};
 constexpr platform::Vector2 kCountTitlePlace{-300, 0};
@@ -68,12 +69,8 @@ void UI_Page_World_Members::Awake() {
   if (textbtnRequestList) textbtnRequestList->text = TxtMgr::Get("Page_World_Member_Request_List");
   if (textMemberCountTitle) textMemberCountTitle->text = TxtMgr::Get("World_Member_List");
   if (textMemberCount_Viewer_Title) textMemberCount_Viewer_Title->text = TxtMgr::Get("World_Member_List");
-  if (scrollView) {
-    scrollView->onAddItem =
-        platform::BindToOwner<GameObject&>(Ref(), [this](GameObject& cell) { OnAddMemberUnit(cell); });
-    if (auto* list = scrollView->gameObject().GetComponent<platform::LoopScrollRect>())
-      list->onEndItem = platform::BindToOwner<>(Ref(), [this] { OnReachEndOfScroll(); });
-  }
+  ListPage::BindList(
+      Ref(), scrollView, [this](GameObject& cell) { OnAddMemberUnit(cell); }, [this] { OnReachEndOfScroll(); });
 }
 
 void UI_Page_World_Members::OnDestroy() {
@@ -85,14 +82,10 @@ void UI_Page_World_Members::OnDestroy() {
 void UI_Page_World_Members::InitAfterCreation(IGameUI* ui) {
   Base::InitAfterCreation(ui);
   if (scrollView) scrollView->iUI = ui;
-  if (topChecker) {
-    topChecker->Initialize(iGame);
-    topChecker->onRefresh = [self = Ref(), this] {
-      if (!self.Alive()) return false;
-      if (iGameState) iGameState->SendMessage(ReloadMessage(eReloadTarget::WorldMembers), true);
-      return true;
-    };
-  }
+  ListPage::BindRefresh(Ref(), iGame, topChecker, [this] {
+    if (iGameState) iGameState->SendMessage(ReloadMessage(eReloadTarget::WorldMembers), true);
+    return true;
+  });
   if (modalMenu) {
     modalMenu->Init(ui);
     modalMenu->ResetIndex();
@@ -133,9 +126,6 @@ void UI_Page_World_Members::SetData(bool manage, const WorldMembers_Ack& data, i
       shown->SetActive(true);
     }
   }
-  // A page still out belongs to the list this one replaces.
-  ++listGeneration;
-  isCommunicating = false;
   std::vector<CellRow> rows = {std::make_shared<CellDataContainer>()};
   auto owner = std::make_shared<CellDataContainer>();
   owner->SetData(std::make_shared<WorldMemberStructure>(data.worldowner));
@@ -146,9 +136,8 @@ void UI_Page_World_Members::SetData(bool manage, const WorldMembers_Ack& data, i
     scrollView->Clear();
     scrollView->SetData(rows, iGameUI);
   }
-  curPage = 1;
-  hasFirstPage = true;
-  isEndOfData = static_cast<int>(data.worlduser.data.size()) < kPageSize;
+  // A page still out belongs to the list this one replaces.
+  pager.SetFirstPage(static_cast<int>(data.worlduser.data.size()));
 }
 
 void UI_Page_World_Members::ShowMemberCount() {
@@ -158,22 +147,15 @@ void UI_Page_World_Members::ShowMemberCount() {
 }
 
 void UI_Page_World_Members::Clear() {
-  ++listGeneration;
-  isCommunicating = false;
+  pager.Clear();
   if (scrollView) scrollView->Clear();
-  curPage = 1;
-  isEndOfData = false;
-  hasFirstPage = false;
 }
 
 void UI_Page_World_Members::CompleteReload() {
   if (topChecker) topChecker->SetCompleted();
 }
 
-void UI_Page_World_Members::ScrollToTop() {
-  if (platform::LoopScrollRect* list = scrollView ? scrollView->RecyclingScrollRect() : nullptr)
-    list->ScrollToCell(0, kScrollToTopSpeed);
-}
+void UI_Page_World_Members::ScrollToTop() { ListPage::ScrollToTop(scrollView); }
 
 void UI_Page_World_Members::OnAddMemberUnit(GameObject& obj) {
   auto* unit = obj.GetComponent<UI_ContentsUnit_Memberlist>();
@@ -189,30 +171,18 @@ void UI_Page_World_Members::OnAddMemberUnit(GameObject& obj) {
 
 void UI_Page_World_Members::OnReachEndOfScroll() {
   // Before the first page there is nothing to continue: the empty list's end is reached at once.
-  if (isEndOfData || isCommunicating || !hasFirstPage) return;
-  isCommunicating = true;
-  ++curPage;
-  StartRoutine(NextPage());
+  if (const std::optional<Pager::Ticket> ticket = pager.Begin()) StartRoutine(NextPage(*ticket));
 }
 
-platform::Routine UI_Page_World_Members::NextPage() {
-  const int generation = listGeneration;
+platform::Routine UI_Page_World_Members::NextPage(Pager::Ticket ticket) {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMembers, worldKey, curPage, kPageSize);
-  if (generation != listGeneration) co_return;
-  isCommunicating = false;
+      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMembers, worldKey, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
-    // The page was not shown: the next end of the list asks for it again.
-    --curPage;
-    if (answer.ok() && iGame) iGame->HandleCommonError(answer.reply->result.err);
+    if (pager.Fail(ticket) && answer.ok() && iGame) iGame->HandleCommonError(answer.reply->result.err);
     co_return;
   }
   const std::vector<WorldMemberStructure>& page = answer.reply->worlduser.data;
-  if (page.empty()) {
-    isEndOfData = true;
-    co_return;
-  }
-  if (!scrollView) co_return;
+  if (!pager.Accept(ticket, static_cast<int>(page.size())) || page.empty() || !scrollView) co_return;
   int32_t last = 0;
   if (!scrollView->Datas().empty())
     if (const CellRow& row = scrollView->Datas().back())
@@ -334,21 +304,13 @@ std::unique_ptr<GameObject> UI_Page_World_Members::BuildTemplate() {
   root->AddComponent<platform::Image>();
   auto* view = root->AddComponent<UI_Page_World_Members>();
   view->mainTopBar = UI_Contents_MainMenuBar::BuildUnder(root.get(), "TopBar");
-  GameObject* list = GameObject::Create("Scroll", root.get());
-  list->transform().Stretch();
-  list->transform().sizeDelta = {0, -kTopBarHeight};
-  list->transform().anchoredPosition = {0, -kTopBarHeight / 2};
-  list->AddComponent<platform::Image>()->color = {0, 0, 0, 0.01f};
-  list->AddComponent<platform::LoopScrollRect>();
-  GameObject* content = GameObject::Create("Content", list);
-  view->scrollView = list->AddComponent<InfinityScrollView>();
-  view->scrollView->cellTemplate = std::make_shared<const platform::ViewTemplate>(platform::ViewTemplate{
-      std::string(UI_ContentsUnit_Memberlist::kTypeName), &UI_ContentsUnit_Memberlist::BuildTemplate});
-  GameObject* indicator = GameObject::Create("Indicator", list);
-  indicator->SetActive(false);
-  view->topChecker = list->AddComponent<ScrollTopChecker>();
-  view->topChecker->infinityScrollView = view->scrollView;
-  view->topChecker->objImg = indicator;
+  const ListPage::List list =
+      ListPage::BuildList(*root, {.listName = "Scroll",
+                                  .dragSurface = true,
+                                  .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_Memberlist>()});
+  GameObject* content = list.content;
+  view->scrollView = list.view;
+  view->topChecker = ListPage::AddPullToRefresh(*list.view);
   // The two header cells; the mode picks one.
   view->objManage = Place("ObjManage", content, {}, kManageSize);
   view->textMemberCountTitle = Label("TextMemberCountTitle", view->objManage, kCountTitlePlace);

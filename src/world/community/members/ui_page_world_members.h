@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "net/messages/world_home_messages.h"
 #include "platform/runtime/routine.h"
@@ -33,7 +34,6 @@ class UI_Page_World_Members : public Base {
  public:
   static constexpr std::string_view kTypeName = "UI_Page_World_Members";
   static constexpr int kPageSize = 30;
-  static constexpr float kScrollToTopSpeed = 100;
   static constexpr int kMenuGive = 0;
   static constexpr int kMenuOut = 1;
   // The transfer's answer when the chosen member is no longer in the world.
@@ -57,9 +57,8 @@ class UI_Page_World_Members : public Base {
   std::string worldTitle;
   int32_t world_type_for_GA = 0;
   bool isManage = false;
-  int32_t curPage = 1;
-  bool isEndOfData = false;
-  bool isCommunicating = false;
+  // After the first page only an empty one ends the list.
+  Pager pager{{.pageSize = kPageSize, .end = Pager::eEnd::EmptyPage}};
   int32_t memberCount = 0;
 
   // Raised after a completed ownership transfer: the state leaves the screen.
@@ -94,16 +93,13 @@ class UI_Page_World_Members : public Base {
   void OnDestroy() override;
 
  private:
-  platform::Routine NextPage();
+  platform::Routine NextPage(Pager::Ticket ticket);
   platform::Routine Transfer(int32_t targetUserKey);
   // Slides the banish form out, then destroys it.
   platform::Routine CloseWithdraw();
   void OnForceBanish(int32_t worldUserKey);
   void ShowMemberCount();
 
-  bool hasFirstPage = false;
-  // Raised by every new list: a page that was out for the list before is dropped.
-  int listGeneration = 0;
   bool isClosingWithdraw = false;
   platform::ObjectRef popupWithdraw;
   platform::ObjectRef selectedUnit;

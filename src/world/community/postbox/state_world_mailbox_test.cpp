@@ -127,7 +127,7 @@ TEST_F(StateWorldMailboxTest, TheBackendsPostboxPagesTwentyAtATime) {
   EXPECT_EQ(first[0].Field("page"), "1");
   EXPECT_EQ(first[0].Field("paginate"), "20");
   EXPECT_EQ(Rows(), 20u);
-  EXPECT_FALSE(Page()->isEndOfData);
+  EXPECT_FALSE(Page()->pager.IsEndOfData());
   EXPECT_FALSE(Page()->objEmpty->activeSelf());
   Page()->OnReachEndOfScroll();
   Page()->OnReachEndOfScroll();
@@ -136,7 +136,7 @@ TEST_F(StateWorldMailboxTest, TheBackendsPostboxPagesTwentyAtATime) {
   ASSERT_EQ(asked.size(), 2u) << "one request for two ends";
   EXPECT_EQ(asked[1].Field("page"), "2");
   EXPECT_GT(Rows(), 20u);
-  EXPECT_TRUE(Page()->isEndOfData) << "a short page ends the list";
+  EXPECT_TRUE(Page()->pager.IsEndOfData()) << "a short page ends the list";
 }
 
 TEST_F(StateWorldMailboxTest, ExactlyTwentyEntriesAskPageTwoAndAnEmptyOneEndsTheList) {
@@ -149,17 +149,17 @@ TEST_F(StateWorldMailboxTest, ExactlyTwentyEntriesAskPageTwoAndAnEmptyOneEndsThe
   server().SetFault(kList, testhost::Replying(R"({"result":{"err":9,"msg":"잠시 후"}})"));
   Page()->OnReachEndOfScroll();
   ASSERT_TRUE(WaitForQuietWire("the failed page 2"));
-  EXPECT_EQ(Page()->curPage, 1);
-  EXPECT_FALSE(Page()->isEndOfData);
-  EXPECT_TRUE(Page()->isSetData);
+  EXPECT_EQ(Page()->pager.CurPage(), 1);
+  EXPECT_FALSE(Page()->pager.IsEndOfData());
+  EXPECT_TRUE(Page()->pager.IsSetData());
   server().ClearFaults();
   Page()->OnReachEndOfScroll();
   ASSERT_TRUE(WaitForQuietWire("page 2"));
   const auto asked = RequestsTo(kList);
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[2].Field("page"), "2");
-  EXPECT_EQ(Page()->curPage, 2);
-  EXPECT_TRUE(Page()->isEndOfData);
+  EXPECT_EQ(Page()->pager.CurPage(), 2);
+  EXPECT_TRUE(Page()->pager.IsEndOfData());
   EXPECT_EQ(Rows(), 20u);
 }
 

@@ -1,5 +1,6 @@
 #include "world/community/postbox/ui_page_mailbox.h"
 
+#include <optional>
 #include <utility>
 
 #include "aiimage/ai_image_result_state_param.h"
@@ -8,6 +9,7 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/list_page.h"
 #include "app/lists/scroll_top_checker.h"
 #include "app/states/state_messages.h"
 #include "app/views/extension_methods.h"
@@ -27,7 +29,6 @@ namespace {
 
 using platform::GameObject;
 
-constexpr float kTopBarHeight = 140;
 constexpr int kSendGift = 0;
 constexpr int kSendAIimage = 1;
 
@@ -55,44 +56,31 @@ void UI_Page_Mailbox::Awake() {
     topBar->onClickTop = platform::BindToOwner<>(Ref(), [this] { ScrollToTop(); });
   }
   if (textEmpty) textEmpty->text = TxtMgr::Get("Mailbox_Nothing");
-  if (scrollView) {
-    scrollView->onAddItem = platform::BindToOwner<GameObject&>(Ref(), [this](GameObject& cell) { OnAddUnit(cell); });
-    if (auto* list = scrollView->gameObject().GetComponent<platform::LoopScrollRect>())
-      list->onEndItem = platform::BindToOwner<>(Ref(), [this] { OnReachEndOfScroll(); });
-  }
+  ListPage::BindList(
+      Ref(), scrollView, [this](GameObject& cell) { OnAddUnit(cell); }, [this] { OnReachEndOfScroll(); });
 }
 
 void UI_Page_Mailbox::InitAfterCreation(IGameUI* ui) {
   Base::InitAfterCreation(ui);
   if (scrollView) scrollView->iUI = ui;
-  if (topChecker) {
-    topChecker->Initialize(iGame);
-    topChecker->onRefresh = [self = Ref(), this] { return self.Alive() && OnRefresh(); };
-  }
+  ListPage::BindRefresh(Ref(), iGame, topChecker, [this] { return OnRefresh(); });
 }
 
 void UI_Page_Mailbox::SetData(const std::vector<WorldMailboxStructure>& entries) {
   // A page still out belongs to the list this one replaces.
   StopAllRoutines();
-  isSetData = false;
-  if (objEmpty) objEmpty->SetActive(true);
-  if (scrollView) scrollView->Clear();
-  if (entries.empty()) return;
-  if (objEmpty) objEmpty->SetActive(false);
-  if (scrollView) scrollView->SetData(Rows(entries), iGameUI);
-  curPage = 1;
-  isSetData = true;
-  isEndOfData = static_cast<int>(entries.size()) < kPageSize;
+  ListPage::ShowFirstPage(scrollView, objEmpty, Rows(entries), iGameUI);
+  if (entries.empty())
+    pager.Clear();
+  else
+    pager.SetFirstPage(static_cast<int>(entries.size()));
 }
 
 void UI_Page_Mailbox::CompleteReload() {
   if (topChecker) topChecker->SetCompleted();
 }
 
-void UI_Page_Mailbox::ScrollToTop() {
-  if (platform::LoopScrollRect* list = scrollView ? scrollView->RecyclingScrollRect() : nullptr)
-    list->ScrollToCell(0, kScrollToTopSpeed);
-}
+void UI_Page_Mailbox::ScrollToTop() { ListPage::ScrollToTop(scrollView); }
 
 bool UI_Page_Mailbox::OnRefresh() {
   if (iGameState) iGameState->SendMessage(ReloadMessage(eReloadTarget::Mailbox), true);
@@ -100,27 +88,18 @@ bool UI_Page_Mailbox::OnRefresh() {
 }
 
 void UI_Page_Mailbox::OnReachEndOfScroll() {
-  if (isEndOfData || !isSetData) return;
-  isSetData = false;
-  ++curPage;
-  StartRoutine(NextPage());
+  if (const std::optional<Pager::Ticket> ticket = pager.Begin()) StartRoutine(NextPage(*ticket));
 }
 
-platform::Routine UI_Page_Mailbox::NextPage() {
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMailbox, curPage, kPageSize);
-  isSetData = true;
+platform::Routine UI_Page_Mailbox::NextPage(Pager::Ticket ticket) {
+  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMailbox, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
-    // The page was not shown: the next end of the list asks for it again.
-    --curPage;
+    pager.Fail(ticket);
     co_return;
   }
   const std::vector<WorldMailboxStructure>& page = answer.reply->postbox.data;
-  if (page.empty()) {
-    isEndOfData = true;
-    co_return;
-  }
-  if (scrollView) scrollView->AddData(Rows(page));
-  isEndOfData = static_cast<int>(page.size()) < kPageSize;
+  if (pager.Accept(ticket, static_cast<int>(page.size())) && !page.empty() && scrollView)
+    scrollView->AddData(Rows(page));
 }
 
 void UI_Page_Mailbox::OnAddUnit(GameObject& cell) {
@@ -235,24 +214,14 @@ std::unique_ptr<GameObject> UI_Page_Mailbox::BuildTemplate() {
   root->AddComponent<platform::Image>();
   auto* view = root->AddComponent<UI_Page_Mailbox>();
   view->topBar = UI_Contents_MainMenuBar::BuildUnder(root.get(), "TopBar");
-  GameObject* list = GameObject::Create("InfinityScroll", root.get());
-  list->transform().Stretch();
-  list->transform().sizeDelta = {0, -kTopBarHeight};
-  list->transform().anchoredPosition = {0, -kTopBarHeight / 2};
-  list->AddComponent<platform::Image>()->color = {0, 0, 0, 0.01f};
-  list->AddComponent<platform::LoopScrollRect>();
-  view->scrollView = list->AddComponent<InfinityScrollView>();
-  view->scrollView->cellTemplate = std::make_shared<const platform::ViewTemplate>(
-      platform::ViewTemplate{std::string(UI_ContentsUnit_Mailbox::kTypeName), &UI_ContentsUnit_Mailbox::BuildTemplate});
-  GameObject* indicator = GameObject::Create("Indicator", list);
-  indicator->SetActive(false);
-  view->topChecker = list->AddComponent<ScrollTopChecker>();
-  view->topChecker->infinityScrollView = view->scrollView;
-  view->topChecker->objImg = indicator;
-  view->objEmpty = GameObject::Create("ObjEmpty", root.get());
-  view->objEmpty->transform().Stretch();
-  view->textEmpty = GameObject::Create("TextEmpty", view->objEmpty)->AddComponent<platform::Text>();
-  view->objEmpty->SetActive(false);
+  view->scrollView = ListPage::BuildList(*root, {.listName = "InfinityScroll",
+                                                 .dragSurface = true,
+                                                 .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_Mailbox>()})
+                         .view;
+  view->topChecker = ListPage::AddPullToRefresh(*view->scrollView);
+  const ListPage::EmptyView empty = ListPage::AddEmptyView(*root, "ObjEmpty", "TextEmpty", {});
+  view->objEmpty = empty.obj;
+  view->textEmpty = empty.text;
   return root;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/lists/cell_data_container.h"
+#include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "net/messages/world_home_messages.h"
 #include "platform/runtime/routine.h"
@@ -30,7 +31,6 @@ class UI_Page_Mailbox : public Base {
  public:
   static constexpr std::string_view kTypeName = "UI_Page_Mailbox";
   static constexpr int kPageSize = 20;
-  static constexpr float kScrollToTopSpeed = 100;
   static constexpr float kToastSeconds = 2;
   // Confirm answers with their own message.
   static constexpr int kErrAlreadyReceived = 78;
@@ -43,9 +43,7 @@ class UI_Page_Mailbox : public Base {
   platform::GameObject* objEmpty = nullptr;
   platform::Text* textEmpty = nullptr;
 
-  int32_t curPage = 1;
-  bool isEndOfData = false;
-  bool isSetData = false;
+  Pager pager{{.pageSize = kPageSize}};
 
   // Set by the state.
   std::function<void()> onClickBack;
@@ -66,7 +64,7 @@ class UI_Page_Mailbox : public Base {
   void Awake() override;
 
  private:
-  platform::Routine NextPage();
+  platform::Routine NextPage(Pager::Ticket ticket);
   // Sends the confirm of the entry; a gift shows its outcome, an AI result opens on success.
   platform::Routine Confirm(int32_t postboxKey, int32_t sendType);
   // The answered entry replaces its row's record, and the cells in view show the rows again.

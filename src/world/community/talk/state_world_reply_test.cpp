@@ -214,7 +214,7 @@ TEST_F(StateWorldReplyTest, TwoEndsOfTheListSendOneRequestAndAnEmptyPageEndsIt) 
   UI_Page_World_Reply* page = OpenRepliesOfNewPost(board);
   ASSERT_NE(page, nullptr);
   // A full first page as the backend would send it, so that paging stays open.
-  page->isEndOfData = false;
+  page->pager.SetEndOfData(false);
   ForgetRequests();
   server().SetFault(kReplies, {backend::Fault::Delay, 200, "", 0.2, 1});
   page->OnReachEndOfScroll();
@@ -224,7 +224,7 @@ TEST_F(StateWorldReplyTest, TwoEndsOfTheListSendOneRequestAndAnEmptyPageEndsIt) 
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].Field("page"), "2");
   EXPECT_EQ(asked[0].Field("paginate"), "20");
-  EXPECT_TRUE(page->isEndOfData);
+  EXPECT_TRUE(page->pager.IsEndOfData());
   page->OnReachEndOfScroll();
   ASSERT_TRUE(WaitForQuietWire("nothing more"));
   EXPECT_EQ(RequestsTo(kReplies).size(), 1u);

@@ -327,9 +327,9 @@ TEST_F(StateWorldTalkTest, OnlyAnEmptyPageEndsTheBoardAndASortSwitchStartsAgainA
   ASSERT_NE(page, nullptr);
   ReachEnd(page);
   ReachEnd(page);
-  EXPECT_FALSE(page->isEndOfData) << "a short page leaves paging open";
+  EXPECT_FALSE(page->pager.IsEndOfData()) << "a short page leaves paging open";
   ReachEnd(page);
-  EXPECT_TRUE(page->isEndOfData) << "an empty page ends it";
+  EXPECT_TRUE(page->pager.IsEndOfData()) << "an empty page ends it";
   ReachEnd(page);
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"1/1", "2/1", "3/1", "4/1"}));
   EXPECT_EQ(Keys(page).size(), 45u);
@@ -365,8 +365,8 @@ TEST_F(StateWorldTalkTest, ARefusedPageIsAskedAgainAtTheNextEndOfTheList) {
     errs_[2] = 9;
   }
   ReachEnd(page);
-  EXPECT_EQ(page->curPage, 1) << "the page number goes back";
-  EXPECT_FALSE(page->isEndOfData);
+  EXPECT_EQ(page->pager.CurPage(), 1) << "the page number goes back";
+  EXPECT_FALSE(page->pager.IsEndOfData());
   Answer(2, 3);
   ReachEnd(page);
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"1/1", "2/1", "2/1"}));

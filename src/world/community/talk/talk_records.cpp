@@ -44,17 +44,13 @@ std::shared_ptr<WorldCommentStructure> OwnRecord(const WorldAddComment_Ack& ack,
   return record;
 }
 
-void ApplyNextPage(UI::UI_Page_CommentBase& board, int page, const std::vector<WorldCommentStructure>* records,
-                   bool isReply) {
+void ApplyNextPage(UI::UI_Page_CommentBase& board, const UI::Pager::Ticket& ticket,
+                   const std::vector<WorldCommentStructure>* records, bool isReply) {
   if (!records) {
-    if (board.curPage == page) --board.curPage;
+    board.pager.Fail(ticket);
     return;
   }
-  // Only an empty page ends the list: a short one may be followed by what was written meanwhile.
-  if (records->empty()) {
-    board.isEndOfData = true;
-    return;
-  }
+  if (!board.pager.Accept(ticket, static_cast<int>(records->size())) || records->empty()) return;
   if (board.scrollView) board.scrollView->AddData(Rows(*records, board.iUser, board.ownerName, isReply));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/lists/cell_data_container.h"
+#include "app/lists/pager.h"
 #include "net/messages/world_talk_messages.h"
 
 class IWorldUser;
@@ -25,9 +26,9 @@ std::vector<UI::CellRow> Rows(const std::vector<WorldCommentStructure>& records,
 std::shared_ptr<WorldCommentStructure> OwnRecord(const WorldAddComment_Ack& ack, const std::string& text,
                                                  IWorldUser* user, const std::string& ownerName, bool isReply);
 
-// A further page asked as `page`: none (it did not come) gives the page number back for the next end of the list,
-// an empty one ends the list, any other is appended.
-void ApplyNextPage(UI::UI_Page_CommentBase& board, int page, const std::vector<WorldCommentStructure>* records,
-                   bool isReply);
+// A further page: none (it did not come) gives the page number back for the next end of the list, an empty one
+// ends the list, any other is appended.
+void ApplyNextPage(UI::UI_Page_CommentBase& board, const UI::Pager::Ticket& ticket,
+                   const std::vector<WorldCommentStructure>* records, bool isReply);
 
 }  // namespace talk_records

@@ -64,9 +64,7 @@ void UI_Page_World_Reply::SetData(const WorldReplyStateParam& param, const std::
   }
   if (inputPost) inputPost->gameObject().SetActive(!isPersonalWorld || worldRole == eWorldRole::Owner);
   EnableInputField(worldRole != eWorldRole::Not_Joined);
-  curPage = 1;
-  isSetCommentData = true;
-  isEndOfData = datas.size() < static_cast<size_t>(kPageSize);
+  pager.SetFirstPage(static_cast<int>(datas.size()));
 }
 
 void UI_Page_World_Reply::SetWorldRole(eWorldRole role) {
@@ -78,18 +76,14 @@ void UI_Page_World_Reply::SetWorldRole(eWorldRole role) {
 // ---- paging ---------------------------------------------------------------------------------------
 
 void UI_Page_World_Reply::OnReachEndOfScroll() {
-  if (isEndOfData || !isSetCommentData) return;
-  StartRoutine(LoadNextPage());
+  if (const std::optional<Pager::Ticket> ticket = pager.Begin()) StartRoutine(LoadNextPage(*ticket));
 }
 
-Routine UI_Page_World_Reply::LoadNextPage() {
-  isSetCommentData = false;
-  const int page = ++curPage;
+Routine UI_Page_World_Reply::LoadNextPage(Pager::Ticket ticket) {
   const RequestAnswer<WorldReplyList_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldReplyList, parentData.comment_key, page, kPageSize);
-  isSetCommentData = true;
+      &HttpConnector::ReqWorldReplyList, parentData.comment_key, ticket.page, kPageSize);
   const bool came = answer.ok() && answer.reply->result.err == 0;
-  talk_records::ApplyNextPage(*this, page, came ? &answer.reply->world_comment2.data : nullptr, true);
+  talk_records::ApplyNextPage(*this, ticket, came ? &answer.reply->world_comment2.data : nullptr, true);
 }
 
 // ---- replying -------------------------------------------------------------------------------------

@@ -23,7 +23,6 @@ class UI_Contents_MainMenuBar;
 class UI_Page_World_Reply : public UI_Page_ReplyBase {
  public:
   static constexpr std::string_view kTypeName = "UI_Page_World_Reply";
-  static constexpr int kPageSize = 20;
   static constexpr float kScrollSpeed = 5000;
 
   UI_Contents_MainMenuBar* topBar = nullptr;
@@ -36,8 +35,6 @@ class UI_Page_World_Reply : public UI_Page_ReplyBase {
   bool isPersonalWorld = false;
   std::string worldTitle;
   int32_t world_type_for_ga = 0;
-  // False while a page of replies is on its way.
-  bool isSetCommentData = false;
 
   UI_Contents_MainMenuBar* TopBar() const { return topBar; }
 
@@ -67,7 +64,7 @@ class UI_Page_World_Reply : public UI_Page_ReplyBase {
   void LateUpdate() override;
 
  private:
-  platform::Routine LoadNextPage();
+  platform::Routine LoadNextPage(Pager::Ticket ticket);
   platform::Routine SendReply(Submission sent);
   platform::Routine SendPostLike(int commentKey);
   platform::Routine SendReplyLike(int commentKey2);

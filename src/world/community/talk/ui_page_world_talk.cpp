@@ -118,9 +118,7 @@ void UI_Page_World_Talk::SetData(int subcribe, const std::vector<WorldCommentStr
   if (objNativeAdBanner) objNativeAdBanner->SetActive(anyPost && iApp && iApp->IsShowAdsNative());
   if (inputPost) inputPost->gameObject().SetActive(!personal || owner);
   EnableInputField(role != eWorldRole::Not_Joined);
-  curPage = 1;
-  isSetCommentData = true;
-  isEndOfData = datas.size() < static_cast<size_t>(kPageSize);
+  pager.SetFirstPage(static_cast<int>(datas.size()));
 }
 
 void UI_Page_World_Talk::FillList(const std::vector<WorldCommentStructure>& posts) {
@@ -164,30 +162,25 @@ void UI_Page_World_Talk::OnClickTab(int index) {
 void UI_Page_World_Talk::Load1stData(eListSortType sort_type) { StartRoutine(LoadFirstPage(sort_type)); }
 
 Routine UI_Page_World_Talk::LoadFirstPage(eListSortType sort_type) {
-  isSetCommentData = false;
+  // The list shown is of the sort before: no further page of it is asked, and one still out is dropped.
+  pager.Clear();
   const RequestAnswer<WorldCommentList_Ack> answer =
       co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTalkList, worldKey, sort_type, 1, kPageSize);
-  isSetCommentData = true;
   if (!answer.ok() || answer.reply->result.err != 0) co_return;
   const std::vector<WorldCommentStructure>& posts = answer.reply->world_comment.data;
   FillList(posts);
-  isEndOfData = posts.size() < static_cast<size_t>(kPageSize);
-  curPage = 1;
+  pager.SetFirstPage(static_cast<int>(posts.size()));
 }
 
 void UI_Page_World_Talk::OnReachEndOfScroll() {
-  if (isEndOfData || !isSetCommentData) return;
-  StartRoutine(LoadNextPage());
+  if (const std::optional<Pager::Ticket> ticket = pager.Begin()) StartRoutine(LoadNextPage(*ticket));
 }
 
-Routine UI_Page_World_Talk::LoadNextPage() {
-  isSetCommentData = false;
-  const int page = ++curPage;
-  const RequestAnswer<WorldCommentList_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTalkList, worldKey, SortType, page, kPageSize);
-  isSetCommentData = true;
+Routine UI_Page_World_Talk::LoadNextPage(Pager::Ticket ticket) {
+  const RequestAnswer<WorldCommentList_Ack> answer = co_await HttpConnector::Instance().Await(
+      &HttpConnector::ReqWorldTalkList, worldKey, SortType, ticket.page, kPageSize);
   const bool came = answer.ok() && answer.reply->result.err == 0;
-  talk_records::ApplyNextPage(*this, page, came ? &answer.reply->world_comment.data : nullptr, false);
+  talk_records::ApplyNextPage(*this, ticket, came ? &answer.reply->world_comment.data : nullptr, false);
 }
 
 // ---- posting --------------------------------------------------------------------------------------

@@ -29,7 +29,6 @@ class UI_Contents_MainMenuBar;
 class UI_Page_World_Talk : public UI_Page_CommentBase {
  public:
   static constexpr std::string_view kTypeName = "UI_Page_World_Talk";
-  static constexpr int kPageSize = 20;
   static constexpr float kScrollSpeed = 5000;
   // The fixed cell ahead of the posts: the sort tabs.
   static constexpr int kOwnFixedCells = 1;
@@ -52,8 +51,6 @@ class UI_Page_World_Talk : public UI_Page_CommentBase {
   int32_t world_type_for_GA = 0;
   // 1 while the user is subscribed to the talk's notifications.
   int subcribeState = 0;
-  // False while a page of posts is on its way.
-  bool isSetCommentData = false;
 
   // Set by the state: the comment colour offer of the rewarded-ad banner.
   std::function<void()> onRequestAdReward;
@@ -108,7 +105,7 @@ class UI_Page_World_Talk : public UI_Page_CommentBase {
   void OnClickTalkAlarm();
   void OnClickShowAd();
   platform::Routine LoadFirstPage(eListSortType sort_type);
-  platform::Routine LoadNextPage();
+  platform::Routine LoadNextPage(Pager::Ticket ticket);
   platform::Routine SendLike(int commentKey);
   platform::Routine SendDelete(int commentKey);
   platform::Routine SendSubscribe(bool subscribe);

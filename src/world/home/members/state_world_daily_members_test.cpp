@@ -113,7 +113,7 @@ TEST_F(DailyMembersTest, PagesThirtyAtATimeUntilAShortOrEmptyPage) {
     for (int i = 0; i < c.endReaches; ++i) ReachEnd();
     EXPECT_EQ(Asked(), c.asked);
     EXPECT_EQ(Rows(), c.rows);
-    EXPECT_TRUE(Page()->isEndOfData);
+    EXPECT_TRUE(Page()->pager.IsEndOfData());
     Current<StateWorldDailyMembers>()->Back();
     Settle();
   }
@@ -161,8 +161,8 @@ TEST_F(DailyMembersTest, AFailedPageIsAskedAgainAtTheNextEnd) {
     server().SetFault(kAttendList, c.fault);
     ReachEnd();
     EXPECT_EQ(Rows(), 30u);
-    EXPECT_EQ(Page()->curPage, 1) << "the page counter goes back";
-    EXPECT_FALSE(Page()->isCommunicating);
+    EXPECT_EQ(Page()->pager.CurPage(), 1) << "the page counter goes back";
+    EXPECT_FALSE(Page()->pager.IsCommunicating());
     ReachEnd();
     EXPECT_EQ(Asked(), (std::vector<std::pair<std::string, std::string>>{{"1", "30"}, {"2", "30"}, {"2", "30"}}));
     EXPECT_EQ(Rows(), 45u);
@@ -176,7 +176,7 @@ TEST_F(DailyMembersTest, ARefusedFirstPageLeavesTheListEmptyAndTheCoverDown) {
   server().SetFault(kAttendList, testhost::Replying(R"({"result":{"err":44,"msg":"없는 월드"}})"));
   ASSERT_TRUE(OpenList());
   EXPECT_EQ(Rows(), 0u);
-  EXPECT_FALSE(Page()->isSetData);
+  EXPECT_FALSE(Page()->pager.IsSetData());
   EXPECT_FALSE(gm().OnLoading());
   Page()->OnReachEndOfScroll();
   WaitForQuietWire("nothing");

@@ -151,7 +151,7 @@ TEST_F(VoteMembersTest, PagingAfterThePreviewShowsEveryVoterOnce) {
     for (int i = 0; i < c.endReaches; ++i) ReachEnd(0);
     EXPECT_EQ(PagesAsked(), c.asked);
     EXPECT_EQ(Shown(0), Numbered(c.voters));
-    EXPECT_TRUE(Block(0)->isEndOfData);
+    EXPECT_TRUE(Block(0)->pager.IsEndOfData());
     EXPECT_FALSE(gm().OnLoading());
     Current<StateWorldVoteMembers>()->Back();
     Settle();
@@ -166,7 +166,7 @@ TEST_F(VoteMembersTest, APageOnItsWayHoldsTheCoverAndAFailedOneIsAskedAgain) {
   EXPECT_TRUE(gm().OnLoading()) << "the cover stands while the page is on its way";
   WaitForQuietWire("the failed page");
   EXPECT_FALSE(gm().OnLoading());
-  EXPECT_EQ(Block(0)->curPage, 0) << "the page counter goes back";
+  EXPECT_EQ(Block(0)->pager.CurPage(), 0) << "the page counter goes back";
   EXPECT_EQ(Shown(0).size(), 5u);
   ReachEnd(0);
   ReachEnd(0);

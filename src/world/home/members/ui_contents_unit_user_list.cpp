@@ -1,6 +1,7 @@
 #include "world/home/members/ui_contents_unit_user_list.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/host/i_game.h"
@@ -56,7 +57,6 @@ void UI_ContentsUnit_UserList::SetData(int32_t voteKey, int32_t voteListKey, con
   if (txtDesc) txtDesc->text = TxtMgr::Get("Person_Count", platform::text::Format("{0:N0}", reply.list.total));
   // A page still out belongs to the list this one replaces.
   StopAllRoutines();
-  isCommunicating = false;
   std::vector<CellRow> rows;
   AppendRecordRows(rows, reply.list.data);
   if (scrollView) {
@@ -64,39 +64,32 @@ void UI_ContentsUnit_UserList::SetData(int32_t voteKey, int32_t voteListKey, con
     scrollView->SetData(rows, iGameUI);
   }
   if (txtEmpty) txtEmpty->gameObject().SetActive(rows.empty());
-  curPage = 0;
-  isSetData = true;
-  isEndOfData = static_cast<int>(reply.list.data.size()) < PREVIEW_DATA_COUNT;
+  pager.SetFirstPage(static_cast<int>(reply.list.data.size()));
 }
 
 void UI_ContentsUnit_UserList::OnReachEndOfScroll() {
-  if (isEndOfData || !isSetData || isCommunicating) return;
-  isCommunicating = true;
-  ++curPage;
-  StartRoutine(NextPage());
+  if (const std::optional<Pager::Ticket> ticket = pager.Begin()) StartRoutine(NextPage(*ticket));
 }
 
-platform::Routine UI_ContentsUnit_UserList::NextPage() {
+platform::Routine UI_ContentsUnit_UserList::NextPage(Pager::Ticket ticket) {
   // The cover keeps touches off while the page is on its way; it comes down with the answer, or with the block.
   LoadCover cover(iGameUI);
   const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVoteUserList, world_vote_key,
-                                                               world_vote_list_key, curPage, kPageSize);
-  isCommunicating = false;
+                                                               world_vote_list_key, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
-    // The page was not shown: the next end of the list asks for it again.
-    --curPage;
+    pager.Fail(ticket);
     co_return;
   }
   const std::vector<WorldVoteUserStructure>& page = answer.reply->list.data;
+  if (!pager.Accept(ticket, static_cast<int>(page.size()))) co_return;
   // Pages of 30 count from the first voter; those the preview (or an earlier page) showed are left out.
-  const int firstOfPage = (curPage - 1) * kPageSize;
+  const int firstOfPage = (ticket.page - 1) * kPageSize;
   const int shown = ShownCount();
   const size_t skip = shown > firstOfPage ? static_cast<size_t>(shown - firstOfPage) : 0;
   std::vector<CellRow> rows;
   AppendRecordRows(rows, page, skip);
   if (scrollView && !rows.empty()) scrollView->AddData(rows);
   if (txtEmpty) txtEmpty->gameObject().SetActive(ShownCount() == 0);
-  isEndOfData = static_cast<int>(page.size()) < kPageSize;
 }
 
 void UI_ContentsUnit_UserList::OnAddScrollUnit(platform::GameObject& cell) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "net/messages/world_widget_messages.h"
 #include "platform/runtime/routine.h"
@@ -38,11 +39,8 @@ class UI_ContentsUnit_UserList : public Base {
 
   int32_t world_vote_key = 0;
   int32_t world_vote_list_key = 0;
-  // The last page of 30 shown; 0 while only the preview is.
-  int32_t curPage = 0;
-  bool isEndOfData = false;
-  bool isCommunicating = false;
-  bool isSetData = false;
+  // Its page is the last page of 30 shown; 0 while only the preview is.
+  Pager pager{{.pageSize = kPageSize, .firstPage = 0, .firstPageSize = PREVIEW_DATA_COUNT}};
 
   // Keeps the host services the rows and the profile screen need.
   void Initialize(IGame* game);
@@ -59,7 +57,7 @@ class UI_ContentsUnit_UserList : public Base {
   void Awake() override;
 
  private:
-  platform::Routine NextPage();
+  platform::Routine NextPage(Pager::Ticket ticket);
   void OnAddScrollUnit(platform::GameObject& cell);
   void OnClickUser(const std::string& nickName);
 

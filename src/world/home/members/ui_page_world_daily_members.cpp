@@ -1,12 +1,14 @@
 #include "world/home/members/ui_page_world_daily_members.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_game.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/list_page.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/cells/ui_contents_unit_memberlist.h"
@@ -22,7 +24,6 @@ namespace UI {
 
 namespace {
 
-constexpr float kTopBarHeight = 140;
 constexpr platform::Vector2 kViewerSize{1000, 120};
 constexpr platform::Vector2 kCountTitlePlace{-300, 0};
 constexpr platform::Vector2 kCountPlace{300, 0};
@@ -36,13 +37,10 @@ void UI_Page_World_Daily_Members::Awake() {
     mainTopBar->onClickTop = platform::BindToOwner<>(Ref(), [this] { ScrollToTop(); });
   }
   if (textMemberCountTitle) textMemberCountTitle->text = TxtMgr::Get("Today_Attend_Member");
-  if (scrollView) {
-    scrollView->onAddItem = platform::BindToOwner<platform::GameObject&>(
-        Ref(), [this](platform::GameObject& cell) { OnAddScrollUnit(cell); });
-    if (objViewer) scrollView->AddPrecedeCell(objViewer);
-    if (auto* list = scrollView->gameObject().GetComponent<platform::LoopScrollRect>())
-      list->onEndItem = platform::BindToOwner<>(Ref(), [this] { OnReachEndOfScroll(); });
-  }
+  ListPage::BindList(
+      Ref(), scrollView, [this](platform::GameObject& cell) { OnAddScrollUnit(cell); },
+      [this] { OnReachEndOfScroll(); });
+  if (scrollView && objViewer) scrollView->AddPrecedeCell(objViewer);
 }
 
 void UI_Page_World_Daily_Members::InitAfterCreation(IGameUI* ui) {
@@ -56,43 +54,31 @@ void UI_Page_World_Daily_Members::SetData(int32_t key, const WorldWidgetAttendUs
     textMemberCount->text = TxtMgr::Get("Person_Count", platform::text::Format("{0:N0}", reply.attenduser.total));
   // A page still out belongs to the list this one replaces.
   StopAllRoutines();
-  isCommunicating = false;
   std::vector<CellRow> rows = {std::make_shared<CellDataContainer>()};
   AppendRecordRows(rows, reply.attenduser.data);
   if (scrollView) {
     scrollView->Clear();
     scrollView->SetData(rows, iGameUI);
   }
-  curPage = 1;
-  isSetData = true;
-  isEndOfData = static_cast<int>(reply.attenduser.data.size()) < kPageSize;
+  pager.SetFirstPage(static_cast<int>(reply.attenduser.data.size()));
 }
 
 void UI_Page_World_Daily_Members::OnReachEndOfScroll() {
-  if (isEndOfData || !isSetData || isCommunicating) return;
-  isCommunicating = true;
-  ++curPage;
-  StartRoutine(NextPage());
+  if (const std::optional<Pager::Ticket> ticket = pager.Begin()) StartRoutine(NextPage(*ticket));
 }
 
-platform::Routine UI_Page_World_Daily_Members::NextPage() {
-  const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldAttendUserList, worldKey, curPage, kPageSize);
-  isCommunicating = false;
+platform::Routine UI_Page_World_Daily_Members::NextPage(Pager::Ticket ticket) {
+  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldAttendUserList, worldKey,
+                                                               ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
-    // The page was not shown: the next end of the list asks for it again.
-    --curPage;
+    pager.Fail(ticket);
     co_return;
   }
   const std::vector<WorldMemberStructure>& page = answer.reply->attenduser.data;
-  if (page.empty()) {
-    isEndOfData = true;
-    co_return;
-  }
+  if (!pager.Accept(ticket, static_cast<int>(page.size())) || page.empty()) co_return;
   std::vector<CellRow> rows;
   AppendRecordRows(rows, page);
   if (scrollView) scrollView->AddData(rows);
-  isEndOfData = static_cast<int>(page.size()) < kPageSize;
 }
 
 void UI_Page_World_Daily_Members::OnAddScrollUnit(platform::GameObject& cell) {
@@ -107,10 +93,7 @@ void UI_Page_World_Daily_Members::OnClickMember(const UI_ContentsUnit_Memberlist
   if (iGame) UI_ContentsUnit_UserProfile_Horizontal::OpenUserInfo(*iGame, row.NickName());
 }
 
-void UI_Page_World_Daily_Members::ScrollToTop() {
-  if (platform::LoopScrollRect* list = scrollView ? scrollView->RecyclingScrollRect() : nullptr)
-    list->ScrollToCell(0, kScrollToTopSpeed);
-}
+void UI_Page_World_Daily_Members::ScrollToTop() { ListPage::ScrollToTop(scrollView); }
 
 std::unique_ptr<platform::GameObject> UI_Page_World_Daily_Members::BuildTemplate() {
   using platform::GameObject;
@@ -119,15 +102,10 @@ std::unique_ptr<platform::GameObject> UI_Page_World_Daily_Members::BuildTemplate
   root->AddComponent<platform::Image>();
   auto* view = root->AddComponent<UI_Page_World_Daily_Members>();
   view->mainTopBar = UI_Contents_MainMenuBar::BuildUnder(root.get(), "TopBar");
-  GameObject* list = GameObject::Create("Scroll", root.get());
-  list->transform().Stretch();
-  list->transform().sizeDelta = {0, -kTopBarHeight};
-  list->transform().anchoredPosition = {0, -kTopBarHeight / 2};
-  list->AddComponent<platform::LoopScrollRect>();
-  GameObject* content = GameObject::Create("Content", list);
-  view->scrollView = list->AddComponent<InfinityScrollView>();
-  view->scrollView->cellTemplate = std::make_shared<const platform::ViewTemplate>(platform::ViewTemplate{
-      std::string(UI_ContentsUnit_Memberlist::kTypeName), &UI_ContentsUnit_Memberlist::BuildTemplate});
+  const ListPage::List list = ListPage::BuildList(
+      *root, {.listName = "Scroll", .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_Memberlist>()});
+  GameObject* content = list.content;
+  view->scrollView = list.view;
   // The fixed first cell: today's attendance count.
   view->objViewer = parts::Place("ObjViewer", content, {}, kViewerSize);
   view->textMemberCountTitle = parts::Label("TextMemberCountTitle", view->objViewer, kCountTitlePlace);

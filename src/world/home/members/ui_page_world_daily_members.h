@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "net/messages/world_widget_messages.h"
 #include "platform/runtime/routine.h"
@@ -26,7 +27,6 @@ class UI_Page_World_Daily_Members : public Base {
  public:
   static constexpr std::string_view kTypeName = "UI_Page_World_Daily_Members";
   static constexpr int kPageSize = 30;
-  static constexpr float kScrollToTopSpeed = 100;
 
   // From the template.
   InfinityScrollView* scrollView = nullptr;
@@ -36,10 +36,7 @@ class UI_Page_World_Daily_Members : public Base {
   platform::Text* textMemberCount = nullptr;
 
   int32_t worldKey = 0;
-  int32_t curPage = 1;
-  bool isEndOfData = false;
-  bool isCommunicating = false;
-  bool isSetData = false;
+  Pager pager{{.pageSize = kPageSize}};
 
   void InitAfterCreation(IGameUI* iGameUI) override;
   // The first page: replaces every row.
@@ -53,7 +50,7 @@ class UI_Page_World_Daily_Members : public Base {
   void Awake() override;
 
  private:
-  platform::Routine NextPage();
+  platform::Routine NextPage(Pager::Ticket ticket);
   void OnAddScrollUnit(platform::GameObject& cell);
   void OnClickMember(const UI_ContentsUnit_Memberlist& row);
 };
