@@ -2,9 +2,9 @@
 
 #include "home/enclosing_list.h"
 #include "home/home_module_layout.h"
-#include "net/http_connector.h"
 #include "net/messages/mypage_messages.h"
 #include "net/messages/reading_messages.h"
+#include "net/reading_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "reading/ui_contents_unit_book_horizontal.h"
 
@@ -84,7 +84,7 @@ void UI_Contents_Explore_Novel::AddData(const std::vector<BookMainStructure>& da
 
 void UI_Contents_Explore_Novel::OnClickUnit(int bookKey, const std::string&) {
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqBookPage(
+  ReadingRequests::ReqBookPage(
       bookKey,
       platform::BindToOwner<const BookPage_Ack&>(Ref(),
                                                  [this](const BookPage_Ack& ack) {

@@ -4,7 +4,7 @@
 #include "home/enclosing_list.h"
 #include "home/home_module_layout.h"
 #include "home/ui_contents_unit_world_category_detail_simple_v2.h"
-#include "net/http_connector.h"
+#include "net/home_requests.h"
 #include "platform/log/debug.h"
 #include "platform/scene/game_object.h"
 
@@ -87,7 +87,7 @@ void UI_Contents_HM_World_Category_H::OnReachEndOfScroll() {
   const int shownPage = curPage;
   curPage += 1;
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqHomeModuleDetail_WorldDetailList(
+  HomeRequests::ReqHomeModuleDetail_WorldDetailList(
       hometab_key, curPage, COUNT_PER_PAGING,
       BindReply<HomeModuleWorldDetailList_Ack>([this, shownPage](const HomeModuleWorldDetailList_Ack& result) {
         isCommunicating = false;

@@ -8,7 +8,7 @@
 #include "home/ui_contents_unit_world_pairs.h"
 #include "home/world_home_opener.h"
 #include "home/world_pairs_cell_data.h"
-#include "net/http_connector.h"
+#include "net/home_requests.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
 
@@ -77,7 +77,7 @@ void UI_Contents_HM_World_Scroll::OnEndOfScroll() {
   if (isEndOfData || isCommunicate || !isSetData) return;
   isCommunicate = true;
   ++curPage;
-  HttpConnector::Instance().ReqHomeModuleDetail_WorldList(
+  HomeRequests::ReqHomeModuleDetail_WorldList(
       hometab_key, curPage, kPageSize,
       BindReply<WorldViewList_Ack>([this](const WorldViewList_Ack& result) { OnPage(result); }),
       BindError([this](const Http_Ack_Error& error) {

@@ -8,8 +8,8 @@
 #include "content/texts/txt_mgr.h"
 #include "home/ui_contents_unit_book_list_small.h"
 #include "home/world_home_opener.h"
-#include "net/http_connector.h"
 #include "net/messages/reading_messages.h"
+#include "net/reading_requests.h"
 #include "platform/scene/game_object.h"
 #include "reading/ui_contents_unit_book_horizontal.h"
 #include "services/world/screen_routes.h"
@@ -100,7 +100,7 @@ void UI_ContentsUnit_Explore_Original::OnClickWorld(int worldKey) { WorldHomeOpe
 void UI_ContentsUnit_Explore_Original::OnClickBook(int bookKey) {
   // No error handler of its own: a refused or failed book page opens nothing.
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqBookPage(
+  ReadingRequests::ReqBookPage(
       bookKey,
       platform::BindToOwner<const BookPage_Ack&>(Ref(),
                                                  [this](const BookPage_Ack& page) {

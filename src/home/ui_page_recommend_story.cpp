@@ -7,8 +7,9 @@
 #include "app/views/card_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "home/ui_contents_unit_story.h"
-#include "net/http_connector.h"
+#include "net/home_requests.h"
 #include "net/messages/home_module_messages.h"
+#include "net/reading_requests.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
 #include "reading/ui_contents_unit_book_horizontal.h"
@@ -157,7 +158,7 @@ void UI_Page_RecommendStory::OnClickRecommend() {
   }
   const std::string survey =
       std::to_string(selected_survey_list_key_age) + "," + std::to_string(selected_survey_list_key_gender);
-  HttpConnector::Instance().ReqHomeModuleDetail_RecommendStoryList(
+  HomeRequests::ReqHomeModuleDetail_RecommendStoryList(
       hometab_key, survey, 1, kRecommendPageSize,
       platform::BindToOwner<const Home_RecommendStoryList_Ack&>(Ref(), [this](const Home_RecommendStoryList_Ack& ack) {
         if (ack.result.err != 0) {
@@ -180,7 +181,7 @@ void UI_Page_RecommendStory::OnClickRecommend() {
 }
 
 void UI_Page_RecommendStory::OnClickBook(int book_key) {
-  HttpConnector::Instance().ReqBookPage(
+  ReadingRequests::ReqBookPage(
       book_key,
       platform::BindToOwner<const BookPage_Ack&>(Ref(),
                                                  [this](const BookPage_Ack& ack) {

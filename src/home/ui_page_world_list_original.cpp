@@ -7,7 +7,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "content/texts/txt_mgr.h"
 #include "home/world_home_opener.h"
-#include "net/http_connector.h"
+#include "net/home_requests.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
@@ -70,7 +70,7 @@ void UI_Page_WorldList_Original::OnEndOfScroll() {
 }
 
 platform::Routine UI_Page_WorldList_Original::NextPage() {
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqHomeModuleDetail_WorldList,
+  const auto answer = co_await HttpConnector::Instance().Await(&HomeRequests::ReqHomeModuleDetail_WorldList,
                                                                hometab_key, curPage, DATA_COUNT);
   isCommunicate = false;
   if (!answer.ok() || answer.reply->result.err != 0) {

@@ -5,7 +5,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/extension_methods.h"
 #include "home/world_home_opener.h"
-#include "net/http_connector.h"
+#include "net/home_requests.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -86,7 +86,7 @@ void UI_Popup_TagList::OnReachEndOfScroll() {
 }
 
 platform::Routine UI_Popup_TagList::JobNextPage(int page) {
-  auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqMainTagWorldList, tagKey, page, kPageSize);
+  auto answer = co_await HttpConnector::Instance().Await(&HomeRequests::ReqMainTagWorldList, tagKey, page, kPageSize);
   isCommunicating = false;
   if (!answer.ok() || answer.reply->result.err != 0) {
     // The page is asked again at the next end of the list.

@@ -9,7 +9,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
@@ -107,7 +107,7 @@ void UI_Popup_WorldTagList::OnReachEndOfScroll() {
 
 platform::Routine UI_Popup_WorldTagList::NextPage() {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTagSearch, tagKey, curPage, kPageSize);
+      co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldTagSearch, tagKey, curPage, kPageSize);
   isCommunicating = false;
   if (!answer.ok() || answer.reply->result.err != 0) {
     // The page was not shown: the next end of the list asks for it again.

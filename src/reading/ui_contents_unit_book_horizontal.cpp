@@ -6,9 +6,9 @@
 #include "app/behaviours/image_aspect_ratio_fitter.h"
 #include "app/host/i_game.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
 #include "net/messages/home_module_messages.h"
 #include "net/messages/mypage_messages.h"
+#include "net/reading_requests.h"
 #include "platform/text/format.h"
 #include "reading/state_novel.h"
 #include "services/world/globals.h"
@@ -175,7 +175,7 @@ void UI_ContentsUnit_Book_Horizontal::RequestAndOpenBookPage(const platform::Own
     }
     OpenBookPage(dynamic_cast<IGameState*>(game), ack);
   };
-  HttpConnector::Instance().ReqBookPage(book_key, platform::BindToOwner<const BookPage_Ack&>(owner, answered), nullptr);
+  ReadingRequests::ReqBookPage(book_key, platform::BindToOwner<const BookPage_Ack&>(owner, answered), nullptr);
 }
 
 std::unique_ptr<GameObject> UI_ContentsUnit_Book_Horizontal::BuildTemplate() {

@@ -8,7 +8,7 @@
 #include "app/host/i_game.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "platform/scene/scroll_rect.h"
 #include "platform/text/format.h"
 #include "services/utilities/utilities.h"
@@ -168,7 +168,7 @@ platform::Routine UI_Contents_Writing_World_Detail::Submit(eWorldDetailAddType a
   const std::string title = strTitle;
   const std::string listTitle = inputListTitle ? inputListTitle->Text() : std::string();
   const std::string content = inputContents ? inputContents->Text() : std::string();
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldListAdd, kAddListType, worldKey,
+  const auto answer = co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldListAdd, kAddListType, worldKey,
                                                                catalogKey, title, listTitle, content, address);
   if (answer.ok() && answer.reply->result.err == 0 && onCompleteAddDetail) onCompleteAddDetail();
 }

@@ -11,7 +11,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/home_requests.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/text/format.h"
@@ -367,15 +367,15 @@ void UI_Page_CommentBase::RunPinWorkflow(UI_ContentsUnit_Comment* unit) {
     release.sort = kUnpinnedSort;
     list.push_back(release);
   }
-  HttpConnector::Instance().ReqCommentFix(
-      GetCommentType(), CommentFixStructure::ListText(std::move(list)),
-      platform::BindToOwner<const Default_Ack&>(Ref(), [this, pin](const Default_Ack& ack) {
-        if (ack.result.err != 0) return;
-        OnFixedComment();
-        if (iGameUI)
-          iGameUI->ShowToastMessage(TxtMgr::Get(pin ? "Comment_Top_Fixed_Toast" : "Comment_Top_Release_Toast"),
-                                    kToastSeconds);
-      }));
+  HomeRequests::ReqCommentFix(GetCommentType(), CommentFixStructure::ListText(std::move(list)),
+                              platform::BindToOwner<const Default_Ack&>(Ref(), [this, pin](const Default_Ack& ack) {
+                                if (ack.result.err != 0) return;
+                                OnFixedComment();
+                                if (iGameUI)
+                                  iGameUI->ShowToastMessage(
+                                      TxtMgr::Get(pin ? "Comment_Top_Fixed_Toast" : "Comment_Top_Release_Toast"),
+                                      kToastSeconds);
+                              }));
 }
 
 // ---- template -----------------------------------------------------------------------------------

@@ -11,7 +11,7 @@
 #include "content/config/user_prefs.h"
 #include "content/texts/txt_mgr.h"
 #include "economy/ui_popup_shop_reward_ad.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -114,23 +114,22 @@ bool UI_Page_WorldCategory_Comment::OnRefresh() {
 void UI_Page_WorldCategory_Comment::OnReachEndOfScroll() {
   if (isEndOfData) return;
   ++curPage;
-  HttpConnector::Instance().ReqWorldCategoryCommentList(
-      worldListDetailKey, curPage, kPageSize,
-      platform::BindToOwner<const WorldCategoryCommentList_Ack&>(
-          Ref(), [this](const WorldCategoryCommentList_Ack& ack) {
-            if (ack.result.err != 0) return;
-            if (ack.comment.data.empty()) {
-              isEndOfData = true;
-              return;
-            }
-            std::vector<CellRow> rows;
-            for (const Record& data : ack.comment.data) {
-              auto record = std::make_shared<Record>(data);
-              comment_records::FillClientFields(*record, ownerName, false);
-              rows.push_back(comment_records::RowOf(std::move(record)));
-            }
-            if (scrollView) scrollView->AddData(rows);
-          }));
+  WorldRequests::ReqWorldCategoryCommentList(worldListDetailKey, curPage, kPageSize,
+                                             platform::BindToOwner<const WorldCategoryCommentList_Ack&>(
+                                                 Ref(), [this](const WorldCategoryCommentList_Ack& ack) {
+                                                   if (ack.result.err != 0) return;
+                                                   if (ack.comment.data.empty()) {
+                                                     isEndOfData = true;
+                                                     return;
+                                                   }
+                                                   std::vector<CellRow> rows;
+                                                   for (const Record& data : ack.comment.data) {
+                                                     auto record = std::make_shared<Record>(data);
+                                                     comment_records::FillClientFields(*record, ownerName, false);
+                                                     rows.push_back(comment_records::RowOf(std::move(record)));
+                                                   }
+                                                   if (scrollView) scrollView->AddData(rows);
+                                                 }));
 }
 
 void UI_Page_WorldCategory_Comment::OnAddScrollUnit(UI_ContentsUnit_Comment* unit) {
@@ -157,7 +156,7 @@ void UI_Page_WorldCategory_Comment::OnClickSubmit(const std::string& text) {
       });
   auto onError =
       platform::BindToOwner<const Http_Ack_Error&>(self, [this, text](const Http_Ack_Error&) { GiveBackText(text); });
-  HttpConnector::Instance().ReqWorldAddCategoryComment(worldListDetailKey, text, onAnswer, onError);
+  WorldRequests::ReqWorldAddCategoryComment(worldListDetailKey, text, onAnswer, onError);
 }
 
 void UI_Page_WorldCategory_Comment::OnAdded(const WorldAddCategoryComment_Ack& ack, const std::string& text) {
@@ -230,7 +229,7 @@ void UI_Page_WorldCategory_Comment::OnClickLike(UI_ContentsUnit_Comment* unit) {
   auto done = [ui] {
     if (ui) ui->HideLoadingUI();
   };
-  HttpConnector::Instance().ReqWorlLikeCategoryComment(
+  WorldRequests::ReqWorlLikeCategoryComment(
       key,
       [self, this, key, done](const WorldLikeComment_Ack& ack) {
         done();
@@ -274,7 +273,7 @@ void UI_Page_WorldCategory_Comment::ReqDelete(UI_ContentsUnit_Comment* unit) {
   popup->Set(TxtMgr::Get("Alert_Delete_Comment_With_Reply"), ePopupBtnType::YesOrNo);
   popup->onResult = platform::BindToOwner<ePopupResult>(Ref(), [this, key](ePopupResult result) {
     if (result != ePopupResult::Yes) return;
-    HttpConnector::Instance().ReqWorldDeleteCategoryComment(
+    WorldRequests::ReqWorldDeleteCategoryComment(
         key, platform::BindToOwner<const Default_Ack&>(Ref(), [this, key](const Default_Ack& ack) {
           if (ack.result.err == 0) OnDeleted(key);
         }));
@@ -314,13 +313,12 @@ std::optional<CommentFixStructure> UI_Page_WorldCategory_Comment::ToCommentFixSt
 }
 
 void UI_Page_WorldCategory_Comment::OnFixedComment() {
-  HttpConnector::Instance().ReqWorldCategoryCommentList(worldListDetailKey, 1, kPageSize,
-                                                        platform::BindToOwner<const WorldCategoryCommentList_Ack&>(
-                                                            Ref(), [this](const WorldCategoryCommentList_Ack& ack) {
-                                                              if (ack.result.err == 0)
-                                                                SetData(worldListDetailKey, ack.comment.data,
-                                                                        ownerName);
-                                                            }));
+  WorldRequests::ReqWorldCategoryCommentList(worldListDetailKey, 1, kPageSize,
+                                             platform::BindToOwner<const WorldCategoryCommentList_Ack&>(
+                                                 Ref(), [this](const WorldCategoryCommentList_Ack& ack) {
+                                                   if (ack.result.err == 0)
+                                                     SetData(worldListDetailKey, ack.comment.data, ownerName);
+                                                 }));
 }
 
 // ---- reward ad ----------------------------------------------------------------------------------

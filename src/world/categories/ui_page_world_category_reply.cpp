@@ -10,7 +10,7 @@
 #include "app/views/extension_methods.h"
 #include "content/config/user_prefs.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -105,7 +105,7 @@ void UI_Page_WorldCategory_Reply::OnReachEndOfScroll() {
   ++curPage;
   platform::OwnerRef self = Ref();
   // The guard goes on every answer, a failed one too, so that the next end of the list asks again.
-  HttpConnector::Instance().ReqWorldCategoryReplyList(
+  WorldRequests::ReqWorldCategoryReplyList(
       parentData.wdetailcomment_key, curPage, kPageSize,
       platform::BindToOwner<const WorldCategoryReplyList_Ack&>(self,
                                                                [this](const WorldCategoryReplyList_Ack& ack) {
@@ -159,10 +159,9 @@ void UI_Page_WorldCategory_Reply::OnClickSubmit(const std::string& text) {
       self, [this, sent](const Http_Ack_Error&) { OnSubmissionRefused(sent); });
   const int32_t parentKey = parentData.wdetailcomment_key;
   if (sent.IsMention())
-    HttpConnector::Instance().ReqWorldAddCategoryMentionedReply(parentKey, sent.mentionCommentKey, sent.text, onAnswer,
-                                                                onError);
+    WorldRequests::ReqWorldAddCategoryMentionedReply(parentKey, sent.mentionCommentKey, sent.text, onAnswer, onError);
   else
-    HttpConnector::Instance().ReqWorldAddCategoryReply(parentKey, sent.text, onAnswer, onError);
+    WorldRequests::ReqWorldAddCategoryReply(parentKey, sent.text, onAnswer, onError);
 }
 
 void UI_Page_WorldCategory_Reply::SetSubmitResult(const WorldAddCategoryComment_Ack& result, const std::string& text) {
@@ -236,9 +235,9 @@ void UI_Page_WorldCategory_Reply::OnClickLike(UI_ContentsUnit_Comment* unit) {
     if (self.Alive()) likePending_ = false;
   };
   if (isReply)
-    HttpConnector::Instance().ReqWorldLikeCategoryReply(key, onAnswer, onError);
+    WorldRequests::ReqWorldLikeCategoryReply(key, onAnswer, onError);
   else
-    HttpConnector::Instance().ReqWorlLikeCategoryComment(key, onAnswer, onError);
+    WorldRequests::ReqWorlLikeCategoryComment(key, onAnswer, onError);
 }
 
 // ---- deleting -----------------------------------------------------------------------------------
@@ -259,7 +258,7 @@ void UI_Page_WorldCategory_Reply::ReqDelete(UI_ContentsUnit_Comment* unit) {
     const int32_t replyKey = unit->CommentKey2;
     const int32_t parentKey = unit->CommentKey;
     Confirm("Alert_Delete_Comment", [this, self, replyKey, parentKey] {
-      HttpConnector::Instance().ReqWorldDeleteCategoryReply(
+      WorldRequests::ReqWorldDeleteCategoryReply(
           replyKey,
           platform::BindToOwner<const Default_Ack&>(self, [this, replyKey, parentKey](const Default_Ack& ack) {
             if (ack.result.err == 0) OnReplyDeleted(replyKey, parentKey);
@@ -269,7 +268,7 @@ void UI_Page_WorldCategory_Reply::ReqDelete(UI_ContentsUnit_Comment* unit) {
   }
   const int32_t parentKey = parentData.wdetailcomment_key;
   Confirm("Alert_Delete_Comment_With_Reply", [this, self, parentKey] {
-    HttpConnector::Instance().ReqWorldDeleteCategoryComment(
+    WorldRequests::ReqWorldDeleteCategoryComment(
         parentKey, platform::BindToOwner<const Default_Ack&>(self, [this](const Default_Ack& ack) {
           if (ack.result.err == 0) OnParentDeleted();
         }));

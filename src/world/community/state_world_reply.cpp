@@ -1,5 +1,6 @@
 #include "world/community/state_world_reply.h"
 
+#include "net/world_requests.h"
 #include "world/categories/reply_count_changed_message.h"
 
 namespace GameState {
@@ -14,7 +15,7 @@ constexpr int kPageSize = 20;
 
 Routine StateWorldReply::LoadFirstPage(std::shared_ptr<WorldReplyStateParam> param) {
   const RequestAnswer<WorldReplyList_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldReplyList, param->data.comment_key, 1, kPageSize);
+      &WorldRequests::ReqWorldReplyList, param->data.comment_key, 1, kPageSize);
   if (Page() && answer.ok() && answer.reply->result.err == 0)
     Page()->SetData(*param, answer.reply->world_comment2.data);
 }

@@ -12,7 +12,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/popups/ui_popup_common_b.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/ui_contents_unit_comment.h"
 #include "world/community/state_world_talk.h"
@@ -41,7 +41,7 @@ class StateWorldReplyTest : public testhost::FeatureFixture {
     Boot(Who::SampleUser, WithPreference("Tutorial", 1));
     gm().LoadToastMessage();
     auto joined = std::make_shared<int>(-1);
-    HttpConnector::Instance().ReqWorldSignup(
+    WorldRequests::ReqWorldSignup(
         kWorld, "", [joined](const WorldSignup_Ack& ack) { *joined = ack.result.err; }, [](const Http_Ack_Error&) {});
     ASSERT_TRUE(WaitForQuietWire("the join"));
     ASSERT_EQ(*joined, 0) << "the sample user is a member of the world";

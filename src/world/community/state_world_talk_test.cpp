@@ -20,7 +20,7 @@
 #include "app/states/world_join_message.h"
 #include "content/texts/txt_mgr.h"
 #include "economy/ui_popup_shop_reward_ad.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/device/notification_permission.h"
 #include "services/agents/android_notification_status.h"
 #include "testing/feature_fixture.h"
@@ -69,7 +69,7 @@ class StateWorldTalkTest : public testhost::FeatureFixture {
     Boot(who, WithPreference("Tutorial", 1));
     gm().LoadToastMessage();
     if (who == Who::SampleUser && join) {
-      HttpConnector::Instance().ReqWorldSignup(
+      WorldRequests::ReqWorldSignup(
           kWorld, "", [](const WorldSignup_Ack&) {}, [](const Http_Ack_Error&) {});
       ASSERT_TRUE(WaitForQuietWire("the join"));
       ForgetRequests();

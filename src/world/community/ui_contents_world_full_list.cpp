@@ -4,7 +4,7 @@
 
 #include "app/host/i_game.h"
 #include "app/lists/infinity_scroll_view.h"
-#include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
@@ -69,7 +69,7 @@ void UI_Contents_World_FullList::OnReachEndOfScroll() {
 
 platform::Routine UI_Contents_World_FullList::NextPage() {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldViewList, kAllWorlds, false, curPage, kPageSize);
+      co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldViewList, kAllWorlds, false, curPage, kPageSize);
   isCommunicating = false;
   if (!answer.ok() || answer.reply->result.err != 0) {
     // The page was not shown: the next end of the list asks for it again.

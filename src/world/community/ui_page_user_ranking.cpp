@@ -12,7 +12,7 @@
 #include "app/views/build_view_under.h"
 #include "app/views/card_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "world/community/ui_contents_unit_memberlist.h"
@@ -149,7 +149,7 @@ void UI_Page_UserRanking::OnReachEndOfScroll() {
 
 platform::Routine UI_Page_UserRanking::NextPage() {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldWeeklyRank, world_key, curPage, kPageSize);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldWeeklyRank, world_key, curPage, kPageSize);
   isSetData = true;
   if (!answer.ok() || answer.reply->result.err != 0) {
     // The page was not shown: the next end of the list asks for it again.

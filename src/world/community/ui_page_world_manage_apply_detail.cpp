@@ -12,7 +12,7 @@
 #include "app/states/abstract_game_state.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
@@ -194,7 +194,7 @@ void UI_Page_World_Manage_ApplyDetail::OnReachEndOfCompleteScroll() {
 }
 
 platform::Routine UI_Page_World_Manage_ApplyDetail::NextProgressPage() {
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailProgress, worldKey,
+  const auto answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldDetailProgress, worldKey,
                                                                curProgressPage, kPageSize);
   isCommunicating = false;
   if (!answer.ok() || answer.reply->result.err != 0) {
@@ -212,7 +212,7 @@ platform::Routine UI_Page_World_Manage_ApplyDetail::NextProgressPage() {
 }
 
 platform::Routine UI_Page_World_Manage_ApplyDetail::NextCompletePage() {
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailCompleted, worldKey,
+  const auto answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldDetailCompleted, worldKey,
                                                                curCompletePage, kPageSize);
   isCommunicating = false;
   if (!answer.ok() || answer.reply->result.err != 0) {
@@ -251,7 +251,7 @@ void UI_Page_World_Manage_ApplyDetail::OnClickUnitConfirm(UI_ContentsUnit_Apply_
 }
 
 platform::Routine UI_Page_World_Manage_ApplyDetail::Approve(int32_t key) {
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailSubmit, key, true);
+  const auto answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldDetailSubmit, key, true);
   if (!answer.ok()) co_return;
   if (answer.reply->result.err != 0) {
     // A refused decision stays undone, and says why.

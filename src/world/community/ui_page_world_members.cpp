@@ -14,7 +14,8 @@
 #include "app/states/state_messages.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_manage_requests.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
@@ -198,7 +199,7 @@ void UI_Page_World_Members::OnReachEndOfScroll() {
 platform::Routine UI_Page_World_Members::NextPage() {
   const int generation = listGeneration;
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMembers, worldKey, curPage, kPageSize);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldMembers, worldKey, curPage, kPageSize);
   if (generation != listGeneration) co_return;
   isCommunicating = false;
   if (!answer.ok() || answer.reply->result.err != 0) {
@@ -254,7 +255,7 @@ void UI_Page_World_Members::OnClickTransfer() {
 
 platform::Routine UI_Page_World_Members::Transfer(int32_t targetUserKey) {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTransfer, worldKey, targetUserKey);
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldTransfer, worldKey, targetUserKey);
   // A failed request is the request layer's to tell.
   if (!answer.ok() || !iGameUI) co_return;
   const int err = answer.reply->result.err;

@@ -8,7 +8,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/service_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
@@ -75,7 +75,7 @@ void UI_Page_World_RequestList::OnReachEndOfScroll() {
 
 platform::Routine UI_Page_World_RequestList::NextPage() {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqMyWorldMemberList, curPage, kPageSize);
+      co_await HttpConnector::Instance().Await(&ServiceRequests::ReqMyWorldMemberList, curPage, kPageSize);
   isCommunicating = false;
   if (!answer.ok() || answer.reply->result.err != 0) {
     // The page was not shown: the next end of the list asks for it again.

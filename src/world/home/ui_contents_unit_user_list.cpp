@@ -7,7 +7,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/text/format.h"
@@ -79,8 +79,8 @@ void UI_ContentsUnit_UserList::OnReachEndOfScroll() {
 platform::Routine UI_ContentsUnit_UserList::NextPage() {
   // The cover keeps touches off while the page is on its way; it comes down with the answer, or with the block.
   LoadCover cover(iGameUI);
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVoteUserList, world_vote_key,
-                                                               world_vote_list_key, curPage, kPageSize);
+  const auto answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldVoteUserList,
+                                                               world_vote_key, world_vote_list_key, curPage, kPageSize);
   isCommunicating = false;
   if (!answer.ok() || answer.reply->result.err != 0) {
     // The page was not shown: the next end of the list asks for it again.

@@ -9,7 +9,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/text/format.h"
@@ -76,8 +76,8 @@ void UI_Page_World_Daily_Members::OnReachEndOfScroll() {
 }
 
 platform::Routine UI_Page_World_Daily_Members::NextPage() {
-  const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldAttendUserList, worldKey, curPage, kPageSize);
+  const auto answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldAttendUserList, worldKey,
+                                                               curPage, kPageSize);
   isCommunicating = false;
   if (!answer.ok() || answer.reply->result.err != 0) {
     // The page was not shown: the next end of the list asks for it again.

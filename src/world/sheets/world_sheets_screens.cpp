@@ -1,7 +1,7 @@
 #include "world/sheets/world_sheets_screens.h"
 
 #include "app/host/i_world.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "services/world/screen_registration.h"
 #include "world/categories/category_create_opener.h"
@@ -95,7 +95,7 @@ void OpenWorldViewDetail(IWorldRouting& world, int worldKey, int pageKey) {
         owner, [w, owner, worldKey, pageKey, role](const WorldViewHome_Ack& ack) {
           if (ack.result.err != 0 || ack.worldlist.empty()) return;
           const WorldViewHomeStructure home = ack.worldlist.front();
-          HttpConnector::Instance().ReqWorldCategoryDetail(
+          WorldRequests::ReqWorldCategoryDetail(
               pageKey, platform::BindToOwner<const WorldCategoryDetail_Ack&>(
                            owner, [w, worldKey, pageKey, role, home](const WorldCategoryDetail_Ack& page) {
                              if (page.result.err != 0) return;
@@ -105,10 +105,10 @@ void OpenWorldViewDetail(IWorldRouting& world, int worldKey, int pageKey) {
                            }));
         });
   };
-  HttpConnector::Instance().ReqWorldRole(
+  WorldRequests::ReqWorldRole(
       worldKey, platform::BindToOwner<const WorldRole_Ack&>(owner, [worldKey, onHome](const WorldRole_Ack& ack) {
         if (ack.result.err != 0) return;
-        HttpConnector::Instance().ReqWorldViewHome(worldKey, onHome(ack.role));
+        WorldRequests::ReqWorldViewHome(worldKey, onHome(ack.role));
       }));
 }
 
