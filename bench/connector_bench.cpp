@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "client_cpu.h"
-#include "net/http_connector.h"
+#include "net/account_requests.h"
 #include "testing/test_host.h"
 
 namespace {
@@ -33,7 +33,7 @@ double BareCurlSeconds(const std::string& url) {
 double ConnectorSeconds(testhost::TestHost& host) {
   int done = 0;
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kRequests; ++i) HttpConnector::Instance().ReqGetImageUrl([&](const GetImageUrl_Ack&) { ++done; });
+  for (int i = 0; i < kRequests; ++i) AccountRequests::ReqGetImageUrl([&](const GetImageUrl_Ack&) { ++done; });
   // Frames run as fast as the machine allows.
   while (done < kRequests) host.RunFrames(1);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client_cpu.h"
-#include "net/http_connector.h"
+#include "net/account_requests.h"
 #include "testing/test_host.h"
 
 namespace {
@@ -61,7 +61,7 @@ void BM_RefusedFiftyMegabyteReply(benchmark::State& state) {
     }
     bool heard = false;
     const double cpuStart = ClientCpuSeconds();
-    HttpConnector::Instance().ReqCheckNickName(
+    AccountRequests::ReqCheckNickName(
         "별빛",
         [&](const Default_Ack& a) {
           err = a.result.err;

@@ -4,15 +4,25 @@
 #include <cstdint>
 #include <string_view>
 
-#include "net/http_connector_book.h"
-#include "net/http_connector_home.h"
-#include "net/http_connector_reading.h"
-#include "net/http_connector_service.h"
-#include "net/http_connector_shop.h"
-#include "net/http_connector_world.h"
-#include "net/http_connector_worldmanage.h"
 #include "net/messages/account_messages.h"
+#include "net/messages/book_editing_messages.h"
+#include "net/messages/book_writing_messages.h"
+#include "net/messages/home_module_messages.h"
+#include "net/messages/main_list_messages.h"
 #include "net/messages/mypage_messages.h"
+#include "net/messages/reading_messages.h"
+#include "net/messages/service_messages.h"
+#include "net/messages/shop_messages.h"
+#include "net/messages/studio_messages.h"
+#include "net/messages/support_messages.h"
+#include "net/messages/world_home_messages.h"
+#include "net/messages/world_list_messages.h"
+#include "net/messages/world_manage_messages.h"
+#include "net/messages/world_page_messages.h"
+#include "net/messages/world_talk_messages.h"
+#include "net/messages/world_widget_messages.h"
+#include "net/messages/writer_income_messages.h"
+#include "net/messages/writing_assistant_messages.h"
 #include "platform/json/json_reader.h"
 
 namespace {

@@ -32,6 +32,7 @@
 #include "kit/main/ui_popup_event.h"
 #include "kit/main/ui_popup_tutorial.h"
 #include "net/http_connector.h"
+#include "net/service_requests.h"
 #include "services/world/screen_registration.h"
 
 namespace {
@@ -43,7 +44,7 @@ constexpr int kReservedMissionTab = 1;
 void OpenNoticeList(IWorldRouting& world) {
   platform::AmbientOwner::Scope scope(world.RoutingOwner());
   IWorldRouting* w = &world;
-  HttpConnector::Instance().ReqInquiryList(
+  ServiceRequests::ReqInquiryList(
       TxtMgr::GetCountryCode(), kNoticePageSize, 1,
       platform::BindToOwner<const InquiryList_Ack&>(world.RoutingOwner(), [w](const InquiryList_Ack& ack) {
         if (ack.result.err != 0) return;

@@ -12,7 +12,8 @@
 #include "home/home_module_kind.h"
 #include "home/ui_contents_explore_novel.h"
 #include "home/ui_contents_hm_simple_guide.h"
-#include "net/http_connector.h"
+#include "net/home_requests.h"
+#include "net/messages/book_writing_messages.h"
 #include "platform/log/debug.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_group.h"
@@ -114,7 +115,7 @@ platform::Routine AbstractUIHomeTabContents::Load(bool useLoadingUi) {
 platform::Routine AbstractUIHomeTabContents::ReqHomeModuleDatasImpl() {
   homeModuleDatas.clear();
   auto received = std::make_shared<bool>(false);
-  HttpConnector::Instance().ReqHomeModuleList(
+  HomeRequests::ReqHomeModuleList(
       home_category_key,
       ModuleReply<HomeModuleList_Ack>(CurrentLoad(), received, [this](const HomeModuleList_Ack& ack) {
         std::vector<HomeModuleStructure> modules = ack.hometab;
@@ -168,7 +169,6 @@ bool AbstractUIHomeTabContents::LoadHomeModule(const HomeModuleStructure& m, std
     Debug::LogErrorFormat("[{0}] is not managed!", m.hmodule_key);
     return false;
   }
-  HttpConnector& net = HttpConnector::Instance();
   const int key = m.hometab_key;
   const int page = kind->page;
   const int size = kind->paginate;
@@ -180,44 +180,45 @@ bool AbstractUIHomeTabContents::LoadHomeModule(const HomeModuleStructure& m, std
       SetRecommendStory(key, m.title);
       return false;
     case eHomeModuleRequest::Banner:
-      net.ReqHomeModuleDetail_Banner(
+      HomeRequests::ReqHomeModuleDetail_Banner(
           key, ModuleReply<HomeModuleBannerList_Ack>(self, done, [this](const auto& a) { SetBanners(a.banner.data); }));
       return true;
     case eHomeModuleRequest::Guide:
-      net.ReqHomeModuleDetail_Guide(key, ModuleReply<HomeModuleDetail_Guide_Ack>(self, done, [this](const auto& a) {
-                                      if (!a.wheresorty.data.empty()) SetGuideSimple(a.wheresorty.data.front());
-                                    }));
+      HomeRequests::ReqHomeModuleDetail_Guide(
+          key, ModuleReply<HomeModuleDetail_Guide_Ack>(self, done, [this](const auto& a) {
+            if (!a.wheresorty.data.empty()) SetGuideSimple(a.wheresorty.data.front());
+          }));
       return true;
     case eHomeModuleRequest::WriterList:
-      net.ReqHomeModuleDetail_WriterList(key, page, size,
-                                         ModuleReply<WriterList_Ack>(self, done, [this, m](const auto& a) {
-                                           SetWriterList(m.hometab_key, m.title, m.content, a.writelist.data);
-                                         }));
+      HomeRequests::ReqHomeModuleDetail_WriterList(key, page, size,
+                                                   ModuleReply<WriterList_Ack>(self, done, [this, m](const auto& a) {
+                                                     SetWriterList(m.hometab_key, m.title, m.content, a.writelist.data);
+                                                   }));
       return true;
     case eHomeModuleRequest::WorldList:
-      net.ReqHomeModuleDetail_WorldList(key, page, size,
-                                        ModuleReply<WorldViewList_Ack>(self, done, [this, m](const auto& a) {
-                                          switch (static_cast<eHomeModule>(m.hmodule_key)) {
-                                            case eHomeModule::WorldList_Represent:
-                                              SetOriginalWorld(m.hometab_key, m.title, m.content, a.worldlist.data);
-                                              break;
-                                            case eHomeModule::WorldList_Admin_WorldHome:
-                                              SetWorldDecorate(m.hometab_key, m.title, m.content, a.worldlist.data);
-                                              break;
-                                            default:
-                                              SetWorldList(m.hometab_key, m.title, a.worldlist.data);
-                                              break;
-                                          }
-                                        }));
+      HomeRequests::ReqHomeModuleDetail_WorldList(
+          key, page, size, ModuleReply<WorldViewList_Ack>(self, done, [this, m](const auto& a) {
+            switch (static_cast<eHomeModule>(m.hmodule_key)) {
+              case eHomeModule::WorldList_Represent:
+                SetOriginalWorld(m.hometab_key, m.title, m.content, a.worldlist.data);
+                break;
+              case eHomeModule::WorldList_Admin_WorldHome:
+                SetWorldDecorate(m.hometab_key, m.title, m.content, a.worldlist.data);
+                break;
+              default:
+                SetWorldList(m.hometab_key, m.title, a.worldlist.data);
+                break;
+            }
+          }));
       return true;
     case eHomeModuleRequest::RecommendWorldList:
-      net.ReqHomeModuleDetail_RecommendWorldList(
+      HomeRequests::ReqHomeModuleDetail_RecommendWorldList(
           key, page, size, ModuleReply<Home_RecommendWorldList_Ack>(self, done, [this, m](const auto& a) {
             SetWorldList_Recommend(m.title, m.content, a.worldlist.data);
           }));
       return true;
     case eHomeModuleRequest::BookList:
-      net.ReqHomeModuleDetail_BookList(
+      HomeRequests::ReqHomeModuleDetail_BookList(
           key, page, size, ModuleReply<StoryList_Ack>(self, done, [this, m](const auto& a) {
             if (m.hmodule_key == static_cast<int>(eHomeModule::WorldStory_Represent_Latest))
               SetWorldStory_Latest(m.hometab_key, m.title, m.content, a.booklist.data);
@@ -231,32 +232,33 @@ bool AbstractUIHomeTabContents::LoadHomeModule(const HomeModuleStructure& m, std
         Debug::LogError("Genre data is invalid!!!!");
         return false;
       }
-      net.ReqHomeModuleDetail_BookList_ByGenre(key, genres->front().tag_genre_key, page, size,
-                                               ModuleReply<StoryList_Ack>(self, done, [this, m](const auto& a) {
-                                                 SetStory_ByGenre(m.hometab_key, m.title, m.content, a.booklist.data);
-                                               }));
+      HomeRequests::ReqHomeModuleDetail_BookList_ByGenre(
+          key, genres->front().tag_genre_key, page, size,
+          ModuleReply<StoryList_Ack>(self, done, [this, m](const auto& a) {
+            SetStory_ByGenre(m.hometab_key, m.title, m.content, a.booklist.data);
+          }));
       return true;
     }
     case eHomeModuleRequest::WorldDetailList:
-      net.ReqHomeModuleDetail_WorldDetailList(
+      HomeRequests::ReqHomeModuleDetail_WorldDetailList(
           key, page, size, ModuleReply<HomeModuleWorldDetailList_Ack>(self, done, [this, m](const auto& a) {
             SetWorldDetail_Latest(m.hometab_key, m.title, m.content, a.worlddetail.data);
           }));
       return true;
     case eHomeModuleRequest::PopularCharacterList:
-      net.ReqHomeModuleDetail_PopularCharacterList(
+      HomeRequests::ReqHomeModuleDetail_PopularCharacterList(
           key, page, size, ModuleReply<Home_PopularCharacterList_Ack>(self, done, [this, m](const auto& a) {
             SetWorldDetail_Popular_Character(static_cast<eHomeModule>(m.hmodule_key), m.title, a.booklist.data);
           }));
       return true;
     case eHomeModuleRequest::PopularWriterList:
-      net.ReqHomeModuleDetail_PopularWriterList(
+      HomeRequests::ReqHomeModuleDetail_PopularWriterList(
           key, page, size, ModuleReply<Home_PopularUserList_Ack>(self, done, [this, m](const auto& a) {
             SetPopularWriterList(m.title, a.writelist.data);
           }));
       return true;
     case eHomeModuleRequest::WorldTalkLatest:
-      net.ReqHomeModuleDetail_WorldTalk_Latest(
+      HomeRequests::ReqHomeModuleDetail_WorldTalk_Latest(
           key, page, size, ModuleReply<Home_WorldTalkList_Ack>(self, done, [this, m](const auto& a) {
             if (!a.worldtalk.data.empty()) SetWorldTalk(m.hometab_key, m.title, a.worldtalk.data.front());
           }));
@@ -410,7 +412,7 @@ void AbstractUIHomeTabContents::OnReachEndOf_BookListScroll(UI_Contents_Explore_
     view->curPage -= 1;
     Debug::LogErrorFormat("Scroll Paging Error:{0}", code);
   };
-  HttpConnector::Instance().ReqHomeModuleDetail_BookList(
+  HomeRequests::ReqHomeModuleDetail_BookList(
       view->hometab_key, view->curPage, kBookListPageSize,
       [tab = Ref(), current, failed, view, this](const StoryList_Ack& ack) {
         if (!tab.Alive()) return;

@@ -6,6 +6,7 @@
 #include "net/http_connector.h"
 #include "net/messages/mypage_messages.h"
 #include "net/messages/reading_messages.h"
+#include "net/reading_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 
 namespace UI {
@@ -84,7 +85,7 @@ void UI_Contents_Explore_Novel::AddData(const std::vector<BookMainStructure>& da
 
 void UI_Contents_Explore_Novel::OnClickUnit(int bookKey, const std::string&) {
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqBookPage(
+  ReadingRequests::ReqBookPage(
       bookKey,
       platform::BindToOwner<const BookPage_Ack&>(Ref(),
                                                  [this](const BookPage_Ack& ack) {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/host/i_world.h"
-#include "net/http_connector.h"
+#include "net/book_requests.h"
 #include "platform/json/json_reader.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
@@ -28,8 +28,8 @@ class BookWireTest : public testhost::WireTest {
 
   int NewBook(const std::string& name, const std::string& tag = "[]") {
     BookInsert_Ack a = Await<BookInsert_Ack>([&](auto done, auto fail) {
-      net().ReqBookInsert(0, 1, "", name, "한 줄 소개", "줄거리", "cover/1.png", tag, false, done, fail,
-                          HttpConnector::Receiver::Other());
+      BookRequests::ReqBookInsert(0, 1, "", name, "한 줄 소개", "줄거리", "cover/1.png", tag, false, done, fail,
+                                  HttpConnector::Receiver::Other());
     });
     EXPECT_EQ(a.result.err, 0);
     return a.book_key;
@@ -53,9 +53,10 @@ TEST_F(BookWireTest, EveryOperationSendsItsPathTokenAndFieldsInOrder) {
   const std::vector<WireCase> cases = {
       // Book creation and chapter writing.
       {"bookinsert",
-       [&](HttpConnector& n) {
-         n.ReqBookInsert(7, 1, "https://blog.naver.com/moon", "달의 정원", "한 줄 소개", "긴 줄거리", "cover/3.png",
-                         R"([{"tag_genre_key":2,"genre_nm":"판타지"}])", true, ok, err, other);
+       [&](HttpConnector&) {
+         BookRequests::ReqBookInsert(7, 1, "https://blog.naver.com/moon", "달의 정원", "한 줄 소개", "긴 줄거리",
+                                     "cover/3.png", R"([{"tag_genre_key":2,"genre_nm":"판타지"}])", true, ok, err,
+                                     other);
        },
        "/api/bookinsert",
        {{"world_key", "7"},
@@ -67,46 +68,49 @@ TEST_F(BookWireTest, EveryOperationSendsItsPathTokenAndFieldsInOrder) {
         {"link_url", "https://blog.naver.com/moon"},
         {"tag", R"([{"tag_genre_key":2,"genre_nm":"판타지"}])"},
         {"adult_type", "1"}}},
-      {"pagelist", [&](HttpConnector& n) { n.ReqPageList(3001, ok, err); }, "/api/pagelist", {{"book_key", "3001"}}},
+      {"pagelist",
+       [&](HttpConnector&) { BookRequests::ReqPageList(3001, ok, err); },
+       "/api/pagelist",
+       {{"book_key", "3001"}}},
       {"chapterlist",
-       [&](HttpConnector& n) { n.ReqChapterListRegistered(3002, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqChapterListRegistered(3002, ok, err); },
        "/api/chapterlist",
        {{"book_key", "3002"}}},
       {"emptychapter",
-       [&](HttpConnector& n) { n.ReqEmptyChapter(3003, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqEmptyChapter(3003, ok, err); },
        "/api/emptychapter",
        {{"book_key", "3003"}}},
       {"storechapter",
-       [&](HttpConnector& n) { n.ReqStoreChapter(3004, 52001, "1화", "본문입니다.", ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqStoreChapter(3004, 52001, "1화", "본문입니다.", ok, err); },
        "/api/storechapter",
        {{"book_key", "3004"}, {"chapter_key", "52001"}, {"chapter_title", "1화"}, {"content", "본문입니다."}}},
       {"storechapter_V2",
-       [&](HttpConnector& n) { n.ReqStoreChapter_V2(3005, 52002, "2화", "<p>본문</p>", ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqStoreChapter_V2(3005, 52002, "2화", "<p>본문</p>", ok, err); },
        "/api/storechapter_V2",
        {{"book_key", "3005"}, {"chapter_key", "52002"}, {"chapter_title", "2화"}, {"content", "<p>본문</p>"}}},
       {"storepagelist",
-       [&](HttpConnector& n) { n.ReqStorePageList(3006, "81001,81002", ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqStorePageList(3006, "81001,81002", ok, err); },
        "/api/storepagelist",
        {{"book_key", "3006"}, {"page_keys", "81001,81002"}}},
       {"storetemporarychapter",
-       [&](HttpConnector& n) { n.ReqStoreTemporaryPage(52003, "임시 제목", "초안", ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqStoreTemporaryPage(52003, "임시 제목", "초안", ok, err); },
        "/api/storetemporarychapter",
        {{"chapter_key", "52003"}, {"chapter_title", "임시 제목"}, {"content", "초안"}}},
       {"storetemporarychapter_V2",
-       [&](HttpConnector& n) { n.ReqStoreTemporaryPage_V2(52004, "임시 2", "초안 2", ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqStoreTemporaryPage_V2(52004, "임시 2", "초안 2", ok, err); },
        "/api/storetemporarychapter_V2",
        {{"chapter_key", "52004"}, {"chapter_title", "임시 2"}, {"content", "초안 2"}}},
       {"publish",
-       [&](HttpConnector& n) { n.ReqPublishChapter(3007, 52005, "읽어 주셔서 감사합니다", ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqPublishChapter(3007, 52005, "읽어 주셔서 감사합니다", ok, err); },
        "/api/publish",
        {{"book_key", "3007"}, {"chapter_key", "52005"}, {"writer_word", "읽어 주셔서 감사합니다"}}},
       {"uploadMedia",
-       [&](HttpConnector& n) { n.ReqChapterMediaUpload(3008, 52006, 4, 0, "PNG-BYTES", ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqChapterMediaUpload(3008, 52006, 4, 0, "PNG-BYTES", ok, err); },
        "/api/uploadMedia",
        {{"book_key", "3008"}, {"chapter_key", "52006"}, {"chapter_no", "4"}, {"type", "0"}}},
       {"removeMediae",
-       [&](HttpConnector& n) {
-         n.ReqChapterMediaeDelete(3009, 52007, 5, "http://x/chapter/1;http://x/chapter/2", ok, err);
+       [&](HttpConnector&) {
+         BookRequests::ReqChapterMediaeDelete(3009, 52007, 5, "http://x/chapter/1;http://x/chapter/2", ok, err);
        },
        "/api/removeMediae",
        {{"book_key", "3009"},
@@ -114,138 +118,152 @@ TEST_F(BookWireTest, EveryOperationSendsItsPathTokenAndFieldsInOrder) {
         {"chapter_no", "5"},
         {"mediaUrl", "http://x/chapter/1;http://x/chapter/2"}}},
       {"getMediae",
-       [&](HttpConnector& n) { n.ReqChapterMediae_Req(52008, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqChapterMediae_Req(52008, ok, err); },
        "/api/getMediae",
        {{"chapter_key", "52008"}}},
       {"vote",
-       [&](HttpConnector& n) { n.ReqVote(52009, 902, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqVote(52009, 902, ok, err); },
        "/api/vote",
        {{"chapter_key", "52009"}, {"vote_list_key", "902"}}},
-      {"getvote", [&](HttpConnector& n) { n.ReqGetVote(52010, ok, err); }, "/api/getvote", {{"chapter_key", "52010"}}},
-      {"emptypage", [&](HttpConnector& n) { n.ReqEmptyPage(3010, ok, err); }, "/api/emptypage", {{"book_key", "3010"}}},
-      {"genrelist", [&](HttpConnector& n) { n.ReqGenreList(ok); }, "/api/genrelist", {}},
+      {"getvote",
+       [&](HttpConnector&) { BookRequests::ReqGetVote(52010, ok, err); },
+       "/api/getvote",
+       {{"chapter_key", "52010"}}},
+      {"emptypage",
+       [&](HttpConnector&) { BookRequests::ReqEmptyPage(3010, ok, err); },
+       "/api/emptypage",
+       {{"book_key", "3010"}}},
+      {"genrelist", [&](HttpConnector&) { BookRequests::ReqGenreList(ok); }, "/api/genrelist", {}},
       {"bookgenrelist",
-       [&](HttpConnector& n) { n.BookReqGenreList(3011, ok, err, other); },
+       [&](HttpConnector&) { BookRequests::BookReqGenreList(3011, ok, err, other); },
        "/api/bookgenrelist",
        {{"book_key", "3011"}}},
       // Book editing, the editor's address and page binding.
       {"bookcoverupdate",
-       [&](HttpConnector& n) { n.ReqBookCoverUpdate(3012, "cover/9.png", ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqBookCoverUpdate(3012, "cover/9.png", ok, err); },
        "/api/bookcoverupdate",
        {{"book_key", "3012"}, {"illust_img_url", "cover/9.png"}}},
       {"booknmcheck",
-       [&](HttpConnector& n) { n.ReqBookNmCheck("별의 노래", ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqBookNmCheck("별의 노래", ok, err); },
        "/api/booknmcheck",
        {{"book_nm", "별의 노래"}}},
       {"editor/url",
-       [&](HttpConnector& n) { n.ReqEdiotrUrl(52011, 2, 1, 14, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqEdiotrUrl(52011, 2, 1, 14, ok, err); },
        "/api/editor/url",
        {{"chapter_key", "52011"}, {"device", "2"}, {"auto_save", "1"}, {"version", "14"}}},
       {"editor/url_V2",
-       [&](HttpConnector& n) { n.ReqEdiotrUrl_V2(52012, 2, 0, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqEdiotrUrl_V2(52012, 2, 0, ok, err); },
        "/api/editor/url_V2",
        {{"chapter_key", "52012"}, {"device", "2"}, {"auto_save", "0"}}},
       {"editor/url_V3",
-       [&](HttpConnector& n) { n.ReqEdiotrUrl_V3(52013, 1, 1, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqEdiotrUrl_V3(52013, 1, 1, ok, err); },
        "/api/editor/url_V3",
        {{"chapter_key", "52013"}, {"device", "1"}, {"auto_save", "1"}}},
       {"booknmedit",
-       [&](HttpConnector& n) { n.ReqBookNameEdit(3013, "새 제목", ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqBookNameEdit(3013, "새 제목", ok, err); },
        "/api/booknmedit",
        {{"book_key", "3013"}, {"book_nm", "새 제목"}}},
       {"booktagedit",
-       [&](HttpConnector& n) { n.ReqBookTagEdit(3014, R"([{"tag_genre_key":1,"genre_nm":"로맨스"}])", ok, err); },
+       [&](HttpConnector&) {
+         BookRequests::ReqBookTagEdit(3014, R"([{"tag_genre_key":1,"genre_nm":"로맨스"}])", ok, err);
+       },
        "/api/booktagedit",
        {{"book_key", "3014"}, {"tag", R"([{"tag_genre_key":1,"genre_nm":"로맨스"}])"}}},
       {"bookintroedit",
-       [&](HttpConnector& n) { n.ReqBookIntroEdit(3015, "다시 쓴 소개", ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqBookIntroEdit(3015, "다시 쓴 소개", ok, err); },
        "/api/bookintroedit",
        {{"book_key", "3015"}, {"intro", "다시 쓴 소개"}}},
       {"bookimgedit",
-       [&](HttpConnector& n) { n.ReqBookImageEdit(3016, "upload/1/3.png", ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqBookImageEdit(3016, "upload/1/3.png", ok, err); },
        "/api/bookimgedit",
        {{"book_key", "3016"}, {"img_url", "upload/1/3.png"}}},
       {"deleteTemporaryChapter",
-       [&](HttpConnector& n) { n.ReqDeleteTemporaryChapter(3017, 52014, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqDeleteTemporaryChapter(3017, 52014, ok, err); },
        "/api/deleteTemporaryChapter",
        {{"book_key", "3017"}, {"chapter_key", "52014"}}},
-      {"bookwhitedomain", [&](HttpConnector& n) { n.ReqBookWhiteDomain(ok, err); }, "/api/bookwhitedomain", {}},
+      {"bookwhitedomain",
+       [&](HttpConnector&) { BookRequests::ReqBookWhiteDomain(ok, err); },
+       "/api/bookwhitedomain",
+       {}},
       {"pagelisttobind",
-       [&](HttpConnector& n) { n.ReqPageListToBind(20, 1, 3018, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqPageListToBind(20, 1, 3018, ok, err); },
        "/api/pagelisttobind",
        {{"paginate", "20"}, {"page", "1"}, {"book_key", "3018"}}},
       {"pagelistbound",
-       [&](HttpConnector& n) { n.ReqPageListBound(10, 2, 3019, 52015, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqPageListBound(10, 2, 3019, 52015, ok, err); },
        "/api/pagelistbound",
        {{"paginate", "10"}, {"page", "2"}, {"book_key", "3019"}, {"chapter_key", "52015"}}},
       {"chapterlistbound",
-       [&](HttpConnector& n) { n.ReqChapterListBound(30, 3, 3020, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqChapterListBound(30, 3, 3020, ok, err); },
        "/api/chapterlistbound",
        {{"paginate", "30"}, {"page", "3"}, {"book_key", "3020"}}},
       {"bind",
-       [&](HttpConnector& n) { n.ReqBind(52016, "묶은 회차", "작가의 말", "81003,81001", ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqBind(52016, "묶은 회차", "작가의 말", "81003,81001", ok, err); },
        "/api/bind",
        {{"chapter_key", "52016"},
         {"chapter_title", "묶은 회차"},
         {"writer_word", "작가의 말"},
         {"page_list", "81003,81001"}}},
       // The writing assistant's energy, book deletion and the creator dashboard.
-      {"quib/check", [&](HttpConnector& n) { n.ReqQuibCheck(2, ok, err); }, "/api/quib/check", {{"type", "2"}}},
-      {"quib/use", [&](HttpConnector& n) { n.ReqQuibUse(3, ok, err); }, "/api/quib/use", {{"type", "3"}}},
+      {"quib/check",
+       [&](HttpConnector&) { BookRequests::ReqQuibCheck(2, ok, err); },
+       "/api/quib/check",
+       {{"type", "2"}}},
+      {"quib/use", [&](HttpConnector&) { BookRequests::ReqQuibUse(3, ok, err); }, "/api/quib/use", {{"type", "3"}}},
       {"quib/restore",
-       [&](HttpConnector& n) { n.ReqQuibRestore(17, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqQuibRestore(17, ok, err); },
        "/api/quib/restore",
        {{"energy_use_key", "17"}}},
       {"mybookdelete",
-       [&](HttpConnector& n) { n.ReqBookDelete(3021, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqBookDelete(3021, ok, err); },
        "/api/mybookdelete",
        {{"book_key", "3021"}}},
       {"allstatistics single",
-       [&](HttpConnector& n) { n.ReqDashboard_Statistics_Single(1, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqDashboard_Statistics_Single(1, ok, err); },
        "/api/studio/dashboard/allstatistics",
        {{"sts_type", "1"}}},
       {"allstatistics multi",
-       [&](HttpConnector& n) { n.ReqDashboard_Statistics_Multi(2, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqDashboard_Statistics_Multi(2, ok, err); },
        "/api/studio/dashboard/allstatistics",
        {{"sts_type", "2"}}},
       {"allstatistics view",
-       [&](HttpConnector& n) { n.ReqDashboard_Statistics_View(ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqDashboard_Statistics_View(ok, err); },
        "/api/studio/dashboard/allstatistics",
        {{"sts_type", "4"}}},
       {"allcharacterlike5",
-       [&](HttpConnector& n) { n.ReqDashboard_PopularCharacter(ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqDashboard_PopularCharacter(ok, err); },
        "/api/studio/dashboard/allcharacterlike5",
        {}},
       {"bookstatistics single",
-       [&](HttpConnector& n) { n.ReqDashboard_StoryStatistics_Single(3, 3022, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqDashboard_StoryStatistics_Single(3, 3022, ok, err); },
        "/api/studio/dashboard/bookstatistics",
        {{"sts_type", "3"}, {"book_key", "3022"}}},
       {"bookstatistics multi",
-       [&](HttpConnector& n) { n.ReqDashboard_StoryStatistics_Multi(2, 3023, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqDashboard_StoryStatistics_Multi(2, 3023, ok, err); },
        "/api/studio/dashboard/bookstatistics",
        {{"sts_type", "2"}, {"book_key", "3023"}}},
       {"bookstatistics view",
-       [&](HttpConnector& n) { n.ReqDashboard_StoryStatistics_View(3024, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqDashboard_StoryStatistics_View(3024, ok, err); },
        "/api/studio/dashboard/bookstatistics",
        {{"sts_type", "4"}, {"book_key", "3024"}}},
       {"bookcharacterlike5",
-       [&](HttpConnector& n) { n.ReqDashboard_StoryPopularCharacter(3025, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqDashboard_StoryPopularCharacter(3025, ok, err); },
        "/api/studio/dashboard/bookcharacterlike5",
        {{"book_key", "3025"}}},
       {"bookchapterrated",
-       [&](HttpConnector& n) { n.ReqDashboard_StoryRating(3026, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqDashboard_StoryRating(3026, ok, err); },
        "/api/studio/bookchapterrated",
        {{"book_key", "3026"}}},
       {"bookchapterratedlist",
-       [&](HttpConnector& n) { n.ReqDashboard_StoryRatingList(3027, 2, 30, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqDashboard_StoryRatingList(3027, 2, 30, ok, err); },
        "/api/studio/bookchapterratedlist",
        {{"book_key", "3027"}, {"page", "2"}, {"paginate", "30"}}},
       {"whisper/booklist",
-       [&](HttpConnector& n) { n.ReqDashboard_StoryMessageList(3028, 1, 5, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqDashboard_StoryMessageList(3028, 1, 5, ok, err); },
        "/api/studio/whisper/booklist",
        {{"book_key", "3028"}, {"page", "1"}, {"paginate", "5"}}},
       {"whisper/userblock",
-       [&](HttpConnector& n) { n.ReqDashboard_StoryMessageBlock(7001, 8, 3, "욕설", ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqDashboard_StoryMessageBlock(7001, 8, 3, "욕설", ok, err); },
        "/api/studio/whisper/userblock",
        {{"whisper_key", "7001"}, {"c_report_type", "8"}, {"c_report_key", "3"}, {"content", "욕설"}}},
   };
@@ -285,8 +303,8 @@ TEST_F(BookWireTest, IrregularRequestsGoOutAsTheirCallersBuiltThem) {
   const std::vector<IrregularCase> cases = {
       {"a book that is not adult, with no genre chosen",
        none,
-       [&](HttpConnector& n) {
-         n.ReqBookInsert(0, 1, "", "제목", "", "", "", GenreTagJson({}), false, ok, err, other);
+       [&](HttpConnector&) {
+         BookRequests::ReqBookInsert(0, 1, "", "제목", "", "", "", GenreTagJson({}), false, ok, err, other);
        },
        "/api/bookinsert",
        mine,
@@ -302,8 +320,8 @@ TEST_F(BookWireTest, IrregularRequestsGoOutAsTheirCallersBuiltThem) {
        std::nullopt},
       {"genre slots: empty ones are left out",
        none,
-       [&](HttpConnector& n) {
-         n.ReqBookTagEdit(3100, GenreTagJson({fantasy, emptySlot, sf}), ok, err);
+       [&](HttpConnector&) {
+         BookRequests::ReqBookTagEdit(3100, GenreTagJson({fantasy, emptySlot, sf}), ok, err);
        },
        "/api/booktagedit",
        mine,
@@ -312,14 +330,14 @@ TEST_F(BookWireTest, IrregularRequestsGoOutAsTheirCallersBuiltThem) {
        std::nullopt},
       {"a book built by the caller goes out unchanged, token included",
        none,
-       [&](HttpConnector& n) {
+       [&](HttpConnector&) {
          BookInsert_Req req(otherToken);
          req.world_key = 12;
          req.book_type = 2;
          req.book_nm = "외전";
          req.link_url = "https://youtube.com/x";
          req.adult_type = 1;
-         n.ReqBookInsert(req, ok, err);
+         BookRequests::ReqBookInsert(req, ok, err);
        },
        "/api/bookinsert",
        [&] { return std::optional<std::string>("Bearer " + otherToken); },
@@ -335,7 +353,7 @@ TEST_F(BookWireTest, IrregularRequestsGoOutAsTheirCallersBuiltThem) {
        std::nullopt},
       {"a vote built by the caller goes out unchanged, token included",
        none,
-       [&](HttpConnector& n) {
+       [&](HttpConnector&) {
          VoteReg_Req req(otherToken);
          req.chapter_key = 52100;
          req.title = "누구를 믿을까?";
@@ -344,7 +362,7 @@ TEST_F(BookWireTest, IrregularRequestsGoOutAsTheirCallersBuiltThem) {
          req.content_2 = "도윤";
          req.color_1 = "#FF6B6B";
          req.color_2 = "#4D96FF";
-         n.ReqVoteReg(req, ok, err);
+         BookRequests::ReqVoteReg(req, ok, err);
        },
        "/api/votereg",
        [&] { return std::optional<std::string>("Bearer " + otherToken); },
@@ -358,29 +376,31 @@ TEST_F(BookWireTest, IrregularRequestsGoOutAsTheirCallersBuiltThem) {
        std::nullopt},
       {"chapter media: four fields and the file part in one multipart body",
        none,
-       [&](HttpConnector& n) { n.ReqChapterMediaUpload(3101, 52101, 3, 0, std::string("\x89PNG\0\x01", 6), ok, err); },
+       [&](HttpConnector&) {
+         BookRequests::ReqChapterMediaUpload(3101, 52101, 3, 0, std::string("\x89PNG\0\x01", 6), ok, err);
+       },
        "/api/uploadMedia",
        mine,
        {{"book_key", "3101"}, {"chapter_key", "52101"}, {"chapter_no", "3"}, {"type", "0"}},
        std::string("\x89PNG\0\x01", 6)},
       {"page size and number travel as decimal text",
        none,
-       [&](HttpConnector& n) { n.ReqPageListBound(20, 1, 3102, 52102, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqPageListBound(20, 1, 3102, 52102, ok, err); },
        "/api/pagelistbound",
        mine,
        {{"paginate", "20"}, {"page", "1"}, {"book_key", "3102"}, {"chapter_key", "52102"}},
        std::nullopt},
       {"binding one page sends its key alone",
        none,
-       [&](HttpConnector& n) { n.ReqBind(52103, "1화", "", JoinPageKeys({81007}), ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqBind(52103, "1화", "", JoinPageKeys({81007}), ok, err); },
        "/api/bind",
        mine,
        {{"chapter_key", "52103"}, {"chapter_title", "1화"}, {"writer_word", ""}, {"page_list", "81007"}},
        std::nullopt},
       {"binding pages keeps the order chosen, without blanks",
        none,
-       [&](HttpConnector& n) {
-         n.ReqBind(52104, "2화", "끝", JoinPageKeys({81009, 81002, 81005}), ok, err);
+       [&](HttpConnector&) {
+         BookRequests::ReqBind(52104, "2화", "끝", JoinPageKeys({81009, 81002, 81005}), ok, err);
        },
        "/api/bind",
        mine,
@@ -388,7 +408,7 @@ TEST_F(BookWireTest, IrregularRequestsGoOutAsTheirCallersBuiltThem) {
        std::nullopt},
       {"the view statistics ask for story stages themselves",
        none,
-       [&](HttpConnector& n) { n.ReqDashboard_StoryStatistics_View(3103, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqDashboard_StoryStatistics_View(3103, ok, err); },
        "/api/studio/dashboard/bookstatistics",
        mine,
        {{"sts_type", "4"}, {"book_key", "3103"}},
@@ -401,7 +421,7 @@ TEST_F(BookWireTest, IrregularRequestsGoOutAsTheirCallersBuiltThem) {
          });
        },
        // The client sends "Bearer "; HTTP takes the blank after a header value as padding.
-       [&](HttpConnector& n) { n.ReqBookDelete(3104, ok, err); },
+       [&](HttpConnector&) { BookRequests::ReqBookDelete(3104, ok, err); },
        "/api/mybookdelete",
        [] { return std::optional<std::string>("Bearer"); },
        {{"book_key", "3104"}},
@@ -461,12 +481,12 @@ TEST_F(BookWireTest, RepliesForADisposedReceiverAreDropped) {
   const std::vector<Case> cases = {
       {"bookgenrelist",
        [&](HttpConnector::Receiver r, std::function<void()> delivered) {
-         net().BookReqGenreList(
+         BookRequests::BookReqGenreList(
              book, [=](const BookGenreList_Ack&) { delivered(); }, nullptr, r);
        }},
       {"bookinsert",
        [&](HttpConnector::Receiver r, std::function<void()> delivered) {
-         net().ReqBookInsert(
+         BookRequests::ReqBookInsert(
              0, 1, "", "버려진 답", "", "", "", "[]", false, [=](const BookInsert_Ack&) { delivered(); }, nullptr, r);
        }},
   };
@@ -476,7 +496,7 @@ TEST_F(BookWireTest, RepliesForADisposedReceiverAreDropped) {
     c.call(HttpConnector::Receiver::Other(), [&] { keptDelivered = true; });
     c.call(HttpConnector::Receiver::Of(page), [&] { droppedDelivered = true; });
     bool next = false;
-    net().ReqGenreList([&](const GenreList_Ack&) { next = true; });
+    BookRequests::ReqGenreList([&](const GenreList_Ack&) { next = true; });
     page->Dispose();
     ASSERT_TRUE(host_.WaitFor([&] { return next; }));
     EXPECT_TRUE(keptDelivered);
@@ -488,56 +508,57 @@ TEST_F(BookWireTest, RepliesForADisposedReceiverAreDropped) {
 
 TEST_F(BookWireTest, WritingAChapterReadsBackWhatWasStored) {
   SignIn();
-  GenreList_Ack genres = Await<GenreList_Ack>([&](auto done, auto) { net().ReqGenreList(done); });
+  GenreList_Ack genres = Await<GenreList_Ack>([&](auto done, auto) { BookRequests::ReqGenreList(done); });
   ASSERT_GE(genres.genrelist.size(), 2u);
   EXPECT_EQ(genres.genrelist[0].genre_nm, "로맨스");
   const int book = NewBook("안개 숲의 계약", GenreTagJson({genres.genrelist[1]}));
   ASSERT_GT(book, 0);
 
-  BookGenreList_Ack bookGenres = Await<BookGenreList_Ack>(
-      [&](auto done, auto fail) { net().BookReqGenreList(book, done, fail, HttpConnector::Receiver::Other()); });
+  BookGenreList_Ack bookGenres = Await<BookGenreList_Ack>([&](auto done, auto fail) {
+    BookRequests::BookReqGenreList(book, done, fail, HttpConnector::Receiver::Other());
+  });
   ASSERT_EQ(bookGenres.bookgenre.size(), 1u);
   EXPECT_EQ(bookGenres.bookgenre[0].tag, genres.genrelist[1].genre_nm);
 
   EmptyChapter_Ack first =
-      Await<EmptyChapter_Ack>([&](auto done, auto fail) { net().ReqEmptyChapter(book, done, fail); });
+      Await<EmptyChapter_Ack>([&](auto done, auto fail) { BookRequests::ReqEmptyChapter(book, done, fail); });
   EXPECT_EQ(first.chapter_no, 1);
   EXPECT_EQ(first.finish_yn, -1);
   EXPECT_FALSE(first.isRegistered);
   const int chapter = first.chapter_key;
 
   Await<Default_Ack>(
-      [&](auto done, auto fail) { net().ReqStoreTemporaryPage_V2(chapter, "첫 번째 밤", "초안", done, fail); });
+      [&](auto done, auto fail) { BookRequests::ReqStoreTemporaryPage_V2(chapter, "첫 번째 밤", "초안", done, fail); });
   EmptyChapter_Ack resumed =
-      Await<EmptyChapter_Ack>([&](auto done, auto fail) { net().ReqEmptyChapter(book, done, fail); });
+      Await<EmptyChapter_Ack>([&](auto done, auto fail) { BookRequests::ReqEmptyChapter(book, done, fail); });
   EXPECT_EQ(resumed.chapter_key, chapter);
   EXPECT_EQ(resumed.content, "초안");
   EXPECT_NE(resumed.finish_yn, -1);
 
   ChapterMediaUpload_Ack upload = Await<ChapterMediaUpload_Ack>([&](auto done, auto fail) {
-    net().ReqChapterMediaUpload(book, chapter, 1, 0, std::string(300, 'x'), done, fail);
+    BookRequests::ReqChapterMediaUpload(book, chapter, 1, 0, std::string(300, 'x'), done, fail);
   });
   EXPECT_EQ(upload.result.err, 0);
   EXPECT_NE(upload.imgsrv.find("chapter/"), std::string::npos);
   EXPECT_EQ(upload.totalSize, 300);
   ChapterMediae_Ack mediae =
-      Await<ChapterMediae_Ack>([&](auto done, auto fail) { net().ReqChapterMediae_Req(chapter, done, fail); });
+      Await<ChapterMediae_Ack>([&](auto done, auto fail) { BookRequests::ReqChapterMediae_Req(chapter, done, fail); });
   ASSERT_EQ(mediae.mediae.size(), 1u);
   EXPECT_EQ(mediae.mediae[0].upload_url, upload.imgsrv);
   ChapterMediaeDelete_Ack removed = Await<ChapterMediaeDelete_Ack>(
-      [&](auto done, auto fail) { net().ReqChapterMediaeDelete(book, chapter, 1, upload.imgsrv, done, fail); });
+      [&](auto done, auto fail) { BookRequests::ReqChapterMediaeDelete(book, chapter, 1, upload.imgsrv, done, fail); });
   EXPECT_EQ(removed.files_size, 0);
 
   Await<Default_Ack>(
-      [&](auto done, auto fail) { net().ReqStoreChapter_V2(book, chapter, "첫 번째 밤", "본문", done, fail); });
+      [&](auto done, auto fail) { BookRequests::ReqStoreChapter_V2(book, chapter, "첫 번째 밤", "본문", done, fail); });
   Default_With_EXP_Ack published = Await<Default_With_EXP_Ack>(
-      [&](auto done, auto fail) { net().ReqPublishChapter(book, chapter, "감사합니다", done, fail); });
+      [&](auto done, auto fail) { BookRequests::ReqPublishChapter(book, chapter, "감사합니다", done, fail); });
   EXPECT_EQ(published.result.err, 0);
   EXPECT_EQ(published.chapter_key, chapter);
   EXPECT_GT(published.user_exp, 0);
   // The next chapter to write is a new one.
   EmptyChapter_Ack second =
-      Await<EmptyChapter_Ack>([&](auto done, auto fail) { net().ReqEmptyChapter(book, done, fail); });
+      Await<EmptyChapter_Ack>([&](auto done, auto fail) { BookRequests::ReqEmptyChapter(book, done, fail); });
   EXPECT_EQ(second.chapter_no, 2);
 
   VoteReg_Req vote(host_.host().GetWorld<IWorldUser>()->User()->token);
@@ -548,9 +569,10 @@ TEST_F(BookWireTest, WritingAChapterReadsBackWhatWasStored) {
   vote.content_2 = "도윤";
   vote.color_1 = "#FF6B6B";
   vote.color_2 = "#4D96FF";
-  EXPECT_EQ(Await<Default_With_EXP_Ack>([&](auto done, auto fail) { net().ReqVoteReg(vote, done, fail); }).result.err,
-            0);
-  GetVote_Ack shown = Await<GetVote_Ack>([&](auto done, auto fail) { net().ReqGetVote(chapter, done, fail); });
+  EXPECT_EQ(
+      Await<Default_With_EXP_Ack>([&](auto done, auto fail) { BookRequests::ReqVoteReg(vote, done, fail); }).result.err,
+      0);
+  GetVote_Ack shown = Await<GetVote_Ack>([&](auto done, auto fail) { BookRequests::ReqGetVote(chapter, done, fail); });
   ASSERT_EQ(shown.votes.size(), 2u);
   EXPECT_EQ(shown.votes[1].content, "도윤");
   EXPECT_EQ(shown.votes[0].property, R"({"color":"#FF6B6B"})");
@@ -560,24 +582,28 @@ TEST_F(BookWireTest, WritingAChapterReadsBackWhatWasStored) {
   // options' keys are not in "getvote": a fresh loopback backend numbers them from 901.
   constexpr int kFirstOption = 901;
   SignIn();
-  EXPECT_NE(Await<Vote_Ack>([&](auto done, auto fail) { net().ReqVote(chapter, 1, done, fail); }).result.err, 0);
-  Vote_Ack voted = Await<Vote_Ack>([&](auto done, auto fail) { net().ReqVote(chapter, kFirstOption + 1, done, fail); });
+  EXPECT_NE(Await<Vote_Ack>([&](auto done, auto fail) { BookRequests::ReqVote(chapter, 1, done, fail); }).result.err,
+            0);
+  Vote_Ack voted =
+      Await<Vote_Ack>([&](auto done, auto fail) { BookRequests::ReqVote(chapter, kFirstOption + 1, done, fail); });
   EXPECT_EQ(voted.result.err, 0);
   ASSERT_EQ(voted.votes.size(), 2u);
   EXPECT_EQ(voted.votes[0].vote_list_key, kFirstOption);
   EXPECT_EQ(voted.votes[0].vote_cnt, 0);
   EXPECT_EQ(voted.votes[1].vote_cnt, 1);
   EXPECT_GT(voted.user_exp, 0);
-  EXPECT_NE(Await<Vote_Ack>([&](auto done, auto fail) { net().ReqVote(chapter, kFirstOption, done, fail); }).result.err,
+  EXPECT_NE(Await<Vote_Ack>([&](auto done, auto fail) {
+              BookRequests::ReqVote(chapter, kFirstOption, done, fail);
+            }).result.err,
             0);
-  GetVote_Ack after = Await<GetVote_Ack>([&](auto done, auto fail) { net().ReqGetVote(chapter, done, fail); });
+  GetVote_Ack after = Await<GetVote_Ack>([&](auto done, auto fail) { BookRequests::ReqGetVote(chapter, done, fail); });
   ASSERT_EQ(after.votes.size(), 2u);
   EXPECT_EQ(after.votes[1].vote_cnt, 1);
 }
 
 TEST_F(BookWireTest, ChapterWithoutAVoteAnswersAnEmptyList) {
   SignIn();
-  GetVote_Ack none = Await<GetVote_Ack>([&](auto done, auto fail) { net().ReqGetVote(999999, done, fail); });
+  GetVote_Ack none = Await<GetVote_Ack>([&](auto done, auto fail) { BookRequests::ReqGetVote(999999, done, fail); });
   EXPECT_EQ(none.result.err, 0);
   EXPECT_TRUE(none.votes.empty());
 }
@@ -585,24 +611,29 @@ TEST_F(BookWireTest, ChapterWithoutAVoteAnswersAnEmptyList) {
 TEST_F(BookWireTest, OlderWritingFormsAnswerTheirShapes) {
   SignIn();
   const int book = NewBook("오래된 방식");
-  Await<PageListInfo_Ack>([&](auto done, auto fail) { net().ReqPageList(book, done, fail); });
-  Await<PageListInfo_Ack>([&](auto done, auto fail) { net().ReqChapterListRegistered(book, done, fail); });
-  EXPECT_EQ(Await<Default_Ack>([&](auto done, auto fail) { net().ReqEmptyPage(book, done, fail); }).result.err, 0);
-  EXPECT_EQ(Await<Common_Ack>([&](auto done, auto fail) { net().ReqStorePageList(book, "81001", done, fail); }).err, 0);
-  EXPECT_NE(Await<Common_Ack>([&](auto done, auto fail) { net().ReqStorePageList(-5, "", done, fail); }).err, 0);
-  const int chapter =
-      Await<EmptyChapter_Ack>([&](auto done, auto fail) { net().ReqEmptyChapter(book, done, fail); }).chapter_key;
+  Await<PageListInfo_Ack>([&](auto done, auto fail) { BookRequests::ReqPageList(book, done, fail); });
+  Await<PageListInfo_Ack>([&](auto done, auto fail) { BookRequests::ReqChapterListRegistered(book, done, fail); });
+  EXPECT_EQ(Await<Default_Ack>([&](auto done, auto fail) { BookRequests::ReqEmptyPage(book, done, fail); }).result.err,
+            0);
+  EXPECT_EQ(
+      Await<Common_Ack>([&](auto done, auto fail) { BookRequests::ReqStorePageList(book, "81001", done, fail); }).err,
+      0);
+  EXPECT_NE(Await<Common_Ack>([&](auto done, auto fail) { BookRequests::ReqStorePageList(-5, "", done, fail); }).err,
+            0);
+  const int chapter = Await<EmptyChapter_Ack>([&](auto done, auto fail) {
+                        BookRequests::ReqEmptyChapter(book, done, fail);
+                      }).chapter_key;
   EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) {
-              net().ReqStoreTemporaryPage(chapter, "옛 초안", "초안 본문", d, f);
+              BookRequests::ReqStoreTemporaryPage(chapter, "옛 초안", "초안 본문", d, f);
             }).result.err,
             0);
-  EXPECT_EQ(Await<EmptyChapter_Ack>([&](auto d, auto f) { net().ReqEmptyChapter(book, d, f); }).chapter_title,
+  EXPECT_EQ(Await<EmptyChapter_Ack>([&](auto d, auto f) { BookRequests::ReqEmptyChapter(book, d, f); }).chapter_title,
             "옛 초안");
   EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) {
-              net().ReqStoreChapter(book, chapter, "옛 제목", "옛 본문", d, f);
+              BookRequests::ReqStoreChapter(book, chapter, "옛 제목", "옛 본문", d, f);
             }).result.err,
             0);
-  EmptyChapter_Ack stored = Await<EmptyChapter_Ack>([&](auto d, auto f) { net().ReqEmptyChapter(book, d, f); });
+  EmptyChapter_Ack stored = Await<EmptyChapter_Ack>([&](auto d, auto f) { BookRequests::ReqEmptyChapter(book, d, f); });
   EXPECT_EQ(stored.chapter_title, "옛 제목");
   EXPECT_EQ(stored.content, "옛 본문");
 }
@@ -610,75 +641,84 @@ TEST_F(BookWireTest, OlderWritingFormsAnswerTheirShapes) {
 TEST_F(BookWireTest, EditingABookAndBindingPagesReadBack) {
   SignIn();
   const int book = NewBook("별의 노래");
-  EXPECT_NE(Await<Default_Ack>([&](auto done, auto fail) { net().ReqBookNmCheck("별의 노래", done, fail); }).result.err,
-            0);
-  EXPECT_EQ(Await<Default_Ack>([&](auto done, auto fail) { net().ReqBookNmCheck("빈 제목", done, fail); }).result.err,
+  EXPECT_NE(Await<Default_Ack>([&](auto done, auto fail) {
+              BookRequests::ReqBookNmCheck("별의 노래", done, fail);
+            }).result.err,
             0);
   EXPECT_EQ(
-      Await<Default_Ack>([&](auto done, auto fail) { net().ReqBookNameEdit(book, "빈 제목", done, fail); }).result.err,
+      Await<Default_Ack>([&](auto done, auto fail) { BookRequests::ReqBookNmCheck("빈 제목", done, fail); }).result.err,
       0);
-  EXPECT_NE(Await<Default_Ack>([&](auto done, auto fail) { net().ReqBookNmCheck("빈 제목", done, fail); }).result.err,
+  EXPECT_EQ(Await<Default_Ack>([&](auto done, auto fail) {
+              BookRequests::ReqBookNameEdit(book, "빈 제목", done, fail);
+            }).result.err,
             0);
+  EXPECT_NE(
+      Await<Default_Ack>([&](auto done, auto fail) { BookRequests::ReqBookNmCheck("빈 제목", done, fail); }).result.err,
+      0);
   using Edit = std::function<void(std::function<void(const Default_Ack&)>, HttpConnector::ErrorHandler)>;
   const std::pair<const char*, Edit> edits[] = {
-      {"cover", [&](auto d, auto f) { net().ReqBookCoverUpdate(book, "cover/7.png", d, f); }},
-      {"tags", [&](auto d, auto f) { net().ReqBookTagEdit(book, R"([{"tag_genre_key":3,"genre_nm":"무협"}])", d, f); }},
-      {"intro", [&](auto d, auto f) { net().ReqBookIntroEdit(book, "새 소개", d, f); }},
-      {"image", [&](auto d, auto f) { net().ReqBookImageEdit(book, "upload/1/9.png", d, f); }},
+      {"cover", [&](auto d, auto f) { BookRequests::ReqBookCoverUpdate(book, "cover/7.png", d, f); }},
+      {"tags",
+       [&](auto d, auto f) { BookRequests::ReqBookTagEdit(book, R"([{"tag_genre_key":3,"genre_nm":"무협"}])", d, f); }},
+      {"intro", [&](auto d, auto f) { BookRequests::ReqBookIntroEdit(book, "새 소개", d, f); }},
+      {"image", [&](auto d, auto f) { BookRequests::ReqBookImageEdit(book, "upload/1/9.png", d, f); }},
   };
   for (const auto& [name, call] : edits) {
     SCOPED_TRACE(name);
     EXPECT_EQ(Await<Default_Ack>(call).result.err, 0);
   }
-  EXPECT_NE(Await<Default_Ack>([&](auto d, auto f) { net().ReqBookTagEdit(book, "not json", d, f); }).result.err, 0);
-  BookGenreList_Ack tags = Await<BookGenreList_Ack>(
-      [&](auto done, auto fail) { net().BookReqGenreList(book, done, fail, HttpConnector::Receiver::Other()); });
+  EXPECT_NE(
+      Await<Default_Ack>([&](auto d, auto f) { BookRequests::ReqBookTagEdit(book, "not json", d, f); }).result.err, 0);
+  BookGenreList_Ack tags = Await<BookGenreList_Ack>([&](auto done, auto fail) {
+    BookRequests::BookReqGenreList(book, done, fail, HttpConnector::Receiver::Other());
+  });
   ASSERT_EQ(tags.bookgenre.size(), 1u);
   EXPECT_EQ(tags.bookgenre[0].tag, "무협");
 
   EmptyChapter_Ack chapter =
-      Await<EmptyChapter_Ack>([&](auto done, auto fail) { net().ReqEmptyChapter(book, done, fail); });
-  EdiotrUrl_Ack editor =
-      Await<EdiotrUrl_Ack>([&](auto done, auto fail) { net().ReqEdiotrUrl_V3(chapter.chapter_key, 2, 1, done, fail); });
+      Await<EmptyChapter_Ack>([&](auto done, auto fail) { BookRequests::ReqEmptyChapter(book, done, fail); });
+  EdiotrUrl_Ack editor = Await<EdiotrUrl_Ack>(
+      [&](auto done, auto fail) { BookRequests::ReqEdiotrUrl_V3(chapter.chapter_key, 2, 1, done, fail); });
   EXPECT_NE(editor.editor_url.find("chapter_key=" + std::to_string(chapter.chapter_key)), std::string::npos);
   EXPECT_EQ(editor.files_size, 0);
   EdiotrUrl_Ack versioned =
-      Await<EdiotrUrl_Ack>([&](auto d, auto f) { net().ReqEdiotrUrl(chapter.chapter_key, 2, 0, 14, d, f); });
+      Await<EdiotrUrl_Ack>([&](auto d, auto f) { BookRequests::ReqEdiotrUrl(chapter.chapter_key, 2, 0, 14, d, f); });
   EXPECT_NE(versioned.editor_url.find("version=14"), std::string::npos);
   EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) {
-              net().ReqDeleteTemporaryChapter(book, chapter.chapter_key, d, f);
+              BookRequests::ReqDeleteTemporaryChapter(book, chapter.chapter_key, d, f);
             }).result.err,
             0);
 
   BookWhiteDomainList_Ack domains =
-      Await<BookWhiteDomainList_Ack>([&](auto done, auto fail) { net().ReqBookWhiteDomain(done, fail); });
+      Await<BookWhiteDomainList_Ack>([&](auto done, auto fail) { BookRequests::ReqBookWhiteDomain(done, fail); });
   ASSERT_GE(domains.bookwhitedomain.size(), 2u);
   EXPECT_EQ(domains.bookwhitedomain[1].site_nm, "유튜브");
   EXPECT_EQ(domains.bookwhitedomain[1].domain, "youtube.com");
 
   PageListToBind_Ack loose =
-      Await<PageListToBind_Ack>([&](auto done, auto fail) { net().ReqPageListToBind(3, 1, book, done, fail); });
+      Await<PageListToBind_Ack>([&](auto done, auto fail) { BookRequests::ReqPageListToBind(3, 1, book, done, fail); });
   ASSERT_EQ(loose.list.data.size(), 3u);
   EXPECT_EQ(loose.list.total, 8);
   EXPECT_EQ(loose.list.last_page, 3);
   const BindPageInfo& a = loose.list.data[0];
   const BindPageInfo& b = loose.list.data[1];
   Bind_Ack bound = Await<Bind_Ack>([&](auto done, auto fail) {
-    net().ReqBind(a.chapter_key, "묶은 1화", "작가의 말", JoinPageKeys({b.page_key, a.page_key}), done, fail);
+    BookRequests::ReqBind(a.chapter_key, "묶은 1화", "작가의 말", JoinPageKeys({b.page_key, a.page_key}), done, fail);
   });
   EXPECT_EQ(bound.err, 0);
   EXPECT_NE(Await<Bind_Ack>([&](auto d, auto f) {
-              net().ReqBind(a.chapter_key, "다시", "", JoinPageKeys({a.page_key}), d, f);
+              BookRequests::ReqBind(a.chapter_key, "다시", "", JoinPageKeys({a.page_key}), d, f);
             }).err,
             0);
   PageListToBind_Ack inChapter = Await<PageListToBind_Ack>(
-      [&](auto done, auto fail) { net().ReqPageListBound(20, 1, book, a.chapter_key, done, fail); });
+      [&](auto done, auto fail) { BookRequests::ReqPageListBound(20, 1, book, a.chapter_key, done, fail); });
   ASSERT_EQ(inChapter.list.data.size(), 2u);
   EXPECT_EQ(inChapter.list.data[0].content, a.content);
-  EXPECT_EQ(Await<PageListToBind_Ack>([&](auto d, auto f) { net().ReqPageListToBind(20, 1, book, d, f); }).list.total,
-            6);
-  ChapterInfoList_Ack chapters =
-      Await<ChapterInfoList_Ack>([&](auto done, auto fail) { net().ReqChapterListBound(20, 1, book, done, fail); });
+  EXPECT_EQ(
+      Await<PageListToBind_Ack>([&](auto d, auto f) { BookRequests::ReqPageListToBind(20, 1, book, d, f); }).list.total,
+      6);
+  ChapterInfoList_Ack chapters = Await<ChapterInfoList_Ack>(
+      [&](auto done, auto fail) { BookRequests::ReqChapterListBound(20, 1, book, done, fail); });
   ASSERT_EQ(chapters.list.data.size(), 1u);
   EXPECT_EQ(chapters.list.data[0].chapter_title, "묶은 1화");
   EXPECT_EQ(chapters.list.data[0].writer_word, "작가의 말");
@@ -686,24 +726,25 @@ TEST_F(BookWireTest, EditingABookAndBindingPagesReadBack) {
 
 TEST_F(BookWireTest, WritingAssistantSpendsAndRefundsEnergyOnce) {
   SignIn(WithEnergy(5));
-  Quib_Ack check = Await<Quib_Ack>([&](auto done, auto fail) { net().ReqQuibCheck(2, done, fail); });
+  Quib_Ack check = Await<Quib_Ack>([&](auto done, auto fail) { BookRequests::ReqQuibCheck(2, done, fail); });
   EXPECT_EQ(check.result.err, 0);
   const int before = check.energy;
-  Quib_Ack used = Await<Quib_Ack>([&](auto done, auto fail) { net().ReqQuibUse(2, done, fail); });
+  Quib_Ack used = Await<Quib_Ack>([&](auto done, auto fail) { BookRequests::ReqQuibUse(2, done, fail); });
   EXPECT_EQ(used.energy, before - 1);
   EXPECT_NE(used.energy_use_key, 0);
   Quib_Ack restored =
-      Await<Quib_Ack>([&](auto done, auto fail) { net().ReqQuibRestore(used.energy_use_key, done, fail); });
+      Await<Quib_Ack>([&](auto done, auto fail) { BookRequests::ReqQuibRestore(used.energy_use_key, done, fail); });
   EXPECT_EQ(restored.result.err, 0);
   EXPECT_EQ(restored.energy, before);
   EXPECT_EQ(restored.type, 2);
-  EXPECT_NE(Await<Quib_Ack>([&](auto d, auto f) { net().ReqQuibRestore(used.energy_use_key, d, f); }).result.err, 0);
+  EXPECT_NE(
+      Await<Quib_Ack>([&](auto d, auto f) { BookRequests::ReqQuibRestore(used.energy_use_key, d, f); }).result.err, 0);
 }
 
 TEST_F(BookWireTest, WritingAssistantWithoutEnergyAnswersNotEnough) {
   SignIn(WithEnergy(0));
-  EXPECT_EQ(Await<Quib_Ack>([&](auto d, auto f) { net().ReqQuibCheck(1, d, f); }).result.err, 1060);
-  Quib_Ack use = Await<Quib_Ack>([&](auto d, auto f) { net().ReqQuibUse(1, d, f); });
+  EXPECT_EQ(Await<Quib_Ack>([&](auto d, auto f) { BookRequests::ReqQuibCheck(1, d, f); }).result.err, 1060);
+  Quib_Ack use = Await<Quib_Ack>([&](auto d, auto f) { BookRequests::ReqQuibUse(1, d, f); });
   EXPECT_EQ(use.result.err, 1060);
   EXPECT_EQ(use.energy_use_key, 0);
 }
@@ -712,50 +753,52 @@ TEST_F(BookWireTest, DashboardRepliesReadWithTheirShapes) {
   SignIn();
   const int book = NewBook("대시보드 시험");
   Statistics_Single_Ack age =
-      Await<Statistics_Single_Ack>([&](auto d, auto f) { net().ReqDashboard_Statistics_Single(1, d, f); });
+      Await<Statistics_Single_Ack>([&](auto d, auto f) { BookRequests::ReqDashboard_Statistics_Single(1, d, f); });
   EXPECT_EQ(age.sts.title, "20대");
   EXPECT_GT(age.sts_cnt, 4);
-  Statistics_Multi_Ack gender =
-      Await<Statistics_Multi_Ack>([&](auto d, auto f) { net().ReqDashboard_StoryStatistics_Multi(2, book, d, f); });
+  Statistics_Multi_Ack gender = Await<Statistics_Multi_Ack>(
+      [&](auto d, auto f) { BookRequests::ReqDashboard_StoryStatistics_Multi(2, book, d, f); });
   ASSERT_EQ(gender.sts.size(), 2u);
   EXPECT_EQ(gender.sts[1].intro, "F");
   Statistics_View_Ack stages =
-      Await<Statistics_View_Ack>([&](auto d, auto f) { net().ReqDashboard_Statistics_View(d, f); });
+      Await<Statistics_View_Ack>([&](auto d, auto f) { BookRequests::ReqDashboard_Statistics_View(d, f); });
   ASSERT_FALSE(stages.sts.empty());
   EXPECT_EQ(stages.sts[0].booksteps, 0);
   EXPECT_GT(stages.sts[0].read_cnt, 0);
   EXPECT_FALSE(Await<Statistics_View_Ack>([&](auto d, auto f) {
-                 net().ReqDashboard_StoryStatistics_View(book, d, f);
+                 BookRequests::ReqDashboard_StoryStatistics_View(book, d, f);
                }).sts.empty());
   EXPECT_EQ(Await<Statistics_Single_Ack>([&](auto d, auto f) {
-              net().ReqDashboard_StoryStatistics_Single(3, book, d, f);
+              BookRequests::ReqDashboard_StoryStatistics_Single(3, book, d, f);
             }).sts.title,
             "오전 6시 ~ 9시");
-  EXPECT_EQ(
-      Await<Statistics_Multi_Ack>([&](auto d, auto f) { net().ReqDashboard_Statistics_Multi(2, d, f); }).sts.size(),
-      2u);
+  EXPECT_EQ(Await<Statistics_Multi_Ack>([&](auto d, auto f) {
+              BookRequests::ReqDashboard_Statistics_Multi(2, d, f);
+            }).sts.size(),
+            2u);
 
   PopularCharacter_Ack popular =
-      Await<PopularCharacter_Ack>([&](auto d, auto f) { net().ReqDashboard_PopularCharacter(d, f); });
+      Await<PopularCharacter_Ack>([&](auto d, auto f) { BookRequests::ReqDashboard_PopularCharacter(d, f); });
   EXPECT_EQ(popular.chapter_plot.size(), 5u);
   EXPECT_EQ(popular.chapter_plot[0].world_nm, "달빛 아래 왕국");
   EXPECT_FALSE(Await<PopularCharacter_Ack>([&](auto d, auto f) {
-                 net().ReqDashboard_StoryPopularCharacter(book, d, f);
+                 BookRequests::ReqDashboard_StoryPopularCharacter(book, d, f);
                }).chapter_plot.empty());
 
-  StoryRating_Ack rating = Await<StoryRating_Ack>([&](auto d, auto f) { net().ReqDashboard_StoryRating(book, d, f); });
+  StoryRating_Ack rating =
+      Await<StoryRating_Ack>([&](auto d, auto f) { BookRequests::ReqDashboard_StoryRating(book, d, f); });
   EXPECT_EQ(rating.chapter_rated.avg_rated, "4.6");
   EXPECT_EQ(rating.chapter_rated.chapter_title, "대시보드 시험");
   StoryRatingList_Ack ratings =
-      Await<StoryRatingList_Ack>([&](auto d, auto f) { net().ReqDashboard_StoryRatingList(book, 2, 5, d, f); });
+      Await<StoryRatingList_Ack>([&](auto d, auto f) { BookRequests::ReqDashboard_StoryRatingList(book, 2, 5, d, f); });
   EXPECT_EQ(ratings.chapter_rated.total, 7);
   EXPECT_EQ(ratings.chapter_rated.last_page, 2);
   ASSERT_EQ(ratings.chapter_rated.data.size(), 2u);
   EXPECT_EQ(ratings.chapter_rated.data[0].chapter_title, "6화. 약속");
 
   // Blocking a whisper's sender takes all of that sender's whispers out of later lists.
-  StoryMessageList_Ack whispers =
-      Await<StoryMessageList_Ack>([&](auto d, auto f) { net().ReqDashboard_StoryMessageList(book, 1, 30, d, f); });
+  StoryMessageList_Ack whispers = Await<StoryMessageList_Ack>(
+      [&](auto d, auto f) { BookRequests::ReqDashboard_StoryMessageList(book, 1, 30, d, f); });
   ASSERT_FALSE(whispers.whisper.data.empty());
   const StoryMessageStructure first = whispers.whisper.data[0];
   EXPECT_FALSE(first.content.empty());
@@ -763,18 +806,18 @@ TEST_F(BookWireTest, DashboardRepliesReadWithTheirShapes) {
   int fromSender = 0;
   for (const auto& w : whispers.whisper.data) fromSender += w.send_user_key == first.send_user_key;
   EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) {
-              net().ReqDashboard_StoryMessageBlock(first.whisper_key, 8, 2, "불쾌한 내용", d, f);
+              BookRequests::ReqDashboard_StoryMessageBlock(first.whisper_key, 8, 2, "불쾌한 내용", d, f);
             }).result.err,
             0);
-  StoryMessageList_Ack later =
-      Await<StoryMessageList_Ack>([&](auto d, auto f) { net().ReqDashboard_StoryMessageList(book, 1, 30, d, f); });
+  StoryMessageList_Ack later = Await<StoryMessageList_Ack>(
+      [&](auto d, auto f) { BookRequests::ReqDashboard_StoryMessageList(book, 1, 30, d, f); });
   EXPECT_EQ(later.whisper.total, whispers.whisper.total - fromSender);
   for (const auto& w : later.whisper.data) EXPECT_NE(w.send_user_key, first.send_user_key);
 
   // A deleted book is gone for every later request.
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqBookDelete(book, d, f); }).result.err, 0);
-  EXPECT_NE(Await<EmptyChapter_Ack>([&](auto d, auto f) { net().ReqEmptyChapter(book, d, f); }).result.err, 0);
-  EXPECT_NE(Await<Default_Ack>([&](auto d, auto f) { net().ReqBookDelete(book, d, f); }).result.err, 0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { BookRequests::ReqBookDelete(book, d, f); }).result.err, 0);
+  EXPECT_NE(Await<EmptyChapter_Ack>([&](auto d, auto f) { BookRequests::ReqEmptyChapter(book, d, f); }).result.err, 0);
+  EXPECT_NE(Await<Default_Ack>([&](auto d, auto f) { BookRequests::ReqBookDelete(book, d, f); }).result.err, 0);
 }
 
 // ---- replies of the wrong shape -----------------------------------------------------------------
@@ -871,11 +914,11 @@ TEST_F(BookWireTest, UnreadableRepliesReachTheCallerByTheirKind) {
   }
   int emptyChapterErr = 0, storePageListErr = 0, chapterListErr = 0;
   bool done = false;
-  net().ReqEmptyChapter(
+  BookRequests::ReqEmptyChapter(
       1, [&](const EmptyChapter_Ack& a) { emptyChapterErr = a.result.err; }, nullptr);
-  net().ReqStorePageList(
+  BookRequests::ReqStorePageList(
       1, "", [&](const Common_Ack& a) { storePageListErr = a.err; }, nullptr);
-  net().ReqChapterListBound(
+  BookRequests::ReqChapterListBound(
       20, 1, 1, [&](const ChapterInfoList_Ack&) { done = true; },
       [&](const Http_Ack_Error& e) {
         chapterListErr = e.result_code;

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/host/i_world.h"
-#include "net/http_connector.h"
+#include "net/home_requests.h"
 #include "testing/test_host.h"
 #include "testing/wire_check.h"
 
@@ -69,298 +69,305 @@ TEST_F(HomeWireTest, SignedInRequestsSendTheirFieldsInOrder) {
   const std::string writer = std::to_string(server().FindAccount("응원받는작가")->userKey);
   Check({
       {"hometab",
-       [](HttpConnector& n) { n.ReqHomeModuleList(noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleList(noop); },
        "/api/home/hometab",
        "POST",
        bearer,
        {{"home_category_key", "0"}}},
       {"hometab of a category",
-       [](HttpConnector& n) { n.ReqHomeModuleList(4, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleList(4, noop); },
        "/api/home/hometab",
        "POST",
        bearer,
        {{"home_category_key", "4"}}},
       {"banner",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_Banner(101, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_Banner(101, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "101"}, {"page", "1"}, {"paginate", "20"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"guide",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_Guide(302, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_Guide(302, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "302"}, {"page", "1"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"tip box",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_TipBox(112, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_TipBox(112, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "112"}, {"page", "1"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"random world",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_RandomWorld(901, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_RandomWorld(901, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "901"}, {"page", "1"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"world list",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_WorldList(303, 2, 5, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_WorldList(303, 2, 5, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "303"}, {"page", "2"}, {"paginate", "5"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"book list",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_BookList(103, 1, 18, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_BookList(103, 1, 18, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "103"}, {"page", "1"}, {"paginate", "18"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"writer list",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_WriterList(404, 3, 10, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_WriterList(404, 3, 10, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "404"}, {"page", "3"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"image buttons",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_ImageButtonList(902, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_ImageButtonList(902, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "902"}, {"page", "1"}, {"paginate", "20"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"world details",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_WorldDetailList(203, 1, 12, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_WorldDetailList(203, 1, 12, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "203"}, {"page", "1"}, {"paginate", "12"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"categories",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_CategoryList(903, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_CategoryList(903, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "903"}, {"page", "1"}, {"paginate", "20"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"recommended worlds",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_RecommendWorldList(102, 1, 5, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_RecommendWorldList(102, 1, 5, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "102"}, {"page", "1"}, {"paginate", "5"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"popular characters",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_PopularCharacterList(106, 1, 10, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_PopularCharacterList(106, 1, 10, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "106"}, {"page", "1"}, {"paginate", "10"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"popular writers",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_PopularWriterList(107, 2, 7, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_PopularWriterList(107, 2, 7, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "107"}, {"page", "2"}, {"paginate", "7"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"writer's books",
-       [](HttpConnector& n) { n.ReqStoryListOfWriter(9001, 1, 2, noop); },
+       [](HttpConnector&) { HomeRequests::ReqStoryListOfWriter(9001, 1, 2, noop); },
        "/api/home/bookreadcntsort",
        "POST",
        bearer,
        {{"user_key", "9001"}, {"page", "1"}, {"paginate", "2"}}},
       {"survey choices",
-       [](HttpConnector& n) { n.ReqStoryRecommendItems(2, noop); },
+       [](HttpConnector&) { HomeRequests::ReqStoryRecommendItems(2, noop); },
        "/api/studio/surveylist",
        "POST",
        bearer,
        {{"survey_key", "2"}}},
       {"recommended stories",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_RecommendStoryList(104, "2,5", 1, 4, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_RecommendStoryList(104, "2,5", 1, 4, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "104"}, {"page", "1"}, {"paginate", "4"}, {"survey_list_key", "2,5"}, {"tag_genre_key", "0"}}},
       {"latest world talk",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_WorldTalk_Latest(204, 1, 1, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_WorldTalk_Latest(204, 1, 1, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "204"}, {"page", "1"}, {"paginate", "1"}, {"survey_list_key", ""}, {"tag_genre_key", "0"}}},
       {"books by genre",
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_BookList_ByGenre(105, 3, 1, 27, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_BookList_ByGenre(105, 3, 1, 27, noop); },
        "/api/home/hometablist",
        "POST",
        bearer,
        {{"hometab_key", "105"}, {"page", "1"}, {"paginate", "27"}, {"survey_list_key", ""}, {"tag_genre_key", "3"}}},
 
       {"designed novels",
-       [](HttpConnector& n) { n.ReqDesignedNovelList(noop); },
+       [](HttpConnector&) { HomeRequests::ReqDesignedNovelList(noop); },
        "/api/mainbooklist",
        "POST",
        bearer,
        {{"mainbook_type", "2"}}},
       {"updated novels",
-       [](HttpConnector& n) { n.ReqUpatedNovelList(2, 30, noop); },
+       [](HttpConnector&) { HomeRequests::ReqUpatedNovelList(2, 30, noop); },
        "/api/updatebooklist",
        "POST",
        bearer,
        {{"page", "2"}, {"paginate", "30"}}},
       {"top 3 worlds",
-       [](HttpConnector& n) { n.ReqTop3World(noop); },
+       [](HttpConnector&) { HomeRequests::ReqTop3World(noop); },
        "/api/mainworldlist",
        "POST",
        bearer,
        {{"mainworld_type", "1"}}},
       {"designed worlds",
-       [](HttpConnector& n) { n.ReqDesignedWorldList(noop); },
+       [](HttpConnector&) { HomeRequests::ReqDesignedWorldList(noop); },
        "/api/mainworldlist",
        "POST",
        bearer,
        {{"mainworld_type", "2"}}},
       {"popular novels",
-       [](HttpConnector& n) { n.ReqPopularNovel(noop); },
+       [](HttpConnector&) { HomeRequests::ReqPopularNovel(noop); },
        "/api/mainbooklist",
        "POST",
        bearer,
        {{"mainbook_type", "0"}}},
       {"featured banner",
-       [](HttpConnector& n) { n.ReqFeaturedBanner(noop, nullptr); },
+       [](HttpConnector&) { HomeRequests::ReqFeaturedBanner(noop, nullptr); },
        "/api/featurebanner",
        "POST",
        std::nullopt,
        {}},
       {"editors' pick",
-       [](HttpConnector& n) { n.ReqEditorsPick(1, noop, nullptr); },
+       [](HttpConnector&) { HomeRequests::ReqEditorsPick(1, noop, nullptr); },
        "/api/editorspick",
        "POST",
        std::nullopt,
        {{"mainbook_type", "1"}}},
-      {"genres", [](HttpConnector& n) { n.ReqMainGenre(noop, nullptr); }, "/api/maintagget", "POST", std::nullopt, {}},
+      {"genres",
+       [](HttpConnector&) { HomeRequests::ReqMainGenre(noop, nullptr); },
+       "/api/maintagget",
+       "POST",
+       std::nullopt,
+       {}},
       {"genre's books",
-       [](HttpConnector& n) { n.ReqMainGenreBookList(2, 1, 30, noop); },
+       [](HttpConnector&) { HomeRequests::ReqMainGenreBookList(2, 1, 30, noop); },
        "/api/maintaglist",
        "POST",
        std::nullopt,
        {{"tagkey", "2"}, {"page", "1"}, {"paginate", "30"}}},
       {"tag's worlds",
-       [](HttpConnector& n) { n.ReqMainTagWorldList(3, 2, 30, noop); },
+       [](HttpConnector&) { HomeRequests::ReqMainTagWorldList(3, 2, 30, noop); },
        "/api/maintaglist_V1",
        "POST",
        std::nullopt,
        {{"c_world_tag_key", "3"}, {"page", "2"}, {"paginate", "30"}}},
       {"weekly top 10",
-       [](HttpConnector& n) { n.ReqWeekRankTop10(noop, nullptr); },
+       [](HttpConnector&) { HomeRequests::ReqWeekRankTop10(noop, nullptr); },
        "/api/weekranktop10",
        "POST",
        std::nullopt,
        {}},
       {"books in writing",
-       [](HttpConnector& n) { n.ReqBookWritingList(true, 1, 30, noop); },
+       [](HttpConnector&) { HomeRequests::ReqBookWritingList(true, 1, 30, noop); },
        "/api/mybookwritinglist",
        "POST",
        bearer,
        {{"page", "1"}, {"paginate", "30"}, {"block_status", "0"}}},
       {"live list",
-       [](HttpConnector& n) { n.ReqHome_LiveList(1, 20, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHome_LiveList(1, 20, noop); },
        "/api/live/list",
        "POST",
        bearer,
        {{"page", "1"}, {"paginate", "20"}}},
       {"live post",
-       [](HttpConnector& n) { n.ReqHome_LiveSubmit("오늘도 좋은 하루!", noop); },
+       [](HttpConnector&) { HomeRequests::ReqHome_LiveSubmit("오늘도 좋은 하루!", noop); },
        "/api/live/store",
        "POST",
        bearer,
        {{"content", "오늘도 좋은 하루!"}}},
       {"live report",
-       [](HttpConnector& n) { n.ReqHome_LiveReport(5002, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHome_LiveReport(5002, noop); },
        "/api/live/update",
        "POST",
        bearer,
        {{"live_key", "5002"}}},
 
       {"support",
-       [&](HttpConnector& n) { n.ReqUseSupportItem(31, std::stoi(writer), "힘내세요 작가님", noop); },
+       [&](HttpConnector&) { HomeRequests::ReqUseSupportItem(31, std::stoi(writer), "힘내세요 작가님", noop); },
        "/api/item/support",
        "POST",
        bearer,
        {{"itembuy_key", "31"}, {"wuser_key", writer}, {"message", "힘내세요 작가님"}}},
       {"heart count",
-       [](HttpConnector& n) { n.ReqGetReceiveHeartCount(noop); },
+       [](HttpConnector&) { HomeRequests::ReqGetReceiveHeartCount(noop); },
        "/api/support/getheartcnt",
        "POST",
        bearer,
        {}},
       {"received hearts",
-       [](HttpConnector& n) { n.ReqGetReciveHeartList(1, 30, noop); },
+       [](HttpConnector&) { HomeRequests::ReqGetReciveHeartList(1, 30, noop); },
        "/api/support/getheartlist",
        "POST",
        bearer,
        {{"page", "1"}, {"paginate", "30"}}},
       {"sent hearts",
-       [](HttpConnector& n) { n.ReqGetSendHeartList(2, 15, noop); },
+       [](HttpConnector&) { HomeRequests::ReqGetSendHeartList(2, 15, noop); },
        "/api/support/sendheartlist",
        "POST",
        bearer,
        {{"page", "2"}, {"paginate", "15"}}},
       {"answer a heart",
-       [](HttpConnector& n) { n.ReqSubmitHeart(7001, 4, noop); },
+       [](HttpConnector&) { HomeRequests::ReqSubmitHeart(7001, 4, noop); },
        "/api/support/getheartsubmit",
        "POST",
        bearer,
        {{"support_key", "7001"}, {"emoticon", "4"}}},
       {"pair experience",
-       [](HttpConnector& n) { n.ReqGainAsPair(11, 2, "같이 성장해요", noop, nullptr); },
+       [](HttpConnector&) { HomeRequests::ReqGainAsPair(11, 2, "같이 성장해요", noop, nullptr); },
        "/api/level/gainaspair",
        "POST",
        bearer,
        {{"world_key", "11"}, {"exp_type", "2"}, {"content", "같이 성장해요"}}},
       {"report reasons",
-       [](HttpConnector& n) { n.ReqReportList(4, noop); },
+       [](HttpConnector&) { HomeRequests::ReqReportList(4, noop); },
        "/api/reportlist",
        "POST",
        bearer,
        {{"c_report_type", "4"}}},
       {"report",
-       [](HttpConnector& n) { n.ReqReport(4, 3101, 3, "광고 글입니다", noop); },
+       [](HttpConnector&) { HomeRequests::ReqReport(4, 3101, 3, "광고 글입니다", noop); },
        "/api/reportadd",
        "POST",
        bearer,
        {{"report_type", "4"}, {"target_key", "3101"}, {"c_report_key", "3"}, {"content", "광고 글입니다"}}},
       {"pin comments",
-       [](HttpConnector& n) { n.ReqCommentFix(eCommentType::WorldCategory, R"([{"key":88,"sort":1}])", noop); },
+       [](HttpConnector&) {
+         HomeRequests::ReqCommentFix(eCommentType::WorldCategory, R"([{"key":88,"sort":1}])", noop);
+       },
        "/api/common/fixsort",
        "POST",
        bearer,
        {{"key_type", "2"}, {"fixudpate", R"([{"key":88,"sort":1}])"}}},
       {"block reason",
-       [](HttpConnector& n) { n.ReqBlockDesc(eReportType::World, 12, noop); },
+       [](HttpConnector&) { HomeRequests::ReqBlockDesc(eReportType::World, 12, noop); },
        "/api/blockdesc",
        "POST",
        bearer,
        {{"report_type", "2"}, {"target_key", "12"}}},
       {"terms",
-       [](HttpConnector& n) { n.ReqViewTerms(2, noop); },
+       [](HttpConnector&) { HomeRequests::ReqViewTerms(2, noop); },
        "/api/viewterms",
        "POST",
        bearer,
        {{"service_type", "0"}, {"terms_type", "2"}, {"os_type", "1"}, {"countrycode", "KR"}}},
       {"event check",
-       [](HttpConnector& n) { n.ReqEventCheck(noop); },
+       [](HttpConnector&) { HomeRequests::ReqEventCheck(noop); },
        "/api/event/signupcheck",
        "POST",
        bearer,
        {{"event_type", "0"}}},
       {"event join",
-       [](HttpConnector& n) { n.ReqEventJoin(noop); },
+       [](HttpConnector&) { HomeRequests::ReqEventJoin(noop); },
        "/api/event/signup",
        "POST",
        bearer,
        {{"event_type", "0"}}},
       {"achievements",
-       [](HttpConnector& n) { n.ReqAchievementList(201, noop); },
+       [](HttpConnector&) { HomeRequests::ReqAchievementList(201, noop); },
        "/api/mission/mylist",
        "POST",
        bearer,
        {{"mission_type", "0"}, {"sort", "0"}, {"book_key", "201"}}},
       {"missions",
-       [](HttpConnector& n) { n.ReqMissionList(noop); },
+       [](HttpConnector&) { HomeRequests::ReqMissionList(noop); },
        "/api/mission/mylist",
        "POST",
        bearer,
@@ -373,25 +380,25 @@ TEST_F(HomeWireTest, SignedInRequestsSendTheirFieldsInOrder) {
 TEST_F(HomeWireTest, AGuestReachesTheGuestFormsAndTheOpenLists) {
   Check({
       {"achievements",
-       [](HttpConnector& n) { n.ReqAchievementList(0, noop); },
+       [](HttpConnector&) { HomeRequests::ReqAchievementList(0, noop); },
        "/api/mission/mylistnauth",
        "POST",
        "Bearer",
        {{"mission_type", "0"}, {"sort", "0"}, {"book_key", "0"}}},
       {"missions",
-       [](HttpConnector& n) { n.ReqMissionList(noop); },
+       [](HttpConnector&) { HomeRequests::ReqMissionList(noop); },
        "/api/mission/mylistnauth",
        "POST",
        "Bearer",
        {{"mission_type", "1"}, {"sort", "0"}, {"book_key", "0"}}},
       {"featured banner",
-       [](HttpConnector& n) { n.ReqFeaturedBanner(noop, nullptr); },
+       [](HttpConnector&) { HomeRequests::ReqFeaturedBanner(noop, nullptr); },
        "/api/featurebanner",
        "POST",
        std::nullopt,
        {}},
       {"genre's books",
-       [](HttpConnector& n) { n.ReqMainGenreBookList(1, 1, 30, noop); },
+       [](HttpConnector&) { HomeRequests::ReqMainGenreBookList(1, 1, 30, noop); },
        "/api/maintaglist",
        "POST",
        std::nullopt,
@@ -401,8 +408,8 @@ TEST_F(HomeWireTest, AGuestReachesTheGuestFormsAndTheOpenLists) {
 
 TEST(HomeWireGuestHeader, AGuestSendsBearerWithNothingAfterIt) {
   TestHost host;
-  for (auto call :
-       {+[](HttpConnector& n) { n.ReqMissionList(noop); }, +[](HttpConnector& n) { n.ReqAchievementList(0, noop); }}) {
+  for (auto call : {+[](HttpConnector&) { HomeRequests::ReqMissionList(noop); },
+                    +[](HttpConnector&) { HomeRequests::ReqAchievementList(0, noop); }}) {
     const WireRequest w = testhost::SentOnScript(host, call, R"({"result":{"err":1}})");
     EXPECT_EQ(w.url, "http://backend.test/api/mission/mylistnauth");
     EXPECT_EQ(testhost::HeaderOf(w, "Authorization"), "Bearer ");
@@ -422,46 +429,46 @@ struct OneFieldCase {
 
 TEST_F(HomeWireTest, MappedFlagsConstantsAndClientBuiltTexts) {
   const std::vector<OneFieldCase> cases = {
-      {"restricted books included", true, [](HttpConnector& n) { n.ReqBookWritingList(true, 1, 5, noop); },
+      {"restricted books included", true, [](HttpConnector&) { HomeRequests::ReqBookWritingList(true, 1, 5, noop); },
        "/api/mybookwritinglist", "block_status", "0"},
-      {"restricted books left out", true, [](HttpConnector& n) { n.ReqBookWritingList(false, 1, 5, noop); },
+      {"restricted books left out", true, [](HttpConnector&) { HomeRequests::ReqBookWritingList(false, 1, 5, noop); },
        "/api/mybookwritinglist", "block_status", "1"},
-      {"home tab without a category", true, [](HttpConnector& n) { n.ReqHomeModuleList(noop); }, "/api/home/hometab",
-       "home_category_key", "0"},
-      {"editors' pick type", false, [](HttpConnector& n) { n.ReqEditorsPick(2, noop, nullptr); }, "/api/editorspick",
-       "mainbook_type", "2"},
-      {"terms service type whatever the page", true, [](HttpConnector& n) { n.ReqViewTerms(3, noop); },
+      {"home tab without a category", true, [](HttpConnector&) { HomeRequests::ReqHomeModuleList(noop); },
+       "/api/home/hometab", "home_category_key", "0"},
+      {"editors' pick type", false, [](HttpConnector&) { HomeRequests::ReqEditorsPick(2, noop, nullptr); },
+       "/api/editorspick", "mainbook_type", "2"},
+      {"terms service type whatever the page", true, [](HttpConnector&) { HomeRequests::ReqViewTerms(3, noop); },
        "/api/viewterms", "service_type", "0"},
-      {"terms os type whatever the page", true, [](HttpConnector& n) { n.ReqViewTerms(0, noop); }, "/api/viewterms",
-       "os_type", "1"},
-      {"terms country of the text language", true, [](HttpConnector& n) { n.ReqViewTerms(1, noop); }, "/api/viewterms",
-       "countrycode", "KR"},
+      {"terms os type whatever the page", true, [](HttpConnector&) { HomeRequests::ReqViewTerms(0, noop); },
+       "/api/viewterms", "os_type", "1"},
+      {"terms country of the text language", true, [](HttpConnector&) { HomeRequests::ReqViewTerms(1, noop); },
+       "/api/viewterms", "countrycode", "KR"},
       {"recommendation choices as one comma list", true,
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_RecommendStoryList(104, "1,6", 1, 4, noop); },
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_RecommendStoryList(104, "1,6", 1, 4, noop); },
        "/api/home/hometablist", "survey_list_key", "1,6"},
       {"world list leaves the genre 0", true,
-       [](HttpConnector& n) { n.ReqHomeModuleDetail_WorldList(303, 1, 10, noop); }, "/api/home/hometablist",
+       [](HttpConnector&) { HomeRequests::ReqHomeModuleDetail_WorldList(303, 1, 10, noop); }, "/api/home/hometablist",
        "tag_genre_key", "0"},
-      {"missions never set a book", true, [](HttpConnector& n) { n.ReqMissionList(noop); }, "/api/mission/mylist",
-       "book_key", "0"},
+      {"missions never set a book", true, [](HttpConnector&) { HomeRequests::ReqMissionList(noop); },
+       "/api/mission/mylist", "book_key", "0"},
       {"block reason of a page", true,
-       [](HttpConnector& n) { n.ReqBlockDesc(eReportType::World_Category, 3101, noop); }, "/api/blockdesc",
+       [](HttpConnector&) { HomeRequests::ReqBlockDesc(eReportType::World_Category, 3101, noop); }, "/api/blockdesc",
        "report_type", "4"},
-      {"story board pins", true, [](HttpConnector& n) { n.ReqCommentFix(eCommentType::Story, "[]", noop); },
+      {"story board pins", true, [](HttpConnector&) { HomeRequests::ReqCommentFix(eCommentType::Story, "[]", noop); },
        "/api/common/fixsort", "key_type", "3"},
       {"pinning puts the new comment first", true,
-       [](HttpConnector& n) {
-         n.ReqCommentFix(eCommentType::WorldTalk, CommentFixStructure::ListText({Pin(41, 1), Pin(17, 2), Pin(9, 3)}),
-                         noop);
+       [](HttpConnector&) {
+         HomeRequests::ReqCommentFix(eCommentType::WorldTalk,
+                                     CommentFixStructure::ListText({Pin(41, 1), Pin(17, 2), Pin(9, 3)}), noop);
        },
        "/api/common/fixsort", "fixudpate", R"([{"key":41,"sort":1},{"key":17,"sort":2},{"key":9,"sort":3}])"},
       {"releasing sends one record", true,
-       [](HttpConnector& n) {
-         n.ReqCommentFix(eCommentType::WorldTalk,
-                         CommentFixStructure::ListText({Pin(17, CommentFixStructure::kReleaseSort)}), noop);
+       [](HttpConnector&) {
+         HomeRequests::ReqCommentFix(eCommentType::WorldTalk,
+                                     CommentFixStructure::ListText({Pin(17, CommentFixStructure::kReleaseSort)}), noop);
        },
        "/api/common/fixsort", "fixudpate", R"([{"key":17,"sort":99}])"},
-      {"guest achievements", false, [](HttpConnector& n) { n.ReqAchievementList(201, noop); },
+      {"guest achievements", false, [](HttpConnector&) { HomeRequests::ReqAchievementList(201, noop); },
        "/api/mission/mylistnauth", "mission_type", "0"},
   };
   const std::string token = SignIn("규칙확인");
@@ -480,12 +487,12 @@ TEST_F(HomeWireTest, MappedFlagsConstantsAndClientBuiltTexts) {
 TEST_F(HomeWireTest, OpenListsSendNoTokenWhileSignedIn) {
   SignIn("토큰없는목록");
   const std::vector<std::function<void(HttpConnector&)>> calls = {
-      [](HttpConnector& n) { n.ReqFeaturedBanner(noop, nullptr); },
-      [](HttpConnector& n) { n.ReqEditorsPick(0, noop, nullptr); },
-      [](HttpConnector& n) { n.ReqMainGenre(noop, nullptr); },
-      [](HttpConnector& n) { n.ReqMainGenreBookList(1, 1, 30, noop); },
-      [](HttpConnector& n) { n.ReqMainTagWorldList(1, 1, 30, noop); },
-      [](HttpConnector& n) { n.ReqWeekRankTop10(noop, nullptr); },
+      [](HttpConnector&) { HomeRequests::ReqFeaturedBanner(noop, nullptr); },
+      [](HttpConnector&) { HomeRequests::ReqEditorsPick(0, noop, nullptr); },
+      [](HttpConnector&) { HomeRequests::ReqMainGenre(noop, nullptr); },
+      [](HttpConnector&) { HomeRequests::ReqMainGenreBookList(1, 1, 30, noop); },
+      [](HttpConnector&) { HomeRequests::ReqMainTagWorldList(1, 1, 30, noop); },
+      [](HttpConnector&) { HomeRequests::ReqWeekRankTop10(noop, nullptr); },
   };
   server().ClearRequests();
   for (const auto& call : calls) Send(call);
@@ -512,8 +519,8 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
   };
   const std::vector<ReplyCase> cases = {
       {"hometab",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleList(1, [&](const HomeModuleList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleList(1, [&](const HomeModuleList_Ack& a) {
            ASSERT_FALSE(a.hometab.empty());
            EXPECT_EQ(a.hometab[0].hmodule_key, static_cast<int>(eHomeModule::Banner));
            EXPECT_EQ(a.hometab[0].title, "메인 배너");
@@ -521,8 +528,8 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
          });
        }},
       {"banner",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_Banner(101, [&](const HomeModuleBannerList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_Banner(101, [&](const HomeModuleBannerList_Ack& a) {
            ASSERT_EQ(a.banner.data.size(), 3u);
            EXPECT_EQ(a.banner.data[1].world_key, 11);
            EXPECT_EQ(a.banner.total, 3);
@@ -530,25 +537,27 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
          });
        }},
       {"guide",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_Guide(302, [&](const HomeModuleDetail_Guide_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_Guide(302, [&](const HomeModuleDetail_Guide_Ack& a) {
            ASSERT_FALSE(a.wheresorty.data.empty());
            EXPECT_EQ(a.wheresorty.data[0].hometablist_type, 10);
            expectOk(a.result);
          });
        }},
       {"tip box",
-       [&](HttpConnector& n) { n.ReqHomeModuleDetail_TipBox(112, [&](const TipBox_Ack& a) { expectOk(a.result); }); }},
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_TipBox(112, [&](const TipBox_Ack& a) { expectOk(a.result); });
+       }},
       {"random world",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_RandomWorld(901, [&](const WorldViewList_Random_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_RandomWorld(901, [&](const WorldViewList_Random_Ack& a) {
            EXPECT_EQ(a.worldlist.title, "바다 밑 도서관");
            expectOk(a.result);
          });
        }},
       {"world list pages",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_WorldList(303, 2, 2, [&](const WorldViewList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_WorldList(303, 2, 2, [&](const WorldViewList_Ack& a) {
            ASSERT_EQ(a.worldlist.data.size(), 1u);
            EXPECT_EQ(a.worldlist.data[0].world_key, 27);
            EXPECT_EQ(a.worldlist.last_page, 2);
@@ -556,28 +565,29 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
          });
        }},
       {"book list",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_BookList(103, 1, 10, [&](const StoryList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_BookList(103, 1, 10, [&](const StoryList_Ack& a) {
            ASSERT_EQ(a.booklist.data.size(), 10u);
            EXPECT_EQ(a.booklist.data[0].book_nm, "왕관을 쓴 고양이");
            expectOk(a.result);
          });
        }},
       {"writer list",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_WriterList(404, 1, 10, [&](const WriterList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_WriterList(404, 1, 10, [&](const WriterList_Ack& a) {
            ASSERT_FALSE(a.writelist.data.empty());
            EXPECT_EQ(a.writelist.data[0].nick_nm, "달빛작가");
            expectOk(a.result);
          });
        }},
       {"image buttons",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_ImageButtonList(902, [&](const ImageButtonList_Ack& a) { expectOk(a.result); });
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_ImageButtonList(902,
+                                                           [&](const ImageButtonList_Ack& a) { expectOk(a.result); });
        }},
       {"world details",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_WorldDetailList(203, 1, 12, [&](const HomeModuleWorldDetailList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_WorldDetailList(203, 1, 12, [&](const HomeModuleWorldDetailList_Ack& a) {
            ASSERT_EQ(a.worlddetail.data.size(), 12u);
            EXPECT_EQ(a.worlddetail.data[0].nbti, "INFJ");
            EXPECT_EQ(a.worlddetail.data[2].img_url, "");
@@ -586,37 +596,39 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
          });
        }},
       {"categories",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_CategoryList(903, [&](const HomeModuleCategoryList_Ack& a) { expectOk(a.result); });
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_CategoryList(
+             903, [&](const HomeModuleCategoryList_Ack& a) { expectOk(a.result); });
        }},
       {"recommended worlds",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_RecommendWorldList(102, 1, 5, [&](const Home_RecommendWorldList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_RecommendWorldList(102, 1, 5, [&](const Home_RecommendWorldList_Ack& a) {
            ASSERT_FALSE(a.worldlist.data.empty());
            EXPECT_EQ(a.worldlist.data[0].usercnt, 128);
            expectOk(a.result);
          });
        }},
       {"popular characters",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_PopularCharacterList(106, 1, 10, [&](const Home_PopularCharacterList_Ack& a) {
-           ASSERT_FALSE(a.booklist.data.empty());
-           EXPECT_EQ(a.booklist.data[0].title, "세레나 공주");
-           EXPECT_EQ(a.booklist.data[0].cnt, 2310);
-           expectOk(a.result);
-         });
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_PopularCharacterList(106, 1, 10,
+                                                                [&](const Home_PopularCharacterList_Ack& a) {
+                                                                  ASSERT_FALSE(a.booklist.data.empty());
+                                                                  EXPECT_EQ(a.booklist.data[0].title, "세레나 공주");
+                                                                  EXPECT_EQ(a.booklist.data[0].cnt, 2310);
+                                                                  expectOk(a.result);
+                                                                });
        }},
       {"popular writers",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_PopularWriterList(107, 1, 10, [&](const Home_PopularUserList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_PopularWriterList(107, 1, 10, [&](const Home_PopularUserList_Ack& a) {
            ASSERT_FALSE(a.writelist.data.empty());
            EXPECT_EQ(a.writelist.data[1].intro, "기계와 사람 사이의 이야기를 씁니다.");
            expectOk(a.result);
          });
        }},
       {"writer's books most read first",
-       [&](HttpConnector& n) {
-         n.ReqStoryListOfWriter(9001, 1, 2, [&](const StorySimpleList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqStoryListOfWriter(9001, 1, 2, [&](const StorySimpleList_Ack& a) {
            ASSERT_EQ(a.booklist.data.size(), 2u);
            EXPECT_EQ(a.booklist.data[0].book_key, 201);
            EXPECT_EQ(a.booklist.data[1].book_key, 206);
@@ -625,90 +637,104 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
          });
        }},
       {"age choices",
-       [&](HttpConnector& n) {
-         n.ReqStoryRecommendItems(1, [&](const StoryRecommendItems_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqStoryRecommendItems(1, [&](const StoryRecommendItems_Ack& a) {
            ASSERT_EQ(a.surveylist.size(), 3u);
            EXPECT_EQ(a.surveylist[1].title, "20대");
            expectOk(a.result);
          });
        }},
       {"recommended stories",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_RecommendStoryList(104, "2,5", 1, 4, [&](const Home_RecommendStoryList_Ack& a) {
-           ASSERT_EQ(a.booklist.data.size(), 3u);
-           EXPECT_EQ(a.booklist.data[0].rated_avg, "4.8");
-           expectOk(a.result);
-         });
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_RecommendStoryList(104, "2,5", 1, 4,
+                                                              [&](const Home_RecommendStoryList_Ack& a) {
+                                                                ASSERT_EQ(a.booklist.data.size(), 3u);
+                                                                EXPECT_EQ(a.booklist.data[0].rated_avg, "4.8");
+                                                                expectOk(a.result);
+                                                              });
        }},
       {"latest world talk",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_WorldTalk_Latest(204, 1, 1, [&](const Home_WorldTalkList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_WorldTalk_Latest(204, 1, 1, [&](const Home_WorldTalkList_Ack& a) {
            ASSERT_EQ(a.worldtalk.data.size(), 1u);
            EXPECT_EQ(a.worldtalk.data[0].nick_nm, "궁정기록관");
            expectOk(a.result);
          });
        }},
       {"books by genre",
-       [&](HttpConnector& n) {
-         n.ReqHomeModuleDetail_BookList_ByGenre(105, 2, 1, 27, [&](const StoryList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqHomeModuleDetail_BookList_ByGenre(105, 2, 1, 27, [&](const StoryList_Ack& a) {
            ASSERT_EQ(a.booklist.data.size(), 27u);
            EXPECT_EQ(a.booklist.data[1].book_key, 1107);
            expectOk(a.result);
          });
        }},
       {"designed novels",
-       [&](HttpConnector& n) { n.ReqDesignedNovelList([&](const GetNovelListInHome_Ack& a) { expectOk(a.result); }); }},
+       [&](HttpConnector&) {
+         HomeRequests::ReqDesignedNovelList([&](const GetNovelListInHome_Ack& a) { expectOk(a.result); });
+       }},
       {"popular novels",
-       [&](HttpConnector& n) { n.ReqPopularNovel([&](const GetNovelListInHome_Ack& a) { expectOk(a.result); }); }},
+       [&](HttpConnector&) {
+         HomeRequests::ReqPopularNovel([&](const GetNovelListInHome_Ack& a) { expectOk(a.result); });
+       }},
       {"top 3 worlds",
-       [&](HttpConnector& n) { n.ReqTop3World([&](const GetWorldListInHome_Ack& a) { expectOk(a.result); }); }},
+       [&](HttpConnector&) {
+         HomeRequests::ReqTop3World([&](const GetWorldListInHome_Ack& a) { expectOk(a.result); });
+       }},
       {"designed worlds",
-       [&](HttpConnector& n) { n.ReqDesignedWorldList([&](const GetWorldListInHome_Ack& a) { expectOk(a.result); }); }},
+       [&](HttpConnector&) {
+         HomeRequests::ReqDesignedWorldList([&](const GetWorldListInHome_Ack& a) { expectOk(a.result); });
+       }},
       {"updated novels",
-       [&](HttpConnector& n) {
-         n.ReqUpatedNovelList(1, 30, [&](const WorldBookList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqUpatedNovelList(1, 30, [&](const WorldBookList_Ack& a) {
            ASSERT_FALSE(a.booklist.data.empty());
            EXPECT_EQ(a.booklist.data[0].writing_status, 1);
            expectOk(a.result);
          });
        }},
       {"featured banner",
-       [&](HttpConnector& n) { n.ReqFeaturedBanner([&](const FeaturedBanner_Ack&) { done = true; }, nullptr); }},
+       [&](HttpConnector&) {
+         HomeRequests::ReqFeaturedBanner([&](const FeaturedBanner_Ack&) { done = true; }, nullptr);
+       }},
       {"editors' pick",
-       [&](HttpConnector& n) {
-         n.ReqEditorsPick(
+       [&](HttpConnector&) {
+         HomeRequests::ReqEditorsPick(
              1, [&](const EditorsPick_Ack&) { done = true; }, nullptr);
        }},
-      {"genres", [&](HttpConnector& n) { n.ReqMainGenre([&](const MainGenre_Ack&) { done = true; }, nullptr); }},
+      {"genres",
+       [&](HttpConnector&) { HomeRequests::ReqMainGenre([&](const MainGenre_Ack&) { done = true; }, nullptr); }},
       {"weekly top 10",
-       [&](HttpConnector& n) { n.ReqWeekRankTop10([&](const WeekRankTop10_Ack&) { done = true; }, nullptr); }},
+       [&](HttpConnector&) {
+         HomeRequests::ReqWeekRankTop10([&](const WeekRankTop10_Ack&) { done = true; }, nullptr);
+       }},
       {"genre's books",
-       [&](HttpConnector& n) {
-         n.ReqMainGenreBookList(2, 1, 30, [&](const MainTagBookList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqMainGenreBookList(2, 1, 30, [&](const MainTagBookList_Ack& a) {
            ASSERT_EQ(a.booklist.data.size(), 2u);
            EXPECT_EQ(a.booklist.data[0].book_nm, "새벽 세 시의 편의점");
            expectOk(a.result);
          });
        }},
       {"tag's worlds",
-       [&](HttpConnector& n) {
-         n.ReqMainTagWorldList(1, 1, 30, [&](const WorldViewList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqMainTagWorldList(1, 1, 30, [&](const WorldViewList_Ack& a) {
            ASSERT_EQ(a.worldlist.data.size(), 2u);
            EXPECT_EQ(a.worldlist.data[1].world_key, 14);
            expectOk(a.result);
          });
        }},
       {"books in writing without restricted ones",
-       [&](HttpConnector& n) {
-         n.ReqBookWritingList(false, 1, 30, [&](const MyBookWritingList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqBookWritingList(false, 1, 30, [&](const MyBookWritingList_Ack& a) {
            ASSERT_EQ(a.booklist.data.size(), 2u);
            EXPECT_EQ(a.booklist.data[0].nick_nm, "답장읽기");
            expectOk(a.result);
          });
        }},
       {"live list",
-       [&](HttpConnector& n) {
-         n.ReqHome_LiveList(1, 20, [&](const Home_LiveList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqHome_LiveList(1, 20, [&](const Home_LiveList_Ack& a) {
            // The sample's 45 lines, newest first: the first page ends with the 20th newest.
            ASSERT_EQ(a.live.data.size(), 20u);
            EXPECT_EQ(a.live.data.front().live_key, 5044);
@@ -718,15 +744,15 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
          });
        }},
       {"received heart count",
-       [&](HttpConnector& n) {
-         n.ReqGetReceiveHeartCount([&](const GetReceiveHeartCount_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqGetReceiveHeartCount([&](const GetReceiveHeartCount_Ack& a) {
            EXPECT_EQ(a.heartcnt, 2);
            expectOk(a.result);
          });
        }},
       {"received hearts",
-       [&](HttpConnector& n) {
-         n.ReqGetReciveHeartList(1, 30, [&](const GetReceiveHeartList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqGetReciveHeartList(1, 30, [&](const GetReceiveHeartList_Ack& a) {
            ASSERT_EQ(a.heartlist.data.size(), 2u);
            EXPECT_EQ(a.heartlist.data[0].message, "작가님 항상 응원합니다!");
            EXPECT_FALSE(a.heartlist.data[0].isSend);
@@ -734,12 +760,13 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
          });
        }},
       {"support",
-       [&](HttpConnector& n) {
-         n.ReqUseSupportItem(2, writerKey, "늘 응원해요", [&](const Default_Ack& a) { expectOk(a.result); });
+       [&](HttpConnector&) {
+         HomeRequests::ReqUseSupportItem(2, writerKey, "늘 응원해요",
+                                         [&](const Default_Ack& a) { expectOk(a.result); });
        }},
       {"sent hearts",
-       [&](HttpConnector& n) {
-         n.ReqGetSendHeartList(1, 30, [&](const GetSendHeartList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqGetSendHeartList(1, 30, [&](const GetSendHeartList_Ack& a) {
            ASSERT_EQ(a.heartlist.data.size(), 1u);
            EXPECT_EQ(a.heartlist.data[0].nick_nm, "받는작가");
            EXPECT_EQ(a.heartlist.data[0].coin, 100);
@@ -747,54 +774,54 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
          });
        }},
       {"pair experience",
-       [&](HttpConnector& n) {
-         n.ReqGainAsPair(
+       [&](HttpConnector&) {
+         HomeRequests::ReqGainAsPair(
              11, 2, "함께", [&](const LevelUpPair_Ack& a) { expectOk(a.result); }, nullptr);
        }},
       {"report reasons",
-       [&](HttpConnector& n) {
-         n.ReqReportList(1, [&](const ReportList_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqReportList(1, [&](const ReportList_Ack& a) {
            ASSERT_FALSE(a.report_list.empty());
            EXPECT_EQ(a.report_list[0].content, "욕설 및 비방");
            expectOk(a.result);
          });
        }},
       {"report",
-       [&](HttpConnector& n) {
-         n.ReqReport(2, 12, 3, "홍보 세계관", [&](const Report_Ack& a) { expectOk(a.result); });
+       [&](HttpConnector&) {
+         HomeRequests::ReqReport(2, 12, 3, "홍보 세계관", [&](const Report_Ack& a) { expectOk(a.result); });
        }},
       {"block reason",
-       [&](HttpConnector& n) {
-         n.ReqBlockDesc(eReportType::User, 77, [&](const BlockDesc_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqBlockDesc(eReportType::User, 77, [&](const BlockDesc_Ack& a) {
            EXPECT_FALSE(a.block.content.empty());
            expectOk(a.result);
          });
        }},
       {"terms",
-       [&](HttpConnector& n) {
-         n.ReqViewTerms(1, [&](const ViewTerms_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqViewTerms(1, [&](const ViewTerms_Ack& a) {
            EXPECT_EQ(a.URL, server().baseUrl() + "/web/terms/1?country=KR");
            expectOk(a.result);
          });
        }},
       {"event join",
-       [&](HttpConnector& n) {
-         n.ReqEventJoin([&](const EventJoin_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqEventJoin([&](const EventJoin_Ack& a) {
            EXPECT_EQ(a.energy, 30);
            expectOk(a.result);
          });
        }},
       {"achievements of a book",
-       [&](HttpConnector& n) {
-         n.ReqAchievementList(202, [&](const Achievement_List_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqAchievementList(202, [&](const Achievement_List_Ack& a) {
            ASSERT_EQ(a.mission.size(), 2u);
            EXPECT_EQ(a.mission[1].mission_grade_key, 0);
            expectOk(a.result);
          });
        }},
       {"missions",
-       [&](HttpConnector& n) {
-         n.ReqMissionList([&](const Mission_List_Ack& a) {
+       [&](HttpConnector&) {
+         HomeRequests::ReqMissionList([&](const Mission_List_Ack& a) {
            ASSERT_EQ(a.mission.size(), 4u);
            EXPECT_EQ(a.mission[3].mission_exp, 30);
            expectOk(a.result);
@@ -813,49 +840,53 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
 TEST_F(HomeWireTest, ChangesShowOnTheNextRead) {
   SignIn("라이브작성자");
   int postedKey = 0;
-  Send([&](HttpConnector& n) {
-    n.ReqHome_LiveSubmit("새 회차 기대돼요", [&](const Home_LiveSubmit_Ack& a) { postedKey = a.live.live_key; });
+  Send([&](HttpConnector&) {
+    HomeRequests::ReqHome_LiveSubmit("새 회차 기대돼요",
+                                     [&](const Home_LiveSubmit_Ack& a) { postedKey = a.live.live_key; });
   });
   ASSERT_GT(postedKey, 0);
   std::vector<Home_LiveStructure> live;
-  Send([&](HttpConnector& n) { n.ReqHome_LiveList(1, 20, [&](const Home_LiveList_Ack& a) { live = a.live.data; }); });
+  Send([&](HttpConnector&) {
+    HomeRequests::ReqHome_LiveList(1, 20, [&](const Home_LiveList_Ack& a) { live = a.live.data; });
+  });
   ASSERT_FALSE(live.empty());
   EXPECT_EQ(live[0].live_key, postedKey);
   EXPECT_EQ(live[0].nick_nm, "라이브작성자");
 
   int reportedBlock = -1;
-  Send([&](HttpConnector& n) {
-    n.ReqHome_LiveReport(5002, [&](const Home_LiveSubmit_Ack& a) { reportedBlock = a.live.block_type; });
+  Send([&](HttpConnector&) {
+    HomeRequests::ReqHome_LiveReport(5002, [&](const Home_LiveSubmit_Ack& a) { reportedBlock = a.live.block_type; });
   });
   EXPECT_EQ(reportedBlock, 1);
 
   // The event is open until joined, then shown as joined.
   std::vector<int> checks;
-  auto check = [&](HttpConnector& n) {
-    n.ReqEventCheck([&](const Default_Ack& a) { checks.push_back(a.result.err); });
+  auto check = [&](HttpConnector&) {
+    HomeRequests::ReqEventCheck([&](const Default_Ack& a) { checks.push_back(a.result.err); });
   };
   Send(check);
-  Send([](HttpConnector& n) { n.ReqEventJoin(noop); });
+  Send([](HttpConnector&) { HomeRequests::ReqEventJoin(noop); });
   Send(check);
   EXPECT_EQ(checks, (std::vector<int>{2, 1}));
 
   // An answered heart reads as answered, and cannot be answered twice.
   std::vector<HeartListStructure> hearts;
-  Send([&](HttpConnector& n) {
-    n.ReqGetReciveHeartList(1, 30, [&](const GetReceiveHeartList_Ack& a) { hearts = a.heartlist.data; });
+  Send([&](HttpConnector&) {
+    HomeRequests::ReqGetReciveHeartList(1, 30, [&](const GetReceiveHeartList_Ack& a) { hearts = a.heartlist.data; });
   });
   ASSERT_FALSE(hearts.empty());
   ASSERT_EQ(hearts[0].accetp_type, 0);
   std::vector<int> answers;
   for (int i = 0; i < 2; ++i) {
-    Send([&](HttpConnector& n) {
-      n.ReqSubmitHeart(hearts[0].support_key, 3, [&](const Default_Ack& a) { answers.push_back(a.result.err); });
+    Send([&](HttpConnector&) {
+      HomeRequests::ReqSubmitHeart(hearts[0].support_key, 3,
+                                   [&](const Default_Ack& a) { answers.push_back(a.result.err); });
     });
   }
   EXPECT_EQ(answers.front(), 0);
   EXPECT_NE(answers.back(), 0);
-  Send([&](HttpConnector& n) {
-    n.ReqGetReciveHeartList(1, 30, [&](const GetReceiveHeartList_Ack& a) { hearts = a.heartlist.data; });
+  Send([&](HttpConnector&) {
+    HomeRequests::ReqGetReciveHeartList(1, 30, [&](const GetReceiveHeartList_Ack& a) { hearts = a.heartlist.data; });
   });
   EXPECT_EQ(hearts[0].accetp_type, 1);
   EXPECT_EQ(hearts[0].emoticon, 3);
@@ -870,14 +901,14 @@ TEST_F(HomeWireTest, RefusalsTheCallersTellApart) {
   };
   const std::vector<RefusalCase> cases = {
       {"nothing to list reads as code 1",
-       [](HttpConnector& n, int& err) {
-         n.ReqAchievementList(999, [&](const Achievement_List_Ack& a) { err = a.result.err; });
+       [](HttpConnector&, int& err) {
+         HomeRequests::ReqAchievementList(999, [&](const Achievement_List_Ack& a) { err = a.result.err; });
        },
        1},
       {"a guest has no achievements",
-       [&](HttpConnector& n, int& err) {
+       [&](HttpConnector&, int& err) {
          host_.host().GetWorld<IWorldUser>()->User()->token = "";
-         n.ReqAchievementList(0, [&](const Achievement_List_Ack& a) { err = a.result.err; });
+         HomeRequests::ReqAchievementList(0, [&](const Achievement_List_Ack& a) { err = a.result.err; });
        },
        1},
   };
@@ -893,10 +924,10 @@ TEST_F(HomeWireTest, AFourthPinIsRefusedAndAReleaseMakesRoom) {
   SignIn("고정댓글관리");
   auto pin = [&](std::vector<CommentFixStructure> list) {
     int err = -100;
-    Send([&](HttpConnector& n) {
+    Send([&](HttpConnector&) {
       // Any signed-in user pins on the chapter board here; a world's boards take their owner's pins only.
-      n.ReqCommentFix(eCommentType::Story, CommentFixStructure::ListText(std::move(list)),
-                      [&](const Default_Ack& a) { err = a.result.err; });
+      HomeRequests::ReqCommentFix(eCommentType::Story, CommentFixStructure::ListText(std::move(list)),
+                                  [&](const Default_Ack& a) { err = a.result.err; });
     });
     return err;
   };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/texts/txt_mgr.h"
+#include "net/request_ui.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
@@ -52,6 +53,8 @@ HttpConnector& HttpConnector::Instance() {
   static HttpConnector instance;
   return instance;
 }
+
+const UserPrefs* RequestArea::User() { return HttpConnector::Instance().ui_->User(); }
 
 void HttpConnector::Initialize(std::shared_ptr<RequestUi> ui) { Instance().ui_ = std::move(ui); }
 

@@ -8,26 +8,17 @@
 #include <tuple>
 #include <type_traits>
 
-#include "net/http_connector_book.h"
-#include "net/http_connector_home.h"
-#include "net/http_connector_reading.h"
-#include "net/http_connector_service.h"
-#include "net/http_connector_shop.h"
-#include "net/http_connector_world.h"
-#include "net/http_connector_worldmanage.h"
-#include "net/messages/account_messages.h"
+#include "net/messages/common_req.h"
 #include "net/messages/default_ack.h"
-#include "net/messages/mypage_messages.h"
-#include "net/messages/upload_messages.h"
 #include "net/pelko_network.h"
 #include "net/request_answer.h"
-#include "net/request_ui.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/task.h"
 #include "platform/rx/subject.h"
-#include "platform/scene/game_object.h"
-#include "platform/scene/widgets.h"
+
+class RequestUi;
+struct UserPrefs;
 
 // How a reply type carries its result code, which decides what an unreadable reply becomes.
 enum class ReplyKind { WithResult, TopLevelErr, NoResult };
@@ -42,8 +33,8 @@ constexpr ReplyKind ReplyKindOf() {
     return ReplyKind::NoResult;
 }
 
-// A request operation's type, read from its member function: the reply type its handler takes and
-// whether it ends with a named receiver.
+// A request operation's type, read from its function: the reply type its handler takes and whether
+// it ends with a named receiver.
 template <class Op>
 struct RequestOperation;
 
@@ -86,10 +77,11 @@ class HttpConnector : public platform::Owner {
   platform::Subject<const Http_Ack_Error&>& OnErrorHandlerAsObservable() { return onAckErrorHandler; }
   int requestCount = 0;
 
-  // Queues a request; its reply is read into Ack.
-  template <class Ack, class Req>
-  void Request(std::shared_ptr<Req> req, std::function<void(const Ack&)> onResultHandler, ErrorHandler onErrorHandler,
-               Receiver receiver = {}) {
+  // Queues a request; its reply is read into the reply type the request names.
+  template <class Req>
+  void Send(std::shared_ptr<Req> req, std::function<void(const typename Req::Ack&)> onResultHandler,
+            ErrorHandler onErrorHandler, Receiver receiver = {}) {
+    using Ack = typename Req::Ack;
     auto call = std::make_shared<Call>();
     call->req = std::move(req);
     call->makeReply = [] { return std::make_unique<Ack>(); };
@@ -106,7 +98,7 @@ class HttpConnector : public platform::Owner {
     Enqueue(std::move(call));
   }
 
-  // From a routine: `auto answer = co_await Await(&HttpConnector::ReqUserInfo, args...)` sends the
+  // From a routine: `auto answer = co_await Await(&AccountRequests::ReqUserInfo, args...)` sends the
   // request on behalf of the routine's owner and ends with the reply its handler would get or the
   // error its error handler would get. AwaitReply sends it without an error handler: failures go
   // through the Retry popup as for any such caller, and it ends with the reply. A routine whose
@@ -115,7 +107,7 @@ class HttpConnector : public platform::Owner {
   platform::Task<RequestAnswer<typename RequestOperation<Op>::Ack>> Await(Op op, A&&... args) {
     using Ack = typename RequestOperation<Op>::Ack;
     platform::TaskSource<RequestAnswer<Ack>> done;
-    Send(
+    SendOperation(
         op,
         [done](const Ack& a) {
           done.SetResult({a, std::nullopt});
@@ -130,67 +122,10 @@ class HttpConnector : public platform::Owner {
   platform::Task<typename RequestOperation<Op>::Ack> AwaitReply(Op op, A&&... args) {
     using Ack = typename RequestOperation<Op>::Ack;
     platform::TaskSource<Ack> done;
-    Send(
+    SendOperation(
         op, [done](const Ack& a) { done.SetResult(a); }, ErrorHandler{}, std::forward<A>(args)...);
     return done.GetTask();
   }
-
-  // Account, sign-in and AI image settings.
-  void ReqArdeoAI_UseEnergy(int32_t task_id, int32_t type,
-                            std::function<void(const ArdeoAI_UseEnergy_Ack&)> onResultHandler,
-                            ErrorHandler onErrorHandler = nullptr);
-  void ReqArdeoAI_LoadData(int32_t task_id, std::function<void(const ArdeoAI_LoadData_Ack&)> onResultHandler,
-                           ErrorHandler onErrorHandler = nullptr);
-  void ReqArdeoAI_SaveData(int32_t task_id, const std::string& property,
-                           std::function<void(const Default_Ack&)> onResultHandler,
-                           ErrorHandler onErrorHandler = nullptr);
-  void ReqGetImageUrl(std::function<void(const GetImageUrl_Ack&)> onResultHandler,
-                      ErrorHandler onErrorHandler = nullptr);
-  void ReqCheckNickName(const std::string& nickName, std::function<void(const Default_Ack&)> onResultHandler,
-                        ErrorHandler onErrorHandler);
-  void ReqRegister(SNS_Type type, const std::string& socialId, const std::string& accessToken,
-                   const std::string& nickName, const std::string& birthDate, bool isAgreeMarketing, int32_t ctype,
-                   std::function<void(const Common_Register_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
-  void ReqLogin(const std::string& nickName, std::function<void(const Login_Ack&)> onResultHandler,
-                ErrorHandler onErrorHandler);
-  void ReqSocialLogin(SNS_Type type, const std::string& socialId, int32_t ctype,
-                      std::function<void(const Login_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
-  void ReqSocialGetToken(SNS_Type type, const std::string& token_key,
-                         std::function<void(const SocialGetToken_Ack&)> onResultHandler,
-                         ErrorHandler onErrorHandler = nullptr);
-  void ReqUserInfo(std::function<void(const UserInfo_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
-  void ReqLogout(std::function<void(const Default_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
-  void ReqSignout(std::function<void(const Default_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
-  void ReqOtherUserInfo(const std::string& nickName, std::function<void(const MyUserInfo_Ack&)> onResultHandler,
-                        ErrorHandler onErrorHandler = nullptr);
-  void ReqOtherMainBookList(const std::string& nickName, int32_t page, int32_t pageCount,
-                            std::function<void(const MyBookList_Ack&)> onResultHandler,
-                            ErrorHandler onErrorHandler = nullptr);
-  void ReqPassURL(int32_t mode, std::function<void(const PassURL_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
-  void ReqGLPassURL(int32_t mode, std::function<void(const PassURL_Ack&)> onResultHandler, ErrorHandler onErrorHandler);
-  void ReqParentEmail(const std::string& parents_email, std::function<void(const Default_Ack&)> onResultHandler,
-                      ErrorHandler onErrorHandler);
-  void ReqPassRewardCoin(int32_t coin_key, std::function<void(const PassReward_Ack&)> onResultHandler,
-                         ErrorHandler onErrorHandler = nullptr);
-
-  // The endpoint groups, one file each.
-#include "net/http_connector_book.inc"
-#include "net/http_connector_home.inc"
-#include "net/http_connector_reading.inc"
-#include "net/http_connector_service.inc"
-#include "net/http_connector_shop.inc"
-#include "net/http_connector_world.inc"
-#include "net/http_connector_worldmanage.inc"
-
-  // Uploads. An upload with nothing to send reports kNothingToUpload to its error handler.
-  static constexpr int32_t kNothingToUpload = -430;
-  static constexpr int kUploadRepeats = 3;
-  void ReqUploadImage(int32_t type, std::shared_ptr<const platform::Texture> tex, const std::string& fileFullPath,
-                      std::function<void(const Upload_Ack&)> onResultHandler, ErrorHandler onErrorHandler = nullptr);
-  void ReqUploadMedia(int32_t type, std::shared_ptr<const std::string> binary, const std::string& fileFullPath,
-                      std::function<void(const Upload_Ack&)> onResultHandler, ErrorHandler onErrorHandler = nullptr);
-  void ReqUploadImage(int32_t type, std::string file, std::function<void(const Upload_Ack&)> onResultHandler,
-                      ErrorHandler onErrorHandler);
 
   // One finished exchange, for traces: the path, then the HTTP status and the reply's result code
   // ("-" for a reply without one), or the transport failure. Never any value the request carried.
@@ -214,13 +149,14 @@ class HttpConnector : public platform::Owner {
   size_t PendingCount() const { return requestFactors.size(); }
 
  private:
+  friend class RequestArea;
   // Calls a request operation with the given handlers after its own arguments.
   template <class Op, class OnResult, class... A>
-  void Send(Op op, OnResult onResult, ErrorHandler onError, A&&... args) {
+  static void SendOperation(Op op, OnResult onResult, ErrorHandler onError, A&&... args) {
     if constexpr (RequestOperation<Op>::kTakesReceiver)
-      (this->*op)(std::forward<A>(args)..., std::move(onResult), std::move(onError), Receiver{});
+      op(std::forward<A>(args)..., std::move(onResult), std::move(onError), Receiver{});
     else
-      (this->*op)(std::forward<A>(args)..., std::move(onResult), std::move(onError));
+      op(std::forward<A>(args)..., std::move(onResult), std::move(onError));
   }
   struct Call {
     std::shared_ptr<Common_Req> req;
@@ -264,13 +200,6 @@ class HttpConnector : public platform::Owner {
   void DisposeAll();
   void Report(const std::shared_ptr<Call>& call, const Http_Ack_Error& e);
   bool Current(const std::shared_ptr<Call>& call) const { return call->epoch == epoch_; }
-  void UploadImage(int32_t type, std::shared_ptr<const platform::Texture> tex, std::string fileFullPath,
-                   std::function<void(const Upload_Ack&)> onResultHandler, ErrorHandler onErrorHandler,
-                   std::shared_ptr<int> repeats);
-  void UploadMedia(int32_t type, std::shared_ptr<const std::string> binary, std::string fileFullPath,
-                   std::function<void(const Upload_Ack&)> onResultHandler, ErrorHandler onErrorHandler,
-                   std::shared_ptr<int> repeats);
-  static void NothingToUpload(const ErrorHandler& onErrorHandler);
 
   std::shared_ptr<RequestUi> ui_;
   std::map<Common_Req*, platform::Disposable> disposables;
@@ -287,7 +216,7 @@ class HttpConnector : public platform::Owner {
 };
 
 template <class... P>
-struct RequestOperation<void (HttpConnector::*)(P...)> {
+struct RequestOperation<void (*)(P...)> {
   using Params = std::tuple<std::remove_cvref_t<P>...>;
   static constexpr bool kTakesReceiver =
       std::is_same_v<std::tuple_element_t<sizeof...(P) - 1, Params>, HttpConnector::Receiver>;
@@ -302,4 +231,25 @@ struct RequestOperation<void (HttpConnector::*)(P...)> {
     using type = R;
   };
   using Ack = typename AckOf<std::tuple_element_t<kHandlerAt, Params>>::type;
+};
+
+// The base of the request areas: each area is a set of named operations that fill a request and
+// send it through the connector, so a screen includes only the areas it uses.
+class RequestArea {
+ public:
+  using ErrorHandler = HttpConnector::ErrorHandler;
+  using Receiver = HttpReceiver;
+
+ protected:
+  template <class Req>
+  static void Send(std::shared_ptr<Req> req, std::function<void(const typename Req::Ack&)> onResultHandler,
+                   ErrorHandler onErrorHandler, Receiver receiver = {}) {
+    HttpConnector::Instance().Send(std::move(req), std::move(onResultHandler), std::move(onErrorHandler),
+                                   std::move(receiver));
+  }
+  static std::string Token() { return HttpConnector::Instance().Token(); }
+  static bool HasToken() { return HttpConnector::Instance().HasToken(); }
+  static const std::string& VerifyKey() { return HttpConnector::Instance().VerifyKey(); }
+  // The signed-in user's record, or null.
+  static const UserPrefs* User();
 };

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "app/popups/ui_popup_common_embedded.h"
-#include "net/http_connector.h"
+#include "net/account_requests.h"
+#include "net/reading_requests.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 
@@ -24,11 +25,11 @@ struct Loader : platform::Owner {
   bool resumed = false;
 
   platform::Routine CheckName(std::string name) {
-    answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqCheckNickName, name);
+    answer = co_await HttpConnector::Instance().Await(&AccountRequests::ReqCheckNickName, name);
     resumed = true;
   }
   platform::Routine Logout() {
-    reply = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqLogout);
+    reply = co_await HttpConnector::Instance().AwaitReply(&AccountRequests::ReqLogout);
     resumed = true;
   }
 };
@@ -98,7 +99,7 @@ TEST_F(HttpConnectorAwaitTest, AnOperationThatNamesItsReceiverIsAwaitedForTheRou
     platform::Runner runner;
     std::optional<RequestAnswer<StudioWorldItemList_Ack>> answer;
     platform::Routine Load() {
-      answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqStudioWorldItemList, 301, "2,3", "2");
+      answer = co_await HttpConnector::Instance().Await(&ReadingRequests::ReqStudioWorldItemList, 301, "2,3", "2");
     }
   } loader;
   loader.runner.Start(loader.Load());

@@ -8,7 +8,7 @@
 
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_embedded.h"
-#include "net/http_connector.h"
+#include "net/account_requests.h"
 #include "services/boot/request_layer_links.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
@@ -49,9 +49,9 @@ class BackendConnectorTest : public ::testing::Test {
   }
   void Send(const std::string& path, int seq, std::function<void(const Seq_Ack&)> onResult,
             HttpConnector::ErrorHandler onError = nullptr) {
-    auto req = std::make_shared<Seq_Req>(path);
+    auto req = std::make_shared<ReplyAs<Seq_Req, Seq_Ack>>(path);
     req->seq = seq;
-    net().Request<Seq_Ack>(req, std::move(onResult), std::move(onError));
+    net().Send(req, std::move(onResult), std::move(onError));
   }
 
   TestHost host_;
@@ -77,7 +77,7 @@ TEST_F(BackendConnectorTest, AResultCodeOtherThanZeroReachesTheHandler) {
   account.nickname = "하늘정원";
   server().SeedAccount(account);
   int err = -100;
-  net().ReqCheckNickName(
+  AccountRequests::ReqCheckNickName(
       "하늘정원", [&](const Default_Ack& a) { err = a.result.err; }, nullptr);
   ASSERT_TRUE(host_.WaitFor([&] { return err != -100; }));
   EXPECT_EQ(err, 21);
@@ -140,9 +140,9 @@ TEST_F(BackendConnectorTest, FaultsUnderLoadEndEveryRequestOnceInOrder) {
     server().SetFault("/api/" + path, f);
   }
   for (int i = 0; i < kRequests; ++i) {
-    auto req = std::make_shared<Seq_Req>("load/" + std::to_string(i));
+    auto req = std::make_shared<ReplyAs<Seq_Req, Default_Ack>>("load/" + std::to_string(i));
     req->seq = i;
-    net().Request<Default_Ack>(
+    net().Send(
         req,
         [&, i](const Default_Ack&) {
           endings.push_back(i);
@@ -164,8 +164,8 @@ TEST_F(BackendConnectorTest, FaultsUnderLoadEndEveryRequestOnceInOrder) {
   bool late = false;
   server().SetFault("/api/load/0", {backend::Fault::Delay, 500, "", 0.3, 1});
   for (int i = 0; i < 5; ++i) {
-    auto req = std::make_shared<Seq_Req>("load/0");
-    net().Request<Default_Ack>(
+    auto req = std::make_shared<ReplyAs<Seq_Req, Default_Ack>>("load/0");
+    net().Send(
         req, [&](const Default_Ack&) { late = true; }, [&](const Http_Ack_Error&) { late = true; });
   }
   host_.RunFrames(1);

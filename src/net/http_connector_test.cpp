@@ -1,5 +1,3 @@
-#include "net/http_connector.h"
-
 #include <gtest/gtest.h>
 
 #include "app/host/game_manager.h"
@@ -7,6 +5,7 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_embedded.h"
 #include "app/views/web_surface_parking.h"
+#include "net/account_requests.h"
 #include "platform/http/document_limits.h"
 #include "platform/rx/message_broker.h"
 #include "services/boot/request_layer_links.h"
@@ -39,9 +38,9 @@ class HttpConnectorTest : public ::testing::Test {
 TEST_F(HttpConnectorTest, RequestsGoOutOneAtATimeInCallOrder) {
   for (auto* path : {"logout", "signout", "imageurl"}) backend().Hold(path);
   std::vector<std::string> handled;
-  net().ReqLogout([&](const Default_Ack&) { handled.push_back("logout"); }, nullptr);
-  net().ReqSignout([&](const Default_Ack&) { handled.push_back("signout"); }, nullptr);
-  net().ReqGetImageUrl([&](const GetImageUrl_Ack&) { handled.push_back("imageurl"); });
+  AccountRequests::ReqLogout([&](const Default_Ack&) { handled.push_back("logout"); }, nullptr);
+  AccountRequests::ReqSignout([&](const Default_Ack&) { handled.push_back("signout"); }, nullptr);
+  AccountRequests::ReqGetImageUrl([&](const GetImageUrl_Ack&) { handled.push_back("imageurl"); });
   // The first goes out at once, in the same frame.
   ASSERT_EQ(backend().sent().size(), 1u);
   EXPECT_EQ(backend().sent()[0].path, "logout");
@@ -64,7 +63,7 @@ TEST_F(HttpConnectorTest, RequestsGoOutOneAtATimeInCallOrder) {
 TEST_F(HttpConnectorTest, ReplyWithANonZeroResultStillReachesTheHandler) {
   backend().Answer("nicknmcheck", 200, R"({"result":{"err":21,"msg":"사용 중"}})");
   int err = 0;
-  net().ReqCheckNickName(
+  AccountRequests::ReqCheckNickName(
       "별빛", [&](const Default_Ack& a) { err = a.result.err; }, nullptr);
   host_.RunFrames(3);
   EXPECT_EQ(err, 21);
@@ -78,9 +77,9 @@ TEST_F(HttpConnectorTest, ReplyForAScreenThatWasLeftIsWithheldAndTheQueueMovesOn
   bool delivered = false, nextDelivered = false;
   {
     platform::AmbientOwner::Scope asState(gm().CurrentState()->Ref());
-    net().ReqLogout([&](const Default_Ack&) { delivered = true; }, nullptr);
+    AccountRequests::ReqLogout([&](const Default_Ack&) { delivered = true; }, nullptr);
   }
-  net().ReqSignout([&](const Default_Ack&) { nextDelivered = true; }, nullptr);
+  AccountRequests::ReqSignout([&](const Default_Ack&) { nextDelivered = true; }, nullptr);
   // Leaving the screen keeps it as the previous state, disposed.
   gm().ChangeStateAsync<testhost::StateB>();
   ASSERT_TRUE(host_.Settle());
@@ -111,7 +110,7 @@ TEST_F(HttpConnectorTest, NamedReceiversDecideDelivery) {
     SCOPED_TRACE(c.name);
     backend().Hold("logout");
     bool delivered = false;
-    net().Request<Default_Ack>(
+    net().Send(
         std::make_shared<Logout_Req>(""), [&](const Default_Ack&) { delivered = true; }, nullptr, c.receiver);
     c.goAway();
     backend().Release("logout", 200, kOk);
@@ -134,9 +133,9 @@ TEST_F(HttpConnectorTest, ExperienceHandlerSeesReplyEvenWhenItIsWithheld) {
   net().onExpHandler = [&](const Default_With_EXP_Ack& a) { seenExp = a.user_exp; };
   {
     platform::AmbientOwner::Scope asState(gm().CurrentState()->Ref());
-    auto req = std::make_shared<Logout_Req>("");
+    auto req = std::make_shared<ReplyAs<Logout_Req, Like_Ack>>("");
     req->API = "like";
-    net().Request<Like_Ack>(
+    net().Send(
         req, [&](const Like_Ack&) { delivered = true; }, nullptr);
   }
   gm().ChangeStateAsync<testhost::StateB>();
@@ -168,7 +167,7 @@ TEST_F(HttpConnectorTest, ServerErrorsAsTheErrorHandlerSeesThem) {
     backend().Answer("logout", c.status, c.body, c.reason);
     std::optional<Http_Ack_Error> got;
     bool replied = false;
-    net().ReqLogout([&](const Default_Ack&) { replied = true; }, [&](const Http_Ack_Error& e) { got = e; });
+    AccountRequests::ReqLogout([&](const Default_Ack&) { replied = true; }, [&](const Http_Ack_Error& e) { got = e; });
     host_.RunFrames(3);
     EXPECT_FALSE(replied);
     ASSERT_TRUE(got.has_value());
@@ -181,7 +180,7 @@ TEST_F(HttpConnectorTest, ServerErrorsAsTheErrorHandlerSeesThem) {
 TEST_F(HttpConnectorTest, ServerErrorWithoutHandlerOffersRetryAndRestart) {
   backend().Answer("logout", 500, R"({"result":{"err":0,"msg":""}})", "Internal Server Error");
   bool replied = false;
-  net().ReqLogout([&](const Default_Ack&) { replied = true; }, nullptr);
+  AccountRequests::ReqLogout([&](const Default_Ack&) { replied = true; }, nullptr);
   host_.RunFrames(4);
   auto* popup = ShownEmbedded();
   ASSERT_NE(popup, nullptr);
@@ -225,7 +224,7 @@ TEST(HttpConnectorWebView, AnOpenWebPageIsFrozenUnderTheErrorPopup) {
   // The first rental makes its pool, whose template arrives on a later frame.
   ASSERT_TRUE(host.RunUntil([&] { return page != nullptr; }, 1));
   host.backend().Answer("logout", 500, "{}", "Internal Server Error");
-  HttpConnector::Instance().ReqLogout([](const Default_Ack&) {}, nullptr);
+  AccountRequests::ReqLogout([](const Default_Ack&) {}, nullptr);
   host.RunFrames(4);
   EXPECT_EQ(page->parked, 1);
   EXPECT_EQ(page->unparked, 0);
@@ -238,7 +237,7 @@ TEST(HttpConnectorWebView, AnOpenWebPageIsFrozenUnderTheErrorPopup) {
 
 TEST_F(HttpConnectorTest, RestartFromTheErrorPopupGoesToTheResetState) {
   backend().Answer("logout", 500, "{}", "Internal Server Error");
-  net().ReqLogout([](const Default_Ack&) {}, nullptr);
+  AccountRequests::ReqLogout([](const Default_Ack&) {}, nullptr);
   host_.RunFrames(4);
   auto* popup = ShownEmbedded();
   ASSERT_NE(popup, nullptr);
@@ -252,7 +251,7 @@ TEST_F(HttpConnectorTest, RestartFromTheErrorPopupGoesToTheResetState) {
 TEST_F(HttpConnectorTest, SessionLossOnTheFirstAttemptRestartsWithoutTheErrorHandler) {
   backend().Answer("logout", 401, R"({"result":{"err":0,"msg":""}})", "Unauthorized");
   bool handled = false;
-  net().ReqLogout([](const Default_Ack&) {}, [&](const Http_Ack_Error&) { handled = true; });
+  AccountRequests::ReqLogout([](const Default_Ack&) {}, [&](const Http_Ack_Error&) { handled = true; });
   host_.RunFrames(3);
   EXPECT_FALSE(handled);
   auto* popup = gm().GetUILoaded<UI::UI_Popup_Common_A>();
@@ -267,7 +266,7 @@ TEST_F(HttpConnectorTest, SessionLossDuringARetryIsAnOrdinaryServerError) {
   backend().Queue("logout", {Outcome::Error, 0, "", "", "reset"});
   backend().Answer("logout", 401, R"({"result":{"err":0,"msg":""}})", "Unauthorized");
   std::optional<Http_Ack_Error> got;
-  net().ReqLogout([](const Default_Ack&) {}, [&](const Http_Ack_Error& e) { got = e; });
+  AccountRequests::ReqLogout([](const Default_Ack&) {}, [&](const Http_Ack_Error& e) { got = e; });
   host_.RunFor(1.5);
   ASSERT_TRUE(got.has_value());
   EXPECT_EQ(got->result_code, 401);
@@ -278,7 +277,8 @@ TEST_F(HttpConnectorTest, OneTransportFailureIsResentSilently) {
   backend().Queue("logout", {Outcome::TimedOut, 0, "", "", ""});
   backend().Answer("logout", 200, kOk);
   bool replied = false, handled = false;
-  net().ReqLogout([&](const Default_Ack&) { replied = true; }, [&](const Http_Ack_Error&) { handled = true; });
+  AccountRequests::ReqLogout([&](const Default_Ack&) { replied = true; },
+                             [&](const Http_Ack_Error&) { handled = true; });
   host_.RunFor(1.5);
   EXPECT_TRUE(replied);
   EXPECT_FALSE(handled);
@@ -290,8 +290,8 @@ TEST_F(HttpConnectorTest, TheNextRequestGoesOutInTheFrameTheHeadEnds) {
   backend().Queue("logout", {Outcome::TimedOut, 0, "", "", ""});
   backend().Hold("signout");
   bool replied = false;
-  net().ReqLogout([&](const Default_Ack&) { replied = true; }, nullptr);
-  net().ReqSignout([](const Default_Ack&) {}, nullptr);
+  AccountRequests::ReqLogout([&](const Default_Ack&) { replied = true; }, nullptr);
+  AccountRequests::ReqSignout([](const Default_Ack&) {}, nullptr);
   host_.RunFrames(2);
   // The resend, started after the second request's wait for its turn, is held until released.
   backend().Hold("logout");
@@ -307,7 +307,7 @@ TEST_F(HttpConnectorTest, TheNextRequestGoesOutInTheFrameTheHeadEnds) {
 TEST_F(HttpConnectorTest, TwoTransportFailuresShowTheTimeoutPopupAndNeverTheHandler) {
   backend().Fail("logout", Outcome::ConnectionTimedOut);
   bool handled = false;
-  net().ReqLogout([](const Default_Ack&) {}, [&](const Http_Ack_Error&) { handled = true; });
+  AccountRequests::ReqLogout([](const Default_Ack&) {}, [&](const Http_Ack_Error&) { handled = true; });
   host_.RunFor(1.5);
   auto* popup = ShownEmbedded();
   ASSERT_NE(popup, nullptr);
@@ -320,7 +320,7 @@ TEST_F(HttpConnectorTest, EmptyBodyIsATransportFailure) {
   backend().Queue("logout", {Outcome::Response, 200, "", "OK", ""});
   backend().Answer("logout", 200, kOk);
   bool replied = false;
-  net().ReqLogout([&](const Default_Ack&) { replied = true; }, nullptr);
+  AccountRequests::ReqLogout([&](const Default_Ack&) { replied = true; }, nullptr);
   host_.RunFor(1.5);
   EXPECT_TRUE(replied);
   EXPECT_EQ(backend().CountSent("logout"), 2u);
@@ -332,7 +332,7 @@ TEST_F(HttpConnectorTest, UnreadableReplyByReplyKind) {
   int err = 0;
   bool unreadable = false;
   const auto logout = [&] {
-    net().ReqLogout(
+    AccountRequests::ReqLogout(
         [&](const Default_Ack& a) {
           err = a.result.err;
           unreadable = a.result.unreadable;
@@ -354,9 +354,9 @@ TEST_F(HttpConnectorTest, UnreadableReplyByReplyKind) {
   int topErr = 0;
   bool topUnreadable = false;
   std::string topMsg;
-  auto bind = std::make_shared<Logout_Req>("");
+  auto bind = std::make_shared<ReplyAs<Logout_Req, Bind_Ack>>("");
   bind->API = "bind";
-  net().Request<Bind_Ack>(
+  net().Send(
       bind,
       [&](const Bind_Ack& a) {
         topErr = a.err;
@@ -372,13 +372,13 @@ TEST_F(HttpConnectorTest, UnreadableReplyByReplyKind) {
   backend().Answer("userinfo", 200, "garbage");
   bool replied = false;
   std::optional<Http_Ack_Error> got;
-  net().ReqUserInfo([&](const UserInfo_Ack&) { replied = true; }, [&](const Http_Ack_Error& e) { got = e; });
+  AccountRequests::ReqUserInfo([&](const UserInfo_Ack&) { replied = true; }, [&](const Http_Ack_Error& e) { got = e; });
   host_.RunFrames(3);
   EXPECT_FALSE(replied);
   ASSERT_TRUE(got.has_value());
   EXPECT_EQ(got->result_code, -1);
 
-  net().ReqUserInfo([&](const UserInfo_Ack&) { replied = true; }, nullptr);
+  AccountRequests::ReqUserInfo([&](const UserInfo_Ack&) { replied = true; }, nullptr);
   host_.RunFrames(3);
   EXPECT_FALSE(replied);
   ASSERT_NE(ShownEmbedded(), nullptr);
@@ -407,7 +407,7 @@ TEST_F(HttpConnectorTest, AReplyOverItsSizeLimitIsUnreadableUnparsed) {
     SCOPED_TRACE(std::to_string(c.status) + " of " + std::to_string(c.size) + " bytes");
     backend().Answer("nicknmcheck", c.status, ReplyOfSize(c.size));
     std::optional<int> err;
-    net().ReqCheckNickName(
+    AccountRequests::ReqCheckNickName(
         "별빛", [&](const Default_Ack& a) { err = a.result.err; },
         [&](const Http_Ack_Error& e) { err = e.result_code; });
     host_.RunFrames(3);
@@ -421,18 +421,18 @@ TEST_F(HttpConnectorTest, CompletionAfterUnInitializeIsDroppedWhole) {
   bool delivered = false, laterDelivered = false;
   int expCalls = 0;
   net().onExpHandler = [&](const Default_With_EXP_Ack&) { ++expCalls; };
-  auto req = std::make_shared<Logout_Req>("");
+  auto req = std::make_shared<ReplyAs<Logout_Req, Like_Ack>>("");
   req->API = "like";
-  net().Request<Like_Ack>(
+  net().Send(
       req, [&](const Like_Ack&) { delivered = true; }, nullptr);
-  net().ReqLogout([&](const Default_Ack&) { laterDelivered = true; }, nullptr);
+  AccountRequests::ReqLogout([&](const Default_Ack&) { laterDelivered = true; }, nullptr);
   HttpConnector::UnInitialize();
   EXPECT_EQ(net().Counter(), 0);
   EXPECT_EQ(net().QueueLength(), 0u);
   LinkRequestLayer(gm());
   backend().Answer("signout", 200, kOk);
   bool fresh = false;
-  net().ReqSignout([&](const Default_Ack&) { fresh = true; }, nullptr);
+  AccountRequests::ReqSignout([&](const Default_Ack&) { fresh = true; }, nullptr);
   EXPECT_EQ(net().Counter(), 1);
   backend().Release("like", 200, R"({"user_exp":5})");
   host_.RunFrames(4);

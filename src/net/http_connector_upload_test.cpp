@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/http_connector.h"
+#include "net/upload_requests.h"
 #include "testing/test_host.h"
 
 namespace {
@@ -32,8 +32,8 @@ class UploadTest : public ::testing::Test {
 TEST_F(UploadTest, PicturesWithAlphaGoAsPngOthersAsJpgInAMultipartForm) {
   host_.backend().Answer("imgstore", 200, kStored);
   std::string url;
-  net().ReqUploadImage(1, Picture(true), "/gallery/a.png", [&](const Upload_Ack& a) { url = a.img_url; });
-  net().ReqUploadImage(1, Picture(false), "/gallery/b.jpg", [](const Upload_Ack&) {});
+  UploadRequests::ReqUploadImage(1, Picture(true), "/gallery/a.png", [&](const Upload_Ack& a) { url = a.img_url; });
+  UploadRequests::ReqUploadImage(1, Picture(false), "/gallery/b.jpg", [](const Upload_Ack&) {});
   host_.RunFrames(6);
   ASSERT_EQ(host_.backend().sent().size(), 2u);
   const WireRequest& png = host_.backend().sent()[0].request;
@@ -51,7 +51,7 @@ TEST_F(UploadTest, ThreeServerErrorsAreRepeatedAndTheFourthAnswerIsDelivered) {
   host_.backend().Answer("imgstore", 200, kStored);
   int errors = 0;
   bool stored = false;
-  net().ReqUploadImage(
+  UploadRequests::ReqUploadImage(
       2, Picture(false), "", [&](const Upload_Ack&) { stored = true; }, [&](const Http_Ack_Error&) { ++errors; });
   host_.RunFrames(20);
   EXPECT_TRUE(stored);
@@ -63,7 +63,7 @@ TEST_F(UploadTest, ThreeServerErrorsAreRepeatedAndTheFourthAnswerIsDelivered) {
 TEST_F(UploadTest, FourServerErrorsReachTheCallerOnce) {
   Fail500(4);
   int errors = 0;
-  net().ReqUploadImage(
+  UploadRequests::ReqUploadImage(
       2, Picture(false), "", [](const Upload_Ack&) {},
       [&](const Http_Ack_Error& e) {
         ++errors;
@@ -79,7 +79,7 @@ TEST_F(UploadTest, EachUploadHasItsOwnRepeats) {
   Fail500(8);
   int errors = 0;
   for (int i = 0; i < 2; ++i)
-    net().ReqUploadMedia(
+    UploadRequests::ReqUploadMedia(
         2, std::make_shared<const std::string>("video-bytes"), "/gallery/v.mp4", [](const Upload_Ack&) {},
         [&](const Http_Ack_Error&) { ++errors; });
   host_.RunFrames(40);
@@ -90,14 +90,14 @@ TEST_F(UploadTest, EachUploadHasItsOwnRepeats) {
 TEST_F(UploadTest, NothingToSendIsReportedWithItsOwnCode) {
   std::vector<int> codes;
   auto record = [&](const Http_Ack_Error& e) { codes.push_back(e.result_code); };
-  net().ReqUploadImage(
+  UploadRequests::ReqUploadImage(
       0, nullptr, "", [](const Upload_Ack&) {}, record);
-  net().ReqUploadMedia(
+  UploadRequests::ReqUploadMedia(
       0, nullptr, "", [](const Upload_Ack&) {}, record);
-  net().ReqUploadMedia(
+  UploadRequests::ReqUploadMedia(
       0, std::make_shared<const std::string>(), "", [](const Upload_Ack&) {}, record);
-  EXPECT_EQ(codes, (std::vector<int>{HttpConnector::kNothingToUpload, HttpConnector::kNothingToUpload,
-                                     HttpConnector::kNothingToUpload}));
+  EXPECT_EQ(codes, (std::vector<int>{UploadRequests::kNothingToUpload, UploadRequests::kNothingToUpload,
+                                     UploadRequests::kNothingToUpload}));
   EXPECT_TRUE(host_.log().ContainsError("ReqUploadImage - texture is null!!!!"));
   EXPECT_TRUE(host_.backend().sent().empty());
 }
@@ -105,7 +105,7 @@ TEST_F(UploadTest, NothingToSendIsReportedWithItsOwnCode) {
 TEST_F(UploadTest, ANonZeroResultIsDeliveredNotRepeated) {
   host_.backend().Answer("imgstore", 200, R"({"result":{"err":3,"msg":"용량 초과"}})");
   int err = 0;
-  net().ReqUploadImage(0, Picture(false), "", [&](const Upload_Ack& a) { err = a.result.err; });
+  UploadRequests::ReqUploadImage(0, Picture(false), "", [&](const Upload_Ack& a) { err = a.result.err; });
   host_.RunFrames(6);
   EXPECT_EQ(err, 3);
   EXPECT_EQ(host_.backend().CountSent("imgstore"), 1u);

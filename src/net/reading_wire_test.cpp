@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/host/i_world.h"
-#include "net/http_connector.h"
+#include "net/reading_requests.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 #include "testing/wire_check.h"
@@ -42,235 +42,255 @@ TEST_F(ReadingWireTest, EveryOperationSendsItsPathTokenAndFieldsInOrder) {
   Check({
       // Reading.
       {"bookpage",
-       [](HttpConnector& n, C d) { n.ReqBookPage(1001, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqBookPage(1001, Done{d}, ErrorDone(d)); },
        "/api/bookpage",
        t,
        {{"book_key", "1001"}}},
       {"bookchapterlist",
-       [](HttpConnector& n, C d) { n.ReqChapterList(1001, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqChapterList(1001, Done{d}, ErrorDone(d)); },
        "/api/bookchapterlist",
        t,
        {{"book_key", "1001"}}},
       {"bookchapterview",
-       [](HttpConnector& n, C d) { n.ReqChapterView(5002, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqChapterView(5002, Done{d}, ErrorDone(d)); },
        "/api/bookchapterview",
        t,
        {{"chapter_key", "5002"}}},
       {"bookchapterreadadd",
-       [](HttpConnector& n, C d) { n.ReqMarkReadChapter(5001, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqMarkReadChapter(5001, Done{d}, ErrorDone(d)); },
        "/api/bookchapterreadadd",
        t,
        {{"chapter_key", "5001"}}},
       {"bookchapterlikeadd",
-       [](HttpConnector& n, C d) { n.ReqMarkLikeChapter(5003, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqMarkLikeChapter(5003, Done{d}, ErrorDone(d)); },
        "/api/bookchapterlikeadd",
        t,
        {{"chapter_key", "5003"}}},
       {"bookchapterlikedel",
-       [](HttpConnector& n, C d) { n.ReqRemoveLikeChapter(5003, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqRemoveLikeChapter(5003, Done{d}, ErrorDone(d)); },
        "/api/bookchapterlikedel",
        t,
        {{"chapter_key", "5003"}}},
       {"mybookfavoriteadd",
-       [](HttpConnector& n, C d) { n.ReqAddFavoriteBook(1002, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqAddFavoriteBook(1002, Done{d}, ErrorDone(d)); },
        "/api/mybookfavoriteadd",
        t,
        {{"book_key", "1002"}}},
       {"mybookfavoritedelete",
-       [](HttpConnector& n, C d) { n.ReqRemoveFavoriteBook(1002, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqRemoveFavoriteBook(1002, Done{d}, ErrorDone(d)); },
        "/api/mybookfavoritedelete",
        t,
        {{"book_key", "1002"}}},
       {"mybookrecommendtag",
-       [](HttpConnector& n, C d) { n.ReqRecommendBook(5001, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqRecommendBook(5001, Done{d}, ErrorDone(d)); },
        "/api/mybookrecommendtag",
        t,
        {{"chapter_key", "5001"}}},
       {"getchapterviewurl",
-       [](HttpConnector& n, C d) { n.ReqGetChapterViewURL(2, 5001, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqGetChapterViewURL(2, 5001, Done{d}, ErrorDone(d)); },
        "/api/getchapterviewurl",
        t,
        {{"chapter_key", "5001"}, {"device", "2"}}},
       {"getglchapterviewurl",
-       [](HttpConnector& n, C d) { n.ReqGetGLChapterViewURL(3, 5002, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqGetGLChapterViewURL(3, 5002, Done{d}, ErrorDone(d)); },
        "/api/getglchapterviewurl",
        t,
        {{"chapter_key", "5002"}, {"device", "3"}}},
       {"getfreechapterviewurl signed in carries no header",
-       [](HttpConnector& n, C d) { n.ReqGetFreeChapterViewURL(2, 5001, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqGetFreeChapterViewURL(2, 5001, Done{d}, ErrorDone(d)); },
        "/api/getfreechapterviewurl",
        std::nullopt,
        {{"chapter_key", "5001"}, {"device", "2"}}},
       {"book/chapterpay",
-       [](HttpConnector& n, C d) { n.ReqChapterPay(5004, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqChapterPay(5004, Done{d}, ErrorDone(d)); },
        "/api/book/chapterpay",
        t,
        {{"chapter_key", "5004"}}},
       // Comments and replies.
       {"book/comment/store",
-       [](HttpConnector& n, C d) { n.ReqCommentAdd(5001, "첫 화부터 몰입감이 대단해요!", Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqCommentAdd(5001, "첫 화부터 몰입감이 대단해요!", Done{d}, ErrorDone(d));
+       },
        "/api/book/comment/store",
        t,
        {{"chapter_key", "5001"}, {"content", "첫 화부터 몰입감이 대단해요!"}}},
       {"book/comment/delete",
-       [](HttpConnector& n, C d) { n.ReqCommentDelete(-3, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqCommentDelete(-3, Done{d}, ErrorDone(d)); },
        "/api/book/comment/delete",
        t,
        {{"comment_key", "-3"}}},
       {"book/comment/list one comment",
-       [](HttpConnector& n, C d) { n.ReqComment(5001, 7001, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqComment(5001, 7001, Done{d}, ErrorDone(d)); },
        "/api/book/comment/list",
        t,
        {{"chapter_key", "5001"}, {"sort_type", "0"}, {"page", "1"}, {"paginate", "1"}, {"comment_key", "7001"}}},
       {"book/comment/list",
-       [](HttpConnector& n, C d) { n.ReqCommentList(5001, eListSortType::Like, 3, 20, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqCommentList(5001, eListSortType::Like, 3, 20, Done{d}, ErrorDone(d));
+       },
        "/api/book/comment/list",
        t,
        {{"chapter_key", "5001"}, {"sort_type", "2"}, {"page", "3"}, {"paginate", "20"}, {"comment_key", "0"}}},
       {"book/comment/likeclick",
-       [](HttpConnector& n, C d) { n.ReqLikeComment(7001, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqLikeComment(7001, Done{d}, ErrorDone(d)); },
        "/api/book/comment/likeclick",
        t,
        {{"comment_key", "7001"}}},
       {"book/comment2/list",
-       [](HttpConnector& n, C d) { n.ReqReplyList(7001, 2, 15, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqReplyList(7001, 2, 15, Done{d}, ErrorDone(d)); },
        "/api/book/comment2/list",
        t,
        {{"comment_key", "7001"}, {"sort_type", "0"}, {"page", "2"}, {"paginate", "15"}}},
       {"book/comment2/store",
-       [](HttpConnector& n, C d) { n.ReqReplyAdd(7001, "저도 그렇게 생각해요", Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqReplyAdd(7001, "저도 그렇게 생각해요", Done{d}, ErrorDone(d)); },
        "/api/book/comment2/store",
        t,
        {{"comment_key", "7001"}, {"content", "저도 그렇게 생각해요"}}},
       {"book/comment2/store mentioning a reply",
-       [](HttpConnector& n, C d) { n.ReqMentionedReplyAdd(7001, 8001, "@달빛 동감입니다", Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqMentionedReplyAdd(7001, 8001, "@달빛 동감입니다", Done{d}, ErrorDone(d));
+       },
        "/api/book/comment2/store",
        t,
        {{"comment_key", "7001"}, {"content", "@달빛 동감입니다"}, {"p_comment2_key", "8001"}}},
       {"book/comment2/delete",
-       [](HttpConnector& n, C d) { n.ReqReplyDelete(8999, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqReplyDelete(8999, Done{d}, ErrorDone(d)); },
        "/api/book/comment2/delete",
        t,
        {{"comment2_key", "8999"}}},
       {"book/comment2/likeclick",
-       [](HttpConnector& n, C d) { n.ReqLikeReply(8001, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqLikeReply(8001, Done{d}, ErrorDone(d)); },
        "/api/book/comment2/likeclick",
        t,
        {{"comment2_key", "8001"}}},
       // Studio.
       {"studio/plot/worlditemlist",
-       [](HttpConnector& n, C d) { n.ReqStudioWorldItemList(301, "2,3", "2", Done{d}, ErrorDone(d), R::Other()); },
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioWorldItemList(301, "2,3", "2", Done{d}, ErrorDone(d), R::Other());
+       },
        "/api/studio/plot/worlditemlist",
        t,
        {{"world_key", "301"}, {"list_catalog_key", "2,3"}, {"detail_catalog_key", "2"}}},
       {"studio/plot/list",
-       [](HttpConnector& n, C d) {
-         n.ReqStudioWorldBuildingList(3011, "기사", 2, 30, Done{d}, ErrorDone(d), R::Other());
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioWorldBuildingList(3011, "기사", 2, 30, Done{d}, ErrorDone(d), R::Other());
        },
        "/api/studio/plot/list",
        t,
        {{"world_list_key", "3011"}, {"searchtitle", "기사"}, {"paginate", "30"}, {"page", "2"}}},
       {"studio/plot/booklist",
-       [](HttpConnector& n, C d) {
-         n.ReqStudioBookWorldBuildingList(1001, 2, "", 1, 20, Done{d}, ErrorDone(d), R::Other());
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioBookWorldBuildingList(1001, 2, "", 1, 20, Done{d}, ErrorDone(d), R::Other());
        },
        "/api/studio/plot/booklist",
        t,
        {{"book_key", "1001"}, {"catalog_key", "2"}, {"searchtitle", ""}, {"paginate", "20"}, {"page", "1"}}},
       {"studio/plot/bookinsert",
-       [&](HttpConnector& n, C d) {
-         n.ReqStudioBookWorldBuildingInsert(1001, plot, Done{d}, ErrorDone(d), R::Other());
+       [&](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioBookWorldBuildingInsert(1001, plot, Done{d}, ErrorDone(d), R::Other());
        },
        "/api/studio/plot/bookinsert",
        t,
        {{"book_key", "1001"}, {"plot", plot}}},
       {"studio/plot/bookplotcnt",
-       [](HttpConnector& n, C d) { n.ReqStudioBookWorldBuildingCount(1001, 2, Done{d}, ErrorDone(d), R::Other()); },
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioBookWorldBuildingCount(1001, 2, Done{d}, ErrorDone(d), R::Other());
+       },
        "/api/studio/plot/bookplotcnt",
        t,
        {{"book_key", "1001"}, {"catalog_key", "2"}}},
       {"studio/plot/bookdelete",
-       [](HttpConnector& n, C d) {
-         n.ReqStudioBookWorldBuildingDelete(1001, "41,42", Done{d}, ErrorDone(d), R::Other());
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioBookWorldBuildingDelete(1001, "41,42", Done{d}, ErrorDone(d), R::Other());
        },
        "/api/studio/plot/bookdelete",
        t,
        {{"book_key", "1001"}, {"book_plot_key", "41,42"}}},
       {"studio/plot/chapterlist",
-       [](HttpConnector& n, C d) {
-         n.ReqStudioChapterWorldBuildingList(5001, 3, "성", 4, 10, Done{d}, ErrorDone(d), R::Other());
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioChapterWorldBuildingList(5001, 3, "성", 4, 10, Done{d}, ErrorDone(d), R::Other());
        },
        "/api/studio/plot/chapterlist",
        t,
        {{"chapter_key", "5001"}, {"catalog_key", "3"}, {"searchtitle", "성"}, {"paginate", "10"}, {"page", "4"}}},
       {"studio/plot/chapterinsert",
-       [&](HttpConnector& n, C d) {
-         n.ReqStudioChapterWorldBuildingInsert(5001, 2, plot, Done{d}, ErrorDone(d), R::Other());
+       [&](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioChapterWorldBuildingInsert(5001, 2, plot, Done{d}, ErrorDone(d), R::Other());
        },
        "/api/studio/plot/chapterinsert",
        t,
        {{"chapter_key", "5001"}, {"catalog_key", "2"}, {"plot", plot}}},
       {"studio/plot/chapterdelete",
-       [](HttpConnector& n, C d) {
-         n.ReqStudioChapterWorldBuildingDelete(5001, "61", Done{d}, ErrorDone(d), R::Other());
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioChapterWorldBuildingDelete(5001, "61", Done{d}, ErrorDone(d), R::Other());
        },
        "/api/studio/plot/chapterdelete",
        t,
        {{"chapter_key", "5001"}, {"chapter_plot_key", "61"}}},
       {"studio/booksteplist",
-       [](HttpConnector& n, C d) { n.ReqStudioBookStepList(5002, Done{d}, ErrorDone(d), R::Other()); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqStudioBookStepList(5002, Done{d}, ErrorDone(d), R::Other()); },
        "/api/studio/booksteplist",
        t,
        {{"chapter_key", "5002"}}},
       {"studio/bookstepadd",
-       [](HttpConnector& n, C d) { n.ReqStudioBookStepAdd(5002, 3, Done{d}, ErrorDone(d), R::Other()); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqStudioBookStepAdd(5002, 3, Done{d}, ErrorDone(d), R::Other()); },
        "/api/studio/bookstepadd",
        t,
        {{"chapter_key", "5002"}, {"booksteps", "3"}}},
       {"studio/inchapterno",
-       [](HttpConnector& n, C d) { n.ReqStudioInChapterNo(1001, 120, Done{d}, ErrorDone(d), R::Other()); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqStudioInChapterNo(1001, 120, Done{d}, ErrorDone(d), R::Other()); },
        "/api/studio/inchapterno",
        t,
        {{"book_key", "1001"}, {"inchapterno", "120"}}},
       {"studio/characterlikeadd",
-       [](HttpConnector& n, C d) { n.ReqStudioCharacterVote(5001, 61, Done{d}, ErrorDone(d), R::Other()); },
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioCharacterVote(5001, 61, Done{d}, ErrorDone(d), R::Other());
+       },
        "/api/studio/characterlikeadd",
        t,
        {{"chapter_key", "5001"}, {"chapter_plot_key", "61"}}},
       {"studio/chapterratedlist",
-       [](HttpConnector& n, C d) { n.ReqStudioCharacterStarred(5001, Done{d}, ErrorDone(d), R::Other()); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqStudioCharacterStarred(5001, Done{d}, ErrorDone(d), R::Other()); },
        "/api/studio/chapterratedlist",
        t,
        {{"chapter_key", "5001"}}},
       {"studio/chapterratedadd",
-       [](HttpConnector& n, C d) { n.ReqStudioCharacterStarredRate(5001, 4, Done{d}, ErrorDone(d), R::Other()); },
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioCharacterStarredRate(5001, 4, Done{d}, ErrorDone(d), R::Other());
+       },
        "/api/studio/chapterratedadd",
        t,
        {{"chapter_key", "5001"}, {"rated", "4"}}},
       {"studio/chapterratedchk",
-       [](HttpConnector& n, C d) { n.ReqStudioCharacterStarredRateCheck(5001, Done{d}, ErrorDone(d), R::Other()); },
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioCharacterStarredRateCheck(5001, Done{d}, ErrorDone(d), R::Other());
+       },
        "/api/studio/chapterratedchk",
        t,
        {{"chapter_key", "5001"}}},
       {"studio/survey/list",
-       [](HttpConnector& n, C d) { n.ReqStudioCharacterSurveyList(2, 5001, Done{d}, ErrorDone(d), R::Other()); },
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioCharacterSurveyList(2, 5001, Done{d}, ErrorDone(d), R::Other());
+       },
        "/api/studio/survey/list",
        t,
        {{"survey_key", "2"}, {"chapter_key", "5001"}}},
       {"studio/survey/chapteradd",
-       [](HttpConnector& n, C d) { n.ReqStudioCharacterSurveyAdd(5001, 21, Done{d}, ErrorDone(d), R::Other()); },
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioCharacterSurveyAdd(5001, 21, Done{d}, ErrorDone(d), R::Other());
+       },
        "/api/studio/survey/chapteradd",
        t,
        {{"chapter_key", "5001"}, {"survey_list_key", "21"}}},
       {"studio/whisper/send",
-       [](HttpConnector& n, C d) {
-         n.ReqStudioCharacterSurveyWhisper(5001, "작가님 응원합니다", Done{d}, ErrorDone(d), R::Other());
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqStudioCharacterSurveyWhisper(5001, "작가님 응원합니다", Done{d}, ErrorDone(d), R::Other());
        },
        "/api/studio/whisper/send",
        t,
        {{"chapter_key", "5001"}, {"content", "작가님 응원합니다"}}},
       {"illustlist",
-       [](HttpConnector& n, C d) { n.ReqIllustList(1, 0, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqIllustList(1, 0, Done{d}, ErrorDone(d)); },
        "/api/illustlist",
        t,
        {{"ilust_type", "1"}, {"ilust_subtype", "0"}}},
@@ -285,37 +305,39 @@ TEST_F(ReadingWireTest, AGuestIsSentToTheGuestPathsWithAnEmptyBearer) {
   const std::string g = "Bearer";
   Check({
       {"bookpagenauth",
-       [](HttpConnector& n, C d) { n.ReqBookPage(1001, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqBookPage(1001, Done{d}, ErrorDone(d)); },
        "/api/bookpagenauth",
        g,
        {{"book_key", "1001"}}},
       {"bookchapterlistnauth",
-       [](HttpConnector& n, C d) { n.ReqChapterList(1001, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqChapterList(1001, Done{d}, ErrorDone(d)); },
        "/api/bookchapterlistnauth",
        g,
        {{"book_key", "1001"}}},
       {"bookchapterreadadd_nauth",
-       [](HttpConnector& n, C d) { n.ReqMarkReadChapter(5001, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqMarkReadChapter(5001, Done{d}, ErrorDone(d)); },
        "/api/bookchapterreadadd_nauth",
        g,
        {{"chapter_key", "5001"}}},
       {"book/comment/listnauth one comment",
-       [](HttpConnector& n, C d) { n.ReqComment(5001, 7001, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqComment(5001, 7001, Done{d}, ErrorDone(d)); },
        "/api/book/comment/listnauth",
        g,
        {{"chapter_key", "5001"}, {"sort_type", "0"}, {"page", "1"}, {"paginate", "1"}, {"comment_key", "7001"}}},
       {"book/comment/listnauth",
-       [](HttpConnector& n, C d) { n.ReqCommentList(5001, eListSortType::Recent, 1, 20, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) {
+         ReadingRequests::ReqCommentList(5001, eListSortType::Recent, 1, 20, Done{d}, ErrorDone(d));
+       },
        "/api/book/comment/listnauth",
        g,
        {{"chapter_key", "5001"}, {"sort_type", "0"}, {"page", "1"}, {"paginate", "20"}, {"comment_key", "0"}}},
       {"book/comment2/listnauth",
-       [](HttpConnector& n, C d) { n.ReqReplyList(7001, 1, 20, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqReplyList(7001, 1, 20, Done{d}, ErrorDone(d)); },
        "/api/book/comment2/listnauth",
        g,
        {{"comment_key", "7001"}, {"sort_type", "0"}, {"page", "1"}, {"paginate", "20"}}},
       {"getfreechapterviewurl",
-       [](HttpConnector& n, C d) { n.ReqGetFreeChapterViewURL(2, 5001, Done{d}, ErrorDone(d)); },
+       [](HttpConnector&, C d) { ReadingRequests::ReqGetFreeChapterViewURL(2, 5001, Done{d}, ErrorDone(d)); },
        "/api/getfreechapterviewurl",
        std::nullopt,
        {{"chapter_key", "5001"}, {"device", "2"}}},
@@ -330,9 +352,9 @@ TEST(ReadingWireGuestHeader, TheClientSendsBearerWithABlankAndNothingAfterIt) {
     std::function<void(HttpConnector&)> call;
   };
   const std::vector<Case> cases = {
-      {"bookpagenauth", [&](HttpConnector& n) { n.ReqBookPage(1001, noop); }},
-      {"bookchapterreadadd_nauth", [&](HttpConnector& n) { n.ReqMarkReadChapter(5001, noop, nullptr); }},
-      {"book/comment2/listnauth", [&](HttpConnector& n) { n.ReqReplyList(7001, 1, 20, noop); }},
+      {"bookpagenauth", [&](HttpConnector&) { ReadingRequests::ReqBookPage(1001, noop); }},
+      {"bookchapterreadadd_nauth", [&](HttpConnector&) { ReadingRequests::ReqMarkReadChapter(5001, noop, nullptr); }},
+      {"book/comment2/listnauth", [&](HttpConnector&) { ReadingRequests::ReqReplyList(7001, 1, 20, noop); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -357,7 +379,7 @@ TEST_F(ReadingWireTest, CommentSortsMapToLikesOrDate) {
     SCOPED_TRACE(static_cast<int>(s.sort));
     Check(
         {{"book/comment/list",
-          [&](HttpConnector& n, C d) { n.ReqCommentList(5002, s.sort, 1, 20, Done{d}, ErrorDone(d)); },
+          [&](HttpConnector&, C d) { ReadingRequests::ReqCommentList(5002, s.sort, 1, 20, Done{d}, ErrorDone(d)); },
           "/api/book/comment/list",
           Bearer(),
           {{"chapter_key", "5002"}, {"sort_type", s.sent}, {"page", "1"}, {"paginate", "20"}, {"comment_key", "0"}}}});
@@ -417,7 +439,6 @@ TEST(ReadingWireReceivers, StudioRepliesForADisposedPageAreWithheld) {
   ASSERT_TRUE(host.Settle());
   auto* page = host.host().GetUILoaded<testhost::PageA>();
   ASSERT_NE(page, nullptr);
-  HttpConnector& n = HttpConnector::Instance();
   struct Case {
     const char* name;
     R receiver;
@@ -427,7 +448,7 @@ TEST(ReadingWireReceivers, StudioRepliesForADisposedPageAreWithheld) {
     SCOPED_TRACE(c.name);
     host.backend().Hold("studio/booksteplist");
     bool delivered = false;
-    n.ReqStudioBookStepList(
+    ReadingRequests::ReqStudioBookStepList(
         5002, [&](const StudioBookStepList_Ack&) { delivered = true; }, nullptr, c.receiver);
     if (!c.delivered) page->Dispose();
     host.backend().Release("studio/booksteplist", 200, R"({"result":{"err":0},"in_chapter_no":12,"booksteps":2})");
@@ -443,7 +464,7 @@ using ReadingWireReplies = ReadingWireTest;
 TEST_F(ReadingWireReplies, ABooksPageChaptersAndPurchasesReadBackAsTheReaderLeftThem) {
   SignIn();
   using E = HttpConnector::ErrorHandler;
-  auto page = [&] { return Await<BookPage_Ack>([&](auto ok, E err) { net().ReqBookPage(1001, ok, err); }); };
+  auto page = [&] { return Await<BookPage_Ack>([&](auto ok, E err) { ReadingRequests::ReqBookPage(1001, ok, err); }); };
   BookPage_Ack before = page();
   EXPECT_EQ(before.result.err, 0);
   EXPECT_EQ(before.book.book_nm, "달빛 아래 서점");
@@ -451,51 +472,62 @@ TEST_F(ReadingWireReplies, ABooksPageChaptersAndPurchasesReadBackAsTheReaderLeft
   EXPECT_EQ(before.tag, (std::vector<std::string>{"판타지", "로맨스"}));
   EXPECT_EQ(before.book.favorite, 0);
 
-  EXPECT_EQ(Await<Common_Ack>([&](auto ok, E err) { net().ReqAddFavoriteBook(1001, ok, err); }).err, 0);
+  EXPECT_EQ(Await<Common_Ack>([&](auto ok, E err) { ReadingRequests::ReqAddFavoriteBook(1001, ok, err); }).err, 0);
   BookPage_Ack kept = page();
   EXPECT_EQ(kept.book.favorite, 1);
   EXPECT_EQ(kept.book.favorite_cnt, before.book.favorite_cnt + 1);
-  EXPECT_EQ(
-      Await<RemoveFavoriteBook_Ack>([&](auto ok, E err) { net().ReqRemoveFavoriteBook(1001, ok, err); }).result.err, 0);
+  EXPECT_EQ(Await<RemoveFavoriteBook_Ack>([&](auto ok, E err) {
+              ReadingRequests::ReqRemoveFavoriteBook(1001, ok, err);
+            }).result.err,
+            0);
   EXPECT_EQ(page().book.favorite, 0);
 
-  ChapterList_Ack chapters = Await<ChapterList_Ack>([&](auto ok, E err) { net().ReqChapterList(1001, ok, err); });
+  ChapterList_Ack chapters =
+      Await<ChapterList_Ack>([&](auto ok, E err) { ReadingRequests::ReqChapterList(1001, ok, err); });
   ASSERT_EQ(chapters.chapter.size(), 5u);
   EXPECT_EQ(chapters.book_paid_chapter, 4);
   EXPECT_EQ(chapters.chapter[0].chapter_read_view, 0);
   EXPECT_EQ(chapters.chapter[2].vote_chk, 2);  // its vote has ended
   Default_With_EXP_Ack read =
-      Await<Default_With_EXP_Ack>([&](auto ok, E err) { net().ReqMarkReadChapter(5001, ok, err); });
+      Await<Default_With_EXP_Ack>([&](auto ok, E err) { ReadingRequests::ReqMarkReadChapter(5001, ok, err); });
   EXPECT_EQ(read.chapter_key, 5001);
   EXPECT_GT(read.user_exp, 0);
-  chapters = Await<ChapterList_Ack>([&](auto ok, E err) { net().ReqChapterList(1001, ok, err); });
+  chapters = Await<ChapterList_Ack>([&](auto ok, E err) { ReadingRequests::ReqChapterList(1001, ok, err); });
   EXPECT_EQ(chapters.chapter[0].chapter_read_view, 1);
 
-  ChapterView_Ack text = Await<ChapterView_Ack>([&](auto ok, E err) { net().ReqChapterView(5002, ok, err); });
+  ChapterView_Ack text =
+      Await<ChapterView_Ack>([&](auto ok, E err) { ReadingRequests::ReqChapterView(5002, ok, err); });
   EXPECT_EQ(text.page.chapter_title, "2화. 이름 없는 책");
   EXPECT_EQ(text.page.world_key, 301);
   // A paid chapter stays shut until it is bought; buying it costs 5 of the 300 coins.
-  EXPECT_EQ(Await<ChapterView_Ack>([&](auto ok, E err) { net().ReqChapterView(5004, ok, err); }).result.err, 120);
+  EXPECT_EQ(Await<ChapterView_Ack>([&](auto ok, E err) { ReadingRequests::ReqChapterView(5004, ok, err); }).result.err,
+            120);
   auto viewer = [&](int key) {
-    return Await<GetChapterViewURL_Ack>([&](auto ok, E err) { net().ReqGetChapterViewURL(2, key, ok, err); });
+    return Await<GetChapterViewURL_Ack>(
+        [&](auto ok, E err) { ReadingRequests::ReqGetChapterViewURL(2, key, ok, err); });
   };
   EXPECT_EQ(viewer(5004).result.err, 120);
-  EXPECT_EQ(Await<ChapterPay_Ack>([&](auto ok, E err) { net().ReqChapterPay(5004, ok, err); }).user_coin, 295);
+  EXPECT_EQ(Await<ChapterPay_Ack>([&](auto ok, E err) { ReadingRequests::ReqChapterPay(5004, ok, err); }).user_coin,
+            295);
   GetChapterViewURL_Ack open = viewer(5004);
   EXPECT_EQ(open.result.err, 0);
   EXPECT_EQ(open.chapter.prev, 5003);
   EXPECT_EQ(open.chapter.next, 5005);
   EXPECT_NE(open.chapter_url.find("5004"), std::string::npos);
-  EXPECT_EQ(Await<ChapterPay_Ack>([&](auto ok, E err) { net().ReqChapterPay(5004, ok, err); }).user_coin, 295);
+  EXPECT_EQ(Await<ChapterPay_Ack>([&](auto ok, E err) { ReadingRequests::ReqChapterPay(5004, ok, err); }).user_coin,
+            295);
 
-  LikePage_Ack liked = Await<LikePage_Ack>([&](auto ok, E err) { net().ReqMarkLikeChapter(5003, ok, err); });
+  LikePage_Ack liked = Await<LikePage_Ack>([&](auto ok, E err) { ReadingRequests::ReqMarkLikeChapter(5003, ok, err); });
   EXPECT_EQ(liked.like_cnt, 52);
   EXPECT_EQ(viewer(5003).chapter.like_chk, 1);
-  EXPECT_EQ(Await<LikePage_Ack>([&](auto ok, E err) { net().ReqRemoveLikeChapter(5003, ok, err); }).like_cnt, 51);
+  EXPECT_EQ(Await<LikePage_Ack>([&](auto ok, E err) { ReadingRequests::ReqRemoveLikeChapter(5003, ok, err); }).like_cnt,
+            51);
   EXPECT_EQ(viewer(5003).chapter.like_chk, 0);
-  EXPECT_EQ(Await<RecommendBook_Ack>([&](auto ok, E err) { net().ReqRecommendBook(5001, ok, err); }).result.err, 0);
+  EXPECT_EQ(
+      Await<RecommendBook_Ack>([&](auto ok, E err) { ReadingRequests::ReqRecommendBook(5001, ok, err); }).result.err,
+      0);
   GetChapterViewURL_Ack gl =
-      Await<GetChapterViewURL_Ack>([&](auto ok, E err) { net().ReqGetGLChapterViewURL(2, 5001, ok, err); });
+      Await<GetChapterViewURL_Ack>([&](auto ok, E err) { ReadingRequests::ReqGetGLChapterViewURL(2, 5001, ok, err); });
   EXPECT_EQ(gl.chapter.chapter_title, "1화. 자정의 손님");
 }
 
@@ -504,7 +536,7 @@ TEST_F(ReadingWireReplies, CommentsRepliesAndLikesShowOnTheNextRead) {
   using E = HttpConnector::ErrorHandler;
   auto comments = [&] {
     return Await<CommentList_Ack>(
-        [&](auto ok, E err) { net().ReqCommentList(5001, eListSortType::Recent, 1, 20, ok, err); });
+        [&](auto ok, E err) { ReadingRequests::ReqCommentList(5001, eListSortType::Recent, 1, 20, ok, err); });
   };
   CommentList_Ack first = comments();
   ASSERT_EQ(first.comment.data.size(), 3u);
@@ -515,8 +547,8 @@ TEST_F(ReadingWireReplies, CommentsRepliesAndLikesShowOnTheNextRead) {
   EXPECT_LT(first.comment.data[0].fix_sort, 99);
   EXPECT_EQ(first.comment.data[0].comment2_cnt, 2);
 
-  CommentAdd_Ack added =
-      Await<CommentAdd_Ack>([&](auto ok, E err) { net().ReqCommentAdd(5001, "종소리가 아직도 들려요", ok, err); });
+  CommentAdd_Ack added = Await<CommentAdd_Ack>(
+      [&](auto ok, E err) { ReadingRequests::ReqCommentAdd(5001, "종소리가 아직도 들려요", ok, err); });
   const int mine = added.comment_key;
   EXPECT_GT(mine, 0);
   EXPECT_GT(added.user_exp, 0);
@@ -527,12 +559,13 @@ TEST_F(ReadingWireReplies, CommentsRepliesAndLikesShowOnTheNextRead) {
   EXPECT_EQ(after.comment.data[1].content, "종소리가 아직도 들려요");
 
   auto like = [&](int key) {
-    return Await<LikeComment_Ack>([&](auto ok, E err) { net().ReqLikeComment(key, ok, err); });
+    return Await<LikeComment_Ack>([&](auto ok, E err) { ReadingRequests::ReqLikeComment(key, ok, err); });
   };
   LikeComment_Ack on = like(mine);
   EXPECT_EQ(on.status, 1);
   EXPECT_EQ(on.like_cnt, 1);
-  CommentList_Ack one = Await<CommentList_Ack>([&](auto ok, E err) { net().ReqComment(5001, mine, ok, err); });
+  CommentList_Ack one =
+      Await<CommentList_Ack>([&](auto ok, E err) { ReadingRequests::ReqComment(5001, mine, ok, err); });
   ASSERT_EQ(one.comment.data.size(), 1u);
   EXPECT_EQ(one.comment.data[0].status, 1);
   LikeComment_Ack off = like(mine);
@@ -540,34 +573,40 @@ TEST_F(ReadingWireReplies, CommentsRepliesAndLikesShowOnTheNextRead) {
   EXPECT_EQ(off.like_cnt, 0);
 
   CommentAdd_Ack reply =
-      Await<CommentAdd_Ack>([&](auto ok, E err) { net().ReqReplyAdd(mine, "스스로 답글", ok, err); });
+      Await<CommentAdd_Ack>([&](auto ok, E err) { ReadingRequests::ReqReplyAdd(mine, "스스로 답글", ok, err); });
   EXPECT_EQ(reply.comment_key, mine);
   const int replyKey = reply.comment_key2;
   EXPECT_GT(replyKey, 0);
   Await<CommentAdd_Ack>(
-      [&](auto ok, E err) { net().ReqMentionedReplyAdd(mine, replyKey, "@책읽는고양이 네", ok, err); });
+      [&](auto ok, E err) { ReadingRequests::ReqMentionedReplyAdd(mine, replyKey, "@책읽는고양이 네", ok, err); });
   auto replies = [&] {
-    return Await<CommentList_Ack>([&](auto ok, E err) { net().ReqReplyList(mine, 1, 20, ok, err); });
+    return Await<CommentList_Ack>([&](auto ok, E err) { ReadingRequests::ReqReplyList(mine, 1, 20, ok, err); });
   };
   CommentList_Ack thread = replies();
   ASSERT_EQ(thread.comment.data.size(), 2u);
   EXPECT_EQ(thread.comment.data[0].comment2_key, replyKey);
   EXPECT_EQ(thread.comment.data[1].p_comment2_key, replyKey);
   EXPECT_EQ(thread.comment.data[1].mention_nick_nm, "책읽는고양이");
-  EXPECT_EQ(Await<LikeComment_Ack>([&](auto ok, E err) { net().ReqLikeReply(replyKey, ok, err); }).status, 1);
+  EXPECT_EQ(Await<LikeComment_Ack>([&](auto ok, E err) { ReadingRequests::ReqLikeReply(replyKey, ok, err); }).status,
+            1);
   EXPECT_EQ(replies().comment.data[0].like_cnt, 1);
-  EXPECT_EQ(Await<Default_Ack>([&](auto ok, E err) { net().ReqReplyDelete(replyKey, ok, err); }).result.err, 0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto ok, E err) { ReadingRequests::ReqReplyDelete(replyKey, ok, err); }).result.err,
+            0);
   EXPECT_EQ(replies().comment.total, 1);
 
   // Only the author deletes; a deleted comment is gone from the single-comment read too.
-  EXPECT_EQ(Await<Default_Ack>([&](auto ok, E err) { net().ReqCommentDelete(7001, ok, err); }).result.err, 141);
-  EXPECT_EQ(Await<Default_Ack>([&](auto ok, E err) { net().ReqCommentDelete(mine, ok, err); }).result.err, 0);
-  EXPECT_EQ(Await<CommentList_Ack>([&](auto ok, E err) { net().ReqComment(5001, mine, ok, err); }).comment.total, 0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto ok, E err) { ReadingRequests::ReqCommentDelete(7001, ok, err); }).result.err,
+            141);
+  EXPECT_EQ(Await<Default_Ack>([&](auto ok, E err) { ReadingRequests::ReqCommentDelete(mine, ok, err); }).result.err,
+            0);
+  EXPECT_EQ(
+      Await<CommentList_Ack>([&](auto ok, E err) { ReadingRequests::ReqComment(5001, mine, ok, err); }).comment.total,
+      0);
   EXPECT_EQ(comments().comment.total, 3);
 
   // The decorated entry carries its colour and period.
-  CommentList_Ack byLikes =
-      Await<CommentList_Ack>([&](auto ok, E err) { net().ReqCommentList(5001, eListSortType::Like, 1, 20, ok, err); });
+  CommentList_Ack byLikes = Await<CommentList_Ack>(
+      [&](auto ok, E err) { ReadingRequests::ReqCommentList(5001, eListSortType::Like, 1, 20, ok, err); });
   ASSERT_EQ(byLikes.comment.data.size(), 3u);
   EXPECT_EQ(byLikes.comment.data[1].comment_key, 7002);
   EXPECT_EQ(byLikes.comment.data[1].colour, "FFB400");
@@ -576,18 +615,22 @@ TEST_F(ReadingWireReplies, CommentsRepliesAndLikesShowOnTheNextRead) {
 
 TEST_F(ReadingWireReplies, AGuestReadsFreeChaptersAndIsStoppedAtPaidOnes) {
   using E = HttpConnector::ErrorHandler;
-  EXPECT_EQ(Await<BookPage_Ack>([&](auto ok, E err) { net().ReqBookPage(1002, ok, err); }).book.book_nm,
+  EXPECT_EQ(Await<BookPage_Ack>([&](auto ok, E err) { ReadingRequests::ReqBookPage(1002, ok, err); }).book.book_nm,
             "검은 숲의 기록");
   auto freeUrl = [&](int key) {
-    return Await<GetChapterViewURL_Ack>([&](auto ok, E err) { net().ReqGetFreeChapterViewURL(2, key, ok, err); });
+    return Await<GetChapterViewURL_Ack>(
+        [&](auto ok, E err) { ReadingRequests::ReqGetFreeChapterViewURL(2, key, ok, err); });
   };
   EXPECT_EQ(freeUrl(5001).result.err, 0);
   EXPECT_EQ(freeUrl(5004).result.err, 120);
   Default_With_EXP_Ack read =
-      Await<Default_With_EXP_Ack>([&](auto ok, E err) { net().ReqMarkReadChapter(5001, ok, err); });
+      Await<Default_With_EXP_Ack>([&](auto ok, E err) { ReadingRequests::ReqMarkReadChapter(5001, ok, err); });
   EXPECT_EQ(read.result.err, 0);
   EXPECT_EQ(read.user_exp, 0);
-  EXPECT_EQ(Await<CommentList_Ack>([&](auto ok, E err) { net().ReqReplyList(7001, 1, 20, ok, err); }).comment.total, 2);
+  EXPECT_EQ(Await<CommentList_Ack>([&](auto ok, E err) {
+              ReadingRequests::ReqReplyList(7001, 1, 20, ok, err);
+            }).comment.total,
+            2);
 }
 
 TEST_F(ReadingWireReplies, StudioLinksStagesRatingsAndSurveysReadBack) {
@@ -595,12 +638,12 @@ TEST_F(ReadingWireReplies, StudioLinksStagesRatingsAndSurveysReadBack) {
   using E = HttpConnector::ErrorHandler;
   const R o = R::Other();
   StudioWorldItemList_Ack items = Await<StudioWorldItemList_Ack>(
-      [&](auto ok, E err) { net().ReqStudioWorldItemList(301, "2,3", "2", ok, err, o); });
+      [&](auto ok, E err) { ReadingRequests::ReqStudioWorldItemList(301, "2,3", "2", ok, err, o); });
   ASSERT_EQ(items.worldlist.size(), 1u);
   EXPECT_EQ(items.worldlist[0].world_list_key, 3011);
 
   StudioWorldBuildingList_Ack entries = Await<StudioWorldBuildingList_Ack>(
-      [&](auto ok, E err) { net().ReqStudioWorldBuildingList(3011, "", 1, 2, ok, err, o); });
+      [&](auto ok, E err) { ReadingRequests::ReqStudioWorldBuildingList(3011, "", 1, 2, ok, err, o); });
   EXPECT_EQ(entries.title, "등장인물");
   EXPECT_EQ(entries.catalog_key, 2);
   EXPECT_EQ(entries.character.total, 3);
@@ -610,91 +653,93 @@ TEST_F(ReadingWireReplies, StudioLinksStagesRatingsAndSurveysReadBack) {
 
   // Link two characters to the book, count them, list them, unlink both.
   StudioBookWorldBuildingInsert_Ack linked = Await<StudioBookWorldBuildingInsert_Ack>([&](auto ok, E err) {
-    net().ReqStudioBookWorldBuildingInsert(1001, StudioPlotText(entries.character.data), ok, err, o);
+    ReadingRequests::ReqStudioBookWorldBuildingInsert(1001, StudioPlotText(entries.character.data), ok, err, o);
   });
   ASSERT_EQ(linked.data.size(), 2u);
   EXPECT_GT(linked.data[0].book_plot_key, 0);
   EXPECT_EQ(linked.data[1].title, entries.character.data[1].title);
   auto count = [&] {
     return Await<StudioBookWorldBuildingCount_Ack>(
-               [&](auto ok, E err) { net().ReqStudioBookWorldBuildingCount(1001, 2, ok, err, o); })
+               [&](auto ok, E err) { ReadingRequests::ReqStudioBookWorldBuildingCount(1001, 2, ok, err, o); })
         .book_plot_cnt;
   };
   EXPECT_EQ(count(), 2);
   StudioBookWorldBuildingList_Ack bookList = Await<StudioBookWorldBuildingList_Ack>(
-      [&](auto ok, E err) { net().ReqStudioBookWorldBuildingList(1001, 2, "", 1, 20, ok, err, o); });
+      [&](auto ok, E err) { ReadingRequests::ReqStudioBookWorldBuildingList(1001, 2, "", 1, 20, ok, err, o); });
   EXPECT_EQ(bookList.book_plot.total, 2);
   const std::string keys = StudioKeyText({linked.data[0].book_plot_key, linked.data[1].book_plot_key});
   EXPECT_EQ(Await<StudioWorldBuildingDelete_Ack>([&](auto ok, E err) {
-              net().ReqStudioBookWorldBuildingDelete(1001, keys, ok, err, o);
+              ReadingRequests::ReqStudioBookWorldBuildingDelete(1001, keys, ok, err, o);
             }).update,
             2);
   EXPECT_EQ(count(), 0);
 
   // A character linked to a chapter gets one vote from each reader.
   StudioChapterWorldBuildingInsert_Ack inChapter = Await<StudioChapterWorldBuildingInsert_Ack>([&](auto ok, E err) {
-    net().ReqStudioChapterWorldBuildingInsert(5001, 2, StudioPlotText({entries.character.data[0]}), ok, err, o);
+    ReadingRequests::ReqStudioChapterWorldBuildingInsert(5001, 2, StudioPlotText({entries.character.data[0]}), ok, err,
+                                                         o);
   });
   ASSERT_EQ(inChapter.data.size(), 1u);
   const int plotKey = inChapter.data[0].chapter_plot_key;
   StudioChapterWorldBuildingList_Ack chapterList = Await<StudioChapterWorldBuildingList_Ack>(
-      [&](auto ok, E err) { net().ReqStudioChapterWorldBuildingList(5001, 2, "", 1, 20, ok, err, o); });
+      [&](auto ok, E err) { ReadingRequests::ReqStudioChapterWorldBuildingList(5001, 2, "", 1, 20, ok, err, o); });
   ASSERT_EQ(chapterList.book_chapter_plot.data.size(), 1u);
   EXPECT_EQ(chapterList.book_chapter_plot.data[0].chapter_plot_key, plotKey);
   auto vote = [&] {
-    return Await<Default_Ack>([&](auto ok, E err) { net().ReqStudioCharacterVote(5001, plotKey, ok, err, o); })
+    return Await<Default_Ack>(
+               [&](auto ok, E err) { ReadingRequests::ReqStudioCharacterVote(5001, plotKey, ok, err, o); })
         .result.err;
   };
   EXPECT_EQ(vote(), 0);
   EXPECT_EQ(vote(), 150);
   EXPECT_EQ(Await<StudioWorldBuildingDelete_Ack>([&](auto ok, E err) {
-              net().ReqStudioChapterWorldBuildingDelete(5001, std::to_string(plotKey), ok, err, o);
+              ReadingRequests::ReqStudioChapterWorldBuildingDelete(5001, std::to_string(plotKey), ok, err, o);
             }).update,
             1);
 
-  Await<Default_Ack>([&](auto ok, E err) { net().ReqStudioBookStepAdd(5002, 3, ok, err, o); });
-  Await<Default_Ack>([&](auto ok, E err) { net().ReqStudioInChapterNo(1001, 120, ok, err, o); });
+  Await<Default_Ack>([&](auto ok, E err) { ReadingRequests::ReqStudioBookStepAdd(5002, 3, ok, err, o); });
+  Await<Default_Ack>([&](auto ok, E err) { ReadingRequests::ReqStudioInChapterNo(1001, 120, ok, err, o); });
   StudioBookStepList_Ack steps =
-      Await<StudioBookStepList_Ack>([&](auto ok, E err) { net().ReqStudioBookStepList(5002, ok, err, o); });
+      Await<StudioBookStepList_Ack>([&](auto ok, E err) { ReadingRequests::ReqStudioBookStepList(5002, ok, err, o); });
   EXPECT_EQ(steps.booksteps, 3);
   EXPECT_EQ(steps.in_chapter_no, 120);
 
   auto myStars = [&] {
     return Await<StudioCharacterStarredRateCheck_Ack>(
-               [&](auto ok, E err) { net().ReqStudioCharacterStarredRateCheck(5001, ok, err, o); })
+               [&](auto ok, E err) { ReadingRequests::ReqStudioCharacterStarredRateCheck(5001, ok, err, o); })
         .chapter_rated_chk;
   };
   EXPECT_EQ(myStars(), 0);
   EXPECT_EQ(Await<StudioCharacterStarredRate_Ack>([&](auto ok, E err) {
-              net().ReqStudioCharacterStarredRate(5001, 4, ok, err, o);
+              ReadingRequests::ReqStudioCharacterStarredRate(5001, 4, ok, err, o);
             }).result.err,
             0);
   EXPECT_EQ(myStars(), 4);
   EXPECT_EQ(Await<StudioCharacterStarred_Ack>([&](auto ok, E err) {
-              net().ReqStudioCharacterStarred(5001, ok, err, o);
+              ReadingRequests::ReqStudioCharacterStarred(5001, ok, err, o);
             }).chapter_rated.avg_rated,
             "4.4");
 
   auto survey = [&] {
     return Await<StudioCharacterSurveyList_Ack>(
-        [&](auto ok, E err) { net().ReqStudioCharacterSurveyList(2, 5001, ok, err, o); });
+        [&](auto ok, E err) { ReadingRequests::ReqStudioCharacterSurveyList(2, 5001, ok, err, o); });
   };
   StudioCharacterSurveyList_Ack unanswered = survey();
   EXPECT_EQ(unanswered.survey.title, "성별");
   ASSERT_EQ(unanswered.surveylist.size(), 3u);
   EXPECT_TRUE(unanswered.survey_list_key.empty());
   StudioCharacterSurveyAdd_Ack reward = Await<StudioCharacterSurveyAdd_Ack>(
-      [&](auto ok, E err) { net().ReqStudioCharacterSurveyAdd(5001, 21, ok, err, o); });
+      [&](auto ok, E err) { ReadingRequests::ReqStudioCharacterSurveyAdd(5001, 21, ok, err, o); });
   EXPECT_GT(reward.energy, 0);
   StudioCharacterSurveyList_Ack answered = survey();
   ASSERT_EQ(answered.survey_list_key.size(), 1u);
   EXPECT_EQ(answered.survey_list_key[0].survey_list_key, 21);
   EXPECT_EQ(Await<Default_Ack>([&](auto ok, E err) {
-              net().ReqStudioCharacterSurveyWhisper(5001, "다음 화도 기대할게요", ok, err, o);
+              ReadingRequests::ReqStudioCharacterSurveyWhisper(5001, "다음 화도 기대할게요", ok, err, o);
             }).result.err,
             0);
 
-  IllustList_Ack covers = Await<IllustList_Ack>([&](auto ok, E err) { net().ReqIllustList(1, 0, ok, err); });
+  IllustList_Ack covers = Await<IllustList_Ack>([&](auto ok, E err) { ReadingRequests::ReqIllustList(1, 0, ok, err); });
   EXPECT_EQ(covers.result.err, 0);
   ASSERT_EQ(covers.illustlist.size(), 3u);
   EXPECT_EQ(covers.illustlist[0].illust_nm, "달빛 숲");

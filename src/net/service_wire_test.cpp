@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/host/i_world.h"
-#include "net/http_connector.h"
+#include "net/service_requests.h"
 #include "platform/json/json_reader.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
@@ -44,79 +44,89 @@ TEST_F(ServiceWireTest, CustomerServiceItemAndNotificationOperationsSendTheirFie
   const std::string t = Bearer();
   Check({
       {"cs/inquiryList",
-       [](HttpConnector& n, Done d) { n.ReqInquiryList("kr", 50, 1, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqInquiryList("kr", 50, 1, Finish{d}, FinishOnError(d)); },
        "/api/cs/inquiryList",
        t,
        {{"paginate", "50"}, {"page", "1"}, {"countrycode", "kr"}}},
       {"cs/faqList",
-       [](HttpConnector& n, Done d) { n.ReqFaqList("kr", 50, 2, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqFaqList("kr", 50, 2, Finish{d}, FinishOnError(d)); },
        "/api/cs/faqList",
        t,
        {{"paginate", "50"}, {"page", "2"}, {"countrycode", "kr"}}},
       {"writerinfo",
-       [](HttpConnector& n, Done d) { n.ReqWriterInfo(Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqWriterInfo(Finish{d}, FinishOnError(d)); },
        "/api/writerinfo",
        t,
        {}},
       {"item/buylist",
-       [](HttpConnector& n, Done d) { n.ReqBuyItemList("1,5", Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqBuyItemList("1,5", Finish{d}, FinishOnError(d)); },
        "/api/item/buylist",
        t,
        {{"item_type", "1,5"}}},
       {"item/buylist/package",
-       [](HttpConnector& n, Done d) { n.ReqBuyItemListInPackage(2401, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqBuyItemListInPackage(2401, Finish{d}, FinishOnError(d)); },
        "/api/item/buylist/package",
        t,
        {{"item_key", "2401"}}},
       {"item/use for the user",
-       [](HttpConnector& n, Done d) { n.ReqUseItem(9001, 0, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqUseItem(9001, 0, Finish{d}, FinishOnError(d)); },
        "/api/item/use",
        t,
        {{"itembuy_key", "9001"}, {"book_key", "0"}}},
       {"item/unuse",
-       [](HttpConnector& n, Done d) { n.ReqUnuseItem(9001, 5101, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqUnuseItem(9001, 5101, Finish{d}, FinishOnError(d)); },
        "/api/item/unuse",
        t,
        {{"itembuy_key", "9001"}, {"book_key", "5101"}}},
       {"devicetoken",
-       [](HttpConnector& n, Done d) { n.ReqSetDeviceToken("fcm:abc-123", Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqSetDeviceToken("fcm:abc-123", Finish{d}, FinishOnError(d)); },
        "/api/devicetoken",
        t,
        {{"device_token", "fcm:abc-123"}}},
       {"removedevicetoken",
-       [](HttpConnector& n, Done d) { n.ReqRemoveDeviceToken("fcm:abc-123", Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) {
+         ServiceRequests::ReqRemoveDeviceToken("fcm:abc-123", Finish{d}, FinishOnError(d));
+       },
        "/api/removedevicetoken",
        t,
        {{"device_token", "fcm:abc-123"}}},
-      {"newnoti", [](HttpConnector& n, Done d) { n.ReqNewNoti(Finish{d}, FinishOnError(d)); }, "/api/newnoti", t, {}},
-      {"getnoti", [](HttpConnector& n, Done d) { n.ReqGetNoti(Finish{d}, FinishOnError(d)); }, "/api/getnoti", t, {}},
+      {"newnoti",
+       [](HttpConnector&, Done d) { ServiceRequests::ReqNewNoti(Finish{d}, FinishOnError(d)); },
+       "/api/newnoti",
+       t,
+       {}},
+      {"getnoti",
+       [](HttpConnector&, Done d) { ServiceRequests::ReqGetNoti(Finish{d}, FinishOnError(d)); },
+       "/api/getnoti",
+       t,
+       {}},
       {"getnotisetting",
-       [](HttpConnector& n, Done d) { n.ReqGetNotiSetting(Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqGetNotiSetting(Finish{d}, FinishOnError(d)); },
        "/api/getnotisetting",
        t,
        {}},
       {"setnotisetting",
-       [](HttpConnector& n, Done d) { n.ReqSetNotiSetting(11, 0, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqSetNotiSetting(11, 0, Finish{d}, FinishOnError(d)); },
        "/api/setnotisetting",
        t,
        {{"category", "11"}, {"status", "0"}}},
       {"onnotisetting",
-       [](HttpConnector& n, Done d) { n.ReqOnNotiSetting("[11,12]", Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqOnNotiSetting("[11,12]", Finish{d}, FinishOnError(d)); },
        "/api/onnotisetting",
        t,
        {{"categories", "[11,12]"}}},
       {"offnotisetting",
-       [](HttpConnector& n, Done d) { n.ReqOffNotiSetting("[2]", Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqOffNotiSetting("[2]", Finish{d}, FinishOnError(d)); },
        "/api/offnotisetting",
        t,
        {{"categories", "[2]"}}},
       {"getnotisettingwithoutlogin while signed in",
-       [](HttpConnector& n, Done d) { n.ReqGetNotiSettingWithoutLogin(Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqGetNotiSettingWithoutLogin(Finish{d}, FinishOnError(d)); },
        "/api/getnotisettingwithoutlogin",
        std::nullopt,
        {}},
       {"notisubscribe",
-       [](HttpConnector& n, Done d) { n.ReqNotiSubscribe(true, 300, 1201, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqNotiSubscribe(true, 300, 1201, Finish{d}, FinishOnError(d)); },
        "/api/notisubscribe",
        t,
        {{"type", "300"}, {"target_key", "1201"}}},
@@ -128,116 +138,122 @@ TEST_F(ServiceWireTest, MyPageOperationsSendTheirFieldsInOrder) {
   const std::string t = Bearer();
   Check({
       {"myuserinfo",
-       [](HttpConnector& n, Done d) { n.ReqWriterMyUserInfo(Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqWriterMyUserInfo(Finish{d}, FinishOnError(d)); },
        "/api/myuserinfo",
        t,
        {}},
       {"myintroupdate",
-       [](HttpConnector& n, Done d) {
-         n.ReqMyIntroUpdate("안녕하세요, 별을 쓰는 사람입니다.", Finish{d}, FinishOnError(d));
+       [](HttpConnector&, Done d) {
+         ServiceRequests::ReqMyIntroUpdate("안녕하세요, 별을 쓰는 사람입니다.", Finish{d}, FinishOnError(d));
        },
        "/api/myintroupdate",
        t,
        {{"intro", "안녕하세요, 별을 쓰는 사람입니다."}}},
       {"myprofileupdate as portrait",
-       [](HttpConnector& n, Done d) { n.ReqMyPortraitUpdate("profile/77.png", Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) {
+         ServiceRequests::ReqMyPortraitUpdate("profile/77.png", Finish{d}, FinishOnError(d));
+       },
        "/api/myprofileupdate",
        t,
        {{"profile_url", "profile/77.png"}}},
       {"mybooklist1",
-       [](HttpConnector& n, Done d) { n.ReqMyMainBookList(true, 1, 30, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyMainBookList(true, 1, 30, Finish{d}, FinishOnError(d)); },
        "/api/mybooklist1",
        t,
        {{"page", "1"}, {"paginate", "30"}, {"block_status", "0"}}},
       {"mybooklist2",
-       [](HttpConnector& n, Done d) { n.ReqMyBranchBookList(false, 2, 5, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyBranchBookList(false, 2, 5, Finish{d}, FinishOnError(d)); },
        "/api/mybooklist2",
        t,
        {{"page", "2"}, {"paginate", "5"}, {"block_status", "1"}}},
       {"mybookreadtop10",
-       [](HttpConnector& n, Done d) { n.ReqMyRecentBook(Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyRecentBook(Finish{d}, FinishOnError(d)); },
        "/api/mybookreadtop10",
        t,
        {}},
       {"mybookfavoritelist",
-       [](HttpConnector& n, Done d) { n.ReqMyFavoriteBook(3, 30, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyFavoriteBook(3, 30, Finish{d}, FinishOnError(d)); },
        "/api/mybookfavoritelist",
        t,
        {{"page", "3"}, {"paginate", "30"}}},
       {"mybookmarkadd",
-       [](HttpConnector& n, Done d) { n.ReqMyBookMarkAdd(510103, "1520.5", Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyBookMarkAdd(510103, "1520.5", Finish{d}, FinishOnError(d)); },
        "/api/mybookmarkadd",
        t,
        {{"chapter_key", "510103"}, {"pos_y", "1520.5"}}},
       {"mybookmarkdelete",
-       [](HttpConnector& n, Done d) { n.ReqMyBookMarkDelete(70001, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyBookMarkDelete(70001, Finish{d}, FinishOnError(d)); },
        "/api/mybookmarkdelete",
        t,
        {{"bookmark_key", "70001"}}},
       {"mybookmarklist",
-       [](HttpConnector& n, Done d) { n.ReqMyBookMarkList("5101", Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyBookMarkList("5101", Finish{d}, FinishOnError(d)); },
        "/api/mybookmarklist",
        t,
        {{"book_key", "5101"}}},
       {"mybookmarkbooklist: page size goes first",
-       [](HttpConnector& n, Done d) { n.ReqMyBookMarkBookList(2, 30, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyBookMarkBookList(2, 30, Finish{d}, FinishOnError(d)); },
        "/api/mybookmarkbooklist",
        t,
        {{"paginate", "30"}, {"page", "2"}}},
       {"myworldmakelist",
-       [](HttpConnector& n, Done d) { n.ReqMyWorldMakeList(false, 1, 30, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyWorldMakeList(false, 1, 30, Finish{d}, FinishOnError(d)); },
        "/api/myworldmakelist",
        t,
        {{"page", "1"}, {"paginate", "30"}, {"block_status", "1"}}},
       {"myworldmemberlist",
-       [](HttpConnector& n, Done d) { n.ReqMyWorldMemberList(1, 30, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyWorldMemberList(1, 30, Finish{d}, FinishOnError(d)); },
        "/api/myworldmemberlist",
        t,
        {{"page", "1"}, {"paginate", "30"}}},
       {"myuserlevel",
-       [](HttpConnector& n, Done d) { n.ReqMyUserLevel(Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyUserLevel(Finish{d}, FinishOnError(d)); },
        "/api/myuserlevel",
        t,
        {}},
       {"myworldlevel",
-       [](HttpConnector& n, Done d) { n.ReqMyWorldLevel(2, 10, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyWorldLevel(2, 10, Finish{d}, FinishOnError(d)); },
        "/api/myworldlevel",
        t,
        {{"page", "2"}, {"paginate", "10"}}},
       {"worlduserlevellist",
-       [](HttpConnector& n, Done d) { n.ReqWorldUserLevelList(1, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqWorldUserLevelList(1, Finish{d}, FinishOnError(d)); },
        "/api/worlduserlevellist",
        t,
        {{"lv_type", "1"}}},
       {"myprofileupdate as profile",
-       [](HttpConnector& n, Done d) { n.ReqMyProfileUpdate("profile/78.png", Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) {
+         ServiceRequests::ReqMyProfileUpdate("profile/78.png", Finish{d}, FinishOnError(d));
+       },
        "/api/myprofileupdate",
        t,
        {{"profile_url", "profile/78.png"}}},
       {"mybookpaidstatus",
-       [](HttpConnector& n, Done d) { n.ReqMyBookPaidStatus(5101, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyBookPaidStatus(5101, Finish{d}, FinishOnError(d)); },
        "/api/mybookpaidstatus",
        t,
        {{"book_key", "5101"}}},
       {"mybookpaidstatus_V1",
-       [](HttpConnector& n, Done d) { n.ReqMyBookPaidStatus_V1(5101, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyBookPaidStatus_V1(5101, Finish{d}, FinishOnError(d)); },
        "/api/mybookpaidstatus_V1",
        t,
        {{"book_key", "5101"}}},
       {"mybookpaid",
-       [](HttpConnector& n, Done d) { n.ReqMyBookPaid(5104, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyBookPaid(5104, Finish{d}, FinishOnError(d)); },
        "/api/mybookpaid",
        t,
        {{"book_key", "5104"}}},
       {"worldmakelist_user_key",
-       [](HttpConnector& n, Done d) { n.ReqWorldMakeList_UserKey(10002, 1, 5, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) {
+         ServiceRequests::ReqWorldMakeList_UserKey(10002, 1, 5, Finish{d}, FinishOnError(d));
+       },
        "/api/worldmakelist_user_key",
        t,
        {{"user_key", "10002"}, {"page", "1"}, {"paginate", "5"}, {"block_status", "1"}}},
       {"worldbuilding/sendnoti",
-       [](HttpConnector& n, Done d) {
-         n.ReqWorldbuildingNoti(510103, "31,32", "달의 정원", 3, 0, Finish{d}, FinishOnError(d),
-                                HttpConnector::Receiver::Other());
+       [](HttpConnector&, Done d) {
+         ServiceRequests::ReqWorldbuildingNoti(510103, "31,32", "달의 정원", 3, 0, Finish{d}, FinishOnError(d),
+                                               HttpConnector::Receiver::Other());
        },
        "/api/worldbuilding/sendnoti",
        t,
@@ -256,34 +272,34 @@ TEST_F(ServiceWireTest, PathsAndFlagsChosenByArguments) {
   const std::string t = Bearer();
   Check({
       {"unsubscribe goes to its own path with the same fields",
-       [](HttpConnector& n, Done d) { n.ReqNotiSubscribe(false, 300, 1201, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqNotiSubscribe(false, 300, 1201, Finish{d}, FinishOnError(d)); },
        "/api/notiunsubscribe",
        t,
        {{"type", "300"}, {"target_key", "1201"}}},
       {"main books without restricted ones",
-       [](HttpConnector& n, Done d) { n.ReqMyMainBookList(false, 1, 30, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyMainBookList(false, 1, 30, Finish{d}, FinishOnError(d)); },
        "/api/mybooklist1",
        t,
        {{"page", "1"}, {"paginate", "30"}, {"block_status", "1"}}},
       {"branch books with restricted ones",
-       [](HttpConnector& n, Done d) { n.ReqMyBranchBookList(true, 1, 30, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyBranchBookList(true, 1, 30, Finish{d}, FinishOnError(d)); },
        "/api/mybooklist2",
        t,
        {{"page", "1"}, {"paginate", "30"}, {"block_status", "0"}}},
       {"own worlds with restricted ones",
-       [](HttpConnector& n, Done d) { n.ReqMyWorldMakeList(true, 1, 30, Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqMyWorldMakeList(true, 1, 30, Finish{d}, FinishOnError(d)); },
        "/api/myworldmakelist",
        t,
        {{"page", "1"}, {"paginate", "30"}, {"block_status", "0"}}},
       {"one category to switch on is still a JSON array",
-       [](HttpConnector& n, Done d) { n.ReqOnNotiSetting("[11]", Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqOnNotiSetting("[11]", Finish{d}, FinishOnError(d)); },
        "/api/onnotisetting",
        t,
        {{"categories", "[11]"}}},
       {"one world-building entry is sent alone, no comma",
-       [](HttpConnector& n, Done d) {
-         n.ReqWorldbuildingNoti(510101, "31", "달의 정원", 1, 0, Finish{d}, FinishOnError(d),
-                                HttpConnector::Receiver::Other());
+       [](HttpConnector&, Done d) {
+         ServiceRequests::ReqWorldbuildingNoti(510101, "31", "달의 정원", 1, 0, Finish{d}, FinishOnError(d),
+                                               HttpConnector::Receiver::Other());
        },
        "/api/worldbuilding/sendnoti",
        t,
@@ -293,7 +309,7 @@ TEST_F(ServiceWireTest, PathsAndFlagsChosenByArguments) {
         {"chapter_no", "1"},
         {"no_fcm", "0"}}},
       {"several item kinds in one request",
-       [](HttpConnector& n, Done d) { n.ReqBuyItemList("20,21,22,23,24", Finish{d}, FinishOnError(d)); },
+       [](HttpConnector&, Done d) { ServiceRequests::ReqBuyItemList("20,21,22,23,24", Finish{d}, FinishOnError(d)); },
        "/api/item/buylist",
        t,
        {{"item_type", "20,21,22,23,24"}}},
@@ -313,10 +329,12 @@ TEST(ServiceWireGuest, AGuestSendsBearerWithNothingAfterItOrNoHeader) {
     std::optional<std::string> authorization;
   };
   const std::vector<Case> cases = {
-      {"newnoti", [&](HttpConnector& n) { n.ReqNewNoti(noop, nullptr); }, "http://backend.test/api/newnoti", "Bearer "},
-      {"mybookmarklist", [&](HttpConnector& n) { n.ReqMyBookMarkList("5101", noop); },
+      {"newnoti", [&](HttpConnector&) { ServiceRequests::ReqNewNoti(noop, nullptr); },
+       "http://backend.test/api/newnoti", "Bearer "},
+      {"mybookmarklist", [&](HttpConnector&) { ServiceRequests::ReqMyBookMarkList("5101", noop); },
        "http://backend.test/api/mybookmarklist", "Bearer "},
-      {"getnotisettingwithoutlogin", [&](HttpConnector& n) { n.ReqGetNotiSettingWithoutLogin(noop, nullptr); },
+      {"getnotisettingwithoutlogin",
+       [&](HttpConnector&) { ServiceRequests::ReqGetNotiSettingWithoutLogin(noop, nullptr); },
        "http://backend.test/api/getnotisettingwithoutlogin", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -335,13 +353,13 @@ TEST_F(ServiceWireTest, WorldbuildingNoticeForADisposedReceiverIsDropped) {
   auto* page = host_.host().GetUILoaded<testhost::PageA>();
   ASSERT_NE(page, nullptr);
   bool kept = false, dropped = false, next = false;
-  net().ReqWorldbuildingNoti(
+  ServiceRequests::ReqWorldbuildingNoti(
       510101, "31", "달의 정원", 1, 0, [&](const Default_Ack&) { kept = true; }, nullptr,
       HttpConnector::Receiver::Other());
-  net().ReqWorldbuildingNoti(
+  ServiceRequests::ReqWorldbuildingNoti(
       510101, "31", "달의 정원", 1, 0, [&](const Default_Ack&) { dropped = true; }, nullptr,
       HttpConnector::Receiver::Of(page));
-  net().ReqNewNoti([&](const NewNoti_Ack&) { next = true; }, nullptr);
+  ServiceRequests::ReqNewNoti([&](const NewNoti_Ack&) { next = true; }, nullptr);
   page->Dispose();
   ASSERT_TRUE(host_.WaitFor([&] { return next; }));
   EXPECT_TRUE(kept);
@@ -353,7 +371,7 @@ TEST_F(ServiceWireTest, WorldbuildingNoticeForADisposedReceiverIsDropped) {
 TEST_F(ServiceWireTest, NoticesAndQuestionsPageAndWriterInfoNeedsAWriter) {
   SignIn(Named("정산작가", 1));
   InquiryList_Ack notices =
-      Await<InquiryList_Ack>([&](auto done, auto fail) { net().ReqInquiryList("kr", 3, 3, done, fail); });
+      Await<InquiryList_Ack>([&](auto done, auto fail) { ServiceRequests::ReqInquiryList("kr", 3, 3, done, fail); });
   EXPECT_EQ(notices.result.err, 0);
   EXPECT_EQ(notices.notice.total, 7);
   EXPECT_EQ(notices.notice.last_page, 3);
@@ -361,23 +379,28 @@ TEST_F(ServiceWireTest, NoticesAndQuestionsPageAndWriterInfoNeedsAWriter) {
   EXPECT_EQ(notices.notice.data[0].notice_key, 3101);
   EXPECT_EQ(notices.notice.data[0].title, "루멘덱 정식 서비스 오픈");
 
-  FaqList_Ack faq = Await<FaqList_Ack>([&](auto done, auto fail) { net().ReqFaqList("kr", 50, 1, done, fail); });
+  FaqList_Ack faq =
+      Await<FaqList_Ack>([&](auto done, auto fail) { ServiceRequests::ReqFaqList("kr", 50, 1, done, fail); });
   ASSERT_FALSE(faq.faq.data.empty());
   EXPECT_EQ(faq.faq.data[0].quest, "코인은 어떻게 충전하나요?");
-  EXPECT_NE(Await<FaqList_Ack>([&](auto done, auto fail) { net().ReqFaqList("", 50, 1, done, fail); }).result.err, 0);
+  EXPECT_NE(
+      Await<FaqList_Ack>([&](auto done, auto fail) { ServiceRequests::ReqFaqList("", 50, 1, done, fail); }).result.err,
+      0);
 
-  WriterInfo_Ack writer = Await<WriterInfo_Ack>([&](auto done, auto fail) { net().ReqWriterInfo(done, fail); });
+  WriterInfo_Ack writer =
+      Await<WriterInfo_Ack>([&](auto done, auto fail) { ServiceRequests::ReqWriterInfo(done, fail); });
   EXPECT_EQ(writer.result.err, 0);
   EXPECT_EQ(writer.book_writer.user_key, server().FindAccount("정산작가")->userKey);
   EXPECT_EQ(writer.book_writer.bank_nm, "국민은행");
   SignIn(Named("그냥독자"));
-  EXPECT_NE(Await<WriterInfo_Ack>([&](auto done, auto fail) { net().ReqWriterInfo(done, fail); }).result.err, 0);
+  EXPECT_NE(Await<WriterInfo_Ack>([&](auto done, auto fail) { ServiceRequests::ReqWriterInfo(done, fail); }).result.err,
+            0);
 }
 
 TEST_F(ServiceWireTest, UsingAnItemShowsInTheListAndExpiredOrAppliedOnesAreRefused) {
   SignIn();
   auto list = [&](const std::string& kinds) {
-    return Await<BuyItemList_Ack>([&](auto done, auto fail) { net().ReqBuyItemList(kinds, done, fail); });
+    return Await<BuyItemList_Ack>([&](auto done, auto fail) { ServiceRequests::ReqBuyItemList(kinds, done, fail); });
   };
   auto find = [](const BuyItemList_Ack& a, int key) {
     for (const BuyItemStructure& item : a.itemList)
@@ -391,7 +414,8 @@ TEST_F(ServiceWireTest, UsingAnItemShowsInTheListAndExpiredOrAppliedOnesAreRefus
   EXPECT_EQ(find(comments, 9001).status, 0);
   EXPECT_EQ(find(comments, 9002).equip_type, 1);
 
-  UseItem_Ack used = Await<UseItem_Ack>([&](auto done, auto fail) { net().ReqUseItem(9001, 0, done, fail); });
+  UseItem_Ack used =
+      Await<UseItem_Ack>([&](auto done, auto fail) { ServiceRequests::ReqUseItem(9001, 0, done, fail); });
   EXPECT_EQ(used.result.err, 0);
   EXPECT_EQ(used.itembuy_key, 9001);
   BuyItemList_Ack after = list("1");
@@ -407,22 +431,28 @@ TEST_F(ServiceWireTest, UsingAnItemShowsInTheListAndExpiredOrAppliedOnesAreRefus
   };
   for (const Refusal& r : std::vector<Refusal>{{"already applied", 9001, 71}, {"expired", 9003, 70}}) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(
-        Await<UseItem_Ack>([&](auto done, auto fail) { net().ReqUseItem(r.itembuyKey, 0, done, fail); }).result.err,
-        r.err);
+    EXPECT_EQ(Await<UseItem_Ack>([&](auto done, auto fail) {
+                ServiceRequests::ReqUseItem(r.itembuyKey, 0, done, fail);
+              }).result.err,
+              r.err);
   }
-  EXPECT_EQ(Await<UnuseItem_Ack>([&](auto done, auto fail) { net().ReqUnuseItem(9001, 0, done, fail); }).itembuy_key,
+  EXPECT_EQ(Await<UnuseItem_Ack>([&](auto done, auto fail) {
+              ServiceRequests::ReqUnuseItem(9001, 0, done, fail);
+            }).itembuy_key,
             9001);
   // Taking off an item that is not applied answers 1, which callers count as done.
-  EXPECT_EQ(Await<UnuseItem_Ack>([&](auto done, auto fail) { net().ReqUnuseItem(9001, 0, done, fail); }).result.err, 1);
+  EXPECT_EQ(Await<UnuseItem_Ack>([&](auto done, auto fail) {
+              ServiceRequests::ReqUnuseItem(9001, 0, done, fail);
+            }).result.err,
+            1);
 
-  BuyItemListInPackage_Ack package =
-      Await<BuyItemListInPackage_Ack>([&](auto done, auto fail) { net().ReqBuyItemListInPackage(2401, done, fail); });
+  BuyItemListInPackage_Ack package = Await<BuyItemListInPackage_Ack>(
+      [&](auto done, auto fail) { ServiceRequests::ReqBuyItemListInPackage(2401, done, fail); });
   ASSERT_EQ(package.itemList.size(), 3u);
   EXPECT_EQ(package.itemList[0].item_type, 20);
   EXPECT_NE(package.itemList[0].property.find("\"key\":2011"), std::string::npos);
   EXPECT_NE(Await<BuyItemListInPackage_Ack>([&](auto done, auto fail) {
-              net().ReqBuyItemListInPackage(101, done, fail);
+              ServiceRequests::ReqBuyItemListInPackage(101, done, fail);
             }).result.err,
             0);
   EXPECT_NE(list("1,").result.err, 0);
@@ -430,9 +460,12 @@ TEST_F(ServiceWireTest, UsingAnItemShowsInTheListAndExpiredOrAppliedOnesAreRefus
 
 TEST_F(ServiceWireTest, NotificationsAreReadOnceAndSwitchesAreKept) {
   SignIn();
-  auto newNoti = [&] { return Await<NewNoti_Ack>([&](auto done, auto fail) { net().ReqNewNoti(done, fail); }); };
+  auto newNoti = [&] {
+    return Await<NewNoti_Ack>([&](auto done, auto fail) { ServiceRequests::ReqNewNoti(done, fail); });
+  };
   EXPECT_TRUE(newNoti().new_notif);
-  NotiRequestList_Ack list = Await<NotiRequestList_Ack>([&](auto done, auto fail) { net().ReqGetNoti(done, fail); });
+  NotiRequestList_Ack list =
+      Await<NotiRequestList_Ack>([&](auto done, auto fail) { ServiceRequests::ReqGetNoti(done, fail); });
   ASSERT_EQ(list.notif.size(), 4u);
   EXPECT_EQ(list.notif[0].send_type, 0);
   EXPECT_NE(list.notif[0].content.find("\"click\":\"BookPage\""), std::string::npos);
@@ -443,16 +476,18 @@ TEST_F(ServiceWireTest, NotificationsAreReadOnceAndSwitchesAreKept) {
       if (s.nfcategory_key == key) return s.status;
     return -1;
   };
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqOffNotiSetting("[11,12]", d, f); }).result.err, 0);
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqSetNotiSetting(2, 1, d, f); }).result.err, 0);
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqOnNotiSetting("[21]", d, f); }).result.err, 0);
-  NotiSetting_Ack mine = Await<NotiSetting_Ack>([&](auto d, auto f) { net().ReqGetNotiSetting(d, f); });
+  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { ServiceRequests::ReqOffNotiSetting("[11,12]", d, f); }).result.err,
+            0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { ServiceRequests::ReqSetNotiSetting(2, 1, d, f); }).result.err, 0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { ServiceRequests::ReqOnNotiSetting("[21]", d, f); }).result.err, 0);
+  NotiSetting_Ack mine = Await<NotiSetting_Ack>([&](auto d, auto f) { ServiceRequests::ReqGetNotiSetting(d, f); });
   EXPECT_EQ(statusOf(mine, 11), 0);
   EXPECT_EQ(statusOf(mine, 12), 0);
   EXPECT_EQ(statusOf(mine, 13), 1);
   EXPECT_EQ(statusOf(mine, 2), 1);
   EXPECT_EQ(statusOf(mine, 21), 1);
-  NotiSetting_Ack defaults = Await<NotiSetting_Ack>([&](auto d, auto f) { net().ReqGetNotiSettingWithoutLogin(d, f); });
+  NotiSetting_Ack defaults =
+      Await<NotiSetting_Ack>([&](auto d, auto f) { ServiceRequests::ReqGetNotiSettingWithoutLogin(d, f); });
   EXPECT_EQ(statusOf(defaults, 11), 1);
   EXPECT_EQ(statusOf(defaults, 2), 0);
   EXPECT_EQ(defaults.setting[4].topics, "marketing");
@@ -462,20 +497,29 @@ TEST_F(ServiceWireTest, NotificationsAreReadOnceAndSwitchesAreKept) {
     std::function<void(std::function<void(const Default_Ack&)>, HttpConnector::ErrorHandler)> send;
   };
   const std::vector<Refused> refused = {
-      {"a bare number", [&](auto d, auto f) { net().ReqOnNotiSetting("11", d, f); }},
-      {"an unknown category", [&](auto d, auto f) { net().ReqOffNotiSetting("[999]", d, f); }},
-      {"a status other than 0 or 1", [&](auto d, auto f) { net().ReqSetNotiSetting(11, 2, d, f); }},
+      {"a bare number", [&](auto d, auto f) { ServiceRequests::ReqOnNotiSetting("11", d, f); }},
+      {"an unknown category", [&](auto d, auto f) { ServiceRequests::ReqOffNotiSetting("[999]", d, f); }},
+      {"a status other than 0 or 1", [&](auto d, auto f) { ServiceRequests::ReqSetNotiSetting(11, 2, d, f); }},
   };
   for (const Refused& r : refused) {
     SCOPED_TRACE(r.name);
     EXPECT_NE(Await<Default_Ack>(r.send).result.err, 0);
   }
-  EXPECT_EQ(Await<SetDeviceToken_Ack>([&](auto d, auto f) { net().ReqSetDeviceToken("fcm:1", d, f); }).result.err, 0);
-  EXPECT_NE(Await<SetDeviceToken_Ack>([&](auto d, auto f) { net().ReqSetDeviceToken("", d, f); }).result.err, 0);
-  EXPECT_EQ(Await<RemoveDeviceToken_Ack>([&](auto d, auto f) { net().ReqRemoveDeviceToken("fcm:1", d, f); }).result.err,
+  EXPECT_EQ(
+      Await<SetDeviceToken_Ack>([&](auto d, auto f) { ServiceRequests::ReqSetDeviceToken("fcm:1", d, f); }).result.err,
+      0);
+  EXPECT_NE(Await<SetDeviceToken_Ack>([&](auto d, auto f) { ServiceRequests::ReqSetDeviceToken("", d, f); }).result.err,
             0);
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqNotiSubscribe(true, 300, 1201, d, f); }).result.err, 0);
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqNotiSubscribe(false, 300, 1201, d, f); }).result.err, 0);
+  EXPECT_EQ(Await<RemoveDeviceToken_Ack>([&](auto d, auto f) {
+              ServiceRequests::ReqRemoveDeviceToken("fcm:1", d, f);
+            }).result.err,
+            0);
+  EXPECT_EQ(
+      Await<Default_Ack>([&](auto d, auto f) { ServiceRequests::ReqNotiSubscribe(true, 300, 1201, d, f); }).result.err,
+      0);
+  EXPECT_EQ(
+      Await<Default_Ack>([&](auto d, auto f) { ServiceRequests::ReqNotiSubscribe(false, 300, 1201, d, f); }).result.err,
+      0);
 }
 
 TEST_F(ServiceWireTest, ProfileAndIntroductionReadBack) {
@@ -483,21 +527,26 @@ TEST_F(ServiceWireTest, ProfileAndIntroductionReadBack) {
   leveled.level = 4;
   leveled.exp = 320;
   SignIn(leveled);
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqMyIntroUpdate("달을 좋아합니다", d, f); }).result.err, 0);
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqMyPortraitUpdate("profile/1.png", d, f); }).result.err,
+  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) {
+              ServiceRequests::ReqMyIntroUpdate("달을 좋아합니다", d, f);
+            }).result.err,
             0);
-  MyUserInfo_Ack me = Await<MyUserInfo_Ack>([&](auto d, auto f) { net().ReqWriterMyUserInfo(d, f); });
+  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) {
+              ServiceRequests::ReqMyPortraitUpdate("profile/1.png", d, f);
+            }).result.err,
+            0);
+  MyUserInfo_Ack me = Await<MyUserInfo_Ack>([&](auto d, auto f) { ServiceRequests::ReqWriterMyUserInfo(d, f); });
   EXPECT_EQ(me.result.err, 0);
   EXPECT_EQ(me.nick_nm, "소개하는작가");
   EXPECT_EQ(me.intro, "달을 좋아합니다");
   EXPECT_EQ(me.profile_url, "profile/1.png");
   EXPECT_EQ(me.lv, 4);
-  WorldUserLevelInfo_Ack profile =
-      Await<WorldUserLevelInfo_Ack>([&](auto d, auto f) { net().ReqMyProfileUpdate("profile/2.png", d, f); });
+  WorldUserLevelInfo_Ack profile = Await<WorldUserLevelInfo_Ack>(
+      [&](auto d, auto f) { ServiceRequests::ReqMyProfileUpdate("profile/2.png", d, f); });
   EXPECT_EQ(profile.result.err, 0);
-  EXPECT_EQ(Await<MyUserInfo_Ack>([&](auto d, auto f) { net().ReqWriterMyUserInfo(d, f); }).profile_url,
+  EXPECT_EQ(Await<MyUserInfo_Ack>([&](auto d, auto f) { ServiceRequests::ReqWriterMyUserInfo(d, f); }).profile_url,
             "profile/2.png");
-  MyUserLevel_Ack level = Await<MyUserLevel_Ack>([&](auto d, auto f) { net().ReqMyUserLevel(d, f); });
+  MyUserLevel_Ack level = Await<MyUserLevel_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyUserLevel(d, f); });
   EXPECT_EQ(level.userlist.lv, 4);
   EXPECT_EQ(level.userlist.exp, 320);
 }
@@ -518,101 +567,122 @@ TEST_F(ServiceWireTest, BookListsLeaveOutRestrictedBooksWhenAsked) {
     SCOPED_TRACE(c.name);
     MyBookList_Ack a = Await<MyBookList_Ack>([&](auto d, auto f) {
       if (c.branch)
-        net().ReqMyBranchBookList(c.includeRestricted, 1, 30, d, f);
+        ServiceRequests::ReqMyBranchBookList(c.includeRestricted, 1, 30, d, f);
       else
-        net().ReqMyMainBookList(c.includeRestricted, 1, 30, d, f);
+        ServiceRequests::ReqMyMainBookList(c.includeRestricted, 1, 30, d, f);
     });
     EXPECT_EQ(a.result.err, 0);
     ASSERT_EQ(a.booklist.data.size(), c.count);
     EXPECT_EQ(a.booklist.data[0].nick_nm, "목록작가");
   }
-  MyBookList_Ack branch = Await<MyBookList_Ack>([&](auto d, auto f) { net().ReqMyBranchBookList(true, 1, 30, d, f); });
+  MyBookList_Ack branch =
+      Await<MyBookList_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyBranchBookList(true, 1, 30, d, f); });
   EXPECT_EQ(branch.booklist.data[0].p_book_nm, "달의 정원");
   EXPECT_EQ(branch.booklist.data[0].p_chapter_no, 12);
 
-  MyRecentBook_Ack recent = Await<MyRecentBook_Ack>([&](auto d, auto f) { net().ReqMyRecentBook(d, f); });
+  MyRecentBook_Ack recent = Await<MyRecentBook_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyRecentBook(d, f); });
   ASSERT_EQ(recent.booklist.size(), 3u);
   EXPECT_EQ(recent.booklist[0].book_nm, "별을 삼킨 고래");
   MyFavoriteBook_Ack favourites =
-      Await<MyFavoriteBook_Ack>([&](auto d, auto f) { net().ReqMyFavoriteBook(1, 2, d, f); });
+      Await<MyFavoriteBook_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyFavoriteBook(1, 2, d, f); });
   EXPECT_EQ(favourites.bookfavorite.last_page, 3);
   EXPECT_EQ(favourites.bookfavorite.total, 5);
   EXPECT_EQ(favourites.bookfavorite.data.size(), 2u);
-  EXPECT_NE(Await<MyFavoriteBook_Ack>([&](auto d, auto f) { net().ReqMyFavoriteBook(0, 30, d, f); }).result.err, 0);
+  EXPECT_NE(
+      Await<MyFavoriteBook_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyFavoriteBook(0, 30, d, f); }).result.err,
+      0);
 }
 
 TEST_F(ServiceWireTest, ABookmarkIsListedWithItsBookUntilDeleted) {
   SignIn();
   MyBookMarkAdd_Ack added =
-      Await<MyBookMarkAdd_Ack>([&](auto d, auto f) { net().ReqMyBookMarkAdd(510103, "1520.5", d, f); });
+      Await<MyBookMarkAdd_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyBookMarkAdd(510103, "1520.5", d, f); });
   ASSERT_EQ(added.result.err, 0);
   ASSERT_GT(added.bookmark_key, 0);
-  MyBookMark_Ack marks = Await<MyBookMark_Ack>([&](auto d, auto f) { net().ReqMyBookMarkList("5101", d, f); });
+  MyBookMark_Ack marks =
+      Await<MyBookMark_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyBookMarkList("5101", d, f); });
   ASSERT_EQ(marks.bookmark.size(), 1u);
   EXPECT_EQ(marks.bookmark[0].bookmark_key, added.bookmark_key);
   EXPECT_EQ(marks.bookmark[0].chapter_no, 3);
   EXPECT_EQ(marks.bookmark[0].position, "1520.5");
-  EXPECT_TRUE(Await<MyBookMark_Ack>([&](auto d, auto f) { net().ReqMyBookMarkList("5102", d, f); }).bookmark.empty());
+  EXPECT_TRUE(Await<MyBookMark_Ack>([&](auto d, auto f) {
+                ServiceRequests::ReqMyBookMarkList("5102", d, f);
+              }).bookmark.empty());
 
-  BookMainInfo_Ack books = Await<BookMainInfo_Ack>([&](auto d, auto f) { net().ReqMyBookMarkBookList(1, 30, d, f); });
+  BookMainInfo_Ack books =
+      Await<BookMainInfo_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyBookMarkBookList(1, 30, d, f); });
   ASSERT_EQ(books.booklist.data.size(), 1u);
   EXPECT_EQ(books.booklist.data[0].book_key, 5101);
   EXPECT_EQ(books.booklist.data[0].book_nm, "달의 정원");
 
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqMyBookMarkDelete(added.bookmark_key, d, f); }).result.err,
+  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) {
+              ServiceRequests::ReqMyBookMarkDelete(added.bookmark_key, d, f);
+            }).result.err,
             0);
-  EXPECT_TRUE(Await<MyBookMark_Ack>([&](auto d, auto f) { net().ReqMyBookMarkList("5101", d, f); }).bookmark.empty());
-  EXPECT_NE(Await<Default_Ack>([&](auto d, auto f) { net().ReqMyBookMarkDelete(added.bookmark_key, d, f); }).result.err,
+  EXPECT_TRUE(Await<MyBookMark_Ack>([&](auto d, auto f) {
+                ServiceRequests::ReqMyBookMarkList("5101", d, f);
+              }).bookmark.empty());
+  EXPECT_NE(Await<Default_Ack>([&](auto d, auto f) {
+              ServiceRequests::ReqMyBookMarkDelete(added.bookmark_key, d, f);
+            }).result.err,
             0);
-  EXPECT_NE(Await<MyBookMark_Ack>([&](auto d, auto f) { net().ReqMyBookMarkList("5101,5102", d, f); }).result.err, 0);
+  EXPECT_NE(
+      Await<MyBookMark_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyBookMarkList("5101,5102", d, f); }).result.err,
+      0);
 }
 
 TEST_F(ServiceWireTest, WorldsAndLevelsReadTheirRecords) {
   SignIn();
   MyWorldMakeList_Ack all =
-      Await<MyWorldMakeList_Ack>([&](auto d, auto f) { net().ReqMyWorldMakeList(true, 1, 30, d, f); });
+      Await<MyWorldMakeList_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyWorldMakeList(true, 1, 30, d, f); });
   MyWorldMakeList_Ack open =
-      Await<MyWorldMakeList_Ack>([&](auto d, auto f) { net().ReqMyWorldMakeList(false, 1, 30, d, f); });
+      Await<MyWorldMakeList_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyWorldMakeList(false, 1, 30, d, f); });
   EXPECT_EQ(all.worldlist.data.size(), 3u);
   ASSERT_EQ(open.worldlist.data.size(), 2u);
   EXPECT_EQ(open.worldlist.data[0].title, "푸른 달의 왕국");
   EXPECT_EQ(open.worldlist.data[0].usercnt, 37);
   MyWorldMakeList_Ack others =
-      Await<MyWorldMakeList_Ack>([&](auto d, auto f) { net().ReqWorldMakeList_UserKey(10002, 1, 5, d, f); });
+      Await<MyWorldMakeList_Ack>([&](auto d, auto f) { ServiceRequests::ReqWorldMakeList_UserKey(10002, 1, 5, d, f); });
   ASSERT_EQ(others.worldlist.data.size(), 2u);
   for (const WorldViewStructure& w : others.worldlist.data) EXPECT_EQ(w.block_type, 0);
 
   MyWorldMemberList_Ack joins =
-      Await<MyWorldMemberList_Ack>([&](auto d, auto f) { net().ReqMyWorldMemberList(1, 30, d, f); });
+      Await<MyWorldMemberList_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyWorldMemberList(1, 30, d, f); });
   ASSERT_EQ(joins.worldlist.data.size(), 3u);
   EXPECT_EQ(joins.worldlist.data[1].allow_yn, 0);
   EXPECT_EQ(joins.worldlist.data[1].title, "오후의 마법학교");
-  MyWorldLevel_Ack levels = Await<MyWorldLevel_Ack>([&](auto d, auto f) { net().ReqMyWorldLevel(1, 30, d, f); });
+  MyWorldLevel_Ack levels =
+      Await<MyWorldLevel_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyWorldLevel(1, 30, d, f); });
   ASSERT_FALSE(levels.worldlist.data.empty());
   EXPECT_EQ(levels.worldlist.data[0].lv, 4);
   WorldUserLevelInfo_Ack table =
-      Await<WorldUserLevelInfo_Ack>([&](auto d, auto f) { net().ReqWorldUserLevelList(1, d, f); });
+      Await<WorldUserLevelInfo_Ack>([&](auto d, auto f) { ServiceRequests::ReqWorldUserLevelList(1, d, f); });
   ASSERT_EQ(table.level.size(), 10u);
   EXPECT_EQ(table.level[3].lv, 4);
   EXPECT_EQ(table.level[3].membercnt, 50);
-  EXPECT_NE(Await<WorldUserLevelInfo_Ack>([&](auto d, auto f) { net().ReqWorldUserLevelList(2, d, f); }).result.err, 0);
+  EXPECT_NE(Await<WorldUserLevelInfo_Ack>([&](auto d, auto f) {
+              ServiceRequests::ReqWorldUserLevelList(2, d, f);
+            }).result.err,
+            0);
 }
 
 TEST_F(ServiceWireTest, ApplyingForPaidSerialisationShowsInTheStatusOnce) {
   SignIn();
   auto status = [&](int book) {
-    return Await<MyBookPaidStatus_Ack>([&](auto d, auto f) { net().ReqMyBookPaidStatus_V1(book, d, f); });
+    return Await<MyBookPaidStatus_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyBookPaidStatus_V1(book, d, f); });
   };
   MyBookPaidStatus_Ack before = status(5104);
   EXPECT_EQ(before.book.book_status, 0);
   EXPECT_EQ(before.book.paid_chapter, 10);
-  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { net().ReqMyBookPaid(5104, d, f); }).result.err, 0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyBookPaid(5104, d, f); }).result.err, 0);
   MyBookPaidStatus_Ack after = status(5104);
   EXPECT_EQ(after.book.book_status, 1);
   EXPECT_FALSE(after.book.status_dt.empty());
-  EXPECT_EQ(
-      Await<MyBookPaidStatus_Ack>([&](auto d, auto f) { net().ReqMyBookPaidStatus(5104, d, f); }).book.book_status, 1);
-  EXPECT_NE(Await<Default_Ack>([&](auto d, auto f) { net().ReqMyBookPaid(5104, d, f); }).result.err, 0);
+  EXPECT_EQ(Await<MyBookPaidStatus_Ack>([&](auto d, auto f) {
+              ServiceRequests::ReqMyBookPaidStatus(5104, d, f);
+            }).book.book_status,
+            1);
+  EXPECT_NE(Await<Default_Ack>([&](auto d, auto f) { ServiceRequests::ReqMyBookPaid(5104, d, f); }).result.err, 0);
   EXPECT_NE(status(6101).result.err, 0);  // somebody else's book
 }
 
@@ -626,7 +696,7 @@ TEST_F(ServiceWireTest, WorldbuildingNoticeRefusesMalformedEntryLists) {
        std::vector<Case>{{"31", true}, {"31,32,40", true}, {"31,", false}, {"31, 32", false}, {"", false}}) {
     SCOPED_TRACE(c.keys);
     Default_Ack a = Await<Default_Ack>([&](auto d, auto f) {
-      net().ReqWorldbuildingNoti(510101, c.keys, "달의 정원", 1, 0, d, f, HttpConnector::Receiver::Other());
+      ServiceRequests::ReqWorldbuildingNoti(510101, c.keys, "달의 정원", 1, 0, d, f, HttpConnector::Receiver::Other());
     });
     EXPECT_EQ(a.result.err == 0, c.accepted);
   }

@@ -6,7 +6,7 @@
 
 #include "app/host/i_world.h"
 #include "content/config/user_prefs.h"
-#include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "platform/json/json_reader.h"
 #include "testing/test_host.h"
 #include "testing/wire_check.h"
@@ -42,103 +42,103 @@ TEST_F(ShopWireTest, SearchCoinShopHistoryAndAdRequestsCarryTheirFields) {
   SignIn();
   Check({
       {"searchbooklist",
-       [&](HttpConnector& n) { n.ReqSearchBookList("달빛", "30", "1", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqSearchBookList("달빛", "30", "1", end, end); },
        "searchbooklist",
        Auth::Bearer,
        {{"search", "달빛"}, {"paginate", "30"}, {"page", "1"}}},
       {"searchnicknm",
-       [&](HttpConnector& n) { n.ReqSearchNickName("별", "30", "2", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqSearchNickName("별", "30", "2", end, end); },
        "searchnicknm",
        Auth::Bearer,
        {{"search", "별"}, {"paginate", "30"}, {"page", "2"}}},
       {"searchtag",
-       [&](HttpConnector& n) { n.ReqSearchTag("판타지", "30", "1", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqSearchTag("판타지", "30", "1", end, end); },
        "searchtag",
        Auth::Bearer,
        {{"search", "판타지"}, {"paginate", "30"}, {"page", "1"}}},
       {"searchtag_V1",
-       [&](HttpConnector& n) { n.ReqSearchTag_V1("로맨스", "30", "1", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqSearchTag_V1("로맨스", "30", "1", end, end); },
        "searchtag_V1",
        Auth::Bearer,
        {{"search", "로맨스"}, {"paginate", "30"}, {"page", "1"}}},
       {"searchworld",
-       [&](HttpConnector& n) { n.ReqSearchWorld("숲", "30", "1", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqSearchWorld("숲", "30", "1", end, end); },
        "searchworld",
        Auth::Bearer,
        {{"search", "숲"}, {"paginate", "30"}, {"page", "1"}}},
       {"worldtagrecommendlist",
-       [&](HttpConnector& n) { n.ReqWorldTagRecommentList(end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldTagRecommentList(end, end); },
        "worldtagrecommendlist",
        Auth::Bearer,
        {}},
-      {"coinlist", [&](HttpConnector& n) { n.ReqCoinList(end, end); }, "coinlist", Auth::Bearer, {}},
+      {"coinlist", [&](HttpConnector&) { ShopRequests::ReqCoinList(end, end); }, "coinlist", Auth::Bearer, {}},
       {"getorderid",
-       [&](HttpConnector& n) { n.ReqOrderID(3, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqOrderID(3, end, end); },
        "getorderid",
        Auth::Bearer,
        {{"coin_key", "3"}}},
       {"purchase",
-       [&](HttpConnector& n) { n.ReqPurchase("ORD-20260101-7", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqPurchase("ORD-20260101-7", end, end); },
        "purchase",
        Auth::Bearer,
        {{"orderId", "ORD-20260101-7"}}},
       {"purchasefail",
-       [&](HttpConnector& n) { n.ReqPurchaseFail("ORD-20260101-8", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqPurchaseFail("ORD-20260101-8", end, end); },
        "purchasefail",
        Auth::Bearer,
        {{"orderId", "ORD-20260101-8"}}},
       {"item/categorylist",
-       [&](HttpConnector& n) { n.ReqShopCategory(end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqShopCategory(end, end); },
        "item/categorylist",
        Auth::Bearer,
        {}},
       {"item/mainlist",
-       [&](HttpConnector& n) { n.ReqShopMainList("22", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqShopMainList("22", end, end); },
        "item/mainlist",
        Auth::Bearer,
        {{"item_category_key", "22"}}},
       {"item/sublist",
-       [&](HttpConnector& n) { n.ReqShopSubList(3101, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqShopSubList(3101, end, end); },
        "item/sublist",
        Auth::Bearer,
        {{"item_key", "3101"}}},
       {"item/buy",
-       [&](HttpConnector& n) { n.ReqShopBuyItem(2101, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqShopBuyItem(2101, end, end); },
        "item/buy",
        Auth::Bearer,
        {{"item_key", "2101"}}},
       {"getcoinchargehistory",
-       [&](HttpConnector& n) { n.ReqCoinChargeHistory(50, 1, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqCoinChargeHistory(50, 1, end, end); },
        "getcoinchargehistory",
        Auth::Bearer,
        {{"page", "1"}, {"paginate", "50"}}},
       {"getcoinchargeusehistory",
-       [&](HttpConnector& n) { n.ReqCoinUseHistory(50, 3, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqCoinUseHistory(50, 3, end, end); },
        "getcoinchargeusehistory",
        Auth::Bearer,
        {{"page", "3"}, {"paginate", "50"}}},
       {"energy charges",
-       [&](HttpConnector& n) { n.ReqEnergyChargeHistory(2, 30, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqEnergyChargeHistory(2, 30, end, end); },
        "getcoinchargeusehistory",
        Auth::Bearer,
        {{"charge_type", "41"}, {"page", "2"}, {"paginate", "30"}}},
       {"getenergyusehistory",
-       [&](HttpConnector& n) { n.ReqEnergyUseHistory(1, 30, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqEnergyUseHistory(1, 30, end, end); },
        "getenergyusehistory ",
        Auth::Bearer,
        {{"page", "1"}, {"paginate", "30"}}},
       {"send-mail",
-       [&](HttpConnector& n) { n.ReqSendParentEmail(1, 7001, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqSendParentEmail(1, 7001, end, end); },
        "send-mail",
        Auth::Bearer,
        {{"type", "1"}, {"key", "7001"}}},
       {"ads/watchcount",
-       [&](HttpConnector& n) { n.ReqAdsWatchCount(4101, 0, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqAdsWatchCount(4101, 0, end, end); },
        "ads/watchcount",
        Auth::Bearer,
        {{"item_key", "4101"}, {"world_key", "0"}}},
       {"ads/watch",
-       [&](HttpConnector& n) { n.ReqAdsWatch(4101, 3002, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqAdsWatch(4101, 3002, end, end); },
        "ads/watch",
        Auth::Bearer,
        {{"item_key", "4101"}, {"world_key", "3002"}}},
@@ -150,29 +150,31 @@ TEST_F(ShopWireTest, WorldListCreationAndTagRequestsCarryTheirFields) {
   const std::string userKey = std::to_string(user()->user_key);
   Check({
       {"worldauthlist",
-       [&](HttpConnector& n) { n.ReqWorldViewList(1, true, 2, 20, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldViewList(1, true, 2, 20, end, end); },
        "worldauthlist",
        Auth::Bearer,
        {{"original_type", "1"}, {"page", "2"}, {"paginate", "20"}, {"block_status", "0"}}},
       {"worldauthlist_random",
-       [&](HttpConnector& n) { n.ReqWorldViewList_Random(0, false, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldViewList_Random(0, false, end, end); },
        "worldauthlist_random",
        Auth::Bearer,
        {{"original_type", "0"}, {"block_status", "1"}}},
       {"updatebworldlist",
-       [&](HttpConnector& n) { n.ReqUpdatedWorldList(1, 10, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqUpdatedWorldList(1, 10, end, end); },
        "updatebworldlist",
        Auth::Bearer,
        {{"page", "1"}, {"paginate", "10"}}},
       {"worldadd",
-       [&](HttpConnector& n) { n.ReqWorldAdd("유리 정원", "유리로 된 정원의 이야기", "world/glass.png", end, end); },
+       [&](HttpConnector&) {
+         ShopRequests::ReqWorldAdd("유리 정원", "유리로 된 정원의 이야기", "world/glass.png", end, end);
+       },
        "worldadd",
        Auth::Bearer,
        {{"title", "유리 정원"}, {"content", "유리로 된 정원의 이야기"}, {"img_url", "world/glass.png"}}},
       {"worldadd_V1",
-       [&](HttpConnector& n) {
-         n.ReqWorldAddV1("안개 항구", "안개 낀 항구 도시", "world/fog.png", 1,
-                         R"([{"c_world_tag_key":5,"tag_nm":"미스터리"}])", R"({"bg":1})", end, end);
+       [&](HttpConnector&) {
+         ShopRequests::ReqWorldAddV1("안개 항구", "안개 낀 항구 도시", "world/fog.png", 1,
+                                     R"([{"c_world_tag_key":5,"tag_nm":"미스터리"}])", R"({"bg":1})", end, end);
        },
        "worldadd_V1",
        Auth::Bearer,
@@ -183,8 +185,9 @@ TEST_F(ShopWireTest, WorldListCreationAndTagRequestsCarryTheirFields) {
         {"tag", R"([{"c_world_tag_key":5,"tag_nm":"미스터리"}])"},
         {"property", R"({"bg":1})"}}},
       {"worldlistadd",
-       [&](HttpConnector& n) {
-         n.ReqWorldListAdd(2, 3001, 2, "등장인물", "서고지기", "서고를 지키는 사람", "world/page/keeper.png", end, end);
+       [&](HttpConnector&) {
+         ShopRequests::ReqWorldListAdd(2, 3001, 2, "등장인물", "서고지기", "서고를 지키는 사람",
+                                       "world/page/keeper.png", end, end);
        },
        "worldlistadd",
        Auth::Bearer,
@@ -196,9 +199,9 @@ TEST_F(ShopWireTest, WorldListCreationAndTagRequestsCarryTheirFields) {
         {"content", "서고를 지키는 사람"},
         {"img_url", "world/page/keeper.png"}}},
       {"worldlistadd_V1",
-       [&](HttpConnector& n) {
-         n.ReqWorldListAdd_V1(1, 3001, 1, "세계관", "서고의 규칙", "해가 지면 문이 열린다", "첫 번째 규칙",
-                              "world/page/rule.png", end, end);
+       [&](HttpConnector&) {
+         ShopRequests::ReqWorldListAdd_V1(1, 3001, 1, "세계관", "서고의 규칙", "해가 지면 문이 열린다", "첫 번째 규칙",
+                                          "world/page/rule.png", end, end);
        },
        "worldlistadd_V1",
        Auth::Bearer,
@@ -211,24 +214,32 @@ TEST_F(ShopWireTest, WorldListCreationAndTagRequestsCarryTheirFields) {
         {"intro", "첫 번째 규칙"},
         {"img_url", "world/page/rule.png"}}},
       {"worldopen",
-       [&](HttpConnector& n) { n.ReqWorldOpen(3001, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldOpen(3001, end, end); },
        "worldopen",
        Auth::Bearer,
        {{"world_key", "3001"}}},
       {"worldtitlecheck",
-       [&](HttpConnector& n) { n.ReqWorldTitleCheck("새벽 도서관", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldTitleCheck("새벽 도서관", end, end); },
        "worldtitlecheck",
        Auth::Bearer,
        {{"title", "새벽 도서관"}}},
       {"worldtagsearch",
-       [&](HttpConnector& n) { n.ReqWorldTagSearch(5, 1, 24, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldTagSearch(5, 1, 24, end, end); },
        "worldtagsearch",
        Auth::Bearer,
        {{"c_world_tag_key", "5"}, {"page", "1"}, {"paginate", "24"}}},
-      {"worldtaglist", [&](HttpConnector& n) { n.ReqWorldTagList(end, end); }, "worldtaglist", Auth::Bearer, {}},
-      {"mainworldtagget", [&](HttpConnector& n) { n.ReqMainWorldTag(end, end); }, "mainworldtagget", Auth::Bearer, {}},
+      {"worldtaglist",
+       [&](HttpConnector&) { ShopRequests::ReqWorldTagList(end, end); },
+       "worldtaglist",
+       Auth::Bearer,
+       {}},
+      {"mainworldtagget",
+       [&](HttpConnector&) { ShopRequests::ReqMainWorldTag(end, end); },
+       "mainworldtagget",
+       Auth::Bearer,
+       {}},
       {"worldlist_user_key",
-       [&](HttpConnector& n) { n.ReqWorldViewList_UserKey(9001, 2, true, 1, 30, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldViewList_UserKey(9001, 2, true, 1, 30, end, end); },
        "worldlist_user_key",
        Auth::Bearer,
        {{"user_key", "9001"}, {"original_type", "2"}, {"page", "1"}, {"paginate", "30"}, {"block_status", "0"}}},
@@ -239,48 +250,48 @@ TEST_F(ShopWireTest, WriterIncomeRequestsCarryTheirFields) {
   SignIn();
   Check({
       {"writerinsert",
-       [&](HttpConnector& n) { n.ReqWriterRegister("writer@lumen.kr", 0, "", "", 1, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWriterRegister("writer@lumen.kr", 0, "", "", 1, end, end); },
        "writerinsert",
        Auth::Bearer,
        {{"email", "writer@lumen.kr"}, {"bank_key", "0"}, {"account_no", ""}, {"user_nm", ""}, {"personal_info", "1"}}},
       {"jpwriterinsert",
-       [&](HttpConnector& n) { n.ReqWriterRegister_JP("김하늘", "1995-04-12", 2, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWriterRegister_JP("김하늘", "1995-04-12", 2, end, end); },
        "jpwriterinsert",
        Auth::Bearer,
        {{"user_nm", "김하늘"}, {"birth", "1995-04-12"}, {"gender", "2"}, {"personal_info", "1"}}},
-      {"banklist", [&](HttpConnector& n) { n.ReqBankList(end, end); }, "banklist", Auth::Bearer, {}},
+      {"banklist", [&](HttpConnector&) { ShopRequests::ReqBankList(end, end); }, "banklist", Auth::Bearer, {}},
       {"sales/writerwithdraw",
-       [&](HttpConnector& n) { n.ReqWriterWithdraw(end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWriterWithdraw(end, end); },
        "sales/writerwithdraw",
        Auth::Bearer,
        {}},
       {"sales/monthlyIncome_V1",
-       [&](HttpConnector& n) { n.ReqMonthlyIncome(1, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqMonthlyIncome(1, end, end); },
        "sales/monthlyIncome_V1",
        Auth::Bearer,
        {{"type", "1"}}},
       {"sales/monthlyIncomeList_V1",
-       [&](HttpConnector& n) { n.ReqMonthlyIncomeList(0, 150, 1, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqMonthlyIncomeList(0, 150, 1, end, end); },
        "sales/monthlyIncomeList_V1",
        Auth::Bearer,
        {{"type", "0"}, {"paginate", "150"}, {"page", "1"}}},
       {"sales/withdrawrequestList",
-       [&](HttpConnector& n) { n.ReqWithdrawRequestList(20, 2, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWithdrawRequestList(20, 2, end, end); },
        "sales/withdrawrequestList",
        Auth::Bearer,
        {{"paginate", "20"}, {"page", "2"}}},
       {"sales/withdrawrequest",
-       [&](HttpConnector& n) { n.ReqWithdrawRequest(15000, "김하늘", "950412", "2345678", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWithdrawRequest(15000, "김하늘", "950412", "2345678", end, end); },
        "sales/withdrawrequest",
        Auth::Bearer,
        {{"price", "15000"}, {"user_nm", "김하늘"}, {"resno1", "950412"}, {"resno2", "2345678"}}},
       {"writerebankaccountedit",
-       [&](HttpConnector& n) { n.ReqWriterBankAccountEdit(6, "3333-01-2345678", "김하늘", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWriterBankAccountEdit(6, "3333-01-2345678", "김하늘", end, end); },
        "writerebankaccountedit",
        Auth::Bearer,
        {{"bank_key", "6"}, {"account_no", "3333-01-2345678"}, {"user_nm", "김하늘"}}},
       {"writeremailedit",
-       [&](HttpConnector& n) { n.ReqWriterEmailEdit("haneul@lumen.kr", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWriterEmailEdit("haneul@lumen.kr", end, end); },
        "writeremailedit",
        Auth::Bearer,
        {{"email", "haneul@lumen.kr"}}},
@@ -293,17 +304,17 @@ TEST_F(ShopWireTest, SignInChoosesTheWorldListPathButNotTheUserList) {
   SignOut();
   Check({
       {"guest worldlist",
-       [&](HttpConnector& n) { n.ReqWorldViewList(0, false, 1, 20, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldViewList(0, false, 1, 20, end); },
        "worldlist",
        Auth::GuestBearer,
        {{"original_type", "0"}, {"page", "1"}, {"paginate", "20"}, {"block_status", "1"}}},
       {"guest worldlist_random",
-       [&](HttpConnector& n) { n.ReqWorldViewList_Random(1, true, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldViewList_Random(1, true, end); },
        "worldlist_random",
        Auth::GuestBearer,
        {{"original_type", "1"}, {"block_status", "0"}}},
       {"guest worldlist_user_key",
-       [&](HttpConnector& n) { n.ReqWorldViewList_UserKey(9001, 0, false, 1, 30, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldViewList_UserKey(9001, 0, false, 1, 30, end); },
        "worldlist_user_key",
        Auth::GuestBearer,
        {{"user_key", "9001"}, {"original_type", "0"}, {"page", "1"}, {"paginate", "30"}, {"block_status", "1"}}},
@@ -311,7 +322,7 @@ TEST_F(ShopWireTest, SignInChoosesTheWorldListPathButNotTheUserList) {
   SignIn();
   Check({
       {"signed-in worldlist_user_key",
-       [&](HttpConnector& n) { n.ReqWorldViewList_UserKey(9001, 0, false, 1, 30, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldViewList_UserKey(9001, 0, false, 1, 30, end); },
        "worldlist_user_key",
        Auth::Bearer,
        {{"user_key", "9001"}, {"original_type", "0"}, {"page", "1"}, {"paginate", "30"}, {"block_status", "1"}}},
@@ -322,52 +333,52 @@ TEST_F(ShopWireTest, ArgumentsThatAreMappedReorderedOrFixedGoOutAsTheBackendRead
   SignIn();
   Check({
       {"restricted worlds wanted: block_status 0",
-       [&](HttpConnector& n) { n.ReqWorldViewList(0, true, 1, 5, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldViewList(0, true, 1, 5, end); },
        "worldauthlist",
        Auth::Bearer,
        {{"original_type", "0"}, {"page", "1"}, {"paginate", "5"}, {"block_status", "0"}}},
       {"restricted worlds left out: block_status 1",
-       [&](HttpConnector& n) { n.ReqWorldViewList_UserKey(9002, 0, false, 1, 5, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldViewList_UserKey(9002, 0, false, 1, 5, end); },
        "worldlist_user_key",
        Auth::Bearer,
        {{"user_key", "9002"}, {"original_type", "0"}, {"page", "1"}, {"paginate", "5"}, {"block_status", "1"}}},
       {"coin charges take the size first",
-       [&](HttpConnector& n) { n.ReqCoinChargeHistory(50, 2, end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqCoinChargeHistory(50, 2, end, end); },
        "getcoinchargehistory",
        Auth::Bearer,
        {{"page", "2"}, {"paginate", "50"}}},
       {"energy charges add charge_type 41 first",
-       [&](HttpConnector& n) { n.ReqEnergyChargeHistory(1, 30, end); },
+       [&](HttpConnector&) { ShopRequests::ReqEnergyChargeHistory(1, 30, end); },
        "getcoinchargeusehistory",
        Auth::Bearer,
        {{"charge_type", "41"}, {"page", "1"}, {"paginate", "30"}}},
       {"energy use path keeps its blank",
-       [&](HttpConnector& n) { n.ReqEnergyUseHistory(4, 30, end); },
+       [&](HttpConnector&) { ShopRequests::ReqEnergyUseHistory(4, 30, end); },
        "getenergyusehistory ",
        Auth::Bearer,
        {{"page", "4"}, {"paginate", "30"}}},
       {"search pages travel as text",
-       [&](HttpConnector& n) { n.ReqSearchWorld("달빛", "30", "3", end); },
+       [&](HttpConnector&) { ShopRequests::ReqSearchWorld("달빛", "30", "3", end); },
        "searchworld",
        Auth::Bearer,
        {{"search", "달빛"}, {"paginate", "30"}, {"page", "3"}}},
       {"an empty search is an empty field",
-       [&](HttpConnector& n) { n.ReqSearchTag_V1("", "30", "1", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqSearchTag_V1("", "30", "1", end, end); },
        "searchtag_V1",
        Auth::Bearer,
        {{"search", ""}, {"paginate", "30"}, {"page", "1"}}},
       {"tag search count is the page size",
-       [&](HttpConnector& n) { n.ReqWorldTagSearch(9, 2, 12, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldTagSearch(9, 2, 12, end); },
        "worldtagsearch",
        Auth::Bearer,
        {{"c_world_tag_key", "9"}, {"page", "2"}, {"paginate", "12"}}},
       {"empty world texts go out empty",
-       [&](HttpConnector& n) { n.ReqWorldAdd("", "", "", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldAdd("", "", "", end, end); },
        "worldadd",
        Auth::Bearer,
        {{"title", ""}, {"content", ""}, {"img_url", ""}}},
       {"no tags chosen: an empty array",
-       [&](HttpConnector& n) { n.ReqWorldAddV1("빈 태그 세계", "", "", 0, WorldTagsText({}), "", end, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWorldAddV1("빈 태그 세계", "", "", 0, WorldTagsText({}), "", end, end); },
        "worldadd_V1",
        Auth::Bearer,
        {{"title", "빈 태그 세계"},
@@ -377,7 +388,7 @@ TEST_F(ShopWireTest, ArgumentsThatAreMappedReorderedOrFixedGoOutAsTheBackendRead
         {"tag", "[]"},
         {"property", ""}}},
       {"jp registration always declares personal_info 1",
-       [&](HttpConnector& n) { n.ReqWriterRegister_JP("佐藤花子", "2001-12-31", 0, end); },
+       [&](HttpConnector&) { ShopRequests::ReqWriterRegister_JP("佐藤花子", "2001-12-31", 0, end); },
        "jpwriterinsert",
        Auth::Bearer,
        {{"user_nm", "佐藤花子"}, {"birth", "2001-12-31"}, {"gender", "0"}, {"personal_info", "1"}}},
@@ -388,7 +399,7 @@ TEST(ShopWireGuest, AGuestSendsBearerWithNothingAfterIt) {
   TestHost host;  // scripted transport: sees the header exactly as the client wrote it
   auto noop = [](const auto&) {};
   const WireRequest w =
-      testhost::SentOnScript(host, [&](HttpConnector& n) { n.ReqWorldViewList(0, false, 1, 20, noop); });
+      testhost::SentOnScript(host, [&](HttpConnector&) { ShopRequests::ReqWorldViewList(0, false, 1, 20, noop); });
   EXPECT_EQ(w.url, "http://backend.test/api/worldlist");
   EXPECT_EQ(testhost::HeaderOf(w, "Authorization"), "Bearer ");
 }
@@ -417,33 +428,38 @@ TEST(ShopWireText, ChosenTagsBecomeAJsonArrayInTheOrderChosen) {
 
 TEST_F(ShopWireTest, SearchAndShopRepliesReadWithTheirRecords) {
   SignIn(200);
-  HttpConnector& n = net();
-  auto books = Await<BookMainInfo_Ack>([&](auto r, auto e) { n.ReqSearchBookList("달빛", "30", "1", r, e); });
+  auto books =
+      Await<BookMainInfo_Ack>([&](auto r, auto e) { ShopRequests::ReqSearchBookList("달빛", "30", "1", r, e); });
   ASSERT_FALSE(books.booklist.data.empty());
   EXPECT_EQ(books.booklist.data[0].nick_nm, "달빛작가");
-  auto authors = Await<AuthorInfoList_Ack>([&](auto r, auto e) { n.ReqSearchNickName("달빛", "30", "1", r, e); });
+  auto authors =
+      Await<AuthorInfoList_Ack>([&](auto r, auto e) { ShopRequests::ReqSearchNickName("달빛", "30", "1", r, e); });
   ASSERT_EQ(authors.user.data.size(), 2u);
   EXPECT_EQ(authors.user.last_page, 1);
   EXPECT_EQ(authors.user.data[1].nick_nm, "달빛소나타");
   // A user who signed up here is found by the whole nickname.
-  auto me = Await<AuthorInfoList_Ack>([&](auto r, auto e) { n.ReqSearchNickName(kNickname, "30", "1", r, e); });
+  auto me =
+      Await<AuthorInfoList_Ack>([&](auto r, auto e) { ShopRequests::ReqSearchNickName(kNickname, "30", "1", r, e); });
   ASSERT_EQ(me.user.data.size(), 1u);
-  auto oldTags = Await<TagInfoList_Ack>([&](auto r, auto e) { n.ReqSearchTag("판타지", "30", "1", r, e); });
+  auto oldTags = Await<TagInfoList_Ack>([&](auto r, auto e) { ShopRequests::ReqSearchTag("판타지", "30", "1", r, e); });
   EXPECT_EQ(oldTags.result.err, 0);
-  auto tags = Await<TagInfoList_Ack_V1>([&](auto r, auto e) { n.ReqSearchTag_V1("판타지", "30", "1", r, e); });
+  auto tags =
+      Await<TagInfoList_Ack_V1>([&](auto r, auto e) { ShopRequests::ReqSearchTag_V1("판타지", "30", "1", r, e); });
   ASSERT_EQ(tags.tag.data.size(), 2u);
   EXPECT_EQ(tags.tag.data[0].c_world_tag_key, 1);
-  auto worlds = Await<WorldSearchList_Ack>([&](auto r, auto e) { n.ReqSearchWorld("용사의 여정", "30", "1", r, e); });
+  auto worlds =
+      Await<WorldSearchList_Ack>([&](auto r, auto e) { ShopRequests::ReqSearchWorld("용사의 여정", "30", "1", r, e); });
   ASSERT_EQ(worlds.title.data.size(), 30u) << "a full first page";
   EXPECT_EQ(worlds.title.data[0].title, "용사의 여정 1");
-  auto recommended = Await<WorldTagRecommendList_Ack>([&](auto r, auto e) { n.ReqWorldTagRecommentList(r, e); });
+  auto recommended =
+      Await<WorldTagRecommendList_Ack>([&](auto r, auto e) { ShopRequests::ReqWorldTagRecommentList(r, e); });
   ASSERT_FALSE(recommended.tag.empty());
   EXPECT_EQ(recommended.tag[0].tag_nm, "판타지");
 
-  auto coins = Await<CoinList_Ack>([&](auto r, auto e) { n.ReqCoinList(r, e); });
+  auto coins = Await<CoinList_Ack>([&](auto r, auto e) { ShopRequests::ReqCoinList(r, e); });
   ASSERT_GE(coins.coinList.size(), 2u);
   EXPECT_EQ(coins.coinList[1].cnt, 32);
-  auto categories = Await<CategoryList_Ack>([&](auto r, auto e) { n.ReqShopCategory(r, e); });
+  auto categories = Await<CategoryList_Ack>([&](auto r, auto e) { ShopRequests::ReqShopCategory(r, e); });
   ASSERT_FALSE(categories.categoryList.empty());
   // A category carries its own four fields besides its sub-categories.
   EXPECT_EQ(categories.categoryList[0].item_category_key, 20);
@@ -451,78 +467,79 @@ TEST_F(ShopWireTest, SearchAndShopRepliesReadWithTheirRecords) {
   ASSERT_EQ(categories.categoryList[0].sub_category_list.size(), 2u);
   EXPECT_EQ(categories.categoryList[0].sub_category_list[1].p_item_category_key, 20);
   // The widget packages, sold for one world at a time.
-  auto packages = Await<ItemMainList_Ack>([&](auto r, auto e) { n.ReqShopMainList("22", r, e); });
+  auto packages = Await<ItemMainList_Ack>([&](auto r, auto e) { ShopRequests::ReqShopMainList("22", r, e); });
   ASSERT_EQ(packages.itemList.size(), 5u);
   EXPECT_EQ(packages.itemList[0].item_type, 24);
   EXPECT_EQ(packages.itemList[0].item_nm, "봄날 위젯 패키지");
   BuyItemProperty property;
   ASSERT_TRUE(msg::ReadJson(packages.itemList[0].property, property));
   EXPECT_EQ(property.discount, 20);
-  auto options = Await<ItemSubList_Ack>([&](auto r, auto e) { n.ReqShopSubList(3101, r, e); });
+  auto options = Await<ItemSubList_Ack>([&](auto r, auto e) { ShopRequests::ReqShopSubList(3101, r, e); });
   ASSERT_EQ(options.itemList.size(), 2u);
   EXPECT_EQ(options.itemList[1].item_nm, "에너지 30개");
-  auto bought = Await<ItemBuy_Ack>([&](auto r, auto e) { n.ReqShopBuyItem(3112, r, e); });
+  auto bought = Await<ItemBuy_Ack>([&](auto r, auto e) { ShopRequests::ReqShopBuyItem(3112, r, e); });
   EXPECT_EQ(bought.coin, 173);
   EXPECT_EQ(bought.energy, 30);
-  auto count = Await<AdsWatchCount_Ack>([&](auto r, auto e) { n.ReqAdsWatchCount(4101, 0, r, e); });
+  auto count = Await<AdsWatchCount_Ack>([&](auto r, auto e) { ShopRequests::ReqAdsWatchCount(4101, 0, r, e); });
   EXPECT_EQ(count.ad_count, 3);
-  auto watched = Await<AdsWatch_Ack>([&](auto r, auto e) { n.ReqAdsWatch(4101, 0, r, e); });
+  auto watched = Await<AdsWatch_Ack>([&](auto r, auto e) { ShopRequests::ReqAdsWatch(4101, 0, r, e); });
   EXPECT_EQ(watched.view_cnt, 1);
 }
 
 TEST_F(ShopWireTest, WorldRepliesReadWithTheirRecords) {
   SignIn();
-  HttpConnector& n = net();
-  auto list = Await<WorldViewList_Ack>([&](auto r, auto e) { n.ReqWorldViewList(0, true, 1, 4, r, e); });
+  auto list = Await<WorldViewList_Ack>([&](auto r, auto e) { ShopRequests::ReqWorldViewList(0, true, 1, 4, r, e); });
   EXPECT_EQ(list.worldlist.total, 6);
   EXPECT_EQ(list.worldlist.last_page, 2);
   ASSERT_EQ(list.worldlist.data.size(), 4u);
   EXPECT_EQ(list.worldlist.data[0].title, "달빛 서고");
   EXPECT_EQ(list.worldlist.data[1].logo_img_url, "writer/logo/3.png");
   // Restricted worlds are left out when not asked for.
-  auto open = Await<WorldViewList_Ack>([&](auto r, auto e) { n.ReqWorldViewList(0, false, 1, 30, r, e); });
+  auto open = Await<WorldViewList_Ack>([&](auto r, auto e) { ShopRequests::ReqWorldViewList(0, false, 1, 30, r, e); });
   EXPECT_EQ(open.worldlist.total, 5);
-  auto random = Await<WorldViewList_Random_Ack>([&](auto r, auto e) { n.ReqWorldViewList_Random(1, false, r, e); });
+  auto random =
+      Await<WorldViewList_Random_Ack>([&](auto r, auto e) { ShopRequests::ReqWorldViewList_Random(1, false, r, e); });
   EXPECT_EQ(random.worldlist.original_type, 1);
   EXPECT_EQ(random.worldlist.title, "달빛 서고");
-  auto updated = Await<WorldViewList_Ack>([&](auto r, auto e) { n.ReqUpdatedWorldList(1, 2, r, e); });
+  auto updated = Await<WorldViewList_Ack>([&](auto r, auto e) { ShopRequests::ReqUpdatedWorldList(1, 2, r, e); });
   ASSERT_EQ(updated.worldlist.data.size(), 2u);
   EXPECT_EQ(updated.worldlist.data[0].title, "나의 작은 정원");
-  auto byTag = Await<WorldTagSearch_Ack>([&](auto r, auto e) { n.ReqWorldTagSearch(1, 1, 10, r, e); });
+  auto byTag = Await<WorldTagSearch_Ack>([&](auto r, auto e) { ShopRequests::ReqWorldTagSearch(1, 1, 10, r, e); });
   ASSERT_EQ(byTag.worlduser.data.size(), 3u);
   EXPECT_EQ(byTag.worlduser.data[0].nick_nm, "달빛작가");
   EXPECT_EQ(byTag.worlduser.data[0].world_like_cnt, 342);
-  auto tags = Await<WorldTagList_Ack>([&](auto r, auto e) { n.ReqWorldTagList(r, e); });
+  auto tags = Await<WorldTagList_Ack>([&](auto r, auto e) { ShopRequests::ReqWorldTagList(r, e); });
   ASSERT_GE(tags.tag_list.size(), 5u);
   EXPECT_EQ(tags.tag_list[4].tag_nm, "미스터리");
-  auto main = Await<MainWorldTag_Ack>([&](auto r, auto e) { n.ReqMainWorldTag(r, e); });
+  auto main = Await<MainWorldTag_Ack>([&](auto r, auto e) { ShopRequests::ReqMainWorldTag(r, e); });
   EXPECT_EQ(main.result.err, 0);
-  auto owners =
-      Await<WorldViewList_Ack>([&](auto r, auto e) { n.ReqWorldViewList_UserKey(9003, 0, true, 1, 10, r, e); });
+  auto owners = Await<WorldViewList_Ack>(
+      [&](auto r, auto e) { ShopRequests::ReqWorldViewList_UserKey(9003, 0, true, 1, 10, r, e); });
   ASSERT_EQ(owners.worldlist.data.size(), 2u);
   EXPECT_EQ(owners.worldlist.data[1].block_type, 1);
 }
 
 TEST_F(ShopWireTest, WriterRepliesReadWithTheirRecords) {
   SignIn();
-  HttpConnector& n = net();
-  auto banks = Await<BankList_Ack>([&](auto r, auto e) { n.ReqBankList(r, e); });
+  auto banks = Await<BankList_Ack>([&](auto r, auto e) { ShopRequests::ReqBankList(r, e); });
   ASSERT_FALSE(banks.bank_list.empty());
   EXPECT_EQ(banks.bank_list[0].bank_nm, "국민은행");
   auto registered =
-      Await<Default_Ack>([&](auto r, auto e) { n.ReqWriterRegister("moon@lumen.kr", 0, "", "", 1, r, e); });
+      Await<Default_Ack>([&](auto r, auto e) { ShopRequests::ReqWriterRegister("moon@lumen.kr", 0, "", "", 1, r, e); });
   EXPECT_EQ(registered.result.err, 0);
   EXPECT_EQ(server().FindAccount(kNickname)->writerType, 1);
-  auto balance = Await<WriterWithdraw_Ack>([&](auto r, auto e) { n.ReqWriterWithdraw(r, e); });
+  auto balance = Await<WriterWithdraw_Ack>([&](auto r, auto e) { ShopRequests::ReqWriterWithdraw(r, e); });
   EXPECT_EQ(balance.withdraw, 31800);
   EXPECT_EQ(balance.allow, 1);
-  auto lastMonth = Await<MonthlyIncome_Ack>([&](auto r, auto e) { n.ReqMonthlyIncome(1, r, e); });
+  auto lastMonth = Await<MonthlyIncome_Ack>([&](auto r, auto e) { ShopRequests::ReqMonthlyIncome(1, r, e); });
   EXPECT_EQ(lastMonth.monthlyIncome, 26100);
-  auto entries = Await<MonthlyIncomeList_Ack>([&](auto r, auto e) { n.ReqMonthlyIncomeList(0, 150, 1, r, e); });
+  auto entries =
+      Await<MonthlyIncomeList_Ack>([&](auto r, auto e) { ShopRequests::ReqMonthlyIncomeList(0, 150, 1, r, e); });
   ASSERT_EQ(entries.IncomeList.data.size(), 3u);
   EXPECT_EQ(entries.IncomeList.data[0].title, "후원");
   EXPECT_EQ(entries.IncomeList.data[0].price, 3000);
-  auto requests = Await<WithdrawRequestList_Ack>([&](auto r, auto e) { n.ReqWithdrawRequestList(20, 1, r, e); });
+  auto requests =
+      Await<WithdrawRequestList_Ack>([&](auto r, auto e) { ShopRequests::ReqWithdrawRequestList(20, 1, r, e); });
   EXPECT_TRUE(requests.withdrawrequest.data.empty());
   EXPECT_EQ(requests.sum_price, 0);
 }
@@ -531,33 +548,35 @@ TEST_F(ShopWireTest, WriterRepliesReadWithTheirRecords) {
 
 TEST_F(ShopWireTest, ACoinPurchaseIsCreditedOnceAndShowsInTheHistory) {
   SignIn(5);
-  HttpConnector& n = net();
-  auto order = Await<OrderID_Ack>([&](auto r, auto e) { n.ReqOrderID(2, r, e); });
+  auto order = Await<OrderID_Ack>([&](auto r, auto e) { ShopRequests::ReqOrderID(2, r, e); });
   ASSERT_FALSE(order.orderId.empty());
-  auto paid = Await<Purchase_Ack>([&](auto r, auto e) { n.ReqPurchase(order.orderId, r, e); });
+  auto paid = Await<Purchase_Ack>([&](auto r, auto e) { ShopRequests::ReqPurchase(order.orderId, r, e); });
   EXPECT_EQ(paid.coin, 37);
   EXPECT_EQ(paid.coin_charge_price, 3300);
-  auto again = Await<Purchase_Ack>([&](auto r, auto e) { n.ReqPurchase(order.orderId, r, e); });
+  auto again = Await<Purchase_Ack>([&](auto r, auto e) { ShopRequests::ReqPurchase(order.orderId, r, e); });
   EXPECT_NE(again.result.err, 0);
   EXPECT_EQ(server().FindAccount(kNickname)->coins, 37);
-  auto history = Await<CoinChargeHistoryList_Ack>([&](auto r, auto e) { n.ReqCoinChargeHistory(50, 1, r, e); });
+  auto history =
+      Await<CoinChargeHistoryList_Ack>([&](auto r, auto e) { ShopRequests::ReqCoinChargeHistory(50, 1, r, e); });
   ASSERT_EQ(history.historyList.data.size(), 1u);
   EXPECT_EQ(history.historyList.data[0].coin, 32);
-  auto mail = Await<Default_Ack>([&](auto r, auto e) { n.ReqSendParentEmail(1, paid.coin_charge_key, r, e); });
+  auto mail =
+      Await<Default_Ack>([&](auto r, auto e) { ShopRequests::ReqSendParentEmail(1, paid.coin_charge_key, r, e); });
   EXPECT_EQ(mail.result.err, 0);
   // A cancelled order can no longer be paid.
-  auto second = Await<OrderID_Ack>([&](auto r, auto e) { n.ReqOrderID(1, r, e); });
-  auto cancelled = Await<PurchaseFail_Ack>([&](auto r, auto e) { n.ReqPurchaseFail(second.orderId, r, e); });
+  auto second = Await<OrderID_Ack>([&](auto r, auto e) { ShopRequests::ReqOrderID(1, r, e); });
+  auto cancelled =
+      Await<PurchaseFail_Ack>([&](auto r, auto e) { ShopRequests::ReqPurchaseFail(second.orderId, r, e); });
   EXPECT_EQ(cancelled.result.err, 0);
-  EXPECT_NE(Await<Purchase_Ack>([&](auto r, auto e) { n.ReqPurchase(second.orderId, r, e); }).result.err, 0);
-  auto unknown = Await<OrderID_Ack>([&](auto r, auto e) { n.ReqOrderID(99, r, e); });
+  EXPECT_NE(Await<Purchase_Ack>([&](auto r, auto e) { ShopRequests::ReqPurchase(second.orderId, r, e); }).result.err,
+            0);
+  auto unknown = Await<OrderID_Ack>([&](auto r, auto e) { ShopRequests::ReqOrderID(99, r, e); });
   EXPECT_NE(unknown.result.err, 0);
   EXPECT_TRUE(unknown.orderId.empty());
 }
 
 TEST_F(ShopWireTest, BuyingAnItemAnswersWithTheCodesTheShopTellsApart) {
   SignIn(40);
-  HttpConnector& n = net();
   struct Case {
     const char* name;
     int itemKey;
@@ -574,93 +593,102 @@ TEST_F(ShopWireTest, BuyingAnItemAnswersWithTheCodesTheShopTellsApart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto a = Await<ItemBuy_Ack>([&](auto r, auto e) { n.ReqShopBuyItem(c.itemKey, r, e); });
+    auto a = Await<ItemBuy_Ack>([&](auto r, auto e) { ShopRequests::ReqShopBuyItem(c.itemKey, r, e); });
     EXPECT_EQ(a.result.err, c.err);
     EXPECT_EQ(a.coin, c.coin);
   }
-  auto uses = Await<CoinUseHistoryList_Ack>([&](auto r, auto e) { n.ReqCoinUseHistory(50, 1, r, e); });
+  auto uses = Await<CoinUseHistoryList_Ack>([&](auto r, auto e) { ShopRequests::ReqCoinUseHistory(50, 1, r, e); });
   ASSERT_EQ(uses.historyList.data.size(), 2u);
   EXPECT_EQ(uses.historyList.data[1].coin, 30);
-  auto charges = Await<CoinUseHistoryList_Ack>([&](auto r, auto e) { n.ReqEnergyChargeHistory(1, 30, r, e); });
+  auto charges =
+      Await<CoinUseHistoryList_Ack>([&](auto r, auto e) { ShopRequests::ReqEnergyChargeHistory(1, 30, r, e); });
   ASSERT_EQ(charges.historyList.data.size(), 2u);
   EXPECT_EQ(charges.historyList.data[0].charge_type, 41);
   EXPECT_EQ(charges.historyList.data[0].energy, 10);
   EXPECT_EQ(charges.historyList.data[1].content, "가입 축하 에너지");
-  auto spent = Await<CoinUseHistoryList_Ack>([&](auto r, auto e) { n.ReqEnergyUseHistory(1, 30, r, e); });
+  auto spent = Await<CoinUseHistoryList_Ack>([&](auto r, auto e) { ShopRequests::ReqEnergyUseHistory(1, 30, r, e); });
   EXPECT_EQ(spent.result.err, 0);
 }
 
 TEST_F(ShopWireTest, TheAdRewardIsTakenOnceItsAdsWereWatched) {
   SignIn();
-  HttpConnector& n = net();
   for (int i = 1; i <= 3; ++i) {
-    EXPECT_EQ(Await<AdsWatch_Ack>([&](auto r, auto e) { n.ReqAdsWatch(4101, 0, r, e); }).view_cnt, i);
+    EXPECT_EQ(Await<AdsWatch_Ack>([&](auto r, auto e) { ShopRequests::ReqAdsWatch(4101, 0, r, e); }).view_cnt, i);
   }
   // Views in a world count for that world only.
-  EXPECT_EQ(Await<AdsWatchCount_Ack>([&](auto r, auto e) { n.ReqAdsWatchCount(4101, 3001, r, e); }).view_cnt, 0);
-  EXPECT_EQ(Await<ItemBuy_Ack>([&](auto r, auto e) { n.ReqShopBuyItem(4101, r, e); }).result.err, 0);
-  auto count = Await<AdsWatchCount_Ack>([&](auto r, auto e) { n.ReqAdsWatchCount(4101, 0, r, e); });
+  EXPECT_EQ(
+      Await<AdsWatchCount_Ack>([&](auto r, auto e) { ShopRequests::ReqAdsWatchCount(4101, 3001, r, e); }).view_cnt, 0);
+  EXPECT_EQ(Await<ItemBuy_Ack>([&](auto r, auto e) { ShopRequests::ReqShopBuyItem(4101, r, e); }).result.err, 0);
+  auto count = Await<AdsWatchCount_Ack>([&](auto r, auto e) { ShopRequests::ReqAdsWatchCount(4101, 0, r, e); });
   EXPECT_EQ(count.status, 1);
   EXPECT_EQ(count.view_cnt, 3);
-  EXPECT_EQ(Await<AdsWatch_Ack>([&](auto r, auto e) { n.ReqAdsWatch(2101, 0, r, e); }).result.err, 1030);
+  EXPECT_EQ(Await<AdsWatch_Ack>([&](auto r, auto e) { ShopRequests::ReqAdsWatch(2101, 0, r, e); }).result.err, 1030);
 }
 
 TEST_F(ShopWireTest, AWorldFromTheWizardIsListedOnceOpened) {
   SignIn();
-  HttpConnector& n = net();
   auto guestTitles = [&] {
     SignOut();
-    auto list = Await<WorldViewList_Ack>([&](auto r, auto e) { n.ReqWorldViewList(0, false, 1, 30, r, e); });
+    auto list =
+        Await<WorldViewList_Ack>([&](auto r, auto e) { ShopRequests::ReqWorldViewList(0, false, 1, 30, r, e); });
     SignInAgain();
     std::vector<std::string> titles;
     for (const WorldViewStructure& w : list.worldlist.data) titles.push_back(w.title);
     return titles;
   };
-  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { n.ReqWorldTitleCheck("달빛 서고", r, e); }).result.err, 2);
-  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { n.ReqWorldTitleCheck("새벽 도서관", r, e); }).result.err, 0);
-  auto taggedBefore = Await<WorldTagSearch_Ack>([&](auto r, auto e) { n.ReqWorldTagSearch(5, 1, 30, r, e); });
+  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { ShopRequests::ReqWorldTitleCheck("달빛 서고", r, e); }).result.err,
+            2);
+  EXPECT_EQ(
+      Await<Default_Ack>([&](auto r, auto e) { ShopRequests::ReqWorldTitleCheck("새벽 도서관", r, e); }).result.err, 0);
+  auto taggedBefore =
+      Await<WorldTagSearch_Ack>([&](auto r, auto e) { ShopRequests::ReqWorldTagSearch(5, 1, 30, r, e); });
   WorldTagListStructure tag;
   tag.c_world_tag_key = 5;
   tag.tag_nm = "미스터리";
   auto added = Await<WorldAdd_Ack>([&](auto r, auto e) {
-    n.ReqWorldAddV1("새벽 도서관", "새벽에만 문을 여는 도서관", "world/dawn.png", 0, WorldTagsText({tag}), "{}", r, e);
+    ShopRequests::ReqWorldAddV1("새벽 도서관", "새벽에만 문을 여는 도서관", "world/dawn.png", 0, WorldTagsText({tag}),
+                                "{}", r, e);
   });
   ASSERT_EQ(added.result.err, 0);
   ASSERT_GT(added.world_key, 0);
   auto category = Await<WorldListAdd_Ack>([&](auto r, auto e) {
-    n.ReqWorldListAdd_V1(1, added.world_key, 2, "등장인물", "사서", "새벽의 사서", "말이 없는 사서", "", r, e);
+    ShopRequests::ReqWorldListAdd_V1(1, added.world_key, 2, "등장인물", "사서", "새벽의 사서", "말이 없는 사서", "", r,
+                                     e);
   });
   EXPECT_EQ(category.result.err, 0);
   std::vector<std::string> hidden = guestTitles();
   EXPECT_EQ(std::count(hidden.begin(), hidden.end(), "새벽 도서관"), 0);
-  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { n.ReqWorldOpen(added.world_key, r, e); }).result.err, 0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { ShopRequests::ReqWorldOpen(added.world_key, r, e); }).result.err,
+            0);
   std::vector<std::string> shown = guestTitles();
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back(), "새벽 도서관");
-  auto tagged = Await<WorldTagSearch_Ack>([&](auto r, auto e) { n.ReqWorldTagSearch(5, 1, 30, r, e); });
+  auto tagged = Await<WorldTagSearch_Ack>([&](auto r, auto e) { ShopRequests::ReqWorldTagSearch(5, 1, 30, r, e); });
   EXPECT_EQ(tagged.worlduser.total, taggedBefore.worlduser.total + 1);
-  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { n.ReqWorldTitleCheck("새벽 도서관", r, e); }).result.err, 2);
+  EXPECT_EQ(
+      Await<Default_Ack>([&](auto r, auto e) { ShopRequests::ReqWorldTitleCheck("새벽 도서관", r, e); }).result.err, 2);
   // Another user's world takes no category from this one, and is not this one's to open.
   EXPECT_EQ(Await<WorldListAdd_Ack>([&](auto r, auto e) {
-              n.ReqWorldListAdd(2, 3001, 2, "등장인물", "침입자", "", "", r, e);
+              ShopRequests::ReqWorldListAdd(2, 3001, 2, "등장인물", "침입자", "", "", r, e);
             }).result.err,
             3);
-  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { n.ReqWorldOpen(3001, r, e); }).result.err, 3);
+  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { ShopRequests::ReqWorldOpen(3001, r, e); }).result.err, 3);
 }
 
 TEST_F(ShopWireTest, AWithdrawalNeedsTheSavedAccountAndIsListedAfterwards) {
   SignIn();
-  HttpConnector& n = net();
-  ASSERT_EQ(
-      Await<Default_Ack>([&](auto r, auto e) { n.ReqWriterRegister("dawn@lumen.kr", 0, "", "", 1, r, e); }).result.err,
-      0);
+  ASSERT_EQ(Await<Default_Ack>([&](auto r, auto e) {
+              ShopRequests::ReqWriterRegister("dawn@lumen.kr", 0, "", "", 1, r, e);
+            }).result.err,
+            0);
   auto withdraw = [&](int price, const char* holder, const char* rrn2) {
-    return Await<Default_Ack>([&](auto r, auto e) { n.ReqWithdrawRequest(price, holder, "950412", rrn2, r, e); })
+    return Await<Default_Ack>(
+               [&](auto r, auto e) { ShopRequests::ReqWithdrawRequest(price, holder, "950412", rrn2, r, e); })
         .result.err;
   };
   EXPECT_EQ(withdraw(15000, "김하늘", "2345678"), 904);
   ASSERT_EQ(Await<Default_Ack>([&](auto r, auto e) {
-              n.ReqWriterBankAccountEdit(6, "3333-01-2345678", "김하늘", r, e);
+              ShopRequests::ReqWriterBankAccountEdit(6, "3333-01-2345678", "김하늘", r, e);
             }).result.err,
             0);
   EXPECT_EQ(withdraw(5000, "김하늘", "2345678"), 900);
@@ -669,17 +697,21 @@ TEST_F(ShopWireTest, AWithdrawalNeedsTheSavedAccountAndIsListedAfterwards) {
   EXPECT_EQ(withdraw(15000, "박하늘", "2345678"), 905);
   EXPECT_EQ(withdraw(15000, "김하늘", "2345678"), 0);
   EXPECT_EQ(withdraw(10000, "김하늘", "2345678"), 901);
-  auto list = Await<WithdrawRequestList_Ack>([&](auto r, auto e) { n.ReqWithdrawRequestList(20, 1, r, e); });
+  auto list =
+      Await<WithdrawRequestList_Ack>([&](auto r, auto e) { ShopRequests::ReqWithdrawRequestList(20, 1, r, e); });
   ASSERT_EQ(list.withdrawrequest.data.size(), 1u);
   EXPECT_EQ(list.withdrawrequest.data[0].price, 15000);
   EXPECT_EQ(list.sum_price, 15000);
-  auto balance = Await<WriterWithdraw_Ack>([&](auto r, auto e) { n.ReqWriterWithdraw(r, e); });
+  auto balance = Await<WriterWithdraw_Ack>([&](auto r, auto e) { ShopRequests::ReqWriterWithdraw(r, e); });
   EXPECT_EQ(balance.withdraw, 31800 - 15000);
   EXPECT_EQ(balance.allow, 0);
-  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) { n.ReqWriterEmailEdit("dawn2@lumen.kr", r, e); }).result.err, 0);
   EXPECT_EQ(
-      Await<Default_Ack>([&](auto r, auto e) { n.ReqWriterRegister_JP("김하늘", "1995-04-12", 2, r, e); }).result.err,
-      24);
+      Await<Default_Ack>([&](auto r, auto e) { ShopRequests::ReqWriterEmailEdit("dawn2@lumen.kr", r, e); }).result.err,
+      0);
+  EXPECT_EQ(Await<Default_Ack>([&](auto r, auto e) {
+              ShopRequests::ReqWriterRegister_JP("김하늘", "1995-04-12", 2, r, e);
+            }).result.err,
+            24);
 }
 
 // ---- replies of the wrong shape -------------------------------------------------------------

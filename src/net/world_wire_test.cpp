@@ -6,7 +6,7 @@
 
 #include "app/host/i_world.h"
 #include "content/config/user_prefs.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/json/json_reader.h"
 #include "testing/test_host.h"
 #include "testing/wire_check.h"
@@ -40,72 +40,72 @@ TEST_F(WorldWireTest, HomeMembershipAndPostboxRequestsCarryTheirFields) {
   SignIn();
   Check({
       {"authworldpagehome_V1",
-       [&](HttpConnector& n) { n.ReqWorldViewHome(1001, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldViewHome(1001, end, end); },
        "authworldpagehome_V1",
        Auth::Bearer,
        {{"world_key", "1001"}}},
       {"itemlist",
-       [&](HttpConnector& n) { n.ReqWorldViewCategoryList(1001, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldViewCategoryList(1001, end, end); },
        "worldpagehome/itemlist",
        Auth::Bearer,
        {{"world_key", "1001"}}},
       {"role",
-       [&](HttpConnector& n) { n.ReqWorldRole(1001, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldRole(1001, end, end); },
        "worldpagehome/role",
        Auth::Bearer,
        {{"world_key", "1001"}}},
       {"worldmembercheck",
-       [&](HttpConnector& n) { n.ReqWorldJoinState(1002, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldJoinState(1002, end, end); },
        "worldpagehome/worldmembercheck",
        Auth::Bearer,
        {{"world_key", "1002"}}},
       {"members",
-       [&](HttpConnector& n) { n.ReqWorldMembers(1001, 2, 15, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldMembers(1001, 2, 15, end, end); },
        "worldpagehome/members",
        Auth::Bearer,
        {{"world_key", "1001"}, {"page", "2"}, {"paginate", "15"}}},
       {"signup",
-       [&](HttpConnector& n) { n.ReqWorldSignup(1002, "함께 이야기를 만들고 싶어요", end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldSignup(1002, "함께 이야기를 만들고 싶어요", end, end); },
        "worldpagehome/signup",
        Auth::Bearer,
        {{"world_key", "1002"}, {"intro", "함께 이야기를 만들고 싶어요"}}},
       {"signup without intro",
-       [&](HttpConnector& n) { n.ReqWorldSignup(1003, "", end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldSignup(1003, "", end, end); },
        "worldpagehome/signup",
        Auth::Bearer,
        {{"world_key", "1003"}, {"intro", ""}}},
       {"withdrawal",
-       [&](HttpConnector& n) { n.ReqWorldWithdraw(1003, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldWithdraw(1003, end, end); },
        "worldmanagement/withdrawal",
        Auth::Bearer,
        {{"world_key", "1003"}}},
       {"booklist",
-       [&](HttpConnector& n) { n.ReqWorldBookList(1001, 3, 12, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldBookList(1001, 3, 12, end, end); },
        "worldpagehome/booklist",
        Auth::Bearer,
        {{"world_key", "1001"}, {"page", "3"}, {"paginate", "12"}}},
       {"worldlikeclick",
-       [&](HttpConnector& n) { n.ReqWorldLike(1001, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldLike(1001, end, end); },
        "worldpagehome/worldlikeclick ",
        Auth::Bearer,
        {{"world_key", "1001"}}},
       {"myweekranks",
-       [&](HttpConnector& n) { n.ReqWorldWeeklyMyRank(1001, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldWeeklyMyRank(1001, end, end); },
        "worldpagehome/myweekranks",
        Auth::Bearer,
        {{"world_key", "1001"}}},
       {"weekranks",
-       [&](HttpConnector& n) { n.ReqWorldWeeklyRank(1001, 2, 30, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldWeeklyRank(1001, 2, 30, end, end); },
        "worldpagehome/weekranks",
        Auth::Bearer,
        {{"world_key", "1001"}, {"page", "2"}, {"paginate", "30"}}},
       {"postbox/mylist",
-       [&](HttpConnector& n) { n.ReqWorldMailbox(1, 20, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldMailbox(1, 20, end, end); },
        "postbox/mylist",
        Auth::Bearer,
        {{"page", "1"}, {"paginate", "20"}}},
       {"postbox/confirm",
-       [&](HttpConnector& n) { n.ReqWorldMailboxConfirm(-501, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldMailboxConfirm(-501, end, end); },
        "postbox/confirm",
        Auth::Bearer,
        {{"postbox_key", "-501"}}},
@@ -126,14 +126,16 @@ TEST_F(WorldWireTest, PageAndComponentRequestsCarryTheirFields) {
   update.components_del = "[9]";
   Check({
       {"itemlistdetail_V2",
-       [&](HttpConnector& n) { n.ReqWorldCategoryDetailList_V2(10011, eListSortType::Recent, 2, 10, end, end); },
+       [&](HttpConnector&) {
+         WorldRequests::ReqWorldCategoryDetailList_V2(10011, eListSortType::Recent, 2, 10, end, end);
+       },
        "worldpagehome/itemlistdetail_V2",
        Auth::Bearer,
        {{"sort_type", "3"}, {"world_list_key", "10011"}, {"page", "2"}, {"paginate", "10"}}},
       {"itemdetailadd",
-       [&](HttpConnector& n) {
-         n.ReqWorldItemDetailAdd(10011, "은빛 기사단", "기사단의 역사", "왕국을 지키는 이들", "world/page/a.png", end,
-                                 end);
+       [&](HttpConnector&) {
+         WorldRequests::ReqWorldItemDetailAdd(10011, "은빛 기사단", "기사단의 역사", "왕국을 지키는 이들",
+                                              "world/page/a.png", end, end);
        },
        "worldpagehome/itemdetailadd",
        Auth::Bearer,
@@ -143,27 +145,27 @@ TEST_F(WorldWireTest, PageAndComponentRequestsCarryTheirFields) {
         {"intro", "왕국을 지키는 이들"},
         {"img_url", "world/page/a.png"}}},
       {"itemdetaildel",
-       [&](HttpConnector& n) { n.ReqWorldItemDetailDel(1001103, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldItemDetailDel(1001103, end, end); },
        "worldpagehome/itemdetaildel ",
        Auth::Bearer,
        {{"world_list_detail_key", "1001103"}}},
       {"itemlistdetailtop1",
-       [&](HttpConnector& n) { n.ReqWorldListDetailTop1(1001101, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldListDetailTop1(1001101, end, end); },
        "worldpagehome/itemlistdetailtop1",
        Auth::Bearer,
        {{"world_list_detail_key", "1001101"}, {"user_key", UserKey()}}},
       {"itemlistdetailtop10",
-       [&](HttpConnector& n) { n.ReqWorldListDetailTop10(10011, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldListDetailTop10(10011, end, end); },
        "worldpagehome/itemlistdetailtop10",
        Auth::Bearer,
        {{"world_list_key", "10011"}, {"paginate", "10"}, {"page", "1"}, {"sort_type", "1"}}},
       {"charactercheck",
-       [&](HttpConnector& n) { n.ReqWorldCharacterCheck(10012, 1001201, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldCharacterCheck(10012, 1001201, end, end); },
        "worldpagehome/charactercheck",
        Auth::Bearer,
        {{"world_list_key", "10012"}, {"world_list_detail_key", "1001201"}}},
       {"worldbuildingcheck",
-       [&](HttpConnector& n) { n.ReqWorldBuildingCheck(1001, 10011, 1001101, 1, "세계관 설정", end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldBuildingCheck(1001, 10011, 1001101, 1, "세계관 설정", end, end); },
        "worldpagehome/worldbuildingcheck",
        Auth::Bearer,
        {{"world_key", "1001"},
@@ -172,7 +174,7 @@ TEST_F(WorldWireTest, PageAndComponentRequestsCarryTheirFields) {
         {"catalog_key", "1"},
         {"title", "세계관 설정"}}},
       {"characterupdate",
-       [&](HttpConnector& n) { n.ReqWorldCharacterUpdateOrCreate(update, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldCharacterUpdateOrCreate(update, end, end); },
        "worldpagehome/characterupdate",
        Auth::Bearer,
        {{"world_list_detail_key", "1001201"},
@@ -185,25 +187,26 @@ TEST_F(WorldWireTest, PageAndComponentRequestsCarryTheirFields) {
         {"components", R"([{"wc_component_key":7,"content":"[]"}])"},
         {"components_del", "[9]"}}},
       {"characterdel",
-       [&](HttpConnector& n) { n.ReqWorldCharacterDel(1001203, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldCharacterDel(1001203, end, end); },
        "worldpagehome/characterdel",
        Auth::Bearer,
        {{"world_list_detail_key", "1001203"}}},
       {"charactercomponent/list",
-       [&](HttpConnector& n) { n.ReqWorldCharacterComponentList(1001201, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldCharacterComponentList(1001201, end, end); },
        "worldpagehome/charactercomponent/list",
        Auth::Bearer,
        {{"world_list_detail_key", "1001201"}}},
       {"charactercomponent/multilist",
-       [&](HttpConnector& n) {
-         n.ReqWorldMultiCharacterComponentList("1001201,1001202", end, end, HttpConnector::Receiver::Other());
+       [&](HttpConnector&) {
+         WorldRequests::ReqWorldMultiCharacterComponentList("1001201,1001202", end, end,
+                                                            HttpConnector::Receiver::Other());
        },
        "worldpagehome/charactercomponent/multilist",
        Auth::Bearer,
        {{"world_list_detail_keys", "1001201,1001202"}}},
       {"charactercomponent/add",
-       [&](HttpConnector& n) {
-         n.ReqWorldCharacterComponentAdd(1001201, 4, R"([{"key":"키","value":"182cm"}])", end, end);
+       [&](HttpConnector&) {
+         WorldRequests::ReqWorldCharacterComponentAdd(1001201, 4, R"([{"key":"키","value":"182cm"}])", end, end);
        },
        "worldpagehome/charactercomponent/add",
        Auth::Bearer,
@@ -211,29 +214,31 @@ TEST_F(WorldWireTest, PageAndComponentRequestsCarryTheirFields) {
         {"component_type", "4"},
         {"component", R"([{"key":"키","value":"182cm"}])"}}},
       {"charactercomponent/remove",
-       [&](HttpConnector& n) { n.ReqWorldCharacterComponentRemove(1001201, 77, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldCharacterComponentRemove(1001201, 77, end, end); },
        "worldpagehome/charactercomponent/remove",
        Auth::Bearer,
        {{"world_list_detail_key", "1001201"}, {"wc_component_key", "77"}}},
       {"likeclick",
-       [&](HttpConnector& n) { n.ReqWorldCategoryLike(1001101, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldCategoryLike(1001101, end, end); },
        "worldpagehome/likeclick",
        Auth::Bearer,
        {{"world_list_detail_key", "1001101"}}},
       {"worldlistdetailauthget",
-       [&](HttpConnector& n) { n.ReqWorldCategoryDetail(1001101, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldCategoryDetail(1001101, end, end); },
        "worldpagehome/worldlistdetailauthget",
        Auth::Bearer,
        {{"world_list_detail_key", "1001101"}}},
       {"itemdetailsortupdate",
-       [&](HttpConnector& n) { n.ReqWorldItemDetailSortUpdate(1001, R"([{"key":10012,"sort":1}])", end, end); },
+       [&](HttpConnector&) {
+         WorldRequests::ReqWorldItemDetailSortUpdate(1001, R"([{"key":10012,"sort":1}])", end, end);
+       },
        "worldpagehome/itemdetailsortupdate",
        Auth::Bearer,
        {{"world_key", "1001"}, {"sortudpate", R"([{"key":10012,"sort":1}])"}}},
       {"itemdetailupdate",
-       [&](HttpConnector& n) {
-         n.ReqItemDetailUpdate(1001102, "왕국 연대기", "천 년의 기록", "첫 왕이 세운 나라", "world/page/b.png", end,
-                               end);
+       [&](HttpConnector&) {
+         WorldRequests::ReqItemDetailUpdate(1001102, "왕국 연대기", "천 년의 기록", "첫 왕이 세운 나라",
+                                            "world/page/b.png", end, end);
        },
        "worldpagehome/itemdetailupdate",
        Auth::Bearer,
@@ -243,15 +248,17 @@ TEST_F(WorldWireTest, PageAndComponentRequestsCarryTheirFields) {
         {"content", "첫 왕이 세운 나라"},
         {"img_url", "world/page/b.png"}}},
       {"itemlistdetail_user_key",
-       [&](HttpConnector& n) {
-         n.ReqWorldCategoryDetailList_UserKey(eMyType::My, user()->user_key, eListSortType::Like, 1, 20, end, end);
+       [&](HttpConnector&) {
+         WorldRequests::ReqWorldCategoryDetailList_UserKey(eMyType::My, user()->user_key, eListSortType::Like, 1, 20,
+                                                           end, end);
        },
        "worldpagehome/itemlistdetail_user_key",
        Auth::Bearer,
        {{"user_key", UserKey()}, {"sort_type", "2"}, {"page", "1"}, {"paginate", "20"}, {"mytype", "1"}}},
       {"itemlistdetail_user_key of another user",
-       [&](HttpConnector& n) {
-         n.ReqWorldCategoryDetailList_UserKey(eMyType::Other, 10001, eListSortType::Create, 2, 20, end, end);
+       [&](HttpConnector&) {
+         WorldRequests::ReqWorldCategoryDetailList_UserKey(eMyType::Other, 10001, eListSortType::Create, 2, 20, end,
+                                                           end);
        },
        "worldpagehome/itemlistdetail_user_key",
        Auth::Bearer,
@@ -263,102 +270,102 @@ TEST_F(WorldWireTest, TalkBoardAndPageCommentRequestsCarryTheirFields) {
   SignIn();
   Check({
       {"authcommentlist",
-       [&](HttpConnector& n) { n.ReqWorldTalk(1001, eListSortType::Like, 55, 1, 20, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldTalk(1001, eListSortType::Like, 55, 1, 20, end, end); },
        "worldpagehome/authcommentlist",
        Auth::Bearer,
        {{"world_key", "1001"}, {"page", "1"}, {"paginate", "20"}, {"sort_type", "2"}, {"comment_key", "55"}}},
       {"authcommentlist as list",
-       [&](HttpConnector& n) { n.ReqWorldTalkList(1001, eListSortType::Recent, 2, 20, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldTalkList(1001, eListSortType::Recent, 2, 20, end, end); },
        "worldpagehome/authcommentlist",
        Auth::Bearer,
        {{"world_key", "1001"}, {"page", "2"}, {"paginate", "20"}, {"sort_type", "3"}, {"comment_key", "0"}}},
       {"commentadd",
-       [&](HttpConnector& n) { n.ReqWorldAddComment(1001, "오늘도 모험을 떠나요", end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldAddComment(1001, "오늘도 모험을 떠나요", end, end); },
        "worldpagehome/commentadd",
        Auth::Bearer,
        {{"world_key", "1001"}, {"content", "오늘도 모험을 떠나요"}}},
       {"worldcomment/likeclick",
-       [&](HttpConnector& n) { n.ReqWorldLikeComment(55, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldLikeComment(55, end, end); },
        "worldcomment/likeclick",
        Auth::Bearer,
        {{"comment_key", "55"}}},
       {"worldcomment/destroy",
-       [&](HttpConnector& n) { n.ReqWorldDeleteComment(56, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldDeleteComment(56, end, end); },
        "worldcomment/destroy",
        Auth::Bearer,
        {{"comment_key", "56"}}},
       {"world/comment2/list",
-       [&](HttpConnector& n) { n.ReqWorldReplyList(55, 1, 30, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldReplyList(55, 1, 30, end, end); },
        "world/comment2/list",
        Auth::Bearer,
        {{"comment_key", "55"}, {"page", "1"}, {"paginate", "30"}, {"sort_type", "0"}}},
       {"world/comment2/store",
-       [&](HttpConnector& n) { n.ReqWorldAddReply(55, "저도 같이 가요", end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldAddReply(55, "저도 같이 가요", end, end); },
        "world/comment2/store",
        Auth::Bearer,
        {{"comment_key", "55"}, {"content", "저도 같이 가요"}}},
       {"world/comment2/store mentioned",
-       [&](HttpConnector& n) { n.ReqWorldAddMentionedReply(55, 88, "@달빛 좋아요", end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldAddMentionedReply(55, 88, "@달빛 좋아요", end, end); },
        "world/comment2/store",
        Auth::Bearer,
        {{"comment_key", "55"}, {"content", "@달빛 좋아요"}, {"p_comment2_key", "88"}}},
       {"world/comment2/likeclick",
-       [&](HttpConnector& n) { n.ReqWorlLikeReply(88, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorlLikeReply(88, end, end); },
        "world/comment2/likeclick",
        Auth::Bearer,
        {{"comment2_key", "88"}}},
       {"world/comment2/delete",
-       [&](HttpConnector& n) { n.ReqWorldDeleteReply(89, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldDeleteReply(89, end, end); },
        "world/comment2/delete",
        Auth::Bearer,
        {{"comment2_key", "89"}}},
       {"comment/index",
-       [&](HttpConnector& n) { n.ReqWorldCategoryComment(1001101, 66, 1, 10, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldCategoryComment(1001101, 66, 1, 10, end, end); },
        "worldpagehome/comment/index",
        Auth::Bearer,
        {{"world_list_detail_key", "1001101"}, {"page", "1"}, {"paginate", "10"}, {"comment_key", "66"}}},
       {"comment/index as list",
-       [&](HttpConnector& n) { n.ReqWorldCategoryCommentList(1001101, 2, 10, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldCategoryCommentList(1001101, 2, 10, end, end); },
        "worldpagehome/comment/index",
        Auth::Bearer,
        {{"world_list_detail_key", "1001101"}, {"page", "2"}, {"paginate", "10"}, {"comment_key", "0"}}},
       {"comment/store",
-       [&](HttpConnector& n) { n.ReqWorldAddCategoryComment(1001101, "멋진 설정이에요", end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldAddCategoryComment(1001101, "멋진 설정이에요", end, end); },
        "worldpagehome/comment/store",
        Auth::Bearer,
        {{"world_list_detail_key", "1001101"}, {"content", "멋진 설정이에요"}}},
       {"comment/likeclick",
-       [&](HttpConnector& n) { n.ReqWorlLikeCategoryComment(66, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorlLikeCategoryComment(66, end, end); },
        "worldpagehome/comment/likeclick",
        Auth::Bearer,
        {{"wdetailcomment_key", "66"}}},
       {"comment/destroy",
-       [&](HttpConnector& n) { n.ReqWorldDeleteCategoryComment(67, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldDeleteCategoryComment(67, end, end); },
        "worldpagehome/comment/destroy",
        Auth::Bearer,
        {{"wdetailcomment_key", "67"}}},
       {"worlddetail/comment2/list",
-       [&](HttpConnector& n) { n.ReqWorldCategoryReplyList(66, 1, 15, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldCategoryReplyList(66, 1, 15, end, end); },
        "worlddetail/comment2/list",
        Auth::Bearer,
        {{"wdetailcomment_key", "66"}, {"page", "1"}, {"paginate", "15"}, {"sort_type", "0"}}},
       {"worlddetail/comment2/store",
-       [&](HttpConnector& n) { n.ReqWorldAddCategoryReply(66, "동의해요", end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldAddCategoryReply(66, "동의해요", end, end); },
        "worlddetail/comment2/store",
        Auth::Bearer,
        {{"wdetailcomment_key", "66"}, {"content", "동의해요"}}},
       {"worlddetail/comment2/store mentioned",
-       [&](HttpConnector& n) { n.ReqWorldAddCategoryMentionedReply(66, 91, "@하늘 맞아요", end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldAddCategoryMentionedReply(66, 91, "@하늘 맞아요", end, end); },
        "worlddetail/comment2/store",
        Auth::Bearer,
        {{"wdetailcomment_key", "66"}, {"content", "@하늘 맞아요"}, {"p_comment2_key", "91"}}},
       {"worlddetail/comment2/likeclick",
-       [&](HttpConnector& n) { n.ReqWorldLikeCategoryReply(91, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldLikeCategoryReply(91, end, end); },
        "worlddetail/comment2/likeclick",
        Auth::Bearer,
        {{"comment2_key", "91"}}},
       {"worlddetail/comment2/delete",
-       [&](HttpConnector& n) { n.ReqWorldDeleteCategoryReply(92, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldDeleteCategoryReply(92, end, end); },
        "worlddetail/comment2/delete",
        Auth::Bearer,
        {{"comment2_key", "92"}}},
@@ -371,63 +378,65 @@ TEST_F(WorldWireTest, AGuestIsSentToTheGuestPaths) {
   SignOut();
   Check({
       {"worldpagehome_V1",
-       [&](HttpConnector& n) { n.ReqWorldViewHome(1001, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldViewHome(1001, end, end); },
        "worldpagehome_V1",
        Auth::GuestBearer,
        {{"world_key", "1001"}}},
       {"weekranksnauth",
-       [&](HttpConnector& n) { n.ReqWorldWeeklyRank(1001, 1, 20, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldWeeklyRank(1001, 1, 20, end, end); },
        "worldpagehome/weekranksnauth",
        Auth::GuestBearer,
        {{"world_key", "1001"}, {"page", "1"}, {"paginate", "20"}}},
       {"itemlistdetail_nauth",
-       [&](HttpConnector& n) { n.ReqWorldCategoryDetailList_V2(10011, eListSortType::Create, 1, 20, end, end); },
+       [&](HttpConnector&) {
+         WorldRequests::ReqWorldCategoryDetailList_V2(10011, eListSortType::Create, 1, 20, end, end);
+       },
        "worldpagehome/itemlistdetail_nauth",
        Auth::GuestBearer,
        {{"sort_type", "1"}, {"world_list_key", "10011"}, {"page", "1"}, {"paginate", "20"}}},
       {"worldlistdetailget has no header",
-       [&](HttpConnector& n) { n.ReqWorldCategoryDetail(1001101, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldCategoryDetail(1001101, end, end); },
        "worldpagehome/worldlistdetailget",
        Auth::None,
        {{"world_list_detail_key", "1001101"}}},
       {"top1 sends user 0",
-       [&](HttpConnector& n) { n.ReqWorldListDetailTop1(1001101, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldListDetailTop1(1001101, end, end); },
        "worldpagehome/itemlistdetailtop1",
        Auth::GuestBearer,
        {{"world_list_detail_key", "1001101"}, {"user_key", "0"}}},
       {"commentlist",
-       [&](HttpConnector& n) { n.ReqWorldTalk(1001, eListSortType::Create, 12, 1, 20, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldTalk(1001, eListSortType::Create, 12, 1, 20, end, end); },
        "worldpagehome/commentlist",
        Auth::GuestBearer,
        {{"world_key", "1001"}, {"page", "1"}, {"paginate", "20"}, {"sort_type", "1"}, {"comment_key", "12"}}},
       {"commentlist as list",
-       [&](HttpConnector& n) { n.ReqWorldTalkList(1001, eListSortType::Register, 1, 20, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldTalkList(1001, eListSortType::Register, 1, 20, end, end); },
        "worldpagehome/commentlist",
        Auth::GuestBearer,
        {{"world_key", "1001"}, {"page", "1"}, {"paginate", "20"}, {"sort_type", "2"}, {"comment_key", "0"}}},
       {"world/comment2/listnauth",
-       [&](HttpConnector& n) { n.ReqWorldReplyList(55, 1, 30, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldReplyList(55, 1, 30, end, end); },
        "world/comment2/listnauth",
        Auth::GuestBearer,
        {{"comment_key", "55"}, {"page", "1"}, {"paginate", "30"}, {"sort_type", "0"}}},
       {"comment/indexnauth",
-       [&](HttpConnector& n) { n.ReqWorldCategoryComment(1001101, 0, 1, 10, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldCategoryComment(1001101, 0, 1, 10, end, end); },
        "worldpagehome/comment/indexnauth",
        Auth::GuestBearer,
        {{"world_list_detail_key", "1001101"}, {"page", "1"}, {"paginate", "10"}, {"comment_key", "0"}}},
       {"worlddetail/comment2/listnauth",
-       [&](HttpConnector& n) { n.ReqWorldCategoryReplyList(66, 2, 15, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldCategoryReplyList(66, 2, 15, end, end); },
        "worlddetail/comment2/listnauth",
        Auth::GuestBearer,
        {{"wdetailcomment_key", "66"}, {"page", "2"}, {"paginate", "15"}, {"sort_type", "0"}}},
       // Reads without a guest twin still go out, with an empty bearer.
       {"itemlist",
-       [&](HttpConnector& n) { n.ReqWorldViewCategoryList(1001, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldViewCategoryList(1001, end, end); },
        "worldpagehome/itemlist",
        Auth::GuestBearer,
        {{"world_key", "1001"}}},
       {"itemlistdetailtop10",
-       [&](HttpConnector& n) { n.ReqWorldListDetailTop10(10011, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldListDetailTop10(10011, end, end); },
        "worldpagehome/itemlistdetailtop10",
        Auth::GuestBearer,
        {{"world_list_key", "10011"}, {"paginate", "10"}, {"page", "1"}, {"sort_type", "1"}}},
@@ -441,7 +450,7 @@ TEST_F(WorldWireTest, EditorChoosesCreateOrUpdatePathAndItsRequestGoesOutUnchang
   create.title = "새 인물";
   Check({
       {"characteradd",
-       [&](HttpConnector& n) { n.ReqWorldCharacterUpdateOrCreate(create, end, end); },
+       [&](HttpConnector&) { WorldRequests::ReqWorldCharacterUpdateOrCreate(create, end, end); },
        "worldpagehome/characteradd",
        Auth::Bearer,
        {{"world_list_detail_key", "0"},
@@ -465,21 +474,21 @@ TEST_F(WorldWireTest, AGuestsRoleAndJoinStateAreAnsweredWithinTheCall) {
     int value = -100;
   };
   Answer role, join;
-  net().ReqWorldRole(
+  WorldRequests::ReqWorldRole(
       1001,
       [&](const WorldRole_Ack& a) {
         role = {true, a.result.err, a.role};
       },
       end);
-  net().ReqWorldJoinState(
+  WorldRequests::ReqWorldJoinState(
       1001,
       [&](const WorldJoinState_Ack& a) {
         join = {true, a.result.err, a.allow_yn};
       },
       end);
   // No handler: nothing to answer, nothing sent, nothing breaks.
-  net().ReqWorldRole(1001, nullptr);
-  net().ReqWorldJoinState(1001, nullptr);
+  WorldRequests::ReqWorldRole(1001, nullptr);
+  WorldRequests::ReqWorldJoinState(1001, nullptr);
 
   EXPECT_TRUE(role.called);
   EXPECT_EQ(role.err, 0);
@@ -498,10 +507,10 @@ TEST_F(WorldWireTest, ComponentListsReachOnlyALiveReceiver) {
   HttpConnector::Receiver gone;
   gone.kind = HttpConnector::Receiver::Kind::Owner;  // an owner that no longer exists
   bool goneDelivered = false, liveDelivered = false;
-  net().ReqWorldMultiCharacterComponentList(
+  WorldRequests::ReqWorldMultiCharacterComponentList(
       "1001201", [&](const WorldMultiCharacterComponents_Ack&) { goneDelivered = true; },
       [&](const Http_Ack_Error&) { goneDelivered = true; }, gone);
-  net().ReqWorldMultiCharacterComponentList(
+  WorldRequests::ReqWorldMultiCharacterComponentList(
       "1001201,1001202,1001203", [&](const WorldMultiCharacterComponents_Ack&) { liveDelivered = true; },
       [&](const Http_Ack_Error&) { liveDelivered = true; }, HttpConnector::Receiver::Other());
   ASSERT_TRUE(host_.WaitFor([&] { return liveDelivered; }));
@@ -516,7 +525,7 @@ TEST_F(WorldWireTest, ComponentListsReachOnlyALiveReceiver) {
 TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged) {
   SignIn();
   using C = HttpConnector;
-  auto home = Await<WorldViewHome_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewHome(1001, ok, fail); });
+  auto home = Await<WorldViewHome_Ack>([](C&, auto ok, auto fail) { WorldRequests::ReqWorldViewHome(1001, ok, fail); });
   EXPECT_EQ(home.result.err, 0);
   ASSERT_EQ(home.worldlist.size(), 1u);
   EXPECT_EQ(home.worldlist[0].world_key, 1001);
@@ -524,77 +533,95 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
   EXPECT_EQ(home.worldlist[0].world_like_status, 0);
   ASSERT_EQ(home.worldtag.size(), 3u);
   EXPECT_EQ(home.worldtag[0].tag, "판타지");
-  EXPECT_EQ(Await<WorldViewHome_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewHome(0, ok, fail); }).result.err, 1);
+  EXPECT_EQ(
+      Await<WorldViewHome_Ack>([](C&, auto ok, auto fail) { WorldRequests::ReqWorldViewHome(0, ok, fail); }).result.err,
+      1);
 
-  auto categories =
-      Await<WorldViewCategoryList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewCategoryList(1001, ok, fail); });
+  auto categories = Await<WorldViewCategoryList_Ack>(
+      [](C&, auto ok, auto fail) { WorldRequests::ReqWorldViewCategoryList(1001, ok, fail); });
   ASSERT_EQ(categories.worldlist.size(), 4u);
   EXPECT_EQ(categories.worldlist[1].world_list_key, 10012);
   EXPECT_EQ(categories.worldlist[1].catalog_key, 2);
   EXPECT_EQ(categories.worldlist[1].title, "등장인물");
 
   // A shared world takes an application; asking twice is refused.
-  EXPECT_EQ(Await<WorldJoinState_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldJoinState(1001, ok, fail); }).result.err,
+  EXPECT_EQ(Await<WorldJoinState_Ack>([](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldJoinState(1001, ok, fail);
+            }).result.err,
             46);
-  EXPECT_EQ(
-      Await<WorldSignup_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldSignup(1001, "함께해요", ok, fail); }).result.err,
-      0);
-  auto pending = Await<WorldJoinState_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldJoinState(1001, ok, fail); });
+  EXPECT_EQ(Await<WorldSignup_Ack>([](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldSignup(1001, "함께해요", ok, fail);
+            }).result.err,
+            0);
+  auto pending =
+      Await<WorldJoinState_Ack>([](C&, auto ok, auto fail) { WorldRequests::ReqWorldJoinState(1001, ok, fail); });
   EXPECT_EQ(pending.result.err, 0);
   EXPECT_EQ(pending.allow_yn, 0);
-  EXPECT_EQ(
-      Await<WorldSignup_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldSignup(1001, "다시", ok, fail); }).result.err,
-      46);
+  EXPECT_EQ(Await<WorldSignup_Ack>([](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldSignup(1001, "다시", ok, fail);
+            }).result.err,
+            46);
 
   // An original world takes the user at once; leaving undoes it.
-  EXPECT_EQ(Await<WorldSignup_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldSignup(1003, "", ok, fail); }).result.err,
+  EXPECT_EQ(Await<WorldSignup_Ack>([](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldSignup(1003, "", ok, fail);
+            }).result.err,
             0);
-  EXPECT_EQ(Await<WorldRole_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldRole(1003, ok, fail); }).role,
+  EXPECT_EQ(Await<WorldRole_Ack>([](C&, auto ok, auto fail) { WorldRequests::ReqWorldRole(1003, ok, fail); }).role,
             static_cast<int>(eWorldRole::Creator));
-  EXPECT_EQ(Await<WorldJoinState_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldJoinState(1003, ok, fail); }).result.err,
+  EXPECT_EQ(Await<WorldJoinState_Ack>([](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldJoinState(1003, ok, fail);
+            }).result.err,
             1);
-  auto members = Await<WorldMembers_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMembers(1003, 1, 20, ok, fail); });
+  auto members =
+      Await<WorldMembers_Ack>([](C&, auto ok, auto fail) { WorldRequests::ReqWorldMembers(1003, 1, 20, ok, fail); });
   EXPECT_EQ(members.worldowner.role, static_cast<int>(eWorldRole::Owner));
   EXPECT_EQ(members.worldowner.nick_nm, "초록물결");
   EXPECT_EQ(members.worlduser.total, 5);
   ASSERT_EQ(members.worlduser.data.size(), 5u);
   EXPECT_EQ(members.worlduser.data.back().nick_nm, kNickname);
-  auto mine = Await<WorldWeeklyMyRank_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyMyRank(1003, ok, fail); });
+  auto mine =
+      Await<WorldWeeklyMyRank_Ack>([](C&, auto ok, auto fail) { WorldRequests::ReqWorldWeeklyMyRank(1003, ok, fail); });
   EXPECT_EQ(mine.result.err, 0);
   EXPECT_EQ(mine.rank, 6);
   EXPECT_EQ(mine.myworldweekranks.nick_nm, kNickname);
-  auto ranks =
-      Await<WorldWeeklyRankList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyRank(1003, 2, 4, ok, fail); });
+  auto ranks = Await<WorldWeeklyRankList_Ack>(
+      [](C&, auto ok, auto fail) { WorldRequests::ReqWorldWeeklyRank(1003, 2, 4, ok, fail); });
   EXPECT_EQ(ranks.worldweekrank.total, 6);
   EXPECT_EQ(ranks.worldweekrank.last_page, 2);
   ASSERT_EQ(ranks.worldweekrank.data.size(), 2u);
   EXPECT_EQ(ranks.worldweekrank.data[0].nick_nm, "구름고래");  // most experience first
   EXPECT_EQ(ranks.worldweekrank.data[1].nick_nm, kNickname);
-  EXPECT_EQ(Await<WorldWithdraw_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWithdraw(1003, ok, fail); }).result.err,
+  EXPECT_EQ(Await<WorldWithdraw_Ack>([](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldWithdraw(1003, ok, fail);
+            }).result.err,
             0);
-  EXPECT_EQ(Await<WorldRole_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldRole(1003, ok, fail); }).role, 0);
-  EXPECT_NE(
-      Await<WorldWeeklyMyRank_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldWeeklyMyRank(1003, ok, fail); }).result.err,
-      0);
+  EXPECT_EQ(Await<WorldRole_Ack>([](C&, auto ok, auto fail) { WorldRequests::ReqWorldRole(1003, ok, fail); }).role, 0);
+  EXPECT_NE(Await<WorldWeeklyMyRank_Ack>([](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldWeeklyMyRank(1003, ok, fail);
+            }).result.err,
+            0);
 
-  auto like = Await<WorldLike_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldLike(1001, ok, fail); });
+  auto like = Await<WorldLike_Ack>([](C&, auto ok, auto fail) { WorldRequests::ReqWorldLike(1001, ok, fail); });
   EXPECT_EQ(like.status, 1);
   EXPECT_EQ(like.like_cnt, 42);
-  home = Await<WorldViewHome_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldViewHome(1001, ok, fail); });
+  home = Await<WorldViewHome_Ack>([](C&, auto ok, auto fail) { WorldRequests::ReqWorldViewHome(1001, ok, fail); });
   ASSERT_EQ(home.worldlist.size(), 1u);
   EXPECT_EQ(home.worldlist[0].world_like_status, 1);
   EXPECT_EQ(home.worldlist[0].world_like_cnt, 42);
-  like = Await<WorldLike_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldLike(1001, ok, fail); });
+  like = Await<WorldLike_Ack>([](C&, auto ok, auto fail) { WorldRequests::ReqWorldLike(1001, ok, fail); });
   EXPECT_EQ(like.status, 0);
   EXPECT_EQ(like.like_cnt, 41);
 
-  auto books = Await<WorldBookList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldBookList(1001, 1, 2, ok, fail); });
+  auto books =
+      Await<WorldBookList_Ack>([](C&, auto ok, auto fail) { WorldRequests::ReqWorldBookList(1001, 1, 2, ok, fail); });
   EXPECT_EQ(books.booklist.total, 3);
   EXPECT_EQ(books.booklist.last_page, 2);
   ASSERT_EQ(books.booklist.data.size(), 2u);
   EXPECT_EQ(books.booklist.data[0].book_nm, "떨어진 별을 줍는 기사");
 
-  auto box = Await<WorldMailboxList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMailbox(1, 20, ok, fail); });
+  auto box =
+      Await<WorldMailboxList_Ack>([](C&, auto ok, auto fail) { WorldRequests::ReqWorldMailbox(1, 20, ok, fail); });
   ASSERT_EQ(box.postbox.data.size(), 20u);
   EXPECT_EQ(box.postbox.data[0].send_type, 1);  // newest first
   EXPECT_EQ(box.postbox.data[0].target_key, 4102);
@@ -602,19 +629,19 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
   const WorldMailboxStructure expired = box.postbox.data[2];
   EXPECT_NE(reward.content.find("\\n"), std::string::npos);
   auto confirm = Await<WorldMailboxConfirm_Ack>(
-      [&](C& n, auto ok, auto fail) { n.ReqWorldMailboxConfirm(reward.postbox_key, ok, fail); });
+      [&](C&, auto ok, auto fail) { WorldRequests::ReqWorldMailboxConfirm(reward.postbox_key, ok, fail); });
   EXPECT_EQ(confirm.result.err, 0);
   EXPECT_EQ(confirm.coin, kStartCoins + 30);
   EXPECT_EQ(confirm.energy, 0);
   EXPECT_EQ(confirm.postbox.agree_gb, 1);
-  box = Await<WorldMailboxList_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldMailbox(1, 1, ok, fail); });
+  box = Await<WorldMailboxList_Ack>([](C&, auto ok, auto fail) { WorldRequests::ReqWorldMailbox(1, 1, ok, fail); });
   EXPECT_EQ(box.postbox.last_page, 25);
-  EXPECT_EQ(Await<WorldMailboxConfirm_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldMailboxConfirm(reward.postbox_key, ok, fail);
+  EXPECT_EQ(Await<WorldMailboxConfirm_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldMailboxConfirm(reward.postbox_key, ok, fail);
             }).result.err,
             78);
   auto late = Await<WorldMailboxConfirm_Ack>(
-      [&](C& n, auto ok, auto fail) { n.ReqWorldMailboxConfirm(expired.postbox_key, ok, fail); });
+      [&](C&, auto ok, auto fail) { WorldRequests::ReqWorldMailboxConfirm(expired.postbox_key, ok, fail); });
   EXPECT_EQ(late.result.err, 74);
   EXPECT_FALSE(late.result.msg.empty());
 }
@@ -622,80 +649,85 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
 TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
   SignIn();
   using C = HttpConnector;
-  auto list = Await<WorldCategoryDetailList_Ack>(
-      [](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetailList_V2(10012, eListSortType::Create, 1, 20, ok, fail); });
+  auto list = Await<WorldCategoryDetailList_Ack>([](C&, auto ok, auto fail) {
+    WorldRequests::ReqWorldCategoryDetailList_V2(10012, eListSortType::Create, 1, 20, ok, fail);
+  });
   EXPECT_EQ(list.world_detail.total, 2);
   ASSERT_EQ(list.world_detail.data.size(), 2u);
   EXPECT_EQ(list.world_detail.data[0].title, "레아 벨몬트");
   EXPECT_EQ(list.world_detail.data[0].listTitle, "등장인물");
   EXPECT_EQ(list.world_detail.data[0].catalog_key, 2);
-  auto page =
-      Await<WorldCategoryDetail_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetail(1001201, ok, fail); });
+  auto page = Await<WorldCategoryDetail_Ack>(
+      [](C&, auto ok, auto fail) { WorldRequests::ReqWorldCategoryDetail(1001201, ok, fail); });
   EXPECT_EQ(page.world_detail.nbti, "ISTJ");
   EXPECT_FALSE(page.world_detail.body_type.empty());
   EXPECT_EQ(page.world_detail.editModeSelectIndex, -1);
-  EXPECT_EQ(Await<WorldCategoryDetail_Ack>([](C& n, auto ok, auto fail) {
-              n.ReqWorldListDetailTop1(1001201, ok, fail);
+  EXPECT_EQ(Await<WorldCategoryDetail_Ack>([](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldListDetailTop1(1001201, ok, fail);
             }).world_detail.title,
             "레아 벨몬트");
   auto top10 = Await<WorldCategoryDetailSimpleList_Ack>(
-      [](C& n, auto ok, auto fail) { n.ReqWorldListDetailTop10(10012, ok, fail); });
+      [](C&, auto ok, auto fail) { WorldRequests::ReqWorldListDetailTop10(10012, ok, fail); });
   ASSERT_EQ(top10.world_detail.data.size(), 2u);
   EXPECT_EQ(top10.world_detail.data[1].title, "칼릭스");
   EXPECT_EQ(top10.world_detail.data[1].listTitle, "등장인물");
 
   int exp = 0;
   net().onExpHandler = [&](const Default_With_EXP_Ack& a) { exp = a.user_exp; };
-  auto add = Await<WorldItemDetailAdd_Ack>([](C& n, auto ok, auto fail) {
-    n.ReqWorldItemDetailAdd(10011, "은빛 기사단", "기사단의 역사", "왕국을 지키는 이들", "", ok, fail);
+  auto add = Await<WorldItemDetailAdd_Ack>([](C&, auto ok, auto fail) {
+    WorldRequests::ReqWorldItemDetailAdd(10011, "은빛 기사단", "기사단의 역사", "왕국을 지키는 이들", "", ok, fail);
   });
   EXPECT_EQ(add.result.err, 0);
   EXPECT_GT(exp, 0);
-  EXPECT_EQ(Await<WorldItemDetailAdd_Ack>([](C& n, auto ok, auto fail) {
-              n.ReqWorldItemDetailAdd(10011, "은빛 기사단", "", "", "", ok, fail);
+  EXPECT_EQ(Await<WorldItemDetailAdd_Ack>([](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldItemDetailAdd(10011, "은빛 기사단", "", "", "", ok, fail);
             }).result.err,
             2);
-  list = Await<WorldCategoryDetailList_Ack>(
-      [](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetailList_V2(10011, eListSortType::Recent, 1, 20, ok, fail); });
+  list = Await<WorldCategoryDetailList_Ack>([](C&, auto ok, auto fail) {
+    WorldRequests::ReqWorldCategoryDetailList_V2(10011, eListSortType::Recent, 1, 20, ok, fail);
+  });
   ASSERT_EQ(list.world_detail.data.size(), 3u);
   const WorldCategoryDetailStructure added = list.world_detail.data[0];
   EXPECT_EQ(added.title, "은빛 기사단");
   EXPECT_EQ(added.nick_nm, kNickname);
-  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqItemDetailUpdate(added.world_list_detail_key, "은빛 기사단 연대기", "소개", "본문", "", ok, fail);
+  EXPECT_EQ(Await<Default_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqItemDetailUpdate(added.world_list_detail_key, "은빛 기사단 연대기", "소개", "본문", "",
+                                                 ok, fail);
             }).result.err,
             0);
   auto like = Await<WorldCategoryLike_Ack>(
-      [&](C& n, auto ok, auto fail) { n.ReqWorldCategoryLike(added.world_list_detail_key, ok, fail); });
+      [&](C&, auto ok, auto fail) { WorldRequests::ReqWorldCategoryLike(added.world_list_detail_key, ok, fail); });
   EXPECT_EQ(like.status, 1);
   EXPECT_EQ(like.like_cnt, 1);
   page = Await<WorldCategoryDetail_Ack>(
-      [&](C& n, auto ok, auto fail) { n.ReqWorldCategoryDetail(added.world_list_detail_key, ok, fail); });
+      [&](C&, auto ok, auto fail) { WorldRequests::ReqWorldCategoryDetail(added.world_list_detail_key, ok, fail); });
   EXPECT_EQ(page.world_detail.title, "은빛 기사단 연대기");
   EXPECT_EQ(page.world_detail.like_status, 1);
-  EXPECT_EQ(Await<Default_Ack>([](C& n, auto ok, auto fail) { n.ReqWorldItemDetailDel(1001101, ok, fail); }).result.err,
+  EXPECT_EQ(Await<Default_Ack>([](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldItemDetailDel(1001101, ok, fail);
+            }).result.err,
             48);
-  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldItemDetailDel(added.world_list_detail_key, ok, fail);
+  EXPECT_EQ(Await<Default_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldItemDetailDel(added.world_list_detail_key, ok, fail);
             }).result.err,
             0);
-  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldItemDetailDel(added.world_list_detail_key, ok, fail);
+  EXPECT_EQ(Await<Default_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldItemDetailDel(added.world_list_detail_key, ok, fail);
             }).result.err,
             50);
 
   auto sheet = Await<WorldCharacterComponents_Ack>(
-      [](C& n, auto ok, auto fail) { n.ReqWorldCharacterCheck(10012, 1001201, ok, fail); });
+      [](C&, auto ok, auto fail) { WorldRequests::ReqWorldCharacterCheck(10012, 1001201, ok, fail); });
   EXPECT_EQ(sheet.world_list_detail.title, "레아 벨몬트");
   ASSERT_EQ(sheet.components.size(), 13u);  // a character of every kind
   EXPECT_EQ(sheet.components[1].title, "Component_Title_Name");
   auto blank = Await<WorldCharacterComponents_Ack>(
-      [](C& n, auto ok, auto fail) { n.ReqWorldCharacterCheck(10012, 0, ok, fail); });
+      [](C&, auto ok, auto fail) { WorldRequests::ReqWorldCharacterCheck(10012, 0, ok, fail); });
   EXPECT_EQ(blank.world_list_detail.catalog_key, 2);
   EXPECT_NE(blank.world_list_detail.world_list_detail_key, 0);  // reserved for the new page
   EXPECT_TRUE(blank.components.empty());
-  EXPECT_EQ(Await<WorldCharacterComponents_Ack>([](C& n, auto ok, auto fail) {
-              n.ReqWorldBuildingCheck(1001, 10011, 0, 1, "세계관 설정", ok, fail);
+  EXPECT_EQ(Await<WorldCharacterComponents_Ack>([](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldBuildingCheck(1001, 10011, 0, 1, "세계관 설정", ok, fail);
             }).world_list_detail.world_list_key,
             10011);
 
@@ -710,45 +742,49 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
   name.value = "칼릭스의 누이";
   sister.contentList.push_back(name);
   SheetCodec::EncodeSave({{&sister, true}}, {}, false, create);
-  auto saved =
-      Await<WorldCharacter_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldCharacterUpdateOrCreate(create, ok, fail); });
+  auto saved = Await<WorldCharacter_Ack>(
+      [&](C&, auto ok, auto fail) { WorldRequests::ReqWorldCharacterUpdateOrCreate(create, ok, fail); });
   EXPECT_EQ(saved.result.err, 0);
   ASSERT_EQ(saved.components.size(), 1u);
   EXPECT_NE(saved.components[0].wc_component_key, 0);
   EXPECT_EQ(saved.position_info, "{\"" + std::to_string(saved.components[0].wc_component_key) + "\":2}");
   const int key = saved.world_list_detail_key;
-  EXPECT_EQ(Await<WorldCharacterComponentAdd_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldCharacterComponentAdd(key, 4, R"({"title":"키","content":"[]"})", ok, fail);
+  EXPECT_EQ(Await<WorldCharacterComponentAdd_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldCharacterComponentAdd(key, 4, R"({"title":"키","content":"[]"})", ok, fail);
             }).result.err,
             0);
-  auto multi = Await<WorldMultiCharacterComponents_Ack>([&](C& n, auto ok, auto fail) {
-    n.ReqWorldMultiCharacterComponentList(std::to_string(key) + ",1001201,42", ok, fail, C::Receiver::Other());
+  auto multi = Await<WorldMultiCharacterComponents_Ack>([&](C&, auto ok, auto fail) {
+    WorldRequests::ReqWorldMultiCharacterComponentList(std::to_string(key) + ",1001201,42", ok, fail,
+                                                       C::Receiver::Other());
   });
   ASSERT_EQ(multi.componentList.size(), 3u);
   ASSERT_EQ(multi.componentList[0].components.size(), 2u);
   EXPECT_EQ(multi.componentList[0].components[1].component_type, 4);
   EXPECT_EQ(multi.componentList[1].components.size(), 13u);
   EXPECT_TRUE(multi.componentList[2].components.empty());
-  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldCharacterComponentRemove(key, saved.components[0].wc_component_key, ok, fail);
+  EXPECT_EQ(Await<Default_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldCharacterComponentRemove(key, saved.components[0].wc_component_key, ok, fail);
             }).result.err,
             0);
-  EXPECT_EQ(Await<WorldCharacterComponents_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldCharacterComponentList(key, ok, fail);
+  EXPECT_EQ(Await<WorldCharacterComponents_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldCharacterComponentList(key, ok, fail);
             }).components.size(),
             1u);
-  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldCharacterDel(key, ok, fail); }).result.err, 0);
-  EXPECT_NE(Await<WorldCategoryDetail_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldCategoryDetail(key, ok, fail);
+  EXPECT_EQ(Await<Default_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldCharacterDel(key, ok, fail);
             }).result.err,
             0);
-  EXPECT_NE(Await<Default_Ack>([](C& n, auto ok, auto fail) {
-              n.ReqWorldItemDetailSortUpdate(1001, R"([{"world_list_key":10012,"sort":1}])", ok, fail);
+  EXPECT_NE(Await<WorldCategoryDetail_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldCategoryDetail(key, ok, fail);
+            }).result.err,
+            0);
+  EXPECT_NE(Await<Default_Ack>([](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldItemDetailSortUpdate(1001, R"([{"world_list_key":10012,"sort":1}])", ok, fail);
             }).result.err,
             0);  // only the owner orders the categories
 
-  auto theirs = Await<HomeModuleWorldDetailList_Ack>([](C& n, auto ok, auto fail) {
-    n.ReqWorldCategoryDetailList_UserKey(eMyType::Other, 10072, eListSortType::Create, 1, 20, ok, fail);
+  auto theirs = Await<HomeModuleWorldDetailList_Ack>([](C&, auto ok, auto fail) {
+    WorldRequests::ReqWorldCategoryDetailList_UserKey(eMyType::Other, 10072, eListSortType::Create, 1, 20, ok, fail);
   });
   EXPECT_EQ(theirs.worlddetail.total, 6);  // two pages in each sample world
   ASSERT_FALSE(theirs.worlddetail.data.empty());
@@ -761,71 +797,75 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
   using C = HttpConnector;
   // World 1003 takes members at once; only members post on its board.
   constexpr int kWorld = 1003;
-  ASSERT_EQ(Await<WorldSignup_Ack>([](C& n, auto ok, auto fail) {
-              n.ReqWorldSignup(kWorld, "안녕하세요", ok, fail);
+  ASSERT_EQ(Await<WorldSignup_Ack>([](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldSignup(kWorld, "안녕하세요", ok, fail);
             }).result.err,
             0);
   auto talk = Await<WorldCommentList_Ack>(
-      [](C& n, auto ok, auto fail) { n.ReqWorldTalkList(kWorld, eListSortType::Create, 1, 20, ok, fail); });
+      [](C&, auto ok, auto fail) { WorldRequests::ReqWorldTalkList(kWorld, eListSortType::Create, 1, 20, ok, fail); });
   EXPECT_GT(talk.world_comment.total, 20);
   ASSERT_EQ(talk.world_comment.data.size(), 20u);
   EXPECT_LT(talk.world_comment.data[0].fix_sort, 99);  // pinned first
   EXPECT_EQ(talk.world_comment.data[0].comment2_cnt, 2);
   const int pinned = talk.world_comment.data[0].comment_key;
   const int oldest = talk.world_comment.data[19].comment_key;
-  EXPECT_EQ(Await<WorldReplyList_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldReplyList(pinned, 1, 30, ok, fail);
+  EXPECT_EQ(Await<WorldReplyList_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldReplyList(pinned, 1, 30, ok, fail);
             }).world_comment2.total,
             2);
-  auto focused = Await<WorldCommentList_Ack>(
-      [&](C& n, auto ok, auto fail) { n.ReqWorldTalk(kWorld, eListSortType::Create, oldest, 1, 20, ok, fail); });
+  auto focused = Await<WorldCommentList_Ack>([&](C&, auto ok, auto fail) {
+    WorldRequests::ReqWorldTalk(kWorld, eListSortType::Create, oldest, 1, 20, ok, fail);
+  });
   ASSERT_EQ(focused.world_comment.data.size(), 20u);
   EXPECT_EQ(focused.world_comment.data[0].comment_key, oldest);  // the named post before the pins
 
   auto post = Await<WorldAddComment_Ack>(
-      [](C& n, auto ok, auto fail) { n.ReqWorldAddComment(kWorld, "새로운 모험 이야기", ok, fail); });
+      [](C&, auto ok, auto fail) { WorldRequests::ReqWorldAddComment(kWorld, "새로운 모험 이야기", ok, fail); });
   EXPECT_EQ(post.result.err, 0);
   EXPECT_NE(post.comment_key, 0);
-  auto like =
-      Await<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldLikeComment(post.comment_key, ok, fail); });
+  auto like = Await<WorldLikeComment_Ack>(
+      [&](C&, auto ok, auto fail) { WorldRequests::ReqWorldLikeComment(post.comment_key, ok, fail); });
   EXPECT_EQ(like.status, 1);
   EXPECT_EQ(like.like_cnt, 1);
   auto reply = Await<WorldAddComment_Ack>(
-      [&](C& n, auto ok, auto fail) { n.ReqWorldAddReply(post.comment_key, "첫 답글", ok, fail); });
+      [&](C&, auto ok, auto fail) { WorldRequests::ReqWorldAddReply(post.comment_key, "첫 답글", ok, fail); });
   EXPECT_EQ(reply.comment_key, post.comment_key);
   EXPECT_NE(reply.comment_key2, 0);
-  EXPECT_EQ(Await<WorldAddComment_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldAddMentionedReply(post.comment_key, reply.comment_key2, "@별빛여행자 맞아요", ok, fail);
+  EXPECT_EQ(Await<WorldAddComment_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldAddMentionedReply(post.comment_key, reply.comment_key2, "@별빛여행자 맞아요", ok,
+                                                       fail);
             }).result.err,
             0);
   auto replies = Await<WorldReplyList_Ack>(
-      [&](C& n, auto ok, auto fail) { n.ReqWorldReplyList(post.comment_key, 1, 30, ok, fail); });
+      [&](C&, auto ok, auto fail) { WorldRequests::ReqWorldReplyList(post.comment_key, 1, 30, ok, fail); });
   ASSERT_EQ(replies.world_comment2.data.size(), 2u);
   EXPECT_EQ(replies.world_comment2.data[1].p_comment2_key, reply.comment_key2);
   EXPECT_EQ(replies.world_comment2.data[1].mention_nick_nm, kNickname);
-  EXPECT_EQ(Await<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorlLikeReply(reply.comment_key2, ok, fail);
+  EXPECT_EQ(Await<WorldLikeComment_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorlLikeReply(reply.comment_key2, ok, fail);
             }).status,
             1);
-  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldDeleteReply(reply.comment_key2, ok, fail);
+  EXPECT_EQ(Await<Default_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldDeleteReply(reply.comment_key2, ok, fail);
             }).result.err,
             0);
   talk = Await<WorldCommentList_Ack>(
-      [](C& n, auto ok, auto fail) { n.ReqWorldTalkList(kWorld, eListSortType::Recent, 1, 20, ok, fail); });
+      [](C&, auto ok, auto fail) { WorldRequests::ReqWorldTalkList(kWorld, eListSortType::Recent, 1, 20, ok, fail); });
   ASSERT_EQ(talk.world_comment.data.size(), 20u);
   EXPECT_EQ(talk.world_comment.data[3].comment_key, post.comment_key);  // newest after the three pinned
   EXPECT_EQ(talk.world_comment.data[3].comment2_cnt, 1);
   EXPECT_EQ(talk.world_comment.data[3].like_status, 1);
-  EXPECT_NE(Await<Default_Ack>([&](C& n, auto ok, auto fail) { n.ReqWorldDeleteComment(pinned, ok, fail); }).result.err,
+  EXPECT_NE(Await<Default_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldDeleteComment(pinned, ok, fail);
+            }).result.err,
             0);  // somebody else's post
-  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldDeleteComment(post.comment_key, ok, fail);
+  EXPECT_EQ(Await<Default_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldDeleteComment(post.comment_key, ok, fail);
             }).result.err,
             0);
 
   auto comments = Await<WorldCategoryCommentList_Ack>(
-      [](C& n, auto ok, auto fail) { n.ReqWorldCategoryCommentList(1001101, 1, 30, ok, fail); });
+      [](C&, auto ok, auto fail) { WorldRequests::ReqWorldCategoryCommentList(1001101, 1, 30, ok, fail); });
   const int sampleComments = comments.comment.total;
   EXPECT_GT(sampleComments, 20);
   ASSERT_EQ(comments.comment.data.size(), static_cast<size_t>(sampleComments));
@@ -835,12 +875,13 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
   EXPECT_TRUE(std::any_of(comments.comment.data.begin(), comments.comment.data.end(),
                           [](const WorldCategoryCommentStructure& c) { return c.end_dt == "not a date"; }));
   const int older = comments.comment.data[0].wdetailcomment_key;
-  EXPECT_EQ(Await<WorldCategoryReplyList_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldCategoryReplyList(older, 1, 15, ok, fail);
+  EXPECT_EQ(Await<WorldCategoryReplyList_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldCategoryReplyList(older, 1, 15, ok, fail);
             }).world_comment2.total,
             1);
-  EXPECT_EQ(Await<WorldCategoryCommentList_Ack>(
-                [&](C& n, auto ok, auto fail) { n.ReqWorldCategoryComment(1001101, older, 1, 10, ok, fail); })
+  EXPECT_EQ(Await<WorldCategoryCommentList_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldCategoryComment(1001101, older, 1, 10, ok, fail);
+            })
                 .comment.data[0]
                 .wdetailcomment_key,
             older);
@@ -848,39 +889,40 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
   int exp = 0;
   net().onExpHandler = [&](const Default_With_EXP_Ack& a) { exp = a.user_exp; };
   auto added = Await<WorldAddCategoryComment_Ack>(
-      [](C& n, auto ok, auto fail) { n.ReqWorldAddCategoryComment(1001101, "멋진 설정이에요", ok, fail); });
+      [](C&, auto ok, auto fail) { WorldRequests::ReqWorldAddCategoryComment(1001101, "멋진 설정이에요", ok, fail); });
   EXPECT_EQ(added.result.err, 0);
   EXPECT_GT(exp, 0);
-  EXPECT_EQ(Await<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorlLikeCategoryComment(added.comment_key, ok, fail);
+  EXPECT_EQ(Await<WorldLikeComment_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorlLikeCategoryComment(added.comment_key, ok, fail);
             }).like_cnt,
             1);
-  auto pageReply = Await<WorldAddCategoryComment_Ack>(
-      [&](C& n, auto ok, auto fail) { n.ReqWorldAddCategoryReply(added.comment_key, "고마워요", ok, fail); });
+  auto pageReply = Await<WorldAddCategoryComment_Ack>([&](C&, auto ok, auto fail) {
+    WorldRequests::ReqWorldAddCategoryReply(added.comment_key, "고마워요", ok, fail);
+  });
   EXPECT_EQ(pageReply.comment_key, added.comment_key);
-  EXPECT_EQ(Await<WorldAddCategoryComment_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldAddCategoryMentionedReply(added.comment_key, pageReply.comment_key2, "@별빛여행자 네", ok,
-                                                  fail);
+  EXPECT_EQ(Await<WorldAddCategoryComment_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldAddCategoryMentionedReply(added.comment_key, pageReply.comment_key2,
+                                                               "@별빛여행자 네", ok, fail);
             }).result.err,
             0);
   auto pageReplies = Await<WorldCategoryReplyList_Ack>(
-      [&](C& n, auto ok, auto fail) { n.ReqWorldCategoryReplyList(added.comment_key, 1, 15, ok, fail); });
+      [&](C&, auto ok, auto fail) { WorldRequests::ReqWorldCategoryReplyList(added.comment_key, 1, 15, ok, fail); });
   ASSERT_EQ(pageReplies.world_comment2.data.size(), 2u);
   EXPECT_EQ(pageReplies.world_comment2.data[1].p_comment2_key, pageReply.comment_key2);
-  EXPECT_EQ(Await<WorldLikeComment_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldLikeCategoryReply(pageReply.comment_key2, ok, fail);
+  EXPECT_EQ(Await<WorldLikeComment_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldLikeCategoryReply(pageReply.comment_key2, ok, fail);
             }).status,
             1);
-  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldDeleteCategoryReply(pageReply.comment_key2, ok, fail);
+  EXPECT_EQ(Await<Default_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldDeleteCategoryReply(pageReply.comment_key2, ok, fail);
             }).result.err,
             0);
-  EXPECT_EQ(Await<Default_Ack>([&](C& n, auto ok, auto fail) {
-              n.ReqWorldDeleteCategoryComment(added.comment_key, ok, fail);
+  EXPECT_EQ(Await<Default_Ack>([&](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldDeleteCategoryComment(added.comment_key, ok, fail);
             }).result.err,
             0);
-  EXPECT_EQ(Await<WorldCategoryCommentList_Ack>([](C& n, auto ok, auto fail) {
-              n.ReqWorldCategoryCommentList(1001101, 1, 10, ok, fail);
+  EXPECT_EQ(Await<WorldCategoryCommentList_Ack>([](C&, auto ok, auto fail) {
+              WorldRequests::ReqWorldCategoryCommentList(1001101, 1, 10, ok, fail);
             }).comment.total,
             sampleComments);
 }
@@ -968,10 +1010,11 @@ TEST(WorldWireGuestHeader, AGuestsBearerHasNothingAfterTheBlankAndThePageReadHas
     std::optional<std::string> authorization;
   };
   const Case cases[] = {
-      {"worldpagehome_V1", [](HttpConnector& n) { n.ReqWorldViewHome(1001, nullptr); }, "Bearer "},
-      {"world/comment2/listnauth", [](HttpConnector& n) { n.ReqWorldReplyList(55, 1, 30, nullptr); }, "Bearer "},
-      {"worldpagehome/worldlistdetailget", [](HttpConnector& n) { n.ReqWorldCategoryDetail(1001101, nullptr); },
-       std::nullopt},
+      {"worldpagehome_V1", [](HttpConnector&) { WorldRequests::ReqWorldViewHome(1001, nullptr); }, "Bearer "},
+      {"world/comment2/listnauth", [](HttpConnector&) { WorldRequests::ReqWorldReplyList(55, 1, 30, nullptr); },
+       "Bearer "},
+      {"worldpagehome/worldlistdetailget",
+       [](HttpConnector&) { WorldRequests::ReqWorldCategoryDetail(1001101, nullptr); }, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

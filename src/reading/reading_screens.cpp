@@ -3,6 +3,7 @@
 #include "kit/reading/ui_contents_novel_page2_1.h"
 #include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "net/http_connector.h"
+#include "net/reading_requests.h"
 #include "platform/log/debug.h"
 #include "reading/state_chapter_viewer.h"
 #include "reading/state_dashboard.h"
@@ -28,7 +29,7 @@ namespace {
 void OpenNovel(IWorldRouting& world, int bookKey) {
   platform::AmbientOwner::Scope scope(world.RoutingOwner());
   IWorldRouting* w = &world;
-  HttpConnector::Instance().ReqBookPage(
+  ReadingRequests::ReqBookPage(
       bookKey, platform::BindToOwner<const BookPage_Ack&>(world.RoutingOwner(), [w](const BookPage_Ack& ack) {
         if (ack.result.err != 0) return;
         if (!w->RoutingGame().IsAllowAdultContents(ack.book.adult_type > 0, ack.book.nick_nm)) return;
@@ -58,15 +59,15 @@ void AddRoutes(ScreenRoutes& routes) {
     if (keys.size() < 2) return;
     const int chapterKey = keys[0];
     IWorldRouting* w = &world;
-    HttpConnector::Instance().ReqComment(chapterKey, keys[1],
-                                         platform::BindToOwner<const CommentList_Ack&>(
-                                             world.RoutingOwner(), [w, chapterKey](const CommentList_Ack& ack) {
-                                               if (ack.result.err != 0 || ack.comment.data.empty()) return;
-                                               auto param = std::make_shared<NovelReplyStateParam>();
-                                               param->data = ack.comment.data.front();
-                                               param->chapterKey = chapterKey;
-                                               PushOverCurrent<GameState::StateNovelReply>(w->RoutingGame(), param);
-                                             }));
+    ReadingRequests::ReqComment(chapterKey, keys[1],
+                                platform::BindToOwner<const CommentList_Ack&>(
+                                    world.RoutingOwner(), [w, chapterKey](const CommentList_Ack& ack) {
+                                      if (ack.result.err != 0 || ack.comment.data.empty()) return;
+                                      auto param = std::make_shared<NovelReplyStateParam>();
+                                      param->data = ack.comment.data.front();
+                                      param->chapterKey = chapterKey;
+                                      PushOverCurrent<GameState::StateNovelReply>(w->RoutingGame(), param);
+                                    }));
   });
   routes.AddAction(eHomeModuleActionType::NovelView, [](IWorldRouting& world, const HomeModuleAction& action) {
     if (action.path_key < 1) {

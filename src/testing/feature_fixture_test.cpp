@@ -8,7 +8,8 @@
 
 #include "app/controls/zr_input_field.h"
 #include "app/popups/ui_popup_common_ab.h"
-#include "net/http_connector.h"
+#include "net/book_requests.h"
+#include "net/home_requests.h"
 #include "platform/scene/input.h"
 #include "platform/scene/pointer_input.h"
 #include "platform/scene/scroll_rect.h"
@@ -150,10 +151,10 @@ TEST_F(FeatureFixtureTest, ListsTheRequestsInTheOrderTheyWentOut) {
   Start();
   std::vector<int> done;
   for (int category : {3, 5}) {
-    HttpConnector::Instance().ReqHomeModuleList(
-        category, [&done, category](const HomeModuleList_Ack&) { done.push_back(category); });
+    HomeRequests::ReqHomeModuleList(category,
+                                    [&done, category](const HomeModuleList_Ack&) { done.push_back(category); });
   }
-  HttpConnector::Instance().ReqGenreList([&done](const GenreList_Ack&) { done.push_back(0); });
+  BookRequests::ReqGenreList([&done](const GenreList_Ack&) { done.push_back(0); });
   ASSERT_TRUE(RunUntil([&] { return done.size() == 3; }, "the three replies"));
   EXPECT_EQ(PathsInOrder(), (std::vector<std::string>{"/api/home/hometab", "/api/home/hometab", "/api/genrelist"}));
   std::vector<backend::RecordedRequest> lists = RequestsTo("/api/home/hometab");

@@ -20,7 +20,7 @@
 #include "content/config/app_version.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/account_requests.h"
 #include "net/pelko_network.h"
 #include "net/web_request.h"
 #include "platform/device/device.h"
@@ -408,7 +408,7 @@ void GameManager::StartPersonalVerification() {
   hooks_.personalVerification(*this, BindToOwner<const std::string&>(Ref(), [this](const std::string& result) {
     DestroyUIByTypeName("UI_Popup_Webview");
     if (result != "Success") return;
-    HttpConnector::Instance().ReqPassRewardCoin(
+    AccountRequests::ReqPassRewardCoin(
         kPersonalVerifyRewardKey,
         [this](const PassReward_Ack& ack) {
           if (ack.result.err != 0) return;

@@ -10,7 +10,7 @@
 #include "app/states/abstract_game_state.h"
 #include "app/states/state_registry.h"
 #include "app/views/ui_base.h"
-#include "net/http_connector.h"
+#include "net/account_requests.h"
 #include "platform/scene/widgets.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
@@ -41,7 +41,7 @@ class AskingState : public GameState::AbstractGameState {
     Set(game);
     ++visit;
     const int askedOnVisit = visit;
-    HttpConnector::Instance().ReqPassURL(
+    AccountRequests::ReqPassURL(
         1,
         [this, askedOnVisit](const PassURL_Ack& ack) {
           lastReplyVisit = askedOnVisit;
@@ -91,7 +91,7 @@ class AskingPage : public UI::Base {
     Base::Awake();
     button = gameObject().Find("BtnAsk")->GetComponent<platform::Button>();
     button->onClick().Subscribe(lifetime(), [this] {
-      HttpConnector::Instance().ReqPassURL(
+      AccountRequests::ReqPassURL(
           1,
           [this](const PassURL_Ack& ack) {
             url = ack.pass_url;

@@ -9,6 +9,7 @@
 #include "home/story_cell_data.h"
 #include "home/ui_contents_unit_book_horizontal_small_pairs.h"
 #include "kit/reading/ui_contents_unit_book_horizontal.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "net/messages/book_writing_messages.h"
 #include "net/messages/home_module_messages.h"
@@ -125,7 +126,7 @@ void UI_Contents_HM_Story::ReqStoryList() {
   const int asked = genre_key;
   ShowCover();
   isReqStoryList = true;
-  HttpConnector::Instance().ReqHomeModuleDetail_BookList_ByGenre(
+  HomeRequests::ReqHomeModuleDetail_BookList_ByGenre(
       hometab_key, asked, 1, DATA_COUNT_PER_PAGE, BindReply<StoryList_Ack>([this, asked](const StoryList_Ack& ack) {
         isReqStoryList = false;
         HideCover();
@@ -150,7 +151,7 @@ void UI_Contents_HM_Story::OnReachEndOfScroll() {
   ++curPage;
   // The next page of the books shown, also when another genre is waiting to be asked.
   const int asked = shownGenre_;
-  HttpConnector::Instance().ReqHomeModuleDetail_BookList_ByGenre(
+  HomeRequests::ReqHomeModuleDetail_BookList_ByGenre(
       hometab_key, asked, curPage, DATA_COUNT_PER_PAGE,
       BindReply<StoryList_Ack>([this, asked](const StoryList_Ack& ack) {
         isReqStoryList = false;

@@ -6,7 +6,7 @@
 #include "app/views/card_parts.h"
 #include "content/assets/asset_manager.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/home_requests.h"
 #include "platform/log/debug.h"
 #include "platform/text/date_format.h"
 #include "platform/text/date_time_reader.h"
@@ -117,7 +117,7 @@ void UI_Contents_HM_Talk::OnClickRefresh() {
   }
   if (iGameUi) iGameUi->ShowLoadingUI(true, true);
   isReq = true;
-  HttpConnector::Instance().ReqHomeModuleDetail_WorldTalk_Latest(
+  HomeRequests::ReqHomeModuleDetail_WorldTalk_Latest(
       hometab_key_, 1, 1, BindReply<Home_WorldTalkList_Ack>([this](const Home_WorldTalkList_Ack& ack) {
         if (ack.result.err == 0 && !ack.worldtalk.data.empty()) SetData(hometab_key_, ack.worldtalk.data.front());
         EndRefresh();

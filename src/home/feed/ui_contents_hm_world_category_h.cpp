@@ -6,6 +6,7 @@
 #include "home/enclosing_list.h"
 #include "home/feed/ui_contents_unit_world_category_detail_simple_v2.h"
 #include "home/home_module_layout.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/scene/game_object.h"
@@ -85,7 +86,7 @@ void UI_Contents_HM_World_Category_H::OnReachEndOfScroll() {
   if (!ticket) return;
   // A page that does not come takes the counter back, so the next call asks for it again.
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqHomeModuleDetail_WorldDetailList(
+  HomeRequests::ReqHomeModuleDetail_WorldDetailList(
       hometab_key, ticket->page, COUNT_PER_PAGING,
       BindReply<HomeModuleWorldDetailList_Ack>([this, at = *ticket](const HomeModuleWorldDetailList_Ack& result) {
         if (result.result.err != 0) {

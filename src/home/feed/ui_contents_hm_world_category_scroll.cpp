@@ -9,6 +9,7 @@
 #include "home/enclosing_list.h"
 #include "kit/world/ui_contents_unit_world_detail_info_pairs.h"
 #include "kit/world/world_detail_data_pairs.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -112,7 +113,7 @@ void UI_Contents_HM_World_Category_Scroll::RequestPage(int page, bool isRefresh)
   // A page that is not shown takes the counter back, so the next trigger asks for it again.
   const int shownPage = curPage;
   curPage = page;
-  HttpConnector::Instance().ReqHomeModuleDetail_WorldDetailList(
+  HomeRequests::ReqHomeModuleDetail_WorldDetailList(
       hometab_key, curPage, COUNT_PER_PAGING,
       BindReply<HomeModuleWorldDetailList_Ack>(
           [this, isRefresh, shownPage](const HomeModuleWorldDetailList_Ack& result) {

@@ -9,6 +9,7 @@
 #include "home/feed/ui_contents_unit_world_pairs.h"
 #include "home/feed/world_pairs_cell_data.h"
 #include "home/world_home_opener.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -74,7 +75,7 @@ void UI_Contents_HM_World_Scroll::SetData(int key, const std::vector<WorldViewSt
 void UI_Contents_HM_World_Scroll::OnEndOfScroll() {
   const std::optional<Pager::Ticket> ticket = pager.Begin();
   if (!ticket) return;
-  HttpConnector::Instance().ReqHomeModuleDetail_WorldList(
+  HomeRequests::ReqHomeModuleDetail_WorldList(
       hometab_key, ticket->page, kPageSize,
       BindReply<WorldViewList_Ack>([this, at = *ticket](const WorldViewList_Ack& result) { OnPage(at, result); }),
       BindError([this, at = *ticket](const Http_Ack_Error& error) {

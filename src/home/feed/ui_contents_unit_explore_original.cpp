@@ -13,6 +13,7 @@
 #include "kit/world/ui_contents_unit_world_mid.h"
 #include "net/http_connector.h"
 #include "net/messages/reading_messages.h"
+#include "net/reading_requests.h"
 #include "platform/scene/game_object.h"
 #include "services/world/screen_routes.h"
 #include "writing/novels/state_novel_list.h"
@@ -100,7 +101,7 @@ void UI_ContentsUnit_Explore_Original::OnClickWorld(int worldKey) { WorldHomeOpe
 void UI_ContentsUnit_Explore_Original::OnClickBook(int bookKey) {
   // No error handler of its own: a refused or failed book page opens nothing.
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqBookPage(
+  ReadingRequests::ReqBookPage(
       bookKey,
       platform::BindToOwner<const BookPage_Ack&>(Ref(),
                                                  [this](const BookPage_Ack& page) {

@@ -6,7 +6,9 @@
 #include "app/views/extension_methods.h"
 #include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "kit/reading/ui_contents_unit_book_horizontal.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
+#include "net/reading_requests.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
 #include "reading/state_novel.h"
@@ -95,7 +97,7 @@ void UI_ContentsUnit_User::ReqStoryList() {
   if (objLoading) objLoading->SetActive(true);
   isReqStoryList = true;
   // A reset (the module cleared) drops the answer meant for the writer shown before.
-  HttpConnector::Instance().ReqStoryListOfWriter(
+  HomeRequests::ReqStoryListOfWriter(
       UserKey_, 1, kBookSlots,
       [this, shown = shown_.Token()](const StorySimpleList_Ack& ack) {
         if (shown.expired() || ack.result.err != 0) return;
@@ -130,7 +132,7 @@ void UI_ContentsUnit_User::OnClickUserInfo() {
 }
 
 void UI_ContentsUnit_User::OnClickStory(int book_key, const std::string& /*book_nm*/) {
-  HttpConnector::Instance().ReqBookPage(book_key, [this, alive = Ref()](const BookPage_Ack& ack) {
+  ReadingRequests::ReqBookPage(book_key, [this, alive = Ref()](const BookPage_Ack& ack) {
     if (!alive.Alive() || ack.result.err != 0 || !iGameUI) return;
     auto param = std::make_shared<NovelStateParam>();
     param->data = ack;

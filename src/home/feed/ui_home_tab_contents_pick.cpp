@@ -7,6 +7,7 @@
 #include "home/feed/ui_contents_user_list.h"
 #include "home/home_tab_state_param.h"
 #include "home/original/state_original_world_list.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "services/world/screen_routes.h"
@@ -20,8 +21,7 @@ namespace {
 // after the view was cleared or reused, or is gone, is dropped.
 template <class View, class Ack, class List>
 void AskNextPage(View* view, bool& isCommunicating, platform::OwnerRef tab,
-                 void (HttpConnector::*request)(int32_t, int32_t, int32_t, std::function<void(const Ack&)>,
-                                                HttpConnector::ErrorHandler),
+                 void (*request)(int32_t, int32_t, int32_t, std::function<void(const Ack&)>, RequestArea::ErrorHandler),
                  List Ack::*list) {
   if (!view || view->isEndOfData || isCommunicating) return;
   isCommunicating = true;
@@ -36,7 +36,7 @@ void AskNextPage(View* view, bool& isCommunicating, platform::OwnerRef tab,
     if (stillAsked()) view->curPage = page - 1;
   };
   bool* flag = &isCommunicating;
-  (HttpConnector::Instance().*request)(
+  request(
       key, page, UI_HomeTab_Contents_Pick::kPageSize,
       [tab, flag, view, stillAsked, putBack, list](const Ack& ack) {
         if (!tab.Alive()) return;
@@ -127,12 +127,12 @@ void UI_HomeTab_Contents_Pick::SetBookList(int hometab_key, const std::string& t
 }
 
 void UI_HomeTab_Contents_Pick::OnReachEndOf_UserList(UI_Contents_UserList* view) {
-  AskNextPage(view, isCommunicating_UserList, Ref(), &HttpConnector::ReqHomeModuleDetail_WriterList,
+  AskNextPage(view, isCommunicating_UserList, Ref(), &HomeRequests::ReqHomeModuleDetail_WriterList,
               &WriterList_Ack::writelist);
 }
 
 void UI_HomeTab_Contents_Pick::OnReachEndOf_WorldDecorate(UI_Contents_HM_WorldDecorate* view) {
-  AskNextPage(view, isCommunicating_WorldDecorate, Ref(), &HttpConnector::ReqHomeModuleDetail_WorldList,
+  AskNextPage(view, isCommunicating_WorldDecorate, Ref(), &HomeRequests::ReqHomeModuleDetail_WorldList,
               &WorldViewList_Ack::worldlist);
 }
 

@@ -25,7 +25,9 @@
 #include "home/feed/ui_contents_user_list.h"
 #include "home/i_state_main.h"
 #include "home/ui_contents_explore_novel.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_group.h"
@@ -248,7 +250,7 @@ void UI_Main_Contents_Home_Modules::SetRandomWorld(int hometab_key, const WorldV
 Routine UI_Main_Contents_Home_Modules::FillRandomWorldBooks(UI_Contents_Explore_Original* view, int world_key) {
   PageGuard guard(Ref(), view->Ref(), fillEpoch_);
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldBookList, world_key, 1, kRandomWorldBookCount);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldBookList, world_key, 1, kRandomWorldBookCount);
   if (!guard.Holds() || !answer.ok() || answer.reply->result.err != 0) co_return;
   // A refresh may have brought another world meanwhile.
   if (view->WorldKey != world_key) co_return;
@@ -409,7 +411,7 @@ void UI_Main_Contents_Home_Modules::OnReachEndOf_WorldListScroll(UI_Contents_Exp
 Routine UI_Main_Contents_Home_Modules::PageWorldList(UI_Contents_Explore_World* view) {
   return NextPage(
       view, isCommunicating_WorldList, PageGuard(Ref(), view->Ref(), fillEpoch_),
-      &HttpConnector::ReqHomeModuleDetail_WorldList,
+      &HomeRequests::ReqHomeModuleDetail_WorldList,
       [](const WorldViewList_Ack& a) -> const std::vector<WorldViewStructure>& { return a.worldlist.data; });
 }
 
@@ -422,7 +424,7 @@ void UI_Main_Contents_Home_Modules::OnReachEndOf_WorldDecorateScroll(UI_Contents
 Routine UI_Main_Contents_Home_Modules::PageWorldDecorate(UI_Contents_HM_WorldDecorate* view) {
   return NextPage(
       view, isCommunicating_WorldDecorate, PageGuard(Ref(), view->Ref(), fillEpoch_),
-      &HttpConnector::ReqHomeModuleDetail_WorldList,
+      &HomeRequests::ReqHomeModuleDetail_WorldList,
       [](const WorldViewList_Ack& a) -> const std::vector<WorldViewStructure>& { return a.worldlist.data; });
 }
 
@@ -434,7 +436,7 @@ void UI_Main_Contents_Home_Modules::OnReachEndOf_BookListScroll(UI_Contents_Expl
 
 Routine UI_Main_Contents_Home_Modules::PageBookList(UI_Contents_Explore_Novel* view) {
   return NextPage(view, isCommunicating_BookList, PageGuard(Ref(), view->Ref(), fillEpoch_),
-                  &HttpConnector::ReqHomeModuleDetail_BookList,
+                  &HomeRequests::ReqHomeModuleDetail_BookList,
                   [](const StoryList_Ack& a) -> const std::vector<BookMainStructure>& { return a.booklist.data; });
 }
 
@@ -446,7 +448,7 @@ void UI_Main_Contents_Home_Modules::OnReachEndOf_UserListScroll(UI_Contents_User
 
 Routine UI_Main_Contents_Home_Modules::PageUserList(UI_Contents_UserList* view) {
   return NextPage(view, isCommunicating_UserList, PageGuard(Ref(), view->Ref(), fillEpoch_),
-                  &HttpConnector::ReqHomeModuleDetail_WriterList,
+                  &HomeRequests::ReqHomeModuleDetail_WriterList,
                   [](const WriterList_Ack& a) -> const std::vector<AuthorInfoStructure>& { return a.writelist.data; });
 }
 
@@ -456,7 +458,7 @@ Routine UI_Main_Contents_Home_Modules::RefreshRandomWorldImpl(UI_Contents_Explor
   platform::OwnerRef shown = view->Ref();
   PageGuard guard(Ref(), shown, fillEpoch_);
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqHomeModuleDetail_RandomWorld, view->hometab_key);
+      co_await HttpConnector::Instance().Await(&HomeRequests::ReqHomeModuleDetail_RandomWorld, view->hometab_key);
   if (!shown.Alive()) co_return;
   // An error brings the button back too: the user may try again.
   if (platform::Button* button = view->ExploreWorldOriginal()->BtnRefresh()) button->interactable = true;
@@ -502,7 +504,7 @@ void UI_Main_Contents_Home_Modules::Refresh_UpdatedWorldList() {
 
 Routine UI_Main_Contents_Home_Modules::RefreshUpdatedWorldListImpl(UI_Contents_Explore_World* view) {
   PageGuard guard(Ref(), view->Ref(), fillEpoch_);
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqHomeModuleDetail_WorldList,
+  const auto answer = co_await HttpConnector::Instance().Await(&HomeRequests::ReqHomeModuleDetail_WorldList,
                                                                view->hometab_key, 1, DATA_COUNT_PER_PAGE);
   if (!guard.Holds() || !answer.ok() || answer.reply->result.err != 0) co_return;
   const std::vector<WorldViewStructure>& entries = answer.reply->worldlist.data;
@@ -525,7 +527,7 @@ void UI_Main_Contents_Home_Modules::Refresh_UpdatedStoryList() {
 
 Routine UI_Main_Contents_Home_Modules::RefreshUpdatedStoryListImpl(UI_Contents_Explore_Novel* view) {
   PageGuard guard(Ref(), view->Ref(), fillEpoch_);
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqHomeModuleDetail_BookList,
+  const auto answer = co_await HttpConnector::Instance().Await(&HomeRequests::ReqHomeModuleDetail_BookList,
                                                                view->hometab_key, 1, DATA_COUNT_PER_PAGE);
   isCommunicating_BookList = false;
   if (!guard.Holds() || !answer.ok() || answer.reply->result.err != 0) co_return;

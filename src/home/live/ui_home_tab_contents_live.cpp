@@ -12,7 +12,7 @@
 #include "content/texts/txt_mgr.h"
 #include "home/live/ui_contents_unit_chat.h"
 #include "home/ui_main_contents_home.h"
-#include "net/http_connector.h"
+#include "net/home_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -137,7 +137,7 @@ void UI_HomeTab_Contents_Live::OnDestroy() {
 void UI_HomeTab_Contents_Live::ReqLiveList(bool isRepeat) {
   if (isReqList) return;
   BeginListRequest();
-  HttpConnector::Instance().ReqHome_LiveList(
+  HomeRequests::ReqHome_LiveList(
       1, DATA_REQ_COUNT,
       platform::BindToOwner<const Home_LiveList_Ack&>(Ref(),
                                                       [this, isRepeat](const Home_LiveList_Ack& ack) {
@@ -225,19 +225,19 @@ void UI_HomeTab_Contents_Live::OnReachStartOfScroll() {
     return;
   }
   BeginListRequest();
-  HttpConnector::Instance().ReqHome_LiveList(
-      curPage, DATA_REQ_COUNT,
-      platform::BindToOwner<const Home_LiveList_Ack&>(Ref(),
-                                                      [this](const Home_LiveList_Ack& ack) {
-                                                        if (ack.result.err == 0) OnOlderPage(ack);
-                                                        EndListRequest();
-                                                        CompleteReload();
-                                                      }),
-      platform::BindToOwner<const Http_Ack_Error&>(Ref(), [this](const Http_Ack_Error& e) {
-        Debug::LogErrorFormat("Error:{0}", e.result_code);
-        EndListRequest();
-        CompleteReload();
-      }));
+  HomeRequests::ReqHome_LiveList(curPage, DATA_REQ_COUNT,
+                                 platform::BindToOwner<const Home_LiveList_Ack&>(Ref(),
+                                                                                 [this](const Home_LiveList_Ack& ack) {
+                                                                                   if (ack.result.err == 0)
+                                                                                     OnOlderPage(ack);
+                                                                                   EndListRequest();
+                                                                                   CompleteReload();
+                                                                                 }),
+                                 platform::BindToOwner<const Http_Ack_Error&>(Ref(), [this](const Http_Ack_Error& e) {
+                                   Debug::LogErrorFormat("Error:{0}", e.result_code);
+                                   EndListRequest();
+                                   CompleteReload();
+                                 }));
 }
 
 void UI_HomeTab_Contents_Live::OnOlderPage(const Home_LiveList_Ack& ack) {
@@ -270,7 +270,7 @@ void UI_HomeTab_Contents_Live::OnClickSubmit(const std::string& text) {
     ZRInputField* field = inputPost ? inputPost->InputField() : nullptr;
     if (field && field->Text().empty()) field->SetText(text);
   };
-  HttpConnector::Instance().ReqHome_LiveSubmit(
+  HomeRequests::ReqHome_LiveSubmit(
       text,
       platform::BindToOwner<const Home_LiveSubmit_Ack&>(Ref(),
                                                         [this, text, giveBack](const Home_LiveSubmit_Ack& ack) {

@@ -19,7 +19,11 @@
 #include "kit/world/world_add_category_comment_message.h"
 #include "kit/world/world_added_message.h"
 #include "kit/world/world_category_changed_like_message.h"
+#include "net/account_requests.h"
+#include "net/book_requests.h"
 #include "net/http_connector.h"
+#include "net/reading_requests.h"
+#include "net/service_requests.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
 #include "platform/prefs/preference_store.h"
@@ -108,10 +112,10 @@ Routine StateMain::OnLoad(IGame& g) {
 
   // A signed-in user's image address came with the sign-in.
   if (!iUser || !iUser->HasToken()) {
-    const GetImageUrl_Ack image = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqGetImageUrl);
+    const GetImageUrl_Ack image = co_await HttpConnector::Instance().AwaitReply(&AccountRequests::ReqGetImageUrl);
     if (image.result.err == 0 && !image.Image_URL.empty()) Common::Globals::SetImageUrl(image.Image_URL);
   }
-  const GenreList_Ack genres = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqGenreList);
+  const GenreList_Ack genres = co_await HttpConnector::Instance().AwaitReply(&BookRequests::ReqGenreList);
   if (genres.result.err != 0)
     g.HandleCommonError(genres.result.err);
   else if (iData)
@@ -281,7 +285,7 @@ void StateMain::OnGoToNovelView(const GoToNovelView_FromHome_Message& message) {
 }
 
 Routine StateMain::OnFinishPopAllState_GoToNovelView_FromHome_Message() {
-  const BookPage_Ack book = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqBookPage, gotoBookKey);
+  const BookPage_Ack book = co_await HttpConnector::Instance().AwaitReply(&ReadingRequests::ReqBookPage, gotoBookKey);
   if (book.result.err != 0 || !game) co_return;
   auto param = std::make_shared<NovelStateParam>();
   param->data = book;
@@ -331,13 +335,13 @@ void StateMain::ResetPageBindInfo(int32_t bookKey, std::shared_ptr<platform::Tex
 Routine StateMain::JobResetPageBindInfo(int32_t bookKey, std::shared_ptr<platform::Texture> coverImage) {
   HttpConnector& net = HttpConnector::Instance();
   // Each answer is needed for the next; a refusal anywhere ends the chain with nothing shown.
-  const ChapterList_Ack chapters = co_await net.AwaitReply(&HttpConnector::ReqChapterList, bookKey);
+  const ChapterList_Ack chapters = co_await net.AwaitReply(&ReadingRequests::ReqChapterList, bookKey);
   if (chapters.result.err != 0) co_return;
-  const MyBookPaidStatus_Ack paid = co_await net.AwaitReply(&HttpConnector::ReqMyBookPaidStatus_V1, bookKey);
+  const MyBookPaidStatus_Ack paid = co_await net.AwaitReply(&ServiceRequests::ReqMyBookPaidStatus_V1, bookKey);
   if (paid.result.err != 0) co_return;
-  const BookPage_Ack book = co_await net.AwaitReply(&HttpConnector::ReqBookPage, bookKey);
+  const BookPage_Ack book = co_await net.AwaitReply(&ReadingRequests::ReqBookPage, bookKey);
   if (book.result.err != 0) co_return;
-  const GenreList_Ack genres = co_await net.AwaitReply(&HttpConnector::ReqGenreList);
+  const GenreList_Ack genres = co_await net.AwaitReply(&BookRequests::ReqGenreList);
   if (genres.result.err != 0 || !game) co_return;
 
   auto param = std::make_shared<NovelEditStateParam>();

@@ -7,6 +7,8 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/main/ui_contents_writing_button.h"
 #include "net/http_connector.h"
+#include "net/service_requests.h"
+#include "net/shop_requests.h"
 #include "platform/scene/game_object.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_routes.h"
@@ -144,7 +146,7 @@ void UI_Contents_MainBottomBar::OnClickWriteChapter() {
 
 platform::Routine UI_Contents_MainBottomBar::JobWriteChapter() {
   const MyBookList_Ack reply =
-      co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqMyMainBookList, false, 1, kBookPageSize);
+      co_await HttpConnector::Instance().AwaitReply(&ServiceRequests::ReqMyMainBookList, false, 1, kBookPageSize);
   if (reply.result.err != 0 || !iGame) co_return;
   if (!reply.booklist.data.empty()) {
     auto param = std::make_shared<BookListStateParam>();
@@ -175,7 +177,7 @@ void UI_Contents_MainBottomBar::ReqInvolvedWorlds() { StartRoutine(JobCreateBook
 
 platform::Routine UI_Contents_MainBottomBar::JobCreateBook() {
   const WorldViewList_Ack reply = co_await HttpConnector::Instance().AwaitReply(
-      &HttpConnector::ReqWorldViewList, kInvolvedWorldListType, false, 1, kWorldPageSize);
+      &ShopRequests::ReqWorldViewList, kInvolvedWorldListType, false, 1, kWorldPageSize);
   if (reply.result.err != 0 || !iGame) co_return;
   if (reply.worldlist.data.empty()) {
     if (iGameUI)

@@ -20,6 +20,8 @@
 #include "kit/main/ui_main_contents_workroom.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
+#include "net/service_requests.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/runtime/runtime.h"
@@ -192,18 +194,18 @@ void UI_Page_Main::OnNewNoticeMark(bool on) {
 }
 
 void UI_Page_Main::ReqMyPage() {
-  HttpConnector& net = HttpConnector::Instance();
-  net.ReqWriterMyUserInfo(platform::BindToOwner<const MyUserInfo_Ack&>(
-                              Ref(),
-                              [this](const MyUserInfo_Ack& info) {
-                                if (info.result.err == 0) OnMyUserInfo(info);
-                                // The level is asked whatever the profile said.
-                                HttpConnector::Instance().ReqMyUserLevel(platform::BindToOwner<const MyUserLevel_Ack&>(
-                                    Ref(), [this](const MyUserLevel_Ack& level) {
-                                      if (level.result.err == 0) OnMyUserLevel(level.userlist);
-                                    }));
-                              }),
-                          nullptr);
+  ServiceRequests::ReqWriterMyUserInfo(
+      platform::BindToOwner<const MyUserInfo_Ack&>(Ref(),
+                                                   [this](const MyUserInfo_Ack& info) {
+                                                     if (info.result.err == 0) OnMyUserInfo(info);
+                                                     // The level is asked whatever the profile said.
+                                                     ServiceRequests::ReqMyUserLevel(
+                                                         platform::BindToOwner<const MyUserLevel_Ack&>(
+                                                             Ref(), [this](const MyUserLevel_Ack& level) {
+                                                               if (level.result.err == 0) OnMyUserLevel(level.userlist);
+                                                             }));
+                                                   }),
+      nullptr);
 }
 
 void UI_Page_Main::OnMyUserInfo(const MyUserInfo_Ack& info) {
@@ -294,7 +296,7 @@ void UI_Page_Main::ReqNoticeAlarm() {
     return;
   }
   // Each call asks on its own; when two overlap, the later answer sets the dot last.
-  HttpConnector::Instance().ReqNewNoti(
+  ServiceRequests::ReqNewNoti(
       platform::BindToOwner<const NewNoti_Ack&>(Ref(), [this](const NewNoti_Ack& reply) { OnNewNoti(reply); }),
       platform::BindToOwner<const Http_Ack_Error&>(Ref(), [this](const Http_Ack_Error& error) {
         ReportAlarmError(error);
@@ -306,7 +308,7 @@ void UI_Page_Main::OnNewNoti(const NewNoti_Ack& reply) {
   const bool newNotice = reply.new_notif;
   OnNewNoticeMark(newNotice);
   if (modalMenu) modalMenu->SetNew(kAlarmEntry, newNotice);
-  HttpConnector::Instance().ReqWorldMailbox(
+  WorldRequests::ReqWorldMailbox(
       1, 1,
       platform::BindToOwner<const WorldMailboxList_Ack&>(Ref(),
                                                          [this, newNotice](const WorldMailboxList_Ack& mailbox) {

@@ -19,6 +19,8 @@
 #include "kit/reading/ui_contents_unit_my_bookmark_combine.h"
 #include "kit/reading/ui_contents_unit_my_novel.h"
 #include "net/http_connector.h"
+#include "net/reading_requests.h"
+#include "net/service_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "reading/state_chapter_viewer.h"
@@ -328,7 +330,7 @@ Routine UI_Main_Contents_My_Info::SetRecentBookImpl(bool scrollToTop) {
   platform::OwnerRef self = Ref();
   ActivateList(TAB_INDEX_RECENT_NOVEL);
   ++listEpoch_[TAB_INDEX_RECENT_NOVEL];
-  const MyRecentBook_Ack ack = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqMyRecentBook);
+  const MyRecentBook_Ack ack = co_await HttpConnector::Instance().AwaitReply(&ServiceRequests::ReqMyRecentBook);
   if (!self.Alive()) co_return;
   if (ack.result.err == 0) {
     std::vector<CellRow> rows = BeginRows(TAB_INDEX_RECENT_NOVEL);
@@ -354,7 +356,7 @@ Routine UI_Main_Contents_My_Info::SetBookmarkImpl(bool scrollToTop) {
   isCommunicatingBookMark = false;
   SetEndHandler(TAB_INDEX_BOOKMARK, &UI_Main_Contents_My_Info::OnReachEndOfBookmarkScroll);
   const BookMainInfo_Ack ack =
-      co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqMyBookMarkBookList, 1, kPageSize);
+      co_await HttpConnector::Instance().AwaitReply(&ServiceRequests::ReqMyBookMarkBookList, 1, kPageSize);
   if (!self.Alive()) co_return;
   if (ack.result.err == 0) {
     const std::vector<BookMainStructure>& books = ack.booklist.data;
@@ -380,7 +382,7 @@ Routine UI_Main_Contents_My_Info::SetFavoriteImpl(bool scrollToTop) {
   isCommunicatingFavorite = false;
   SetEndHandler(TAB_INDEX_FAVORITE, &UI_Main_Contents_My_Info::OnReachEndOfFavoriteScroll);
   const MyFavoriteBook_Ack ack =
-      co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqMyFavoriteBook, 1, kPageSize);
+      co_await HttpConnector::Instance().AwaitReply(&ServiceRequests::ReqMyFavoriteBook, 1, kPageSize);
   if (!self.Alive()) co_return;
   if (ack.result.err == 0) {
     const std::vector<BookStructure>& books = ack.bookfavorite.data;
@@ -405,7 +407,7 @@ void UI_Main_Contents_My_Info::OnReachEndOfBookmarkScroll() {
   const int page = ++curBookmarkPage;
   const int epoch = listEpoch_[TAB_INDEX_BOOKMARK];
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqMyBookMarkBookList(
+  ServiceRequests::ReqMyBookMarkBookList(
       page, kPageSize,
       platform::BindToOwner<const BookMainInfo_Ack&>(Ref(), [this, epoch](const BookMainInfo_Ack& ack) {
         // A page asked for a list that has been loaded again since belongs to nothing shown.
@@ -431,7 +433,7 @@ void UI_Main_Contents_My_Info::OnReachEndOfFavoriteScroll() {
   const int page = ++curFavoritePage;
   const int epoch = listEpoch_[TAB_INDEX_FAVORITE];
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqMyFavoriteBook(
+  ServiceRequests::ReqMyFavoriteBook(
       page, kPageSize,
       platform::BindToOwner<const MyFavoriteBook_Ack&>(Ref(), [this, epoch](const MyFavoriteBook_Ack& ack) {
         if (epoch != listEpoch_[TAB_INDEX_FAVORITE]) return;
@@ -475,14 +477,14 @@ void UI_Main_Contents_My_Info::OnAddScrollViewUnit(GameObject& cell) {
 
 void UI_Main_Contents_My_Info::OpenNovelView(int32_t bookKey) {
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqBookPage(
-      bookKey, platform::BindToOwner<const BookPage_Ack&>(Ref(), [this](const BookPage_Ack& ack) {
-        if (ack.result.err != 0 || !iGameState) return;
-        auto param = std::make_shared<NovelStateParam>();
-        param->senderState = CurrentStateOf(iGameState);
-        param->data = ack;
-        iGameState->PushStateAsync<GameState::StateNovel>(param);
-      }));
+  ReadingRequests::ReqBookPage(bookKey,
+                               platform::BindToOwner<const BookPage_Ack&>(Ref(), [this](const BookPage_Ack& ack) {
+                                 if (ack.result.err != 0 || !iGameState) return;
+                                 auto param = std::make_shared<NovelStateParam>();
+                                 param->senderState = CurrentStateOf(iGameState);
+                                 param->data = ack;
+                                 iGameState->PushStateAsync<GameState::StateNovel>(param);
+                               }));
 }
 
 void UI_Main_Contents_My_Info::OnClickBook_InBookmark(int32_t bookKey, const std::string& bookName,
@@ -499,7 +501,7 @@ void UI_Main_Contents_My_Info::OnClickBook_InBookmark(int32_t bookKey, const std
   }
   const int epoch = listEpoch_[TAB_INDEX_BOOKMARK];
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqMyBookMarkList(
+  ServiceRequests::ReqMyBookMarkList(
       std::to_string(bookKey),
       platform::BindToOwner<const MyBookMark_Ack&>(Ref(), [this, view, epoch, bookKey,
                                                            bookName](const MyBookMark_Ack& ack) {
@@ -533,7 +535,7 @@ void UI_Main_Contents_My_Info::OnClickBookmark_InBookmark(int32_t bookmarkKey, i
 
 void UI_Main_Contents_My_Info::DeleteBookmark(int32_t bookmarkKey, int32_t bookKey) {
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqMyBookMarkDelete(
+  ServiceRequests::ReqMyBookMarkDelete(
       bookmarkKey,
       platform::BindToOwner<const Default_Ack&>(Ref(), [this, bookmarkKey, bookKey](const Default_Ack& ack) {
         InfinityScrollView* view = tabContents[TAB_INDEX_BOOKMARK].scrollView;

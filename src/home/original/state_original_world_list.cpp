@@ -2,6 +2,7 @@
 
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "home/original/ui_page_world_list_original.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 
@@ -29,7 +30,7 @@ platform::Routine StateOriginalWorldList::OnLoad(IGame& game) {
     page->SetTitle(param->title);
     platform::ObjectRef pageObject(&page->gameObject());
     // A refused or failed first page leaves the list empty under its title: the screen still opens.
-    const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqHomeModuleDetail_WorldList,
+    const auto answer = co_await HttpConnector::Instance().Await(&HomeRequests::ReqHomeModuleDetail_WorldList,
                                                                  param->hometab_key, 1, kFirstPageSize);
     if (!pageObject) {
       if (iUI) iUI->HideLoadingUI();

@@ -10,6 +10,7 @@
 #include "content/texts/txt_mgr.h"
 #include "home/world_home_opener.h"
 #include "kit/world/ui_contents_unit_world.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -61,7 +62,7 @@ void UI_Page_WorldList_Original::OnEndOfScroll() {
 }
 
 platform::Routine UI_Page_WorldList_Original::NextPage(Pager::Ticket ticket) {
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqHomeModuleDetail_WorldList,
+  const auto answer = co_await HttpConnector::Instance().Await(&HomeRequests::ReqHomeModuleDetail_WorldList,
                                                                hometab_key, ticket.page, DATA_COUNT);
   if (!answer.ok() || answer.reply->result.err != 0) {
     Debug::LogErrorFormat("Error:{0}", answer.ok() ? answer.reply->result.err : answer.error->result_code);

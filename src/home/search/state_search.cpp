@@ -7,6 +7,7 @@
 #include "content/texts/txt_mgr.h"
 #include "home/search/ui_page_search.h"
 #include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "services/agents/firebase_agent.h"
 
 namespace GameState {
@@ -48,7 +49,7 @@ platform::Routine StateSearch::OnLoad(IGame& game) {
   page->SetOwnerState(std::static_pointer_cast<StateSearch>(shared_from_this()));
   page->Show();
   // The recommended tags fill in when they come; the load ends with the slide either way.
-  HttpConnector::Instance().ReqWorldTagRecommentList(
+  ShopRequests::ReqWorldTagRecommentList(
       platform::BindToOwner<const WorldTagRecommendList_Ack&>(Ref(),
                                                               [this](const WorldTagRecommendList_Ack& reply) {
                                                                 UI::UI_Page_Search* shown = StateUI();
@@ -132,7 +133,7 @@ platform::Routine StateSearch::RequestSearch(std::string searchTarget, SearchCal
   const int worldPage = currentPageWorld;
   const std::string worldPageText = Text(worldPage);
   WorldSearchList_Ack world =
-      co_await net.AwaitReply(&HttpConnector::ReqSearchWorld, searchTarget, paginate, worldPageText);
+      co_await net.AwaitReply(&ShopRequests::ReqSearchWorld, searchTarget, paginate, worldPageText);
   if (world.result.err == 0) {
     AcceptPage(eKind::World, worldPage, world.title.last_page);
   } else {
@@ -143,7 +144,7 @@ platform::Routine StateSearch::RequestSearch(std::string searchTarget, SearchCal
   // The other kinds show nothing for a refusal or a failure of their own.
   const int bookPage = currentPageBook;
   const std::string bookPageText = Text(bookPage);
-  auto book = co_await net.Await(&HttpConnector::ReqSearchBookList, searchTarget, paginate, bookPageText);
+  auto book = co_await net.Await(&ShopRequests::ReqSearchBookList, searchTarget, paginate, bookPageText);
   BookMainInfoStructure books;
   if (book.ok() && book.reply->result.err == 0) {
     books = book.reply->booklist;
@@ -152,7 +153,7 @@ platform::Routine StateSearch::RequestSearch(std::string searchTarget, SearchCal
 
   const int writerPage = currentPageWriter;
   const std::string writerPageText = Text(writerPage);
-  auto writer = co_await net.Await(&HttpConnector::ReqSearchNickName, searchTarget, paginate, writerPageText);
+  auto writer = co_await net.Await(&ShopRequests::ReqSearchNickName, searchTarget, paginate, writerPageText);
   AuthorInfoListStructure writers;
   if (writer.ok() && writer.reply->result.err == 0) {
     writers = writer.reply->user;
@@ -161,7 +162,7 @@ platform::Routine StateSearch::RequestSearch(std::string searchTarget, SearchCal
 
   const int tagPage = currentPageTag;
   const std::string tagPageText = Text(tagPage);
-  auto tag = co_await net.Await(&HttpConnector::ReqSearchTag_V1, searchTarget, paginate, tagPageText);
+  auto tag = co_await net.Await(&ShopRequests::ReqSearchTag_V1, searchTarget, paginate, tagPageText);
   TagInfoListStructure_V1 tags;
   if (tag.ok() && tag.reply->result.err == 0) {
     tags = tag.reply->tag;
@@ -178,7 +179,7 @@ platform::Routine StateSearch::RequestSearch(std::string searchTarget, SearchCal
 void StateSearch::RequestSearchWorld(const std::string& searchString, int paginate, int page,
                                      std::function<void(const WorldSearchList_Ack&)> onRecv,
                                      std::function<void(const WorldSearchList_Ack&)> onError) {
-  HttpConnector::Instance().ReqSearchWorld(
+  ShopRequests::ReqSearchWorld(
       searchString, Text(paginate), Text(page),
       platform::BindToOwner<const WorldSearchList_Ack&>(
           Ref(),
@@ -231,7 +232,7 @@ void StateSearch::RequestSearchBook(const std::string& searchString, int paginat
       Ref(), &BookMainInfo_Ack::booklist,
       [this, page](const BookMainInfoStructure&, int last) { AcceptPage(eKind::Book, page, last); }, std::move(onRecv),
       std::move(onError));
-  HttpConnector::Instance().ReqSearchBookList(searchString, Text(paginate), Text(page), reply, error);
+  ShopRequests::ReqSearchBookList(searchString, Text(paginate), Text(page), reply, error);
 }
 
 void StateSearch::RequestSearchWriter(const std::string& searchString, int paginate, int page,
@@ -241,7 +242,7 @@ void StateSearch::RequestSearchWriter(const std::string& searchString, int pagin
       Ref(), &AuthorInfoList_Ack::user,
       [this, page](const AuthorInfoListStructure&, int last) { AcceptPage(eKind::Writer, page, last); },
       std::move(onRecv), std::move(onError));
-  HttpConnector::Instance().ReqSearchNickName(searchString, Text(paginate), Text(page), reply, error);
+  ShopRequests::ReqSearchNickName(searchString, Text(paginate), Text(page), reply, error);
 }
 
 void StateSearch::RequestSearchTag(const std::string& searchString, int paginate, int page,
@@ -251,7 +252,7 @@ void StateSearch::RequestSearchTag(const std::string& searchString, int paginate
       Ref(), &TagInfoList_Ack_V1::tag,
       [this, page](const TagInfoListStructure_V1&, int last) { AcceptPage(eKind::Tag, page, last); }, std::move(onRecv),
       std::move(onError));
-  HttpConnector::Instance().ReqSearchTag_V1(searchString, Text(paginate), Text(page), reply, error);
+  ShopRequests::ReqSearchTag_V1(searchString, Text(paginate), Text(page), reply, error);
 }
 
 }  // namespace GameState

@@ -21,7 +21,9 @@
 #include "home/world_home_opener.h"
 #include "kit/cells/other_user_info_state_param.h"
 #include "kit/world/ui_contents_unit_worldlist.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
+#include "net/reading_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
@@ -412,7 +414,7 @@ void UI_Page_Search::OnClickWorld(int worldKey) { WorldHomeOpener::Open(iGame, w
 void UI_Page_Search::OnClickBook(int bookKey) { StartRoutine(JobOpenBook(bookKey)); }
 
 platform::Routine UI_Page_Search::JobOpenBook(int bookKey) {
-  BookPage_Ack reply = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqBookPage, bookKey);
+  BookPage_Ack reply = co_await HttpConnector::Instance().AwaitReply(&ReadingRequests::ReqBookPage, bookKey);
   if (reply.result.err != 0 || !iGame) co_return;
   auto param = std::make_shared<NovelStateParam>();
   param->data = std::move(reply);
@@ -429,8 +431,8 @@ void UI_Page_Search::OnClickWriter(const std::string& nickName) {
 void UI_Page_Search::OnClickTag(int tagKey, const std::string& tag) { StartRoutine(JobOpenTag(tagKey, tag)); }
 
 platform::Routine UI_Page_Search::JobOpenTag(int tagKey, std::string tag) {
-  WorldViewList_Ack reply = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqMainTagWorldList, tagKey,
-                                                                          1, UI_Popup_TagList::kPageSize);
+  WorldViewList_Ack reply = co_await HttpConnector::Instance().AwaitReply(&HomeRequests::ReqMainTagWorldList, tagKey, 1,
+                                                                          UI_Popup_TagList::kPageSize);
   if (reply.result.err != 0 || !iGameUI) co_return;
   UI_Popup_TagList* popup = iGameUI->ShowUI<UI_Popup_TagList>();
   if (!popup) co_return;

@@ -5,6 +5,7 @@
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/host/i_game.h"
 #include "home/story/ui_page_recommend_story.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "net/messages/home_module_messages.h"
 #include "platform/log/debug.h"
@@ -73,9 +74,9 @@ platform::Routine StateRecommendStory::OnLoad(IGame& game) {
   if (auto* param = dynamic_cast<HomeTabStateParam*>(StateParam.get())) {
     page->SetHomeTabKey(param->hometab_key);
     HttpConnector& net = HttpConnector::Instance();
-    auto ages = co_await net.Await(&HttpConnector::ReqStoryRecommendItems, kAgeSurvey);
+    auto ages = co_await net.Await(&HomeRequests::ReqStoryRecommendItems, kAgeSurvey);
     if (ages.reply && ages.reply->result.err == 0 && uiRecommend()) page->SetData_AgeItems(ages.reply->surveylist);
-    auto genders = co_await net.Await(&HttpConnector::ReqStoryRecommendItems, kGenderSurvey);
+    auto genders = co_await net.Await(&HomeRequests::ReqStoryRecommendItems, kGenderSurvey);
     if (genders.reply && genders.reply->result.err == 0 && uiRecommend())
       page->SetData_GenderItems(genders.reply->surveylist);
   }

@@ -14,6 +14,7 @@
 #include "home/ui_contents_unit_book_horizontal_small_pairs.h"
 #include "home/ui_contents_unit_tag.h"
 #include "kit/reading/ui_contents_unit_book_horizontal.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "net/messages/book_writing_messages.h"
 #include "platform/log/debug.h"
@@ -165,7 +166,7 @@ void UI_HomeTab_Contents_Story::ReqStoryList() {
   const int epoch = listEpoch_;
   ShowCover();
   isReqStoryList = true;
-  HttpConnector::Instance().ReqHomeModuleDetail_BookList_ByGenre(
+  HomeRequests::ReqHomeModuleDetail_BookList_ByGenre(
       hometab_key_Story, asked, 1, DATA_COUNT_PER_PAGE,
       platform::BindToOwner<const StoryList_Ack&>(Ref(),
                                                   [this, asked, epoch](const StoryList_Ack& ack) {
@@ -203,7 +204,7 @@ void UI_HomeTab_Contents_Story::OnReachEndOfScroll() {
     --curPage;
     Debug::LogErrorFormat("Scroll Paging Error:{0}", code);
   };
-  HttpConnector::Instance().ReqHomeModuleDetail_BookList_ByGenre(
+  HomeRequests::ReqHomeModuleDetail_BookList_ByGenre(
       hometab_key_Story, asked, curPage, size,
       platform::BindToOwner<const StoryList_Ack&>(Ref(),
                                                   [this, asked, size, failed, epoch](const StoryList_Ack& ack) {

@@ -8,8 +8,10 @@
 #include "content/texts/txt_mgr.h"
 #include "home/story/ui_contents_unit_story.h"
 #include "kit/reading/ui_contents_unit_book_horizontal.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "net/messages/home_module_messages.h"
+#include "net/reading_requests.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
 
@@ -157,7 +159,7 @@ void UI_Page_RecommendStory::OnClickRecommend() {
   }
   const std::string survey =
       std::to_string(selected_survey_list_key_age) + "," + std::to_string(selected_survey_list_key_gender);
-  HttpConnector::Instance().ReqHomeModuleDetail_RecommendStoryList(
+  HomeRequests::ReqHomeModuleDetail_RecommendStoryList(
       hometab_key, survey, 1, kRecommendPageSize,
       platform::BindToOwner<const Home_RecommendStoryList_Ack&>(Ref(), [this](const Home_RecommendStoryList_Ack& ack) {
         if (ack.result.err != 0) {
@@ -180,7 +182,7 @@ void UI_Page_RecommendStory::OnClickRecommend() {
 }
 
 void UI_Page_RecommendStory::OnClickBook(int book_key) {
-  HttpConnector::Instance().ReqBookPage(
+  ReadingRequests::ReqBookPage(
       book_key,
       platform::BindToOwner<const BookPage_Ack&>(Ref(),
                                                  [this](const BookPage_Ack& ack) {

@@ -5,6 +5,7 @@
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/host/i_game.h"
 #include "home/tags/ui_popup_tag_list.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
 
 namespace GameState {
@@ -29,7 +30,7 @@ platform::Routine StateTagSearch::OnLoad(IGame& game) {
   if (HasCmd(StateParam, FIRST_SIBLING)) popup->gameObject().SetAsFirstSibling();
   StateParam = nullptr;
   if (tagParam) {
-    auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqMainTagWorldList, tagParam->tagKey, 1,
+    auto answer = co_await HttpConnector::Instance().Await(&HomeRequests::ReqMainTagWorldList, tagParam->tagKey, 1,
                                                            UI::UI_Popup_TagList::kPageSize);
     popup = Popup();
     if (!popup) co_return;

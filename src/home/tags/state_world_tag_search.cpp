@@ -7,6 +7,7 @@
 #include "app/states/state_messages.h"
 #include "home/tags/ui_popup_world_tag_list.h"
 #include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "platform/log/debug.h"
 #include "services/agents/firebase_agent.h"
 
@@ -36,7 +37,7 @@ Routine StateWorldTagSearch::OnLoad(IGame& game) {
   if (auto tag = std::dynamic_pointer_cast<TagSearchStateParam>(StateParam)) {
     platform::ObjectRef viewObject(&view->gameObject());
     const auto answer =
-        co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTagSearch, tag->tagKey, 1, kPageSize);
+        co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldTagSearch, tag->tagKey, 1, kPageSize);
     if (!viewObject) co_return;
     // A refused or failed first page leaves the list empty; the screen still opens.
     if (answer.ok() && answer.reply->result.err == 0)

@@ -8,6 +8,7 @@
 #include "app/views/extension_methods.h"
 #include "home/world_home_opener.h"
 #include "kit/world/ui_contents_unit_worldlist.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
@@ -85,7 +86,7 @@ void UI_Popup_TagList::OnReachEndOfScroll() {
 
 platform::Routine UI_Popup_TagList::JobNextPage(Pager::Ticket ticket) {
   auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqMainTagWorldList, tagKey, ticket.page, kPageSize);
+      co_await HttpConnector::Instance().Await(&HomeRequests::ReqMainTagWorldList, tagKey, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
     // The page is asked again at the next end of the list.
     pager.Fail(ticket);

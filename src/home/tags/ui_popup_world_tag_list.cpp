@@ -12,6 +12,7 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/world/ui_contents_unit_worldlist.h"
 #include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
@@ -103,7 +104,7 @@ void UI_Popup_WorldTagList::OnReachEndOfScroll() {
 
 platform::Routine UI_Popup_WorldTagList::NextPage(Pager::Ticket ticket) {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTagSearch, tagKey, ticket.page, kPageSize);
+      co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldTagSearch, tagKey, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
     pager.Fail(ticket);
     co_return;

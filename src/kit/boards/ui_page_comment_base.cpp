@@ -16,6 +16,7 @@
 #include "kit/boards/ui_contents_unit_banner_ads.h"
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "kit/cells/other_user_info_state_param.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -365,15 +366,15 @@ void UI_Page_CommentBase::RunPinWorkflow(UI_ContentsUnit_Comment* unit) {
     release.sort = kUnpinnedSort;
     list.push_back(release);
   }
-  HttpConnector::Instance().ReqCommentFix(
-      GetCommentType(), CommentFixStructure::ListText(std::move(list)),
-      platform::BindToOwner<const Default_Ack&>(Ref(), [this, pin](const Default_Ack& ack) {
-        if (ack.result.err != 0) return;
-        OnFixedComment();
-        if (iGameUI)
-          iGameUI->ShowToastMessage(TxtMgr::Get(pin ? "Comment_Top_Fixed_Toast" : "Comment_Top_Release_Toast"),
-                                    kToastSeconds);
-      }));
+  HomeRequests::ReqCommentFix(GetCommentType(), CommentFixStructure::ListText(std::move(list)),
+                              platform::BindToOwner<const Default_Ack&>(Ref(), [this, pin](const Default_Ack& ack) {
+                                if (ack.result.err != 0) return;
+                                OnFixedComment();
+                                if (iGameUI)
+                                  iGameUI->ShowToastMessage(
+                                      TxtMgr::Get(pin ? "Comment_Top_Fixed_Toast" : "Comment_Top_Release_Toast"),
+                                      kToastSeconds);
+                              }));
 }
 
 // ---- template -----------------------------------------------------------------------------------

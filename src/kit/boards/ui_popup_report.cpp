@@ -12,7 +12,10 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/boards/report_story_dm.h"
 #include "kit/boards/ui_contents_unit_report.h"
+#include "net/book_requests.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
@@ -295,11 +298,10 @@ void UI_Popup_Report::OnClickReport() {
 void UI_Popup_Report::Submit() {
   if (!selectedUnit) return;
   const std::string text = selectedUnit->ReportText();
-  HttpConnector& net = HttpConnector::Instance();
   submitting_ = true;
   auto answer = [this](const Default_Ack& ack) { OnSubmitted(ack.result.err); };
   if (isBanishWorldMember) {
-    net.ReqWorldMemberWithdraw(
+    WorldManageRequests::ReqWorldMemberWithdraw(
         worldUserKey, text,
         platform::BindToOwner<const WorldMemberWithdraw_Ack&>(
             Ref(), [this](const WorldMemberWithdraw_Ack& ack) { OnBanishAnswer(ack.result.err); }),
@@ -311,15 +313,17 @@ void UI_Popup_Report::Submit() {
     return;
   }
   if (param->reportType == eReportType::Dashboard_Story_DM) {
-    net.ReqDashboard_StoryMessageBlock(param->targetKey, static_cast<int>(eReportType::Dashboard_Story_DM),
-                                       selectedUnit->Data.c_report_key, text,
-                                       platform::BindToOwner<const Default_Ack&>(Ref(), answer));
+    BookRequests::ReqDashboard_StoryMessageBlock(param->targetKey, static_cast<int>(eReportType::Dashboard_Story_DM),
+                                                 selectedUnit->Data.c_report_key, text,
+                                                 platform::BindToOwner<const Default_Ack&>(Ref(), answer));
   } else if (param->req_type == 1) {
-    net.ReqHome_LiveReport(param->targetKey, platform::BindToOwner<const Home_LiveSubmit_Ack&>(
-                                                 Ref(), [answer](const Home_LiveSubmit_Ack& ack) { answer(ack); }));
+    HomeRequests::ReqHome_LiveReport(param->targetKey,
+                                     platform::BindToOwner<const Home_LiveSubmit_Ack&>(
+                                         Ref(), [answer](const Home_LiveSubmit_Ack& ack) { answer(ack); }));
   } else {
-    net.ReqReport(static_cast<int>(param->reportType), param->targetKey, selectedUnit->Data.c_report_key, text,
-                  platform::BindToOwner<const Report_Ack&>(Ref(), [answer](const Report_Ack& ack) { answer(ack); }));
+    HomeRequests::ReqReport(
+        static_cast<int>(param->reportType), param->targetKey, selectedUnit->Data.c_report_key, text,
+        platform::BindToOwner<const Report_Ack&>(Ref(), [answer](const Report_Ack& ack) { answer(ack); }));
   }
 }
 
@@ -369,7 +373,7 @@ void UI_Popup_Report::Close() {
 // ---- the guide link -------------------------------------------------------------------------
 
 void UI_Popup_Report::OnClickGuideLink() {
-  HttpConnector::Instance().ReqViewTerms(
+  HomeRequests::ReqViewTerms(
       kTermsTypeReportGuide, platform::BindToOwner<const ViewTerms_Ack&>(Ref(), [this](const ViewTerms_Ack& ack) {
         if (ack.result.err != 0 || !IsWebAddress(ack.URL)) return;
         auto* states = dynamic_cast<IGameState*>(iGame);

@@ -4,7 +4,7 @@
 
 #include "app/host/i_game.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "platform/scene/game_object.h"
 
 namespace UI {
@@ -89,7 +89,7 @@ platform::Routine UI_Popup_Shop_RewardAd::OfferFromBoard(IGameUI* ui, Base* page
   const CoverHider hider{ui};
   HttpConnector& net = HttpConnector::Instance();
 
-  const RequestAnswer<ItemMainList_Ack> items = co_await net.Await(&HttpConnector::ReqShopMainList, kBoardItemCategory);
+  const RequestAnswer<ItemMainList_Ack> items = co_await net.Await(&ShopRequests::ReqShopMainList, kBoardItemCategory);
   if (!pageObject || !Accepted(items)) co_return;
   const ItemStructure* item = nullptr;
   for (const ItemStructure& candidate : items.reply->itemList) {
@@ -102,10 +102,10 @@ platform::Routine UI_Popup_Shop_RewardAd::OfferFromBoard(IGameUI* ui, Base* page
   const int32_t itemKey = item->item_key;
   const std::string itemName = item->item_nm;
 
-  const RequestAnswer<ItemSubList_Ack> options = co_await net.Await(&HttpConnector::ReqShopSubList, itemKey);
+  const RequestAnswer<ItemSubList_Ack> options = co_await net.Await(&ShopRequests::ReqShopSubList, itemKey);
   if (!pageObject || !Accepted(options)) co_return;
   const RequestAnswer<AdsWatchCount_Ack> watched =
-      co_await net.Await(&HttpConnector::ReqAdsWatchCount, itemKey, int32_t{0});
+      co_await net.Await(&ShopRequests::ReqAdsWatchCount, itemKey, int32_t{0});
   if (!pageObject || !Accepted(watched)) co_return;
 
   if (watched.reply->status == 1) {

@@ -10,6 +10,7 @@
 #include "net/http_connector.h"
 #include "net/messages/home_module_messages.h"
 #include "net/messages/mypage_messages.h"
+#include "net/reading_requests.h"
 #include "platform/text/format.h"
 #include "services/world/globals.h"
 #include "services/world/screen_routes.h"
@@ -174,7 +175,7 @@ void UI_ContentsUnit_Book_Horizontal::RequestAndOpenBookPage(const platform::Own
     }
     OpenBookPage(dynamic_cast<IGameState*>(game), ack);
   };
-  HttpConnector::Instance().ReqBookPage(book_key, platform::BindToOwner<const BookPage_Ack&>(owner, answered), nullptr);
+  ReadingRequests::ReqBookPage(book_key, platform::BindToOwner<const BookPage_Ack&>(owner, answered), nullptr);
 }
 
 std::unique_ptr<GameObject> UI_ContentsUnit_Book_Horizontal::BuildTemplate() {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "net/http_connector.h"
+#include "net/messages/upload_messages.h"
 #include "net/request_answer.h"
 #include "platform/runtime/task.h"
 

@@ -18,6 +18,7 @@
 #include "kit/world/i_world_category_list_screen.h"
 #include "kit/world/page_add_opener.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/text/format.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/globals.h"
@@ -150,7 +151,7 @@ platform::Routine UI_ContentsUnit_World_CategoryDetail_Simple::OpenPage(
     std::shared_ptr<WorldCategoryDetailSimpleScrollData> cell) {
   const std::shared_ptr<WorldCategoryDetailSimpleStructure> record = cell->Data<WorldCategoryDetailSimpleStructure>();
   const WorldCategoryDetail_Ack ack = co_await HttpConnector::Instance().AwaitReply(
-      &HttpConnector::ReqWorldListDetailTop1, record->world_list_detail_key);
+      &WorldRequests::ReqWorldListDetailTop1, record->world_list_detail_key);
   auto* host = dynamic_cast<GameManager*>(iGameUI);
   if (!host) co_return;
   if (ack.result.err != 0) {

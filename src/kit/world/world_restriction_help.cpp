@@ -9,7 +9,7 @@
 #include "app/popups/ui_popup_common_h.h"
 #include "content/config/client_settings.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/home_requests.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
@@ -17,7 +17,7 @@
 void WorldRestrictionHelp::ShowReason(IGameUI* ui, platform::OwnerRef owner, int worldKey) {
   if (!ui) return;
   platform::AmbientOwner::Scope scope(owner);
-  HttpConnector::Instance().ReqBlockDesc(
+  HomeRequests::ReqBlockDesc(
       eReportType::World, worldKey, platform::BindToOwner<const BlockDesc_Ack&>(owner, [ui](const BlockDesc_Ack& ack) {
         if (ack.result.err != 0) {
           if (auto* popup = ui->ShowUI<UI::UI_Popup_Common_A>())

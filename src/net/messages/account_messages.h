@@ -9,6 +9,19 @@
 #include "net/messages/common_req.h"
 #include "net/messages/default_ack.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct ArdeoAI_LoadData_Ack;
+struct ArdeoAI_UseEnergy_Ack;
+struct Common_Register_Ack;
+struct GetImageUrl_Ack;
+struct Login_Ack;
+struct MyBookList_Ack;
+struct MyUserInfo_Ack;
+struct PassReward_Ack;
+struct PassURL_Ack;
+struct SocialGetToken_Ack;
+struct UserInfo_Ack;
+
 enum class SNS_Type : int32_t { Guest = 0, Kakao = 1, Naver = 2, Google = 3, Apple = 4 };
 
 // The provider's name as logs and reports write it; the number for any other value.
@@ -31,6 +44,7 @@ inline std::string NameOf(SNS_Type type) {
 // ---- requests ---------------------------------------------------------------------------------
 
 struct ArdeoAI_UseEnergy_Req : Common_Req {
+  using Ack = ArdeoAI_UseEnergy_Ack;
   explicit ArdeoAI_UseEnergy_Req(const std::string& token) : Common_Req("ardeo/use") { WithToken(token); }
   int32_t task_id = 0;
   int32_t type = 0;
@@ -38,12 +52,14 @@ struct ArdeoAI_UseEnergy_Req : Common_Req {
 };
 
 struct ArdeoAI_LoadData_Req : Common_Req {
+  using Ack = ArdeoAI_LoadData_Ack;
   explicit ArdeoAI_LoadData_Req(const std::string& token) : Common_Req("ardeo/promptlist") { WithToken(token); }
   int32_t task_id = 0;
   LD_FIELDS(Common_Req, task_id)
 };
 
 struct ArdeoAI_SaveData_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit ArdeoAI_SaveData_Req(const std::string& token) : Common_Req("ardeo/promptsave") { WithToken(token); }
   int32_t task_id = 0;
   std::string property;
@@ -51,22 +67,26 @@ struct ArdeoAI_SaveData_Req : Common_Req {
 };
 
 struct GetImageUrl_Req : Common_Req {
+  using Ack = GetImageUrl_Ack;
   GetImageUrl_Req() : Common_Req("imageurl") {}
 };
 
 struct CheckNickName_Req : Common_Req {
+  using Ack = Default_Ack;
   CheckNickName_Req() : Common_Req("nicknmcheck") {}
   std::string nick_nm;
   LD_FIELDS(Common_Req, nick_nm)
 };
 
 struct Register_Req : Common_Req {
+  using Ack = Common_Register_Ack;
   Register_Req() : Common_Req("register") {}
   std::string nick_nm;
   LD_FIELDS(Common_Req, nick_nm)
 };
 
 struct SocailRegister_v4_Req : Common_Req {
+  using Ack = Common_Register_Ack;
   SocailRegister_v4_Req() : Common_Req("register4") {}
   std::string snsauth;
   int32_t snstype = 0;
@@ -80,12 +100,14 @@ struct SocailRegister_v4_Req : Common_Req {
 };
 
 struct Login_Req : Common_Req {
+  using Ack = Login_Ack;
   Login_Req() : Common_Req("login") {}
   std::string nick_nm;
   LD_FIELDS(Common_Req, nick_nm)
 };
 
 struct SocailLogin_Req : Common_Req {
+  using Ack = Login_Ack;
   SocailLogin_Req() : Common_Req("login2") {}
   std::string snsauth;
   int32_t snstype = 0;
@@ -95,6 +117,7 @@ struct SocailLogin_Req : Common_Req {
 };
 
 struct SocialGetToken_Req : Common_Req {
+  using Ack = SocialGetToken_Ack;
   SocialGetToken_Req() : Common_Req("snsgettoken") {}
   std::string snsauth;
   std::string token_key;
@@ -102,24 +125,29 @@ struct SocialGetToken_Req : Common_Req {
 };
 
 struct UserInfo_Req : Common_Req {
+  using Ack = UserInfo_Ack;
   explicit UserInfo_Req(const std::string& token) : Common_Req("userinfo", HttpType::GET) { WithToken(token); }
 };
 
 struct Logout_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit Logout_Req(const std::string& token) : Common_Req("logout") { WithToken(token); }
 };
 
 struct Signout_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit Signout_Req(const std::string& token) : Common_Req("signout") { WithToken(token); }
 };
 
 struct OtherUserInfo_Req : Common_Req {
+  using Ack = MyUserInfo_Ack;
   explicit OtherUserInfo_Req(const std::string& token) : Common_Req("youuserinfo") { WithToken(token); }
   std::string nick_nm;
   LD_FIELDS(Common_Req, nick_nm)
 };
 
 struct OtherBookList_Req : Common_Req {
+  using Ack = MyBookList_Ack;
   OtherBookList_Req(const std::string& token, const std::string& suffix) : Common_Req("youbooklist" + suffix) {
     WithToken(token);
   }
@@ -130,24 +158,28 @@ struct OtherBookList_Req : Common_Req {
 };
 
 struct PassURL_Req : Common_Req {
+  using Ack = PassURL_Ack;
   explicit PassURL_Req(const std::string& token) : Common_Req("getpassurl") { WithToken(token); }
   int32_t mode = 0;
   LD_FIELDS(Common_Req, mode)
 };
 
 struct GLPassURL_Req : Common_Req {
+  using Ack = PassURL_Ack;
   explicit GLPassURL_Req(const std::string& token) : Common_Req("getglpassurl") { WithToken(token); }
   int32_t mode = 0;
   LD_FIELDS(Common_Req, mode)
 };
 
 struct ParentEmail_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit ParentEmail_Req(const std::string& token) : Common_Req("item/updateparent") { WithToken(token); }
   std::string parents_email;
   LD_FIELDS(Common_Req, parents_email)
 };
 
 struct PassRewardCoin_Req : Common_Req {
+  using Ack = PassReward_Ack;
   explicit PassRewardCoin_Req(const std::string& token) : Common_Req("rewardcoin") { WithToken(token); }
   int32_t coin_key = 0;
   LD_FIELDS(Common_Req, coin_key)

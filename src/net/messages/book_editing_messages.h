@@ -12,6 +12,13 @@
 #include "net/messages/common_req.h"
 #include "net/messages/default_ack.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct Bind_Ack;
+struct BookWhiteDomainList_Ack;
+struct ChapterInfoList_Ack;
+struct EdiotrUrl_Ack;
+struct PageListToBind_Ack;
+
 // The `page_list` text of "bind": the chosen pages' keys joined by commas, in the order chosen.
 inline std::string JoinPageKeys(const std::vector<int32_t>& pageKeys) {
   std::string text;
@@ -25,6 +32,7 @@ inline std::string JoinPageKeys(const std::vector<int32_t>& pageKeys) {
 // ---- requests ---------------------------------------------------------------------------------
 
 struct BookCoverUpdate_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit BookCoverUpdate_Req(const std::string& token) : Common_Req("bookcoverupdate") { WithToken(token); }
   int32_t book_key = 0;
   std::string illust_img_url;
@@ -32,12 +40,14 @@ struct BookCoverUpdate_Req : Common_Req {
 };
 
 struct BookNmCheck_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit BookNmCheck_Req(const std::string& token) : Common_Req("booknmcheck") { WithToken(token); }
   std::string book_nm;
   LD_FIELDS(Common_Req, book_nm)
 };
 
 struct EdiotrUrl_Req : Common_Req {
+  using Ack = EdiotrUrl_Ack;
   explicit EdiotrUrl_Req(const std::string& token) : Common_Req("editor/url") { WithToken(token); }
   int32_t chapter_key = 0;
   int32_t device = 0;
@@ -47,6 +57,7 @@ struct EdiotrUrl_Req : Common_Req {
 };
 
 struct EdiotrUrl_V2_Req : Common_Req {
+  using Ack = EdiotrUrl_Ack;
   explicit EdiotrUrl_V2_Req(const std::string& token) : Common_Req("editor/url_V2") { WithToken(token); }
   int32_t chapter_key = 0;
   int32_t device = 0;
@@ -55,6 +66,7 @@ struct EdiotrUrl_V2_Req : Common_Req {
 };
 
 struct EdiotrUrl_V3_Req : Common_Req {
+  using Ack = EdiotrUrl_Ack;
   explicit EdiotrUrl_V3_Req(const std::string& token) : Common_Req("editor/url_V3") { WithToken(token); }
   int32_t chapter_key = 0;
   int32_t device = 0;
@@ -63,6 +75,7 @@ struct EdiotrUrl_V3_Req : Common_Req {
 };
 
 struct BookNameEdit_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit BookNameEdit_Req(const std::string& token) : Common_Req("booknmedit") { WithToken(token); }
   int32_t book_key = 0;
   std::string book_nm;
@@ -70,6 +83,7 @@ struct BookNameEdit_Req : Common_Req {
 };
 
 struct BookTagEdit_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit BookTagEdit_Req(const std::string& token) : Common_Req("booktagedit") { WithToken(token); }
   int32_t book_key = 0;
   std::string tag;
@@ -77,6 +91,7 @@ struct BookTagEdit_Req : Common_Req {
 };
 
 struct BookIntroEdit_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit BookIntroEdit_Req(const std::string& token) : Common_Req("bookintroedit") { WithToken(token); }
   int32_t book_key = 0;
   std::string intro;
@@ -84,6 +99,7 @@ struct BookIntroEdit_Req : Common_Req {
 };
 
 struct BookImageEdit_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit BookImageEdit_Req(const std::string& token) : Common_Req("bookimgedit") { WithToken(token); }
   int32_t book_key = 0;
   std::string img_url;
@@ -91,6 +107,7 @@ struct BookImageEdit_Req : Common_Req {
 };
 
 struct DeleteTemporaryChapter_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit DeleteTemporaryChapter_Req(const std::string& token) : Common_Req("deleteTemporaryChapter") {
     WithToken(token);
   }
@@ -100,11 +117,13 @@ struct DeleteTemporaryChapter_Req : Common_Req {
 };
 
 struct BookWhiteDomain_Req : Common_Req {
+  using Ack = BookWhiteDomainList_Ack;
   explicit BookWhiteDomain_Req(const std::string& token) : Common_Req("bookwhitedomain") { WithToken(token); }
 };
 
 // Page size and number travel as text on these three.
 struct PageListToBind_Req : Common_Req {
+  using Ack = PageListToBind_Ack;
   explicit PageListToBind_Req(const std::string& token) : Common_Req("pagelisttobind") { WithToken(token); }
   std::string paginate;
   std::string page;
@@ -113,6 +132,7 @@ struct PageListToBind_Req : Common_Req {
 };
 
 struct PageListBound_Req : Common_Req {
+  using Ack = PageListToBind_Ack;
   explicit PageListBound_Req(const std::string& token) : Common_Req("pagelistbound") { WithToken(token); }
   std::string paginate;
   std::string page;
@@ -122,6 +142,7 @@ struct PageListBound_Req : Common_Req {
 };
 
 struct ChapterListBound_Req : Common_Req {
+  using Ack = ChapterInfoList_Ack;
   explicit ChapterListBound_Req(const std::string& token) : Common_Req("chapterlistbound") { WithToken(token); }
   std::string paginate;
   std::string page;
@@ -130,6 +151,7 @@ struct ChapterListBound_Req : Common_Req {
 };
 
 struct Bind_Req : Common_Req {
+  using Ack = Bind_Ack;
   explicit Bind_Req(const std::string& token) : Common_Req("bind") { WithToken(token); }
   int32_t chapter_key = 0;
   std::string chapter_title;

@@ -10,6 +10,18 @@
 #include "net/messages/common_req.h"
 #include "net/messages/default_ack.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct BookGenreList_Ack;
+struct BookInsert_Ack;
+struct ChapterMediaUpload_Ack;
+struct ChapterMediaeDelete_Ack;
+struct ChapterMediae_Ack;
+struct EmptyChapter_Ack;
+struct GenreList_Ack;
+struct GetVote_Ack;
+struct PageListInfo_Ack;
+struct Vote_Ack;
+
 // One genre of the catalogue; key -1 marks an empty entry (an unused slot of the genre picker).
 struct GenreInfo : msg::Record {
   int32_t tag_genre_key = -1;
@@ -53,6 +65,7 @@ inline std::string GenreTagJson(const std::vector<GenreInfo>& genres) {
 // ---- requests ---------------------------------------------------------------------------------
 
 struct BookInsert_Req : Common_Req {
+  using Ack = BookInsert_Ack;
   explicit BookInsert_Req(const std::string& token) : Common_Req("bookinsert") { WithToken(token); }
   int32_t world_key = 0;
   int32_t book_type = 0;
@@ -68,24 +81,28 @@ struct BookInsert_Req : Common_Req {
 };
 
 struct PageList_Req : Common_Req {
+  using Ack = PageListInfo_Ack;
   explicit PageList_Req(const std::string& token) : Common_Req("pagelist") { WithToken(token); }
   int32_t book_key = 0;
   LD_FIELDS(Common_Req, book_key)
 };
 
 struct ChapterListRegistered_Req : Common_Req {
+  using Ack = PageListInfo_Ack;
   explicit ChapterListRegistered_Req(const std::string& token) : Common_Req("chapterlist") { WithToken(token); }
   int32_t book_key = 0;
   LD_FIELDS(Common_Req, book_key)
 };
 
 struct EmptyChapter_Req : Common_Req {
+  using Ack = EmptyChapter_Ack;
   explicit EmptyChapter_Req(const std::string& token) : Common_Req("emptychapter") { WithToken(token); }
   int32_t book_key = 0;
   LD_FIELDS(Common_Req, book_key)
 };
 
 struct StoreChapter_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit StoreChapter_Req(const std::string& token) : Common_Req("storechapter") { WithToken(token); }
   int32_t book_key = 0;
   int32_t chapter_key = 0;
@@ -95,6 +112,7 @@ struct StoreChapter_Req : Common_Req {
 };
 
 struct StoreChapterV2_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit StoreChapterV2_Req(const std::string& token) : Common_Req("storechapter_V2") { WithToken(token); }
   int32_t book_key = 0;
   int32_t chapter_key = 0;
@@ -104,6 +122,7 @@ struct StoreChapterV2_Req : Common_Req {
 };
 
 struct StorePageList_Req : Common_Req {
+  using Ack = Common_Ack;
   explicit StorePageList_Req(const std::string& token) : Common_Req("storepagelist") { WithToken(token); }
   int32_t book_key = 0;
   std::string page_keys;
@@ -111,6 +130,7 @@ struct StorePageList_Req : Common_Req {
 };
 
 struct WriteTmp_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WriteTmp_Req(const std::string& token) : Common_Req("storetemporarychapter") { WithToken(token); }
   int32_t chapter_key = 0;
   std::string chapter_title;
@@ -119,6 +139,7 @@ struct WriteTmp_Req : Common_Req {
 };
 
 struct WriteTmpV2_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WriteTmpV2_Req(const std::string& token) : Common_Req("storetemporarychapter_V2") { WithToken(token); }
   int32_t chapter_key = 0;
   std::string chapter_title;
@@ -127,6 +148,7 @@ struct WriteTmpV2_Req : Common_Req {
 };
 
 struct PublishChapter_Req : Common_Req {
+  using Ack = Default_With_EXP_Ack;
   explicit PublishChapter_Req(const std::string& token) : Common_Req("publish") { WithToken(token); }
   int32_t book_key = 0;
   int32_t chapter_key = 0;
@@ -136,6 +158,7 @@ struct PublishChapter_Req : Common_Req {
 
 // A file of a chapter for the backend to store: a multipart POST with the file part "image".
 struct ChapterMediaUpload_Req : Common_Req {
+  using Ack = ChapterMediaUpload_Ack;
   ChapterMediaUpload_Req(const std::string& token, std::string file) : Common_Req("uploadMedia") {
     WithToken(token);
     ContentType = "multipart/form-data";
@@ -149,6 +172,7 @@ struct ChapterMediaUpload_Req : Common_Req {
 };
 
 struct ChapterMediaeDelete_Req : Common_Req {
+  using Ack = ChapterMediaeDelete_Ack;
   explicit ChapterMediaeDelete_Req(const std::string& token) : Common_Req("removeMediae") { WithToken(token); }
   int32_t book_key = 0;
   int32_t chapter_key = 0;
@@ -158,6 +182,7 @@ struct ChapterMediaeDelete_Req : Common_Req {
 };
 
 struct ChapterMediae_Req : Common_Req {
+  using Ack = ChapterMediae_Ack;
   explicit ChapterMediae_Req(const std::string& token) : Common_Req("getMediae") { WithToken(token); }
   int32_t chapter_key = 0;
   LD_FIELDS(Common_Req, chapter_key)
@@ -165,6 +190,7 @@ struct ChapterMediae_Req : Common_Req {
 
 // The two-option vote of a chapter, built and filled by the publish screen.
 struct VoteReg_Req : Common_Req {
+  using Ack = Default_With_EXP_Ack;
   explicit VoteReg_Req(const std::string& token) : Common_Req("votereg") { WithToken(token); }
   int32_t chapter_key = 0;
   std::string title;
@@ -177,6 +203,7 @@ struct VoteReg_Req : Common_Req {
 };
 
 struct Vote_Req : Common_Req {
+  using Ack = Vote_Ack;
   explicit Vote_Req(const std::string& token) : Common_Req("vote") { WithToken(token); }
   int32_t chapter_key = 0;
   int32_t vote_list_key = 0;
@@ -184,22 +211,26 @@ struct Vote_Req : Common_Req {
 };
 
 struct GetVote_Req : Common_Req {
+  using Ack = GetVote_Ack;
   explicit GetVote_Req(const std::string& token) : Common_Req("getvote") { WithToken(token); }
   int32_t chapter_key = 0;
   LD_FIELDS(Common_Req, chapter_key)
 };
 
 struct EmptyPage_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit EmptyPage_Req(const std::string& token) : Common_Req("emptypage") { WithToken(token); }
   int32_t book_key = 0;
   LD_FIELDS(Common_Req, book_key)
 };
 
 struct GenreList_Req : Common_Req {
+  using Ack = GenreList_Ack;
   explicit GenreList_Req(const std::string& token) : Common_Req("genrelist") { WithToken(token); }
 };
 
 struct BookGenreList_Req : Common_Req {
+  using Ack = BookGenreList_Ack;
   explicit BookGenreList_Req(const std::string& token) : Common_Req("bookgenrelist") { WithToken(token); }
   int32_t book_key = 0;
   LD_FIELDS(Common_Req, book_key)

@@ -28,3 +28,11 @@ class Common_Req : public msg::Record {
  private:
   ::HttpType HttpType_;
 };
+
+// A request whose endpoint answers in more than one shape, sent as the shape its operation reads;
+// every other request type names its reply type itself (`using Ack = ...`).
+template <class Req, class Reply>
+struct ReplyAs : Req {
+  using Req::Req;
+  using Ack = Reply;
+};

@@ -12,6 +12,11 @@
 #include "net/messages/mypage_messages.h"
 #include "net/messages/shop_messages.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct HomeModuleList_Ack;
+struct StoryRecommendItems_Ack;
+struct StorySimpleList_Ack;
+
 // The kind of a home module (the `hmodule_key` of its record).
 enum class eHomeModule : int32_t {
   Banner = 0,
@@ -57,6 +62,7 @@ enum class eHomeModule : int32_t {
 // ---- requests ---------------------------------------------------------------------------------
 
 struct HomeModuleList_Req : Common_Req {
+  using Ack = HomeModuleList_Ack;
   explicit HomeModuleList_Req(const std::string& token) : Common_Req("home/hometab") { WithToken(token); }
   int32_t home_category_key = 0;
   LD_FIELDS(Common_Req, home_category_key)
@@ -74,6 +80,7 @@ struct HomeModuleDetail_Req : Common_Req {
 };
 
 struct StoryListOfWriter_Req : Common_Req {
+  using Ack = StorySimpleList_Ack;
   explicit StoryListOfWriter_Req(const std::string& token) : Common_Req("home/bookreadcntsort") { WithToken(token); }
   int32_t user_key = 0;
   int32_t page = 1;
@@ -82,6 +89,7 @@ struct StoryListOfWriter_Req : Common_Req {
 };
 
 struct StoryRecommendItems_Req : Common_Req {
+  using Ack = StoryRecommendItems_Ack;
   explicit StoryRecommendItems_Req(const std::string& token) : Common_Req("studio/surveylist") { WithToken(token); }
   int32_t survey_key = 0;
   LD_FIELDS(Common_Req, survey_key)

@@ -11,15 +11,31 @@
 #include "net/messages/default_ack.h"
 #include "net/messages/mypage_messages.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct EditorsPick_Ack;
+struct FeaturedBanner_Ack;
+struct GetNovelListInHome_Ack;
+struct GetWorldListInHome_Ack;
+struct Home_LiveList_Ack;
+struct Home_LiveSubmit_Ack;
+struct MainGenre_Ack;
+struct MainTagBookList_Ack;
+struct MyBookWritingList_Ack;
+struct WeekRankTop10_Ack;
+struct WorldBookList_Ack;
+struct WorldViewList_Ack;
+
 // ---- requests ---------------------------------------------------------------------------------
 
 struct GetNovelListInHome_Req : Common_Req {
+  using Ack = GetNovelListInHome_Ack;
   explicit GetNovelListInHome_Req(const std::string& token) : Common_Req("mainbooklist") { WithToken(token); }
   int32_t mainbook_type = 0;
   LD_FIELDS(Common_Req, mainbook_type)
 };
 
 struct UpdatedBookList_Req : Common_Req {
+  using Ack = WorldBookList_Ack;
   explicit UpdatedBookList_Req(const std::string& token) : Common_Req("updatebooklist") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
@@ -27,6 +43,7 @@ struct UpdatedBookList_Req : Common_Req {
 };
 
 struct GetWorldListInHome_Req : Common_Req {
+  using Ack = GetWorldListInHome_Ack;
   explicit GetWorldListInHome_Req(const std::string& token) : Common_Req("mainworldlist") { WithToken(token); }
   int32_t mainworld_type = 0;
   LD_FIELDS(Common_Req, mainworld_type)
@@ -34,20 +51,24 @@ struct GetWorldListInHome_Req : Common_Req {
 
 // The lists below serve signed-out users alike, so they carry no token.
 struct FeaturedBanner_Req : Common_Req {
+  using Ack = FeaturedBanner_Ack;
   FeaturedBanner_Req() : Common_Req("featurebanner") {}
 };
 
 struct EditorsPick_Req : Common_Req {
+  using Ack = EditorsPick_Ack;
   EditorsPick_Req() : Common_Req("editorspick") {}
   int32_t mainbook_type = 0;
   LD_FIELDS(Common_Req, mainbook_type)
 };
 
 struct MainTag_Req : Common_Req {
+  using Ack = MainGenre_Ack;
   MainTag_Req() : Common_Req("maintagget") {}
 };
 
 struct MainTagBookList_Req : Common_Req {
+  using Ack = MainTagBookList_Ack;
   MainTagBookList_Req() : Common_Req("maintaglist") {}
   int32_t tagkey = 0;
   int32_t page = 0;
@@ -56,6 +77,7 @@ struct MainTagBookList_Req : Common_Req {
 };
 
 struct MainTagWorldList_Req_V1 : Common_Req {
+  using Ack = WorldViewList_Ack;
   MainTagWorldList_Req_V1() : Common_Req("maintaglist_V1") {}
   int32_t c_world_tag_key = 0;
   int32_t page = 0;
@@ -64,10 +86,12 @@ struct MainTagWorldList_Req_V1 : Common_Req {
 };
 
 struct WeekRankTop10_Req : Common_Req {
+  using Ack = WeekRankTop10_Ack;
   WeekRankTop10_Req() : Common_Req("weekranktop10") {}
 };
 
 struct MyBookWritingList_Req : Common_Req {
+  using Ack = MyBookWritingList_Ack;
   explicit MyBookWritingList_Req(const std::string& token) : Common_Req("mybookwritinglist") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
@@ -76,6 +100,7 @@ struct MyBookWritingList_Req : Common_Req {
 };
 
 struct Home_LiveList_Req : Common_Req {
+  using Ack = Home_LiveList_Ack;
   explicit Home_LiveList_Req(const std::string& token) : Common_Req("live/list") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
@@ -83,12 +108,14 @@ struct Home_LiveList_Req : Common_Req {
 };
 
 struct Home_LiveSubmit_Req : Common_Req {
+  using Ack = Home_LiveSubmit_Ack;
   explicit Home_LiveSubmit_Req(const std::string& token) : Common_Req("live/store") { WithToken(token); }
   std::string content;
   LD_FIELDS(Common_Req, content)
 };
 
 struct Home_LiveReport_Req : Common_Req {
+  using Ack = Home_LiveSubmit_Ack;
   explicit Home_LiveReport_Req(const std::string& token) : Common_Req("live/update") { WithToken(token); }
   int32_t live_key = 0;
   LD_FIELDS(Common_Req, live_key)

@@ -11,6 +11,19 @@
 #include "net/messages/default_ack.h"
 #include "net/messages/world_list_messages.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct BookMainInfo_Ack;
+struct MyBookMarkAdd_Ack;
+struct MyBookMark_Ack;
+struct MyBookPaidStatus_Ack;
+struct MyFavoriteBook_Ack;
+struct MyRecentBook_Ack;
+struct MyUserLevel_Ack;
+struct MyWorldLevel_Ack;
+struct MyWorldMakeList_Ack;
+struct MyWorldMemberList_Ack;
+struct WorldUserLevelInfo_Ack;
+
 // A book as lists show it.
 struct BookMainStructure : msg::Record {
   int32_t book_key = 0;
@@ -106,16 +119,19 @@ struct MyUserInfo_Ack : msg::Record {
 // ---- requests ---------------------------------------------------------------------------------
 
 struct MyUserInfo_Req : Common_Req {
+  using Ack = MyUserInfo_Ack;
   explicit MyUserInfo_Req(const std::string& token) : Common_Req("myuserinfo") { WithToken(token); }
 };
 
 struct MyIntroUpdate_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit MyIntroUpdate_Req(const std::string& token) : Common_Req("myintroupdate") { WithToken(token); }
   std::string intro;
   LD_FIELDS(Common_Req, intro)
 };
 
 struct MyPortraitUpdate_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit MyPortraitUpdate_Req(const std::string& token) : Common_Req("myprofileupdate") { WithToken(token); }
   std::string profile_url;
   LD_FIELDS(Common_Req, profile_url)
@@ -123,6 +139,7 @@ struct MyPortraitUpdate_Req : Common_Req {
 
 // The list kind ends the path: "1" main books, "2" branch books.
 struct MyBookList_Req : Common_Req {
+  using Ack = MyBookList_Ack;
   MyBookList_Req(const std::string& token, const std::string& kind) : Common_Req("mybooklist" + kind) {
     WithToken(token);
   }
@@ -133,10 +150,12 @@ struct MyBookList_Req : Common_Req {
 };
 
 struct MyRecentBook_Req : Common_Req {
+  using Ack = MyRecentBook_Ack;
   explicit MyRecentBook_Req(const std::string& token) : Common_Req("mybookreadtop10") { WithToken(token); }
 };
 
 struct MyFavoriteBook_Req : Common_Req {
+  using Ack = MyFavoriteBook_Ack;
   explicit MyFavoriteBook_Req(const std::string& token) : Common_Req("mybookfavoritelist") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
@@ -144,6 +163,7 @@ struct MyFavoriteBook_Req : Common_Req {
 };
 
 struct MyBookMarkAdd_Req : Common_Req {
+  using Ack = MyBookMarkAdd_Ack;
   explicit MyBookMarkAdd_Req(const std::string& token) : Common_Req("mybookmarkadd") { WithToken(token); }
   int32_t chapter_key = 0;
   std::string pos_y;  // the reading position the chapter viewer reports
@@ -151,18 +171,21 @@ struct MyBookMarkAdd_Req : Common_Req {
 };
 
 struct MyBookMarkDelete_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit MyBookMarkDelete_Req(const std::string& token) : Common_Req("mybookmarkdelete") { WithToken(token); }
   int32_t bookmark_key = 0;
   LD_FIELDS(Common_Req, bookmark_key)
 };
 
 struct MyBookMarkList_Req : Common_Req {
+  using Ack = MyBookMark_Ack;
   explicit MyBookMarkList_Req(const std::string& token) : Common_Req("mybookmarklist") { WithToken(token); }
   std::string book_key;  // the book's key as decimal text
   LD_FIELDS(Common_Req, book_key)
 };
 
 struct MyBookMarkBookList_Req : Common_Req {
+  using Ack = BookMainInfo_Ack;
   explicit MyBookMarkBookList_Req(const std::string& token) : Common_Req("mybookmarkbooklist") { WithToken(token); }
   int32_t paginate = 0;
   int32_t page = 0;
@@ -170,6 +193,7 @@ struct MyBookMarkBookList_Req : Common_Req {
 };
 
 struct MyWorldMakeList_Req : Common_Req {
+  using Ack = MyWorldMakeList_Ack;
   explicit MyWorldMakeList_Req(const std::string& token) : Common_Req("myworldmakelist") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
@@ -178,6 +202,7 @@ struct MyWorldMakeList_Req : Common_Req {
 };
 
 struct MyWorldMemberList_Req : Common_Req {
+  using Ack = MyWorldMemberList_Ack;
   explicit MyWorldMemberList_Req(const std::string& token) : Common_Req("myworldmemberlist") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
@@ -185,10 +210,12 @@ struct MyWorldMemberList_Req : Common_Req {
 };
 
 struct MyUserLevel_Req : Common_Req {
+  using Ack = MyUserLevel_Ack;
   explicit MyUserLevel_Req(const std::string& token) : Common_Req("myuserlevel") { WithToken(token); }
 };
 
 struct MyWorldLevel_Req : Common_Req {
+  using Ack = MyWorldLevel_Ack;
   explicit MyWorldLevel_Req(const std::string& token) : Common_Req("myworldlevel") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
@@ -196,36 +223,42 @@ struct MyWorldLevel_Req : Common_Req {
 };
 
 struct WorldUserLevelList_Req : Common_Req {
+  using Ack = WorldUserLevelInfo_Ack;
   explicit WorldUserLevelList_Req(const std::string& token) : Common_Req("worlduserlevellist") { WithToken(token); }
   int32_t lv_type = 0;
   LD_FIELDS(Common_Req, lv_type)
 };
 
 struct MyProfileUpdate_Req : Common_Req {
+  using Ack = WorldUserLevelInfo_Ack;
   explicit MyProfileUpdate_Req(const std::string& token) : Common_Req("myprofileupdate") { WithToken(token); }
   std::string profile_url;
   LD_FIELDS(Common_Req, profile_url)
 };
 
 struct MyBookPaidStatus_Req : Common_Req {
+  using Ack = MyBookPaidStatus_Ack;
   explicit MyBookPaidStatus_Req(const std::string& token) : Common_Req("mybookpaidstatus") { WithToken(token); }
   int32_t book_key = 0;
   LD_FIELDS(Common_Req, book_key)
 };
 
 struct MyBookPaidStatus_V1_Req : Common_Req {
+  using Ack = MyBookPaidStatus_Ack;
   explicit MyBookPaidStatus_V1_Req(const std::string& token) : Common_Req("mybookpaidstatus_V1") { WithToken(token); }
   int32_t book_key = 0;
   LD_FIELDS(Common_Req, book_key)
 };
 
 struct MyBookPaid_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit MyBookPaid_Req(const std::string& token) : Common_Req("mybookpaid") { WithToken(token); }
   int32_t book_key = 0;
   LD_FIELDS(Common_Req, book_key)
 };
 
 struct WorldMakeList_UserKey_Req : Common_Req {
+  using Ack = MyWorldMakeList_Ack;
   explicit WorldMakeList_UserKey_Req(const std::string& token) : Common_Req("worldmakelist_user_key") {
     WithToken(token);
   }
@@ -237,6 +270,7 @@ struct WorldMakeList_UserKey_Req : Common_Req {
 };
 
 struct WorldbuildingNoti_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldbuildingNoti_Req(const std::string& token) : Common_Req("worldbuilding/sendnoti") { WithToken(token); }
   int32_t chapter_key = 0;
   std::string world_list_detail_key;  // entry keys joined by commas

@@ -14,6 +14,19 @@
 #include "platform/scene/math.h"
 #include "platform/text/date_format.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct BookPage_Ack;
+struct ChapterList_Ack;
+struct ChapterPay_Ack;
+struct ChapterView_Ack;
+struct CommentAdd_Ack;
+struct CommentList_Ack;
+struct GetChapterViewURL_Ack;
+struct LikeComment_Ack;
+struct LikePage_Ack;
+struct RecommendBook_Ack;
+struct RemoveFavoriteBook_Ack;
+
 // ---- shared records ---------------------------------------------------------------------------
 
 // One comment or reply on a chapter. For a reply, comment_key names the comment it answers and
@@ -67,6 +80,7 @@ struct CommentChapterOwner : msg::Record {
 // The forms with a guest path choose it by isAuth (hasToken); both carry the bearer value, which
 // for a guest is "Bearer " alone.
 struct BookPage_Req : Common_Req {
+  using Ack = BookPage_Ack;
   BookPage_Req(const std::string& token, bool isAuth) : Common_Req(isAuth ? "bookpage" : "bookpagenauth") {
     WithToken(token);
   }
@@ -75,6 +89,7 @@ struct BookPage_Req : Common_Req {
 };
 
 struct ChapterList_Req : Common_Req {
+  using Ack = ChapterList_Ack;
   ChapterList_Req(const std::string& token, bool isAuth)
       : Common_Req(isAuth ? "bookchapterlist" : "bookchapterlistnauth") {
     WithToken(token);
@@ -84,12 +99,14 @@ struct ChapterList_Req : Common_Req {
 };
 
 struct ChapterView_Req : Common_Req {
+  using Ack = ChapterView_Ack;
   explicit ChapterView_Req(const std::string& token) : Common_Req("bookchapterview") { WithToken(token); }
   int32_t chapter_key = 0;
   LD_FIELDS(Common_Req, chapter_key)
 };
 
 struct MarkReadChapter_Req : Common_Req {
+  using Ack = Default_With_EXP_Ack;
   MarkReadChapter_Req(const std::string& token, bool hasToken)
       : Common_Req(hasToken ? "bookchapterreadadd" : "bookchapterreadadd_nauth") {
     WithToken(token);
@@ -99,36 +116,42 @@ struct MarkReadChapter_Req : Common_Req {
 };
 
 struct MarkLikeChapter_Req : Common_Req {
+  using Ack = LikePage_Ack;
   explicit MarkLikeChapter_Req(const std::string& token) : Common_Req("bookchapterlikeadd") { WithToken(token); }
   int32_t chapter_key = 0;
   LD_FIELDS(Common_Req, chapter_key)
 };
 
 struct RemoveLikeChapter_Req : Common_Req {
+  using Ack = LikePage_Ack;
   explicit RemoveLikeChapter_Req(const std::string& token) : Common_Req("bookchapterlikedel") { WithToken(token); }
   int32_t chapter_key = 0;
   LD_FIELDS(Common_Req, chapter_key)
 };
 
 struct AddFavoriteBook_Req : Common_Req {
+  using Ack = Common_Ack;
   explicit AddFavoriteBook_Req(const std::string& token) : Common_Req("mybookfavoriteadd") { WithToken(token); }
   int32_t book_key = 0;
   LD_FIELDS(Common_Req, book_key)
 };
 
 struct RemoveFavoriteBook_Req : Common_Req {
+  using Ack = RemoveFavoriteBook_Ack;
   explicit RemoveFavoriteBook_Req(const std::string& token) : Common_Req("mybookfavoritedelete") { WithToken(token); }
   int32_t book_key = 0;
   LD_FIELDS(Common_Req, book_key)
 };
 
 struct RecommendBook_Req : Common_Req {
+  using Ack = RecommendBook_Ack;
   explicit RecommendBook_Req(const std::string& token) : Common_Req("mybookrecommendtag") { WithToken(token); }
   int32_t chapter_key = 0;
   LD_FIELDS(Common_Req, chapter_key)
 };
 
 struct GetChapterViewURL_Req : Common_Req {
+  using Ack = GetChapterViewURL_Ack;
   explicit GetChapterViewURL_Req(const std::string& token) : Common_Req("getchapterviewurl") { WithToken(token); }
   int32_t chapter_key = 0;
   int32_t device = 0;
@@ -136,6 +159,7 @@ struct GetChapterViewURL_Req : Common_Req {
 };
 
 struct GetGLChapterViewURL_Req : Common_Req {
+  using Ack = GetChapterViewURL_Ack;
   explicit GetGLChapterViewURL_Req(const std::string& token) : Common_Req("getglchapterviewurl") { WithToken(token); }
   int32_t chapter_key = 0;
   int32_t device = 0;
@@ -144,6 +168,7 @@ struct GetGLChapterViewURL_Req : Common_Req {
 
 // The guest's viewer address: the token is taken but no Authorization header is sent.
 struct GetFreeChapterViewURL_Req : Common_Req {
+  using Ack = GetChapterViewURL_Ack;
   explicit GetFreeChapterViewURL_Req(const std::string&) : Common_Req("getfreechapterviewurl") {}
   int32_t chapter_key = 0;
   int32_t device = 0;
@@ -151,12 +176,14 @@ struct GetFreeChapterViewURL_Req : Common_Req {
 };
 
 struct ChapterPay_Req : Common_Req {
+  using Ack = ChapterPay_Ack;
   explicit ChapterPay_Req(const std::string& token) : Common_Req("book/chapterpay") { WithToken(token); }
   int32_t chapter_key = 0;
   LD_FIELDS(Common_Req, chapter_key)
 };
 
 struct CommentAdd_Req : Common_Req {
+  using Ack = CommentAdd_Ack;
   explicit CommentAdd_Req(const std::string& token) : Common_Req("book/comment/store") { WithToken(token); }
   int32_t chapter_key = 0;
   std::string content;
@@ -164,6 +191,7 @@ struct CommentAdd_Req : Common_Req {
 };
 
 struct CommentDelete_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit CommentDelete_Req(const std::string& token) : Common_Req("book/comment/delete") { WithToken(token); }
   int32_t comment_key = 0;
   LD_FIELDS(Common_Req, comment_key)
@@ -171,6 +199,7 @@ struct CommentDelete_Req : Common_Req {
 
 // A page of a chapter's comments, or with comment_key one comment alone.
 struct CommentList_Req : Common_Req {
+  using Ack = CommentList_Ack;
   CommentList_Req(const std::string& token, bool isAuth)
       : Common_Req(isAuth ? "book/comment/list" : "book/comment/listnauth") {
     WithToken(token);
@@ -184,12 +213,14 @@ struct CommentList_Req : Common_Req {
 };
 
 struct LikeComment_Req : Common_Req {
+  using Ack = LikeComment_Ack;
   explicit LikeComment_Req(const std::string& token) : Common_Req("book/comment/likeclick") { WithToken(token); }
   int32_t comment_key = 0;
   LD_FIELDS(Common_Req, comment_key)
 };
 
 struct ReplyList_Req : Common_Req {
+  using Ack = CommentList_Ack;
   ReplyList_Req(const std::string& token, bool isAuth)
       : Common_Req(isAuth ? "book/comment2/list" : "book/comment2/listnauth") {
     WithToken(token);
@@ -202,6 +233,7 @@ struct ReplyList_Req : Common_Req {
 };
 
 struct ReplyAdd_Req : Common_Req {
+  using Ack = CommentAdd_Ack;
   explicit ReplyAdd_Req(const std::string& token) : Common_Req("book/comment2/store") { WithToken(token); }
   int32_t comment_key = 0;
   std::string content;
@@ -210,6 +242,7 @@ struct ReplyAdd_Req : Common_Req {
 
 // A reply that answers another reply (p_comment2_key) of the same comment.
 struct MentionedReplyAdd_Req : Common_Req {
+  using Ack = CommentAdd_Ack;
   explicit MentionedReplyAdd_Req(const std::string& token) : Common_Req("book/comment2/store") { WithToken(token); }
   int32_t comment_key = 0;
   std::string content;
@@ -218,12 +251,14 @@ struct MentionedReplyAdd_Req : Common_Req {
 };
 
 struct ReplyDelete_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit ReplyDelete_Req(const std::string& token) : Common_Req("book/comment2/delete") { WithToken(token); }
   int32_t comment2_key = 0;
   LD_FIELDS(Common_Req, comment2_key)
 };
 
 struct LikeReply_Req : Common_Req {
+  using Ack = LikeComment_Ack;
   explicit LikeReply_Req(const std::string& token) : Common_Req("book/comment2/likeclick") { WithToken(token); }
   int32_t comment2_key = 0;
   LD_FIELDS(Common_Req, comment2_key)

@@ -11,6 +11,20 @@
 #include "net/messages/default_ack.h"
 #include "platform/text/date_format.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct BuyItemListInPackage_Ack;
+struct BuyItemList_Ack;
+struct FaqList_Ack;
+struct InquiryList_Ack;
+struct NewNoti_Ack;
+struct NotiRequestList_Ack;
+struct NotiSetting_Ack;
+struct RemoveDeviceToken_Ack;
+struct SetDeviceToken_Ack;
+struct UnuseItem_Ack;
+struct UseItem_Ack;
+struct WriterInfo_Ack;
+
 // ---- shared records ---------------------------------------------------------------------------
 
 // One bought item; also a row of a world's item list. colour is six hexadecimal digits without
@@ -40,6 +54,7 @@ struct BuyItemStructure : msg::Record {
 // ---- requests ---------------------------------------------------------------------------------
 
 struct InquiryList_Req : Common_Req {
+  using Ack = InquiryList_Ack;
   explicit InquiryList_Req(const std::string& token) : Common_Req("cs/inquiryList") { WithToken(token); }
   int32_t paginate = 0;
   int32_t page = 0;
@@ -48,6 +63,7 @@ struct InquiryList_Req : Common_Req {
 };
 
 struct FaqList_Req : Common_Req {
+  using Ack = FaqList_Ack;
   explicit FaqList_Req(const std::string& token) : Common_Req("cs/faqList") { WithToken(token); }
   int32_t paginate = 0;
   int32_t page = 0;
@@ -56,22 +72,26 @@ struct FaqList_Req : Common_Req {
 };
 
 struct WriterInfo_Req : Common_Req {
+  using Ack = WriterInfo_Ack;
   explicit WriterInfo_Req(const std::string& token) : Common_Req("writerinfo") { WithToken(token); }
 };
 
 struct BuyItemList_Req : Common_Req {
+  using Ack = BuyItemList_Ack;
   explicit BuyItemList_Req(const std::string& token) : Common_Req("item/buylist") { WithToken(token); }
   std::string item_type;  // item kinds joined by commas, e.g. "3,4"
   LD_FIELDS(Common_Req, item_type)
 };
 
 struct BuyItemListInPackage_Req : Common_Req {
+  using Ack = BuyItemListInPackage_Ack;
   explicit BuyItemListInPackage_Req(const std::string& token) : Common_Req("item/buylist/package") { WithToken(token); }
   int32_t item_key = 0;
   LD_FIELDS(Common_Req, item_key)
 };
 
 struct UseItem_Req : Common_Req {
+  using Ack = UseItem_Ack;
   explicit UseItem_Req(const std::string& token) : Common_Req("item/use") { WithToken(token); }
   int32_t itembuy_key = 0;
   int32_t book_key = 0;  // 0 for an item that applies to the user
@@ -79,6 +99,7 @@ struct UseItem_Req : Common_Req {
 };
 
 struct UnuseItem_Req : Common_Req {
+  using Ack = UnuseItem_Ack;
   explicit UnuseItem_Req(const std::string& token) : Common_Req("item/unuse") { WithToken(token); }
   int32_t itembuy_key = 0;
   int32_t book_key = 0;
@@ -86,30 +107,36 @@ struct UnuseItem_Req : Common_Req {
 };
 
 struct SetDeviceToken_Req : Common_Req {
+  using Ack = SetDeviceToken_Ack;
   explicit SetDeviceToken_Req(const std::string& token) : Common_Req("devicetoken") { WithToken(token); }
   std::string device_token = "";
   LD_FIELDS(Common_Req, device_token)
 };
 
 struct RemoveDeviceToken_Req : Common_Req {
+  using Ack = RemoveDeviceToken_Ack;
   explicit RemoveDeviceToken_Req(const std::string& token) : Common_Req("removedevicetoken") { WithToken(token); }
   std::string device_token = "";
   LD_FIELDS(Common_Req, device_token)
 };
 
 struct NewNoti_Req : Common_Req {
+  using Ack = NewNoti_Ack;
   explicit NewNoti_Req(const std::string& token) : Common_Req("newnoti") { WithToken(token); }
 };
 
 struct GetNoti_Req : Common_Req {
+  using Ack = NotiRequestList_Ack;
   explicit GetNoti_Req(const std::string& token) : Common_Req("getnoti") { WithToken(token); }
 };
 
 struct GetNotiSetting_Req : Common_Req {
+  using Ack = NotiSetting_Ack;
   explicit GetNotiSetting_Req(const std::string& token) : Common_Req("getnotisetting") { WithToken(token); }
 };
 
 struct SetNotiSetting_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit SetNotiSetting_Req(const std::string& token) : Common_Req("setnotisetting") { WithToken(token); }
   int32_t category = 0;  // an nfcategory_key
   int32_t status = 0;    // 1 on, 0 off
@@ -117,12 +144,14 @@ struct SetNotiSetting_Req : Common_Req {
 };
 
 struct OnNotiSetting_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit OnNotiSetting_Req(const std::string& token) : Common_Req("onnotisetting") { WithToken(token); }
   std::string categories;  // JSON array text of nfcategory_key values
   LD_FIELDS(Common_Req, categories)
 };
 
 struct OffNotiSetting_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit OffNotiSetting_Req(const std::string& token) : Common_Req("offnotisetting") { WithToken(token); }
   std::string categories;
   LD_FIELDS(Common_Req, categories)
@@ -130,10 +159,12 @@ struct OffNotiSetting_Req : Common_Req {
 
 // For signed-out users: carries no token at all.
 struct GetNotiSettingWithoutLogin_Req : Common_Req {
+  using Ack = NotiSetting_Ack;
   GetNotiSettingWithoutLogin_Req() : Common_Req("getnotisettingwithoutlogin") {}
 };
 
 struct NotiSubscribe_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit NotiSubscribe_Req(const std::string& token) : Common_Req("notisubscribe") { WithToken(token); }
   int32_t type = 0;
   int32_t target_key = 0;
@@ -141,6 +172,7 @@ struct NotiSubscribe_Req : Common_Req {
 };
 
 struct NotiUnsubscribe_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit NotiUnsubscribe_Req(const std::string& token) : Common_Req("notiunsubscribe") { WithToken(token); }
   int32_t type = 0;
   int32_t target_key = 0;

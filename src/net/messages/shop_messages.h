@@ -9,6 +9,26 @@
 #include "net/messages/common_req.h"
 #include "net/messages/default_ack.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct AdsWatchCount_Ack;
+struct AdsWatch_Ack;
+struct AuthorInfoList_Ack;
+struct BookMainInfo_Ack;
+struct CategoryList_Ack;
+struct CoinChargeHistoryList_Ack;
+struct CoinList_Ack;
+struct CoinUseHistoryList_Ack;
+struct ItemBuy_Ack;
+struct ItemMainList_Ack;
+struct ItemSubList_Ack;
+struct OrderID_Ack;
+struct PurchaseFail_Ack;
+struct Purchase_Ack;
+struct TagInfoList_Ack;
+struct TagInfoList_Ack_V1;
+struct WorldSearchList_Ack;
+struct WorldTagRecommendList_Ack;
+
 // ---- shared records ---------------------------------------------------------------------------
 
 // A writer found by nickname.
@@ -33,6 +53,7 @@ struct BuyItemProperty : msg::Record {
 
 // The search requests send the page size and number as text.
 struct SearchBookList_Req : Common_Req {
+  using Ack = BookMainInfo_Ack;
   explicit SearchBookList_Req(const std::string& token) : Common_Req("searchbooklist") { WithToken(token); }
   std::string search;
   std::string paginate;
@@ -41,6 +62,7 @@ struct SearchBookList_Req : Common_Req {
 };
 
 struct SearchNickNm_Req : Common_Req {
+  using Ack = AuthorInfoList_Ack;
   explicit SearchNickNm_Req(const std::string& token) : Common_Req("searchnicknm") { WithToken(token); }
   std::string search;
   std::string paginate;
@@ -49,6 +71,7 @@ struct SearchNickNm_Req : Common_Req {
 };
 
 struct SearchTag_Req : Common_Req {
+  using Ack = TagInfoList_Ack;
   explicit SearchTag_Req(const std::string& token) : Common_Req("searchtag") { WithToken(token); }
   std::string search;
   std::string paginate;
@@ -57,6 +80,7 @@ struct SearchTag_Req : Common_Req {
 };
 
 struct SearchTagV1_Req : Common_Req {
+  using Ack = TagInfoList_Ack_V1;
   explicit SearchTagV1_Req(const std::string& token) : Common_Req("searchtag_V1") { WithToken(token); }
   std::string search;
   std::string paginate;
@@ -65,6 +89,7 @@ struct SearchTagV1_Req : Common_Req {
 };
 
 struct SearchWorld_Req : Common_Req {
+  using Ack = WorldSearchList_Ack;
   explicit SearchWorld_Req(const std::string& token) : Common_Req("searchworld") { WithToken(token); }
   std::string search;
   std::string paginate;
@@ -73,56 +98,66 @@ struct SearchWorld_Req : Common_Req {
 };
 
 struct WorldTagRecommendList_Req : Common_Req {
+  using Ack = WorldTagRecommendList_Ack;
   explicit WorldTagRecommendList_Req(const std::string& token) : Common_Req("worldtagrecommendlist") {
     WithToken(token);
   }
 };
 
 struct ConinList_Req : Common_Req {
+  using Ack = CoinList_Ack;
   explicit ConinList_Req(const std::string& token) : Common_Req("coinlist") { WithToken(token); }
 };
 
 struct OrderID_Req : Common_Req {
+  using Ack = OrderID_Ack;
   explicit OrderID_Req(const std::string& token) : Common_Req("getorderid") { WithToken(token); }
   int32_t coin_key = 0;
   LD_FIELDS(Common_Req, coin_key)
 };
 
 struct Purchase_Req : Common_Req {
+  using Ack = Purchase_Ack;
   explicit Purchase_Req(const std::string& token) : Common_Req("purchase") { WithToken(token); }
   std::string orderId;
   LD_FIELDS(Common_Req, orderId)
 };
 
 struct PurchaseFail_Req : Common_Req {
+  using Ack = PurchaseFail_Ack;
   explicit PurchaseFail_Req(const std::string& token) : Common_Req("purchasefail") { WithToken(token); }
   std::string orderId;
   LD_FIELDS(Common_Req, orderId)
 };
 
 struct ShopCategory_Req : Common_Req {
+  using Ack = CategoryList_Ack;
   explicit ShopCategory_Req(const std::string& token) : Common_Req("item/categorylist") { WithToken(token); }
 };
 
 struct ShopMainList_Req : Common_Req {
+  using Ack = ItemMainList_Ack;
   explicit ShopMainList_Req(const std::string& token) : Common_Req("item/mainlist") { WithToken(token); }
   std::string item_category_key;
   LD_FIELDS(Common_Req, item_category_key)
 };
 
 struct ShopSubList_Req : Common_Req {
+  using Ack = ItemSubList_Ack;
   explicit ShopSubList_Req(const std::string& token) : Common_Req("item/sublist") { WithToken(token); }
   int32_t item_key = 0;
   LD_FIELDS(Common_Req, item_key)
 };
 
 struct ShopBuyItem_Req : Common_Req {
+  using Ack = ItemBuy_Ack;
   explicit ShopBuyItem_Req(const std::string& token) : Common_Req("item/buy") { WithToken(token); }
   int32_t item_key = 0;
   LD_FIELDS(Common_Req, item_key)
 };
 
 struct CoinChargeHistory_Req : Common_Req {
+  using Ack = CoinChargeHistoryList_Ack;
   explicit CoinChargeHistory_Req(const std::string& token) : Common_Req("getcoinchargehistory") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
@@ -130,6 +165,7 @@ struct CoinChargeHistory_Req : Common_Req {
 };
 
 struct CoinUseHistory_Req : Common_Req {
+  using Ack = CoinUseHistoryList_Ack;
   explicit CoinUseHistory_Req(const std::string& token) : Common_Req("getcoinchargeusehistory") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
@@ -138,6 +174,7 @@ struct CoinUseHistory_Req : Common_Req {
 
 // The coin-use history's path; charge_type 41 asks for the energy charges.
 struct EnergyChargeHistory_Req : Common_Req {
+  using Ack = CoinUseHistoryList_Ack;
   static constexpr int32_t kEnergyChargeType = 41;
   explicit EnergyChargeHistory_Req(const std::string& token) : Common_Req("getcoinchargeusehistory") {
     WithToken(token);
@@ -150,6 +187,7 @@ struct EnergyChargeHistory_Req : Common_Req {
 
 // The backend's path ends with a blank; it is sent as it is.
 struct EnergyUseHistory_Req : Common_Req {
+  using Ack = CoinUseHistoryList_Ack;
   explicit EnergyUseHistory_Req(const std::string& token) : Common_Req("getenergyusehistory ") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
@@ -157,6 +195,7 @@ struct EnergyUseHistory_Req : Common_Req {
 };
 
 struct SendParentEmail_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit SendParentEmail_Req(const std::string& token) : Common_Req("send-mail") { WithToken(token); }
   int32_t type = 0;
   int32_t key = 0;
@@ -164,6 +203,7 @@ struct SendParentEmail_Req : Common_Req {
 };
 
 struct AdsWatchCount_Req : Common_Req {
+  using Ack = AdsWatchCount_Ack;
   explicit AdsWatchCount_Req(const std::string& token) : Common_Req("ads/watchcount") { WithToken(token); }
   int32_t item_key = 0;
   int32_t world_key = 0;
@@ -171,6 +211,7 @@ struct AdsWatchCount_Req : Common_Req {
 };
 
 struct AdsWatch_Req : Common_Req {
+  using Ack = AdsWatch_Ack;
   explicit AdsWatch_Req(const std::string& token) : Common_Req("ads/watch") { WithToken(token); }
   int32_t item_key = 0;
   int32_t world_key = 0;

@@ -13,6 +13,23 @@
 #include "net/messages/default_ack.h"
 #include "platform/json/json_reader.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct IllustList_Ack;
+struct StudioBookStepList_Ack;
+struct StudioBookWorldBuildingCount_Ack;
+struct StudioBookWorldBuildingInsert_Ack;
+struct StudioBookWorldBuildingList_Ack;
+struct StudioChapterWorldBuildingInsert_Ack;
+struct StudioChapterWorldBuildingList_Ack;
+struct StudioCharacterStarredRateCheck_Ack;
+struct StudioCharacterStarredRate_Ack;
+struct StudioCharacterStarred_Ack;
+struct StudioCharacterSurveyAdd_Ack;
+struct StudioCharacterSurveyList_Ack;
+struct StudioWorldBuildingDelete_Ack;
+struct StudioWorldBuildingList_Ack;
+struct StudioWorldItemList_Ack;
+
 // ---- records ----------------------------------------------------------------------------------
 
 // One world-building entry as linked to a book or a chapter. catalog_key 2 is characters.
@@ -76,6 +93,7 @@ inline std::string StudioKeyText(const std::vector<int32_t>& keys) {
 // ---- requests ---------------------------------------------------------------------------------
 
 struct StudioWorldItemList_Req : Common_Req {
+  using Ack = StudioWorldItemList_Ack;
   explicit StudioWorldItemList_Req(const std::string& token) : Common_Req("studio/plot/worlditemlist") {
     WithToken(token);
   }
@@ -87,6 +105,7 @@ struct StudioWorldItemList_Req : Common_Req {
 
 // The list requests send paginate before page.
 struct StudioWorldBuildingList_Req : Common_Req {
+  using Ack = StudioWorldBuildingList_Ack;
   explicit StudioWorldBuildingList_Req(const std::string& token) : Common_Req("studio/plot/list") { WithToken(token); }
   int32_t world_list_key = 0;
   std::string searchtitle;
@@ -96,6 +115,7 @@ struct StudioWorldBuildingList_Req : Common_Req {
 };
 
 struct StudioBookWorldBuildingList_Req : Common_Req {
+  using Ack = StudioBookWorldBuildingList_Ack;
   explicit StudioBookWorldBuildingList_Req(const std::string& token) : Common_Req("studio/plot/booklist") {
     WithToken(token);
   }
@@ -108,6 +128,7 @@ struct StudioBookWorldBuildingList_Req : Common_Req {
 };
 
 struct StudioBookWorldBuildingInsert_Req : Common_Req {
+  using Ack = StudioBookWorldBuildingInsert_Ack;
   explicit StudioBookWorldBuildingInsert_Req(const std::string& token) : Common_Req("studio/plot/bookinsert") {
     WithToken(token);
   }
@@ -117,6 +138,7 @@ struct StudioBookWorldBuildingInsert_Req : Common_Req {
 };
 
 struct StudioBookWorldBuildingCount_Req : Common_Req {
+  using Ack = StudioBookWorldBuildingCount_Ack;
   explicit StudioBookWorldBuildingCount_Req(const std::string& token) : Common_Req("studio/plot/bookplotcnt") {
     WithToken(token);
   }
@@ -126,6 +148,7 @@ struct StudioBookWorldBuildingCount_Req : Common_Req {
 };
 
 struct StudioBookWorldBuildingDelete_Req : Common_Req {
+  using Ack = StudioWorldBuildingDelete_Ack;
   explicit StudioBookWorldBuildingDelete_Req(const std::string& token) : Common_Req("studio/plot/bookdelete") {
     WithToken(token);
   }
@@ -135,6 +158,7 @@ struct StudioBookWorldBuildingDelete_Req : Common_Req {
 };
 
 struct StudioChapterWorldBuildingList_Req : Common_Req {
+  using Ack = StudioChapterWorldBuildingList_Ack;
   explicit StudioChapterWorldBuildingList_Req(const std::string& token) : Common_Req("studio/plot/chapterlist") {
     WithToken(token);
   }
@@ -147,6 +171,7 @@ struct StudioChapterWorldBuildingList_Req : Common_Req {
 };
 
 struct StudioChapterWorldBuildingInsert_Req : Common_Req {
+  using Ack = StudioChapterWorldBuildingInsert_Ack;
   explicit StudioChapterWorldBuildingInsert_Req(const std::string& token) : Common_Req("studio/plot/chapterinsert") {
     WithToken(token);
   }
@@ -157,6 +182,7 @@ struct StudioChapterWorldBuildingInsert_Req : Common_Req {
 };
 
 struct StudioChapterWorldBuildingDelete_Req : Common_Req {
+  using Ack = StudioWorldBuildingDelete_Ack;
   explicit StudioChapterWorldBuildingDelete_Req(const std::string& token) : Common_Req("studio/plot/chapterdelete") {
     WithToken(token);
   }
@@ -166,12 +192,14 @@ struct StudioChapterWorldBuildingDelete_Req : Common_Req {
 };
 
 struct StudioBookStepList_Req : Common_Req {
+  using Ack = StudioBookStepList_Ack;
   explicit StudioBookStepList_Req(const std::string& token) : Common_Req("studio/booksteplist") { WithToken(token); }
   int32_t chapter_key = 0;
   LD_FIELDS(Common_Req, chapter_key)
 };
 
 struct StudioBookStepAdd_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit StudioBookStepAdd_Req(const std::string& token) : Common_Req("studio/bookstepadd") { WithToken(token); }
   int32_t chapter_key = 0;
   int32_t booksteps = 0;  // the story stage, counted from 0
@@ -179,6 +207,7 @@ struct StudioBookStepAdd_Req : Common_Req {
 };
 
 struct StudioInChapterNo_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit StudioInChapterNo_Req(const std::string& token) : Common_Req("studio/inchapterno") { WithToken(token); }
   int32_t book_key = 0;
   int32_t inchapterno = 0;  // the planned number of chapters
@@ -186,6 +215,7 @@ struct StudioInChapterNo_Req : Common_Req {
 };
 
 struct StudioCharacterVote_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit StudioCharacterVote_Req(const std::string& token) : Common_Req("studio/characterlikeadd") {
     WithToken(token);
   }
@@ -195,6 +225,7 @@ struct StudioCharacterVote_Req : Common_Req {
 };
 
 struct StudioCharacterStarred_Req : Common_Req {
+  using Ack = StudioCharacterStarred_Ack;
   explicit StudioCharacterStarred_Req(const std::string& token) : Common_Req("studio/chapterratedlist") {
     WithToken(token);
   }
@@ -203,6 +234,7 @@ struct StudioCharacterStarred_Req : Common_Req {
 };
 
 struct StudioCharacterStarredRate_Req : Common_Req {
+  using Ack = StudioCharacterStarredRate_Ack;
   explicit StudioCharacterStarredRate_Req(const std::string& token) : Common_Req("studio/chapterratedadd") {
     WithToken(token);
   }
@@ -212,6 +244,7 @@ struct StudioCharacterStarredRate_Req : Common_Req {
 };
 
 struct StudioCharacterStarredRateCheck_Req : Common_Req {
+  using Ack = StudioCharacterStarredRateCheck_Ack;
   explicit StudioCharacterStarredRateCheck_Req(const std::string& token) : Common_Req("studio/chapterratedchk") {
     WithToken(token);
   }
@@ -220,6 +253,7 @@ struct StudioCharacterStarredRateCheck_Req : Common_Req {
 };
 
 struct StudioCharacterSurveyList_Req : Common_Req {
+  using Ack = StudioCharacterSurveyList_Ack;
   explicit StudioCharacterSurveyList_Req(const std::string& token) : Common_Req("studio/survey/list") {
     WithToken(token);
   }
@@ -229,6 +263,7 @@ struct StudioCharacterSurveyList_Req : Common_Req {
 };
 
 struct StudioCharacterSurveyAdd_Req : Common_Req {
+  using Ack = StudioCharacterSurveyAdd_Ack;
   explicit StudioCharacterSurveyAdd_Req(const std::string& token) : Common_Req("studio/survey/chapteradd") {
     WithToken(token);
   }
@@ -239,6 +274,7 @@ struct StudioCharacterSurveyAdd_Req : Common_Req {
 
 // The reader's message to the chapter's writer.
 struct StudioCharacterSurveyWhisper_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit StudioCharacterSurveyWhisper_Req(const std::string& token) : Common_Req("studio/whisper/send") {
     WithToken(token);
   }
@@ -249,6 +285,7 @@ struct StudioCharacterSurveyWhisper_Req : Common_Req {
 
 // ilust_type: 0 profile and character images, 1 novel covers, 2 world images.
 struct IllustList_Req : Common_Req {
+  using Ack = IllustList_Ack;
   explicit IllustList_Req(const std::string& token) : Common_Req("illustlist") { WithToken(token); }
   int32_t ilust_type = 0;
   int32_t ilust_subtype = 0;

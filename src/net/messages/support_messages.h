@@ -11,6 +11,17 @@
 #include "net/messages/default_ack.h"
 #include "platform/json/json_reader.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct BlockDesc_Ack;
+struct EventJoin_Ack;
+struct GetReceiveHeartCount_Ack;
+struct GetReceiveHeartList_Ack;
+struct GetSendHeartList_Ack;
+struct LevelUpPair_Ack;
+struct ReportList_Ack;
+struct Report_Ack;
+struct ViewTerms_Ack;
+
 // What is reported or blocked; the number is sent as the report type and the reason-list type.
 enum class eReportType : int32_t {
   None = 0,
@@ -33,6 +44,7 @@ enum class eCommentType : int32_t { WorldTalk = 1, WorldCategory = 2, Story = 3 
 // ---- requests ---------------------------------------------------------------------------------
 
 struct UseSupportItem_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit UseSupportItem_Req(const std::string& token) : Common_Req("item/support") { WithToken(token); }
   int32_t itembuy_key = 0;
   int32_t wuser_key = 0;
@@ -41,10 +53,12 @@ struct UseSupportItem_Req : Common_Req {
 };
 
 struct GetReceiveHeartCount_Req : Common_Req {
+  using Ack = GetReceiveHeartCount_Ack;
   explicit GetReceiveHeartCount_Req(const std::string& token) : Common_Req("support/getheartcnt") { WithToken(token); }
 };
 
 struct GetReceiveHeartList_Req : Common_Req {
+  using Ack = GetReceiveHeartList_Ack;
   explicit GetReceiveHeartList_Req(const std::string& token) : Common_Req("support/getheartlist") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
@@ -52,6 +66,7 @@ struct GetReceiveHeartList_Req : Common_Req {
 };
 
 struct GetSendHeartList_Req : Common_Req {
+  using Ack = GetSendHeartList_Ack;
   explicit GetSendHeartList_Req(const std::string& token) : Common_Req("support/sendheartlist") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
@@ -59,6 +74,7 @@ struct GetSendHeartList_Req : Common_Req {
 };
 
 struct SubmitHeart_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit SubmitHeart_Req(const std::string& token) : Common_Req("support/getheartsubmit") { WithToken(token); }
   int32_t support_key = 0;
   int32_t emoticon = 0;
@@ -66,6 +82,7 @@ struct SubmitHeart_Req : Common_Req {
 };
 
 struct GainAsPair_Req : Common_Req {
+  using Ack = LevelUpPair_Ack;
   explicit GainAsPair_Req(const std::string& token) : Common_Req("level/gainaspair") { WithToken(token); }
   int32_t world_key = 0;
   int32_t exp_type = 0;
@@ -74,12 +91,14 @@ struct GainAsPair_Req : Common_Req {
 };
 
 struct ReportList_Req : Common_Req {
+  using Ack = ReportList_Ack;
   explicit ReportList_Req(const std::string& token) : Common_Req("reportlist") { WithToken(token); }
   int32_t c_report_type = 0;
   LD_FIELDS(Common_Req, c_report_type)
 };
 
 struct Report_Req : Common_Req {
+  using Ack = Report_Ack;
   explicit Report_Req(const std::string& token) : Common_Req("reportadd") { WithToken(token); }
   int32_t report_type = 0;
   int32_t target_key = 0;
@@ -107,6 +126,7 @@ struct CommentFixStructure : msg::Record {
 };
 
 struct CommentFix_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit CommentFix_Req(const std::string& token) : Common_Req("common/fixsort") { WithToken(token); }
   int32_t key_type = 0;
   std::string fixudpate;
@@ -114,6 +134,7 @@ struct CommentFix_Req : Common_Req {
 };
 
 struct BlockDesc_Req : Common_Req {
+  using Ack = BlockDesc_Ack;
   explicit BlockDesc_Req(const std::string& token) : Common_Req("blockdesc") { WithToken(token); }
   int32_t report_type = 0;
   int32_t target_key = 0;
@@ -121,6 +142,7 @@ struct BlockDesc_Req : Common_Req {
 };
 
 struct ViewTerms_Req : Common_Req {
+  using Ack = ViewTerms_Ack;
   explicit ViewTerms_Req(const std::string& token) : Common_Req("viewterms") { WithToken(token); }
   int32_t service_type = 0;
   int32_t terms_type = 0;
@@ -130,12 +152,14 @@ struct ViewTerms_Req : Common_Req {
 };
 
 struct EventCheck_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit EventCheck_Req(const std::string& token) : Common_Req("event/signupcheck") { WithToken(token); }
   int32_t event_type = 0;
   LD_FIELDS(Common_Req, event_type)
 };
 
 struct EventJoin_Req : Common_Req {
+  using Ack = EventJoin_Ack;
   explicit EventJoin_Req(const std::string& token) : Common_Req("event/signup") { WithToken(token); }
   int32_t event_type = 0;
   LD_FIELDS(Common_Req, event_type)

@@ -11,6 +11,21 @@
 #include "net/messages/mypage_messages.h"
 #include "net/messages/world_list_messages.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct WorldBookList_Ack;
+struct WorldJoinState_Ack;
+struct WorldLike_Ack;
+struct WorldMailboxConfirm_Ack;
+struct WorldMailboxList_Ack;
+struct WorldMembers_Ack;
+struct WorldRole_Ack;
+struct WorldSignup_Ack;
+struct WorldViewCategoryList_Ack;
+struct WorldViewHome_Ack;
+struct WorldWeeklyMyRank_Ack;
+struct WorldWeeklyRankList_Ack;
+struct WorldWithdraw_Ack;
+
 // The signed-in user's standing in a world.
 enum class eWorldRole : int32_t { Not_Joined = 0, Owner = 1, Manager = 2, Creator = 3 };
 
@@ -34,6 +49,7 @@ struct WorldMemberStructure : msg::Record {
 // ---- requests ---------------------------------------------------------------------------------
 
 struct WorldViewHome_Req : Common_Req {
+  using Ack = WorldViewHome_Ack;
   WorldViewHome_Req(const std::string& token, bool hasToken)
       : Common_Req(hasToken ? "authworldpagehome_V1" : "worldpagehome_V1") {
     WithToken(token);
@@ -43,6 +59,7 @@ struct WorldViewHome_Req : Common_Req {
 };
 
 struct WorldViewCategoryList_Req : Common_Req {
+  using Ack = WorldViewCategoryList_Ack;
   explicit WorldViewCategoryList_Req(const std::string& token) : Common_Req("worldpagehome/itemlist") {
     WithToken(token);
   }
@@ -51,12 +68,14 @@ struct WorldViewCategoryList_Req : Common_Req {
 };
 
 struct WorldRole_Req : Common_Req {
+  using Ack = WorldRole_Ack;
   explicit WorldRole_Req(const std::string& token) : Common_Req("worldpagehome/role") { WithToken(token); }
   int32_t world_key = 0;
   LD_FIELDS(Common_Req, world_key)
 };
 
 struct WorldJoinState_Req : Common_Req {
+  using Ack = WorldJoinState_Ack;
   explicit WorldJoinState_Req(const std::string& token) : Common_Req("worldpagehome/worldmembercheck") {
     WithToken(token);
   }
@@ -65,6 +84,7 @@ struct WorldJoinState_Req : Common_Req {
 };
 
 struct WorldMembers_Req : Common_Req {
+  using Ack = WorldMembers_Ack;
   explicit WorldMembers_Req(const std::string& token) : Common_Req("worldpagehome/members") { WithToken(token); }
   int32_t world_key = 0;
   int32_t page = 0;
@@ -73,6 +93,7 @@ struct WorldMembers_Req : Common_Req {
 };
 
 struct WorldSignup_Req : Common_Req {
+  using Ack = WorldSignup_Ack;
   explicit WorldSignup_Req(const std::string& token) : Common_Req("worldpagehome/signup") { WithToken(token); }
   int32_t world_key = 0;
   std::string intro;
@@ -80,12 +101,14 @@ struct WorldSignup_Req : Common_Req {
 };
 
 struct WorldWithdraw_Req : Common_Req {
+  using Ack = WorldWithdraw_Ack;
   explicit WorldWithdraw_Req(const std::string& token) : Common_Req("worldmanagement/withdrawal") { WithToken(token); }
   int32_t world_key = 0;
   LD_FIELDS(Common_Req, world_key)
 };
 
 struct WorldBookList_Req : Common_Req {
+  using Ack = WorldBookList_Ack;
   explicit WorldBookList_Req(const std::string& token) : Common_Req("worldpagehome/booklist") { WithToken(token); }
   int32_t world_key = 0;
   int32_t page = 0;
@@ -95,12 +118,14 @@ struct WorldBookList_Req : Common_Req {
 
 // The backend's path really ends in a blank.
 struct WorldLike_Req : Common_Req {
+  using Ack = WorldLike_Ack;
   explicit WorldLike_Req(const std::string& token) : Common_Req("worldpagehome/worldlikeclick ") { WithToken(token); }
   int32_t world_key = 0;
   LD_FIELDS(Common_Req, world_key)
 };
 
 struct WorldWeeklyMyRank_Req : Common_Req {
+  using Ack = WorldWeeklyMyRank_Ack;
   explicit WorldWeeklyMyRank_Req(const std::string& token) : Common_Req("worldpagehome/myweekranks") {
     WithToken(token);
   }
@@ -109,6 +134,7 @@ struct WorldWeeklyMyRank_Req : Common_Req {
 };
 
 struct WorldWeeklyRank_Req : Common_Req {
+  using Ack = WorldWeeklyRankList_Ack;
   WorldWeeklyRank_Req(const std::string& token, bool hasToken)
       : Common_Req(hasToken ? "worldpagehome/weekranks" : "worldpagehome/weekranksnauth") {
     WithToken(token);
@@ -120,6 +146,7 @@ struct WorldWeeklyRank_Req : Common_Req {
 };
 
 struct WorldMailbox_Req : Common_Req {
+  using Ack = WorldMailboxList_Ack;
   explicit WorldMailbox_Req(const std::string& token) : Common_Req("postbox/mylist") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
@@ -127,6 +154,7 @@ struct WorldMailbox_Req : Common_Req {
 };
 
 struct WorldMailboxConfirm_Req : Common_Req {
+  using Ack = WorldMailboxConfirm_Ack;
   explicit WorldMailboxConfirm_Req(const std::string& token) : Common_Req("postbox/confirm") { WithToken(token); }
   int32_t postbox_key = 0;
   LD_FIELDS(Common_Req, postbox_key)

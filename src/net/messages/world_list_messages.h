@@ -11,6 +11,15 @@
 #include "net/messages/default_ack.h"
 #include "platform/json/json_reader.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct MainWorldTag_Ack;
+struct WorldAdd_Ack;
+struct WorldListAdd_Ack;
+struct WorldTagList_Ack;
+struct WorldTagSearch_Ack;
+struct WorldViewList_Ack;
+struct WorldViewList_Random_Ack;
+
 // ---- shared records ---------------------------------------------------------------------------
 
 // One world in a list.
@@ -87,6 +96,7 @@ inline std::string WorldTagsText(const std::vector<WorldTagListStructure>& tags)
 
 // Signed-in users see their own restricted worlds; guests get the public list.
 struct WorldViewList_Req : Common_Req {
+  using Ack = WorldViewList_Ack;
   WorldViewList_Req(const std::string& token, bool hasToken) : Common_Req(hasToken ? "worldauthlist" : "worldlist") {
     WithToken(token);
   }
@@ -98,6 +108,7 @@ struct WorldViewList_Req : Common_Req {
 };
 
 struct WorldViewList_Random_Req : Common_Req {
+  using Ack = WorldViewList_Random_Ack;
   WorldViewList_Random_Req(const std::string& token, bool hasToken)
       : Common_Req(hasToken ? "worldauthlist_random" : "worldlist_random") {
     WithToken(token);
@@ -108,6 +119,7 @@ struct WorldViewList_Random_Req : Common_Req {
 };
 
 struct UpdatedWorldList_Req : Common_Req {
+  using Ack = WorldViewList_Ack;
   explicit UpdatedWorldList_Req(const std::string& token) : Common_Req("updatebworldlist") { WithToken(token); }
   int32_t page = 0;
   int32_t paginate = 0;
@@ -115,6 +127,7 @@ struct UpdatedWorldList_Req : Common_Req {
 };
 
 struct WorldAdd_Req : Common_Req {
+  using Ack = WorldAdd_Ack;
   explicit WorldAdd_Req(const std::string& token) : Common_Req("worldadd") { WithToken(token); }
   std::string title;
   std::string content;
@@ -123,6 +136,7 @@ struct WorldAdd_Req : Common_Req {
 };
 
 struct WorldAddV1_Req : Common_Req {
+  using Ack = WorldAdd_Ack;
   explicit WorldAddV1_Req(const std::string& token) : Common_Req("worldadd_V1") { WithToken(token); }
   std::string title;
   std::string content;
@@ -134,6 +148,7 @@ struct WorldAddV1_Req : Common_Req {
 };
 
 struct WorldListAdd_Req : Common_Req {
+  using Ack = WorldListAdd_Ack;
   explicit WorldListAdd_Req(const std::string& token) : Common_Req("worldlistadd") { WithToken(token); }
   int32_t type = 0;
   int32_t world_key = 0;
@@ -146,6 +161,7 @@ struct WorldListAdd_Req : Common_Req {
 };
 
 struct WorldListAdd_Req_V1 : Common_Req {
+  using Ack = WorldListAdd_Ack;
   explicit WorldListAdd_Req_V1(const std::string& token) : Common_Req("worldlistadd_V1") { WithToken(token); }
   int32_t type = 0;
   int32_t world_key = 0;
@@ -159,18 +175,21 @@ struct WorldListAdd_Req_V1 : Common_Req {
 };
 
 struct WorldOpen_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldOpen_Req(const std::string& token) : Common_Req("worldopen") { WithToken(token); }
   int32_t world_key = 0;
   LD_FIELDS(Common_Req, world_key)
 };
 
 struct WorldTitleCheck_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldTitleCheck_Req(const std::string& token) : Common_Req("worldtitlecheck") { WithToken(token); }
   std::string title;
   LD_FIELDS(Common_Req, title)
 };
 
 struct WorldTagSearch_Req : Common_Req {
+  using Ack = WorldTagSearch_Ack;
   explicit WorldTagSearch_Req(const std::string& token) : Common_Req("worldtagsearch") { WithToken(token); }
   int32_t c_world_tag_key = 0;
   int32_t page = 0;
@@ -179,14 +198,17 @@ struct WorldTagSearch_Req : Common_Req {
 };
 
 struct WorldTagList_Req : Common_Req {
+  using Ack = WorldTagList_Ack;
   explicit WorldTagList_Req(const std::string& token) : Common_Req("worldtaglist") { WithToken(token); }
 };
 
 struct MainWorldTag_Req : Common_Req {
+  using Ack = MainWorldTag_Ack;
   explicit MainWorldTag_Req(const std::string& token) : Common_Req("mainworldtagget") { WithToken(token); }
 };
 
 struct WorldViewList_UserKey_Req : Common_Req {
+  using Ack = WorldViewList_Ack;
   explicit WorldViewList_UserKey_Req(const std::string& token) : Common_Req("worldlist_user_key") { WithToken(token); }
   int32_t user_key = 0;
   int32_t original_type = 0;

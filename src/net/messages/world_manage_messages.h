@@ -10,9 +10,20 @@
 #include "net/messages/common_req.h"
 #include "net/messages/default_ack.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct WorldDetailCompleted_Ack;
+struct WorldDetailProgress_Ack;
+struct WorldDetailSubmit_Ack;
+struct WorldEdit_Ack;
+struct WorldMemberCompleted_Ack;
+struct WorldMemberProgress_Ack;
+struct WorldMemberSubmit_Ack;
+struct WorldMemberWithdraw_Ack;
+
 // ---- requests ---------------------------------------------------------------------------------
 
 struct WorldDetailProgress_Req : Common_Req {
+  using Ack = WorldDetailProgress_Ack;
   explicit WorldDetailProgress_Req(const std::string& token) : Common_Req("worldmanagement/detailprogress") {
     WithToken(token);
   }
@@ -23,6 +34,7 @@ struct WorldDetailProgress_Req : Common_Req {
 };
 
 struct WorldDetailCompleted_Req : Common_Req {
+  using Ack = WorldDetailCompleted_Ack;
   explicit WorldDetailCompleted_Req(const std::string& token) : Common_Req("worldmanagement/detailcompleted") {
     WithToken(token);
   }
@@ -34,6 +46,7 @@ struct WorldDetailCompleted_Req : Common_Req {
 
 // allow_yn: 1 approves, 2 rejects (0 would mean "still waiting").
 struct WorldDetailSubmit_Req : Common_Req {
+  using Ack = WorldDetailSubmit_Ack;
   explicit WorldDetailSubmit_Req(const std::string& token) : Common_Req("worldmanagement/detailsubmit") {
     WithToken(token);
   }
@@ -43,6 +56,7 @@ struct WorldDetailSubmit_Req : Common_Req {
 };
 
 struct WorldMemberProgress_Req : Common_Req {
+  using Ack = WorldMemberProgress_Ack;
   explicit WorldMemberProgress_Req(const std::string& token) : Common_Req("worldmanagement/worldmemberprogress") {
     WithToken(token);
   }
@@ -53,6 +67,7 @@ struct WorldMemberProgress_Req : Common_Req {
 };
 
 struct WorldMemberCompleted_Req : Common_Req {
+  using Ack = WorldMemberCompleted_Ack;
   explicit WorldMemberCompleted_Req(const std::string& token) : Common_Req("worldmanagement/worldmembercompleted") {
     WithToken(token);
   }
@@ -64,6 +79,7 @@ struct WorldMemberCompleted_Req : Common_Req {
 
 // allow_yn: 1 accepts, 2 rejects.
 struct WorldMemberSubmit_Req : Common_Req {
+  using Ack = WorldMemberSubmit_Ack;
   explicit WorldMemberSubmit_Req(const std::string& token) : Common_Req("worldmanagement/worldmembersubmit") {
     WithToken(token);
   }
@@ -73,6 +89,7 @@ struct WorldMemberSubmit_Req : Common_Req {
 };
 
 struct WorldMemberWithdraw_Req : Common_Req {
+  using Ack = WorldMemberWithdraw_Ack;
   explicit WorldMemberWithdraw_Req(const std::string& token) : Common_Req("worldmanagement/worldmemberwithdrawal") {
     WithToken(token);
   }
@@ -82,6 +99,7 @@ struct WorldMemberWithdraw_Req : Common_Req {
 };
 
 struct WorldEdit_Req : Common_Req {
+  using Ack = WorldEdit_Ack;
   explicit WorldEdit_Req(const std::string& token) : Common_Req("worldmanagement/worldedit") { WithToken(token); }
   int32_t world_key = 0;
   std::string title;
@@ -91,6 +109,7 @@ struct WorldEdit_Req : Common_Req {
 };
 
 struct WorldTransfer_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldTransfer_Req(const std::string& token) : Common_Req("worldmanagement/worldownertransfer") {
     WithToken(token);
   }
@@ -100,6 +119,7 @@ struct WorldTransfer_Req : Common_Req {
 };
 
 struct WorldListImageEdit_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldListImageEdit_Req(const std::string& token) : Common_Req("worldmanagement/worldlistimgedit") {
     WithToken(token);
   }
@@ -109,6 +129,7 @@ struct WorldListImageEdit_Req : Common_Req {
 };
 
 struct WorldImageEdit_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldImageEdit_Req(const std::string& token) : Common_Req("worldmanagement/worldimgedit") {
     WithToken(token);
   }
@@ -118,6 +139,7 @@ struct WorldImageEdit_Req : Common_Req {
 };
 
 struct WorldIntroEdit_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldIntroEdit_Req(const std::string& token) : Common_Req("worldmanagement/worldintroedit") {
     WithToken(token);
   }
@@ -127,6 +149,7 @@ struct WorldIntroEdit_Req : Common_Req {
 };
 
 struct WorldNameEdit_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldNameEdit_Req(const std::string& token) : Common_Req("worldmanagement/worldnmedit") { WithToken(token); }
   int32_t world_key = 0;
   std::string title;
@@ -135,6 +158,7 @@ struct WorldNameEdit_Req : Common_Req {
 
 // tag: the whole new set of tags as JSON array text of {"c_world_tag_key", "tag_nm"} objects.
 struct WorldTagEdit_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldTagEdit_Req(const std::string& token) : Common_Req("worldmanagement/worldtagedit") { WithToken(token); }
   int32_t world_key = 0;
   std::string tag;
@@ -142,6 +166,7 @@ struct WorldTagEdit_Req : Common_Req {
 };
 
 struct WorldDelete_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldDelete_Req(const std::string& token) : Common_Req("worldpagehome/delete") { WithToken(token); }
   int32_t world_key = 0;
   LD_FIELDS(Common_Req, world_key)

@@ -11,6 +11,18 @@
 #include "net/messages/default_ack.h"
 #include "net/messages/home_module_messages.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct HomeModuleWorldDetailList_Ack;
+struct WorldCategoryDetailList_Ack;
+struct WorldCategoryDetailSimpleList_Ack;
+struct WorldCategoryDetail_Ack;
+struct WorldCategoryLike_Ack;
+struct WorldCharacterComponentAdd_Ack;
+struct WorldCharacterComponents_Ack;
+struct WorldCharacter_Ack;
+struct WorldItemDetailAdd_Ack;
+struct WorldMultiCharacterComponents_Ack;
+
 // The sort orders of lists; Like and Register share a value.
 enum class eListSortType : int32_t { Create = 1, Like = 2, Register = 2, Recent = 3 };
 
@@ -107,6 +119,7 @@ struct WorldCharacterComponent : msg::Record {
 // ---- requests ---------------------------------------------------------------------------------
 
 struct WorldCategoryDetailListV2_Req : Common_Req {
+  using Ack = WorldCategoryDetailList_Ack;
   WorldCategoryDetailListV2_Req(const std::string& token, bool hasToken)
       : Common_Req(hasToken ? "worldpagehome/itemlistdetail_V2" : "worldpagehome/itemlistdetail_nauth") {
     WithToken(token);
@@ -119,6 +132,7 @@ struct WorldCategoryDetailListV2_Req : Common_Req {
 };
 
 struct WorldItemDetailAdd_Req : Common_Req {
+  using Ack = WorldItemDetailAdd_Ack;
   explicit WorldItemDetailAdd_Req(const std::string& token) : Common_Req("worldpagehome/itemdetailadd") {
     WithToken(token);
   }
@@ -132,6 +146,7 @@ struct WorldItemDetailAdd_Req : Common_Req {
 
 // The backend's path really ends in a blank.
 struct WorldItemDetailDel_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldItemDetailDel_Req(const std::string& token) : Common_Req("worldpagehome/itemdetaildel ") {
     WithToken(token);
   }
@@ -140,6 +155,7 @@ struct WorldItemDetailDel_Req : Common_Req {
 };
 
 struct WorldItemListDetailTop1_Req : Common_Req {
+  using Ack = WorldCategoryDetail_Ack;
   explicit WorldItemListDetailTop1_Req(const std::string& token) : Common_Req("worldpagehome/itemlistdetailtop1") {
     WithToken(token);
   }
@@ -150,6 +166,7 @@ struct WorldItemListDetailTop1_Req : Common_Req {
 
 // Always the first ten pages by creation.
 struct WorldItemListDetailTop10_Req : Common_Req {
+  using Ack = WorldCategoryDetailSimpleList_Ack;
   explicit WorldItemListDetailTop10_Req(const std::string& token) : Common_Req("worldpagehome/itemlistdetailtop10") {
     WithToken(token);
   }
@@ -161,6 +178,7 @@ struct WorldItemListDetailTop10_Req : Common_Req {
 };
 
 struct WorldCharacterCheck_Req : Common_Req {
+  using Ack = WorldCharacterComponents_Ack;
   explicit WorldCharacterCheck_Req(const std::string& token) : Common_Req("worldpagehome/charactercheck") {
     WithToken(token);
   }
@@ -170,6 +188,7 @@ struct WorldCharacterCheck_Req : Common_Req {
 };
 
 struct WorldBuildingCheck_Req : Common_Req {
+  using Ack = WorldCharacterComponents_Ack;
   explicit WorldBuildingCheck_Req(const std::string& token) : Common_Req("worldpagehome/worldbuildingcheck") {
     WithToken(token);
   }
@@ -184,6 +203,7 @@ struct WorldBuildingCheck_Req : Common_Req {
 // Built by the character and world-building editors: isCreative chooses creating a page over
 // updating one. order, components and components_del are texts of the component sheet.
 struct WorldCharacterUpdateOrCreate_Req : Common_Req {
+  using Ack = WorldCharacter_Ack;
   WorldCharacterUpdateOrCreate_Req(const std::string& token, bool isCreative)
       : Common_Req(isCreative ? "worldpagehome/characteradd" : "worldpagehome/characterupdate") {
     WithToken(token);
@@ -202,6 +222,7 @@ struct WorldCharacterUpdateOrCreate_Req : Common_Req {
 };
 
 struct WorldCharacterDel_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldCharacterDel_Req(const std::string& token) : Common_Req("worldpagehome/characterdel") {
     WithToken(token);
   }
@@ -210,6 +231,7 @@ struct WorldCharacterDel_Req : Common_Req {
 };
 
 struct WorldCharacterComponentList_Req : Common_Req {
+  using Ack = WorldCharacterComponents_Ack;
   explicit WorldCharacterComponentList_Req(const std::string& token)
       : Common_Req("worldpagehome/charactercomponent/list") {
     WithToken(token);
@@ -220,6 +242,7 @@ struct WorldCharacterComponentList_Req : Common_Req {
 
 // world_list_detail_keys: the page keys in decimal, joined by commas.
 struct WorldMultiCharacterComponentList_Req : Common_Req {
+  using Ack = WorldMultiCharacterComponents_Ack;
   explicit WorldMultiCharacterComponentList_Req(const std::string& token)
       : Common_Req("worldpagehome/charactercomponent/multilist") {
     WithToken(token);
@@ -229,6 +252,7 @@ struct WorldMultiCharacterComponentList_Req : Common_Req {
 };
 
 struct WorldCharacterComponentAdd_Req : Common_Req {
+  using Ack = WorldCharacterComponentAdd_Ack;
   explicit WorldCharacterComponentAdd_Req(const std::string& token)
       : Common_Req("worldpagehome/charactercomponent/add") {
     WithToken(token);
@@ -240,6 +264,7 @@ struct WorldCharacterComponentAdd_Req : Common_Req {
 };
 
 struct WorldCharacterComponentRemove_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldCharacterComponentRemove_Req(const std::string& token)
       : Common_Req("worldpagehome/charactercomponent/remove") {
     WithToken(token);
@@ -250,6 +275,7 @@ struct WorldCharacterComponentRemove_Req : Common_Req {
 };
 
 struct WorldCategoryLike_Req : Common_Req {
+  using Ack = WorldCategoryLike_Ack;
   explicit WorldCategoryLike_Req(const std::string& token) : Common_Req("worldpagehome/likeclick") { WithToken(token); }
   int32_t world_list_detail_key = 0;
   LD_FIELDS(Common_Req, world_list_detail_key)
@@ -257,6 +283,7 @@ struct WorldCategoryLike_Req : Common_Req {
 
 // A guest's read of a page goes out without any Authorization header.
 struct WorldListCategoryDetail_Req : Common_Req {
+  using Ack = WorldCategoryDetail_Ack;
   WorldListCategoryDetail_Req(const std::string& token, bool hasToken)
       : Common_Req(hasToken ? "worldpagehome/worldlistdetailauthget" : "worldpagehome/worldlistdetailget") {
     if (hasToken) WithToken(token);
@@ -267,6 +294,7 @@ struct WorldListCategoryDetail_Req : Common_Req {
 
 // sortudpate (spelled so) carries the JSON text of the new order.
 struct WorldItemDetailSortUpdate_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldItemDetailSortUpdate_Req(const std::string& token) : Common_Req("worldpagehome/itemdetailsortupdate") {
     WithToken(token);
   }
@@ -276,6 +304,7 @@ struct WorldItemDetailSortUpdate_Req : Common_Req {
 };
 
 struct ItemDetailUpdate_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit ItemDetailUpdate_Req(const std::string& token) : Common_Req("worldpagehome/itemdetailupdate") {
     WithToken(token);
   }
@@ -288,6 +317,7 @@ struct ItemDetailUpdate_Req : Common_Req {
 };
 
 struct WorldCategoryDetailList_UserKey_Req : Common_Req {
+  using Ack = HomeModuleWorldDetailList_Ack;
   explicit WorldCategoryDetailList_UserKey_Req(const std::string& token)
       : Common_Req("worldpagehome/itemlistdetail_user_key") {
     WithToken(token);

@@ -14,6 +14,15 @@
 #include "platform/scene/math.h"
 #include "platform/text/date_format.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct WorldAddCategoryComment_Ack;
+struct WorldAddComment_Ack;
+struct WorldCategoryCommentList_Ack;
+struct WorldCategoryReplyList_Ack;
+struct WorldCommentList_Ack;
+struct WorldLikeComment_Ack;
+struct WorldReplyList_Ack;
+
 // ---- shared records ---------------------------------------------------------------------------
 
 // One post or reply of the talk board. colour is hexadecimal digits without "#".
@@ -90,6 +99,7 @@ struct WorldCategoryCommentStructure : msg::Record {
 
 // comment_key names the post the board opens on; lists leave it 0.
 struct WorldCommentList_Req : Common_Req {
+  using Ack = WorldCommentList_Ack;
   WorldCommentList_Req(const std::string& token, bool hasToken)
       : Common_Req(hasToken ? "worldpagehome/authcommentlist" : "worldpagehome/commentlist") {
     WithToken(token);
@@ -103,6 +113,7 @@ struct WorldCommentList_Req : Common_Req {
 };
 
 struct WorldAddComment_Req : Common_Req {
+  using Ack = WorldAddComment_Ack;
   explicit WorldAddComment_Req(const std::string& token) : Common_Req("worldpagehome/commentadd") { WithToken(token); }
   int32_t world_key = 0;
   std::string content;
@@ -110,18 +121,21 @@ struct WorldAddComment_Req : Common_Req {
 };
 
 struct WorldLikeComment_Req : Common_Req {
+  using Ack = WorldLikeComment_Ack;
   explicit WorldLikeComment_Req(const std::string& token) : Common_Req("worldcomment/likeclick") { WithToken(token); }
   int32_t comment_key = 0;
   LD_FIELDS(Common_Req, comment_key)
 };
 
 struct WorldDeleteComment_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldDeleteComment_Req(const std::string& token) : Common_Req("worldcomment/destroy") { WithToken(token); }
   int32_t comment_key = 0;
   LD_FIELDS(Common_Req, comment_key)
 };
 
 struct WorldReplyList_Req : Common_Req {
+  using Ack = WorldReplyList_Ack;
   WorldReplyList_Req(const std::string& token, bool hasToken)
       : Common_Req(hasToken ? "world/comment2/list" : "world/comment2/listnauth") {
     WithToken(token);
@@ -134,6 +148,7 @@ struct WorldReplyList_Req : Common_Req {
 };
 
 struct WorldAddReply_Req : Common_Req {
+  using Ack = WorldAddComment_Ack;
   explicit WorldAddReply_Req(const std::string& token) : Common_Req("world/comment2/store") { WithToken(token); }
   int32_t comment_key = 0;
   std::string content;
@@ -141,6 +156,7 @@ struct WorldAddReply_Req : Common_Req {
 };
 
 struct WorldAddMentionedReply_Req : Common_Req {
+  using Ack = WorldAddComment_Ack;
   explicit WorldAddMentionedReply_Req(const std::string& token) : Common_Req("world/comment2/store") {
     WithToken(token);
   }
@@ -151,12 +167,14 @@ struct WorldAddMentionedReply_Req : Common_Req {
 };
 
 struct WorldLikeReply_Req : Common_Req {
+  using Ack = WorldLikeComment_Ack;
   explicit WorldLikeReply_Req(const std::string& token) : Common_Req("world/comment2/likeclick") { WithToken(token); }
   int32_t comment2_key = 0;
   LD_FIELDS(Common_Req, comment2_key)
 };
 
 struct WorldDeleteReply_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldDeleteReply_Req(const std::string& token) : Common_Req("world/comment2/delete") { WithToken(token); }
   int32_t comment2_key = 0;
   LD_FIELDS(Common_Req, comment2_key)
@@ -165,6 +183,7 @@ struct WorldDeleteReply_Req : Common_Req {
 // ---- requests: page comments ------------------------------------------------------------------
 
 struct WorldCategoryCommentList_Req : Common_Req {
+  using Ack = WorldCategoryCommentList_Ack;
   WorldCategoryCommentList_Req(const std::string& token, bool hasToken)
       : Common_Req(hasToken ? "worldpagehome/comment/index" : "worldpagehome/comment/indexnauth") {
     WithToken(token);
@@ -177,6 +196,7 @@ struct WorldCategoryCommentList_Req : Common_Req {
 };
 
 struct WorldAddCategoryComment_Req : Common_Req {
+  using Ack = WorldAddCategoryComment_Ack;
   explicit WorldAddCategoryComment_Req(const std::string& token) : Common_Req("worldpagehome/comment/store") {
     WithToken(token);
   }
@@ -186,6 +206,7 @@ struct WorldAddCategoryComment_Req : Common_Req {
 };
 
 struct WorldLikeCategoryComment_Req : Common_Req {
+  using Ack = WorldLikeComment_Ack;
   explicit WorldLikeCategoryComment_Req(const std::string& token) : Common_Req("worldpagehome/comment/likeclick") {
     WithToken(token);
   }
@@ -194,6 +215,7 @@ struct WorldLikeCategoryComment_Req : Common_Req {
 };
 
 struct WorldDeleteCategoryComment_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldDeleteCategoryComment_Req(const std::string& token) : Common_Req("worldpagehome/comment/destroy") {
     WithToken(token);
   }
@@ -202,6 +224,7 @@ struct WorldDeleteCategoryComment_Req : Common_Req {
 };
 
 struct WorldCategoryReplyList_Req : Common_Req {
+  using Ack = WorldCategoryReplyList_Ack;
   WorldCategoryReplyList_Req(const std::string& token, bool hasToken)
       : Common_Req(hasToken ? "worlddetail/comment2/list" : "worlddetail/comment2/listnauth") {
     WithToken(token);
@@ -214,6 +237,7 @@ struct WorldCategoryReplyList_Req : Common_Req {
 };
 
 struct WorldAddCategoryReply_Req : Common_Req {
+  using Ack = WorldAddCategoryComment_Ack;
   explicit WorldAddCategoryReply_Req(const std::string& token) : Common_Req("worlddetail/comment2/store") {
     WithToken(token);
   }
@@ -223,6 +247,7 @@ struct WorldAddCategoryReply_Req : Common_Req {
 };
 
 struct WorldAddCategoryMentionedReply_Req : Common_Req {
+  using Ack = WorldAddCategoryComment_Ack;
   explicit WorldAddCategoryMentionedReply_Req(const std::string& token) : Common_Req("worlddetail/comment2/store") {
     WithToken(token);
   }
@@ -233,6 +258,7 @@ struct WorldAddCategoryMentionedReply_Req : Common_Req {
 };
 
 struct WorldLikeCategoryReply_Req : Common_Req {
+  using Ack = WorldLikeComment_Ack;
   explicit WorldLikeCategoryReply_Req(const std::string& token) : Common_Req("worlddetail/comment2/likeclick") {
     WithToken(token);
   }
@@ -241,6 +267,7 @@ struct WorldLikeCategoryReply_Req : Common_Req {
 };
 
 struct WorldDeleteCategoryReply_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldDeleteCategoryReply_Req(const std::string& token) : Common_Req("worlddetail/comment2/delete") {
     WithToken(token);
   }

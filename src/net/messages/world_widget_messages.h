@@ -13,6 +13,21 @@
 #include "net/messages/shop_messages.h"
 #include "net/messages/world_home_messages.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct BuyItemListInPackage_Ack;
+struct BuyItemList_Ack;
+struct ItemBuy_Ack;
+struct WorldPageAdd_Ack;
+struct WorldPageList_Ack;
+struct WorldVisitorCount_Ack;
+struct WorldVoteInfo_Ack;
+struct WorldVoteItemAdd_Ack;
+struct WorldVoteSubjectAdd_Ack;
+struct WorldVoteUserList_Ack;
+struct WorldVote_Ack;
+struct WorldWidgetAttendUserList_Ack;
+struct WorldWidgetCheckAttend_Ack;
+
 // One background page of a world's home. position_info is the page's widget layout as JSON text;
 // the world home reads and writes it, the messages carry it untouched.
 struct WorldPageStructre : msg::Record {
@@ -30,6 +45,7 @@ struct WorldPageListStructure : ListStructureBase_Ack {
 // ---- requests ---------------------------------------------------------------------------------
 
 struct WorldPageList_Req : Common_Req {
+  using Ack = WorldPageList_Ack;
   explicit WorldPageList_Req(const std::string& token) : Common_Req("worldbgpage/list") { WithToken(token); }
   int32_t world_key = 0;
   int32_t page = 1;
@@ -38,6 +54,7 @@ struct WorldPageList_Req : Common_Req {
 };
 
 struct WorldPageAdd_Req : Common_Req {
+  using Ack = WorldPageAdd_Ack;
   explicit WorldPageAdd_Req(const std::string& token) : Common_Req("worldbgpage/add") { WithToken(token); }
   int32_t world_key = 0;
   std::string img_url;
@@ -47,6 +64,7 @@ struct WorldPageAdd_Req : Common_Req {
 };
 
 struct WorldPageRemove_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldPageRemove_Req(const std::string& token) : Common_Req("worldbgpage/destory") { WithToken(token); }
   int32_t world_key = 0;
   int32_t world_bg_key = 0;
@@ -54,6 +72,7 @@ struct WorldPageRemove_Req : Common_Req {
 };
 
 struct WorldPageUpdate_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldPageUpdate_Req(const std::string& token) : Common_Req("worldbgpage/positionupdate") {
     WithToken(token);
   }
@@ -64,6 +83,7 @@ struct WorldPageUpdate_Req : Common_Req {
 };
 
 struct WorldPageSortUpdate_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldPageSortUpdate_Req(const std::string& token) : Common_Req("worldbgpage/sortupdate") {
     WithToken(token);
   }
@@ -73,6 +93,7 @@ struct WorldPageSortUpdate_Req : Common_Req {
 };
 
 struct WorldPageMakePublic_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldPageMakePublic_Req(const std::string& token) : Common_Req("worldbgpage/showynupdate") {
     WithToken(token);
   }
@@ -83,6 +104,7 @@ struct WorldPageMakePublic_Req : Common_Req {
 };
 
 struct WorldPageBgUpdate_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldPageBgUpdate_Req(const std::string& token) : Common_Req("worldbgpage/bgimageupdate") {
     WithToken(token);
   }
@@ -93,6 +115,7 @@ struct WorldPageBgUpdate_Req : Common_Req {
 };
 
 struct WorldPageCommonBgUpdate_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldPageCommonBgUpdate_Req(const std::string& token) : Common_Req("worldbgpage/bgcommonupdate") {
     WithToken(token);
   }
@@ -102,6 +125,7 @@ struct WorldPageCommonBgUpdate_Req : Common_Req {
 };
 
 struct WorldWidgetAttend_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldWidgetAttend_Req(const std::string& token) : Common_Req("worldwidget/attend") { WithToken(token); }
   int32_t world_key = 0;
   LD_FIELDS(Common_Req, world_key)
@@ -109,6 +133,7 @@ struct WorldWidgetAttend_Req : Common_Req {
 
 // A signed-in member asks whether they attended today; anyone else only reads the count.
 struct WorldWidgetCheckAttend_Req : Common_Req {
+  using Ack = WorldWidgetCheckAttend_Ack;
   WorldWidgetCheckAttend_Req(const std::string& token, bool isSignedInMember)
       : Common_Req(isSignedInMember ? "worldwidget/attendchk" : "worldwidget/attendcount") {
     WithToken(token);
@@ -118,6 +143,7 @@ struct WorldWidgetCheckAttend_Req : Common_Req {
 };
 
 struct WorldWidgetAttendUserList_Req : Common_Req {
+  using Ack = WorldWidgetAttendUserList_Ack;
   explicit WorldWidgetAttendUserList_Req(const std::string& token) : Common_Req("worldwidget/attenduserlist") {
     WithToken(token);
   }
@@ -128,6 +154,7 @@ struct WorldWidgetAttendUserList_Req : Common_Req {
 };
 
 struct WorldWidgetVisit_Req : Common_Req {
+  using Ack = Default_Ack;
   WorldWidgetVisit_Req(const std::string& token, bool hasToken)
       : Common_Req(hasToken ? "worldwidget/visitor" : "worldwidget/nauthvisitor") {
     WithToken(token);
@@ -139,6 +166,7 @@ struct WorldWidgetVisit_Req : Common_Req {
 };
 
 struct WorldVisitorCount_Req : Common_Req {
+  using Ack = WorldVisitorCount_Ack;
   explicit WorldVisitorCount_Req(const std::string& token) : Common_Req("worldwidget/visitorcount") {
     WithToken(token);
   }
@@ -148,6 +176,7 @@ struct WorldVisitorCount_Req : Common_Req {
 };
 
 struct WorldVoteSubjectAdd_Req : Common_Req {
+  using Ack = WorldVoteSubjectAdd_Ack;
   explicit WorldVoteSubjectAdd_Req(const std::string& token) : Common_Req("world/votesubjectadd") { WithToken(token); }
   int32_t world_key = 0;
   std::string title;
@@ -157,6 +186,7 @@ struct WorldVoteSubjectAdd_Req : Common_Req {
 };
 
 struct WorldVoteItemAdd_Req : Common_Req {
+  using Ack = WorldVoteItemAdd_Ack;
   explicit WorldVoteItemAdd_Req(const std::string& token) : Common_Req("world/votelistadd") { WithToken(token); }
   int32_t world_key = 0;
   int32_t world_vote_key = 0;
@@ -165,6 +195,7 @@ struct WorldVoteItemAdd_Req : Common_Req {
 };
 
 struct WorldVoteRemove_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldVoteRemove_Req(const std::string& token) : Common_Req("world/votedelete") { WithToken(token); }
   int32_t world_key = 0;
   int32_t world_vote_key = 0;
@@ -172,6 +203,7 @@ struct WorldVoteRemove_Req : Common_Req {
 };
 
 struct WorldVoteEnd_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WorldVoteEnd_Req(const std::string& token) : Common_Req("world/voteend") { WithToken(token); }
   int32_t world_key = 0;
   int32_t world_vote_key = 0;
@@ -179,6 +211,7 @@ struct WorldVoteEnd_Req : Common_Req {
 };
 
 struct WorldVoteInfo_Req : Common_Req {
+  using Ack = WorldVoteInfo_Ack;
   WorldVoteInfo_Req(const std::string& token, bool hasToken)
       : Common_Req(hasToken ? "world/voteviewauth" : "world/voteview") {
     WithToken(token);
@@ -189,6 +222,7 @@ struct WorldVoteInfo_Req : Common_Req {
 };
 
 struct WorldVote_Req : Common_Req {
+  using Ack = WorldVote_Ack;
   explicit WorldVote_Req(const std::string& token) : Common_Req("world/votecast") { WithToken(token); }
   int32_t world_key = 0;
   int32_t world_vote_list_key = 0;
@@ -196,6 +230,7 @@ struct WorldVote_Req : Common_Req {
 };
 
 struct WorldVoteCancel_Req : Common_Req {
+  using Ack = WorldVote_Ack;
   explicit WorldVoteCancel_Req(const std::string& token) : Common_Req("world/votecancel") { WithToken(token); }
   int32_t world_key = 0;
   int32_t world_vote_list_key = 0;
@@ -203,6 +238,7 @@ struct WorldVoteCancel_Req : Common_Req {
 };
 
 struct WorldVoteUserList_Req : Common_Req {
+  using Ack = WorldVoteUserList_Ack;
   explicit WorldVoteUserList_Req(const std::string& token) : Common_Req("world/voteuserlist") { WithToken(token); }
   int32_t world_vote_key = 0;
   int32_t world_vote_list_key = 0;
@@ -212,6 +248,7 @@ struct WorldVoteUserList_Req : Common_Req {
 };
 
 struct WorldBuyItem_Req : Common_Req {
+  using Ack = ItemBuy_Ack;
   explicit WorldBuyItem_Req(const std::string& token) : Common_Req("world/item/buy") { WithToken(token); }
   int32_t item_key = 0;
   int32_t world_key = 0;
@@ -219,6 +256,7 @@ struct WorldBuyItem_Req : Common_Req {
 };
 
 struct WorldBuyItemList_Req : Common_Req {
+  using Ack = BuyItemList_Ack;
   explicit WorldBuyItemList_Req(const std::string& token) : Common_Req("world/item/buylist") { WithToken(token); }
   std::string item_type;
   int32_t world_key = 0;
@@ -226,6 +264,7 @@ struct WorldBuyItemList_Req : Common_Req {
 };
 
 struct WorldBuyItemListInPackage_Req : Common_Req {
+  using Ack = BuyItemListInPackage_Ack;
   explicit WorldBuyItemListInPackage_Req(const std::string& token) : Common_Req("world/item/buylist/package") {
     WithToken(token);
   }

@@ -9,9 +9,17 @@
 #include "net/messages/common_req.h"
 #include "net/messages/default_ack.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct BankList_Ack;
+struct MonthlyIncomeList_Ack;
+struct MonthlyIncome_Ack;
+struct WithdrawRequestList_Ack;
+struct WriterWithdraw_Ack;
+
 // ---- requests ---------------------------------------------------------------------------------
 
 struct RegisterWriter_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit RegisterWriter_Req(const std::string& token) : Common_Req("writerinsert") { WithToken(token); }
   std::string email;
   int32_t bank_key = 0;
@@ -23,6 +31,7 @@ struct RegisterWriter_Req : Common_Req {
 
 // This form of registration always sends personal_info 1.
 struct RegisterWriter_JP_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit RegisterWriter_JP_Req(const std::string& token) : Common_Req("jpwriterinsert") { WithToken(token); }
   std::string user_nm;
   std::string birth;
@@ -32,20 +41,24 @@ struct RegisterWriter_JP_Req : Common_Req {
 };
 
 struct BankList_Req : Common_Req {
+  using Ack = BankList_Ack;
   explicit BankList_Req(const std::string& token) : Common_Req("banklist") { WithToken(token); }
 };
 
 struct WriterWithdraw_Req : Common_Req {
+  using Ack = WriterWithdraw_Ack;
   explicit WriterWithdraw_Req(const std::string& token) : Common_Req("sales/writerwithdraw") { WithToken(token); }
 };
 
 struct MonthlyIncome_Req : Common_Req {
+  using Ack = MonthlyIncome_Ack;
   explicit MonthlyIncome_Req(const std::string& token) : Common_Req("sales/monthlyIncome_V1") { WithToken(token); }
   int32_t type = 0;
   LD_FIELDS(Common_Req, type)
 };
 
 struct MonthlyIncomeList_Req : Common_Req {
+  using Ack = MonthlyIncomeList_Ack;
   explicit MonthlyIncomeList_Req(const std::string& token) : Common_Req("sales/monthlyIncomeList_V1") {
     WithToken(token);
   }
@@ -56,6 +69,7 @@ struct MonthlyIncomeList_Req : Common_Req {
 };
 
 struct WithdrawRequestList_Req : Common_Req {
+  using Ack = WithdrawRequestList_Ack;
   explicit WithdrawRequestList_Req(const std::string& token) : Common_Req("sales/withdrawrequestList") {
     WithToken(token);
   }
@@ -65,6 +79,7 @@ struct WithdrawRequestList_Req : Common_Req {
 };
 
 struct WithdrawRequest_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WithdrawRequest_Req(const std::string& token) : Common_Req("sales/withdrawrequest") { WithToken(token); }
   int32_t price = 0;
   std::string user_nm;
@@ -74,6 +89,7 @@ struct WithdrawRequest_Req : Common_Req {
 };
 
 struct WriterBankAccountEdit_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WriterBankAccountEdit_Req(const std::string& token) : Common_Req("writerebankaccountedit") {
     WithToken(token);
   }
@@ -84,6 +100,7 @@ struct WriterBankAccountEdit_Req : Common_Req {
 };
 
 struct WriterEmailEdit_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit WriterEmailEdit_Req(const std::string& token) : Common_Req("writeremailedit") { WithToken(token); }
   std::string email;
   LD_FIELDS(Common_Req, email)

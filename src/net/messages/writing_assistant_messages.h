@@ -10,21 +10,31 @@
 #include "net/messages/common_req.h"
 #include "net/messages/default_ack.h"
 
+// The reply types the requests name, defined below or in the header that reads them.
+struct PopularCharacter_Ack;
+struct Quib_Ack;
+struct StoryMessageList_Ack;
+struct StoryRatingList_Ack;
+struct StoryRating_Ack;
+
 // ---- requests ---------------------------------------------------------------------------------
 
 struct QuibCheck_Req : Common_Req {
+  using Ack = Quib_Ack;
   explicit QuibCheck_Req(const std::string& token) : Common_Req("quib/check") { WithToken(token); }
   int32_t type = 0;
   LD_FIELDS(Common_Req, type)
 };
 
 struct QuibUse_Req : Common_Req {
+  using Ack = Quib_Ack;
   explicit QuibUse_Req(const std::string& token) : Common_Req("quib/use") { WithToken(token); }
   int32_t type = 0;
   LD_FIELDS(Common_Req, type)
 };
 
 struct QuibRestore_Req : Common_Req {
+  using Ack = Quib_Ack;
   explicit QuibRestore_Req(const std::string& token) : Common_Req("quib/restore") { WithToken(token); }
   int32_t energy_use_key = 0;
   LD_FIELDS(Common_Req, energy_use_key)
@@ -32,6 +42,7 @@ struct QuibRestore_Req : Common_Req {
 
 // Signed in or not, a book is deleted through the same path.
 struct BookDelete_Req : Common_Req {
+  using Ack = Default_Ack;
   BookDelete_Req(const std::string& token, bool /*isAuth*/) : Common_Req("mybookdelete") { WithToken(token); }
   int32_t book_key = 0;
   LD_FIELDS(Common_Req, book_key)
@@ -47,6 +58,7 @@ struct AllStatistics_Req : Common_Req {
 };
 
 struct PopularCharacter_Req : Common_Req {
+  using Ack = PopularCharacter_Ack;
   explicit PopularCharacter_Req(const std::string& token) : Common_Req("studio/dashboard/allcharacterlike5") {
     WithToken(token);
   }
@@ -62,6 +74,7 @@ struct StoryStatistics_Req : Common_Req {
 };
 
 struct StoryPopularCharacter_Req : Common_Req {
+  using Ack = PopularCharacter_Ack;
   explicit StoryPopularCharacter_Req(const std::string& token) : Common_Req("studio/dashboard/bookcharacterlike5") {
     WithToken(token);
   }
@@ -70,12 +83,14 @@ struct StoryPopularCharacter_Req : Common_Req {
 };
 
 struct StoryRating_Req : Common_Req {
+  using Ack = StoryRating_Ack;
   explicit StoryRating_Req(const std::string& token) : Common_Req("studio/bookchapterrated") { WithToken(token); }
   int32_t book_key = 0;
   LD_FIELDS(Common_Req, book_key)
 };
 
 struct StoryRatingList_Req : Common_Req {
+  using Ack = StoryRatingList_Ack;
   explicit StoryRatingList_Req(const std::string& token) : Common_Req("studio/bookchapterratedlist") {
     WithToken(token);
   }
@@ -86,6 +101,7 @@ struct StoryRatingList_Req : Common_Req {
 };
 
 struct StoryMessageList_Req : Common_Req {
+  using Ack = StoryMessageList_Ack;
   explicit StoryMessageList_Req(const std::string& token) : Common_Req("studio/whisper/booklist") { WithToken(token); }
   int32_t book_key = 0;
   int32_t page = 0;
@@ -94,6 +110,7 @@ struct StoryMessageList_Req : Common_Req {
 };
 
 struct StoryMessageBlock_Req : Common_Req {
+  using Ack = Default_Ack;
   explicit StoryMessageBlock_Req(const std::string& token) : Common_Req("studio/whisper/userblock") {
     WithToken(token);
   }

@@ -8,7 +8,8 @@
 #include "app/popups/ui_popup_common_ab.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/shop_requests.h"
+#include "net/world_manage_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "services/agents/firebase_agent.h"
@@ -101,7 +102,7 @@ platform::Routine RewardAdWatcher::JobWatch(IGame& game, int itemKey, int world_
 
   // How many ads the item needs and how many were watched.
   ui.ShowLoadingUI(true, true);
-  AdsWatchCount_Ack count = co_await connector.AwaitReply(&HttpConnector::ReqAdsWatchCount, itemKey, world_key);
+  AdsWatchCount_Ack count = co_await connector.AwaitReply(&ShopRequests::ReqAdsWatchCount, itemKey, world_key);
   if (count.result.err != 0) {
     ShowWatchError(ui, count.result.err);
     ui.HideLoadingUI();
@@ -156,7 +157,7 @@ platform::Routine RewardAdWatcher::JobWatch(IGame& game, int itemKey, int world_
       if (GoogleMobileAdsAgent* watched = GoogleMobileAdsAgent::Instance()) watched->Dispose();
 
     ui.ShowLoadingUI(true, true);
-    AdsWatch_Ack reported = co_await connector.AwaitReply(&HttpConnector::ReqAdsWatch, itemKey, world_key);
+    AdsWatch_Ack reported = co_await connector.AwaitReply(&ShopRequests::ReqAdsWatch, itemKey, world_key);
     if (reported.result.err != 0) {
       ShowWatchError(ui, reported.result.err);
       ui.HideLoadingUI();
@@ -166,8 +167,8 @@ platform::Routine RewardAdWatcher::JobWatch(IGame& game, int itemKey, int world_
 
   // The purchase: the backend refuses it while ads are missing.
   platform::Task<ItemBuy_Ack> purchase =
-      world_key < 1 ? connector.AwaitReply(&HttpConnector::ReqShopBuyItem, itemKey)
-                    : connector.AwaitReply(&HttpConnector::ReqWorldBuyItem, itemKey, world_key);
+      world_key < 1 ? connector.AwaitReply(&ShopRequests::ReqShopBuyItem, itemKey)
+                    : connector.AwaitReply(&WorldManageRequests::ReqWorldBuyItem, itemKey, world_key);
   ItemBuy_Ack bought = co_await purchase;
   if (bought.result.err == 0) {
     if (onComplete) onComplete();

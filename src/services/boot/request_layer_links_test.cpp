@@ -9,7 +9,7 @@
 #include "app/host/game_manager.h"
 #include "app/lists/loop_cell_base.h"
 #include "app/popups/ui_popup_common_a.h"
-#include "net/http_connector.h"
+#include "net/account_requests.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 
@@ -71,8 +71,8 @@ TEST(RequestLayerLinksTest, RepliesReachAControlWhileItAndItsNamedViewLive) {
     bool replied = false, failed = false;
     {
       platform::AmbientOwner::Scope asControl(c.owner(screen)->Ref());
-      HttpConnector::Instance().ReqLogout([&](const Default_Ack&) { replied = true; },
-                                          [&](const Http_Ack_Error&) { failed = true; });
+      AccountRequests::ReqLogout([&](const Default_Ack&) { replied = true; },
+                                 [&](const Http_Ack_Error&) { failed = true; });
     }
     c.goAway(screen);
     host.RunFrames(2);

@@ -15,7 +15,7 @@
 #include "content/assets/asset_info.h"
 #include "content/assets/asset_manager.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/account_requests.h"
 #include "net/pelko_network.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/bundle_cache.h"
@@ -323,7 +323,7 @@ TEST(StateLogoTextsTest, RetryPopupsAfterStartUpAreTitledFromTheTextTables) {
     fault.kind = c.fault;
     fault.body = R"({"result":{"err":0,"msg":""}})";  // an empty body would be a transport failure
     t.server().SetFault("/api/logout", fault);
-    HttpConnector::Instance().ReqLogout([](const Default_Ack&) {}, nullptr);
+    AccountRequests::ReqLogout([](const Default_Ack&) {}, nullptr);
     UI::UI_Popup_Common_Embedded* popup = nullptr;
     ASSERT_TRUE(t.WaitFor(
         [&] {

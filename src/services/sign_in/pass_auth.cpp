@@ -5,7 +5,7 @@
 
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
-#include "net/http_connector.h"
+#include "net/account_requests.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 #include "services/webview/ui_popup_webview.h"
@@ -28,7 +28,7 @@ class PassAuthFlow : public std::enable_shared_from_this<PassAuthFlow> {
   }
 
   void Start() {
-    HttpConnector::Instance().ReqPassURL(
+    AccountRequests::ReqPassURL(
         static_cast<int32_t>(type_),
         Guard<const PassURL_Ack&>([](PassAuthFlow& f, const PassURL_Ack& ack) { f.OnPassUrl(ack); }),
         Guard<const Http_Ack_Error&>([](PassAuthFlow& f, const Http_Ack_Error&) { f.Report(PassAuth::kFail); }));
@@ -92,7 +92,7 @@ class PassAuthFlow : public std::enable_shared_from_this<PassAuthFlow> {
 
   // A verified user has a `di` on the backend; the refreshed record says whether this one has.
   void VerifyByUserInfo(bool refreshBeforeClosing, bool disposeOnFailure) {
-    HttpConnector::Instance().ReqUserInfo(
+    AccountRequests::ReqUserInfo(
         Guard<const UserInfo_Ack&>([refreshBeforeClosing](PassAuthFlow& f, const UserInfo_Ack& ack) {
           if (refreshBeforeClosing) f.Refresh(ack);
           if (f.isWebviewClose_) f.DisposePopup();

@@ -8,7 +8,7 @@
 #include "app/views/template_parts.h"
 #include "content/config/app_config.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/account_requests.h"
 #include "net/messages/account_messages.h"
 #include "platform/device/device.h"
 #include "platform/prefs/preference_store.h"
@@ -136,10 +136,9 @@ void UI_Page_Login::OnApplicationFocus(bool focus) {
   const bool hasToken = iUser && iUser->HasToken();
   if (!hasToken && !identifier.empty()) {
     isRequestingToken = true;
-    HttpConnector::Instance().ReqSocialGetToken(
-        snsType, identifier,
-        platform::BindToOwner<const SocialGetToken_Ack&>(
-            Ref(), [this](const SocialGetToken_Ack& ack) { OnSocialGetToken(ack); }));
+    AccountRequests::ReqSocialGetToken(snsType, identifier,
+                                       platform::BindToOwner<const SocialGetToken_Ack&>(
+                                           Ref(), [this](const SocialGetToken_Ack& ack) { OnSocialGetToken(ack); }));
     return;
   }
   if (iGameUGS)

@@ -8,9 +8,11 @@
 #include "app/states/state_messages.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/account_requests.h"
+#include "net/home_requests.h"
 #include "net/messages/account_messages.h"
 #include "net/messages/service_messages.h"
+#include "net/service_requests.h"
 #include "platform/device/attribution.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
@@ -250,7 +252,7 @@ void UI_Page_Sign_Up::CheckNickName() {
     ShowPopup("", TxtMgr::Get("Alert_Nickname_Condition_1"));
     return;
   }
-  HttpConnector::Instance().ReqCheckNickName(
+  AccountRequests::ReqCheckNickName(
       nickName,
       platform::BindToOwner<const Default_Ack&>(Ref(), [this](const Default_Ack& ack) { OnCheckNickName(ack); }),
       nullptr);
@@ -288,20 +290,20 @@ void UI_Page_Sign_Up::AgreeTerms(eTerms terms, bool isAgree) {
 
 void UI_Page_Sign_Up::OpenTerms(int32_t termsType, const char* titleKey) {
   const std::string title = TxtMgr::Get(titleKey);
-  HttpConnector::Instance().ReqViewTerms(
-      termsType,
-      platform::BindToOwner<const ViewTerms_Ack&>(
-          Ref(),
-          [this, title](const ViewTerms_Ack& ack) {
-            if (ack.result.err != 0 || !iGameState) return;
-            auto param = std::make_shared<SettingWebviewStateParam>();
-            param->url = ack.URL;
-            param->pageTitle = title;
-            auto* routing = iGameState->GetWorld<IWorldRouting>();
-            const StateType* page = routing ? routing->Routes().Target(eScreenTarget::SettingWebView) : nullptr;
-            if (page) PushOverCurrent(*iGameState, *page, param);
-          }),
-      nullptr);
+  HomeRequests::ReqViewTerms(termsType,
+                             platform::BindToOwner<const ViewTerms_Ack&>(
+                                 Ref(),
+                                 [this, title](const ViewTerms_Ack& ack) {
+                                   if (ack.result.err != 0 || !iGameState) return;
+                                   auto param = std::make_shared<SettingWebviewStateParam>();
+                                   param->url = ack.URL;
+                                   param->pageTitle = title;
+                                   auto* routing = iGameState->GetWorld<IWorldRouting>();
+                                   const StateType* page =
+                                       routing ? routing->Routes().Target(eScreenTarget::SettingWebView) : nullptr;
+                                   if (page) PushOverCurrent(*iGameState, *page, param);
+                                 }),
+                             nullptr);
 }
 
 void UI_Page_Sign_Up::OnSelectDate(const std::string& date) {
@@ -346,11 +348,11 @@ void UI_Page_Sign_Up::Register() {
     return;
   }
   const std::string nickName = inputNickName ? inputNickName->Text() : std::string();
-  HttpConnector::Instance().ReqRegister(static_cast<SNS_Type>(snsType), snsId, accessToken, nickName, birthDate,
-                                        toggleMarketing && toggleMarketing->isOn(), ctype,
-                                        platform::BindToOwner<const Common_Register_Ack&>(
-                                            Ref(), [this](const Common_Register_Ack& ack) { OnRegister(ack); }),
-                                        nullptr);
+  AccountRequests::ReqRegister(static_cast<SNS_Type>(snsType), snsId, accessToken, nickName, birthDate,
+                               toggleMarketing && toggleMarketing->isOn(), ctype,
+                               platform::BindToOwner<const Common_Register_Ack&>(
+                                   Ref(), [this](const Common_Register_Ack& ack) { OnRegister(ack); }),
+                               nullptr);
 }
 
 void UI_Page_Sign_Up::OnRegister(const Common_Register_Ack& ack) {
@@ -384,7 +386,7 @@ void UI_Page_Sign_Up::OnRegister(const Common_Register_Ack& ack) {
   agent.attribution().SetCustomerUserId(nickName);
   agent.attribution().LogEvent("signup", {{"user", nickName}, {"pre_state", preState}, {"fm_from", inflow}});
   // The cover stays up until the user record is complete.
-  HttpConnector::Instance().ReqUserInfo(
+  AccountRequests::ReqUserInfo(
       platform::BindToOwner<const UserInfo_Ack&>(Ref(), [this](const UserInfo_Ack& info) { OnUserInfo(info); }),
       nullptr);
 }
@@ -440,10 +442,10 @@ void UI_Page_Sign_Up::OnUserInfo(const UserInfo_Ack& ack) {
     popup->SetButtonText(TxtMgr::Get("LikeIt"));
     popup->onResult = platform::BindToOwner<ePopupResult>(Ref(), [this](ePopupResult) { Close(); });
   }
-  HttpConnector& http = HttpConnector::Instance();
   const std::string deviceToken = FirebaseAgent::Instance().Token;
-  if (!deviceToken.empty()) http.ReqSetDeviceToken(deviceToken, nullptr, nullptr);
-  http.ReqNewNoti([](const NewNoti_Ack& noti) { FirebaseAgent::Instance().OnNewNotice(noti.new_notif); }, nullptr);
+  if (!deviceToken.empty()) ServiceRequests::ReqSetDeviceToken(deviceToken, nullptr, nullptr);
+  ServiceRequests::ReqNewNoti([](const NewNoti_Ack& noti) { FirebaseAgent::Instance().OnNewNotice(noti.new_notif); },
+                              nullptr);
   HideCover();
 }
 

@@ -14,7 +14,7 @@
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/popups/ui_popup_common_embedded.h"
 #include "app/views/extension_methods.h"
-#include "net/http_connector.h"
+#include "net/account_requests.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/canvas.h"
 #include "platform/scene/tween.h"
@@ -265,7 +265,7 @@ TEST(UIWebviewParkingTest, ErrorPopupOfTheRequestLayerFreezesAnOpenWebPage) {
   page->Initialize();
 
   host.backend().Answer("logout", 500, "{}", "Internal Server Error");
-  HttpConnector::Instance().ReqLogout([](const Default_Ack&) {}, nullptr);
+  AccountRequests::ReqLogout([](const Default_Ack&) {}, nullptr);
   host.RunFrames(4);
   auto* popup = host.host().GetUILoaded<UI::UI_Popup_Common_Embedded>();
   ASSERT_NE(popup, nullptr);

@@ -10,7 +10,7 @@
 #include "app/states/abstract_game_state.h"
 #include "app/views/ui_base.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/device/attribution.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
@@ -192,10 +192,10 @@ Routine World::JobGoToWorldCategoryDetail(HomeModuleWorldDetailStructure data) {
   } clearBusy{this, Ref()};
 
   HttpConnector& net = HttpConnector::Instance();
-  const WorldRole_Ack roleAck = co_await net.AwaitReply(&HttpConnector::ReqWorldRole, data.world_key);
+  const WorldRole_Ack roleAck = co_await net.AwaitReply(&WorldRequests::ReqWorldRole, data.world_key);
   const int role = roleAck.result.err == 0 ? roleAck.role : static_cast<int>(eWorldRole::Not_Joined);
   const WorldCategoryDetail_Ack page =
-      co_await net.AwaitReply(&HttpConnector::ReqWorldCategoryDetail, data.world_list_detail_key);
+      co_await net.AwaitReply(&WorldRequests::ReqWorldCategoryDetail, data.world_list_detail_key);
   if (page.result.err == 0)
     routes_.OpenPageViewer(*this, page.world_detail,
                            WorldPageContext{data.world_key, role, data.worldnm, data.worldimg_url,
@@ -246,41 +246,40 @@ void World::RequestWorldJoin(int worldKey, bool isOriginalWorld, const std::stri
   auto onError = [this, worldKey, worldTitle, onRequested](const Http_Ack_Error&) {
     ShowApplyWorldPopup(worldKey, worldTitle, onRequested);
   };
-  HttpConnector::Instance().ReqWorldJoinState(worldKey,
-                                              platform::BindToOwner<const WorldJoinState_Ack&>(Ref(), onReply),
-                                              platform::BindToOwner<const Http_Ack_Error&>(Ref(), onError));
+  WorldRequests::ReqWorldJoinState(worldKey, platform::BindToOwner<const WorldJoinState_Ack&>(Ref(), onReply),
+                                   platform::BindToOwner<const Http_Ack_Error&>(Ref(), onError));
 }
 
 void World::JoinAtOnce(int worldKey, const std::string& worldTitle, std::function<void()> onCompleted) {
   LogJoinWorld(worldKey, worldTitle);
   auto* ui = dynamic_cast<IGameUI*>(&game_);
-  HttpConnector::Instance().ReqWorldSignup(
-      worldKey, TxtMgr::Get("Noti_Original_Request_Default_Ment"),
-      platform::BindToOwner<const WorldSignup_Ack&>(
-          Ref(),
-          [ui, onCompleted](const WorldSignup_Ack& ack) {
-            switch (ack.result.err) {
-              case 0:
-                if (onCompleted) onCompleted();
-                if (ui) ui->ShowToastMessage(TxtMgr::Get("Alert_Join_Completed"), kToastSeconds);
-                return;
-              case kJoinRequestAlready:
-                ShowPopup(ui, "", "Alert_World_Join_Request_Already");
-                return;
-              case kWorldMemberFull:
-                ShowPopup(ui, "", "Alert_World_Member_Count_Full");
-                return;
-              case kWorldQuitMember:
-                ShowPopup(ui, "Alert_World_Quit_Member_Title", "Alert_World_Quit_Member");
-                return;
-              case kWorldBanMember:
-                ShowPopup(ui, "Alert_World_Ban_Member_Title", "Alert_World_Ban_Member");
-                return;
-              default:
-                return;
-            }
-          }),
-      nullptr);
+  WorldRequests::ReqWorldSignup(worldKey, TxtMgr::Get("Noti_Original_Request_Default_Ment"),
+                                platform::BindToOwner<const WorldSignup_Ack&>(
+                                    Ref(),
+                                    [ui, onCompleted](const WorldSignup_Ack& ack) {
+                                      switch (ack.result.err) {
+                                        case 0:
+                                          if (onCompleted) onCompleted();
+                                          if (ui)
+                                            ui->ShowToastMessage(TxtMgr::Get("Alert_Join_Completed"), kToastSeconds);
+                                          return;
+                                        case kJoinRequestAlready:
+                                          ShowPopup(ui, "", "Alert_World_Join_Request_Already");
+                                          return;
+                                        case kWorldMemberFull:
+                                          ShowPopup(ui, "", "Alert_World_Member_Count_Full");
+                                          return;
+                                        case kWorldQuitMember:
+                                          ShowPopup(ui, "Alert_World_Quit_Member_Title", "Alert_World_Quit_Member");
+                                          return;
+                                        case kWorldBanMember:
+                                          ShowPopup(ui, "Alert_World_Ban_Member_Title", "Alert_World_Ban_Member");
+                                          return;
+                                        default:
+                                          return;
+                                      }
+                                    }),
+                                nullptr);
 }
 
 void World::ShowApplyWorldPopup(int worldKey, const std::string& worldTitle, std::function<void()> onRequested) {

@@ -7,9 +7,10 @@
 #include "content/config/user_prefs_store.h"
 #include "content/tables/data_manager.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/account_requests.h"
 #include "net/messages/service_messages.h"
 #include "net/pelko_network.h"
+#include "net/service_requests.h"
 #include "platform/device/attribution.h"
 #include "platform/device/device.h"
 #include "platform/device/key_store.h"
@@ -125,10 +126,9 @@ void World::Report(const std::string& summaryFormat, int code, const std::string
 }
 
 void World::RegisterPushToken(const std::string& reportSummary) {
-  HttpConnector& http = HttpConnector::Instance();
   const std::string token = FirebaseAgent::Instance().Token;
   if (!token.empty()) {
-    http.ReqSetDeviceToken(
+    ServiceRequests::ReqSetDeviceToken(
         token,
         platform::BindToOwner<const SetDeviceToken_Ack&>(Ref(),
                                                          [this, reportSummary](const SetDeviceToken_Ack& ack) {
@@ -139,8 +139,8 @@ void World::RegisterPushToken(const std::string& reportSummary) {
           Report(reportSummary, e.result_code, e.message);
         }));
   }
-  http.ReqNewNoti([](const NewNoti_Ack& ack) { FirebaseAgent::Instance().OnNewNotice(ack.new_notif); },
-                  [](const Http_Ack_Error&) {});
+  ServiceRequests::ReqNewNoti([](const NewNoti_Ack& ack) { FirebaseAgent::Instance().OnNewNotice(ack.new_notif); },
+                              [](const Http_Ack_Error&) {});
 }
 
 void World::TrackLogin() {
@@ -157,34 +157,33 @@ void World::TrackLogin() {
 void World::Login(const std::string& nickName, std::function<void(int result)> onComplete) {
   // The reply belongs to the session, whoever asked: it is handled even when the caller is gone.
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqLogin(
-      nickName,
-      platform::BindToOwner<const Login_Ack&>(Ref(),
-                                              [this, nickName, onComplete](const Login_Ack& ack) {
-                                                // A page that is no reply, or a success that hands no token,
-                                                // says nothing about the account: no refusal, no sign-in.
-                                                if (ack.result.unreadable ||
-                                                    (ack.result.err == 0 && ack.access_token.empty())) {
-                                                  if (onComplete) onComplete(kLoginServerError);
-                                                  return;
-                                                }
-                                                if (ack.result.err == 0) {
-                                                  FillSession(ack, nickName, ack.sns_type);
-                                                  RegisterPushToken("Login code:[{0}]");
-                                                  TrackLogin();
-                                                }
-                                                if (onComplete) onComplete(ack.result.err);
-                                              }),
-      // An error status is no refusal: the stored sign-in stays for the next start.
-      platform::BindToOwner<const Http_Ack_Error&>(Ref(), [onComplete](const Http_Ack_Error&) {
-        if (onComplete) onComplete(kLoginServerError);
-      }));
+  AccountRequests::ReqLogin(nickName,
+                            platform::BindToOwner<const Login_Ack&>(
+                                Ref(),
+                                [this, nickName, onComplete](const Login_Ack& ack) {
+                                  // A page that is no reply, or a success that hands no token,
+                                  // says nothing about the account: no refusal, no sign-in.
+                                  if (ack.result.unreadable || (ack.result.err == 0 && ack.access_token.empty())) {
+                                    if (onComplete) onComplete(kLoginServerError);
+                                    return;
+                                  }
+                                  if (ack.result.err == 0) {
+                                    FillSession(ack, nickName, ack.sns_type);
+                                    RegisterPushToken("Login code:[{0}]");
+                                    TrackLogin();
+                                  }
+                                  if (onComplete) onComplete(ack.result.err);
+                                }),
+                            // An error status is no refusal: the stored sign-in stays for the next start.
+                            platform::BindToOwner<const Http_Ack_Error&>(Ref(), [onComplete](const Http_Ack_Error&) {
+                              if (onComplete) onComplete(kLoginServerError);
+                            }));
 }
 
 void World::SocialLogin(SNS_Type snstype, const std::string& snsid, const std::string& accessToken, int32_t ctype,
                         SocialLoginResult onResult) {
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqSocialLogin(
+  AccountRequests::ReqSocialLogin(
       snstype, snsid, ctype,
       platform::BindToOwner<const Login_Ack&>(Ref(),
                                               [this, snstype, snsid, accessToken, onResult](const Login_Ack& ack) {
@@ -280,7 +279,7 @@ void World::ClearSession() {
 platform::Routine World::RemoveDeviceToken(std::string reportSummary) {
   const std::string token = FirebaseAgent::Instance().Token;
   if (token.empty()) co_return;
-  HttpConnector::Instance().ReqRemoveDeviceToken(
+  ServiceRequests::ReqRemoveDeviceToken(
       token,
       platform::BindToOwner<const RemoveDeviceToken_Ack&>(Ref(),
                                                           [this, reportSummary](const RemoveDeviceToken_Ack& ack) {
@@ -300,7 +299,7 @@ void World::Logout(std::function<void(int err, const std::string& msg)> onResult
 platform::Routine World::JobLogout(std::function<void(int err, const std::string& msg)> onResult) {
   static constexpr const char* kSummary = "JobLogout code:[{0}]";
   co_await RemoveDeviceToken(kSummary);
-  HttpConnector::Instance().ReqLogout(
+  AccountRequests::ReqLogout(
       platform::BindToOwner<const Default_Ack&>(Ref(),
                                                 [this, onResult](const Default_Ack& ack) {
                                                   if (ack.result.err == 0) {
@@ -325,7 +324,7 @@ void World::Signout(std::function<void(int err)> onResult) {
 platform::Routine World::JobSignout(std::function<void(int err)> onResult) {
   static constexpr const char* kSummary = "JobSignout code:[{0}]";
   co_await RemoveDeviceToken(kSummary);
-  HttpConnector::Instance().ReqSignout(
+  AccountRequests::ReqSignout(
       platform::BindToOwner<const Default_Ack&>(Ref(),
                                                 [this, onResult](const Default_Ack& ack) {
                                                   // Any answer ends the session here: the account may be gone.

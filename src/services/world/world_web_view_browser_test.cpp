@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/http_connector.h"
+#include "net/account_requests.h"
 #include "net/messages/account_messages.h"
 #include "platform/http/http_client.h"
 #include "platform/webview/browser_process.h"
@@ -238,7 +238,7 @@ TEST_F(BrowserWebViewTest, GoogleSignInInTheExternalBrowserIsFetchedBySnsGetToke
   // Back in the app, its sign-in screen asks for the token this device's sign-in left.
   host_->SetFocus(true);
   std::optional<SocialGetToken_Ack> token;
-  HttpConnector::Instance().ReqSocialGetToken(
+  AccountRequests::ReqSocialGetToken(
       SNS_Type::Google, identifier, [&](const SocialGetToken_Ack& ack) { token = ack; }, nullptr);
   ASSERT_TRUE(host_->WaitFor([&] { return token.has_value(); }));
   ASSERT_EQ(token->result.err, 0);

@@ -5,6 +5,7 @@
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/host/i_game.h"
 #include "kit/boards/ui_popup_report.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "platform/runtime/routine.h"
 
@@ -42,7 +43,7 @@ platform::Routine StateReport::OnLoad(IGame& game) {
   if (param) {
     // A refused reason list still opens the form, unfilled. A failed one goes through the request layer's retry
     // popup, whose refusal restarts the app, so the load never waits without an end.
-    ReportList_Ack reasons = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqReportList,
+    ReportList_Ack reasons = co_await HttpConnector::Instance().AwaitReply(&HomeRequests::ReqReportList,
                                                                            static_cast<int>(param->reportType));
     popup = uiPopupReport();
     if (!popup) co_return;

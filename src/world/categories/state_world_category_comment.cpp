@@ -6,6 +6,7 @@
 #include "kit/boards/comment_changed_like_message.h"
 #include "kit/boards/reply_count_changed_message.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 
 namespace GameState {
 
@@ -21,7 +22,7 @@ Routine StateWorldCategoryComment::LoadFirstPage(StateParamPtr stateParam) {
   worldListDetailKey = param->worldListDetailKey;
   const std::string writerName = param->writerName;
   const RequestAnswer<WorldCategoryCommentList_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldCategoryCommentList, worldListDetailKey, 1, UI::UI_Page_WorldCategory_Comment::kPageSize);
+      &WorldRequests::ReqWorldCategoryCommentList, worldListDetailKey, 1, UI::UI_Page_WorldCategory_Comment::kPageSize);
   if (!Usable(answer)) co_return;
   Page()->Show();
   Page()->SetData(worldListDetailKey, answer.reply->comment.data, writerName);

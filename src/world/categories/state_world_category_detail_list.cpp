@@ -11,6 +11,7 @@
 #include "kit/world/world_add_category_comment_message.h"
 #include "kit/world/world_category_changed_like_message.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "world/categories/loading_cover.h"
 #include "world/categories/ui_page_world_category_detail_list.h"
@@ -122,7 +123,7 @@ Routine StateWorldCategoryDetailList::Refresh(std::shared_ptr<WorldCategoryDetai
   // A reload keeps the sort the tabs show, so that later pages follow the same order.
   const eListSortType sort = page ? page->sortType : eListSortType::Create;
   const RequestAnswer<WorldCategoryDetailList_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldCategoryDetailList_V2, param->worldListKey, sort,
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldCategoryDetailList_V2, param->worldListKey, sort,
                                                1, UI_Page_World_Category_Detail_List::kPageSize);
   page = uiPageDetail();
   if (disposed || !page) co_return;

@@ -18,6 +18,7 @@
 #include "kit/world/world_add_category_comment_message.h"
 #include "kit/world/world_category_changed_like_message.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "services/world/manage_world_category_detail_state_param.h"
 #include "services/world/world.h"
@@ -206,7 +207,7 @@ class StateWorldCategoryDetailListTest : public testhost::FeatureFixture {
   void AddPage(const std::string& title) {
     auto added = std::make_shared<int>(-1);
     auto send = [](std::shared_ptr<int> err, std::string t) -> platform::Routine {
-      const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldItemDetailAdd, kCategory, t,
+      const auto answer = co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldItemDetailAdd, kCategory, t,
                                                                    std::string("본문"), std::string(), std::string());
       if (answer.ok()) *err = answer.reply->result.err;
     };
@@ -218,7 +219,7 @@ class StateWorldCategoryDetailListTest : public testhost::FeatureFixture {
     auto keys = std::make_shared<std::vector<int>>();
     auto send = [](std::shared_ptr<std::vector<int>> into, int sortType) -> platform::Routine {
       const auto answer = co_await HttpConnector::Instance().Await(
-          &HttpConnector::ReqWorldCategoryDetailList_V2, kCategory, static_cast<eListSortType>(sortType), 1, 30);
+          &WorldRequests::ReqWorldCategoryDetailList_V2, kCategory, static_cast<eListSortType>(sortType), 1, 30);
       if (!answer.ok()) co_return;
       for (const auto& r : answer.reply->world_detail.data) into->push_back(r.world_list_detail_key);
     };

@@ -4,6 +4,7 @@
 
 #include "kit/boards/reply_count_changed_message.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 
 namespace GameState {
 
@@ -18,7 +19,7 @@ Routine StateWorldCategoryReply::LoadFirstPage(StateParamPtr stateParam) {
   if (!param) co_return;
   worldListDetailKey = param->worldListDetailKey;
   const RequestAnswer<WorldCategoryReplyList_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldCategoryReplyList, param->data.wdetailcomment_key, 1,
+      &WorldRequests::ReqWorldCategoryReplyList, param->data.wdetailcomment_key, 1,
       UI::UI_Page_WorldCategory_Reply::kPageSize);
   if (!Usable(answer)) co_return;
   Page()->Show();

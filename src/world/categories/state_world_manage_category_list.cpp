@@ -10,6 +10,7 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/world/e_world_detail_category.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/routine.h"
 #include "platform/text/format.h"
@@ -129,7 +130,7 @@ void StateWorldManage_CategoryList::ShowRows() {
 
 platform::Routine StateWorldManage_CategoryList::SetCategoryList(bool showError) {
   const RequestAnswer<WorldViewCategoryList_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldViewCategoryList, cachedParam_->worldKey);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldViewCategoryList, cachedParam_->worldKey);
   const int err = ErrorOf(answer);
   if (err == 0) {
     cachedParam_->datas = answer.reply->worldlist;
@@ -150,7 +151,7 @@ platform::Routine StateWorldManage_CategoryList::SetWorldCategorySimpleData() {
     if (isError) break;
     if (param.isExcludeCharacter && category.catalog_key == kCharacterCategory) continue;
     const RequestAnswer<WorldCategoryDetailSimpleList_Ack> answer =
-        co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldListDetailTop10, category.world_list_key);
+        co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldListDetailTop10, category.world_list_key);
     const int err = ErrorOf(answer);
     if (err != 0) {
       co_await ShowErrorCode(err);

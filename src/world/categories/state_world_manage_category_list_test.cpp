@@ -24,6 +24,8 @@
 #include "kit/world/ui_contents_unit_world_category_detail_simple.h"
 #include "kit/world/ui_contents_unit_world_category_list.h"
 #include "kit/world/world_category_detail_state_param.h"
+#include "net/shop_requests.h"
+#include "net/world_requests.h"
 #include "platform/scene/scene.h"
 #include "platform/text/format.h"
 #include "services/world/manage_world_category_detail_state_param.h"
@@ -180,16 +182,16 @@ class CategoryListTest : public testhost::StoredContentFixture {
   // A world of the signed-in user, made with the sample categories, with categories of the given kinds added; the
   // keys of its categories but the character one, in order, in `keys`.
   int MakeWorldWith(const std::vector<int>& kinds, std::vector<int>& keys) {
-    const WorldAdd_Ack made = Call(&HttpConnector::ReqWorldAdd, std::string("순서의 정원"), std::string("순서 시험"),
+    const WorldAdd_Ack made = Call(&ShopRequests::ReqWorldAdd, std::string("순서의 정원"), std::string("순서 시험"),
                                    std::string("world/own.png"));
     EXPECT_EQ(made.result.err, 0);
     for (int kind : kinds) {
       const WorldCharacterComponents_Ack c =
-          Call(&HttpConnector::ReqWorldBuildingCheck, made.world_key, 0, 0, kind,
+          Call(&WorldRequests::ReqWorldBuildingCheck, made.world_key, 0, 0, kind,
                WorldDetailCategoryDisplayName(static_cast<eWorldDetailCategory>(kind)));
       EXPECT_EQ(c.result.err, 0);
     }
-    const WorldViewCategoryList_Ack list = Call(&HttpConnector::ReqWorldViewCategoryList, made.world_key);
+    const WorldViewCategoryList_Ack list = Call(&WorldRequests::ReqWorldViewCategoryList, made.world_key);
     keys.clear();
     for (const WorldCategoryStructure& c : list.worldlist)
       if (c.catalog_key != static_cast<int>(eWorldDetailCategory::Character)) keys.push_back(c.world_list_key);
@@ -337,7 +339,7 @@ TEST_F(CategoryListTest, MovingTheThirdOfFiveToTheTopSavesTheSortsOneToFiveAndTh
   EXPECT_EQ(page->contentChilds.size(), 10u) << "the missing kinds come back at the end";
   EXPECT_TRUE(page->contentChilds.back()->gameObject().activeSelf());
 
-  const WorldViewCategoryList_Ack reread = Call(&HttpConnector::ReqWorldViewCategoryList, world);
+  const WorldViewCategoryList_Ack reread = Call(&WorldRequests::ReqWorldViewCategoryList, world);
   std::vector<int> order;
   for (const WorldCategoryStructure& c : reread.worldlist) order.push_back(c.world_list_key);
   std::erase(order, keys[0] + 1);  // the character category, left out of the screen, keeps its place

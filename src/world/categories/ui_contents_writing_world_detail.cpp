@@ -11,6 +11,7 @@
 #include "kit/upload/picture_upload.h"
 #include "kit/world/world_writing_detail_owner.h"
 #include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "platform/scene/scroll_rect.h"
 #include "platform/text/format.h"
 #include "services/utilities/utilities.h"
@@ -168,7 +169,7 @@ platform::Routine UI_Contents_Writing_World_Detail::Submit(eWorldDetailAddType a
   const std::string title = strTitle;
   const std::string listTitle = inputListTitle ? inputListTitle->Text() : std::string();
   const std::string content = inputContents ? inputContents->Text() : std::string();
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldListAdd, kAddListType, worldKey,
+  const auto answer = co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldListAdd, kAddListType, worldKey,
                                                                catalogKey, title, listTitle, content, address);
   if (answer.ok() && answer.reply->result.err == 0 && onCompleteAddDetail) onCompleteAddDetail();
 }

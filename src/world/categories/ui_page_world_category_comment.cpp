@@ -17,6 +17,7 @@
 #include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "kit/world/world_add_category_comment_message.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -116,7 +117,7 @@ void UI_Page_WorldCategory_Comment::OnReachEndOfScroll() {
   if (!ticket) return;
   // A refused page gives its number back: the next end of the list asks for it again. A failed exchange goes
   // through the request layer's Retry, which ends with the page.
-  HttpConnector::Instance().ReqWorldCategoryCommentList(
+  WorldRequests::ReqWorldCategoryCommentList(
       worldListDetailKey, ticket->page, kPageSize,
       platform::BindToOwner<const WorldCategoryCommentList_Ack&>(
           Ref(), [this, at = *ticket](const WorldCategoryCommentList_Ack& ack) {
@@ -159,7 +160,7 @@ void UI_Page_WorldCategory_Comment::OnClickSubmit(const std::string& text) {
       });
   auto onError =
       platform::BindToOwner<const Http_Ack_Error&>(self, [this, text](const Http_Ack_Error&) { GiveBackText(text); });
-  HttpConnector::Instance().ReqWorldAddCategoryComment(worldListDetailKey, text, onAnswer, onError);
+  WorldRequests::ReqWorldAddCategoryComment(worldListDetailKey, text, onAnswer, onError);
 }
 
 void UI_Page_WorldCategory_Comment::OnAdded(const WorldAddCategoryComment_Ack& ack, const std::string& text) {
@@ -232,7 +233,7 @@ void UI_Page_WorldCategory_Comment::OnClickLike(UI_ContentsUnit_Comment* unit) {
   auto done = [ui] {
     if (ui) ui->HideLoadingUI();
   };
-  HttpConnector::Instance().ReqWorlLikeCategoryComment(
+  WorldRequests::ReqWorlLikeCategoryComment(
       key,
       [self, this, key, done](const WorldLikeComment_Ack& ack) {
         done();
@@ -276,7 +277,7 @@ void UI_Page_WorldCategory_Comment::ReqDelete(UI_ContentsUnit_Comment* unit) {
   popup->Set(TxtMgr::Get("Alert_Delete_Comment_With_Reply"), ePopupBtnType::YesOrNo);
   popup->onResult = platform::BindToOwner<ePopupResult>(Ref(), [this, key](ePopupResult result) {
     if (result != ePopupResult::Yes) return;
-    HttpConnector::Instance().ReqWorldDeleteCategoryComment(
+    WorldRequests::ReqWorldDeleteCategoryComment(
         key, platform::BindToOwner<const Default_Ack&>(Ref(), [this, key](const Default_Ack& ack) {
           if (ack.result.err == 0) OnDeleted(key);
         }));
@@ -316,13 +317,12 @@ std::optional<CommentFixStructure> UI_Page_WorldCategory_Comment::ToCommentFixSt
 }
 
 void UI_Page_WorldCategory_Comment::OnFixedComment() {
-  HttpConnector::Instance().ReqWorldCategoryCommentList(worldListDetailKey, 1, kPageSize,
-                                                        platform::BindToOwner<const WorldCategoryCommentList_Ack&>(
-                                                            Ref(), [this](const WorldCategoryCommentList_Ack& ack) {
-                                                              if (ack.result.err == 0)
-                                                                SetData(worldListDetailKey, ack.comment.data,
-                                                                        ownerName);
-                                                            }));
+  WorldRequests::ReqWorldCategoryCommentList(worldListDetailKey, 1, kPageSize,
+                                             platform::BindToOwner<const WorldCategoryCommentList_Ack&>(
+                                                 Ref(), [this](const WorldCategoryCommentList_Ack& ack) {
+                                                   if (ack.result.err == 0)
+                                                     SetData(worldListDetailKey, ack.comment.data, ownerName);
+                                                 }));
 }
 
 // ---- reward ad ----------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "kit/world/world_category_detail_state_param.h"
 #include "kit/world/world_join_offer.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/device/analytics.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -305,7 +306,7 @@ void UI_Page_World_Category_Detail_List::OnClickTab(int index, int, std::functio
 
 Routine UI_Page_World_Category_Detail_List::ChangeSort(eListSortType sort) {
   const RequestAnswer<WorldCategoryDetailList_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldCategoryDetailList_V2, worldListKey, sort, 1, kPageSize);
+      &WorldRequests::ReqWorldCategoryDetailList_V2, worldListKey, sort, 1, kPageSize);
   if (answer.ok() && answer.reply->result.err == 0) {
     SetData(answer.reply->world_detail.data);
     co_return;
@@ -321,7 +322,7 @@ void UI_Page_World_Category_Detail_List::OnReachEndOfScroll() {
 
 Routine UI_Page_World_Category_Detail_List::NextPage(Pager::Ticket ticket) {
   const RequestAnswer<WorldCategoryDetailList_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldCategoryDetailList_V2, worldListKey, sortType, ticket.page, kPageSize);
+      &WorldRequests::ReqWorldCategoryDetailList_V2, worldListKey, sortType, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
     pager.Fail(ticket);
     co_return;
@@ -400,7 +401,7 @@ void UI_Page_World_Category_Detail_List::OnClickUnitLike(UI_ContentsUnit_World_D
 Routine UI_Page_World_Category_Detail_List::Like(int32_t key) {
   std::optional<LoadingCover> cover(std::in_place, iGameUI);
   const RequestAnswer<WorldCategoryLike_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldCategoryLike, key);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldCategoryLike, key);
   cover.reset();
   if (!answer.ok() || answer.reply->result.err != 0) co_return;
   const bool liked = answer.reply->status == 1;
@@ -523,7 +524,7 @@ void UI_Page_World_Category_Detail_List::EnterOrderMode() {
 
 Routine UI_Page_World_Category_Detail_List::SaveOrder(std::string order) {
   const RequestAnswer<Default_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldItemDetailSortUpdate, worldKey, order);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldItemDetailSortUpdate, worldKey, order);
   // An order not stored is not shown as saved: the list stays wholly in order mode, tabs off, with the order the
   // user made; a refusal says why.
   if (!answer.ok()) co_return;

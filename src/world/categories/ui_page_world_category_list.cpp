@@ -16,6 +16,7 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/world/ui_contents_unit_world_category_list.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/image/texture.h"
 #include "platform/log/debug.h"
 #include "platform/scene/aspect_ratio_fitter.h"
@@ -229,7 +230,7 @@ void UI_Page_World_Category_List::SetNormalModeScroll() {
 
 platform::Routine UI_Page_World_Category_List::SaveOrder(std::string order) {
   const Default_Ack ack =
-      co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldItemDetailSortUpdate, worldKey, order);
+      co_await HttpConnector::Instance().AwaitReply(&WorldRequests::ReqWorldItemDetailSortUpdate, worldKey, order);
   saving_ = false;
   // A refused order keeps the edit as it is, so that the owner can try again or leave.
   if (ack.result.err != 0) {

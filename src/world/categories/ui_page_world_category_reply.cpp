@@ -15,6 +15,7 @@
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "kit/world/world_add_category_comment_message.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -103,23 +104,24 @@ void UI_Page_WorldCategory_Reply::OnReachEndOfScroll() {
   if (!ticket) return;
   platform::OwnerRef self = Ref();
   // A refused or failed page gives its number back: the next end of the list asks for it again.
-  HttpConnector::Instance().ReqWorldCategoryReplyList(
-      parentData.wdetailcomment_key, ticket->page, kPageSize,
-      platform::BindToOwner<const WorldCategoryReplyList_Ack&>(
-          self,
-          [this, at = *ticket](const WorldCategoryReplyList_Ack& ack) {
-            if (ack.result.err != 0) {
-              pager.Fail(at);
-              return;
-            }
-            const std::vector<Record>& page = ack.world_comment2.data;
-            if (!pager.Accept(at, static_cast<int>(page.size())) || page.empty()) return;
-            std::vector<CellRow> rows;
-            for (const Record& data : page) rows.push_back(PreparedRow(data, ownerName, true));
-            if (scrollView) scrollView->AddData(rows);
-          }),
-      platform::BindToOwner<const Http_Ack_Error&>(self,
-                                                   [this, at = *ticket](const Http_Ack_Error&) { pager.Fail(at); }));
+  WorldRequests::ReqWorldCategoryReplyList(parentData.wdetailcomment_key, ticket->page, kPageSize,
+                                           platform::BindToOwner<const WorldCategoryReplyList_Ack&>(
+                                               self,
+                                               [this, at = *ticket](const WorldCategoryReplyList_Ack& ack) {
+                                                 if (ack.result.err != 0) {
+                                                   pager.Fail(at);
+                                                   return;
+                                                 }
+                                                 const std::vector<Record>& page = ack.world_comment2.data;
+                                                 if (!pager.Accept(at, static_cast<int>(page.size())) || page.empty())
+                                                   return;
+                                                 std::vector<CellRow> rows;
+                                                 for (const Record& data : page)
+                                                   rows.push_back(PreparedRow(data, ownerName, true));
+                                                 if (scrollView) scrollView->AddData(rows);
+                                               }),
+                                           platform::BindToOwner<const Http_Ack_Error&>(
+                                               self, [this, at = *ticket](const Http_Ack_Error&) { pager.Fail(at); }));
 }
 
 void UI_Page_WorldCategory_Reply::OnAddScrollUnit(UI_ContentsUnit_Comment* unit) {
@@ -158,10 +160,9 @@ void UI_Page_WorldCategory_Reply::OnClickSubmit(const std::string& text) {
       self, [this, sent](const Http_Ack_Error&) { OnSubmissionRefused(sent); });
   const int32_t parentKey = parentData.wdetailcomment_key;
   if (sent.IsMention())
-    HttpConnector::Instance().ReqWorldAddCategoryMentionedReply(parentKey, sent.mentionCommentKey, sent.text, onAnswer,
-                                                                onError);
+    WorldRequests::ReqWorldAddCategoryMentionedReply(parentKey, sent.mentionCommentKey, sent.text, onAnswer, onError);
   else
-    HttpConnector::Instance().ReqWorldAddCategoryReply(parentKey, sent.text, onAnswer, onError);
+    WorldRequests::ReqWorldAddCategoryReply(parentKey, sent.text, onAnswer, onError);
 }
 
 void UI_Page_WorldCategory_Reply::SetSubmitResult(const WorldAddCategoryComment_Ack& result, const std::string& text) {
@@ -235,9 +236,9 @@ void UI_Page_WorldCategory_Reply::OnClickLike(UI_ContentsUnit_Comment* unit) {
     if (self.Alive()) likePending_ = false;
   };
   if (isReply)
-    HttpConnector::Instance().ReqWorldLikeCategoryReply(key, onAnswer, onError);
+    WorldRequests::ReqWorldLikeCategoryReply(key, onAnswer, onError);
   else
-    HttpConnector::Instance().ReqWorlLikeCategoryComment(key, onAnswer, onError);
+    WorldRequests::ReqWorlLikeCategoryComment(key, onAnswer, onError);
 }
 
 // ---- deleting -----------------------------------------------------------------------------------
@@ -258,7 +259,7 @@ void UI_Page_WorldCategory_Reply::ReqDelete(UI_ContentsUnit_Comment* unit) {
     const int32_t replyKey = unit->CommentKey2;
     const int32_t parentKey = unit->CommentKey;
     Confirm("Alert_Delete_Comment", [this, self, replyKey, parentKey] {
-      HttpConnector::Instance().ReqWorldDeleteCategoryReply(
+      WorldRequests::ReqWorldDeleteCategoryReply(
           replyKey,
           platform::BindToOwner<const Default_Ack&>(self, [this, replyKey, parentKey](const Default_Ack& ack) {
             if (ack.result.err == 0) OnReplyDeleted(replyKey, parentKey);
@@ -268,7 +269,7 @@ void UI_Page_WorldCategory_Reply::ReqDelete(UI_ContentsUnit_Comment* unit) {
   }
   const int32_t parentKey = parentData.wdetailcomment_key;
   Confirm("Alert_Delete_Comment_With_Reply", [this, self, parentKey] {
-    HttpConnector::Instance().ReqWorldDeleteCategoryComment(
+    WorldRequests::ReqWorldDeleteCategoryComment(
         parentKey, platform::BindToOwner<const Default_Ack&>(self, [this](const Default_Ack& ack) {
           if (ack.result.err == 0) OnParentDeleted();
         }));

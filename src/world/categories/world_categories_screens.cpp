@@ -2,6 +2,7 @@
 
 #include "kit/boards/ui_popup_report.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "services/world/screen_registration.h"
 #include "world/categories/state_report.h"
 #include "world/categories/state_world_category_add_select.h"
@@ -31,19 +32,19 @@ void OpenPageComments(IWorldRouting& world, int worldKey, int pageKey) {
       });
   auto onHome = platform::BindToOwner<const WorldViewHome_Ack&>(owner, [pageKey, onPage](const WorldViewHome_Ack& ack) {
     if (ack.result.err != 0 || ack.worldlist.empty()) return;
-    HttpConnector::Instance().ReqWorldCategoryDetail(pageKey, onPage);
+    WorldRequests::ReqWorldCategoryDetail(pageKey, onPage);
   });
-  HttpConnector::Instance().ReqWorldRole(
+  WorldRequests::ReqWorldRole(
       worldKey, platform::BindToOwner<const WorldRole_Ack&>(owner, [worldKey, onHome](const WorldRole_Ack& ack) {
         if (ack.result.err != 0) return;
-        HttpConnector::Instance().ReqWorldViewHome(worldKey, onHome);
+        WorldRequests::ReqWorldViewHome(worldKey, onHome);
       }));
 }
 
 // The replies to one comment of a world page.
 void OpenPageReplies(IWorldRouting& world, int pageKey, int commentKey) {
   IWorldRouting* w = &world;
-  HttpConnector::Instance().ReqWorldCategoryComment(
+  WorldRequests::ReqWorldCategoryComment(
       pageKey, commentKey, 1, 1,
       platform::BindToOwner<const WorldCategoryCommentList_Ack&>(
           world.RoutingOwner(), [w, pageKey](const WorldCategoryCommentList_Ack& ack) {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/host/i_world.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_registration.h"
 #include "world/community/legacy/ui_page_world_view.h"
@@ -97,7 +97,7 @@ void OpenWorldTalk(IWorldRouting& routing, int worldKey, std::optional<int> repl
           param->worldTitle = world.title;
           param->isOwner = isOwner;
           param->world_type_for_ga = typeForGa;
-          HttpConnector::Instance().ReqWorldTalk(
+          WorldRequests::ReqWorldTalk(
               worldKey, eListSortType::Create, *replyCommentKey, 1, 1,
               platform::BindToOwner<const WorldCommentList_Ack&>(owner, [w, param](const WorldCommentList_Ack& talk) {
                 if (talk.result.err != 0 || talk.world_comment.data.empty()) return;
@@ -107,15 +107,15 @@ void OpenWorldTalk(IWorldRouting& routing, int worldKey, std::optional<int> repl
         });
   };
   platform::AmbientOwner::Scope scope(owner);
-  HttpConnector::Instance().ReqWorldRole(
-      worldKey,
-      platform::BindToOwner<const WorldRole_Ack&>(
-          owner,
-          [worldKey, onHome, ignore](const WorldRole_Ack& ack) {
-            const int role = ack.result.err == 0 ? ack.role : static_cast<int>(eWorldRole::Not_Joined);
-            HttpConnector::Instance().ReqWorldViewHome(worldKey, onHome(role), ignore);
-          }),
-      ignore);
+  WorldRequests::ReqWorldRole(worldKey,
+                              platform::BindToOwner<const WorldRole_Ack&>(
+                                  owner,
+                                  [worldKey, onHome, ignore](const WorldRole_Ack& ack) {
+                                    const int role =
+                                        ack.result.err == 0 ? ack.role : static_cast<int>(eWorldRole::Not_Joined);
+                                    WorldRequests::ReqWorldViewHome(worldKey, onHome(role), ignore);
+                                  }),
+                              ignore);
 }
 
 template <class State>

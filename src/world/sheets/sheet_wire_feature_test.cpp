@@ -2,7 +2,7 @@
 // client encodes the server stores, and a second read gives the client the same sheet under stored keys.
 #include <gtest/gtest.h>
 
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "testing/feature_fixture.h"
 #include "world/sheets/sheet_codec.h"
 #include "world/sheets/sheet_loader.h"
@@ -27,7 +27,7 @@ TEST_F(SheetWireTest, ANewCharacterIsStoredAsEncodedAndReadBackInOrder) {
   ASSERT_FALSE(CharacterComponentTypes::Loaded().empty());
   TemporaryKeyCounter keys;
   const WorldCharacterComponents_Ack check =
-      Call(&HttpConnector::ReqWorldCharacterCheck, kCharacterList, static_cast<int32_t>(0));
+      Call(&WorldRequests::ReqWorldCharacterCheck, kCharacterList, static_cast<int32_t>(0));
   ASSERT_EQ(check.result.err, 0);
   LoadedSheet sheet = SheetLoader::LoadCheckReply(check, kCharacter, keys);
   ASSERT_TRUE(sheet.isDefault);
@@ -54,10 +54,10 @@ TEST_F(SheetWireTest, ANewCharacterIsStoredAsEncodedAndReadBackInOrder) {
   req.catalog_key = kCharacter;
   SheetCodec::EncodeSave(units, {}, false, req);
   EXPECT_EQ(req.title, "새벽의 \"궁수\" 🏹");
-  const WorldCharacter_Ack saved = Call(&HttpConnector::ReqWorldCharacterUpdateOrCreate, req);
+  const WorldCharacter_Ack saved = Call(&WorldRequests::ReqWorldCharacterUpdateOrCreate, req);
   ASSERT_EQ(saved.result.err, 0) << saved.result.msg;
 
-  const WorldCharacterComponents_Ack list = Call(&HttpConnector::ReqWorldCharacterComponentList, sheet.pageKey);
+  const WorldCharacterComponents_Ack list = Call(&WorldRequests::ReqWorldCharacterComponentList, sheet.pageKey);
   ASSERT_EQ(list.result.err, 0);
   EXPECT_EQ(list.world_list_detail.position_info, saved.position_info);
   const SheetOrder order = SheetOrder::ReadOrEmpty(list.world_list_detail.position_info);
@@ -83,7 +83,7 @@ TEST_F(SheetWireTest, ANewCharacterIsStoredAsEncodedAndReadBackInOrder) {
 TEST_F(SheetWireTest, AMalformedSaveChangesNothingTheClientReads) {
   TemporaryKeyCounter keys;
   LoadedSheet sheet = SheetLoader::LoadCheckReply(
-      Call(&HttpConnector::ReqWorldCharacterCheck, kCharacterList, static_cast<int32_t>(0)), kCharacter, keys);
+      Call(&WorldRequests::ReqWorldCharacterCheck, kCharacterList, static_cast<int32_t>(0)), kCharacter, keys);
   WorldCharacterComponent* name = OfType(sheet.components, eCharacterComponentType::Chr_Cmpt_Name);
   ASSERT_NE(name, nullptr);
   name->contentList.resize(1);
@@ -93,8 +93,8 @@ TEST_F(SheetWireTest, AMalformedSaveChangesNothingTheClientReads) {
   add.world_list_detail_key = sheet.pageKey;
   add.catalog_key = kCharacter;
   SheetCodec::EncodeSave({{name, true}}, {}, false, add);
-  ASSERT_EQ(Call(&HttpConnector::ReqWorldCharacterUpdateOrCreate, add).result.err, 0);
-  const WorldCharacterComponents_Ack before = Call(&HttpConnector::ReqWorldCharacterComponentList, sheet.pageKey);
+  ASSERT_EQ(Call(&WorldRequests::ReqWorldCharacterUpdateOrCreate, add).result.err, 0);
+  const WorldCharacterComponents_Ack before = Call(&WorldRequests::ReqWorldCharacterComponentList, sheet.pageKey);
 
   WorldCharacterUpdateOrCreate_Req update(HttpConnector::Instance().Token(), false);
   update.world_list_detail_key = sheet.pageKey;
@@ -103,10 +103,10 @@ TEST_F(SheetWireTest, AMalformedSaveChangesNothingTheClientReads) {
   renamed.contentList[0].value = "바뀐 이름";
   SheetCodec::EncodeSave({{&renamed, true}}, {}, true, update);
   update.components += ",not base64";
-  const WorldCharacter_Ack refused = Call(&HttpConnector::ReqWorldCharacterUpdateOrCreate, update);
+  const WorldCharacter_Ack refused = Call(&WorldRequests::ReqWorldCharacterUpdateOrCreate, update);
   EXPECT_NE(refused.result.err, 0);
   EXPECT_FALSE(refused.result.msg.empty());
-  const WorldCharacterComponents_Ack after = Call(&HttpConnector::ReqWorldCharacterComponentList, sheet.pageKey);
+  const WorldCharacterComponents_Ack after = Call(&WorldRequests::ReqWorldCharacterComponentList, sheet.pageKey);
   EXPECT_EQ(after.world_list_detail.position_info, before.world_list_detail.position_info);
   EXPECT_EQ(after.world_list_detail.title, "레아");
   ASSERT_EQ(after.components.size(), before.components.size());

@@ -4,6 +4,7 @@
 #include "kit/world/category_create_opener.h"
 #include "kit/world/page_add_opener.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "services/world/screen_registration.h"
 #include "world/sheets/edit/state_world_building_edit.h"
@@ -95,7 +96,7 @@ void OpenWorldViewDetail(IWorldRouting& world, int worldKey, int pageKey) {
         owner, [w, owner, worldKey, pageKey, role](const WorldViewHome_Ack& ack) {
           if (ack.result.err != 0 || ack.worldlist.empty()) return;
           const WorldViewHomeStructure home = ack.worldlist.front();
-          HttpConnector::Instance().ReqWorldCategoryDetail(
+          WorldRequests::ReqWorldCategoryDetail(
               pageKey, platform::BindToOwner<const WorldCategoryDetail_Ack&>(
                            owner, [w, worldKey, pageKey, role, home](const WorldCategoryDetail_Ack& page) {
                              if (page.result.err != 0) return;
@@ -105,10 +106,10 @@ void OpenWorldViewDetail(IWorldRouting& world, int worldKey, int pageKey) {
                            }));
         });
   };
-  HttpConnector::Instance().ReqWorldRole(
+  WorldRequests::ReqWorldRole(
       worldKey, platform::BindToOwner<const WorldRole_Ack&>(owner, [worldKey, onHome](const WorldRole_Ack& ack) {
         if (ack.result.err != 0) return;
-        HttpConnector::Instance().ReqWorldViewHome(worldKey, onHome(ack.role));
+        WorldRequests::ReqWorldViewHome(worldKey, onHome(ack.role));
       }));
 }
 

@@ -4,7 +4,7 @@
 #include "app/popups/popup_types.h"
 #include "content/config/user_prefs.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_registration.h"
 #include "writing/novels/state_edit_novel.h"
@@ -77,7 +77,7 @@ void GotoMakeNovel(IWorldRouting& world) {
     return;
   }
   platform::AmbientOwner::Scope scope(owner);
-  HttpConnector::Instance().ReqWorldViewList(
+  ShopRequests::ReqWorldViewList(
       kInvolvedWorldsListType, false, 1, kInvolvedWorldsPageSize,
       platform::BindToOwner<const WorldViewList_Ack&>(owner, [&game, ui](const WorldViewList_Ack& ack) {
         if (ack.result.err != 0) return;

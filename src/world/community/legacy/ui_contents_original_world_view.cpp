@@ -12,7 +12,10 @@
 #include "content/config/client_settings.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
+#include "net/service_requests.h"
+#include "net/world_requests.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
@@ -226,7 +229,7 @@ void UI_Contents_Original_World_View::OnClickLevel() { StartRoutine(LevelImpl())
 
 platform::Routine UI_Contents_Original_World_View::LevelImpl() {
   const RequestAnswer<WorldUserLevelInfo_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldUserLevelList, kLevelListType);
+      co_await HttpConnector::Instance().Await(&ServiceRequests::ReqWorldUserLevelList, kLevelListType);
   if (!answer.ok() || !iGameUI) co_return;
   if (answer.reply->result.err != 0) {
     iGameUI->ShowToastMessage(Format(TxtMgr::Get("Toast_Error_Code"), answer.reply->result.err), kToastSeconds);
@@ -240,7 +243,7 @@ void UI_Contents_Original_World_View::OnClickBlockReason() { StartRoutine(BlockR
 
 platform::Routine UI_Contents_Original_World_View::BlockReasonImpl() {
   const RequestAnswer<BlockDesc_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqBlockDesc, eReportType::World, worldKey);
+      co_await HttpConnector::Instance().Await(&HomeRequests::ReqBlockDesc, eReportType::World, worldKey);
   if (!answer.ok() || !iGameUI) co_return;
   if (answer.reply->result.err != 0) {
     if (auto* popup = iGameUI->ShowUI<UI_Popup_Common_A>())
@@ -274,7 +277,7 @@ platform::Routine UI_Contents_Original_World_View::LikeImpl() {
   {
     // The cover comes down with the answer, or with the routine when the view goes first.
     talk_page_parts::LoadingCover cover(iGameUI);
-    answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldLike, worldKey);
+    answer = co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldLike, worldKey);
   }
   if (!answer.ok()) co_return;
   if (answer.reply->result.err != 0) {

@@ -15,6 +15,9 @@
 #include "kit/boards/report_state_param.h"
 #include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "net/http_connector.h"
+#include "net/shop_requests.h"
+#include "net/world_manage_requests.h"
+#include "net/world_requests.h"
 #include "platform/device/analytics.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
@@ -418,7 +421,7 @@ void UI_Page_World_View::OnClickWrite() {
 
 Routine UI_Page_World_View::WriteImpl() {
   const RequestAnswer<WorldViewList_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldViewList, kInvolvedWorldsType, false, 1, kInvolvedWorldsPageSize);
+      &ShopRequests::ReqWorldViewList, kInvolvedWorldsType, false, 1, kInvolvedWorldsPageSize);
   if (!answer.ok() || answer.reply->result.err != 0 || !iGame) co_return;
   if (answer.reply->worldlist.data.empty()) {
     if (iGameUI)
@@ -448,7 +451,7 @@ void UI_Page_World_View::OnClickWithdraw() {
 
 Routine UI_Page_World_View::WithdrawImpl() {
   const RequestAnswer<WorldWithdraw_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldWithdraw, worldKey);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldWithdraw, worldKey);
   if (!answer.ok() || answer.reply->result.err != 0) co_return;
   if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Success_Exit_World"), kToastSeconds);
   const std::string user = iUser_ ? iUser_->NickNameForTracking() : "";
@@ -473,7 +476,7 @@ void UI_Page_World_View::OnClickDelete() {
 
 Routine UI_Page_World_View::DeleteImpl() {
   const RequestAnswer<Default_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDelete, worldKey);
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldDelete, worldKey);
   // A failed request is no deletion either: the world stays and the user is told.
   if (!answer.ok() || answer.reply->result.err != 0) {
     if (iGameUI) iGameUI->OpenPopupNormal(TxtMgr::Get("Alert_Del_World_0"), TxtMgr::Get("Alert_Del_World_0_Desc"));

@@ -15,6 +15,7 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/boards/report_state_param.h"
 #include "kit/world/ui_contents_unit_world_category_list.h"
+#include "net/world_requests.h"
 #include "platform/device/share_sheet.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
@@ -459,7 +460,7 @@ TEST_F(WorldViewPageTest, ADeleteGoesBackOnlyWhenTheServerTookItAndAReadShowsThe
     auto* notice = gm().GetUILoaded<UI::UI_Popup_Common_A>();
     EXPECT_EQ(notice && notice->gameObject().activeSelf(), !c.deleted);
     if (notice) notice->gameObject().SetActive(false);
-    const WorldViewHome_Ack reread = Call(&HttpConnector::ReqWorldViewHome, kWorld);
+    const WorldViewHome_Ack reread = Call(&WorldRequests::ReqWorldViewHome, kWorld);
     EXPECT_EQ(reread.result.err == 0 && !reread.worldlist.empty(), !c.deleted);
     ForgetRequests();
   }

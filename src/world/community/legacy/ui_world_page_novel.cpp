@@ -5,6 +5,7 @@
 #include "app/views/card_parts.h"
 #include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "net/http_connector.h"
+#include "net/reading_requests.h"
 #include "platform/scene/scroll_rect.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_routes.h"
@@ -48,7 +49,7 @@ void UI_WorldPage_Novel::OnClickUnit(int bookKey, const std::string& /*bookName*
 
 platform::Routine UI_WorldPage_Novel::OpenBook(int bookKey) {
   const RequestAnswer<BookPage_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqBookPage, bookKey);
+      co_await HttpConnector::Instance().Await(&ReadingRequests::ReqBookPage, bookKey);
   if (!iGame) co_return;
   if (!answer.ok()) {
     const int code = answer.error ? answer.error->result_code : 0;

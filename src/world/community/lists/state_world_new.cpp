@@ -1,6 +1,6 @@
 #include "world/community/lists/state_world_new.h"
 
-#include "net/http_connector.h"
+#include "net/reading_requests.h"
 #include "platform/runtime/owner.h"
 
 namespace GameState {
@@ -9,7 +9,7 @@ platform::Routine StateWorldNew::OnLoad(IGame& game) {
   Set(game);
   param_ = std::dynamic_pointer_cast<WorldNewStateParam>(StateParam);
   // The reply comes when it comes; the load does not wait for it.
-  HttpConnector::Instance().ReqIllustList(
+  ReadingRequests::ReqIllustList(
       kIllustType, kIllustSubType,
       platform::BindToOwner<const IllustList_Ack&>(Ref(), [this](const IllustList_Ack& reply) { OnIllustList(reply); }),
       nullptr);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/controls/ui_contents_main_menu_bar.h"
-#include "net/http_connector.h"
+#include "net/service_requests.h"
 #include "platform/log/debug.h"
 #include "world/community/lists/ui_page_world_request_list.h"
 #include "world/community/pop_to_parent.h"
@@ -31,7 +31,7 @@ platform::Routine StateWorldRequestList::OnLoad(IGame& game) {
   if (page->TopBar()) page->TopBar()->onClickBack = platform::BindToOwner<>(Ref(), [this] { OnClickBack(); });
   if (HasCmd(StateParam, FIRST_SIBLING)) page->gameObject().SetAsFirstSibling();
   // The first page comes while the page slides in; its reply reaches nothing once the screen is gone.
-  HttpConnector::Instance().ReqMyWorldMemberList(
+  ServiceRequests::ReqMyWorldMemberList(
       1, UI_Page_World_RequestList::kPageSize,
       platform::BindToOwner<const MyWorldMemberList_Ack&>(
           Ref(), [this](const MyWorldMemberList_Ack& ack) { OnFirstPage(&ack); }),

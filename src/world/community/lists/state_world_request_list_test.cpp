@@ -12,7 +12,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/text/date_format.h"
@@ -101,7 +101,7 @@ class StateWorldRequestListTest : public testhost::FeatureFixture {
 TEST_F(StateWorldRequestListTest, AnApplicationMadeComesFirstAfterTheGuideUnderReview) {
   // A sample world that takes members by its owner's decision.
   constexpr int kWorld = 1002;
-  HttpConnector::Instance().ReqWorldSignup(
+  WorldRequests::ReqWorldSignup(
       kWorld, "함께 세계를 만들고 싶어요", [](const WorldSignup_Ack&) {}, [](const Http_Ack_Error&) {});
   ASSERT_TRUE(WaitForQuietWire("the application"));
   ForgetRequests();

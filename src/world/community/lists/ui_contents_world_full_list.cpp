@@ -8,6 +8,7 @@
 #include "kit/cells/build_under.h"
 #include "kit/world/ui_contents_unit_worldlist.h"
 #include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
@@ -65,7 +66,7 @@ void UI_Contents_World_FullList::OnReachEndOfScroll() {
 }
 
 platform::Routine UI_Contents_World_FullList::NextPage(Pager::Ticket ticket) {
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldViewList, kAllWorlds, false,
+  const auto answer = co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldViewList, kAllWorlds, false,
                                                                ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
     pager.Fail(ticket);

@@ -10,7 +10,7 @@
 #include "app/lists/list_page.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/service_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
@@ -68,7 +68,7 @@ void UI_Page_World_RequestList::OnReachEndOfScroll() {
 
 platform::Routine UI_Page_World_RequestList::NextPage(Pager::Ticket ticket) {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqMyWorldMemberList, ticket.page, kPageSize);
+      co_await HttpConnector::Instance().Await(&ServiceRequests::ReqMyWorldMemberList, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
     pager.Fail(ticket);
     co_return;

@@ -6,7 +6,7 @@
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/host/i_game.h"
 #include "app/views/extension_methods.h"
-#include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
 #include "platform/scene/widgets.h"
@@ -43,7 +43,7 @@ platform::Routine UI_Popup_World_FullList::JobLoad() {
   // The slide runs on its own while the first page comes.
   StartRoutine(Play_TP(ETweenDirection::Bottom_Top, kTweenSeconds, false));
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldViewList, UI_Contents_World_FullList::kAllWorlds,
+      co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldViewList, UI_Contents_World_FullList::kAllWorlds,
                                                false, 1, UI_Contents_World_FullList::kPageSize);
   // A refused or failed first page leaves the list empty.
   worlds_ =

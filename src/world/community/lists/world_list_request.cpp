@@ -1,6 +1,7 @@
 #include "world/community/lists/world_list_request.h"
 
-#include "net/http_connector.h"
+#include "net/service_requests.h"
+#include "net/shop_requests.h"
 
 namespace {
 
@@ -16,21 +17,21 @@ platform::Task<WorldListPage> WorldListRequest::Fetch(eWorldListType type, bool 
                                                       int32_t page) {
   platform::TaskSource<WorldListPage> done;
   auto failed = [done](const Http_Ack_Error& e) { done.SetResult(WorldListPage{false, e.result_code, {}}); };
-  HttpConnector& http = HttpConnector::Instance();
   switch (type) {
     case eWorldListType::Own_Owner:
-      http.ReqMyWorldMakeList(isIncludeRestrict, page, kPageSize, RowsInto<MyWorldMakeList_Ack>(done), failed);
+      ServiceRequests::ReqMyWorldMakeList(isIncludeRestrict, page, kPageSize, RowsInto<MyWorldMakeList_Ack>(done),
+                                          failed);
       break;
     case eWorldListType::Own_Join:
-      http.ReqWorldViewList(kJoinedWorlds, isIncludeRestrict, page, kPageSize, RowsInto<WorldViewList_Ack>(done),
-                            failed);
+      ShopRequests::ReqWorldViewList(kJoinedWorlds, isIncludeRestrict, page, kPageSize,
+                                     RowsInto<WorldViewList_Ack>(done), failed);
       break;
     case eWorldListType::Other_Owner:
-      http.ReqWorldMakeList_UserKey(user_key, page, kPageSize, RowsInto<MyWorldMakeList_Ack>(done), failed);
+      ServiceRequests::ReqWorldMakeList_UserKey(user_key, page, kPageSize, RowsInto<MyWorldMakeList_Ack>(done), failed);
       break;
     case eWorldListType::Other_Join:
-      http.ReqWorldViewList_UserKey(user_key, kJoinedWorlds, false, page, kPageSize, RowsInto<WorldViewList_Ack>(done),
-                                    failed);
+      ShopRequests::ReqWorldViewList_UserKey(user_key, kJoinedWorlds, false, page, kPageSize,
+                                             RowsInto<WorldViewList_Ack>(done), failed);
       break;
     default:
       done.SetResult(WorldListPage{});

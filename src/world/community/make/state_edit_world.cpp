@@ -5,7 +5,7 @@
 
 #include "app/states/refresh_world_message.h"
 #include "app/states/state_messages.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "services/world/screen_routes.h"
 #include "world/community/make/edit_world_name_state_param.h"
@@ -84,7 +84,7 @@ void StateEditWorld::ResumeProcess() {
 }
 
 platform::Routine StateEditWorld::Reread(std::weak_ptr<AbstractGameState> state, int32_t worldKey) {
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldViewHome, worldKey);
+  const auto answer = co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldViewHome, worldKey);
   auto self = std::dynamic_pointer_cast<StateEditWorld>(state.lock());
   // A refused read, or one without the world, leaves the hub as it was.
   if (!self || !self->uiPage() || !self->param_ || !answer.ok()) co_return;

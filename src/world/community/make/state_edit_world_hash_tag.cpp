@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "net/http_connector.h"
+#include "net/shop_requests.h"
+#include "net/world_manage_requests.h"
 #include "platform/scene/layout_rebuilder.h"
 #include "world/community/make/ui_contents_make_world_hash_tag.h"
 #include "world/community/make/ui_page_edit_world_hash_tag.h"
@@ -21,7 +22,7 @@ platform::Routine StateEditWorld_HashTag::OnLoad(IGame& game) {
   UI::UI_Page_EditWorld_HashTag* page = TakeStepPage<UI::UI_Page_EditWorld_HashTag>();
   if (!page || !param_) co_return;
   ShowStepPage();
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTagList);
+  const auto answer = co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldTagList);
   const int err = CodeOf(answer);
   if (err != 0) {
     // Without the tag list there is nothing to choose from: the step is dropped and the hub stays.
@@ -79,7 +80,7 @@ platform::Routine StateEditWorld_HashTag::RequestEditWorldHashTag() {
   if (!param_) co_return;
   const int32_t worldKey = param_->worldKey;
   const std::string tags = GetSelectTagList();
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTagEdit, worldKey, tags);
+  const auto answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldTagEdit, worldKey, tags);
   // A refused choice stays on the step.
   if (!Accepted(CodeOf(answer))) co_return;
   FinishEdit(worldKey, false);

@@ -2,6 +2,8 @@
 
 #include "kit/upload/picture_upload.h"
 #include "net/http_connector.h"
+#include "net/reading_requests.h"
+#include "net/world_manage_requests.h"
 #include "world/community/make/ui_contents_edit_world.h"
 #include "world/community/make/ui_contents_writing_new_world.h"
 #include "world/community/make/ui_page_edit_world_image.h"
@@ -35,7 +37,7 @@ platform::Routine StateEditWorld_Image::OnLoad(IGame& game) {
   openedImage = param_->worldImage;
   openedImageUrl = param_->worldImageUrl;
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqIllustList, kWorldIllustType, int32_t{0});
+      co_await HttpConnector::Instance().Await(&ReadingRequests::ReqIllustList, kWorldIllustType, int32_t{0});
   // Without the list there is no chooser and nothing to complete; back leaves as always.
   if (!uiPage() || CodeOf(answer) != 0) {
     if (uiPage()) Accepted(CodeOf(answer));
@@ -77,7 +79,8 @@ platform::Routine StateEditWorld_Image::RequestEditImage() {
     param_->worldImageUrl = upload.reply->img_url;
   }
   const std::string address = param_->worldImageUrl;
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldImageEdit, worldKey, address);
+  const auto answer =
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldImageEdit, worldKey, address);
   if (!Accepted(CodeOf(answer))) co_return;
   FinishEdit(worldKey, false);
 }

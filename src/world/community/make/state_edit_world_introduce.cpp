@@ -3,6 +3,7 @@
 #include "app/controls/zr_input_field.h"
 #include "app/views/extension_methods.h"
 #include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "world/community/make/ui_contents_make_world_introduce.h"
 #include "world/community/make/ui_page_edit_world_introduce.h"
 
@@ -49,7 +50,8 @@ platform::Routine StateEditWorld_Introduce::RequestEditIntroduce() {
   if (!param_) co_return;
   const int32_t worldKey = param_->worldKey;
   const std::string content = param_->worldIntroduce;
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldIntroEdit, worldKey, content);
+  const auto answer =
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldIntroEdit, worldKey, content);
   // A refused introduction stays typed on the step.
   if (!Accepted(CodeOf(answer))) co_return;
   FinishEdit(worldKey, false);

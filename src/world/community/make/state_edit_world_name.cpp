@@ -3,6 +3,8 @@
 #include "app/controls/zr_input_field.h"
 #include "app/views/extension_methods.h"
 #include "net/http_connector.h"
+#include "net/shop_requests.h"
+#include "net/world_manage_requests.h"
 #include "world/community/make/ui_contents_make_world_name.h"
 #include "world/community/make/ui_page_edit_world_name.h"
 
@@ -68,7 +70,7 @@ platform::Routine StateEditWorld_Name::RequestWorldTitleCheck(std::string title)
     OpenTitlePopup("Alert_Withspace_String");
     co_return;
   }
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTitleCheck, title);
+  const auto answer = co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldTitleCheck, title);
   const int err = CodeOf(answer);
   if (err == kNameTaken) {
     OpenTitlePopup("Alert_Dup_World_Name");
@@ -92,7 +94,8 @@ void StateEditWorld_Name::OnClickComplete() {
 platform::Routine StateEditWorld_Name::RequestEditWorldName(std::string worldName) {
   if (!param_) co_return;
   const int32_t worldKey = param_->worldKey;
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldNameEdit, worldKey, worldName);
+  const auto answer =
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldNameEdit, worldKey, worldName);
   // A refused name stays typed on the step.
   if (!Accepted(CodeOf(answer))) co_return;
   FinishEdit(worldKey, true);

@@ -20,6 +20,7 @@
 #include "app/popups/ui_popup_common_b.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/world/ui_contents_unit_world_illust.h"
+#include "net/shop_requests.h"
 #include "platform/device/gallery.h"
 #include "services/utilities/utilities.h"
 #include "testing/feature_fixture.h"
@@ -70,8 +71,8 @@ class StateEditWorldTest : public testhost::FeatureFixture {
       const std::string img = "world/cover/fog.png";
       const std::string tags = "[]";
       const std::string property;
-      const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldAddV1, title, content, img,
-                                                                   0, tags, property);
+      const auto answer = co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldAddV1, title, content, img, 0,
+                                                                   tags, property);
       if (answer.ok()) *into = *answer.reply;
     };
     std::shared_ptr<const bool> done = host().StartOnHost(send(made, name));

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/host/i_world.h"
-#include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "platform/scene/layout_rebuilder.h"
 #include "world/community/make/state_make_world_introduce.h"
 #include "world/community/make/ui_contents_make_world_hash_tag.h"
@@ -35,7 +35,7 @@ platform::Routine StateMakeWorld_HashTag::OnLoad(IGame& game) {
     co_return;
   }
   const RequestAnswer<WorldTagList_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTagList);
+      co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldTagList);
   // Without the tag list the step cannot be used: the load fails and the user stays on the image step.
   if (!answer.ok() || answer.reply->result.err != 0) {
     if (answer.ok()) ShowCommonError(answer.reply->result.err);

@@ -2,6 +2,7 @@
 
 #include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
+#include "net/reading_requests.h"
 #include "world/community/make/state_make_world_hash_tag.h"
 #include "world/community/make/ui_contents_make_world_head.h"
 #include "world/community/make/ui_contents_writing_new_world.h"
@@ -24,7 +25,7 @@ platform::Routine StateMakeWorld_Image::OnLoad(IGame& game) {
   page->SetFrameEvent(platform::BindToOwner<>(Ref(), [this] { OnFrame(); }));
   page->Show();
   // The page shows and slides in while the list is on its way; without it the step cannot be completed.
-  HttpConnector::Instance().ReqIllustList(
+  ReadingRequests::ReqIllustList(
       kWorldIllustType, 0,
       platform::BindToOwner<const IllustList_Ack&>(Ref(), [this](const IllustList_Ack& ack) { OnIllustList(ack); }),
       nullptr);

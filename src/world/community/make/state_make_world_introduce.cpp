@@ -7,6 +7,8 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/world/world_added_message.h"
 #include "net/http_connector.h"
+#include "net/shop_requests.h"
+#include "net/upload_requests.h"
 #include "services/world/screen_routes.h"
 #include "world/community/make/make_world_events.h"
 #include "world/community/make/ui_contents_make_world_head.h"
@@ -26,8 +28,8 @@ constexpr int kRecordsDown = 4;
 // A failure that carries no code of its own.
 constexpr int kUnknownFailure = -1;
 
-using UploadTexture = void (HttpConnector::*)(int32_t, std::shared_ptr<const platform::Texture>, const std::string&,
-                                              std::function<void(const Upload_Ack&)>, HttpConnector::ErrorHandler);
+using UploadTexture = void (*)(int32_t, std::shared_ptr<const platform::Texture>, const std::string&,
+                               std::function<void(const Upload_Ack&)>, HttpConnector::ErrorHandler);
 
 // The code a failed answer reports; 0 for a reply with err 0.
 template <class Ack>
@@ -122,7 +124,7 @@ platform::Routine StateMakeWorld_Introduce::SendCoverUpload(bool& goesOn) {
   std::shared_ptr<WorldNewStateParam> record = Record();
   if (record->worldImageType == UI::eSelectCoverType::Offered) co_return;
   const RequestAnswer<Upload_Ack> answer = co_await HttpConnector::Instance().Await(
-      static_cast<UploadTexture>(&HttpConnector::ReqUploadImage), kUploadType,
+      static_cast<UploadTexture>(&UploadRequests::ReqUploadImage), kUploadType,
       std::shared_ptr<const platform::Texture>(record->worldImage), record->worldImagePath);
   if (const int err = ErrOf(answer); err != 0) {
     goesOn = false;
@@ -135,7 +137,7 @@ platform::Routine StateMakeWorld_Introduce::SendCoverUpload(bool& goesOn) {
 platform::Routine StateMakeWorld_Introduce::SendWorldAddAPI(bool& goesOn) {
   std::shared_ptr<WorldNewStateParam> record = Record();
   const RequestAnswer<WorldAdd_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldAddV1, record->worldName, record->worldIntroduce, record->worldImageUrl,
+      &ShopRequests::ReqWorldAddV1, record->worldName, record->worldIntroduce, record->worldImageUrl,
       record->isShareWorld ? 0 : 1, world_tag_json::ToJson(world_tag_json::GetSelectTagList(*record)),
       std::string(kInitialProperty));
   if (const int err = ErrOf(answer); err != 0) {
@@ -156,7 +158,7 @@ platform::Routine StateMakeWorld_Introduce::SendWorldListAddAPI(bool& goesOn) {
 platform::Routine StateMakeWorld_Introduce::SendWorldListDataAdd(const WorldNewAddCategory& category, bool& goesOn) {
   std::shared_ptr<WorldNewStateParam> record = Record();
   const RequestAnswer<WorldListAdd_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldListAdd_V1, kCategoryAddType, record->worldKey, category.sendDataWorldCatalogKey,
+      &ShopRequests::ReqWorldListAdd_V1, kCategoryAddType, record->worldKey, category.sendDataWorldCatalogKey,
       category.sendDataWorldCategoryTitle, std::string(), std::string(), std::string(), std::string());
   if (const int err = ErrOf(answer); err != 0) {
     goesOn = false;
@@ -180,7 +182,7 @@ platform::Routine StateMakeWorld_Introduce::ShowCompletePopup() {
 platform::Routine StateMakeWorld_Introduce::SendWorldOpen(bool& goesOn) {
   std::shared_ptr<WorldNewStateParam> record = Record();
   const RequestAnswer<Default_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldOpen, record->worldKey);
+      co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldOpen, record->worldKey);
   if (iUI) iUI->HideLoadingUI();
   if (const int err = ErrOf(answer); err != 0) {
     goesOn = false;

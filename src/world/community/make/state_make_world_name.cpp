@@ -3,6 +3,7 @@
 #include "app/views/extension_methods.h"
 #include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "world/community/make/state_make_world_image.h"
 #include "world/community/make/ui_contents_make_world_head.h"
 #include "world/community/make/ui_contents_make_world_name.h"
@@ -46,7 +47,7 @@ platform::Routine StateMakeWorld_Name::RequestWorldTitleCheck(std::string title)
     co_return;
   }
   const RequestAnswer<Default_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTitleCheck, title);
+      co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldTitleCheck, title);
   // Network and server failures are the request layer's to show.
   if (!answer.ok()) co_return;
   const int err = answer.reply->result.err;

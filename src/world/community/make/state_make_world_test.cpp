@@ -19,6 +19,8 @@
 #include "home/main/state_main.h"
 #include "kit/world/ui_contents_unit_world_illust.h"
 #include "net/http_connector.h"
+#include "net/shop_requests.h"
+#include "net/world_requests.h"
 #include "platform/device/gallery.h"
 #include "platform/image/image_encoder.h"
 #include "services/utilities/utilities.h"
@@ -235,7 +237,7 @@ class MakeWorldTest : public testhost::FeatureFixture {
   // Whether the public world list shows a world of that title.
   bool Listed(const std::string& title) {
     auto titles = std::make_shared<std::vector<std::string>>();
-    HttpConnector::Instance().ReqWorldViewList(0, true, 1, 100, [titles](const WorldViewList_Ack& ack) {
+    ShopRequests::ReqWorldViewList(0, true, 1, 100, [titles](const WorldViewList_Ack& ack) {
       for (const auto& w : ack.worldlist.data) titles->push_back(w.title);
     });
     EXPECT_TRUE(WaitForQuietWire("the world list"));
@@ -243,7 +245,7 @@ class MakeWorldTest : public testhost::FeatureFixture {
   }
   std::vector<WorldCategoryStructure> CategoriesOf(int worldKey) {
     auto got = std::make_shared<std::vector<WorldCategoryStructure>>();
-    HttpConnector::Instance().ReqWorldViewCategoryList(
+    WorldRequests::ReqWorldViewCategoryList(
         worldKey, [got](const WorldViewCategoryList_Ack& ack) { *got = ack.worldlist; }, nullptr);
     EXPECT_TRUE(WaitForQuietWire("the category list"));
     return *got;

@@ -1,6 +1,6 @@
 #include "world/community/members/apply_member_page.h"
 
-#include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 
 namespace {
 
@@ -14,12 +14,11 @@ auto RowsInto(platform::TaskSource<ApplyMemberPage> done) {
 platform::Task<ApplyMemberPage> FetchApplyMemberPage(bool isProgress, int32_t worldKey, int32_t page) {
   platform::TaskSource<ApplyMemberPage> done;
   auto failed = [done](const Http_Ack_Error& e) { done.SetResult(ApplyMemberPage{false, e.result_code, {}}); };
-  HttpConnector& http = HttpConnector::Instance();
   if (isProgress)
-    http.ReqWorldMemberProgress(worldKey, page, ApplyMemberPage::kPageSize, RowsInto<WorldMemberProgress_Ack>(done),
-                                failed);
+    WorldManageRequests::ReqWorldMemberProgress(worldKey, page, ApplyMemberPage::kPageSize,
+                                                RowsInto<WorldMemberProgress_Ack>(done), failed);
   else
-    http.ReqWorldMemberCompleted(worldKey, page, ApplyMemberPage::kPageSize, RowsInto<WorldMemberCompleted_Ack>(done),
-                                 failed);
+    WorldManageRequests::ReqWorldMemberCompleted(worldKey, page, ApplyMemberPage::kPageSize,
+                                                 RowsInto<WorldMemberCompleted_Ack>(done), failed);
   return done.GetTask();
 }

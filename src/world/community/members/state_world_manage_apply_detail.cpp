@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/host/i_world.h"
-#include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "platform/log/debug.h"
 #include "world/community/members/ui_page_world_manage_apply_detail.h"
 #include "world/community/pop_to_parent.h"
@@ -43,7 +43,7 @@ platform::Routine StateWorldManage_ApplyDetail::OnLoad(IGame& game) {
 platform::Routine StateWorldManage_ApplyDetail::LoadLists(std::weak_ptr<AbstractGameState> weak, int32_t worldKey) {
   const int32_t size = UI_Page_World_Manage_ApplyDetail::kPageSize;
   const auto progress =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailProgress, worldKey, 1, size);
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldDetailProgress, worldKey, 1, size);
   auto self = std::static_pointer_cast<StateWorldManage_ApplyDetail>(weak.lock());
   if (!self || self->Disposed() || !self->uiPage()) co_return;
   if (progress.ok() && progress.reply->result.err == 0)
@@ -52,7 +52,7 @@ platform::Routine StateWorldManage_ApplyDetail::LoadLists(std::weak_ptr<Abstract
     self->iUI->HandleCommonError(progress.reply->result.err);
   self.reset();
   const auto complete =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailCompleted, worldKey, 1, size);
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldDetailCompleted, worldKey, 1, size);
   self = std::static_pointer_cast<StateWorldManage_ApplyDetail>(weak.lock());
   if (!self || self->Disposed() || !self->uiPage()) co_return;
   if (complete.ok() && complete.reply->result.err == 0)

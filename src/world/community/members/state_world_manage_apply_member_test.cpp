@@ -16,7 +16,8 @@
 #include "app/states/refresh_world_message.h"
 #include "app/states/state_registry.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/service_requests.h"
+#include "net/shop_requests.h"
 #include "platform/device/analytics.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/scene.h"
@@ -669,11 +670,11 @@ TEST_F(JoinFlowTest, AnApplicationReachesOnlyTheOwnerWhoseDecisionTheBackendKeep
     Boot(Who::SampleUser, WithPreference("Tutorial", 1));
     gm().LoadToastMessage();
     const WorldAdd_Ack made = Call(
-        &HttpConnector::ReqWorldAddV1, std::string("가입 신청을 받는 세계"), std::string("함께 만드는 세계"),
+        &ShopRequests::ReqWorldAddV1, std::string("가입 신청을 받는 세계"), std::string("함께 만드는 세계"),
         std::string("illust/world/misty_castle.png"), 0, std::string(R"([{"c_world_tag_key":5,"tag_nm":"미스터리"}])"),
         std::string(R"({"url": "", "tableKey": 0, "themeKey": 1000001, "isMultipleBg": false})"));
     ASSERT_EQ(made.result.err, 0);
-    ASSERT_EQ(Call(&HttpConnector::ReqWorldOpen, made.world_key).result.err, 0);
+    ASSERT_EQ(Call(&ShopRequests::ReqWorldOpen, made.world_key).result.err, 0);
     const int world = made.world_key;
     backend::Account applicant;
     applicant.nickname = kApplicant;
@@ -720,7 +721,7 @@ TEST_F(JoinFlowTest, AnApplicationReachesOnlyTheOwnerWhoseDecisionTheBackendKeep
     EXPECT_EQ(decided->allow_yn, accept ? 1 : 2);
     Close();
     SignInAs(kApplicant);
-    const MyWorldMemberList_Ack mine = Call(&HttpConnector::ReqMyWorldMemberList, 1, 30);
+    const MyWorldMemberList_Ack mine = Call(&ServiceRequests::ReqMyWorldMemberList, 1, 30);
     ASSERT_EQ(mine.result.err, 0);
     bool found = false;
     for (const MyWorldMemberHistoryStructure& h : mine.worldlist.data)

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/host/i_world.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "world/community/members/ui_page_user_ranking.h"
 #include "world/community/pop_to_parent.h"
@@ -63,7 +63,7 @@ platform::Routine StateWorldMemberRank::OnLoad(IGame& game) {
 platform::Routine StateWorldMemberRank::LoadRanking(std::weak_ptr<AbstractGameState> weak,
                                                     std::shared_ptr<WorldMemberRankStateParam> param) {
   const int32_t key = param->world_key;
-  const auto ranks = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldWeeklyRank, key, 1,
+  const auto ranks = co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldWeeklyRank, key, 1,
                                                               UI_Page_UserRanking::kPageSize);
   auto self = std::static_pointer_cast<StateWorldMemberRank>(weak.lock());
   if (!self || self->Disposed() || !self->uiPage()) co_return;
@@ -77,7 +77,7 @@ platform::Routine StateWorldMemberRank::LoadRanking(std::weak_ptr<AbstractGameSt
     co_return;
   }
   self.reset();
-  const auto mine = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldWeeklyMyRank, key);
+  const auto mine = co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldWeeklyMyRank, key);
   self = std::static_pointer_cast<StateWorldMemberRank>(weak.lock());
   if (!self || self->Disposed() || !self->uiPage()) co_return;
   if (mine.ok() && mine.reply->result.err == 0) {

@@ -7,7 +7,7 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_game.h"
 #include "app/states/state_messages.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "world/community/members/ui_page_world_members.h"
 
@@ -82,7 +82,7 @@ platform::Routine StateWorldMembers::OnLoad(IGame& game) {
     role = param->role;
     page->worldTitle = param->world_title;
     if (!reload && !HasCmd(StateParam, STOP_TWEENING)) page->SetToTweenStartPosition(ETweenDirection::Right_Left);
-    const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMembers, worldKey, 1,
+    const auto answer = co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldMembers, worldKey, 1,
                                                                  UI_Page_World_Members::kPageSize);
     page = uiPageMembers();
     if (!page) co_return;

@@ -24,6 +24,7 @@
 #include "kit/cells/other_user_info_state_param.h"
 #include "kit/cells/ui_contents_unit_memberlist.h"
 #include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "services/world/globals.h"
 #include "services/world/world_common_state_param.h"
 #include "testing/feature_fixture.h"
@@ -614,7 +615,7 @@ class MembersOnTheBackendTest : public StateWorldMembersTest {
   int BanishElsewhere(int worldUserKey) {
     auto err = std::make_shared<std::optional<int>>();
     auto send = [](std::shared_ptr<std::optional<int>> into, int key) -> platform::Routine {
-      const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMemberWithdraw, key,
+      const auto answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldMemberWithdraw, key,
                                                                    std::string("활동 없음"));
       *into = answer.ok() ? answer.reply->result.err : -1;
     };

@@ -17,6 +17,7 @@
 #include "kit/cells/ui_contents_unit_memberlist.h"
 #include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 
@@ -137,7 +138,7 @@ void UI_Page_UserRanking::OnReachEndOfScroll() {
 
 platform::Routine UI_Page_UserRanking::NextPage(Pager::Ticket ticket) {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldWeeklyRank, world_key, ticket.page, kPageSize);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldWeeklyRank, world_key, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
     pager.Fail(ticket);
     co_return;

@@ -14,7 +14,7 @@
 #include "app/states/abstract_game_state.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
@@ -180,7 +180,7 @@ void UI_Page_World_Manage_ApplyDetail::OnReachEndOfCompleteScroll() {
 }
 
 platform::Routine UI_Page_World_Manage_ApplyDetail::NextProgressPage(Pager::Ticket ticket) {
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailProgress, worldKey,
+  const auto answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldDetailProgress, worldKey,
                                                                ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
     if (progressPager.Fail(ticket) && answer.ok() && iGameUI) iGameUI->HandleCommonError(answer.reply->result.err);
@@ -192,7 +192,7 @@ platform::Routine UI_Page_World_Manage_ApplyDetail::NextProgressPage(Pager::Tick
 }
 
 platform::Routine UI_Page_World_Manage_ApplyDetail::NextCompletePage(Pager::Ticket ticket) {
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailCompleted, worldKey,
+  const auto answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldDetailCompleted, worldKey,
                                                                ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
     if (completePager.Fail(ticket) && answer.ok() && iGameUI) iGameUI->HandleCommonError(answer.reply->result.err);
@@ -226,7 +226,7 @@ void UI_Page_World_Manage_ApplyDetail::OnClickUnitConfirm(UI_ContentsUnit_Apply_
 }
 
 platform::Routine UI_Page_World_Manage_ApplyDetail::Approve(int32_t key) {
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDetailSubmit, key, true);
+  const auto answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldDetailSubmit, key, true);
   if (!answer.ok()) co_return;
   if (answer.reply->result.err != 0) {
     // A refused decision stays undone, and says why.

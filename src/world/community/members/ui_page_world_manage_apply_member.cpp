@@ -14,7 +14,7 @@
 #include "app/states/refresh_world_message.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "platform/device/analytics.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
@@ -192,7 +192,7 @@ void UI_Page_World_Manage_ApplyMember::OnClickUnitAction(bool isAccept, UI_Conte
 
 platform::Routine UI_Page_World_Manage_ApplyMember::Submit(int32_t worldUserKey, bool isAccept) {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMemberSubmit, worldUserKey, isAccept);
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldMemberSubmit, worldUserKey, isAccept);
   // A failed send changes nothing; the row stays for another try.
   if (!answer.ok()) co_return;
   if (answer.reply->result.err == 0)

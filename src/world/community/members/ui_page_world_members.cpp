@@ -20,6 +20,8 @@
 #include "kit/cells/ui_contents_unit_memberlist.h"
 #include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "net/http_connector.h"
+#include "net/world_manage_requests.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
@@ -176,7 +178,7 @@ void UI_Page_World_Members::OnReachEndOfScroll() {
 
 platform::Routine UI_Page_World_Members::NextPage(Pager::Ticket ticket) {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMembers, worldKey, ticket.page, kPageSize);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldMembers, worldKey, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
     if (pager.Fail(ticket) && answer.ok() && iGame) iGame->HandleCommonError(answer.reply->result.err);
     co_return;
@@ -224,7 +226,7 @@ void UI_Page_World_Members::OnClickTransfer() {
 
 platform::Routine UI_Page_World_Members::Transfer(int32_t targetUserKey) {
   const auto answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTransfer, worldKey, targetUserKey);
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldTransfer, worldKey, targetUserKey);
   // A failed request is the request layer's to tell.
   if (!answer.ok() || !iGameUI) co_return;
   const int err = answer.reply->result.err;

@@ -5,7 +5,7 @@
 #include "app/views/template_parts.h"
 #include "app/views/ui_header.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
 #include "platform/text/utf16.h"
@@ -77,11 +77,10 @@ void UI_Popup_Apply_World::OnClickApply() {
   }
   // Sent as typed. The reply reaches this popup only while it lives; a failed send takes the request layer's
   // common handling and leaves the popup open with the text.
-  HttpConnector::Instance().ReqWorldSignup(
-      worldKey_, intro,
-      platform::BindToOwner<const WorldSignup_Ack&>(
-          Ref(), [this](const WorldSignup_Ack& ack) { OnSignupAnswer(ack.result.err); }),
-      nullptr);
+  WorldRequests::ReqWorldSignup(worldKey_, intro,
+                                platform::BindToOwner<const WorldSignup_Ack&>(
+                                    Ref(), [this](const WorldSignup_Ack& ack) { OnSignupAnswer(ack.result.err); }),
+                                nullptr);
 }
 
 void UI_Popup_Apply_World::OnSignupAnswer(int err) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/host/i_world.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "world/community/postbox/ui_page_mailbox.h"
 
@@ -52,7 +52,7 @@ platform::Routine StateWorldMailbox::OnLoad(IGame& game) {
   page->Show();
   if (iUser && iUser->HasToken()) {
     const auto answer =
-        co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMailbox, 1, UI_Page_Mailbox::kPageSize);
+        co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldMailbox, 1, UI_Page_Mailbox::kPageSize);
     if (!uiPage()) co_return;
     // A refused or failed first page shows the empty postbox; a pull tries again.
     if (answer.ok() && answer.reply->result.err == 0)

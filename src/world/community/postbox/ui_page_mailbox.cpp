@@ -14,7 +14,8 @@
 #include "app/states/state_messages.h"
 #include "app/views/extension_methods.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/messages/account_messages.h"
+#include "net/world_requests.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -92,7 +93,7 @@ void UI_Page_Mailbox::OnReachEndOfScroll() {
 }
 
 platform::Routine UI_Page_Mailbox::NextPage(Pager::Ticket ticket) {
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMailbox, ticket.page, kPageSize);
+  const auto answer = co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldMailbox, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
     pager.Fail(ticket);
     co_return;
@@ -138,7 +139,7 @@ void UI_Page_Mailbox::OnClickUnit(UI_ContentsUnit_Mailbox& cell) {
 }
 
 platform::Routine UI_Page_Mailbox::Confirm(int32_t postboxKey, int32_t sendType) {
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldMailboxConfirm, postboxKey);
+  const auto answer = co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldMailboxConfirm, postboxKey);
   if (!iGameUI) co_return;
   if (!answer.ok()) {
     ShowConfirmError(answer.error ? answer.error->result_code : 0);

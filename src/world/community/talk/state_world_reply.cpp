@@ -1,6 +1,7 @@
 #include "world/community/talk/state_world_reply.h"
 
 #include "kit/boards/reply_count_changed_message.h"
+#include "net/world_requests.h"
 
 namespace GameState {
 
@@ -14,7 +15,7 @@ constexpr int kPageSize = 20;
 
 Routine StateWorldReply::LoadFirstPage(std::shared_ptr<WorldReplyStateParam> param) {
   const RequestAnswer<WorldReplyList_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldReplyList, param->data.comment_key, 1, kPageSize);
+      &WorldRequests::ReqWorldReplyList, param->data.comment_key, 1, kPageSize);
   if (Page() && answer.ok() && answer.reply->result.err == 0)
     Page()->SetData(*param, answer.reply->world_comment2.data);
 }

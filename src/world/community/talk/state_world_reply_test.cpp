@@ -14,6 +14,7 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "testing/feature_fixture.h"
 #include "world/community/talk/state_world_talk.h"
 #include "world/community/talk/ui_page_world_reply.h"
@@ -41,7 +42,7 @@ class StateWorldReplyTest : public testhost::FeatureFixture {
     Boot(Who::SampleUser, WithPreference("Tutorial", 1));
     gm().LoadToastMessage();
     auto joined = std::make_shared<int>(-1);
-    HttpConnector::Instance().ReqWorldSignup(
+    WorldRequests::ReqWorldSignup(
         kWorld, "", [joined](const WorldSignup_Ack& ack) { *joined = ack.result.err; }, [](const Http_Ack_Error&) {});
     ASSERT_TRUE(WaitForQuietWire("the join"));
     ASSERT_EQ(*joined, 0) << "the sample user is a member of the world";

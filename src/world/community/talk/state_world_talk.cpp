@@ -3,6 +3,7 @@
 #include "kit/boards/comment_changed_like_message.h"
 #include "kit/boards/reply_count_changed_message.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
+#include "net/world_requests.h"
 
 namespace GameState {
 
@@ -22,7 +23,7 @@ Routine OfferOf(std::weak_ptr<AbstractGameState> weak) {
 
 Routine StateWorldTalk::LoadFirstPage(std::shared_ptr<WorldTalkStateParam> param) {
   const RequestAnswer<WorldCommentList_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldTalkList, worldKey, Page()->SortType, 1, kPageSize);
+      &WorldRequests::ReqWorldTalkList, worldKey, Page()->SortType, 1, kPageSize);
   if (!Page() || !answer.ok() || answer.reply->result.err != 0) co_return;
   const WorldCommentList_Ack& list = *answer.reply;
   Page()->SetData(list.subscribe, list.world_comment.data, worldKey, worldRole, param->isOriginalWorld,

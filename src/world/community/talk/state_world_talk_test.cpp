@@ -26,6 +26,7 @@
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/device/notification_permission.h"
 #include "services/agents/android_notification_status.h"
 #include "testing/feature_fixture.h"
@@ -69,7 +70,7 @@ class StateWorldTalkTest : public testhost::FeatureFixture {
     Boot(who, WithPreference("Tutorial", 1));
     gm().LoadToastMessage();
     if (who == Who::SampleUser && join) {
-      HttpConnector::Instance().ReqWorldSignup(
+      WorldRequests::ReqWorldSignup(
           kWorld, "", [](const WorldSignup_Ack&) {}, [](const Http_Ack_Error&) {});
       ASSERT_TRUE(WaitForQuietWire("the join"));
       ForgetRequests();

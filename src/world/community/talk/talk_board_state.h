@@ -10,8 +10,8 @@
 #include "app/states/abstract_game_state.h"
 #include "app/states/state_messages.h"
 #include "app/states/world_join_message.h"
-#include "net/http_connector.h"
 #include "net/messages/world_home_messages.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "platform/scene/game_object.h"
 
@@ -65,7 +65,7 @@ class TalkBoardState : public AbstractGameState {
       OnShownAgain();
     }
     const RequestAnswer<WorldRole_Ack> answer =
-        co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldRole, worldKey);
+        co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldRole, worldKey);
     if (!Page()) co_return;
     if (answer.ok() && answer.reply->result.err == 0) {
       worldRole = static_cast<eWorldRole>(answer.reply->role);

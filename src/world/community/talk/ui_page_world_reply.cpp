@@ -14,6 +14,7 @@
 #include "kit/boards/comment_records.h"
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "world/community/talk/talk_join_offer.h"
 #include "world/community/talk/talk_post_event.h"
 #include "world/community/talk/talk_records.h"
@@ -81,7 +82,7 @@ void UI_Page_World_Reply::OnReachEndOfScroll() {
 
 Routine UI_Page_World_Reply::LoadNextPage(Pager::Ticket ticket) {
   const RequestAnswer<WorldReplyList_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldReplyList, parentData.comment_key, ticket.page, kPageSize);
+      &WorldRequests::ReqWorldReplyList, parentData.comment_key, ticket.page, kPageSize);
   const bool came = answer.ok() && answer.reply->result.err == 0;
   talk_records::ApplyNextPage(*this, ticket, came ? &answer.reply->world_comment2.data : nullptr, true);
 }
@@ -98,10 +99,10 @@ Routine UI_Page_World_Reply::SendReply(Submission sent) {
   // The text goes as typed, the mention markup included.
   RequestAnswer<WorldAddComment_Ack> answer;
   if (sent.IsMention())
-    answer = co_await http.Await(&HttpConnector::ReqWorldAddMentionedReply, parentData.comment_key,
+    answer = co_await http.Await(&WorldRequests::ReqWorldAddMentionedReply, parentData.comment_key,
                                  sent.mentionCommentKey, sent.text);
   else
-    answer = co_await http.Await(&HttpConnector::ReqWorldAddReply, parentData.comment_key, sent.text);
+    answer = co_await http.Await(&WorldRequests::ReqWorldAddReply, parentData.comment_key, sent.text);
   if (!answer.ok()) {
     OnSubmissionRefused(sent);
     co_return;
@@ -145,7 +146,7 @@ void UI_Page_World_Reply::OnClickLike(UI_ContentsUnit_Comment* unit) {
 Routine UI_Page_World_Reply::SendReplyLike(int commentKey2) {
   std::optional<talk_page_parts::LoadingCover> cover(std::in_place, iGameUI);
   const RequestAnswer<WorldLikeComment_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorlLikeReply, commentKey2);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorlLikeReply, commentKey2);
   cover.reset();
   if (!answer.ok() || answer.reply->result.err != 0 || !scrollView) co_return;
   const int index = FindReplyRow(commentKey2);
@@ -160,7 +161,7 @@ Routine UI_Page_World_Reply::SendReplyLike(int commentKey2) {
 Routine UI_Page_World_Reply::SendPostLike(int commentKey) {
   std::optional<talk_page_parts::LoadingCover> cover(std::in_place, iGameUI);
   const RequestAnswer<WorldLikeComment_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldLikeComment, commentKey);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldLikeComment, commentKey);
   cover.reset();
   if (!answer.ok() || answer.reply->result.err != 0) co_return;
   const bool isLike = answer.reply->status != 0;
@@ -185,7 +186,7 @@ void UI_Page_World_Reply::ReqDelete(UI_ContentsUnit_Comment* unit) {
 
 Routine UI_Page_World_Reply::SendReplyDelete(int commentKey2) {
   const RequestAnswer<Default_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDeleteReply, commentKey2);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldDeleteReply, commentKey2);
   if (!answer.ok() || answer.reply->result.err != 0 || !scrollView) co_return;
   if (const int index = FindReplyRow(commentKey2); index >= 0) scrollView->Remove(index);
   SendReplyDeleted(EGameState::WorldTalkReply, worldKey, parentData.comment_key);
@@ -194,7 +195,7 @@ Routine UI_Page_World_Reply::SendReplyDelete(int commentKey2) {
 
 Routine UI_Page_World_Reply::SendPostDelete(int commentKey) {
   const RequestAnswer<Default_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDeleteComment, commentKey);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldDeleteComment, commentKey);
   if (!answer.ok() || answer.reply->result.err != 0) co_return;
   if (scrollView) scrollView->Clear();
   if (objEmpty) objEmpty->SetActive(true);

@@ -19,6 +19,8 @@
 #include "kit/boards/ui_contents_unit_banner_ads.h"
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "net/http_connector.h"
+#include "net/service_requests.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
 #include "services/agents/android_notification_status.h"
@@ -165,7 +167,7 @@ Routine UI_Page_World_Talk::LoadFirstPage(eListSortType sort_type) {
   // The list shown is of the sort before: no further page of it is asked, and one still out is dropped.
   pager.Clear();
   const RequestAnswer<WorldCommentList_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldTalkList, worldKey, sort_type, 1, kPageSize);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldTalkList, worldKey, sort_type, 1, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) co_return;
   const std::vector<WorldCommentStructure>& posts = answer.reply->world_comment.data;
   FillList(posts);
@@ -178,7 +180,7 @@ void UI_Page_World_Talk::OnReachEndOfScroll() {
 
 Routine UI_Page_World_Talk::LoadNextPage(Pager::Ticket ticket) {
   const RequestAnswer<WorldCommentList_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldTalkList, worldKey, SortType, ticket.page, kPageSize);
+      &WorldRequests::ReqWorldTalkList, worldKey, SortType, ticket.page, kPageSize);
   const bool came = answer.ok() && answer.reply->result.err == 0;
   talk_records::ApplyNextPage(*this, ticket, came ? &answer.reply->world_comment.data : nullptr, false);
 }
@@ -219,7 +221,7 @@ Routine UI_Page_World_Talk::SubmitImpl(std::string text) {
   };
   {
     platform::AmbientOwner::Scope nobody{platform::OwnerRef{}};
-    HttpConnector::Instance().ReqWorldAddComment(worldKey, text, onAnswer, onError);
+    WorldRequests::ReqWorldAddComment(worldKey, text, onAnswer, onError);
   }
   platform::Until answered{[handled] { return *handled; }};
   co_await answered;
@@ -266,7 +268,7 @@ void UI_Page_World_Talk::OnClickLike(UI_ContentsUnit_Comment* unit) {
 Routine UI_Page_World_Talk::SendLike(int commentKey) {
   std::optional<talk_page_parts::LoadingCover> cover(std::in_place, iGameUI);
   const RequestAnswer<WorldLikeComment_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldLikeComment, commentKey);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldLikeComment, commentKey);
   cover.reset();
   if (!answer.ok() || answer.reply->result.err != 0) co_return;
   // The row keeps the answer, so a cell that shows it later shows it too.
@@ -305,7 +307,7 @@ void UI_Page_World_Talk::ReqDelete(UI_ContentsUnit_Comment* unit) {
 
 Routine UI_Page_World_Talk::SendDelete(int commentKey) {
   const RequestAnswer<Default_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDeleteComment, commentKey);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldDeleteComment, commentKey);
   if (!answer.ok() || answer.reply->result.err != 0) co_return;
   RemoveCommentRow(commentKey);
   ShowEmptyWhenNoPost();
@@ -353,7 +355,7 @@ void UI_Page_World_Talk::OnClickTalkAlarm() {
 
 Routine UI_Page_World_Talk::SendSubscribe(bool subscribe) {
   const RequestAnswer<Default_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqNotiSubscribe, subscribe, kTalkNotificationType, worldKey);
+      &ServiceRequests::ReqNotiSubscribe, subscribe, kTalkNotificationType, worldKey);
   if (!answer.ok() || answer.reply->result.err != 0 || !topBar) co_return;
   topBar->SetTalkAlarmActive(subscribe);
   if (subscribe && iGameUI) iGameUI->OpenPopupNormal("", TxtMgr::Get("Alert_PushNoti_On"));

@@ -8,7 +8,8 @@
 #include "app/host/i_world.h"
 #include "content/tables/world_widget_catalogue.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_manage_requests.h"
+#include "net/world_requests.h"
 #include "platform/device/attribution.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
@@ -100,7 +101,7 @@ Routine StateWorldHome::OnLoad(IGame& g) {
     pageRecords.clear();
     if (!isReloadInfoOnly) {
       const WorldPageList_Ack pages =
-          co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldPageList, key);
+          co_await HttpConnector::Instance().AwaitReply(&WorldManageRequests::ReqWorldPageList, key);
       if (PageLost()) co_return;
       if (pages.result.err == 0) pageRecords = pages.worldgbpage.data;
     }
@@ -176,7 +177,7 @@ void StateWorldHome::FailLoad(int errorCode) {
 
 Routine StateWorldHome::LoadRole(int32_t key, std::shared_ptr<bool> go) {
   const RequestAnswer<WorldRole_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldRole, key);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldRole, key);
   if (!PageAlive()) co_return;
   if (!answer.ok()) {
     FailLoad(answer.error ? answer.error->result_code : kNoHomeRecord);
@@ -190,7 +191,7 @@ Routine StateWorldHome::LoadRole(int32_t key, std::shared_ptr<bool> go) {
 
 Routine StateWorldHome::LoadHome(int32_t key, std::shared_ptr<bool> go) {
   const RequestAnswer<WorldViewHome_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldViewHome, key);
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldViewHome, key);
   if (!PageAlive()) co_return;
   if (!answer.ok()) {
     FailLoad(answer.error && answer.error->result_code != 0 ? answer.error->result_code : kNoHomeRecord);
@@ -229,7 +230,7 @@ Routine StateWorldHome::LoadJoinState(int32_t key) {
     co_return;
   }
   if (role != eWorldRole::Not_Joined) co_return;
-  const WorldJoinState_Ack join = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldJoinState, key);
+  const WorldJoinState_Ack join = co_await HttpConnector::Instance().AwaitReply(&WorldRequests::ReqWorldJoinState, key);
   if (!PageAlive()) co_return;
   if (join.result.err != 0)
     Page()->SetJoinState(false);
@@ -239,7 +240,7 @@ Routine StateWorldHome::LoadJoinState(int32_t key) {
 
 Routine StateWorldHome::SendVisit(int32_t key) {
   const std::string device = platform::Runtime::Instance().device().DeviceUniqueIdentifier();
-  auto visit = HttpConnector::Instance().Await(&HttpConnector::ReqWorldVisit, key, device);
+  auto visit = HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldVisit, key, device);
   LogWorldPage();
   const RequestAnswer<Default_Ack> answer = co_await visit;
   if (!answer.ok()) {
@@ -276,7 +277,7 @@ void StateWorldHome::LogWorldPage() {
 
 Routine StateWorldHome::LoadCharacterCategory() {
   const WorldViewCategoryList_Ack list =
-      co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldViewCategoryList, worldKey);
+      co_await HttpConnector::Instance().AwaitReply(&WorldRequests::ReqWorldViewCategoryList, worldKey);
   if (list.result.err != 0) co_return;
   for (const WorldCategoryStructure& category : list.worldlist) {
     if (category.catalog_key != kCharacterCatalog) continue;

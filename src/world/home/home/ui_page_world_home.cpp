@@ -16,6 +16,8 @@
 #include "economy/state_shop_coins.h"
 #include "kit/boards/report_state_param.h"
 #include "net/http_connector.h"
+#include "net/world_manage_requests.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
@@ -165,7 +167,7 @@ Routine UI_Page_World_Home::CheckVisitorCountImpl(bool updateWidget) {
   // Awaited from the state's load as well as from the page's own routines: the page may be gone on the answer.
   const platform::ObjectRef self(&gameObject());
   const RequestAnswer<WorldVisitorCount_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVisitorCount, WorldKey());
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldVisitorCount, WorldKey());
   if (!self) co_return;
   if (!answer.ok()) {
     Debug::LogError(
@@ -319,7 +321,7 @@ void UI_Page_World_Home::LeaveWorld() {
 Routine UI_Page_World_Home::LeaveWorldImpl() {
   if (iGameUI) iGameUI->ShowLoadingUI(true, true);
   const RequestAnswer<WorldWithdraw_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldWithdraw, WorldKey());
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldWithdraw, WorldKey());
   if (iGameUI) iGameUI->HideLoadingUI();
   // A failed request is no withdrawal either: the user is told, and stays a member.
   const int err = answer.ok() ? answer.reply->result.err : (answer.error ? answer.error->result_code : -1);
@@ -348,7 +350,7 @@ void UI_Page_World_Home::DeleteWorld() {
 Routine UI_Page_World_Home::DeleteWorldImpl() {
   if (iGameUI) iGameUI->ShowLoadingUI(true, true);
   const RequestAnswer<Default_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldDelete, WorldKey());
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldDelete, WorldKey());
   if (iGameUI) iGameUI->HideLoadingUI();
   const bool deleted = answer.ok() && answer.reply->result.err == 0;
   if (!deleted) {

@@ -11,6 +11,7 @@
 #include "kit/world/world_image_address.h"
 #include "net/http_connector.h"
 #include "net/messages/page_bg_save_data.h"
+#include "net/world_manage_requests.h"
 #include "platform/log/debug.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
@@ -161,7 +162,7 @@ void UI_Page_World_Home::ApplyTheme(int32_t key) {
 
 Routine UI_Page_World_Home::SendBgSettingsImpl(PageBgSaveData settings, std::shared_ptr<bool> accepted) {
   const RequestAnswer<Default_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldPageCommonBgUpdate, WorldKey(), settings.Write());
+      &WorldManageRequests::ReqWorldPageCommonBgUpdate, WorldKey(), settings.Write());
   const int err = answer.ok() ? answer.reply->result.err : (answer.error ? answer.error->result_code : -1);
   if (err != 0) {
     if (iGame) iGame->HandleCommonError(err);
@@ -179,7 +180,7 @@ Routine UI_Page_World_Home::SaveBgImpl(UI_Popup_Widget::ResultData result) {
   const platform::ObjectRef self(&gameObject());
   if (toMultiple) {
     const RequestAnswer<Default_Ack> answer =
-        co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldPageBgUpdate, WorldKey(), pageKey,
+        co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldPageBgUpdate, WorldKey(), pageKey,
                                                  PageBgSaveData::WriteAddress(result.text, result.bgTableId));
     if (!self) co_return;
     const int err = answer.ok() ? answer.reply->result.err : (answer.error ? answer.error->result_code : -1);

@@ -18,6 +18,7 @@
 #include "net/http_connector.h"
 #include "net/messages/page_bg_save_data.h"
 #include "net/messages/widget_page_save_data.h"
+#include "net/world_manage_requests.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/game_object.h"
@@ -353,7 +354,7 @@ Routine UI_Page_World_Home::AddWorldPageImpl(UI_Widget_Page* widgetPage,
   platform::ObjectRef pageObject(widgetPage ? &widgetPage->gameObject() : nullptr);
   const PageSave save = widgetPage ? SaveOf(*widgetPage, nullptr) : PageSave{};
   const WorldPageAdd_Ack reply = co_await HttpConnector::Instance().AwaitReply(
-      &HttpConnector::ReqWorldPageAdd, WorldKey(), PageBgText(widgetPage), save.record.Write(), true);
+      &WorldManageRequests::ReqWorldPageAdd, WorldKey(), PageBgText(widgetPage), save.record.Write(), true);
   std::optional<WorldPageStructre> result;
   if (reply.result.err != 0) {
     iGame->HandleCommonError(reply.result.err);
@@ -427,7 +428,7 @@ Routine UI_Page_World_Home::DeleteWorldPageImpl() {
   if (!page) co_return;
   const int32_t pageKey = page->PageKey();
   const Default_Ack reply =
-      co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldPageRemove, WorldKey(), pageKey);
+      co_await HttpConnector::Instance().AwaitReply(&WorldManageRequests::ReqWorldPageRemove, WorldKey(), pageKey);
   if (reply.result.err != 0) {
     iGame->HandleCommonError(reply.result.err);
     co_return;
@@ -470,7 +471,7 @@ Routine UI_Page_World_Home::SavePageRecordImpl(int32_t pageKey, std::string posi
   RequestCover cover(iGameUI);
   // No error handler: a transport failure or a server error takes the request layer's Retry popup and is sent
   // again, so a change on its way is never dropped. The request goes out even when this page is left meanwhile.
-  const Default_Ack reply = co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldPageUpdate,
+  const Default_Ack reply = co_await HttpConnector::Instance().AwaitReply(&WorldManageRequests::ReqWorldPageUpdate,
                                                                           WorldKey(), pageKey, positionInfo);
   cover.Lift();
   if (reply.result.err != 0) {
@@ -603,7 +604,7 @@ Routine UI_Page_World_Home::CheckPurchasedItemsImpl() {
   if (iData && !iData->ItemTypes()) iData->LoadItemTypes();
   const std::string itemTypes = iData && iData->ItemTypes() ? *iData->ItemTypes() : std::string();
   BuyItemList_Ack bought =
-      co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldBuyItemList, itemTypes, worldKey);
+      co_await HttpConnector::Instance().AwaitReply(&WorldManageRequests::ReqWorldBuyItemList, itemTypes, worldKey);
   if (!stillMine()) co_return;
   if (bought.result.err != 0) {
     Debug::Log(Format("ReqWorldBuyItemList error : {0}", bought.result.err));
@@ -618,7 +619,7 @@ Routine UI_Page_World_Home::CheckPurchasedItemsImpl() {
   for (const BuyItemStructure& item : bought.itemList) {
     if (item.item_type != kWidgetPackageItemType) continue;
     const BuyItemListInPackage_Ack inPackage = co_await HttpConnector::Instance().AwaitReply(
-        &HttpConnector::ReqWorldBuyItemListInPackage, item.item_key, worldKey);
+        &WorldManageRequests::ReqWorldBuyItemListInPackage, item.item_key, worldKey);
     if (!stillMine()) co_return;
     if (inPackage.result.err != 0) {
       Debug::Log(Format("ReqWorldBuyItemListInPackage error : {0}", inPackage.result.err));
@@ -696,7 +697,7 @@ Routine UI_Page_World_Home::RemoveWidgetImpl(AbstractWidget* widget) {
   }
   if (isVote && record.options.size() >= 2) {
     RequestCover cover(iGameUI);
-    co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVoteRemove, WorldKey(), record.options[1]);
+    co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldVoteRemove, WorldKey(), record.options[1]);
     if (!widgetObject) co_return;
   }
   backendPlaces_.erase(widgetId);

@@ -16,8 +16,9 @@
 #include "content/tables/data_manager.h"
 #include "content/tables/world_widget_catalogue.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
 #include "net/messages/widget_page_save_data.h"
+#include "net/shop_requests.h"
+#include "net/world_manage_requests.h"
 #include "platform/rx/message_broker.h"
 #include "testing/feature_fixture.h"
 #include "world/home/drop_zone.h"
@@ -82,13 +83,13 @@ class WorldHomeLayoutTest : public testhost::FeatureFixture {
   // A world of the signed-in user, made through the backend's wizard: it has no page records.
   int MakeOwnWorld(const std::string& title) {
     const WorldAdd_Ack made =
-        Call(&HttpConnector::ReqWorldAdd, std::string(title), std::string("테스트 세계"), std::string("world/own.png"));
+        Call(&ShopRequests::ReqWorldAdd, std::string(title), std::string("테스트 세계"), std::string("world/own.png"));
     EXPECT_EQ(made.result.err, 0);
     return made.world_key;
   }
   // The position_info texts the backend holds for the world, in page order.
   std::vector<std::string> StoredLayouts(int worldKey) {
-    const WorldPageList_Ack list = Call(&HttpConnector::ReqWorldPageList, static_cast<int32_t>(worldKey));
+    const WorldPageList_Ack list = Call(&WorldManageRequests::ReqWorldPageList, static_cast<int32_t>(worldKey));
     std::vector<std::string> layouts;
     for (const WorldPageStructre& page : list.worldgbpage.data) layouts.push_back(page.position_info);
     return layouts;
@@ -185,8 +186,8 @@ class OwnedHomeTest : public WorldHomeLayoutTest {
     world_ = MakeOwnWorld("옮겨 다니는 정원");
     ASSERT_NE(OpenHome(world_), nullptr);
     LeaveHome();
-    const WorldPageAdd_Ack added = Call(&HttpConnector::ReqWorldPageAdd, static_cast<int32_t>(world_), std::string(),
-                                        std::string(R"({"widgets":[]})"), true);
+    const WorldPageAdd_Ack added = Call(&WorldManageRequests::ReqWorldPageAdd, static_cast<int32_t>(world_),
+                                        std::string(), std::string(R"({"widgets":[]})"), true);
     ASSERT_EQ(added.result.err, 0);
     home_ = OpenHome(world_);
     ASSERT_NE(home_, nullptr);
@@ -357,7 +358,7 @@ TEST_F(OwnedHomeTest, BoughtItemsMarkTheCatalogueForTheWorldShownAndAreCheckedAg
     return data && data->isPaid_Mod;
   };
   // A widget unlocked by a reward ad costs nothing.
-  ASSERT_EQ(Call(&HttpConnector::ReqWorldBuyItem, 7018, static_cast<int32_t>(world_)).result.err, 0);
+  ASSERT_EQ(Call(&WorldManageRequests::ReqWorldBuyItem, 7018, static_cast<int32_t>(world_)).result.err, 0);
   struct Step {
     const char* name;
     int worldKey;

@@ -14,6 +14,8 @@
 #include "kit/world/world_category_detail_state_param.h"
 #include "kit/world/world_image_address.h"
 #include "net/http_connector.h"
+#include "net/world_manage_requests.h"
+#include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/tween.h"
@@ -211,7 +213,7 @@ Routine UI_Page_World_Home::LikeImpl(AbstractWidget* widget) {
   platform::ObjectRef widgetObject(&widget->gameObject());
   RequestCover cover(iGameUI);
   const RequestAnswer<WorldLike_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldLike, WorldKey());
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldLike, WorldKey());
   cover.Lift();
   if (!answer.ok()) co_return;
   if (answer.reply->result.err != 0) {
@@ -262,9 +264,9 @@ Routine UI_Page_World_Home::VoteImpl(UI_Widget_Vote* widget, int index, bool can
   // One await per branch: an await inside a conditional expression is not something to lean on.
   RequestAnswer<WorldVote_Ack> answer;
   if (cancel)
-    answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVoteCancel, WorldKey(), listKey);
+    answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldVoteCancel, WorldKey(), listKey);
   else
-    answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVote, WorldKey(), listKey);
+    answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldVote, WorldKey(), listKey);
   cover.Lift();
   if (!answer.ok()) co_return;
   if (answer.reply->result.err != 0) {
@@ -303,7 +305,7 @@ Routine UI_Page_World_Home::EndVoteImpl(UI_Widget_Vote* widget) {
   platform::ObjectRef widgetObject(&widget->gameObject());
   RequestCover cover(iGameUI);
   const RequestAnswer<Default_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVoteEnd, WorldKey(), widget->VoteKey());
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldVoteEnd, WorldKey(), widget->VoteKey());
   cover.Lift();
   if (!answer.ok()) co_return;
   if (answer.reply->result.err != 0) {

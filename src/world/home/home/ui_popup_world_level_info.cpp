@@ -6,7 +6,7 @@
 #include "app/views/extension_methods.h"
 #include "app/views/ui_header.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/service_requests.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
 
@@ -83,7 +83,7 @@ platform::Routine UI_Popup_WorldLevel_Info::CloseRoutine() {
 
 void UI_Popup_WorldLevel_Info::Open(IGameUI* iGameUI, int32_t level, platform::OwnerRef owner) {
   if (!iGameUI) return;
-  HttpConnector::Instance().ReqWorldUserLevelList(
+  ServiceRequests::ReqWorldUserLevelList(
       kLevelType,
       platform::BindToOwner<const WorldUserLevelInfo_Ack&>(
           owner, [iGameUI, level](const WorldUserLevelInfo_Ack& ack) { ShowFor(iGameUI, ack, level); }),

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/controls/ui_contents_main_menu_bar.h"
-#include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "platform/log/debug.h"
 #include "world/home/members/ui_page_world_daily_members.h"
 
@@ -31,8 +31,8 @@ platform::Routine StateWorldDailyMembers::OnLoad(IGame& game) {
   page->Show();
   if (auto param = std::dynamic_pointer_cast<WorldCommonStateParam>(StateParam)) {
     const int32_t worldKey = param->worldKey;
-    const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldAttendUserList, worldKey, 1,
-                                                                 UI_Page_World_Daily_Members::kPageSize);
+    const auto answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldAttendUserList, worldKey,
+                                                                 1, UI_Page_World_Daily_Members::kPageSize);
     if (!uiPage()) co_return;
     // A refused or failed first page leaves the list empty.
     if (answer.ok() && answer.reply->result.err == 0) page->SetData(worldKey, *answer.reply);

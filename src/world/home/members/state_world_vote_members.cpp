@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/controls/ui_contents_total_depth_menu.h"
-#include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
 #include "world/home/members/ui_contents_unit_user_list.h"
@@ -40,7 +40,7 @@ platform::Routine StateWorldVoteMembers::OnLoad(IGame& game) {
     // One choice after another, each with its preview.
     for (const WorldVoteItemStructure& choice : param->datas) {
       if (shown >= blocks) break;
-      const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVoteUserList,
+      const auto answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldVoteUserList,
                                                                    choice.world_vote_key, choice.world_vote_list_key, 1,
                                                                    UI::UI_ContentsUnit_UserList::PREVIEW_DATA_COUNT);
       if (!uiPage()) co_return;

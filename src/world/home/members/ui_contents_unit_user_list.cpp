@@ -11,6 +11,7 @@
 #include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "kit/pages/owned_page.h"
 #include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/text/format.h"
@@ -74,8 +75,8 @@ void UI_ContentsUnit_UserList::OnReachEndOfScroll() {
 platform::Routine UI_ContentsUnit_UserList::NextPage(Pager::Ticket ticket) {
   // The cover keeps touches off while the page is on its way; it comes down with the answer, or with the block.
   LoadCover cover(iGameUI);
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVoteUserList, world_vote_key,
-                                                               world_vote_list_key, ticket.page, kPageSize);
+  const auto answer = co_await HttpConnector::Instance().Await(
+      &WorldManageRequests::ReqWorldVoteUserList, world_vote_key, world_vote_list_key, ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
     pager.Fail(ticket);
     co_return;

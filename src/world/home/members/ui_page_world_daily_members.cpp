@@ -14,6 +14,7 @@
 #include "kit/cells/ui_contents_unit_memberlist.h"
 #include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/text/format.h"
@@ -68,7 +69,7 @@ void UI_Page_World_Daily_Members::OnReachEndOfScroll() {
 }
 
 platform::Routine UI_Page_World_Daily_Members::NextPage(Pager::Ticket ticket) {
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldAttendUserList, worldKey,
+  const auto answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldAttendUserList, worldKey,
                                                                ticket.page, kPageSize);
   if (!answer.ok() || answer.reply->result.err != 0) {
     pager.Fail(ticket);

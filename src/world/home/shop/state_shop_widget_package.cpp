@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/controls/ui_contents_main_menu_bar.h"
-#include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 #include "world/home/shop/ui_page_widget_package.h"
@@ -46,7 +46,7 @@ platform::Routine StateShopWidgetPackage::OnLoad(IGame& game) {
     if (param->Has(FIRST_SIBLING)) page->gameObject().SetAsFirstSibling();
     iPurchasedItem_ = param->iPurchasedItem;
     const auto answer =
-        co_await HttpConnector::Instance().Await(&HttpConnector::ReqShopMainList, std::string(kPackageCategory));
+        co_await HttpConnector::Instance().Await(&ShopRequests::ReqShopMainList, std::string(kPackageCategory));
     if (!uiPage()) co_return;
     if (answer.ok() && answer.reply->result.err != 0) {
       game.HandleCommonError(answer.reply->result.err);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "net/http_connector.h"
+#include "net/shop_requests.h"
 #include "platform/log/debug.h"
 #include "world/home/shop/ui_page_widget_package_detail.h"
 #include "world/home/ui_contents_main_menu_bar_world.h"
@@ -37,7 +37,7 @@ platform::Routine StateWidgetPackageDetail::OnLoad(IGame& game) {
   auto param = std::dynamic_pointer_cast<WidgetPackageDetailStateParam>(StateParam);
   if (param && param->data) {
     if (param->Has(FIRST_SIBLING)) page->gameObject().SetAsFirstSibling();
-    const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqShopSubList, param->data->item_key);
+    const auto answer = co_await HttpConnector::Instance().Await(&ShopRequests::ReqShopSubList, param->data->item_key);
     if (!uiPage()) co_return;
     // Refused contents leave the page unfilled: nothing can be bought from it.
     if (answer.ok() && answer.reply->result.err == 0)

@@ -13,6 +13,7 @@
 #include "economy/state_shop_coins.h"
 #include "kit/pages/owned_page.h"
 #include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "platform/device/attribution.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
@@ -147,8 +148,8 @@ platform::Routine UI_Page_Widget_Package_Detail::Buy() {
   {
     // Touches are blocked until the answer came: a second tap cannot buy again.
     LoadCover cover(iGameUI);
-    answer =
-        co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldBuyItem, packageData->item_key, world_key);
+    answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldBuyItem, packageData->item_key,
+                                                      world_key);
   }
   isBuying_ = false;
   // A failed exchange was reported by the request layer; the page stays as it was.

@@ -9,6 +9,8 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/pages/request_cover.h"
 #include "net/http_connector.h"
+#include "net/upload_requests.h"
+#include "net/world_manage_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
@@ -39,8 +41,8 @@ constexpr int32_t kPayTypeCoin = 2;
 constexpr float kToastSeconds = 2.0f;
 
 // The upload request with a texture, picked out of its overloads.
-using UploadTexture = void (HttpConnector::*)(int32_t, std::shared_ptr<const platform::Texture>, const std::string&,
-                                              std::function<void(const Upload_Ack&)>, HttpConnector::ErrorHandler);
+using UploadTexture = void (*)(int32_t, std::shared_ptr<const platform::Texture>, const std::string&,
+                               std::function<void(const Upload_Ack&)>, HttpConnector::ErrorHandler);
 
 }  // namespace
 
@@ -85,7 +87,7 @@ platform::Routine UI_Popup_Widget::BuyWidgetImpl(Row row, Completion onComplete)
   const int32_t worldKey = iHome ? iHome->WorldKey() : 0;
   // No error handler: a failed transfer takes the request layer's Retry popup; a refusal comes back as a reply.
   const ItemBuy_Ack reply =
-      co_await HttpConnector::Instance().AwaitReply(&HttpConnector::ReqWorldBuyItem, row->item_key, worldKey);
+      co_await HttpConnector::Instance().AwaitReply(&WorldManageRequests::ReqWorldBuyItem, row->item_key, worldKey);
   cover.Lift();
   if (reply.result.err != 0) {
     if (iGame) iGame->HandleCommonError(reply.result.err);
@@ -245,7 +247,7 @@ void UI_Popup_Widget::HandOver(ResultData result) {
 platform::Routine UI_Popup_Widget::UploadBgImpl(ResultData result, std::shared_ptr<platform::Texture> texture) {
   RequestCover cover(iGameUI);
   const RequestAnswer<Upload_Ack> answer = co_await HttpConnector::Instance().Await(
-      static_cast<UploadTexture>(&HttpConnector::ReqUploadImage), kUploadTypeBg,
+      static_cast<UploadTexture>(&UploadRequests::ReqUploadImage), kUploadTypeBg,
       std::shared_ptr<const platform::Texture>(texture), std::string());
   cover.Lift();
   const int err = answer.ok() ? answer.reply->result.err : (answer.error ? answer.error->result_code : -1);
@@ -261,7 +263,7 @@ platform::Routine UI_Popup_Widget::UploadImageImpl(ResultData result, UI_Widget_
   platform::ObjectRef imageObject(&image->gameObject());
   RequestCover cover(iGameUI);
   const RequestAnswer<Upload_Ack> answer = co_await HttpConnector::Instance().Await(
-      static_cast<UploadTexture>(&HttpConnector::ReqUploadImage), kUploadTypeImage,
+      static_cast<UploadTexture>(&UploadRequests::ReqUploadImage), kUploadTypeImage,
       std::shared_ptr<const platform::Texture>(image->Image()), std::string());
   cover.Lift();
   const int err = answer.ok() ? answer.reply->result.err : (answer.error ? answer.error->result_code : -1);

@@ -19,8 +19,9 @@
 #include "content/config/contents_config.h"
 #include "content/tables/world_widget_catalogue.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
 #include "net/messages/widget_page_save_data.h"
+#include "net/shop_requests.h"
+#include "net/world_manage_requests.h"
 #include "platform/ads/ads.h"
 #include "platform/device/analytics.h"
 #include "platform/image/texture.h"
@@ -95,8 +96,8 @@ class WidgetEditorTest : public testhost::StoredContentFixture {
  protected:
   void SetUp() override {
     BootWithContent(Who::SampleUser);
-    const WorldAdd_Ack made = Call(&HttpConnector::ReqWorldAdd, std::string("편집하는 정원"),
-                                   std::string("테스트 세계"), std::string("world/own.png"));
+    const WorldAdd_Ack made = Call(&ShopRequests::ReqWorldAdd, std::string("편집하는 정원"), std::string("테스트 세계"),
+                                   std::string("world/own.png"));
     ASSERT_EQ(made.result.err, 0);
     world_ = made.world_key;
     home_ = OpenHome(world_);
@@ -120,7 +121,7 @@ class WidgetEditorTest : public testhost::StoredContentFixture {
   }
   // The layout the backend holds for the home's first page.
   std::vector<WidgetSaveData> StoredFirstPage() {
-    const WorldPageList_Ack list = Call(&HttpConnector::ReqWorldPageList, static_cast<int32_t>(world_));
+    const WorldPageList_Ack list = Call(&WorldManageRequests::ReqWorldPageList, static_cast<int32_t>(world_));
     if (list.worldgbpage.data.empty()) return {};
     return Records(list.worldgbpage.data[0].position_info);
   }

@@ -11,9 +11,9 @@
 #include "app/pickers/date_time_scroller_unit.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
 #include "net/messages/vote_item_info.h"
 #include "net/messages/vote_property.h"
+#include "net/world_manage_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
@@ -312,7 +312,7 @@ Routine UI_Popup_Widget::SaveVoteWidgetImpl(UI_Widget_Vote* widget, std::functio
       UI_Widget_Vote::HasOption(widget->Option(), Option::EndTime) ? widget->EndTime() : platform::text::kMaxDateTime;
   const std::string title = widget->TxtTitle() ? widget->TxtTitle()->text : std::string();
   const RequestAnswer<WorldVoteSubjectAdd_Ack> subject =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVoteSubjectAdd, worldKey, title,
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldVoteSubjectAdd, worldKey, title,
                                                property.Write(), platform::text::FormatDate(end, kEndPattern));
   const int subjectErr = subject.ok() ? subject.reply->result.err : ErrOf(-1, subject.error);
   if (subjectErr != 0 || !widgetObject) {
@@ -328,7 +328,7 @@ Routine UI_Popup_Widget::SaveVoteWidgetImpl(UI_Widget_Vote* widget, std::functio
     items.push_back({item.txtTitle ? item.txtTitle->text : std::string(), static_cast<int32_t>(items.size())});
   }
   const RequestAnswer<WorldVoteItemAdd_Ack> choices = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldVoteItemAdd, worldKey, voteKey, VoteItemInfo::WriteList(items));
+      &WorldManageRequests::ReqWorldVoteItemAdd, worldKey, voteKey, VoteItemInfo::WriteList(items));
   const int choicesErr = choices.ok() ? choices.reply->result.err : ErrOf(-1, choices.error);
   if (choicesErr != 0 || !widgetObject) {
     fail(choicesErr);

@@ -7,6 +7,7 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/pages/request_cover.h"
 #include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "platform/log/debug.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
@@ -60,7 +61,7 @@ platform::Routine UI_Widget_Daily::CheckAttendImpl() {
   const bool isMember = iWorldHome && iWorldHome->Role() != eWorldRole::Not_Joined;
   const int32_t worldKey = iWorldHome ? iWorldHome->WorldKey() : 0;
   const RequestAnswer<WorldWidgetCheckAttend_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldCheckAttend, worldKey, isMember);
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldCheckAttend, worldKey, isMember);
   if (!self) co_return;
   isWorking = false;
   // A failed check only logs: the widget keeps its title and shows no count.
@@ -89,7 +90,7 @@ platform::Routine UI_Widget_Daily::AttendImpl() {
   const int32_t worldKey = iWorldHome ? iWorldHome->WorldKey() : 0;
   RequestCover cover(ui);
   const RequestAnswer<Default_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldAttend, worldKey);
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldAttend, worldKey);
   if (!self) co_return;
   isWorking = false;
   // A transfer that failed is no attendance either: the user hears of it and may tap again.

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
 #include "net/messages/widget_page_save_data.h"
+#include "net/world_manage_requests.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/date_time_arithmetic.h"
 #include "platform/text/date_time_reader.h"
@@ -142,15 +142,16 @@ class WidgetKindsFeatureTest : public testhost::StoredContentFixture {
 
   // A vote of kWorld made as the signed-in user, with its choices' keys.
   std::pair<int, std::vector<int>> MakeVote(const std::string& property, const std::string& endDt, int choices) {
-    const WorldVoteSubjectAdd_Ack made = Call(&HttpConnector::ReqWorldVoteSubjectAdd, static_cast<int32_t>(kWorld),
-                                              std::string("오늘의 투표 🗳️"), property, endDt);
+    const WorldVoteSubjectAdd_Ack made =
+        Call(&WorldManageRequests::ReqWorldVoteSubjectAdd, static_cast<int32_t>(kWorld),
+             std::string("오늘의 투표 🗳️"), property, endDt);
     EXPECT_EQ(made.result.err, 0);
     std::string list = "[";
     for (int i = 0; i < choices; ++i)
       list += platform::text::Format(R"({0}{{"content":"선택 {1} ✨","sort":{2}}})", i ? "," : "", i + 1, i);
     list += "]";
-    const WorldVoteItemAdd_Ack items =
-        Call(&HttpConnector::ReqWorldVoteItemAdd, static_cast<int32_t>(kWorld), made.world_vote.world_vote_key, list);
+    const WorldVoteItemAdd_Ack items = Call(&WorldManageRequests::ReqWorldVoteItemAdd, static_cast<int32_t>(kWorld),
+                                            made.world_vote.world_vote_key, list);
     EXPECT_EQ(items.result.err, 0);
     std::vector<int> keys;
     for (const WorldVoteItemStructure& item : items.world_vote_list) keys.push_back(item.world_vote_list_key);
@@ -435,10 +436,10 @@ TEST_F(WidgetKindsFeatureTest, CastsCancelsAndEndsShowWhenTheHomeOpensAgain) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.why);
-    const WorldVote_Ack answer =
-        s.cancel
-            ? Call(&HttpConnector::ReqWorldVoteCancel, static_cast<int32_t>(kWorld), static_cast<int32_t>(s.choiceKey))
-            : Call(&HttpConnector::ReqWorldVote, static_cast<int32_t>(kWorld), static_cast<int32_t>(s.choiceKey));
+    const WorldVote_Ack answer = s.cancel ? Call(&WorldManageRequests::ReqWorldVoteCancel, static_cast<int32_t>(kWorld),
+                                                 static_cast<int32_t>(s.choiceKey))
+                                          : Call(&WorldManageRequests::ReqWorldVote, static_cast<int32_t>(kWorld),
+                                                 static_cast<int32_t>(s.choiceKey));
     EXPECT_EQ(answer.result.err, s.err);
     UI_Widget_Vote* vote = OpenVote(kMember, s.voteKey);
     ASSERT_NE(vote, nullptr);
@@ -448,10 +449,10 @@ TEST_F(WidgetKindsFeatureTest, CastsCancelsAndEndsShowWhenTheHomeOpensAgain) {
   }
 
   // The owner ends the single-choice vote: it loads ended, with its results, for everybody.
-  const Default_Ack ended = Call(&HttpConnector::ReqWorldVoteEnd, static_cast<int32_t>(kWorld), single);
+  const Default_Ack ended = Call(&WorldManageRequests::ReqWorldVoteEnd, static_cast<int32_t>(kWorld), single);
   EXPECT_EQ(ended.result.err, 0);
   // The backend ended it at its own clock's now: the phone's clock reads a minute later.
-  const WorldVoteInfo_Ack info = Call(&HttpConnector::ReqWorldVoteInfo, static_cast<int32_t>(kWorld), single);
+  const WorldVoteInfo_Ack info = Call(&WorldManageRequests::ReqWorldVoteInfo, static_cast<int32_t>(kWorld), single);
   platform::Result<platform::text::LocalDateTime> endedAt = platform::text::ReadDateTime(info.world_vote.end_dt);
   ASSERT_TRUE(endedAt.ok()) << endedAt.error();
   host().SetToday(platform::text::AddMinutes(*endedAt, 1));

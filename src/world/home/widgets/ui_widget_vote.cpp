@@ -7,7 +7,7 @@
 #include "app/views/template_parts.h"
 #include "content/tables/data_rows.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_manage_requests.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
@@ -121,7 +121,7 @@ void UI_Widget_Vote::SetData(const WidgetSaveData& record) {
 platform::Routine UI_Widget_Vote::Load() {
   const platform::ObjectRef self(&gameObject());
   const RequestAnswer<WorldVoteInfo_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldVoteInfo, worldKey, voteKey);
+      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldVoteInfo, worldKey, voteKey);
   if (!self) co_return;
   // A failed or refused load leaves the widget empty; it is not asked again while the home stays open.
   if (!answer.ok()) {

@@ -14,7 +14,8 @@
 #include "app/states/refresh_world_message.h"
 #include "app/states/state_messages.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/upload_requests.h"
+#include "net/world_requests.h"
 #include "platform/device/attribution.h"
 #include "platform/log/debug.h"
 #include "platform/scene/game_object.h"
@@ -70,8 +71,8 @@ std::optional<int32_t> KeyOf(const std::string& name) {
 }
 
 // The upload of a picture, picked out of the request's overloads.
-using UploadTexture = void (HttpConnector::*)(int32_t, std::shared_ptr<const platform::Texture>, const std::string&,
-                                              std::function<void(const Upload_Ack&)>, HttpConnector::ErrorHandler);
+using UploadTexture = void (*)(int32_t, std::shared_ptr<const platform::Texture>, const std::string&,
+                               std::function<void(const Upload_Ack&)>, HttpConnector::ErrorHandler);
 
 // The file name the upload carries: never a folder of the device.
 std::string BaseName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
@@ -317,10 +318,10 @@ Routine SheetEditState::JobUploadMedia(UI_ContentsUnit_Edit* unit, std::shared_p
   if (picture->MediaType() == kVideoKind) {
     const ZRVideoPlayer* player = picture->VideoPlayer();
     auto bytes = std::make_shared<const std::string>(player ? player->RawData() : std::string());
-    answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqUploadMedia, kUploadType, bytes, name);
+    answer = co_await HttpConnector::Instance().Await(&UploadRequests::ReqUploadMedia, kUploadType, bytes, name);
   } else {
     std::shared_ptr<const platform::Texture> texture = picture->Texture();
-    answer = co_await HttpConnector::Instance().Await(static_cast<UploadTexture>(&HttpConnector::ReqUploadImage),
+    answer = co_await HttpConnector::Instance().Await(static_cast<UploadTexture>(&UploadRequests::ReqUploadImage),
                                                       kUploadType, texture, name);
   }
   out->sent = true;
@@ -474,7 +475,7 @@ Routine SheetEditState::JobUpdateOrCreate(bool isCreative, std::shared_ptr<std::
   req.world_list_detail_key = wceStateParam->world_list_detail_key;
   req.catalog_key = CatalogKeyOf(isCreative, units);
   req.img_url = mainPath;
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldCharacterUpdateOrCreate, req);
+  const auto answer = co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldCharacterUpdateOrCreate, req);
   if (!Live()) co_return;
   if (!answer.ok()) {
     const Http_Ack_Error& error = *answer.error;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "world/sheets/character_component_enums.h"
 #include "world/sheets/edit/ui_contents_unit_edit.h"
 #include "world/sheets/edit/ui_page_world_building_edit.h"
@@ -29,7 +29,7 @@ platform::Routine StateWorldBuildingEdit::SendCheck(std::shared_ptr<RequestAnswe
   const int32_t pageKey = wceStateParam->world_list_detail_key;
   const int32_t catalogKey = wceStateParam->categoryKey;
   const std::string title = wceStateParam->title;
-  *out = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldBuildingCheck, worldKey, listKey, pageKey,
+  *out = co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldBuildingCheck, worldKey, listKey, pageKey,
                                                   catalogKey, title);
 }
 

@@ -11,6 +11,7 @@
 #include "app/controls/zr_input_field.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "content/texts/txt_mgr.h"
+#include "net/world_requests.h"
 #include "testing/feature_fixture.h"
 #include "world/sheets/edit/ui_contents_unit_toggle_button.h"
 #include "world/sheets/edit/ui_contents_world_category_additional_mbti.h"
@@ -218,7 +219,7 @@ TEST_F(WorldCategoryEditTest, AnAddedPageIsEditedOverTheWireAndASecondReadShowsI
   ASSERT_TRUE(Settle());
 
   const WorldCategoryDetailList_Ack list =
-      Call(&HttpConnector::ReqWorldCategoryDetailList_V2, kList, eListSortType::Recent, 1, 20);
+      Call(&WorldRequests::ReqWorldCategoryDetailList_V2, kList, eListSortType::Recent, 1, 20);
   int key = 0;
   for (const auto& p : list.world_detail.data)
     if (p.title == "달빛 항구") key = p.world_list_detail_key;
@@ -251,7 +252,7 @@ TEST_F(WorldCategoryEditTest, AnAddedPageIsEditedOverTheWireAndASecondReadShowsI
   EXPECT_EQ(message_->title, "새벽 항구");
   EXPECT_EQ(message_->img_url, "pages/harbor.png");
 
-  const WorldCategoryDetail_Ack reread = Call(&HttpConnector::ReqWorldCategoryDetail, key);
+  const WorldCategoryDetail_Ack reread = Call(&WorldRequests::ReqWorldCategoryDetail, key);
   EXPECT_EQ(reread.world_detail.title, "새벽 항구");
   EXPECT_EQ(reread.world_detail.intro, "안개 낀 항구");
 }

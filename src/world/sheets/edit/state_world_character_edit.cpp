@@ -1,6 +1,7 @@
 #include "world/sheets/edit/state_world_character_edit.h"
 
 #include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "world/sheets/edit/ui_page_world_category_edit_v2.h"
 
 namespace GameState {
@@ -13,7 +14,7 @@ platform::Routine StateWorldCharacterEdit::AcquirePage() {
 platform::Routine StateWorldCharacterEdit::SendCheck(std::shared_ptr<RequestAnswer<WorldCharacterComponents_Ack>> out) {
   const int32_t listKey = wceStateParam->world_list_key;
   const int32_t pageKey = wceStateParam->world_list_detail_key;
-  *out = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldCharacterCheck, listKey, pageKey);
+  *out = co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldCharacterCheck, listKey, pageKey);
 }
 
 }  // namespace GameState

@@ -15,7 +15,7 @@
 #include "app/states/refresh_world_message.h"
 #include "app/states/state_messages.h"
 #include "content/texts/txt_mgr.h"
-#include "net/http_connector.h"
+#include "net/world_requests.h"
 #include "platform/image/image_encoder.h"
 #include "platform/image/texture.h"
 #include "platform/runtime/runtime.h"
@@ -466,7 +466,7 @@ TEST_F(SheetEditorTest, AddingACharacterUploadsThePictureThenSavesEveryField) {
   ForgetRequests();
   auto list = std::make_shared<std::optional<WorldCharacterComponents_Ack>>();
   auto read = [](int32_t key, std::shared_ptr<std::optional<WorldCharacterComponents_Ack>> into) -> platform::Routine {
-    auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldCharacterComponentList, key);
+    auto answer = co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldCharacterComponentList, key);
     if (answer.ok()) *into = *answer.reply;
   };
   std::shared_ptr<const bool> done = host().StartOnHost(read(pageKey, list));

@@ -10,6 +10,9 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/pages/request_cover.h"
 #include "net/http_connector.h"
+#include "net/shop_requests.h"
+#include "net/upload_requests.h"
+#include "net/world_requests.h"
 #include "platform/device/analytics.h"
 #include "platform/device/attribution.h"
 #include "platform/scene/content_size_fitter.h"
@@ -32,8 +35,8 @@ using platform::text::Format;
 constexpr float kTopBarHeight = 140;
 
 // The upload request with a texture, picked out of its overloads.
-using UploadTexture = void (HttpConnector::*)(int32_t, std::shared_ptr<const platform::Texture>, const std::string&,
-                                              std::function<void(const Upload_Ack&)>, HttpConnector::ErrorHandler);
+using UploadTexture = void (*)(int32_t, std::shared_ptr<const platform::Texture>, const std::string&,
+                               std::function<void(const Upload_Ack&)>, HttpConnector::ErrorHandler);
 
 // The reply code of an answer; -1 for a request that got none.
 template <class Ack>
@@ -158,7 +161,7 @@ Routine UI_Page_WorldCategory_Edit::Save() {
   bool uploaded = false;
   if (!content->StrImagepath().empty() && content->TexSelectImage()) {
     const RequestAnswer<Upload_Ack> upload = co_await net.Await(
-        static_cast<UploadTexture>(&HttpConnector::ReqUploadImage), kUploadType,
+        static_cast<UploadTexture>(&UploadRequests::ReqUploadImage), kUploadType,
         std::shared_ptr<const platform::Texture>(content->TexSelectImage()), content->StrImagepath());
     if (ErrOf(upload) != 0) co_return;
     imageAddress = upload.reply->img_url;
@@ -171,16 +174,16 @@ Routine UI_Page_WorldCategory_Edit::Save() {
   int err = -1;
   switch (addType) {
     case eWorldDetailAddType::Edit:
-      err = ErrOf(co_await net.Await(&HttpConnector::ReqItemDetailUpdate, content->EditBase().world_list_detail_key,
+      err = ErrOf(co_await net.Await(&WorldRequests::ReqItemDetailUpdate, content->EditBase().world_list_detail_key,
                                      title, intro, body, imageAddress));
       break;
     case eWorldDetailAddType::Add:
       LogAddEvent(!uploaded);
-      err = ErrOf(co_await net.Await(&HttpConnector::ReqWorldItemDetailAdd, param->worldListKey, title, body, intro,
+      err = ErrOf(co_await net.Await(&WorldRequests::ReqWorldItemDetailAdd, param->worldListKey, title, body, intro,
                                      imageAddress));
       break;
     case eWorldDetailAddType::Create:
-      err = ErrOf(co_await net.Await(&HttpConnector::ReqWorldListAdd_V1, kCreateListType, param->worldKey,
+      err = ErrOf(co_await net.Await(&ShopRequests::ReqWorldListAdd_V1, kCreateListType, param->worldKey,
                                      static_cast<int32_t>(category), param->title, title, body, intro, imageAddress));
       break;
     case eWorldDetailAddType::None:

@@ -14,7 +14,10 @@
 #include "kit/cells/other_user_info_state_param.h"
 #include "kit/world/world_add_category_comment_message.h"
 #include "kit/world/world_category_changed_like_message.h"
+#include "net/home_requests.h"
 #include "net/http_connector.h"
+#include "net/world_manage_requests.h"
+#include "net/world_requests.h"
 #include "platform/device/device.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
@@ -136,7 +139,7 @@ Routine StateWorldSheetView::JobCheckNetwork() {
   // page's header without its units.
   if (!iUser || !iUser->HasToken()) co_return;
   const RequestAnswer<WorldCharacterComponents_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldCharacterComponentList, entryParam->data.world_list_detail_key);
+      &WorldRequests::ReqWorldCharacterComponentList, entryParam->data.world_list_detail_key);
   if (!PopupAlive()) co_return;
   if (!answer.ok()) {
     const Http_Ack_Error& error = *answer.error;
@@ -310,7 +313,7 @@ void StateWorldSheetView::OnClickLike() {
   likePending = true;
   const int32_t key = entryParam->worldListDetailKey;
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqWorldCategoryLike(
+  WorldRequests::ReqWorldCategoryLike(
       key, platform::BindToOwner<const WorldCategoryLike_Ack&>(Ref(), [this, key](const WorldCategoryLike_Ack& ack) {
         likePending = false;
         if (ack.result.err == 0) {
@@ -335,7 +338,7 @@ void StateWorldSheetView::OnApproval(bool isApproved) {
         if (r != UI::ePopupResult::Yes || !entryParam) return;
         const int32_t key = entryParam->worldListDetailKey;
         platform::AmbientOwner::Scope scope(Ref());
-        HttpConnector::Instance().ReqWorldDetailSubmit(
+        WorldManageRequests::ReqWorldDetailSubmit(
             key, isApproved,
             platform::BindToOwner<const WorldDetailSubmit_Ack&>(
                 Ref(),
@@ -365,7 +368,7 @@ void StateWorldSheetView::AskDelete() {
       TxtMgr::Get("Popup_no"), platform::BindToOwner<UI::ePopupResult>(Ref(), [this](UI::ePopupResult r) {
         if (r != UI::ePopupResult::Yes || !entryParam) return;
         platform::AmbientOwner::Scope scope(Ref());
-        HttpConnector::Instance().ReqWorldCharacterDel(
+        WorldRequests::ReqWorldCharacterDel(
             entryParam->worldListDetailKey,
             platform::BindToOwner<const Default_Ack&>(
                 Ref(),
@@ -384,23 +387,23 @@ void StateWorldSheetView::AskDelete() {
 void StateWorldSheetView::ShowBlockReason() {
   if (!entryParam) return;
   platform::AmbientOwner::Scope scope(Ref());
-  HttpConnector::Instance().ReqBlockDesc(
-      eReportType::World_Category, entryParam->worldListDetailKey,
-      platform::BindToOwner<const BlockDesc_Ack&>(Ref(), [this](const BlockDesc_Ack& ack) {
-        if (!iUI) return;
-        if (ack.result.err == kBlockReasonShown) {
-          auto* popup = iUI->ShowUI<UI::UI_Popup_Common_H>();
-          if (!popup) return;
-          popup->Set(TxtMgr::Get("Title_Block_Reason_Title"), ack.block.content, UI::ePopupBtnType::Confirm);
-          if (popup->Title()) popup->Title()->text = TxtMgr::Get("Title_Block_Reason_Title");
-          if (popup->TextAdditionalDesc())
-            popup->TextAdditionalDesc()->text = TxtMgr::Get("Title_Block_Reason_Popup_Desc");
-        } else if (ack.result.err == kBlockReasonWorded) {
-          iUI->OpenPopupNormal("", ack.result.msg);
-        } else {
-          iUI->OpenPopupNormal("", platform::text::Format("Error Code {0}", ack.result.err));
-        }
-      }));
+  HomeRequests::ReqBlockDesc(eReportType::World_Category, entryParam->worldListDetailKey,
+                             platform::BindToOwner<const BlockDesc_Ack&>(Ref(), [this](const BlockDesc_Ack& ack) {
+                               if (!iUI) return;
+                               if (ack.result.err == kBlockReasonShown) {
+                                 auto* popup = iUI->ShowUI<UI::UI_Popup_Common_H>();
+                                 if (!popup) return;
+                                 popup->Set(TxtMgr::Get("Title_Block_Reason_Title"), ack.block.content,
+                                            UI::ePopupBtnType::Confirm);
+                                 if (popup->Title()) popup->Title()->text = TxtMgr::Get("Title_Block_Reason_Title");
+                                 if (popup->TextAdditionalDesc())
+                                   popup->TextAdditionalDesc()->text = TxtMgr::Get("Title_Block_Reason_Popup_Desc");
+                               } else if (ack.result.err == kBlockReasonWorded) {
+                                 iUI->OpenPopupNormal("", ack.result.msg);
+                               } else {
+                                 iUI->OpenPopupNormal("", platform::text::Format("Error Code {0}", ack.result.err));
+                               }
+                             }));
 }
 
 // ---- messages, pausing, resuming, leaving -------------------------------------------------------

@@ -1,11 +1,12 @@
 // Uploads: a file for the backend to store, repeated a few times on server errors.
-#include "net/http_connector.h"
+#include "net/upload_requests.h"
+
 #include "platform/image/image_encoder.h"
 #include "platform/log/debug.h"
 
-using Err = HttpConnector::ErrorHandler;
+using Err = RequestArea::ErrorHandler;
 
-void HttpConnector::NothingToUpload(const Err& onErrorHandler) {
+void UploadRequests::NothingToUpload(const Err& onErrorHandler) {
   if (!onErrorHandler) return;
   Http_Ack_Error e;
   e.result_code = kNothingToUpload;
@@ -16,24 +17,24 @@ void HttpConnector::NothingToUpload(const Err& onErrorHandler) {
   onErrorHandler(e);
 }
 
-void HttpConnector::ReqUploadImage(int32_t type, std::shared_ptr<const platform::Texture> tex,
-                                   const std::string& fileFullPath,
-                                   std::function<void(const Upload_Ack&)> onResultHandler, Err onErrorHandler) {
+void UploadRequests::ReqUploadImage(int32_t type, std::shared_ptr<const platform::Texture> tex,
+                                    const std::string& fileFullPath,
+                                    std::function<void(const Upload_Ack&)> onResultHandler, Err onErrorHandler) {
   UploadImage(type, std::move(tex), fileFullPath, std::move(onResultHandler), std::move(onErrorHandler),
               std::make_shared<int>(0));
 }
 
-void HttpConnector::ReqUploadMedia(int32_t type, std::shared_ptr<const std::string> binary,
-                                   const std::string& fileFullPath,
-                                   std::function<void(const Upload_Ack&)> onResultHandler, Err onErrorHandler) {
+void UploadRequests::ReqUploadMedia(int32_t type, std::shared_ptr<const std::string> binary,
+                                    const std::string& fileFullPath,
+                                    std::function<void(const Upload_Ack&)> onResultHandler, Err onErrorHandler) {
   UploadMedia(type, std::move(binary), fileFullPath, std::move(onResultHandler), std::move(onErrorHandler),
               std::make_shared<int>(0));
 }
 
 // Each upload counts its own repeats, so one upload's failures never cost another its repeats.
-void HttpConnector::UploadImage(int32_t type, std::shared_ptr<const platform::Texture> tex, std::string fileFullPath,
-                                std::function<void(const Upload_Ack&)> onResultHandler, Err onErrorHandler,
-                                std::shared_ptr<int> repeats) {
+void UploadRequests::UploadImage(int32_t type, std::shared_ptr<const platform::Texture> tex, std::string fileFullPath,
+                                 std::function<void(const Upload_Ack&)> onResultHandler, Err onErrorHandler,
+                                 std::shared_ptr<int> repeats) {
   if (!tex) {
     Debug::LogError("ReqUploadImage - texture is null!!!!");
     NothingToUpload(onErrorHandler);
@@ -45,7 +46,7 @@ void HttpConnector::UploadImage(int32_t type, std::shared_ptr<const platform::Te
     NothingToUpload(onErrorHandler);
     return;
   }
-  auto wrapper = [this, type, tex, fileFullPath, onResultHandler, onErrorHandler, repeats](const Http_Ack_Error& e) {
+  auto wrapper = [type, tex, fileFullPath, onResultHandler, onErrorHandler, repeats](const Http_Ack_Error& e) {
     if (*repeats < kUploadRepeats) {
       ++*repeats;
       UploadImage(type, tex, fileFullPath, onResultHandler, onErrorHandler, repeats);
@@ -56,14 +57,14 @@ void HttpConnector::UploadImage(int32_t type, std::shared_ptr<const platform::Te
   ReqUploadImage(type, std::move(*bytes), onResultHandler, wrapper);
 }
 
-void HttpConnector::UploadMedia(int32_t type, std::shared_ptr<const std::string> binary, std::string fileFullPath,
-                                std::function<void(const Upload_Ack&)> onResultHandler, Err onErrorHandler,
-                                std::shared_ptr<int> repeats) {
+void UploadRequests::UploadMedia(int32_t type, std::shared_ptr<const std::string> binary, std::string fileFullPath,
+                                 std::function<void(const Upload_Ack&)> onResultHandler, Err onErrorHandler,
+                                 std::shared_ptr<int> repeats) {
   if (!binary || binary->empty()) {
     NothingToUpload(onErrorHandler);
     return;
   }
-  auto wrapper = [this, type, binary, fileFullPath, onResultHandler, onErrorHandler, repeats](const Http_Ack_Error& e) {
+  auto wrapper = [type, binary, fileFullPath, onResultHandler, onErrorHandler, repeats](const Http_Ack_Error& e) {
     if (*repeats < kUploadRepeats) {
       ++*repeats;
       UploadMedia(type, binary, fileFullPath, onResultHandler, onErrorHandler, repeats);
@@ -74,9 +75,9 @@ void HttpConnector::UploadMedia(int32_t type, std::shared_ptr<const std::string>
   ReqUploadImage(type, *binary, onResultHandler, wrapper);
 }
 
-void HttpConnector::ReqUploadImage(int32_t type, std::string file,
-                                   std::function<void(const Upload_Ack&)> onResultHandler, Err onErrorHandler) {
+void UploadRequests::ReqUploadImage(int32_t type, std::string file,
+                                    std::function<void(const Upload_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<Upload_Req>(Token(), std::move(file));
   req->type = type;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }

@@ -1,10 +1,11 @@
 // The world home, page and comment board endpoints.
+#include "net/world_requests.h"
+
 #include <memory>
 
 #include "content/config/user_prefs.h"
-#include "net/http_connector.h"
 
-using Err = HttpConnector::ErrorHandler;
+using Err = RequestArea::ErrorHandler;
 
 namespace {
 
@@ -16,22 +17,22 @@ constexpr int32_t kGuestJoinStateErr = 46;
 
 // ---- world home, role, membership and postbox --------------------------------------------------
 
-void HttpConnector::ReqWorldViewHome(int32_t worldKey, std::function<void(const WorldViewHome_Ack&)> onResultHandler,
+void WorldRequests::ReqWorldViewHome(int32_t worldKey, std::function<void(const WorldViewHome_Ack&)> onResultHandler,
                                      Err onErrorHandler) {
   auto req = std::make_shared<WorldViewHome_Req>(Token(), HasToken());
   req->world_key = worldKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldViewCategoryList(int32_t worldKey,
+void WorldRequests::ReqWorldViewCategoryList(int32_t worldKey,
                                              std::function<void(const WorldViewCategoryList_Ack&)> onResultHandler,
                                              Err onErrorHandler) {
   auto req = std::make_shared<WorldViewCategoryList_Req>(Token());
   req->world_key = worldKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldRole(int32_t worldKey, std::function<void(const WorldRole_Ack&)> onResultHandler,
+void WorldRequests::ReqWorldRole(int32_t worldKey, std::function<void(const WorldRole_Ack&)> onResultHandler,
                                  Err onErrorHandler) {
   if (!HasToken()) {
     if (onResultHandler) onResultHandler(WorldRole_Ack{});
@@ -39,10 +40,10 @@ void HttpConnector::ReqWorldRole(int32_t worldKey, std::function<void(const Worl
   }
   auto req = std::make_shared<WorldRole_Req>(Token());
   req->world_key = worldKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldJoinState(int32_t worldKey, std::function<void(const WorldJoinState_Ack&)> onResultHandler,
+void WorldRequests::ReqWorldJoinState(int32_t worldKey, std::function<void(const WorldJoinState_Ack&)> onResultHandler,
                                       Err onErrorHandler) {
   if (!HasToken()) {
     WorldJoinState_Ack ack;
@@ -52,88 +53,88 @@ void HttpConnector::ReqWorldJoinState(int32_t worldKey, std::function<void(const
   }
   auto req = std::make_shared<WorldJoinState_Req>(Token());
   req->world_key = worldKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldMembers(int32_t key, int32_t page, int32_t paginate,
+void WorldRequests::ReqWorldMembers(int32_t key, int32_t page, int32_t paginate,
                                     std::function<void(const WorldMembers_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldMembers_Req>(Token());
   req->world_key = key;
   req->page = page;
   req->paginate = paginate;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldSignup(int32_t worldKey, const std::string& intro,
+void WorldRequests::ReqWorldSignup(int32_t worldKey, const std::string& intro,
                                    std::function<void(const WorldSignup_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldSignup_Req>(Token());
   req->world_key = worldKey;
   req->intro = intro;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldWithdraw(int32_t worldKey, std::function<void(const WorldWithdraw_Ack&)> onResultHandler,
+void WorldRequests::ReqWorldWithdraw(int32_t worldKey, std::function<void(const WorldWithdraw_Ack&)> onResultHandler,
                                      Err onErrorHandler) {
   auto req = std::make_shared<WorldWithdraw_Req>(Token());
   req->world_key = worldKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldBookList(int32_t worldKey, int32_t page, int32_t paginate,
+void WorldRequests::ReqWorldBookList(int32_t worldKey, int32_t page, int32_t paginate,
                                      std::function<void(const WorldBookList_Ack&)> onResultHandler,
                                      Err onErrorHandler) {
   auto req = std::make_shared<WorldBookList_Req>(Token());
   req->world_key = worldKey;
   req->page = page;
   req->paginate = paginate;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldLike(int32_t world_key, std::function<void(const WorldLike_Ack&)> onResultHandler,
+void WorldRequests::ReqWorldLike(int32_t world_key, std::function<void(const WorldLike_Ack&)> onResultHandler,
                                  Err onErrorHandler) {
   auto req = std::make_shared<WorldLike_Req>(Token());
   req->world_key = world_key;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldWeeklyMyRank(int32_t world_key,
+void WorldRequests::ReqWorldWeeklyMyRank(int32_t world_key,
                                          std::function<void(const WorldWeeklyMyRank_Ack&)> onResultHandler,
                                          Err onErrorHandler) {
   auto req = std::make_shared<WorldWeeklyMyRank_Req>(Token());
   req->world_key = world_key;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldWeeklyRank(int32_t world_key, int32_t page, int32_t count,
+void WorldRequests::ReqWorldWeeklyRank(int32_t world_key, int32_t page, int32_t count,
                                        std::function<void(const WorldWeeklyRankList_Ack&)> onResultHandler,
                                        Err onErrorHandler) {
   auto req = std::make_shared<WorldWeeklyRank_Req>(Token(), HasToken());
   req->world_key = world_key;
   req->page = page;
   req->paginate = count;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldMailbox(int32_t page, int32_t count,
+void WorldRequests::ReqWorldMailbox(int32_t page, int32_t count,
                                     std::function<void(const WorldMailboxList_Ack&)> onResultHandler,
                                     Err onErrorHandler) {
   auto req = std::make_shared<WorldMailbox_Req>(Token());
   req->page = page;
   req->paginate = count;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldMailboxConfirm(int32_t postbox_key,
+void WorldRequests::ReqWorldMailboxConfirm(int32_t postbox_key,
                                            std::function<void(const WorldMailboxConfirm_Ack&)> onResultHandler,
                                            Err onErrorHandler) {
   auto req = std::make_shared<WorldMailboxConfirm_Req>(Token());
   req->postbox_key = postbox_key;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
 // ---- world pages, characters and component sheets ---------------------------------------------
 
-void HttpConnector::ReqWorldCategoryDetailList_V2(
+void WorldRequests::ReqWorldCategoryDetailList_V2(
     int32_t worldListKey, eListSortType sortType, int32_t page, int32_t paginate,
     std::function<void(const WorldCategoryDetailList_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldCategoryDetailListV2_Req>(Token(), HasToken());
@@ -141,10 +142,10 @@ void HttpConnector::ReqWorldCategoryDetailList_V2(
   req->world_list_key = worldListKey;
   req->page = page;
   req->paginate = paginate;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldItemDetailAdd(int32_t worldListKey, const std::string& listTitle,
+void WorldRequests::ReqWorldItemDetailAdd(int32_t worldListKey, const std::string& listTitle,
                                           const std::string& content, const std::string& intro,
                                           const std::string& imgUrl,
                                           std::function<void(const WorldItemDetailAdd_Ack&)> onResultHandler,
@@ -155,46 +156,46 @@ void HttpConnector::ReqWorldItemDetailAdd(int32_t worldListKey, const std::strin
   req->content = content;
   req->intro = intro;
   req->img_url = imgUrl;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldItemDetailDel(int32_t world_list_detail_key,
+void WorldRequests::ReqWorldItemDetailDel(int32_t world_list_detail_key,
                                           std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldItemDetailDel_Req>(Token());
   req->world_list_detail_key = world_list_detail_key;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldListDetailTop1(int32_t worldListDetailKey,
+void WorldRequests::ReqWorldListDetailTop1(int32_t worldListDetailKey,
                                            std::function<void(const WorldCategoryDetail_Ack&)> onResultHandler,
                                            Err onErrorHandler) {
   auto req = std::make_shared<WorldItemListDetailTop1_Req>(Token());
   req->world_list_detail_key = worldListDetailKey;
   if (HasToken()) {
-    const UserPrefs* user = ui_->User();
+    const UserPrefs* user = User();
     req->user_key = user ? user->user_key : 0;
   }
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldListDetailTop10(
+void WorldRequests::ReqWorldListDetailTop10(
     int32_t worldListKey, std::function<void(const WorldCategoryDetailSimpleList_Ack&)> onResultHandler,
     Err onErrorHandler) {
   auto req = std::make_shared<WorldItemListDetailTop10_Req>(Token());
   req->world_list_key = worldListKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldCharacterCheck(int32_t world_list_key, int32_t world_list_detail_key,
+void WorldRequests::ReqWorldCharacterCheck(int32_t world_list_key, int32_t world_list_detail_key,
                                            std::function<void(const WorldCharacterComponents_Ack&)> onResultHandler,
                                            Err onErrorHandler) {
   auto req = std::make_shared<WorldCharacterCheck_Req>(Token());
   req->world_list_key = world_list_key;
   req->world_list_detail_key = world_list_detail_key;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldBuildingCheck(int32_t world_key, int32_t world_list_key, int32_t world_list_detail_key,
+void WorldRequests::ReqWorldBuildingCheck(int32_t world_key, int32_t world_list_key, int32_t world_list_detail_key,
                                           int32_t catalog_key, const std::string& title,
                                           std::function<void(const WorldCharacterComponents_Ack&)> onResultHandler,
                                           Err onErrorHandler) {
@@ -204,85 +205,84 @@ void HttpConnector::ReqWorldBuildingCheck(int32_t world_key, int32_t world_list_
   req->world_list_detail_key = world_list_detail_key;
   req->catalog_key = catalog_key;
   req->title = title;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldCharacterUpdateOrCreate(const WorldCharacterUpdateOrCreate_Req& req,
+void WorldRequests::ReqWorldCharacterUpdateOrCreate(const WorldCharacterUpdateOrCreate_Req& req,
                                                     std::function<void(const WorldCharacter_Ack&)> onResultHandler,
                                                     Err onErrorHandler) {
-  Request(std::make_shared<WorldCharacterUpdateOrCreate_Req>(req), std::move(onResultHandler),
-          std::move(onErrorHandler));
+  Send(std::make_shared<WorldCharacterUpdateOrCreate_Req>(req), std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldCharacterDel(int32_t world_list_detail_key,
+void WorldRequests::ReqWorldCharacterDel(int32_t world_list_detail_key,
                                          std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldCharacterDel_Req>(Token());
   req->world_list_detail_key = world_list_detail_key;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldCharacterComponentList(
+void WorldRequests::ReqWorldCharacterComponentList(
     int32_t world_list_detail_key, std::function<void(const WorldCharacterComponents_Ack&)> onResultHandler,
     Err onErrorHandler) {
   auto req = std::make_shared<WorldCharacterComponentList_Req>(Token());
   req->world_list_detail_key = world_list_detail_key;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldMultiCharacterComponentList(
+void WorldRequests::ReqWorldMultiCharacterComponentList(
     const std::string& world_list_detail_keys,
     std::function<void(const WorldMultiCharacterComponents_Ack&)> onResultHandler, Err onErrorHandler,
     Receiver receiver) {
   auto req = std::make_shared<WorldMultiCharacterComponentList_Req>(Token());
   req->world_list_detail_keys = world_list_detail_keys;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler), std::move(receiver));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler), std::move(receiver));
 }
 
-void HttpConnector::ReqWorldCharacterComponentAdd(
+void WorldRequests::ReqWorldCharacterComponentAdd(
     int32_t world_list_detail_key, int32_t component_type, const std::string& component,
     std::function<void(const WorldCharacterComponentAdd_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldCharacterComponentAdd_Req>(Token());
   req->world_list_detail_key = world_list_detail_key;
   req->component_type = component_type;
   req->component = component;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldCharacterComponentRemove(int32_t world_list_detail_key, int32_t wc_component_key,
+void WorldRequests::ReqWorldCharacterComponentRemove(int32_t world_list_detail_key, int32_t wc_component_key,
                                                      std::function<void(const Default_Ack&)> onResultHandler,
                                                      Err onErrorHandler) {
   auto req = std::make_shared<WorldCharacterComponentRemove_Req>(Token());
   req->world_list_detail_key = world_list_detail_key;
   req->wc_component_key = wc_component_key;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldCategoryLike(int32_t worldListDetailKey,
+void WorldRequests::ReqWorldCategoryLike(int32_t worldListDetailKey,
                                          std::function<void(const WorldCategoryLike_Ack&)> onResultHandler,
                                          Err onErrorHandler) {
   auto req = std::make_shared<WorldCategoryLike_Req>(Token());
   req->world_list_detail_key = worldListDetailKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldCategoryDetail(int32_t world_list_detail_key,
+void WorldRequests::ReqWorldCategoryDetail(int32_t world_list_detail_key,
                                            std::function<void(const WorldCategoryDetail_Ack&)> onResultHandler,
                                            Err onErrorHandler) {
   auto req = std::make_shared<WorldListCategoryDetail_Req>(Token(), HasToken());
   req->world_list_detail_key = world_list_detail_key;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldItemDetailSortUpdate(int32_t worldKey, const std::string& sortUpdate,
+void WorldRequests::ReqWorldItemDetailSortUpdate(int32_t worldKey, const std::string& sortUpdate,
                                                  std::function<void(const Default_Ack&)> onResultHandler,
                                                  Err onErrorHandler) {
   auto req = std::make_shared<WorldItemDetailSortUpdate_Req>(Token());
   req->world_key = worldKey;
   req->sortudpate = sortUpdate;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqItemDetailUpdate(int32_t worldListDetailKey, const std::string& title, const std::string& intro,
+void WorldRequests::ReqItemDetailUpdate(int32_t worldListDetailKey, const std::string& title, const std::string& intro,
                                         const std::string& content, const std::string& imgUrl,
                                         std::function<void(const Default_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<ItemDetailUpdate_Req>(Token());
@@ -291,10 +291,10 @@ void HttpConnector::ReqItemDetailUpdate(int32_t worldListDetailKey, const std::s
   req->intro = intro;
   req->content = content;
   req->img_url = imgUrl;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldCategoryDetailList_UserKey(
+void WorldRequests::ReqWorldCategoryDetailList_UserKey(
     eMyType myType, int32_t user_key, eListSortType sortType, int32_t page, int32_t paginate,
     std::function<void(const HomeModuleWorldDetailList_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldCategoryDetailList_UserKey_Req>(Token());
@@ -303,12 +303,12 @@ void HttpConnector::ReqWorldCategoryDetailList_UserKey(
   req->page = page;
   req->paginate = paginate;
   req->mytype = static_cast<int32_t>(myType);
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
 // ---- world talk board -------------------------------------------------------------------------
 
-void HttpConnector::ReqWorldTalk(int32_t worldKey, eListSortType sortType, int32_t commentKey, int32_t page,
+void WorldRequests::ReqWorldTalk(int32_t worldKey, eListSortType sortType, int32_t commentKey, int32_t page,
                                  int32_t paginate, std::function<void(const WorldCommentList_Ack&)> onResultHandler,
                                  Err onErrorHandler) {
   auto req = std::make_shared<WorldCommentList_Req>(Token(), HasToken());
@@ -317,86 +317,86 @@ void HttpConnector::ReqWorldTalk(int32_t worldKey, eListSortType sortType, int32
   req->paginate = paginate;
   req->sort_type = static_cast<int32_t>(sortType);
   req->comment_key = commentKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldTalkList(int32_t worldKey, eListSortType sortType, int32_t page, int32_t paginate,
+void WorldRequests::ReqWorldTalkList(int32_t worldKey, eListSortType sortType, int32_t page, int32_t paginate,
                                      std::function<void(const WorldCommentList_Ack&)> onResultHandler,
                                      Err onErrorHandler) {
   ReqWorldTalk(worldKey, sortType, 0, page, paginate, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldAddComment(int32_t worldKey, const std::string& comment,
+void WorldRequests::ReqWorldAddComment(int32_t worldKey, const std::string& comment,
                                        std::function<void(const WorldAddComment_Ack&)> onResultHandler,
                                        Err onErrorHandler) {
   auto req = std::make_shared<WorldAddComment_Req>(Token());
   req->world_key = worldKey;
   req->content = comment;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldLikeComment(int32_t commentKey,
+void WorldRequests::ReqWorldLikeComment(int32_t commentKey,
                                         std::function<void(const WorldLikeComment_Ack&)> onResultHandler,
                                         Err onErrorHandler) {
   auto req = std::make_shared<WorldLikeComment_Req>(Token());
   req->comment_key = commentKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldDeleteComment(int32_t commentKey, std::function<void(const Default_Ack&)> onResultHandler,
+void WorldRequests::ReqWorldDeleteComment(int32_t commentKey, std::function<void(const Default_Ack&)> onResultHandler,
                                           Err onErrorHandler) {
   auto req = std::make_shared<WorldDeleteComment_Req>(Token());
   req->comment_key = commentKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldReplyList(int32_t comment_key, int32_t page, int32_t paginate,
+void WorldRequests::ReqWorldReplyList(int32_t comment_key, int32_t page, int32_t paginate,
                                       std::function<void(const WorldReplyList_Ack&)> onResultHandler,
                                       Err onErrorHandler) {
   auto req = std::make_shared<WorldReplyList_Req>(Token(), HasToken());
   req->comment_key = comment_key;
   req->page = page;
   req->paginate = paginate;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldAddReply(int32_t commentKey, const std::string& comment,
+void WorldRequests::ReqWorldAddReply(int32_t commentKey, const std::string& comment,
                                      std::function<void(const WorldAddComment_Ack&)> onResultHandler,
                                      Err onErrorHandler) {
   auto req = std::make_shared<WorldAddReply_Req>(Token());
   req->comment_key = commentKey;
   req->content = comment;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldAddMentionedReply(int32_t commentKey, int32_t mentionCommentKey, const std::string& comment,
+void WorldRequests::ReqWorldAddMentionedReply(int32_t commentKey, int32_t mentionCommentKey, const std::string& comment,
                                               std::function<void(const WorldAddComment_Ack&)> onResultHandler,
                                               Err onErrorHandler) {
   auto req = std::make_shared<WorldAddMentionedReply_Req>(Token());
   req->comment_key = commentKey;
   req->content = comment;
   req->p_comment2_key = mentionCommentKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorlLikeReply(int32_t commentKey,
+void WorldRequests::ReqWorlLikeReply(int32_t commentKey,
                                      std::function<void(const WorldLikeComment_Ack&)> onResultHandler,
                                      Err onErrorHandler) {
   auto req = std::make_shared<WorldLikeReply_Req>(Token());
   req->comment2_key = commentKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldDeleteReply(int32_t commentKey, std::function<void(const Default_Ack&)> onResultHandler,
+void WorldRequests::ReqWorldDeleteReply(int32_t commentKey, std::function<void(const Default_Ack&)> onResultHandler,
                                         Err onErrorHandler) {
   auto req = std::make_shared<WorldDeleteReply_Req>(Token());
   req->comment2_key = commentKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
 // ---- page comments ----------------------------------------------------------------------------
 
-void HttpConnector::ReqWorldCategoryComment(int32_t worldListDetailKey, int32_t commentKey, int32_t page, int32_t count,
+void WorldRequests::ReqWorldCategoryComment(int32_t worldListDetailKey, int32_t commentKey, int32_t page, int32_t count,
                                             std::function<void(const WorldCategoryCommentList_Ack&)> onResultHandler,
                                             Err onErrorHandler) {
   auto req = std::make_shared<WorldCategoryCommentList_Req>(Token(), HasToken());
@@ -404,81 +404,81 @@ void HttpConnector::ReqWorldCategoryComment(int32_t worldListDetailKey, int32_t 
   req->page = page;
   req->paginate = count;
   req->comment_key = commentKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldCategoryCommentList(
+void WorldRequests::ReqWorldCategoryCommentList(
     int32_t worldListDetailKey, int32_t page, int32_t count,
     std::function<void(const WorldCategoryCommentList_Ack&)> onResultHandler, Err onErrorHandler) {
   ReqWorldCategoryComment(worldListDetailKey, 0, page, count, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldAddCategoryComment(int32_t worldListDetailKey, const std::string& comment,
+void WorldRequests::ReqWorldAddCategoryComment(int32_t worldListDetailKey, const std::string& comment,
                                                std::function<void(const WorldAddCategoryComment_Ack&)> onResultHandler,
                                                Err onErrorHandler) {
   auto req = std::make_shared<WorldAddCategoryComment_Req>(Token());
   req->world_list_detail_key = worldListDetailKey;
   req->content = comment;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorlLikeCategoryComment(int32_t commentKey,
+void WorldRequests::ReqWorlLikeCategoryComment(int32_t commentKey,
                                                std::function<void(const WorldLikeComment_Ack&)> onResultHandler,
                                                Err onErrorHandler) {
   auto req = std::make_shared<WorldLikeCategoryComment_Req>(Token());
   req->wdetailcomment_key = commentKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldDeleteCategoryComment(int32_t commentKey,
+void WorldRequests::ReqWorldDeleteCategoryComment(int32_t commentKey,
                                                   std::function<void(const Default_Ack&)> onResultHandler,
                                                   Err onErrorHandler) {
   auto req = std::make_shared<WorldDeleteCategoryComment_Req>(Token());
   req->wdetailcomment_key = commentKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldCategoryReplyList(int32_t comment_key, int32_t page, int32_t count,
+void WorldRequests::ReqWorldCategoryReplyList(int32_t comment_key, int32_t page, int32_t count,
                                               std::function<void(const WorldCategoryReplyList_Ack&)> onResultHandler,
                                               Err onErrorHandler) {
   auto req = std::make_shared<WorldCategoryReplyList_Req>(Token(), HasToken());
   req->wdetailcomment_key = comment_key;
   req->page = page;
   req->paginate = count;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldAddCategoryReply(int32_t comment_key, const std::string& comment,
+void WorldRequests::ReqWorldAddCategoryReply(int32_t comment_key, const std::string& comment,
                                              std::function<void(const WorldAddCategoryComment_Ack&)> onResultHandler,
                                              Err onErrorHandler) {
   auto req = std::make_shared<WorldAddCategoryReply_Req>(Token());
   req->wdetailcomment_key = comment_key;
   req->content = comment;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldAddCategoryMentionedReply(
+void WorldRequests::ReqWorldAddCategoryMentionedReply(
     int32_t comment_key, int32_t mentioned_comment_key, const std::string& comment,
     std::function<void(const WorldAddCategoryComment_Ack&)> onResultHandler, Err onErrorHandler) {
   auto req = std::make_shared<WorldAddCategoryMentionedReply_Req>(Token());
   req->wdetailcomment_key = comment_key;
   req->content = comment;
   req->p_comment2_key = mentioned_comment_key;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldLikeCategoryReply(int32_t commentKey,
+void WorldRequests::ReqWorldLikeCategoryReply(int32_t commentKey,
                                               std::function<void(const WorldLikeComment_Ack&)> onResultHandler,
                                               Err onErrorHandler) {
   auto req = std::make_shared<WorldLikeCategoryReply_Req>(Token());
   req->comment2_key = commentKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
-void HttpConnector::ReqWorldDeleteCategoryReply(int32_t commentKey,
+void WorldRequests::ReqWorldDeleteCategoryReply(int32_t commentKey,
                                                 std::function<void(const Default_Ack&)> onResultHandler,
                                                 Err onErrorHandler) {
   auto req = std::make_shared<WorldDeleteCategoryReply_Req>(Token());
   req->comment2_key = commentKey;
-  Request(req, std::move(onResultHandler), std::move(onErrorHandler));
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
