@@ -211,7 +211,7 @@ void HttpConnector::Success(const std::shared_ptr<Call>& call, const Http_Ack_Co
     }
   }
   onFinished_.OnNext({call->req->API, container.statusCode, ResultCodeText(*data, call->kind), ""});
-  if (call->asExp && onExpHandler) onExpHandler(*call->asExp(*data));
+  if (call->asExp) onExp_.OnNext(*call->asExp(*data));
   ResultHandler(*data, call);
   FinishHead();
 }

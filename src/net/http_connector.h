@@ -82,7 +82,8 @@ class HttpConnector : public platform::Owner {
   static void Initialize(std::shared_ptr<RequestUi> ui);
   static void UnInitialize();
 
-  std::function<void(const Default_With_EXP_Ack&)> onExpHandler;
+  // Every reply that carries experience, to whoever listens for the session's progress.
+  platform::Subject<const Default_With_EXP_Ack&>& OnExp() { return onExp_; }
   platform::Subject<const Http_Ack_Error&>& OnErrorHandlerAsObservable() { return onAckErrorHandler; }
   int requestCount = 0;
 
@@ -104,6 +105,11 @@ class HttpConnector : public platform::Owner {
     call->onError = std::move(onErrorHandler);
     call->receiver = std::move(receiver);
     Enqueue(std::move(call));
+  }
+
+  // The common reaction to a refused reply, as the screens above show it (see request_result.h).
+  void ShowCommonError(int err) {
+    if (ui_) ui_->ShowCommonError(err);
   }
 
   // From a routine: `auto answer = co_await Await(&HttpConnector::ReqUserInfo, args...)` sends the
@@ -284,6 +290,7 @@ class HttpConnector : public platform::Owner {
   uint64_t epoch_ = 1;
   std::string verifyKey_;
   platform::Subject<const Finished&> onFinished_;
+  platform::Subject<const Default_With_EXP_Ack&> onExp_;
 };
 
 template <class... P>

@@ -9,6 +9,7 @@
 #include "app/views/card_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
+#include "net/request_result.h"
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
 #include "platform/text/format.h"
@@ -155,9 +156,8 @@ platform::Routine UI_ContentsUnit_World_Add_Category_Item::SaveCover(std::shared
   if (AnswerCode(upload) != 0 || !categoryData) co_return;
   const std::string address = upload.reply->img_url;
   const int32_t listKey = categoryData->world_list_key;
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldListImageEdit, listKey, address);
+  CO_TRY(const auto answer, co_await AskQuietly(&HttpConnector::ReqWorldListImageEdit, listKey, address));
   // Only a cover the server took is shown as the category's.
-  if (!answer.ok() || answer.reply->result.err != 0) co_return;
   categoryData->img_url = address;
   poolUnit.Return();
   if (rawCustomCover) {
@@ -173,8 +173,7 @@ platform::Routine UI_ContentsUnit_World_Add_Category_Item::ClearCover() {
   if (!categoryData) co_return;
   const int32_t listKey = categoryData->world_list_key;
   const std::string noCover;
-  const auto answer = co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldListImageEdit, listKey, noCover);
-  if (!answer.ok() || answer.reply->result.err != 0) co_return;
+  CO_TRY(const auto answer, co_await AskQuietly(&HttpConnector::ReqWorldListImageEdit, listKey, noCover));
   categoryData->img_url.clear();
   poolUnit.Return();
   SetShown(objOnCustom, false);

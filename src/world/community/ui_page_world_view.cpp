@@ -13,6 +13,7 @@
 #include "content/config/user_prefs.h"
 #include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
+#include "net/request_result.h"
 #include "platform/device/analytics.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
@@ -417,16 +418,16 @@ void UI_Page_World_View::OnClickWrite() {
 }
 
 Routine UI_Page_World_View::WriteImpl() {
-  const RequestAnswer<WorldViewList_Ack> answer = co_await HttpConnector::Instance().Await(
-      &HttpConnector::ReqWorldViewList, kInvolvedWorldsType, false, 1, kInvolvedWorldsPageSize);
-  if (!answer.ok() || answer.reply->result.err != 0 || !iGame) co_return;
-  if (answer.reply->worldlist.data.empty()) {
+  CO_TRY(const auto answer,
+         co_await AskQuietly(&HttpConnector::ReqWorldViewList, kInvolvedWorldsType, false, 1, kInvolvedWorldsPageSize));
+  if (!iGame) co_return;
+  if (answer.worldlist.data.empty()) {
     if (iGameUI)
       iGameUI->OpenPopupNormal(TxtMgr::Get("Alert_No_Involved_Worlds"), TxtMgr::Get("Alert_No_Involved_Worlds_Desc"));
     co_return;
   }
   auto param = std::make_shared<MakeNovelStateParam>();
-  param->worldList = answer.reply->worldlist.data;
+  param->worldList = answer.worldlist.data;
   param->worldKey = worldKey;
   param->isFromWorldView = true;
   param->worldName = worldTitle;
@@ -447,9 +448,7 @@ void UI_Page_World_View::OnClickWithdraw() {
 }
 
 Routine UI_Page_World_View::WithdrawImpl() {
-  const RequestAnswer<WorldWithdraw_Ack> answer =
-      co_await HttpConnector::Instance().Await(&HttpConnector::ReqWorldWithdraw, worldKey);
-  if (!answer.ok() || answer.reply->result.err != 0) co_return;
+  CO_TRY(const auto answer, co_await AskQuietly(&HttpConnector::ReqWorldWithdraw, worldKey));
   if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Success_Exit_World"), kToastSeconds);
   const std::string user = iUser_ ? iUser_->NickNameForTracking() : "";
   FirebaseAgent::Instance().LogEvent(

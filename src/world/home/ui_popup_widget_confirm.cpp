@@ -289,8 +289,7 @@ platform::Routine UI_Popup_Widget::SaveVoteImpl(ResultData result) {
   auto* vote = dynamic_cast<UI_Widget_Vote*>(result.widget);
   if (!vote) co_return;
   RequestCover cover(iGameUI);
-  bool saved = false;
-  co_await SaveVoteWidgetImpl(vote, [&saved](bool ok) { saved = ok; });
+  const bool saved = co_await SaveVoteWidgetImpl(vote);
   cover.Lift();
   if (saved) HandOver(std::move(result));
 }
