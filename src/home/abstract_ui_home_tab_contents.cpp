@@ -39,10 +39,10 @@ constexpr const char* kSimpleGuideTemplate = "UI_Contents_HM_SimpleGuide";
 // A reply handler of the tab's loading: it marks the module done in every case and uses the reply only while the
 // load it belongs to is current (the tab lives and has not been cleared since) and the reply says it succeeded.
 template <class Ack>
-std::function<void(const Ack&)> ModuleReply(std::function<bool()> current, std::shared_ptr<bool> done,
+std::function<void(const Ack&)> ModuleReply(std::function<bool()> current, platform::TaskSource<> done,
                                             std::function<void(const Ack&)> use) {
   return [current = std::move(current), done = std::move(done), use = std::move(use)](const Ack& ack) {
-    *done = true;
+    done.SetResult({});
     if (!current() || ack.result.err != 0) return;
     use(ack);
   };
@@ -114,7 +114,7 @@ platform::Routine AbstractUIHomeTabContents::Load(bool useLoadingUi) {
 
 platform::Routine AbstractUIHomeTabContents::ReqHomeModuleDatasImpl() {
   homeModuleDatas.clear();
-  auto received = std::make_shared<bool>(false);
+  platform::TaskSource<> received;
   HomeRequests::ReqHomeModuleList(
       home_category_key,
       ModuleReply<HomeModuleList_Ack>(CurrentLoad(), received, [this](const HomeModuleList_Ack& ack) {
@@ -123,8 +123,7 @@ platform::Routine AbstractUIHomeTabContents::ReqHomeModuleDatasImpl() {
                          [](const HomeModuleStructure& a, const HomeModuleStructure& b) { return a.sort < b.sort; });
         homeModuleDatas.assign(modules.begin(), modules.end());
       }));
-  platform::Until replied{[received] { return *received; }};
-  co_await replied;
+  co_await received.GetTask();
 }
 
 platform::Routine AbstractUIHomeTabContents::LoadHomeModulesImpl(bool isReload, std::function<void()> onComplete) {
@@ -133,10 +132,9 @@ platform::Routine AbstractUIHomeTabContents::LoadHomeModulesImpl(bool isReload, 
   while (!homeModuleDatas.empty()) {
     HomeModuleStructure module = std::move(homeModuleDatas.front());
     homeModuleDatas.pop_front();
-    auto done = std::make_shared<bool>(false);
+    platform::TaskSource<> done;
     if (LoadHomeModule(module, done)) {
-      platform::Until replied{[done] { return *done; }};
-      co_await replied;
+      co_await done.GetTask();
       // Whoever waits for onComplete went with the tab.
       if (!self.Alive()) co_return;
     }
@@ -163,7 +161,7 @@ platform::Routine AbstractUIHomeTabContents::LoadHomeModulesImpl(bool isReload, 
   if (onComplete) onComplete();
 }
 
-bool AbstractUIHomeTabContents::LoadHomeModule(const HomeModuleStructure& m, std::shared_ptr<bool> done) {
+bool AbstractUIHomeTabContents::LoadHomeModule(const HomeModuleStructure& m, platform::TaskSource<> done) {
   std::optional<HomeModuleKind> kind = FindHomeModuleKind(m.hmodule_key, home_category_key);
   if (!kind) {
     Debug::LogErrorFormat("[{0}] is not managed!", m.hmodule_key);
@@ -380,23 +378,21 @@ platform::Routine AbstractUIHomeTabContents::ReloadImpl() {
   scrollListeners_.End();
   ParkAll(true);
   if (iGame) {
-    // The steps run on the host's runner; the flags are shared, as this routine may end before them.
-    auto listed = std::make_shared<bool>(false);
+    // The steps run on the host's runner, as this routine may end before them; each says when it is through.
+    platform::TaskSource<> listed;
     iGame->SurrogateMono().StartRoutine(ListThenSignal(listed));
-    platform::Until listedWait{[listed] { return *listed; }};
-    co_await listedWait;
-    auto loaded = std::make_shared<bool>(false);
-    iGame->SurrogateMono().StartRoutine(LoadHomeModulesImpl(true, [loaded] { *loaded = true; }));
-    platform::Until loadedWait{[loaded] { return *loaded; }};
-    co_await loadedWait;
+    co_await listed.GetTask();
+    platform::TaskSource<> loaded;
+    iGame->SurrogateMono().StartRoutine(LoadHomeModulesImpl(true, [loaded] { loaded.SetResult({}); }));
+    co_await loaded.GetTask();
   }
   for (AbstractHomeModule* module : homeModules) module->gameObject().SetActive(false);
   CompleteReload();
 }
 
-platform::Routine AbstractUIHomeTabContents::ListThenSignal(std::shared_ptr<bool> listed) {
+platform::Routine AbstractUIHomeTabContents::ListThenSignal(platform::TaskSource<> listed) {
   co_await ReqHomeModuleDatasImpl();
-  *listed = true;
+  listed.SetResult({});
 }
 
 void AbstractUIHomeTabContents::OnReachEndOf_BookListScroll(UI_Contents_Explore_Novel* view) {

@@ -10,6 +10,7 @@
 #include "home/abstract_home_module.h"
 #include "net/messages/home_module_messages.h"
 #include "net/messages/world_list_messages.h"
+#include "platform/runtime/task.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 
@@ -150,9 +151,9 @@ class AbstractUIHomeTabContents : public platform::Component {
   platform::Routine ReqHomeModuleDatasImpl();
   // Whether the load started now is still the current one when asked later.
   std::function<bool()> CurrentLoad();
-  platform::Routine ListThenSignal(std::shared_ptr<bool> listed);
+  platform::Routine ListThenSignal(platform::TaskSource<> listed);
   // Sends the module's first request, or shows it at once; false when nothing is awaited.
-  bool LoadHomeModule(const HomeModuleStructure& module, std::shared_ptr<bool> done);
+  bool LoadHomeModule(const HomeModuleStructure& module, platform::TaskSource<> done);
   void AddSimpleGuide();
   void AddAdsBanner();
   Native_Small_Static_Ad_Format_ForTmp* GetAdsBanner();

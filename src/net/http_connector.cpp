@@ -214,7 +214,7 @@ void HttpConnector::Success(const std::shared_ptr<Call>& call, const Http_Ack_Co
     }
   }
   onFinished_.OnNext({call->req->API, container.statusCode, ResultCodeText(*data, call->kind), ""});
-  if (call->asExp && onExpHandler) onExpHandler(*call->asExp(*data));
+  if (call->asExp) onExp_.OnNext(*call->asExp(*data));
   ResultHandler(*data, call);
   FinishHead();
 }
@@ -420,4 +420,8 @@ void HttpConnector::Restart() {
   // The restart drops the screens' links; they stay alive until it returns.
   std::shared_ptr<RequestUi> ui = ui_;
   if (ui) ui->Restart();
+}
+
+void HttpConnector::ShowCommonError(int err) {
+  if (ui_) ui_->ShowCommonError(err);
 }

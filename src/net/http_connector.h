@@ -73,7 +73,8 @@ class HttpConnector : public platform::Owner {
   static void Initialize(std::shared_ptr<RequestUi> ui);
   static void UnInitialize();
 
-  std::function<void(const Default_With_EXP_Ack&)> onExpHandler;
+  // Every reply that carries experience, to whoever listens for the session's progress.
+  platform::Subject<const Default_With_EXP_Ack&>& OnExp() { return onExp_; }
   platform::Subject<const Http_Ack_Error&>& OnErrorHandlerAsObservable() { return onAckErrorHandler; }
   int requestCount = 0;
 
@@ -97,6 +98,9 @@ class HttpConnector : public platform::Owner {
     call->receiver = std::move(receiver);
     Enqueue(std::move(call));
   }
+
+  // The common reaction to a refused reply, as the screens above show it (see request_result.h).
+  void ShowCommonError(int err);
 
   // From a routine: `auto answer = co_await Await(&AccountRequests::ReqUserInfo, args...)` sends the
   // request on behalf of the routine's owner and ends with the reply its handler would get or the
@@ -213,6 +217,7 @@ class HttpConnector : public platform::Owner {
   uint64_t epoch_ = 1;
   std::string verifyKey_;
   platform::Subject<const Finished&> onFinished_;
+  platform::Subject<const Default_With_EXP_Ack&> onExp_;
 };
 
 template <class... P>

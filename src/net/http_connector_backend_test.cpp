@@ -89,7 +89,8 @@ TEST_F(BackendConnectorTest, ReplyForALeftScreenIsWithheldButStillCountsExperien
   ASSERT_TRUE(host_.Settle());
   bool delivered = false, nextDelivered = false;
   int exp = 0;
-  net().onExpHandler = [&](const Default_With_EXP_Ack& a) { exp += a.user_exp; };
+  platform::Lifetime listening;
+  net().OnExp().Subscribe(listening, [&](const Default_With_EXP_Ack& a) { exp += a.user_exp; });
   {
     platform::AmbientOwner::Scope asScreen(host_.host().CurrentState()->Ref());
     Send("seq", 1, [&](const Seq_Ack&) { delivered = true; });

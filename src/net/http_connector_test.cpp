@@ -130,7 +130,8 @@ TEST_F(HttpConnectorTest, ExperienceHandlerSeesReplyEvenWhenItIsWithheld) {
   backend().Hold("like");
   int seenExp = -1;
   bool delivered = false;
-  net().onExpHandler = [&](const Default_With_EXP_Ack& a) { seenExp = a.user_exp; };
+  platform::Lifetime listening;
+  net().OnExp().Subscribe(listening, [&](const Default_With_EXP_Ack& a) { seenExp = a.user_exp; });
   {
     platform::AmbientOwner::Scope asState(gm().CurrentState()->Ref());
     auto req = std::make_shared<ReplyAs<Logout_Req, Like_Ack>>("");
@@ -420,7 +421,8 @@ TEST_F(HttpConnectorTest, CompletionAfterUnInitializeIsDroppedWhole) {
   backend().Hold("logout");
   bool delivered = false, laterDelivered = false;
   int expCalls = 0;
-  net().onExpHandler = [&](const Default_With_EXP_Ack&) { ++expCalls; };
+  platform::Lifetime listening;
+  net().OnExp().Subscribe(listening, [&](const Default_With_EXP_Ack&) { ++expCalls; });
   auto req = std::make_shared<ReplyAs<Logout_Req, Like_Ack>>("");
   req->API = "like";
   net().Send(

@@ -35,6 +35,8 @@ class RequestUi {
   // The popup that says the session is gone; onConfirm runs on its only button.
   virtual void ShowSessionLostPopup(const std::string& title, const std::string& text,
                                     std::function<void()> onConfirm) = 0;
+  // The common reaction to a reply the backend refused (its `result.err`): the coin shop, or a popup.
+  virtual void ShowCommonError(int err) = 0;
   // Files an error report with a screenshot.
   virtual void ReportError(const std::string& summary, const std::string& description) = 0;
   // Ends every screen and starts the client again.

@@ -673,7 +673,8 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
   EXPECT_EQ(top10.world_detail.data[1].listTitle, "등장인물");
 
   int exp = 0;
-  net().onExpHandler = [&](const Default_With_EXP_Ack& a) { exp = a.user_exp; };
+  platform::Lifetime listening;
+  net().OnExp().Subscribe(listening, [&](const Default_With_EXP_Ack& a) { exp = a.user_exp; });
   auto add = Await<WorldItemDetailAdd_Ack>([](C&, auto ok, auto fail) {
     WorldRequests::ReqWorldItemDetailAdd(10011, "은빛 기사단", "기사단의 역사", "왕국을 지키는 이들", "", ok, fail);
   });
@@ -887,7 +888,8 @@ TEST_F(WorldWireTest, BoardRepliesReadAndKeepWhatChanged) {
             older);
 
   int exp = 0;
-  net().onExpHandler = [&](const Default_With_EXP_Ack& a) { exp = a.user_exp; };
+  platform::Lifetime listening;
+  net().OnExp().Subscribe(listening, [&](const Default_With_EXP_Ack& a) { exp = a.user_exp; });
   auto added = Await<WorldAddCategoryComment_Ack>(
       [](C&, auto ok, auto fail) { WorldRequests::ReqWorldAddCategoryComment(1001101, "멋진 설정이에요", ok, fail); });
   EXPECT_EQ(added.result.err, 0);

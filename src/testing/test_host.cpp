@@ -131,7 +131,6 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
 TestHost::~TestHost() {
   runtime_->scenes().Unload();
   HttpConnector::UnInitialize();
-  HttpConnector::Instance().onExpHandler = nullptr;
   PelkoNetwork::Transaction::Sender.reset();
   WebRequest::Sender.reset();
   curl_.reset();

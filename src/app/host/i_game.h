@@ -200,6 +200,13 @@ class IGameUI : public virtual IGame {
       if (onComplete) onComplete(AsView<T>(go));
     });
   }
+  // The task form, for a routine: `T* page = co_await iUI->GetUIAsyc<T>();` (null when none can be made).
+  template <class T>
+  platform::Task<T*> GetUIAsyc() {
+    platform::TaskSource<T*> handed;
+    GetUIAsyc<T>([handed](T* view) { handed.SetResult(view); });
+    return handed.GetTask();
+  }
   virtual std::shared_ptr<platform::Sprite> GetSprite(const std::string& spriteName) = 0;
   virtual std::shared_ptr<platform::Sprite> GetSprite(int atlasIndex, const std::string& spriteName) = 0;
   virtual bool IsUIActive(const std::string& typeName) = 0;
@@ -227,6 +234,17 @@ class IGameUI : public virtual IGame {
     PopUIByKey(key, parent, true, [onComplete](platform::GameObject* go) {
       if (onComplete) onComplete(go ? go->GetComponent<T>() : nullptr);
     });
+  }
+  // The task forms: `T* cell = co_await iGameUI->PopUIAsync<T>(parent);`.
+  template <class T>
+  platform::Task<T*> PopUIAsync(platform::RectTransform* parent) {
+    return PopUIAsync<T>(std::string(T::kTypeName), parent);
+  }
+  template <class T>
+  platform::Task<T*> PopUIAsync(const std::string& key, platform::RectTransform* parent) {
+    platform::TaskSource<T*> popped;
+    PopUIAsync<T>(key, parent, [popped](T* view) { popped.SetResult(view); });
+    return popped.GetTask();
   }
   virtual void PushUI(UI::Base* uiBase) = 0;
   template <class T>

@@ -50,18 +50,6 @@ constexpr int kErrorToast = 1;
 constexpr int kErrorSessionExpired = 401;
 constexpr int kErrorSessionReplaced = 419;
 
-// A view asked for by name; the routine waits until the host hands it over (null when it cannot be had).
-template <class T>
-Routine GetUIAsync(IGameUI* ui, std::shared_ptr<std::optional<T*>> out) {
-  if (!ui) {
-    *out = nullptr;
-    co_return;
-  }
-  ui->GetUIAsyc<T>([out](T* view) { *out = view; });
-  platform::Until handedOver{[out] { return out->has_value(); }};
-  co_await handedOver;
-}
-
 // The book's genres in its slots: each of its first tags takes a copy of the first genre of that name; a tag
 // without one leaves its slot empty.
 std::vector<GenreInfo> GenreSlots(const std::vector<std::string>& tags, const std::vector<GenreInfo>& genres,
@@ -100,9 +88,8 @@ bool StateMain::IsPageLive() const { return uiPageMain && uiOwn() == static_cast
 
 Routine StateMain::OnLoad(IGame& g) {
   Set(g);
-  auto handed = std::make_shared<std::optional<UI::UI_Page_Main*>>();
-  co_await GetUIAsync<UI::UI_Page_Main>(iUI, handed);
-  uiPageMain = handed->value_or(nullptr);
+  uiPageMain = nullptr;
+  if (iUI) uiPageMain = co_await iUI->GetUIAsyc<UI::UI_Page_Main>();
   SetUiOwn(uiPageMain);
   if (!uiPageMain) {
     Debug::LogError("StateMain - UI_Page_Main is missing!");
@@ -147,10 +134,9 @@ Routine StateMain::OnLoad(IGame& g) {
     co_return;
   }
   if (iApplication && iApplication->HasPromotions()) {
-    auto popup = std::make_shared<std::optional<UI::UI_Popup_Event*>>();
-    co_await GetUIAsync<UI::UI_Popup_Event>(iUI, popup);
-    if (popup->value_or(nullptr) && iApplication->GetContentsConfig())
-      (**popup)->SetDataAndShow(iApplication->GetContentsConfig()->promotions.data);
+    UI::UI_Popup_Event* popup = co_await iUI->GetUIAsyc<UI::UI_Popup_Event>();
+    if (popup && iApplication->GetContentsConfig())
+      popup->SetDataAndShow(iApplication->GetContentsConfig()->promotions.data);
   }
   platform::PreferenceStore& prefs = platform::Runtime::Instance().prefs();
   if (!prefs.HasKey(kTutorialPref) || prefs.GetInt(kTutorialPref) == 0) {

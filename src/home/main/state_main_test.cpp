@@ -161,13 +161,14 @@ TEST_F(StateMainTest, BackAsksWhetherToQuitAndOnlyYesQuits) {
 
 TEST_F(StateMainTest, TheMainPageDrivesTheNewNoticeMarkOnlyWhileItLives) {
   Boot();
-  ASSERT_TRUE(FirebaseAgent::Instance().onNewNotice);
+  ASSERT_EQ(FirebaseAgent::Instance().ObservableNewNotice().SubscriberCount(), 1u);
   FirebaseAgent::Instance().OnNewNotice(true);
   EXPECT_TRUE(Main()->uiPageMain->IsNewNoticeMarkOn());
   gm().ChangeStateAsync<GameState::StateWorldMailbox>(std::make_shared<LoadStateParam>(), nullptr, false);
   ASSERT_TRUE(WaitForState("StateWorldMailbox"));
   host().RunFrames(2);
-  EXPECT_FALSE(FirebaseAgent::Instance().onNewNotice) << "the destroyed page left no hook behind";
+  EXPECT_EQ(FirebaseAgent::Instance().ObservableNewNotice().SubscriberCount(), 0u)
+      << "the destroyed page left no listener behind";
   FirebaseAgent::Instance().OnNewNotice(true);
 }
 

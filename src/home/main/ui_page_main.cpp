@@ -116,14 +116,9 @@ void UI_Page_Main::Start() {
     };
     topBar->onClickCheat = [this] { OnClickCheat(); };
   }
-  // A push that arrives while the page lives lights the dot; the hook lapses with the page.
-  FirebaseAgent::Instance().onNewNotice = platform::BindToOwner<bool>(Ref(), [this](bool on) { OnNewNoticeMark(on); });
+  // A push that arrives while the page lives lights the dot; the subscription ends with the page.
+  FirebaseAgent::Instance().ObservableNewNotice().Subscribe(lifetime(), [this](bool on) { OnNewNoticeMark(on); });
   ReqNoticeAlarm();
-}
-
-void UI_Page_Main::OnDestroy() {
-  FirebaseAgent::Instance().onNewNotice = nullptr;
-  Base::OnDestroy();
 }
 
 void UI_Page_Main::OnApplicationFocus(bool focus) {

@@ -96,7 +96,6 @@ class UI_Page_Main : public Base {
  protected:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   void OnApplicationFocus(bool focus) override;
 
  private:

@@ -44,25 +44,18 @@ void StateRecommendStory::SetOwnUI() { SetUiOwn(uiRecommend()); }
 platform::Routine StateRecommendStory::OnLoad(IGame& game) {
   Set(game);
   CoverDuringLoad cover(iUI);
-  auto arrived = std::make_shared<bool>(false);
-  std::weak_ptr<AbstractGameState> weak = weak_from_this();
-  if (iUI) {
-    iUI->GetUIAsyc<UI::UI_Page_RecommendStory>([this, weak, arrived](UI::UI_Page_RecommendStory* page) {
-      *arrived = true;
-      if (weak.expired() || !page) return;
-      uiRecommend_ = page;
-      uiRecommendObject_ = &page->gameObject();
-      page->SetToTweenStartPosition(UI::ETweenDirection::Bottom_Top);
-      if (page->topBar)
-        page->topBar->onClose = [weak] {
-          if (auto self = weak.lock()) self->Back();
-        };
-    });
-  } else {
-    *arrived = true;
+  UI::UI_Page_RecommendStory* arrived = nullptr;
+  if (iUI) arrived = co_await iUI->GetUIAsyc<UI::UI_Page_RecommendStory>();
+  if (arrived) {
+    uiRecommend_ = arrived;
+    uiRecommendObject_ = &arrived->gameObject();
+    arrived->SetToTweenStartPosition(UI::ETweenDirection::Bottom_Top);
+    std::weak_ptr<AbstractGameState> weak = weak_from_this();
+    if (arrived->topBar)
+      arrived->topBar->onClose = [weak] {
+        if (auto self = weak.lock()) self->Back();
+      };
   }
-  platform::Until untilArrived{[arrived] { return *arrived; }};
-  co_await untilArrived;
   UI::UI_Page_RecommendStory* page = uiRecommend();
   SetUiOwn(page);
   if (!page) {

@@ -41,11 +41,7 @@ class OwnedPage {
   // releases its count twice.
   platform::Routine Acquire(IGameUI* ui, UI::ETweenDirection entry, std::function<void(Page&)> onArrived) {
     if (!ui) co_return;
-    auto handed = std::make_shared<std::optional<Page*>>();
-    ui->GetUIAsyc<Page>([handed](Page* view) { *handed = view; });
-    platform::Until handedOver{[handed] { return handed->has_value(); }};
-    co_await handedOver;
-    Page* page = handed->value_or(nullptr);
+    Page* page = co_await ui->GetUIAsyc<Page>();
     if (!page) co_return;
     page_ = page;
     object_ = &page->gameObject();

@@ -10,27 +10,23 @@ namespace platform {
 
 namespace {
 
-RootFrame* RootOf(std::coroutine_handle<Routine::promise_type> h) { return h.promise().root; }
-
 // The outermost frame of the chain whose owner has lapsed, or null.
-Routine::promise_type* OutermostLapsed(RootFrame& f) {
-  Routine::promise_type* lapsed = nullptr;
-  for (auto* p = &f.leaf.promise(); p; p = p->parent)
+RoutinePromise* OutermostLapsed(RootFrame& f) {
+  RoutinePromise* lapsed = nullptr;
+  for (RoutinePromise* p = f.leaf; p; p = p->parent)
     if (!p->owner.Alive()) lapsed = p;
   return lapsed;
 }
 
 }  // namespace
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
-  auto& p = h.promise();
+std::coroutine_handle<> RoutinePromise::Finished(RoutinePromise& p) noexcept {
   if (p.error) {
     Debug::LogException(p.error);
     p.error = nullptr;
   }
   if (p.continuation) {
-    if (p.root) p.root->leaf = std::coroutine_handle<promise_type>::from_promise(*p.parent);
+    if (p.root) p.root->leaf = p.parent;
     AmbientOwner::Set(p.parent->owner);
     return p.continuation;
   }
@@ -38,40 +34,39 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
   return std::noop_coroutine();
 }
 
-std::coroutine_handle<> Routine::Awaiter::await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
-  auto& cp = child.promise();
+std::coroutine_handle<> RoutinePromise::Enter(RoutinePromise& cp, RoutinePromise& awaiting) noexcept {
   // A routine whose owner is already gone never starts; the awaiting routine goes on.
-  if (!cp.owner.Alive()) return parent;
-  cp.continuation = parent;
-  cp.parent = &parent.promise();
-  cp.root = parent.promise().root;
-  if (cp.root) cp.root->leaf = child;
+  if (!cp.owner.Alive()) return awaiting.self;
+  cp.continuation = awaiting.self;
+  cp.parent = &awaiting;
+  cp.root = awaiting.root;
+  if (cp.root) cp.root->leaf = &cp;
   AmbientOwner::Set(cp.owner);
-  return child;
+  return cp.self;
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
-  RootFrame* r = RootOf(h);
+void NextFrame::Suspend(RoutinePromise& p) const noexcept {
+  RootFrame* r = p.root;
   r->wait = Wait{Wait::Kind::Frame, r->scheduler->time().frameCount, 0, {}};
 }
 
-void Seconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
-  RootFrame* r = RootOf(h);
+void Seconds::Suspend(RoutinePromise& p) const noexcept {
+  RootFrame* r = p.root;
   r->wait = Wait{Wait::Kind::GameTime, 0, r->scheduler->time().time + seconds, {}};
 }
 
-void SecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
-  RootFrame* r = RootOf(h);
+void SecondsRealtime::Suspend(RoutinePromise& p) const noexcept {
+  RootFrame* r = p.root;
   r->wait = Wait{Wait::Kind::UnscaledTime, 0, r->scheduler->time().unscaledTime + seconds, {}};
 }
 
-bool Until::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+bool Until::Suspend(RoutinePromise& p) {
   // The condition leaves the awaiter at once, so nothing of it stays in a temporary that the
   // compiler may destroy twice.
   std::function<bool()> c = std::move(condition);
   condition = nullptr;
   if (!c || c()) return false;
-  RootFrame* r = RootOf(h);
+  RootFrame* r = p.root;
   r->wait = Wait{Wait::Kind::Condition, 0, 0, std::move(c)};
   return true;
 }
@@ -98,7 +93,7 @@ RoutineHandle Scheduler::Start(Routine routine, Runner* runner) {
   if (!h) return {};
   auto f = std::make_shared<RootFrame>();
   f->top = h;
-  f->leaf = h;
+  f->leaf = &h.promise();
   f->scheduler = this;
   f->runner = runner;
   f->order = ++started_;
@@ -129,23 +124,23 @@ bool Scheduler::Ready(RootFrame& f) const {
 
 void Scheduler::Resume(const std::shared_ptr<RootFrame>& f) {
   if (f->finished || !f->top) return;
-  Routine::promise_type* lapsed = OutermostLapsed(*f);
+  RoutinePromise* lapsed = OutermostLapsed(*f);
   if (lapsed == &f->top.promise()) {
     Stop(f);
     return;
   }
-  Routine::Handle target = f->leaf;
+  RoutinePromise* target = f->leaf;
   if (lapsed) {
     // The lapsed routine ends early; the routine awaiting it goes on as if it had finished.
-    target = Routine::Handle::from_promise(*lapsed->parent);
+    target = lapsed->parent;
     f->leaf = target;
   }
   f->wait = {};
   if (stepping_ > 0) f->lastStep = time_.frameCount;
   ++f->running;
   {
-    AmbientOwner::Scope scope(target.promise().owner);
-    target.resume();
+    AmbientOwner::Scope scope(target->owner);
+    target->self.resume();
   }
   --f->running;
   if (f->running == 0 && (f->finished || f->stopRequested || f->top.done())) Finish(f);
@@ -161,7 +156,7 @@ void Scheduler::Finish(const std::shared_ptr<RootFrame>& f) {
   if (f->finished && !f->top) return;
   f->finished = true;
   if (Routine::Handle top = std::exchange(f->top, {})) top.destroy();
-  f->leaf = {};
+  f->leaf = nullptr;
   f->wait = {};
   if (stepping_ == 0) Compact();
 }

@@ -18,6 +18,50 @@ namespace platform {
 class Scheduler;
 struct RootFrame;
 
+// What the promise of every kind of routine holds (Routine, and RoutineOf<T> that ends with a value): its
+// owner, its own handle, the routine awaiting it and the root frame its runner started. The scheduler
+// drives routines through it, whatever value they end with.
+struct RoutinePromise {
+  OwnerRef owner;
+  std::coroutine_handle<> self;
+  std::coroutine_handle<> continuation;
+  RoutinePromise* parent = nullptr;
+  RootFrame* root = nullptr;
+  std::exception_ptr error;
+
+  RoutinePromise() : owner(AmbientOwner::Current()) {}
+  template <class Self, class... A>
+  explicit RoutinePromise(Self& self, A&...) : owner(OwnerOf(self)) {}
+
+  std::suspend_always initial_suspend() noexcept { return {}; }
+  struct FinalAwaiter {
+    bool await_ready() noexcept { return false; }
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
+      return Finished(h.promise());
+    }
+    void await_resume() noexcept {}
+  };
+  FinalAwaiter final_suspend() noexcept { return {}; }
+  void unhandled_exception() { error = std::current_exception(); }
+
+  // What runs next once p has finished: the routine awaiting it, or nothing.
+  static std::coroutine_handle<> Finished(RoutinePromise& p) noexcept;
+  // Enters child on behalf of the routine awaiting it, which goes on at once when the child's owner is gone.
+  static std::coroutine_handle<> Enter(RoutinePromise& child, RoutinePromise& awaiting) noexcept;
+
+ private:
+  template <class Self>
+  static OwnerRef OwnerOf(Self& self) {
+    using S = std::remove_cvref_t<Self>;
+    if constexpr (std::is_base_of_v<Owner, S>) {
+      return const_cast<S&>(self).Ref();
+    } else {
+      return AmbientOwner::Current();
+    }
+  }
+};
+
 // A resumable routine on the main thread (a C++20 coroutine). It starts when a runner starts it or
 // when another routine awaits it, and can wait for the next frame, for seconds, for a condition,
 // for another routine or for a task. Its owner is the object whose member it is (when that object
@@ -25,38 +69,14 @@ struct RootFrame;
 // ambient, and a lapsed owner ends it.
 class Routine {
  public:
-  struct promise_type {
-    OwnerRef owner;
-    std::coroutine_handle<> continuation;
-    promise_type* parent = nullptr;
-    RootFrame* root = nullptr;
-    std::exception_ptr error;
-
-    promise_type() : owner(AmbientOwner::Current()) {}
-    template <class Self, class... A>
-    explicit promise_type(Self& self, A&...) : owner(OwnerOf(self)) {}
-
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    struct FinalAwaiter {
-      bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
-      void await_resume() noexcept {}
-    };
-    FinalAwaiter final_suspend() noexcept { return {}; }
-    void return_void() {}
-    void unhandled_exception() { error = std::current_exception(); }
-
-   private:
-    template <class Self>
-    static OwnerRef OwnerOf(Self& self) {
-      using S = std::remove_cvref_t<Self>;
-      if constexpr (std::is_base_of_v<Owner, S>) {
-        return const_cast<S&>(self).Ref();
-      } else {
-        return AmbientOwner::Current();
-      }
+  struct promise_type : RoutinePromise {
+    using RoutinePromise::RoutinePromise;
+    Routine get_return_object() {
+      auto h = std::coroutine_handle<promise_type>::from_promise(*this);
+      self = h;
+      return Routine(h);
     }
+    void return_void() {}
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -80,7 +100,10 @@ class Routine {
   struct Awaiter {
     Handle child;
     bool await_ready() const noexcept { return !child || child.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
+    template <class P>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
+      return RoutinePromise::Enter(child.promise(), parent.promise());
+    }
     void await_resume() const noexcept {}
   };
   Awaiter operator co_await() & noexcept { return Awaiter{handle_}; }
@@ -109,24 +132,36 @@ struct Wait {
 // co_await NextFrame(): resume in the next frame.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept;
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) const noexcept {
+    Suspend(h.promise());
+  }
   void await_resume() const noexcept {}
+  void Suspend(RoutinePromise& p) const noexcept;
 };
 
 // co_await Seconds(s): resume once s seconds of game time have passed.
 struct Seconds {
   double seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept;
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) const noexcept {
+    Suspend(h.promise());
+  }
   void await_resume() const noexcept {}
+  void Suspend(RoutinePromise& p) const noexcept;
 };
 
 // co_await SecondsRealtime(s): the same in unscaled time.
 struct SecondsRealtime {
   double seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept;
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> h) const noexcept {
+    Suspend(h.promise());
+  }
   void await_resume() const noexcept {}
+  void Suspend(RoutinePromise& p) const noexcept;
 };
 
 // co_await Until(pred): resume in the first frame where pred holds (at once when it holds now).
@@ -135,8 +170,12 @@ struct Until {
   // The condition is tested in await_suspend, which takes it out of the awaiter: GCC 12 can
   // destroy a braced co_await temporary twice. Prefer a named awaiter at call sites.
   bool await_ready() const noexcept { return false; }
-  bool await_suspend(std::coroutine_handle<Routine::promise_type> h);
+  template <class P>
+  bool await_suspend(std::coroutine_handle<P> h) {
+    return Suspend(h.promise());
+  }
   void await_resume() const noexcept {}
+  bool Suspend(RoutinePromise& p);
 };
 
 // co_await While(pred): resume in the first frame where pred no longer holds.
@@ -223,7 +262,8 @@ class Runner {
 
 struct RootFrame : std::enable_shared_from_this<RootFrame> {
   Routine::Handle top;
-  Routine::Handle leaf;
+  // The innermost routine of the chain, the one to resume.
+  RoutinePromise* leaf = nullptr;
   Wait wait;
   Scheduler* scheduler = nullptr;
   Runner* runner = nullptr;

@@ -4,10 +4,13 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/runtime/routine_of.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/task.h"
 
@@ -325,6 +328,121 @@ TEST_F(RoutineTest, NextDueIsTheEarliestTimedWaitOrNowForPolledAndWokenOnes) {
     EXPECT_DOUBLE_EQ(runtime_.scheduler().NextDue(), c.due);
   }
   runtime_.SetTimeScale(1);
+}
+
+// Sets its flag when the frame that holds it is destroyed.
+struct Sentinel {
+  bool* gone;
+  ~Sentinel() { *gone = true; }
+};
+
+struct Loader : Owner {
+  TaskSource<int> count;
+  std::vector<std::string> log;
+
+  RoutineOf<int> Count() {
+    co_await NextFrame();
+    const int n = co_await count.GetTask();
+    co_return n * 2;
+  }
+  RoutineOf<std::string> Label() {
+    const int n = co_await Count();
+    co_return "x" + std::to_string(n);
+  }
+  RoutineOf<Result<int>> Parse(std::string text) {
+    co_await NextFrame();
+    if (text.empty()) co_return Fail("empty", 7);
+    co_return static_cast<int>(text.size());
+  }
+  RoutineOf<Result<int>> Twice(std::string text) {
+    CO_TRY_PASS(const int n, co_await Parse(text));
+    log.push_back("parsed");
+    co_return n * 2;
+  }
+  Routine Show(std::string text) {
+    CO_TRY(const int n, co_await Twice(text));
+    log.push_back("shown " + std::to_string(n));
+  }
+  RoutineOf<int> Forever(bool* gone) {
+    Sentinel s{gone};
+    for (;;) co_await NextFrame();
+    co_return 1;
+  }
+};
+
+TEST_F(RoutineTest, AValueRoutineGivesItsValueAfterItsOwnWaits) {
+  Loader l;
+  std::string label;
+  auto run = [&]() -> Routine { label = co_await l.Label(); };
+  runner_.Start(run());
+  Frame();
+  Frame();
+  EXPECT_EQ(label, "") << "still waiting for its task";
+  l.count.SetResult(21);
+  Frame();
+  EXPECT_EQ(label, "x42");
+}
+
+TEST_F(RoutineTest, AnErrorIsPassedUpInOneWordAndEndsTheVoidRoutine) {
+  const struct {
+    const char* text;
+    std::vector<std::string> log;
+  } cases[] = {
+      {"abc", {"parsed", "shown 6"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Loader l;
+    RoutineHandle h = runner_.Start(l.Show(c.text));
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(l.log, c.log);
+  }
+  Loader l;
+  Result<int> got = 0;
+  auto run = [&]() -> Routine { got = co_await l.Twice(""); };
+  runner_.Start(run());
+  for (int i = 0; i < 3; ++i) Frame();
+  ASSERT_FALSE(got.ok());
+  EXPECT_EQ(got.error(), "empty");
+  EXPECT_EQ(got.code(), 7);
+}
+
+TEST_F(RoutineTest, AValueRoutineWhoseOwnerGoesEndsWithoutItsValueAndTheAwaiterGoesOn) {
+  Owner host;
+  auto loader = std::make_unique<Loader>();
+  bool gone = false;
+  std::optional<int> got;
+  auto run = [&](Loader* l) -> Routine { got = co_await l->Forever(&gone); };
+  {
+    AmbientOwner::Scope scope(host.Ref());
+    runner_.Start(run(loader.get()));
+  }
+  Frame();
+  EXPECT_FALSE(got.has_value());
+  loader.reset();
+  Frame();
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(*got, 0);
+  EXPECT_TRUE(gone);
+}
+
+TEST_F(RoutineTest, StoppingTheRunnerDestroysAValueRoutineChainAndNothingResumes) {
+  Loader l;
+  bool gone = false;
+  bool resumed = false;
+  auto run = [&]() -> Routine {
+    (void)co_await l.Forever(&gone);
+    resumed = true;
+  };
+  RoutineHandle h = runner_.Start(run());
+  Frame();
+  runner_.StopAll();
+  Frame();
+  EXPECT_FALSE(h.IsRunning());
+  EXPECT_FALSE(resumed);
+  EXPECT_TRUE(gone);
 }
 
 }  // namespace

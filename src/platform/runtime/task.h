@@ -53,7 +53,10 @@ class Task {
   struct Awaiter {
     std::shared_ptr<State> state;
     bool await_ready() const noexcept { return state->value.has_value(); }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) { state->waiting.Add(h); }
+    template <class P>
+    void await_suspend(std::coroutine_handle<P> h) {
+      state->waiting.Add(h.promise());
+    }
     const T& await_resume() const { return *state->value; }
   };
   Awaiter operator co_await() const { return Awaiter{state_}; }

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-void WakeList::Add(std::coroutine_handle<Routine::promise_type> h) {
-  RootFrame* r = h.promise().root;
+void WakeList::Add(RoutinePromise& p) {
+  RootFrame* r = p.root;
   if (!r) return;
   r->wait = Wait{};
   r->wait.kind = Wait::Kind::Signal;

@@ -14,8 +14,8 @@ namespace platform {
 // A routine stopped or already resumed for another reason by then is left alone.
 class WakeList {
  public:
-  // Suspends h's routine until the next Wake (or until its owner lapses or it is stopped).
-  void Add(std::coroutine_handle<Routine::promise_type> h);
+  // Suspends p's routine until the next Wake (or until its owner lapses or it is stopped).
+  void Add(RoutinePromise& p);
   void Wake();
   bool IsEmpty() const { return waiting_.empty(); }
 

@@ -103,6 +103,7 @@ constexpr NotificationRoute kNotificationRoutes[] = {
 // reaches a state that was replaced.
 struct FirebaseAgent::State {
   platform::Owner life;
+  platform::Subject<bool> newNotice;
   std::unique_ptr<platform::PushMessaging> push;
   std::unique_ptr<platform::Analytics> analytics;
   std::unique_ptr<platform::DynamicLinks> dynamicLinks;
@@ -546,9 +547,9 @@ void FirebaseAgent::SetNotificationState(const std::vector<std::string>& words) 
   }
 }
 
-void FirebaseAgent::OnNewNotice(bool isNew) {
-  if (onNewNotice) onNewNotice(isNew);
-}
+platform::Subject<bool>& FirebaseAgent::ObservableNewNotice() { return state_->newNotice; }
+
+void FirebaseAgent::OnNewNotice(bool isNew) { state_->newNotice.OnNext(isNew); }
 
 // ---- the account service -------------------------------------------------------------------------------------
 

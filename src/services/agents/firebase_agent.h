@@ -11,6 +11,7 @@
 #include "platform/device/analytics.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/task.h"
+#include "platform/rx/subject.h"
 
 class IGameApplication;
 class IWorldUser;
@@ -97,8 +98,8 @@ class FirebaseAgent {
   bool IsFinished() const;
 
   std::string Token;
-  // Set by the main page while it exists; told whether a new notice is waiting.
-  std::function<void(bool)> onNewNotice;
+  // Tells whether a new notice is waiting; the main page listens while it lives.
+  platform::Subject<bool>& ObservableNewNotice();
   EGameState ReserveState = EGameState::None;
   std::queue<int32_t> ReserveStateContent;
 

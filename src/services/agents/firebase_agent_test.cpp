@@ -302,14 +302,14 @@ TEST_F(FirebaseAgentTest, AnActionThatDoesNotActLeavesTheLastReservation) {
 
 TEST_F(FirebaseAgentTest, PushedNotificationTellsTheNoticeMarkAndReservesItsScreen) {
   std::vector<bool> notices;
-  agent().onNewNotice = [&](bool isNew) { notices.push_back(isNew); };
+  platform::Lifetime listening;
+  agent().ObservableNewNotice().Subscribe(listening, [&](bool isNew) { notices.push_back(isNew); });
   platform::PushMessage message;
   message.notification = platform::PushNotification{"새 댓글", "", "worldtalkreply-7-31"};
   push().Deliver(message);
   EXPECT_EQ(notices, std::vector<bool>{true});
   EXPECT_EQ(agent().ReserveState, EGameState::WorldTalkReply);
   EXPECT_EQ(agent().ReserveStateContent.size(), 2u);
-  agent().onNewNotice = nullptr;
 }
 
 TEST_F(FirebaseAgentTest, OpenedNotificationWithDataReservesTheNotificationListWhenNothingElseIs) {
@@ -332,20 +332,21 @@ TEST_F(FirebaseAgentTest, OpenedNotificationWithDataReservesTheNotificationListW
 
 TEST_F(FirebaseAgentTest, MessagesBeforeTheHandlersAreBoundArriveAfterwardsAndARestartBindsOnce) {
   std::vector<bool> notices;
-  agent().onNewNotice = [&](bool isNew) { notices.push_back(isNew); };
+  platform::Lifetime listening;
+  agent().ObservableNewNotice().Subscribe(listening, [&](bool isNew) { notices.push_back(isNew); });
   FirebaseAgent::Initialize(t.host(), nullptr);
   ASSERT_TRUE(t.WaitFor([] { return FirebaseAgent::IsReady(); }));
   push().Deliver({platform::PushNotification{"", "", "notice"}, {}, false});
   EXPECT_EQ(notices.size(), 1u);
 
   FirebaseAgent::Instance() = FirebaseAgent();
-  agent().onNewNotice = [&](bool isNew) { notices.push_back(isNew); };
+  platform::Lifetime listeningAgain;
+  agent().ObservableNewNotice().Subscribe(listeningAgain, [&](bool isNew) { notices.push_back(isNew); });
   push().Deliver({platform::PushNotification{"", "", "notice"}, {}, false});
   EXPECT_EQ(notices.size(), 1u);
   FirebaseAgent::Initialize(t.host(), nullptr);
   ASSERT_TRUE(t.WaitFor([&] { return notices.size() == 2u; }));
   EXPECT_EQ(agent().ReserveState, EGameState::SettingNotice);
-  agent().onNewNotice = nullptr;
 }
 
 TEST_F(FirebaseAgentTest, UnavailableDependenciesLeaveTheAgentWithoutServices) {

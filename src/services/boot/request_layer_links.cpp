@@ -100,6 +100,8 @@ void RequestLayerLinks::ShowSessionLostPopup(const std::string& title, const std
   };
 }
 
+void RequestLayerLinks::ShowCommonError(int err) { ui_.HandleCommonError(err); }
+
 void RequestLayerLinks::ReportError(const std::string& summary, const std::string& description) {
   if (reports_) reports_->AddUserReport(eUserReportCategory::Error, summary, description, true);
 }

@@ -30,6 +30,7 @@ class RequestLayerLinks final : public RequestUi, public platform::Owner {
                       std::function<void(bool retry)> onAnswer) override;
   void ShowSessionLostPopup(const std::string& title, const std::string& text,
                             std::function<void()> onConfirm) override;
+  void ShowCommonError(int err) override;
   void ReportError(const std::string& summary, const std::string& description) override;
   void Restart() override;
 

@@ -15,6 +15,7 @@
 #include "platform/log/debug.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/task.h"
 #include "services/agents/facebook_agent.h"
 #include "services/agents/firebase_agent.h"
 #include "services/boot/request_layer_links.h"
@@ -95,10 +96,9 @@ platform::Routine StateInit::JobInit(IGame& game) {
 
   FacebookAgent& facebook = FacebookAgent::Instance();
   if (!facebook.IsInitFinished) {
-    auto fetched = std::make_shared<bool>(false);
-    facebook.FetchDeferredAppLinkData([fetched](bool) { *fetched = true; });
-    platform::Until deferred{[fetched] { return *fetched; }};
-    co_await deferred;
+    platform::TaskSource<> fetched;
+    facebook.FetchDeferredAppLinkData([fetched](bool) { fetched.SetResult({}); });
+    co_await fetched.GetTask();
   }
 
   FirebaseAgent::Instance().SetAnalyticsCollectionEnabled();

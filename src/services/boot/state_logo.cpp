@@ -27,15 +27,7 @@ platform::Routine StateLogo::OnLoad(IGame& game) {
   AbstractGameState::Init(game);
   iGame = &game;
   auto& ui = dynamic_cast<IGameUI&>(game);
-  auto arrived = std::make_shared<UI::UI_Page_Logo*>(nullptr);
-  auto answered = std::make_shared<bool>(false);
-  ui.GetUIAsyc<UI::UI_Page_Logo>([arrived, answered](UI::UI_Page_Logo* page) {
-    *arrived = page;
-    *answered = true;
-  });
-  platform::Until pageArrived{[answered] { return *answered; }};
-  co_await pageArrived;
-  uiLogo = *arrived;
+  uiLogo = co_await ui.GetUIAsyc<UI::UI_Page_Logo>();
 
   if (uiLogo && HasCmd(StateParam, FIRST_SIBLING)) uiLogo->gameObject().SetAsFirstSibling();
   PelkoNetwork::Transaction::ChooseServerAddress(TxtMgr::Get("SERVER_ADDRESS"));
@@ -112,9 +104,6 @@ platform::Routine StateLogo::Delay() {
   firebase.InitializeAttribution();
   firebase.SetWorld(iUser);
   GoogleMobileAdsAgent::Create();
-  if (auto* world = iGame ? iGame->GetWorld<IWorld>() : nullptr) {
-    HttpConnector::Instance().onExpHandler = [world](const Default_With_EXP_Ack& ack) { world->HandleExp(ack); };
-  }
   if (iGame) iGame->InitializeWorld();
   firebase.SetWorld(iUser);
 

@@ -16,16 +16,8 @@ UI::UI_Page_Login* StateLogin::uiLogIn() const { return uiLogInObject_ ? uiLogIn
 
 Routine StateLogin::OnLoad(IGame& game) {
   Set(game);
-  auto arrived = std::make_shared<bool>(false);
-  std::weak_ptr<AbstractGameState> weak = weak_from_this();
-  iUI->GetUIAsyc<UI::UI_Page_Login>([this, weak, arrived](UI::UI_Page_Login* page) {
-    *arrived = true;
-    if (weak.expired()) return;
-    uiLogIn_ = page;
-    uiLogInObject_ = page ? &page->gameObject() : nullptr;
-  });
-  platform::Until untilArrived{[arrived] { return *arrived; }};
-  co_await untilArrived;
+  uiLogIn_ = co_await iUI->GetUIAsyc<UI::UI_Page_Login>();
+  uiLogInObject_ = uiLogIn_ ? &uiLogIn_->gameObject() : nullptr;
   UI::UI_Page_Login* page = uiLogIn();
   if (!page) {
     Debug::LogError("StateLogin - UI_Page_Login is missing!");

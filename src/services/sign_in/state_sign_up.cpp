@@ -16,17 +16,11 @@ UI::UI_Page_Sign_Up* StateSignUp::uiSignUp() const { return uiSignUpObject_ ? ui
 
 Routine StateSignUp::OnLoad(IGame& game) {
   Set(game);
-  auto arrived = std::make_shared<bool>(false);
-  std::weak_ptr<AbstractGameState> weak = weak_from_this();
-  iUI->GetUIAsyc<UI::UI_Page_Sign_Up>([this, weak, arrived](UI::UI_Page_Sign_Up* page) {
-    *arrived = true;
-    if (weak.expired() || !page) return;
-    uiSignUp_ = page;
-    uiSignUpObject_ = &page->gameObject();
-    page->SetToTweenStartPosition(UI::ETweenDirection::Right_Left);
-  });
-  platform::Until untilArrived{[arrived] { return *arrived; }};
-  co_await untilArrived;
+  if (UI::UI_Page_Sign_Up* arrived = co_await iUI->GetUIAsyc<UI::UI_Page_Sign_Up>()) {
+    uiSignUp_ = arrived;
+    uiSignUpObject_ = &arrived->gameObject();
+    arrived->SetToTweenStartPosition(UI::ETweenDirection::Right_Left);
+  }
   UI::UI_Page_Sign_Up* page = uiSignUp();
   SetUiOwn(page);
   if (!page) {

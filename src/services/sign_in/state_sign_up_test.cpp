@@ -450,7 +450,8 @@ TEST(SignUpScreenTest, RegistrationFillsTheRecordTellsTheScreensBeneathAndGreets
     agent.Token = c.pushToken;
     static_cast<platform::LocalAnalytics&>(agent.analytics()).SetAnalyticsCollectionEnabled(true);
     std::vector<bool> notices;
-    agent.onNewNotice = [&notices](bool isNew) { notices.push_back(isNew); };
+    platform::Lifetime listening;
+    agent.ObservableNewNotice().Subscribe(listening, [&notices](bool isNew) { notices.push_back(isNew); });
     form.backend().Answer("register4", 200, kRegistered);
     form.backend().Answer("userinfo", 200, kUserInfo);
     form.backend().Answer("devicetoken", 200, kOk);
@@ -515,7 +516,6 @@ TEST(SignUpScreenTest, RegistrationFillsTheRecordTellsTheScreensBeneathAndGreets
     ASSERT_EQ(form.client.host.Tap(kPopupConfirm), platform::TapResult::Clicked);
     form.client.Settle();
     EXPECT_EQ(form.client.gm().CurrentState(), form.client.beneath);
-    agent.onNewNotice = nullptr;
   }
 }
 

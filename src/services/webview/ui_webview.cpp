@@ -5,6 +5,7 @@
 #include "app/views/extension_methods.h"
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/task.h"
 #include "platform/scene/tween.h"
 #include "platform/webview/web_view.h"
 #include "services/webview/web_view_utils.h"
@@ -179,16 +180,16 @@ platform::Routine UI_Webview::JobFollow(platform::TweenPosition* tween) {
   from = tween->from;
   from.y -= topHeight;
   const platform::Vector3 start = from;
-  auto finished = std::make_shared<bool>(false);
-  platform::ScopedDisposable finishWatch(tween->onFinished().SubscribeUntil(Ref(), [finished] { *finished = true; }));
+  platform::TaskSource<> finished;
+  platform::ScopedDisposable finishWatch(
+      tween->onFinished().SubscribeUntil(Ref(), [finished] { finished.SetResult({}); }));
   platform::ScopedDisposable follow(tween->onUpdate().SubscribeUntil(Ref(), [this, tween, start] {
     if (!rtWebviewTest || !webviewTest_.get()) return;
     const platform::Vector3 now = platform::Vector3::Lerp(tween->from, tween->to, tween->factor());
     rtWebviewTest->anchoredPosition = {start.x + now.x - tween->from.x, start.y + now.y - tween->from.y};
     if (wc) wc->SetMargins(WebViewUtils::ToMargins(*rtWebviewTest));
   }));
-  platform::Until untilFinished{[finished] { return *finished; }};
-  co_await untilFinished;
+  co_await finished.GetTask();
 }
 
 // ---- still image -------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "app/host/i_game.h"
 #include "app/pools/object_pool_mgr.h"
 #include "content/assets/asset_manager.h"
+#include "net/http_connector.h"
 #include "net/messages/service_messages.h"
 #include "platform/device/key_store.h"
 #include "platform/log/debug.h"
@@ -18,7 +19,10 @@ World::World(IGame& game, const ScreenRoutes& routes)
       iGameState_(dynamic_cast<IGameState*>(&game)),
       iGameUI_(dynamic_cast<IGameUI*>(&game)),
       iGameApplication_(dynamic_cast<IGameApplication*>(&game)),
-      iGameUGS_(dynamic_cast<IGameUGS*>(&game)) {}
+      iGameUGS_(dynamic_cast<IGameUGS*>(&game)) {
+  // The session's experience follows every reply that carries it, for as long as this World lives.
+  HttpConnector::Instance().OnExp().Subscribe(lifetime(), [this](const Default_With_EXP_Ack& ack) { HandleExp(ack); });
+}
 
 // The pools belong to the manager, which lives for the run: a World that goes leaves them alone.
 // Its open web views close with it.

@@ -103,7 +103,8 @@ TEST_F(WorldSessionTest, LoginFillsTheSessionKeepsTheGivenNicknameAndStoresIt) {
   std::optional<int> result;
   size_t queuedAtCallback = 0;
   std::optional<bool> newNotice;
-  agent().onNewNotice = [&](bool isNew) { newNotice = isNew; };
+  platform::Lifetime listening;
+  agent().ObservableNewNotice().Subscribe(listening, [&](bool isNew) { newNotice = isNew; });
 
   world().Login("닉네임", [&](int r) {
     result = r;

@@ -137,12 +137,7 @@ class PageBoardState : public GameState::AbstractGameState {
   platform::Routine AcquirePage() {
     page_ = nullptr;
     if (!iUI) co_return;
-    auto handed = std::make_shared<std::optional<Page*>>();
-    iUI->GetUIAsyc<Page>([handed](Page* view) { *handed = view; });
-    // A named wait: the compiler destroys an owning temporary of a co_await twice.
-    platform::Until handedOver{[handed] { return handed->has_value(); }};
-    co_await handedOver;
-    page_ = handed->value_or(nullptr);
+    page_ = co_await iUI->GetUIAsyc<Page>();
     pageObject_ = page_ ? &page_->gameObject() : nullptr;
     SetUiOwn(GetPage());
     if (Page* page = GetPage()) BindTopBar(*page);

@@ -90,13 +90,9 @@ Routine StateWorldCategoryDetailList::OnLoad(IGame& game) {
     if (StateParam) StateParam->cmd &= ~(FIRST_SIBLING | FIND_SIBLING);
     page->gameObject().SetAsLastSibling();
   } else if (iUI) {
-    auto handed = std::make_shared<std::optional<UI_Page_World_Category_Detail_List*>>();
-    iUI->GetUIAsyc<UI_Page_World_Category_Detail_List>(
-        [handed](UI_Page_World_Category_Detail_List* view) { *handed = view; });
-    platform::Until handedOver{[handed] { return handed->has_value(); }};
-    co_await handedOver;
+    UI_Page_World_Category_Detail_List* handed = co_await iUI->GetUIAsyc<UI_Page_World_Category_Detail_List>();
     if (disposed) co_return;
-    page = handed->value_or(nullptr);
+    page = handed;
     SetUiOwn(page);
   }
   if (!page) {

@@ -87,11 +87,7 @@ platform::Routine StateWorldManage_CategoryList::OnLoad(IGame& game) {
   if (cachedParam_->worldRole == eWorldRole::Owner) AppendMissingCategories(*cachedParam_, totalDataList);
 
   if (!stateUI() && iUI) {
-    auto handed = std::make_shared<std::optional<UI_Page_World_Category_List*>>();
-    iUI->GetUIAsyc<UI_Page_World_Category_List>([handed](UI_Page_World_Category_List* view) { *handed = view; });
-    platform::Until handedOver{[handed] { return handed->has_value(); }};
-    co_await handedOver;
-    page_.Take(handed->value_or(nullptr));
+    page_.Take(co_await iUI->GetUIAsyc<UI_Page_World_Category_List>());
   }
   UI_Page_World_Category_List* page = stateUI();
   SetUiOwn(page);

@@ -10,6 +10,7 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/upload/picture_upload.h"
 #include "net/http_connector.h"
+#include "net/request_result.h"
 #include "net/world_manage_requests.h"
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
@@ -156,10 +157,8 @@ platform::Routine UI_ContentsUnit_World_Add_Category_Item::SaveCover(std::shared
   if (AnswerCode(upload) != 0 || !categoryData) co_return;
   const std::string address = upload.reply->img_url;
   const int32_t listKey = categoryData->world_list_key;
-  const auto answer =
-      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldListImageEdit, listKey, address);
+  CO_TRY(const auto answer, co_await AskQuietly(&WorldManageRequests::ReqWorldListImageEdit, listKey, address));
   // Only a cover the server took is shown as the category's.
-  if (!answer.ok() || answer.reply->result.err != 0) co_return;
   categoryData->img_url = address;
   poolUnit.Return();
   if (rawCustomCover) {
@@ -175,9 +174,7 @@ platform::Routine UI_ContentsUnit_World_Add_Category_Item::ClearCover() {
   if (!categoryData) co_return;
   const int32_t listKey = categoryData->world_list_key;
   const std::string noCover;
-  const auto answer =
-      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldListImageEdit, listKey, noCover);
-  if (!answer.ok() || answer.reply->result.err != 0) co_return;
+  CO_TRY(const auto answer, co_await AskQuietly(&WorldManageRequests::ReqWorldListImageEdit, listKey, noCover));
   categoryData->img_url.clear();
   poolUnit.Return();
   SetShown(objOnCustom, false);

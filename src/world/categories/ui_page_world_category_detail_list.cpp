@@ -22,6 +22,7 @@
 #include "kit/world/world_category_detail_state_param.h"
 #include "kit/world/world_join_offer.h"
 #include "net/http_connector.h"
+#include "net/request_result.h"
 #include "net/world_requests.h"
 #include "platform/device/analytics.h"
 #include "platform/log/debug.h"
@@ -400,13 +401,11 @@ void UI_Page_World_Category_Detail_List::OnClickUnitLike(UI_ContentsUnit_World_D
 
 Routine UI_Page_World_Category_Detail_List::Like(int32_t key) {
   std::optional<LoadingCover> cover(std::in_place, iGameUI);
-  const RequestAnswer<WorldCategoryLike_Ack> answer =
-      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldCategoryLike, key);
+  CO_TRY(const auto answer, co_await AskQuietly(&WorldRequests::ReqWorldCategoryLike, key));
   cover.reset();
-  if (!answer.ok() || answer.reply->result.err != 0) co_return;
-  const bool liked = answer.reply->status == 1;
+  const bool liked = answer.status == 1;
   // The server's answer, not what the card showed before the tap.
-  ChangeLike(key, liked, answer.reply->like_cnt);
+  ChangeLike(key, liked, answer.like_cnt);
   auto* user = iGame ? iGame->GetWorld<IWorldUser>() : nullptr;
   FirebaseAgent::Instance().LogEvent(
       "like_world_category",

@@ -15,6 +15,7 @@
 #include "kit/boards/report_state_param.h"
 #include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "net/http_connector.h"
+#include "net/request_result.h"
 #include "net/shop_requests.h"
 #include "net/world_manage_requests.h"
 #include "net/world_requests.h"
@@ -420,16 +421,16 @@ void UI_Page_World_View::OnClickWrite() {
 }
 
 Routine UI_Page_World_View::WriteImpl() {
-  const RequestAnswer<WorldViewList_Ack> answer = co_await HttpConnector::Instance().Await(
-      &ShopRequests::ReqWorldViewList, kInvolvedWorldsType, false, 1, kInvolvedWorldsPageSize);
-  if (!answer.ok() || answer.reply->result.err != 0 || !iGame) co_return;
-  if (answer.reply->worldlist.data.empty()) {
+  CO_TRY(const auto answer,
+         co_await AskQuietly(&ShopRequests::ReqWorldViewList, kInvolvedWorldsType, false, 1, kInvolvedWorldsPageSize));
+  if (!iGame) co_return;
+  if (answer.worldlist.data.empty()) {
     if (iGameUI)
       iGameUI->OpenPopupNormal(TxtMgr::Get("Alert_No_Involved_Worlds"), TxtMgr::Get("Alert_No_Involved_Worlds_Desc"));
     co_return;
   }
   auto param = std::make_shared<MakeNovelStateParam>();
-  param->worldList = answer.reply->worldlist.data;
+  param->worldList = answer.worldlist.data;
   param->worldKey = worldKey;
   param->isFromWorldView = true;
   param->worldName = worldTitle;
@@ -450,9 +451,7 @@ void UI_Page_World_View::OnClickWithdraw() {
 }
 
 Routine UI_Page_World_View::WithdrawImpl() {
-  const RequestAnswer<WorldWithdraw_Ack> answer =
-      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldWithdraw, worldKey);
-  if (!answer.ok() || answer.reply->result.err != 0) co_return;
+  CO_TRY(const auto answer, co_await AskQuietly(&WorldRequests::ReqWorldWithdraw, worldKey));
   if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Success_Exit_World"), kToastSeconds);
   const std::string user = iUser_ ? iUser_->NickNameForTracking() : "";
   FirebaseAgent::Instance().LogEvent(

@@ -12,6 +12,7 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/world/ui_contents_unit_worldlist.h"
 #include "net/http_connector.h"
+#include "net/request_result.h"
 #include "net/world_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
@@ -100,14 +101,8 @@ void UI_Page_WorldList::OnClickUnit(int worldKey) { WorldHomeRoute::Open(iGame, 
 void UI_Page_WorldList::OnClickEdit(int worldKey) { StartRoutine(OpenEdit(worldKey)); }
 
 platform::Routine UI_Page_WorldList::OpenEdit(int worldKey) {
-  const auto answer = co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldViewHome, worldKey);
-  if (!answer.ok()) co_return;
-  const WorldViewHome_Ack& home = *answer.reply;
   // Only the world's own record opens the hub; anything else opens nothing, a refusal says why.
-  if (home.result.err != 0) {
-    if (iGame) iGame->HandleCommonError(home.result.err);
-    co_return;
-  }
+  CO_TRY(const WorldViewHome_Ack home, co_await Ask(&WorldRequests::ReqWorldViewHome, worldKey));
   // A record that comes while the screen is being left opens nothing over the screen below.
   if (home.worldlist.empty() || !iGame || (iGameState && iGameState->IsChanging())) co_return;
   auto param = std::make_shared<EditWorldStateParam>();

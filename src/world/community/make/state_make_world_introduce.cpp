@@ -109,61 +109,64 @@ platform::Routine StateMakeWorld_Introduce::CreateWorld() {
     // A world an earlier try created is not made again: the try resumes with its missing categories.
     if (record->worldKey == 0) {
       addedCategoryCount = 0;
-      co_await SendCoverUpload(goesOn);
-      if (goesOn) co_await SendWorldAddAPI(goesOn);
+      goesOn = co_await SendCoverUpload();
+      if (goesOn) goesOn = co_await SendWorldAddAPI();
     }
-    if (goesOn) co_await SendWorldListAddAPI(goesOn);
+    if (goesOn) goesOn = co_await SendWorldListAddAPI();
   }
   if (goesOn) co_await ShowCompletePopup();
-  if (goesOn) co_await SendWorldOpen(goesOn);
+  if (goesOn) goesOn = co_await SendWorldOpen();
   isCreating = false;
   if (goesOn) FinishCreation();
 }
 
-platform::Routine StateMakeWorld_Introduce::SendCoverUpload(bool& goesOn) {
+platform::RoutineOf<bool> StateMakeWorld_Introduce::SendCoverUpload() {
   std::shared_ptr<WorldNewStateParam> record = Record();
-  if (record->worldImageType == UI::eSelectCoverType::Offered) co_return;
+  if (record->worldImageType == UI::eSelectCoverType::Offered) co_return true;
   const RequestAnswer<Upload_Ack> answer = co_await HttpConnector::Instance().Await(
       static_cast<UploadTexture>(&UploadRequests::ReqUploadImage), kUploadType,
       std::shared_ptr<const platform::Texture>(record->worldImage), record->worldImagePath);
   if (const int err = ErrOf(answer); err != 0) {
-    goesOn = false;
     ShowCommonError(err);
-    co_return;
+    co_return false;
   }
   record->worldImageUrl = answer.reply->img_url;
+  co_return true;
 }
 
-platform::Routine StateMakeWorld_Introduce::SendWorldAddAPI(bool& goesOn) {
+platform::RoutineOf<bool> StateMakeWorld_Introduce::SendWorldAddAPI() {
   std::shared_ptr<WorldNewStateParam> record = Record();
   const RequestAnswer<WorldAdd_Ack> answer = co_await HttpConnector::Instance().Await(
       &ShopRequests::ReqWorldAddV1, record->worldName, record->worldIntroduce, record->worldImageUrl,
       record->isShareWorld ? 0 : 1, world_tag_json::ToJson(world_tag_json::GetSelectTagList(*record)),
       std::string(kInitialProperty));
   if (const int err = ErrOf(answer); err != 0) {
-    goesOn = false;
     ShowCommonError(err);
-    co_return;
+    co_return false;
   }
   record->worldKey = answer.reply->world_key;
+  co_return true;
 }
 
-platform::Routine StateMakeWorld_Introduce::SendWorldListAddAPI(bool& goesOn) {
-  while (goesOn && addedCategoryCount < sendDataCategoryList.size()) {
-    co_await SendWorldListDataAdd(sendDataCategoryList[addedCategoryCount], goesOn);
-    if (goesOn) ++addedCategoryCount;
+platform::RoutineOf<bool> StateMakeWorld_Introduce::SendWorldListAddAPI() {
+  while (addedCategoryCount < sendDataCategoryList.size()) {
+    const bool added = co_await SendWorldListDataAdd(sendDataCategoryList[addedCategoryCount]);
+    if (!added) co_return false;
+    ++addedCategoryCount;
   }
+  co_return true;
 }
 
-platform::Routine StateMakeWorld_Introduce::SendWorldListDataAdd(const WorldNewAddCategory& category, bool& goesOn) {
+platform::RoutineOf<bool> StateMakeWorld_Introduce::SendWorldListDataAdd(const WorldNewAddCategory& category) {
   std::shared_ptr<WorldNewStateParam> record = Record();
   const RequestAnswer<WorldListAdd_Ack> answer = co_await HttpConnector::Instance().Await(
       &ShopRequests::ReqWorldListAdd_V1, kCategoryAddType, record->worldKey, category.sendDataWorldCatalogKey,
       category.sendDataWorldCategoryTitle, std::string(), std::string(), std::string(), std::string());
   if (const int err = ErrOf(answer); err != 0) {
-    goesOn = false;
     ShowCommonError(err);
+    co_return false;
   }
+  co_return true;
 }
 
 platform::Routine StateMakeWorld_Introduce::ShowCompletePopup() {
@@ -179,15 +182,16 @@ platform::Routine StateMakeWorld_Introduce::ShowCompletePopup() {
   co_await closedOrGone;
 }
 
-platform::Routine StateMakeWorld_Introduce::SendWorldOpen(bool& goesOn) {
+platform::RoutineOf<bool> StateMakeWorld_Introduce::SendWorldOpen() {
   std::shared_ptr<WorldNewStateParam> record = Record();
   const RequestAnswer<Default_Ack> answer =
       co_await HttpConnector::Instance().Await(&ShopRequests::ReqWorldOpen, record->worldKey);
   if (iUI) iUI->HideLoadingUI();
   if (const int err = ErrOf(answer); err != 0) {
-    goesOn = false;
     ShowCommonError(err);
+    co_return false;
   }
+  co_return true;
 }
 
 void StateMakeWorld_Introduce::FinishCreation() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/routine_of.h"
 #include "world/community/make/state_make_world_step.h"
 #include "world/community/world_new_add_category.h"
 
@@ -39,12 +40,12 @@ class StateMakeWorld_Introduce : public StateMakeWorldStep {
  private:
   platform::Routine CreateWorld();
   // Each step answers whether the sequence goes on.
-  platform::Routine SendCoverUpload(bool& goesOn);
-  platform::Routine SendWorldAddAPI(bool& goesOn);
-  platform::Routine SendWorldListAddAPI(bool& goesOn);
-  platform::Routine SendWorldListDataAdd(const WorldNewAddCategory& category, bool& goesOn);
+  platform::RoutineOf<bool> SendCoverUpload();
+  platform::RoutineOf<bool> SendWorldAddAPI();
+  platform::RoutineOf<bool> SendWorldListAddAPI();
+  platform::RoutineOf<bool> SendWorldListDataAdd(const WorldNewAddCategory& category);
   platform::Routine ShowCompletePopup();
-  platform::Routine SendWorldOpen(bool& goesOn);
+  platform::RoutineOf<bool> SendWorldOpen();
   void FinishCreation();
   static platform::Routine OnEndCreateWorld(IWorldFunction* function, int32_t worldKey);
   void OnFrame();

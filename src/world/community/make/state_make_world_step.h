@@ -47,12 +47,7 @@ class StateMakeWorldStep : public AbstractGameState {
   platform::Routine AcquireStepPage(PageT*& out) {
     out = nullptr;
     if (!iUI) co_return;
-    auto handed = std::make_shared<std::optional<PageT*>>();
-    iUI->GetUIAsyc<PageT>([handed](PageT* view) { *handed = view; });
-    // Named: a temporary awaited in place is destroyed twice by this compiler.
-    platform::Until handedOver{[handed] { return handed->has_value(); }};
-    co_await handedOver;
-    out = handed->value_or(nullptr);
+    out = co_await iUI->GetUIAsyc<PageT>();
     TakeStepPage(out);
   }
   // Wires the bar's back button and, past step 1, the previous button.

@@ -44,11 +44,7 @@ void StateWorldMembers::Resume() {
 
 platform::Routine StateWorldMembers::AcquirePage() {
   if (!iUI) co_return;
-  auto handed = std::make_shared<std::optional<UI_Page_World_Members*>>();
-  iUI->GetUIAsyc<UI_Page_World_Members>([handed](UI_Page_World_Members* view) { *handed = view; });
-  platform::Until handedOver{[handed] { return handed->has_value(); }};
-  co_await handedOver;
-  uiPage = handed->value_or(nullptr);
+  uiPage = co_await iUI->GetUIAsyc<UI_Page_World_Members>();
   uiPageObject = uiPage ? &uiPage->gameObject() : nullptr;
   SetUiOwn(uiPage);
   if (!uiPage) co_return;

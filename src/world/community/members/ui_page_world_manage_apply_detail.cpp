@@ -14,6 +14,8 @@
 #include "app/states/abstract_game_state.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "net/http_connector.h"
+#include "net/request_result.h"
 #include "net/world_manage_requests.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -226,13 +228,7 @@ void UI_Page_World_Manage_ApplyDetail::OnClickUnitConfirm(UI_ContentsUnit_Apply_
 }
 
 platform::Routine UI_Page_World_Manage_ApplyDetail::Approve(int32_t key) {
-  const auto answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldDetailSubmit, key, true);
-  if (!answer.ok()) co_return;
-  if (answer.reply->result.err != 0) {
-    // A refused decision stays undone, and says why.
-    if (iGameUI) iGameUI->HandleCommonError(answer.reply->result.err);
-    co_return;
-  }
+  CO_TRY(const auto answer, co_await Ask(&WorldManageRequests::ReqWorldDetailSubmit, key, true));
   if (iGameState) iGameState->SendMessage(WorlCategoryResultMessage(true, key), true);
   if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Alert_Apply"), kToastSeconds);
   auto* user = iGameUI ? iGameUI->GetWorld<IWorldUser>() : nullptr;

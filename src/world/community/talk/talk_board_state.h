@@ -143,11 +143,7 @@ class TalkBoardState : public AbstractGameState {
 
   platform::Routine AcquirePage() {
     if (!iUI) co_return;
-    auto handed = std::make_shared<std::optional<PageT*>>();
-    iUI->GetUIAsyc<PageT>([handed](PageT* view) { *handed = view; });
-    platform::Until handedOver{[handed] { return handed->has_value(); }};
-    co_await handedOver;
-    uiPage = handed->value_or(nullptr);
+    uiPage = co_await iUI->GetUIAsyc<PageT>();
     uiPageObject = uiPage ? &uiPage->gameObject() : nullptr;
     SetUiOwn(uiPage);
     if (!uiPage) co_return;

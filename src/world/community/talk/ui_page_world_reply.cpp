@@ -14,6 +14,7 @@
 #include "kit/boards/comment_records.h"
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "net/http_connector.h"
+#include "net/request_result.h"
 #include "net/world_requests.h"
 #include "world/community/talk/talk_join_offer.h"
 #include "world/community/talk/talk_post_event.h"
@@ -145,29 +146,25 @@ void UI_Page_World_Reply::OnClickLike(UI_ContentsUnit_Comment* unit) {
 
 Routine UI_Page_World_Reply::SendReplyLike(int commentKey2) {
   std::optional<talk_page_parts::LoadingCover> cover(std::in_place, iGameUI);
-  const RequestAnswer<WorldLikeComment_Ack> answer =
-      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorlLikeReply, commentKey2);
+  CO_TRY(const auto answer, co_await AskQuietly(&WorldRequests::ReqWorlLikeReply, commentKey2));
   cover.reset();
-  if (!answer.ok() || answer.reply->result.err != 0 || !scrollView) co_return;
+  if (!scrollView) co_return;
   const int index = FindReplyRow(commentKey2);
   if (index < 0) co_return;
   // The row keeps the answer, so a cell that shows it later shows it too.
   if (auto reply = scrollView->Datas()[static_cast<size_t>(index)]->Data<WorldCommentStructure>())
-    comment_records::SetLike(*reply, answer.reply->status == 1, answer.reply->like_cnt);
-  if (UI_ContentsUnit_Comment* cell = ShownCellOfRow(index))
-    cell->SetLikeComment(answer.reply->status == 1, answer.reply->like_cnt);
+    comment_records::SetLike(*reply, answer.status == 1, answer.like_cnt);
+  if (UI_ContentsUnit_Comment* cell = ShownCellOfRow(index)) cell->SetLikeComment(answer.status == 1, answer.like_cnt);
 }
 
 Routine UI_Page_World_Reply::SendPostLike(int commentKey) {
   std::optional<talk_page_parts::LoadingCover> cover(std::in_place, iGameUI);
-  const RequestAnswer<WorldLikeComment_Ack> answer =
-      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldLikeComment, commentKey);
+  CO_TRY(const auto answer, co_await AskQuietly(&WorldRequests::ReqWorldLikeComment, commentKey));
   cover.reset();
-  if (!answer.ok() || answer.reply->result.err != 0) co_return;
-  const bool isLike = answer.reply->status != 0;
-  SetRowLike(commentKey, isLike, answer.reply->like_cnt);
-  comment_records::SetLike(parentData, isLike, answer.reply->like_cnt);
-  SendParentLikeChanged(EGameState::WorldTalkReply, worldKey, commentKey, isLike, answer.reply->like_cnt);
+  const bool isLike = answer.status != 0;
+  SetRowLike(commentKey, isLike, answer.like_cnt);
+  comment_records::SetLike(parentData, isLike, answer.like_cnt);
+  SendParentLikeChanged(EGameState::WorldTalkReply, worldKey, commentKey, isLike, answer.like_cnt);
 }
 
 // ---- deleting -------------------------------------------------------------------------------------
@@ -185,18 +182,15 @@ void UI_Page_World_Reply::ReqDelete(UI_ContentsUnit_Comment* unit) {
 }
 
 Routine UI_Page_World_Reply::SendReplyDelete(int commentKey2) {
-  const RequestAnswer<Default_Ack> answer =
-      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldDeleteReply, commentKey2);
-  if (!answer.ok() || answer.reply->result.err != 0 || !scrollView) co_return;
+  CO_TRY(const auto answer, co_await AskQuietly(&WorldRequests::ReqWorldDeleteReply, commentKey2));
+  if (!scrollView) co_return;
   if (const int index = FindReplyRow(commentKey2); index >= 0) scrollView->Remove(index);
   SendReplyDeleted(EGameState::WorldTalkReply, worldKey, parentData.comment_key);
   if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Msg_Talk_Deleted"), kToastSeconds);
 }
 
 Routine UI_Page_World_Reply::SendPostDelete(int commentKey) {
-  const RequestAnswer<Default_Ack> answer =
-      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldDeleteComment, commentKey);
-  if (!answer.ok() || answer.reply->result.err != 0) co_return;
+  CO_TRY(const auto answer, co_await AskQuietly(&WorldRequests::ReqWorldDeleteComment, commentKey));
   if (scrollView) scrollView->Clear();
   if (objEmpty) objEmpty->SetActive(true);
   if (topChecker) topChecker->SetActive(false);

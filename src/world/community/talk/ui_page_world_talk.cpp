@@ -19,9 +19,11 @@
 #include "kit/boards/ui_contents_unit_banner_ads.h"
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "net/http_connector.h"
+#include "net/request_result.h"
 #include "net/service_requests.h"
 #include "net/world_requests.h"
 #include "platform/log/debug.h"
+#include "platform/runtime/task.h"
 #include "platform/text/format.h"
 #include "services/agents/android_notification_status.h"
 #include "services/world/screen_routes.h"
@@ -196,12 +198,12 @@ void UI_Page_World_Talk::OnClickSubmit(const std::string& text) {
 Routine UI_Page_World_Talk::SubmitImpl(std::string text) {
   IGameUI* ui = iGameUI;
   if (ui) ui->ShowLoadingUI(true, true);
-  auto handled = std::make_shared<bool>(false);
+  platform::TaskSource<> handled;
   platform::OwnerRef self = Ref();
   // The answer is applied even when a newer post stopped this routine, and the cover goes with any answer, the
   // page's or not: the request is sent on nobody's behalf so that its answer always comes.
   auto onAnswer = [ui, self, handled, text](const WorldAddComment_Ack& ack) {
-    *handled = true;
+    handled.SetResult({});
     if (ui) ui->HideLoadingUI();
     auto* page = self.As<UI_Page_World_Talk>();
     if (!page) return;
@@ -215,7 +217,7 @@ Routine UI_Page_World_Talk::SubmitImpl(std::string text) {
     page->AddPostedRow(ack, text);
   };
   auto onError = [ui, self, handled, text](const Http_Ack_Error&) {
-    *handled = true;
+    handled.SetResult({});
     if (ui) ui->HideLoadingUI();
     if (auto* page = self.As<UI_Page_World_Talk>()) page->GiveBackText(text);
   };
@@ -223,8 +225,7 @@ Routine UI_Page_World_Talk::SubmitImpl(std::string text) {
     platform::AmbientOwner::Scope nobody{platform::OwnerRef{}};
     WorldRequests::ReqWorldAddComment(worldKey, text, onAnswer, onError);
   }
-  platform::Until answered{[handled] { return *handled; }};
-  co_await answered;
+  co_await handled.GetTask();
 }
 
 void UI_Page_World_Talk::AddPostedRow(const WorldAddComment_Ack& ack, const std::string& text) {
@@ -267,12 +268,10 @@ void UI_Page_World_Talk::OnClickLike(UI_ContentsUnit_Comment* unit) {
 
 Routine UI_Page_World_Talk::SendLike(int commentKey) {
   std::optional<talk_page_parts::LoadingCover> cover(std::in_place, iGameUI);
-  const RequestAnswer<WorldLikeComment_Ack> answer =
-      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldLikeComment, commentKey);
+  CO_TRY(const auto answer, co_await AskQuietly(&WorldRequests::ReqWorldLikeComment, commentKey));
   cover.reset();
-  if (!answer.ok() || answer.reply->result.err != 0) co_return;
   // The row keeps the answer, so a cell that shows it later shows it too.
-  SetRowLike(commentKey, answer.reply->status == 1, answer.reply->like_cnt);
+  SetRowLike(commentKey, answer.status == 1, answer.like_cnt);
 }
 
 void UI_Page_World_Talk::OnClickReply(UI_ContentsUnit_Comment* unit) {
@@ -306,9 +305,7 @@ void UI_Page_World_Talk::ReqDelete(UI_ContentsUnit_Comment* unit) {
 }
 
 Routine UI_Page_World_Talk::SendDelete(int commentKey) {
-  const RequestAnswer<Default_Ack> answer =
-      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldDeleteComment, commentKey);
-  if (!answer.ok() || answer.reply->result.err != 0) co_return;
+  CO_TRY(const auto answer, co_await AskQuietly(&WorldRequests::ReqWorldDeleteComment, commentKey));
   RemoveCommentRow(commentKey);
   ShowEmptyWhenNoPost();
   if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Msg_Talk_Deleted"), kToastSeconds);
@@ -354,9 +351,9 @@ void UI_Page_World_Talk::OnClickTalkAlarm() {
 }
 
 Routine UI_Page_World_Talk::SendSubscribe(bool subscribe) {
-  const RequestAnswer<Default_Ack> answer = co_await HttpConnector::Instance().Await(
-      &ServiceRequests::ReqNotiSubscribe, subscribe, kTalkNotificationType, worldKey);
-  if (!answer.ok() || answer.reply->result.err != 0 || !topBar) co_return;
+  CO_TRY(const auto answer,
+         co_await AskQuietly(&ServiceRequests::ReqNotiSubscribe, subscribe, kTalkNotificationType, worldKey));
+  if (!topBar) co_return;
   topBar->SetTalkAlarmActive(subscribe);
   if (subscribe && iGameUI) iGameUI->OpenPopupNormal("", TxtMgr::Get("Alert_PushNoti_On"));
   subcribeState = subscribe ? 1 : 0;

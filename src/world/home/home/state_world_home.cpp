@@ -92,11 +92,11 @@ Routine StateWorldHome::OnLoad(IGame& g) {
   if (auto param = std::dynamic_pointer_cast<WorldCommonStateParam>(StateParam)) {
     PlacePage(*param);
     const int32_t key = param->worldKey;
-    auto go = std::make_shared<bool>(true);
-    co_await LoadRole(key, go);
-    if (!*go || PageLost()) co_return;
-    co_await LoadHome(key, go);
-    if (!*go || PageLost()) co_return;
+    // Each ends with false when the load has failed (the error is set); the page may be gone either way.
+    const bool roleLoaded = co_await LoadRole(key);
+    if (!roleLoaded || PageLost()) co_return;
+    const bool homeLoaded = co_await LoadHome(key);
+    if (!homeLoaded || PageLost()) co_return;
 
     pageRecords.clear();
     if (!isReloadInfoOnly) {
@@ -143,11 +143,7 @@ Routine StateWorldHome::AcquirePage() {
     platform::Vector3 from;
     loaded->Warp(UI::ETweenDirection::Right_Left, from);
   } else if (iUI) {
-    auto handed = std::make_shared<std::optional<UI::UI_Page_World_Home*>>();
-    iUI->GetUIAsyc<UI::UI_Page_World_Home>([handed](UI::UI_Page_World_Home* view) { *handed = view; });
-    platform::Until handedOver{[handed] { return handed->has_value(); }};
-    co_await handedOver;
-    if (UI::UI_Page_World_Home* page = handed->value_or(nullptr)) {
+    if (UI::UI_Page_World_Home* page = co_await iUI->GetUIAsyc<UI::UI_Page_World_Home>()) {
       uiWorldHome = page;
       uiWorldHomeObject = &page->gameObject();
       page->SetToTweenStartPosition(UI::ETweenDirection::Right_Left);
@@ -175,42 +171,39 @@ void StateWorldHome::FailLoad(int errorCode) {
   if (iUI) iUI->HideLoadingUI();
 }
 
-Routine StateWorldHome::LoadRole(int32_t key, std::shared_ptr<bool> go) {
+platform::RoutineOf<bool> StateWorldHome::LoadRole(int32_t key) {
   const RequestAnswer<WorldRole_Ack> answer =
       co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldRole, key);
-  if (!PageAlive()) co_return;
+  if (!PageAlive()) co_return true;
   if (!answer.ok()) {
     FailLoad(answer.error ? answer.error->result_code : kNoHomeRecord);
-    *go = false;
-    co_return;
+    co_return false;
   }
-  if (answer.reply->result.err != 0) co_return;
+  if (answer.reply->result.err != 0) co_return true;
   role = static_cast<eWorldRole>(answer.reply->role);
   Page()->SetRole(role);
+  co_return true;
 }
 
-Routine StateWorldHome::LoadHome(int32_t key, std::shared_ptr<bool> go) {
+platform::RoutineOf<bool> StateWorldHome::LoadHome(int32_t key) {
   const RequestAnswer<WorldViewHome_Ack> answer =
       co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldViewHome, key);
-  if (!PageAlive()) co_return;
+  if (!PageAlive()) co_return true;
   if (!answer.ok()) {
     FailLoad(answer.error && answer.error->result_code != 0 ? answer.error->result_code : kNoHomeRecord);
-    *go = false;
-    co_return;
+    co_return false;
   }
   WorldViewHome_Ack home = *answer.reply;
   const int err = home.result.err;
   if (err == kInvalidWorld && iUI) iUI->ShowToastMessage(TxtMgr::Get("Toast_Invalid_World"), kToastSeconds);
   if (err != 0) {
     FailLoad(err);
-    *go = false;
-    co_return;
+    co_return false;
   }
   if (home.worldlist.empty()) {
     Debug::LogError(platform::text::Format("StateWorldHome - no home record for world {0}", key));
     FailLoad(kNoHomeRecord);
-    *go = false;
-    co_return;
+    co_return false;
   }
   worldKey = key;
   WorldViewHomeStructure& record = home.worldlist.front();
@@ -221,6 +214,7 @@ Routine StateWorldHome::LoadHome(int32_t key, std::shared_ptr<bool> go) {
   isAutoAdd = record.autotype == 1;
   Page()->iPurchasedItemRef = std::dynamic_pointer_cast<StateWorldHome>(shared_from_this());
   Page()->SetData(home, this, this, isReloading);
+  co_return true;
 }
 
 Routine StateWorldHome::LoadJoinState(int32_t key) {

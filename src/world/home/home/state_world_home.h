@@ -8,6 +8,7 @@
 #include "app/states/abstract_game_state.h"
 #include "net/messages/world_home_messages.h"
 #include "net/messages/world_widget_messages.h"
+#include "platform/runtime/routine_of.h"
 #include "platform/scene/game_object.h"
 #include "world/home/home/i_world_widget_manage.h"
 #include "world/home/i_world_purchesed_item.h"
@@ -70,8 +71,8 @@ class StateWorldHome : public AbstractGameState, public IWorldPurchesedItem, pub
   platform::Routine AcquirePage();
   void PlacePage(const WorldCommonStateParam& param);
   // Each ends the load (false) on a failure that leaves nothing to show.
-  platform::Routine LoadRole(int32_t key, std::shared_ptr<bool> go);
-  platform::Routine LoadHome(int32_t key, std::shared_ptr<bool> go);
+  platform::RoutineOf<bool> LoadRole(int32_t key);
+  platform::RoutineOf<bool> LoadHome(int32_t key);
   platform::Routine LoadJoinState(int32_t key);
   platform::Routine SendVisit(int32_t key);
   platform::Routine LoadCharacterCategory();

@@ -17,6 +17,7 @@
 #include "net/messages/world_list_messages.h"
 #include "net/messages/world_widget_messages.h"
 #include "platform/runtime/routine.h"
+#include "platform/runtime/routine_of.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/math.h"
 #include "platform/scene/vector2_int.h"
@@ -201,7 +202,7 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   platform::Routine SaveBgImpl(UI_Popup_Widget::ResultData result);
   platform::Routine SaveThemeImpl(UI_Popup_Widget::ResultData result);
   // Sends the settings as the world's property; true when the backend took them.
-  platform::Routine SendBgSettingsImpl(PageBgSaveData settings, std::shared_ptr<bool> accepted);
+  platform::RoutineOf<bool> SendBgSettingsImpl(PageBgSaveData settings);
   // The common image shows the texture, fitted to its aspect.
   void ShowCommonBg(std::shared_ptr<platform::Texture> texture);
   void SetActiveCommonBg(bool isActive);
@@ -252,9 +253,8 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   platform::Routine AddWorldPageImpl(UI_Widget_Page* widgetPage,
                                      std::function<void(std::optional<WorldPageStructre>)> onComplete);
   platform::Routine DeleteWorldPageImpl();
-  // addedWidget may be null; onComplete gets true on success.
-  platform::Routine SaveWorldPageImpl(UI_Widget_Page* widgetPage, AbstractWidget* addedWidget,
-                                      std::function<void(bool)> onComplete);
+  // addedWidget may be null; ends with true on success.
+  platform::RoutineOf<bool> SaveWorldPageImpl(UI_Widget_Page* widgetPage, AbstractWidget* addedWidget);
   platform::Routine AddWidgetImpl(const WorldWidgetData* data, UI_Widget_Page* widgetPage, int x, int y,
                                   std::function<void(AbstractWidget*)> onComplete);
   // SaveWidgetImpl(UI_Popup_Widget::ResultData) joins here with the widget editor's header.
@@ -304,9 +304,8 @@ class UI_Page_World_Home : public Base, public IWorldHome {
   platform::Routine AddPageByHandImpl();
   void NoteSaved(int32_t pageKey, const std::vector<std::pair<int32_t, platform::Vector2Int>>& places);
   // Sends one page's layout; places name where each listed widget stands in it.
-  platform::Routine SavePageRecordImpl(int32_t pageKey, std::string positionInfo,
-                                       std::vector<std::pair<int32_t, platform::Vector2Int>> places,
-                                       std::function<void(bool)> onComplete);
+  platform::RoutineOf<bool> SavePageRecordImpl(int32_t pageKey, std::string positionInfo,
+                                               std::vector<std::pair<int32_t, platform::Vector2Int>> places);
   // The saves of one move: where the moved widgets stood in the backend, and how the saves ended.
   struct MoveSave {
     std::vector<std::pair<int32_t, StoredPlace>> homes;

@@ -160,15 +160,15 @@ void UI_Page_World_Home::ApplyTheme(int32_t key) {
 
 // ---- saving ---------------------------------------------------------------------------------------------------
 
-Routine UI_Page_World_Home::SendBgSettingsImpl(PageBgSaveData settings, std::shared_ptr<bool> accepted) {
+platform::RoutineOf<bool> UI_Page_World_Home::SendBgSettingsImpl(PageBgSaveData settings) {
   const RequestAnswer<Default_Ack> answer = co_await HttpConnector::Instance().Await(
       &WorldManageRequests::ReqWorldPageCommonBgUpdate, WorldKey(), settings.Write());
   const int err = answer.ok() ? answer.reply->result.err : (answer.error ? answer.error->result_code : -1);
   if (err != 0) {
     if (iGame) iGame->HandleCommonError(err);
-    co_return;
+    co_return false;
   }
-  *accepted = true;
+  co_return true;
 }
 
 Routine UI_Page_World_Home::SaveBgImpl(UI_Popup_Widget::ResultData result) {
@@ -195,9 +195,8 @@ Routine UI_Page_World_Home::SaveBgImpl(UI_Popup_Widget::ResultData result) {
     settings.tableKey = result.bgTableId;
     settings.isMultipleBg = toMultiple;
     settings.themeKey = themeKey;
-    auto accepted = std::make_shared<bool>(false);
-    co_await SendBgSettingsImpl(settings, accepted);
-    if (!self || !*accepted) co_return;
+    const bool accepted = co_await SendBgSettingsImpl(settings);
+    if (!self || !accepted) co_return;
   }
 
   bg_img_url = result.text;
@@ -242,9 +241,8 @@ Routine UI_Page_World_Home::SaveThemeImpl(UI_Popup_Widget::ResultData result) {
   settings.isMultipleBg = isMultipleBg;
   settings.themeKey = result.themeKey;
   const platform::ObjectRef self(&gameObject());
-  auto accepted = std::make_shared<bool>(false);
-  co_await SendBgSettingsImpl(settings, accepted);
-  if (!self || !*accepted) co_return;
+  const bool accepted = co_await SendBgSettingsImpl(settings);
+  if (!self || !accepted) co_return;
   ApplyTheme(result.themeKey);
   Hide_UI_Popup_Widget();
 }

@@ -454,20 +454,15 @@ void UI_Page_World_Home::NoteSaved(int32_t pageKey,
   for (const auto& [id, place] : places) backendPlaces_[id] = {pageKey, place};
 }
 
-Routine UI_Page_World_Home::SaveWorldPageImpl(UI_Widget_Page* widgetPage, AbstractWidget* addedWidget,
-                                              std::function<void(bool)> onComplete) {
-  if (!widgetPage) {
-    if (onComplete) onComplete(false);
-    co_return;
-  }
+platform::RoutineOf<bool> UI_Page_World_Home::SaveWorldPageImpl(UI_Widget_Page* widgetPage,
+                                                                AbstractWidget* addedWidget) {
+  if (!widgetPage) co_return false;
   PageSave save = SaveOf(*widgetPage, addedWidget);
-  co_await SavePageRecordImpl(widgetPage->PageKey(), save.record.Write(), std::move(save.places),
-                              std::move(onComplete));
+  co_return co_await SavePageRecordImpl(widgetPage->PageKey(), save.record.Write(), std::move(save.places));
 }
 
-Routine UI_Page_World_Home::SavePageRecordImpl(int32_t pageKey, std::string positionInfo,
-                                               std::vector<std::pair<int32_t, platform::Vector2Int>> places,
-                                               std::function<void(bool)> onComplete) {
+platform::RoutineOf<bool> UI_Page_World_Home::SavePageRecordImpl(
+    int32_t pageKey, std::string positionInfo, std::vector<std::pair<int32_t, platform::Vector2Int>> places) {
   RequestCover cover(iGameUI);
   // No error handler: a transport failure or a server error takes the request layer's Retry popup and is sent
   // again, so a change on its way is never dropped. The request goes out even when this page is left meanwhile.
@@ -476,11 +471,10 @@ Routine UI_Page_World_Home::SavePageRecordImpl(int32_t pageKey, std::string posi
   cover.Lift();
   if (reply.result.err != 0) {
     iGame->HandleCommonError(reply.result.err);
-    if (onComplete) onComplete(false);
-    co_return;
+    co_return false;
   }
   NoteSaved(pageKey, places);
-  if (onComplete) onComplete(true);
+  co_return true;
 }
 
 void UI_Page_World_Home::OnReceiveMessage(const SaveWidgetPageMessage& m) {
@@ -507,8 +501,7 @@ void UI_Page_World_Home::OnReceiveMessage(const SaveWidgetPageMessage& m) {
 }
 
 Routine UI_Page_World_Home::SaveMovedPageImpl(int32_t pageKey, std::shared_ptr<MoveSave> move) {
-  bool saved = false;
-  co_await SaveWorldPageImpl(FindPage(pageKey), nullptr, [&saved](bool ok) { saved = ok; });
+  const bool saved = co_await SaveWorldPageImpl(FindPage(pageKey), nullptr);
   if (saved)
     move->accepted.push_back(pageKey);
   else
@@ -688,8 +681,7 @@ Routine UI_Page_World_Home::RemoveWidgetImpl(AbstractWidget* widget) {
   const int32_t widgetId = widget->ID();
   const WidgetSaveData record = widget->ToWidgetSaveData();
   const bool isVote = widget->TableData() && widget->TableData()->type == static_cast<int32_t>(eWidgetType::Vote);
-  bool saved = false;
-  co_await SaveWorldPageImpl(FindPage(pageKey), nullptr, [&saved](bool ok) { saved = ok; });
+  const bool saved = co_await SaveWorldPageImpl(FindPage(pageKey), nullptr);
   if (!widgetObject) co_return;
   if (!saved) {
     widget->SetIsReservedToRemove(false);
@@ -879,8 +871,7 @@ Routine UI_Page_World_Home::SaveWidgetImpl(UI_Popup_Widget::ResultData result) {
         save.Add(*widget);
       }
     }
-    bool saved = false;
-    co_await SavePageRecordImpl(pageKey, save.record.Write(), save.places, [&saved](bool ok) { saved = ok; });
+    const bool saved = co_await SavePageRecordImpl(pageKey, save.record.Write(), save.places);
     if (!saved || !originalObject) co_return;
     original->SetData(previewRow);
     original->SetData(previewRecord);
@@ -909,8 +900,7 @@ Routine UI_Page_World_Home::SaveWidgetImpl(UI_Popup_Widget::ResultData result) {
   }
   preview->SetPostionInZone(place->x, place->y);
   if (original) original->SetIsReservedToRemove(true);
-  bool saved = false;
-  co_await SaveWorldPageImpl(page, preview, [&saved](bool ok) { saved = ok; });
+  const bool saved = co_await SaveWorldPageImpl(page, preview);
   if (!saved) {
     if (originalObject) original->SetIsReservedToRemove(false);
     co_return;

@@ -14,6 +14,7 @@
 #include "kit/world/world_category_detail_state_param.h"
 #include "kit/world/world_image_address.h"
 #include "net/http_connector.h"
+#include "net/request_result.h"
 #include "net/world_manage_requests.h"
 #include "net/world_requests.h"
 #include "platform/log/debug.h"
@@ -261,23 +262,16 @@ Routine UI_Page_World_Home::VoteImpl(UI_Widget_Vote* widget, int index, bool can
   platform::ObjectRef widgetObject(&widget->gameObject());
   const int32_t listKey = widget->GetVoteItem(index)->world_vote_list_key;
   RequestCover cover(iGameUI);
-  // One await per branch: an await inside a conditional expression is not something to lean on.
-  RequestAnswer<WorldVote_Ack> answer;
-  if (cancel)
-    answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldVoteCancel, WorldKey(), listKey);
-  else
-    answer = co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldVote, WorldKey(), listKey);
+  // The request goes out in the branch; the one await waits for whichever was sent.
+  auto sent = cancel ? Ask(&WorldManageRequests::ReqWorldVoteCancel, WorldKey(), listKey)
+                     : Ask(&WorldManageRequests::ReqWorldVote, WorldKey(), listKey);
+  CO_TRY(const WorldVote_Ack answer, co_await sent);
   cover.Lift();
-  if (!answer.ok()) co_return;
-  if (answer.reply->result.err != 0) {
-    if (iGame) iGame->HandleCommonError(answer.reply->result.err);
-    co_return;
-  }
   UI_Widget_Vote::VoteItem* item = widgetObject ? widget->GetVoteItem(index) : nullptr;
   // The widget may have been rebuilt with other choices while the answer was on its way.
   if (!item || item->world_vote_list_key != listKey) co_return;
   item->isVoted = !cancel;
-  item->voted_count = answer.reply->vote_cnt;
+  item->voted_count = answer.vote_cnt;
   widget->SetState(isOwner, false, widget->IsVoted());
   widget->RefreshProgress();
 }
@@ -304,14 +298,8 @@ void UI_Page_World_Home::OnClickVoteForceClose(UI_Widget_Vote* widget) {
 Routine UI_Page_World_Home::EndVoteImpl(UI_Widget_Vote* widget) {
   platform::ObjectRef widgetObject(&widget->gameObject());
   RequestCover cover(iGameUI);
-  const RequestAnswer<Default_Ack> answer =
-      co_await HttpConnector::Instance().Await(&WorldManageRequests::ReqWorldVoteEnd, WorldKey(), widget->VoteKey());
+  CO_TRY(const auto answer, co_await Ask(&WorldManageRequests::ReqWorldVoteEnd, WorldKey(), widget->VoteKey()));
   cover.Lift();
-  if (!answer.ok()) co_return;
-  if (answer.reply->result.err != 0) {
-    if (iGame) iGame->HandleCommonError(answer.reply->result.err);
-    co_return;
-  }
   if (!widgetObject) co_return;
   widget->SetEndTime(platform::Runtime::Instance().LocalNow());
   widget->SetState(isOwner, true, widget->IsVoted());

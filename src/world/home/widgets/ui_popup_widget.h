@@ -12,6 +12,7 @@
 #include "content/tables/data_rows.h"
 #include "content/tables/e_widget_category.h"
 #include "platform/runtime/routine.h"
+#include "platform/runtime/routine_of.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/math.h"
 #include "platform/text/date_format.h"
@@ -260,8 +261,8 @@ class UI_Popup_Widget : public Base {
   // The vote rules of confirm's validation: the title and every choice have a value ("Invalid_Input_Detail"); with
   // the end-time option on, the end time is not before now ("Vote_Time_Error"). Shows the refusal; true when valid.
   bool CheckValidVoteData();
-  // Vote creation: the subject, then its choices; onComplete reports success.
-  platform::Routine SaveVoteWidgetImpl(UI_Widget_Vote* widget, std::function<void(bool)> onComplete);
+  // Vote creation: the subject, then its choices; ends with true on success.
+  platform::RoutineOf<bool> SaveVoteWidgetImpl(UI_Widget_Vote* widget);
 
  private:
   // Adds the vote tool parts and the D-day sheet to the editor's template.

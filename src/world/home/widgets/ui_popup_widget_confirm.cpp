@@ -278,8 +278,7 @@ platform::Routine UI_Popup_Widget::UploadImageImpl(ResultData result, UI_Widget_
 
 platform::Routine UI_Popup_Widget::SaveVoteImpl(ResultData result, UI_Widget_Vote* vote) {
   RequestCover cover(iGameUI);
-  bool saved = false;
-  co_await SaveVoteWidgetImpl(vote, [&saved](bool ok) { saved = ok; });
+  const bool saved = co_await SaveVoteWidgetImpl(vote);
   cover.Lift();
   if (saved) HandOver(std::move(result));
 }

@@ -294,18 +294,14 @@ void UI_Popup_Widget::OnPickVoteDateTime(const std::string& picked, bool isDate)
   if (UI_Widget_Vote* vote = CurrentVote()) vote->SetEndTime(GetVoteEndTime());
 }
 
-Routine UI_Popup_Widget::SaveVoteWidgetImpl(UI_Widget_Vote* widget, std::function<void(bool)> onComplete) {
+platform::RoutineOf<bool> UI_Popup_Widget::SaveVoteWidgetImpl(UI_Widget_Vote* widget) {
   const int32_t worldKey = iHome ? iHome->WorldKey() : 0;
   platform::ObjectRef widgetObject(widget ? &widget->gameObject() : nullptr);
-  auto fail = [this, &onComplete](int err) {
+  auto fail = [this](int err) {
     if (iGameUI) iGameUI->HideLoadingUI();
     if (iGame) iGame->HandleCommonError(err);
-    if (onComplete) onComplete(false);
   };
-  if (!widget) {
-    if (onComplete) onComplete(false);
-    co_return;
-  }
+  if (!widget) co_return false;
   VoteProperty property;
   property.type = widget->Option();
   const LocalDateTime end =
@@ -317,7 +313,7 @@ Routine UI_Popup_Widget::SaveVoteWidgetImpl(UI_Widget_Vote* widget, std::functio
   const int subjectErr = subject.ok() ? subject.reply->result.err : ErrOf(-1, subject.error);
   if (subjectErr != 0 || !widgetObject) {
     fail(subjectErr);
-    co_return;
+    co_return false;
   }
   const int32_t voteKey = subject.reply->world_vote.world_vote_key;
   widget->SetVoteKey(voteKey);
@@ -332,10 +328,10 @@ Routine UI_Popup_Widget::SaveVoteWidgetImpl(UI_Widget_Vote* widget, std::functio
   const int choicesErr = choices.ok() ? choices.reply->result.err : ErrOf(-1, choices.error);
   if (choicesErr != 0 || !widgetObject) {
     fail(choicesErr);
-    co_return;
+    co_return false;
   }
   widget->SetData(choices.reply->world_vote_list);
-  if (onComplete) onComplete(true);
+  co_return true;
 }
 
 // ---- the D-day sheet ----------------------------------------------------------------------------------------

@@ -85,15 +85,19 @@ class VoteToolsTest : public testhost::FeatureFixture {
     ForgetRequests();
   }
 
-  // Creates the vote as the editor's confirmation does; the result of onComplete, or nothing when it never came.
+  // Creates the vote as the editor's confirmation does; what the creation ended with, or nothing when it never came.
   std::optional<bool> Create() {
-    auto result = std::make_shared<std::optional<bool>>();
-    std::shared_ptr<const bool> done =
-        host().StartOnHost(editor_->SaveVoteWidgetImpl(vote_, [result](bool ok) { *result = ok; }));
+    created_.reset();
+    auto create = [](UI_Popup_Widget* editor, UI_Widget_Vote* vote, std::optional<bool>* out) -> platform::Routine {
+      *out = co_await editor->SaveVoteWidgetImpl(vote);
+    };
+    std::shared_ptr<const bool> done = host().StartOnHost(create(editor_, vote_, &created_));
     RunUntil([&] { return *done; }, "the vote's creation");
     WaitForQuietWire("the vote's requests");
-    return *result;
+    return created_;
   }
+
+  std::optional<bool> created_;
 
   UI::UI_Page_World_Home* home_ = nullptr;
   UI_Popup_Widget* editor_ = nullptr;

@@ -65,14 +65,10 @@ platform::Routine UI_ContentsUnit_Character_Component_Add::Set(Component data, i
   const WORLD_CHARACTER_COMPONENT_TYPE* row = CharacterComponentTypes::Find(component->component_type);
   if (row && !row->edit_template.empty() && rtUnfold && iGameUI) {
     platform::ObjectRef alive(&gameObject());
-    auto handed = std::make_shared<std::optional<UI_ContentsUnit_Edit*>>();
-    iGameUI->PopUIAsync<UI_ContentsUnit_Edit>(std::string(row->edit_template), rtUnfold,
-                                              [handed](UI_ContentsUnit_Edit* unit) { *handed = unit; });
-    // A named wait: GCC 12 destroys a temporary awaited in place twice.
-    platform::Until delivered{[handed] { return handed->has_value(); }};
-    co_await delivered;
+    UI_ContentsUnit_Edit* handed =
+        co_await iGameUI->PopUIAsync<UI_ContentsUnit_Edit>(std::string(row->edit_template), rtUnfold);
     if (!alive) co_return;
-    uiUnit = handed->value_or(nullptr);
+    uiUnit = handed;
   }
   if (uiUnit) {
     uiUnit->gameObject().SetAsFirstSibling();

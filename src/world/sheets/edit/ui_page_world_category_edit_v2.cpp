@@ -112,14 +112,10 @@ platform::Routine UI_Page_WorldCategory_Edit_V2::JobLoad(Component component, in
   if (!iGameUI || !content) co_return;
   // The page may go while the unit is on its way: nothing below runs then.
   platform::ObjectRef alive(&gameObject());
-  auto handed = std::make_shared<std::optional<UI_ContentsUnit_Edit*>>();
-  iGameUI->PopUIAsync<UI_ContentsUnit_Edit>(std::string(row->edit_template), &content->transform(),
-                                            [handed](UI_ContentsUnit_Edit* unit) { *handed = unit; });
-  // A named wait: GCC 12 destroys a temporary awaited in place twice.
-  platform::Until delivered{[handed] { return handed->has_value(); }};
-  co_await delivered;
+  UI_ContentsUnit_Edit* handed =
+      co_await iGameUI->PopUIAsync<UI_ContentsUnit_Edit>(std::string(row->edit_template), &content->transform());
   if (!alive) co_return;
-  UI_ContentsUnit_Edit* unit = handed->value_or(nullptr);
+  UI_ContentsUnit_Edit* unit = handed;
   if (!unit) {
     Debug::LogErrorFormat("UI_Page_WorldCategory_Edit_V2 - no unit for template {0}", std::string(row->edit_template));
     co_return;

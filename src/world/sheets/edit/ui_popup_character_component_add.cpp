@@ -95,13 +95,9 @@ platform::Routine UI_Popup_Character_Component_Add::JobLoad() {
   }
   platform::RectTransform* content = &scrlRect->content()->transform();
   for (Component& candidate : candidates) {
-    auto handed = std::make_shared<std::optional<UI_ContentsUnit_Character_Component_Add*>>();
-    iGameUI->PopUIAsync<UI_ContentsUnit_Character_Component_Add>(
-        content, [handed](UI_ContentsUnit_Character_Component_Add* row) { *handed = row; });
-    // A named wait: GCC 12 destroys a temporary awaited in place twice.
-    platform::Until delivered{[handed] { return handed->has_value(); }};
-    co_await delivered;
-    UI_ContentsUnit_Character_Component_Add* row = handed->value_or(nullptr);
+    UI_ContentsUnit_Character_Component_Add* handed =
+        co_await iGameUI->PopUIAsync<UI_ContentsUnit_Character_Component_Add>(content);
+    UI_ContentsUnit_Character_Component_Add* row = handed;
     if (!row) co_return;
     row->gameObject().SetAsLastSibling();
     units.push_back(row);

@@ -59,12 +59,7 @@ class StateWorldSheetView : public AbstractGameState {
   template <class Popup>
   platform::Routine CreateViewerPopup(std::shared_ptr<UI::UI_Popup_World_Category_Detail_V2*> into) {
     if (!iUI) co_return;
-    auto handed = std::make_shared<std::optional<Popup*>>();
-    iUI->GetUIAsyc<Popup>([handed](Popup* view) { *handed = view; });
-    // Named: a temporary awaitable holding a lambda is destroyed twice by GCC 12.
-    platform::Until delivered{[handed] { return handed->has_value(); }};
-    co_await delivered;
-    *into = handed->value_or(nullptr);
+    *into = co_await iUI->GetUIAsyc<Popup>();
   }
   // The editor's parameter for the page: its world, category list and key, edited in place.
   static void FillEditParam(const ManageWorldCategoryDetailStateParam& param, WorldCharacterEditStateParam& edit);

@@ -13,6 +13,7 @@
 #include "kit/pages/request_cover.h"
 #include "kit/world/world_category_changed_like_message.h"
 #include "net/http_connector.h"
+#include "net/request_result.h"
 #include "net/world_requests.h"
 #include "platform/device/analytics.h"
 #include "platform/device/device.h"
@@ -212,11 +213,9 @@ platform::Routine UI_Popup_World_Category_Detail::LikeImpl() {
   } likingEnds{liking_};
   RequestCover cover(iGameUI);
   const int pageKey = world_list_detail_key;
-  const RequestAnswer<WorldCategoryLike_Ack> answer =
-      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldCategoryLike, pageKey);
+  CO_TRY(const auto answer, co_await AskQuietly(&WorldRequests::ReqWorldCategoryLike, pageKey));
   cover.Lift();
-  if (!answer.ok() || answer.reply->result.err != 0) co_return;
-  const WorldCategoryLike_Ack& like = *answer.reply;
+  const WorldCategoryLike_Ack& like = answer;
   SetLike(like.status == 1, like.like_cnt);
   if (iGameState)
     iGameState->SendMessage(WorldCategoryChangedLikeMessage(pageKey, like.status == 1, like.like_cnt), false);

@@ -236,16 +236,9 @@ platform::Routine UI_Popup_World_Category_Detail_V2::JobLoad(WorldCharacterCompo
     }
     platform::RectTransform* content =
         scrollRect && scrollRect->content() ? &scrollRect->content()->transform() : nullptr;
-    auto handed = std::make_shared<std::optional<UI_ContentsUnit_View*>>();
-    if (iGameUI)
-      iGameUI->PopUIAsync<UI_ContentsUnit_View>(viewTemplate, content,
-                                                [handed](UI_ContentsUnit_View* unit) { *handed = unit; });
-    else
-      *handed = nullptr;
-    // Named: a temporary awaitable holding a lambda is destroyed twice by GCC 12.
-    platform::Until delivered{[handed] { return handed->has_value(); }};
-    co_await delivered;
-    if (UI_ContentsUnit_View* unit = handed->value_or(nullptr)) {
+    UI_ContentsUnit_View* handed = nullptr;
+    if (iGameUI) handed = co_await iGameUI->PopUIAsync<UI_ContentsUnit_View>(viewTemplate, content);
+    if (UI_ContentsUnit_View* unit = handed) {
       if (rtBanner) unit->gameObject().SetSiblingIndex(rtBanner->gameObject().GetSiblingIndex());
       unit->Set(component, *cachedManageCachedParamData, OnClickAsObservable());
       units.push_back(unit);
@@ -259,16 +252,9 @@ platform::Routine UI_Popup_World_Category_Detail_V2::JobLoadApproval() {
   unitApproval = nullptr;
   platform::RectTransform* content =
       scrollRect && scrollRect->content() ? &scrollRect->content()->transform() : nullptr;
-  auto handed = std::make_shared<std::optional<UI_ContentsUnit_Character_Approval_View*>>();
-  if (iGameUI)
-    iGameUI->PopUIAsync<UI_ContentsUnit_Character_Approval_View>(
-        content, [handed](UI_ContentsUnit_Character_Approval_View* unit) { *handed = unit; });
-  else
-    *handed = nullptr;
-  // Named: a temporary awaitable holding a lambda is destroyed twice by GCC 12.
-  platform::Until delivered{[handed] { return handed->has_value(); }};
-  co_await delivered;
-  UI_ContentsUnit_Character_Approval_View* unit = handed->value_or(nullptr);
+  UI_ContentsUnit_Character_Approval_View* handed = nullptr;
+  if (iGameUI) handed = co_await iGameUI->PopUIAsync<UI_ContentsUnit_Character_Approval_View>(content);
+  UI_ContentsUnit_Character_Approval_View* unit = handed;
   if (!unit) co_return;
   unitApproval = unit;
   unit->gameObject().SetAsLastSibling();
