@@ -55,6 +55,8 @@ constexpr Reader kReaders[] = {
 #include "fuzz/shop_replies.inc"
 #include "fuzz/world_replies.inc"
 #include "fuzz/worldmanage_replies.inc"
+// Last, so that the seeds of the lists above keep picking the types they were written for.
+#include "fuzz/account_replies.inc"
 };
 // clang-format on
 #undef READ

@@ -108,7 +108,7 @@ void UI_Contents_InputField::FitFrontBg(platform::RectTransform& frontBg, platfo
 UI_Contents_InputField::InputArea UI_Contents_InputField::BuildInputArea(GameObject& parent) {
   InputArea area;
   area.input = GameObject::Create("Input", &parent);
-  area.field = ZRInputField::Build(*area.input);
+  area.field = ZRInputField::Build(*area.input, platform::text::LineKind::MultiLine);
   GameObject* bg = GameObject::Create("FrontBg", area.input);
   bg->SetAsFirstSibling();
   // Behind the text; touches go to the input.

@@ -5,7 +5,7 @@
 
 using platform::GameObject;
 
-ZRInputField* ZRInputField::Build(GameObject& field) {
+ZRInputField* ZRInputField::Build(GameObject& field, platform::text::LineKind lineKind) {
   auto* native = field.AddComponent<platform::NativeInputField>();
   GameObject* text = GameObject::Create("Text", &field);
   text->transform().Stretch();
@@ -15,6 +15,7 @@ ZRInputField* ZRInputField::Build(GameObject& field) {
   native->placeholder = placeholder->AddComponent<platform::Text>();
   auto* input = field.AddComponent<ZRInputField>();
   input->nativeInput = native;
+  input->lineKind_ = lineKind;
   input->Bind();
   return input;
 }
@@ -27,17 +28,18 @@ void ZRInputField::Bind() {
 }
 
 void ZRInputField::OnNativeValueChanged(const std::string& text) {
+  std::string shown = platform::text::CleanTypedText(text, TextLineKind());
   const int limit = CharacterLimit();
-  if (limit > 0) {
-    // The cut stops at the limit, so a long paste is read only that far; a shorter result means the
-    // text was over it.
-    std::string cut = platform::text::CutToUtf16Units(text, static_cast<size_t>(limit));
-    if (cut.size() < text.size()) {
-      nativeInput->SetText(std::move(cut), false);
-      nativeInput->SetCaretToTextEnd(false);
-    }
+  if (limit > 0) shown = platform::text::CutToUtf16Units(shown, static_cast<size_t>(limit));
+  if (shown != text) {
+    nativeInput->SetText(std::move(shown), false);
+    nativeInput->SetCaretToTextEnd(false);
   }
   onValueChanged_.OnNext(nativeInput->text());
+}
+
+platform::text::LineKind ZRInputField::TextLineKind() const {
+  return LineLimit() == 1 ? platform::text::LineKind::SingleLine : lineKind_;
 }
 
 const std::string& ZRInputField::Text() const {

@@ -6,19 +6,23 @@
 #include "platform/scene/component.h"
 #include "platform/scene/native_input_field.h"
 #include "platform/scene/widgets.h"
+#include "platform/text/typed_text.h"
 
 // The text input every typed text goes through: a thin wrapper of the native-keyboard control that
-// keeps no text of its own. It enforces the character limit: a change longer than the limit is cut to
-// its first units (UTF-16, never splitting a pair) before anyone else hears of it.
+// keeps no text of its own. Before anyone else hears of a change it cleans it as typed text of its line
+// kind (a field limited to one line is a single line whatever it was built as), then cuts it to the
+// character limit's first units (UTF-16, never splitting a pair); so the control shows, counts and gives
+// out only what may be sent.
 class ZRInputField : public platform::Component {
  public:
   platform::NativeInputField* nativeInput = nullptr;
 
   // Puts the native control, its text and placeholder labels and the wrapper on field.
-  static ZRInputField* Build(platform::GameObject& field);
+  static ZRInputField* Build(platform::GameObject& field,
+                             platform::text::LineKind lineKind = platform::text::LineKind::SingleLine);
 
   const std::string& Text() const;
-  // Writes the text; the change event is raised only when asked, and only a raised change is cut.
+  // Writes the text; the change event is raised only when asked, and only a raised change is cleaned and cut.
   void SetText(std::string text, bool invokeTextChangeEvent = false);
 
   // 0 means no limit.
@@ -26,6 +30,7 @@ class ZRInputField : public platform::Component {
   void SetCharacterLimit(int limit);
   int LineLimit() const { return nativeInput ? nativeInput->lineLimit() : 0; }
   void SetLineLimit(int lines);
+  platform::text::LineKind TextLineKind() const;
   // What the text renderer reports: the shown units plus its end-of-text character, so an empty
   // input counts 1 and every counter subtracts that one.
   int CharacterCount() const { return nativeInput ? nativeInput->characterCount() : 1; }
@@ -55,6 +60,7 @@ class ZRInputField : public platform::Component {
   void OnNativeValueChanged(const std::string& text);
 
   bool bound_ = false;
+  platform::text::LineKind lineKind_ = platform::text::LineKind::SingleLine;
   platform::Subject<const std::string&> onValueChanged_;
   // Given out when there is no native control, so that subscribing never fails.
   platform::Subject<const std::string&, platform::EndEditReason> noEndEdit_;

@@ -9,6 +9,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/text/utf16.h"
 
 namespace {
 
@@ -83,6 +84,43 @@ TEST_F(ZRInputFieldTest, ALimitAppliesFromTheNextChangeAndWritingThroughTextIsNe
   field_->SetText("abcdef", true);
   EXPECT_EQ(field_->Text(), "abc");
   EXPECT_EQ(heard_, (std::vector<std::string>{"가나다", "abc"}));
+}
+
+TEST(ZRInputFieldCleaningTest, TypedTextIsCleanedForItsLineKindBeforeTheLimitCountsIt) {
+  using platform::text::LineKind;
+  using namespace std::string_literals;
+  const std::string rlo = "\xE2\x80\xAE";
+  struct Case {
+    const char* name;
+    LineKind built;
+    int lineLimit;
+    int charLimit;
+    std::string typed, kept;
+  };
+  const Case cases[] = {
+      {"a name loses NUL and the override", LineKind::SingleLine, 0, 0, "달빛\0"s + rlo + "서고", "달빛서고"},
+      {"a comment loses NUL and keeps the override and its lines", LineKind::MultiLine, 0, 0,
+       "첫 줄\0\n"s + rlo + "둘째\t줄\x1B", "첫 줄\n" + rlo + "둘째\t줄"},
+      {"a multi-line field held to one line is a single line", LineKind::MultiLine, 1, 0, "a" + rlo + "b", "ab"},
+      {"the limit counts what is left", LineKind::SingleLine, 0, 3, "a\0b\0c\0d"s, "abc"},
+      {"an override counts in a comment's limit", LineKind::MultiLine, 0, 3, "ab" + rlo + "c", "ab" + rlo},
+      {"controls alone leave nothing", LineKind::SingleLine, 0, 0, "\0\x01"s + rlo, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Runtime runtime(std::make_unique<platform::ManualClock>());
+    ZRInputField* field = ZRInputField::Build(*GameObject::Create("Input", &runtime.scene().root()), c.built);
+    field->SetLineLimit(c.lineLimit);
+    field->SetCharacterLimit(c.charLimit);
+    std::vector<std::string> heard;
+    platform::Lifetime lifetime;
+    field->OnValueChanged().Subscribe(lifetime, [&heard](const std::string& text) { heard.push_back(text); });
+    field->nativeInput->Type(c.typed, 1);
+    EXPECT_EQ(field->Text(), c.kept);
+    EXPECT_EQ(field->TextMesh()->text, c.kept);
+    EXPECT_EQ(heard, (std::vector<std::string>{c.kept}));
+    EXPECT_EQ(field->CharacterCount() - 1, static_cast<int>(platform::text::Utf16Length(c.kept)));
+  }
 }
 
 TEST_F(ZRInputFieldTest, PropertiesReadAndWriteTheNativeControl) {

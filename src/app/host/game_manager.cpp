@@ -1,8 +1,6 @@
 #include "app/host/game_manager.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "app/host/deep_link_query.h"
 #include "app/host/dynamic_link_data.h"
@@ -290,42 +288,20 @@ int GameManager::GetAIimageCost(bool isFreePrompt, bool isRetry) {
   return isRetry ? c.ai_image_cost_retry : c.ai_image_cost;
 }
 
-namespace {
-
-// A member of a stored check record: an integer that fits, or the record is damaged (a cast of an
-// out-of-range number would wrap or be undefined).
-int32_t CheckMember(const nlohmann::json& record, const char* name) {
-  const nlohmann::json& v = record.at(name);
-  if (!v.is_number_integer()) throw std::invalid_argument(std::string(name) + " is not an integer");
-  const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
-                                           : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
-  if (!fits) throw std::out_of_range(std::string(name) + " is out of range");
-  return static_cast<int32_t>(v.get<int64_t>());
-}
-
-}  // namespace
-
 void GameManager::ReadPromotionChecks() {
   auto& prefs = Runtime::Instance().prefs();
   if (!prefs.HasKey(SAVE_KEY)) return;
-  try {
-    auto j = nlohmann::json::parse(prefs.GetString(SAVE_KEY));
-    const nlohmann::json& datas = j.at("datas");
-    if (!datas.is_array()) throw std::invalid_argument("datas is not a list");
-    std::vector<PromotionCheck> list;
-    for (const auto& d : datas) list.push_back({CheckMember(d, "key"), CheckMember(d, "day")});
-    saveDataList_ = std::move(list);
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("Promotion Error: ") + e.what());
+  platform::Result<std::vector<PromotionCheck>> list = PromotionCheck::ReadList(prefs.GetString(SAVE_KEY));
+  if (!list) {
+    Debug::LogError("Promotion Error: " + list.error());
+    return;
   }
+  saveDataList_ = std::move(*list);
 }
 
 void GameManager::WritePromotionChecks() {
-  // Members in the order the promotion popup writes them.
-  nlohmann::ordered_json datas = nlohmann::ordered_json::array();
-  for (const auto& c : saveDataList_) datas.push_back({{"key", c.key}, {"day", c.day}});
   auto& prefs = Runtime::Instance().prefs();
-  prefs.SetString(SAVE_KEY, nlohmann::ordered_json{{"datas", datas}}.dump());
+  prefs.SetString(SAVE_KEY, PromotionCheck::WriteList(saveDataList_));
   prefs.Save();
 }
 

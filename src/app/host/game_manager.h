@@ -9,6 +9,7 @@
 
 #include "app/host/host_hooks.h"
 #include "app/host/i_game.h"
+#include "app/host/promotion_check.h"
 #include "app/host/ui_manager.h"
 #include "app/host/user_report_queue.h"
 #include "app/states/state_machine.h"
@@ -53,11 +54,6 @@ class GameManager : public platform::Component,
     platform::GameObject* objLoading = nullptr;
     platform::Image* imgBlock = nullptr;
     platform::GameObject* objLoadingImg = nullptr;
-  };
-
-  struct PromotionCheck {
-    int32_t key = 0;
-    int32_t day = 0;
   };
 
   struct sToastMessage {

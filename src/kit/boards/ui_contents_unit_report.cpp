@@ -128,7 +128,7 @@ std::unique_ptr<GameObject> UI_ContentsUnit_Report::BuildTemplate() {
   GameObject* input = GameObject::Create("InputCustom", selected);
   input->transform().anchoredPosition = kInputPlace;
   input->transform().sizeDelta = kInputSize;
-  view->inputCustom = ZRInputField::Build(*input);
+  view->inputCustom = ZRInputField::Build(*input, platform::text::LineKind::MultiLine);
   view->textWordCount = Label("TextWordCount", selected, kCountPlace, kCountSize);
   selected->SetActive(false);
   view->objSelectedReport = selected;

@@ -1,7 +1,6 @@
 #include "kit/world/ui_contents_unit_world_detail_info.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "app/behaviours/image_aspect_ratio_fitter.h"
 #include "app/host/i_game.h"
@@ -12,6 +11,7 @@
 #include "app/views/template_parts.h"
 #include "content/assets/asset_manager.h"
 #include "content/texts/txt_mgr.h"
+#include "net/messages/body_type_age_height.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
 #include "services/world/globals.h"
@@ -29,29 +29,6 @@ constexpr int kAllowApproved = 1;
 constexpr int kAllowWaiting = 0;
 
 std::string CountText(int count) { return platform::text::Format("{0:N0}", std::max(count, 0)); }
-
-// The age and the height of a character: the values of the first two entries of its body_type list. None when the
-// text is not such a list; a list of fewer than two entries gives empty values.
-struct AgeHeight {
-  std::string age;
-  std::string height;
-};
-
-std::optional<AgeHeight> ReadAgeHeight(const std::string& bodyType) {
-  const nlohmann::json list = nlohmann::json::parse(bodyType, nullptr, false);
-  if (list.is_discarded() || !list.is_array()) return std::nullopt;
-  AgeHeight shown;
-  if (list.size() < 2) return shown;
-  auto valueOf = [&list](size_t i) {
-    const nlohmann::json& entry = list[i];
-    if (!entry.is_object()) return std::string();
-    auto it = entry.find("value");
-    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-  };
-  shown.age = valueOf(0);
-  shown.height = valueOf(1);
-  return shown;
-}
 
 void SetText(platform::Text* label, std::string text) {
   if (label) label->text = std::move(text);
@@ -175,7 +152,7 @@ void UI_ContentsUnit_World_Detail_Info::ShowPicture(int placeholderKind, bool fi
 }
 
 void UI_ContentsUnit_World_Detail_Info::ShowAgeHeight(const std::string& bodyType) {
-  const std::optional<AgeHeight> shown = bodyType.empty() ? std::nullopt : ReadAgeHeight(bodyType);
+  const std::optional<BodyTypeAgeHeight> shown = BodyTypeAgeHeight::Read(bodyType);
   SetShown(goAgeHeight, shown.has_value());
   SetText(textAgeNum, shown ? shown->age : std::string());
   SetText(textHeightNum, shown ? shown->height : std::string());

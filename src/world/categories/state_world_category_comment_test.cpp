@@ -330,6 +330,25 @@ TEST_F(StateWorldCategoryCommentTest, ARefusedCommentShowsTheCommonErrorAndTheTe
   EXPECT_EQ(Page()->FindCommentRow(0), -1);
 }
 
+TEST_F(StateWorldCategoryCommentTest, ACommentLosesControlCharactersAndKeepsItsDirectionMarks) {
+  using namespace std::string_literals;
+  BootAs(Who::SampleUser);
+  ScriptList([](int) { return ListJson(3); });
+  server().SetFault(kAdd, Replying(R"({"result":{"err":0},"comment_key":7777,"comment_key2":0})"));
+  PushComments();
+  ASSERT_NE(Page(), nullptr);
+  const std::string rlo = "\xE2\x80\xAE";
+  Submit("첫 줄\0\x07\n"s + rlo + "둘째\t줄");
+  const std::string sent = "첫 줄\n" + rlo + "둘째\t줄";
+  auto add = RequestsTo(kAdd);
+  ASSERT_EQ(add.size(), 1u);
+  EXPECT_EQ(add[0].Field("content"), sent);
+  const int index = Page()->FindCommentRow(7777);
+  ASSERT_GE(index, 0);
+  EXPECT_EQ(Page()->scrollView->Datas()[static_cast<size_t>(index)]->Data<WorldCategoryCommentStructure>()->content,
+            sent);
+}
+
 TEST_F(StateWorldCategoryCommentTest, BlankTextSendsNothing) {
   BootAs(Who::SampleUser);
   ScriptList([](int) { return ListJson(3); });

@@ -34,9 +34,10 @@ void Put(platform::Text* label, const std::string& text) {
   if (label) label->text = text;
 }
 
-ZRInputField* Input(const char* name, GameObject* parent, Vector2 pos, Vector2 size) {
+ZRInputField* Input(const char* name, GameObject* parent, Vector2 pos, Vector2 size,
+                    platform::text::LineKind lines = platform::text::LineKind::SingleLine) {
   GameObject* go = parts::Place(name, parent, pos, size);
-  return ZRInputField::Build(*go);
+  return ZRInputField::Build(*go, lines);
 }
 
 }  // namespace
@@ -189,7 +190,7 @@ std::unique_ptr<GameObject> UI_Contents_Writing_World_Detail::BuildTemplate() {
   view->textListTitleCharCount = parts::Label("TextListTitleCharCount", content, {400, 420});
   view->textCategoryContent = parts::Label("TextCategoryContent", content, {0, 350});
   view->textCategoryContentDesc = parts::Label("TextCategoryContentDesc", content, {0, 300});
-  view->inputContents = Input("InputContents", content, {0, 150}, {900, 240});
+  view->inputContents = Input("InputContents", content, {0, 150}, {900, 240}, platform::text::LineKind::MultiLine);
   view->textContentsCharCount = parts::Label("TextContentsCharCount", content, {400, 10});
   view->textCategoryImage = parts::Label("TextCategoryImage", content, {0, -60});
   view->textCategoryImageDesc = parts::Label("TextCategoryImageDesc", content, {0, -110});

@@ -366,6 +366,26 @@ TEST_F(MakeWorldTest, TheNameTakesTwentyUnitsAndTheCounterShowsThem) {
   EXPECT_EQ(kept, "가나다라마바사아자차카타파하가나다라😀");
   host().RunFrames(1);
   EXPECT_EQ(page->contents->txtCount->text, "20/20");
+  // The counter and the check count what is sent: a NUL typed in the name is neither.
+  CheckName(page, std::string("별빛\0항구", 13));
+  EXPECT_EQ(RequestsTo(kTitleCheck).front().Field("title"), "별빛항구");
+  EXPECT_EQ(page->contents->txtCount->text, "4/20");
+}
+
+TEST_F(MakeWorldTest, ControlCharactersTypedInTheNameAndTheIntroductionAreNeverSent) {
+  using namespace std::string_literals;
+  const std::string rlo = "\xE2\x80\xAE";
+  // A name is a single line: the override goes with the NUL; the introduction keeps it.
+  UI::UI_Page_MakeWorld_Introduce* page =
+      ToIntroduceStep("별빛\0항구"s + rlo, {5}, "파도가\0 오는 곳\n"s + rlo + "בית");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Current<StateMakeWorld_Introduce>()->Record()->worldName, "별빛항구");
+  ASSERT_TRUE(CompleteAndClosePopup(page));
+  ASSERT_TRUE(WaitForState("StateWorldHome"));
+  const backend::RecordedRequest add = RequestsTo(kWorldAdd).front();
+  EXPECT_EQ(add.Field("title"), "별빛항구");
+  EXPECT_EQ(add.Field("content"), "파도가 오는 곳\n" + rlo + "בית");
+  EXPECT_TRUE(Listed("별빛항구"));
 }
 
 TEST_F(MakeWorldTest, AloneOrSharedFollowsThePopupsAnswer) {

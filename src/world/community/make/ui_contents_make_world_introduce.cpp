@@ -46,7 +46,8 @@ std::unique_ptr<GameObject> UI_Contents_MakeWorld_Introduce::BuildTemplate() {
   auto root = std::make_unique<GameObject>(std::string(kTypeName));
   root->AddComponent<platform::VerticalLayoutGroup>();
   auto* view = root->AddComponent<UI_Contents_MakeWorld_Introduce>();
-  view->inputIntro = ZRInputField::Build(*parts::Place("InputIntro", root.get(), {}, kInputSize));
+  view->inputIntro =
+      ZRInputField::Build(*parts::Place("InputIntro", root.get(), {}, kInputSize), platform::text::LineKind::MultiLine);
   view->txtCounts.push_back(parts::Label("TxtCount", root.get()));
   return root;
 }

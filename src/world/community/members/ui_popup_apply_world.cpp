@@ -129,7 +129,7 @@ std::unique_ptr<platform::GameObject> UI_Popup_Apply_World::BuildTemplate() {
   view->btnClose = view->topBar->btnClose;
   view->txtTitle = parts::Label("Title", box, kTitlePos);
   GameObject* input = Place("InputIntro", box, kInputPos, kInputSize);
-  view->inputIntro = ZRInputField::Build(*input);
+  view->inputIntro = ZRInputField::Build(*input, platform::text::LineKind::MultiLine);
   view->txtCount = parts::Label("TxtCount", box, kCountPos);
   view->btnApply = parts::TextButton("BtnApply", box, kApplyPos, kButtonSize, view->txtApply);
   return root;

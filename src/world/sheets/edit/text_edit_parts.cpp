@@ -17,7 +17,8 @@ constexpr float kInputHeight = 90;
 ZRInputField* TextEditParts::Input(const char* name, platform::GameObject* parent, platform::Vector2 pos, int limit,
                                    int lines, float width) {
   platform::GameObject* go = parts::Place(name, parent, pos, {width, kInputHeight});
-  ZRInputField* input = ZRInputField::Build(*go);
+  ZRInputField* input =
+      ZRInputField::Build(*go, lines == 1 ? platform::text::LineKind::SingleLine : platform::text::LineKind::MultiLine);
   input->SetCharacterLimit(limit);
   input->SetLineLimit(lines);
   return input;

@@ -36,9 +36,10 @@ constexpr platform::Vector2 kBodySize{900, 600};
 constexpr platform::Vector2 kCountSize{200, 40};
 constexpr const char* kBlankLine = "\n\n";
 
-ZRInputField* Input(const char* name, GameObject* parent, platform::Vector2 size) {
+ZRInputField* Input(const char* name, GameObject* parent, platform::Vector2 size,
+                    platform::text::LineKind lines = platform::text::LineKind::SingleLine) {
   GameObject* go = parts::Place(name, parent, {}, size);
-  return ZRInputField::Build(*go);
+  return ZRInputField::Build(*go, lines);
 }
 
 // A name of 13 characters or more shows its first 12 and an ellipsis.
@@ -267,7 +268,7 @@ std::unique_ptr<GameObject> UI_Contents_WorldCategory_Edit::BuildTemplate() {
 
   view->inputIntro = Input("InputIntro", root.get(), kLineSize);
   view->txtIntroCounts.push_back(parts::Label("TxtIntroCount", &view->inputIntro->gameObject()));
-  view->inputContent = Input("InputContent", root.get(), kBodySize);
+  view->inputContent = Input("InputContent", root.get(), kBodySize, platform::text::LineKind::MultiLine);
   view->txtContentCounts.push_back(parts::Label("TxtContentCount", &view->inputContent->gameObject()));
   return root;
 }
