@@ -657,7 +657,9 @@ TEST_F(ServiceWireTest, WorldsAndLevelsReadTheirRecords) {
   EXPECT_EQ(levels.worldlist.data[0].lv, 4);
   WorldUserLevelInfo_Ack table =
       Await<WorldUserLevelInfo_Ack>([&](auto d, auto f) { ServiceRequests::ReqWorldUserLevelList(1, d, f); });
-  ASSERT_EQ(table.level.size(), 10u);
+  // Every level a world can reach, 1 to 100.
+  ASSERT_EQ(table.level.size(), 100u);
+  EXPECT_EQ(table.level.back().lv, 100);
   EXPECT_EQ(table.level[3].lv, 4);
   EXPECT_EQ(table.level[3].membercnt, 50);
   EXPECT_NE(Await<WorldUserLevelInfo_Ack>([&](auto d, auto f) {

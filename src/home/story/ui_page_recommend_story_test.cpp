@@ -15,6 +15,8 @@
 #include "home/story/state_recommend_story.h"
 #include "home/story/ui_contents_unit_story.h"
 #include "home/ui_main_contents_home.h"
+#include "kit/reading/novel_state_param.h"
+#include "reading/state_novel.h"
 #include "testing/feature_fixture.h"
 
 namespace {
@@ -193,6 +195,32 @@ TEST_F(RecommendStoryTest, AllStoriesReturnsToTheStorySubTab) {
   platform::GameObject* story = host().Find("UICanvas/PagePanel/UI_Page_Main/ContentHome/Tabs/Story");
   ASSERT_NE(story, nullptr);
   EXPECT_TRUE(story->activeSelf());
+}
+
+// Every recommended card opens its own book's page, for a guest as for anyone: the sample books exist.
+TEST_F(RecommendStoryTest, EveryCardOpensItsBooksPage) {
+  ASSERT_TRUE(OpenRecommendation());
+  ASSERT_TRUE(Recommend(0, 0));
+  std::vector<int> keys;
+  for (UI::UI_ContentsUnit_Story* card : Page()->unitsStory)
+    if (card->gameObject().activeSelf()) keys.push_back(card->BookKey());
+  ASSERT_EQ(keys.size(), 4u);
+  for (size_t i = 0; i < keys.size(); ++i) {
+    SCOPED_TRACE(keys[i]);
+    ForgetRequests();
+    ASSERT_TRUE(Tap(Path("ObjResult/UnitStory" + std::to_string(i) + "/BtnAction")));
+    ASSERT_TRUE(WaitForState("StateNovel"));
+    EXPECT_EQ(Field("/api/bookpagenauth", "book_key"), std::to_string(keys[i]));
+    auto* novel = Current<GameState::StateNovel>();
+    ASSERT_NE(novel, nullptr);
+    auto param = std::dynamic_pointer_cast<NovelStateParam>(novel->CachedStateParam());
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->data.book.book_key, keys[i]);
+    EXPECT_FALSE(param->data.book.book_nm.empty());
+    host().PressBack();
+    ASSERT_TRUE(WaitForState("StateRecommendStory"));
+    ASSERT_TRUE(Settle());
+  }
 }
 
 TEST_F(RecommendStoryTest, FailedChoiceRequestsLeaveTheTemplateSlotsAndEndTheLoad) {

@@ -7,6 +7,7 @@
 #include "backend/api/book_list_json.h"
 #include "backend/api/home_lists.h"
 #include "backend/api/result_codes.h"
+#include "backend/api/sample_people.h"
 
 namespace backend {
 namespace {
@@ -216,6 +217,7 @@ Reply AccountApi::OtherUserInfo(const RecordedRequest& request, const Account&, 
   std::string nickname = api::TextField(request, "nick_nm");
   if (!IsUsableNickname(nickname)) return BadField();
   std::optional<Account> other = accounts_.FindByNickname(nickname);
+  if (!other) other = SamplePerson(nickname);
   if (!other) return api::ResultReply(result::kNoAccount, "존재하지 않는 사용자입니다.");
   api::Json body = {{"result", {{"err", result::kOk}, {"msg", api::kSuccess}}},
                     {"writer", other->writerType},
@@ -237,6 +239,7 @@ Reply AccountApi::OtherBookList(const RecordedRequest& request, const Account&, 
     return BadField();
   }
   std::optional<Account> other = accounts_.FindByNickname(nickname);
+  if (!other) other = SamplePerson(nickname);
   if (!other) return api::ResultReply(result::kNoAccount, "존재하지 않는 사용자입니다.");
   // What the writer has put out for readers, newest first.
   std::vector<api::Json> books = books_.Locked([&](BookStore::State& s) {

@@ -46,4 +46,12 @@ api::Json FixtureStore::Reply(const std::string& path) const {
   return j;
 }
 
+api::Json FixtureStore::ParseFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return api::Json(api::Json::value_t::discarded);
+  std::stringstream text;
+  text << in.rdbuf();
+  return api::Json::parse(text.str(), nullptr, false);
+}
+
 }  // namespace backend

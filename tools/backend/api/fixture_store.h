@@ -23,6 +23,8 @@ class FixtureStore {
   // when it is missing or not JSON, so a missing sample shows up in tests at once.
   api::Json Reply(const std::string& path) const;
   static std::string FileNameOf(const std::string& path);
+  // A JSON file of the samples; discarded when it is missing or not JSON.
+  static api::Json ParseFile(const std::filesystem::path& file);
 
  private:
   std::filesystem::path folder_;

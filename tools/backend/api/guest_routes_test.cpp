@@ -68,6 +68,8 @@ const GuestRoute kGuestRoutes[] = {
     {"bookpagenauth", {{"book_key", "1001"}}},
     {"bookchapterlistnauth", With(kPaging, {{"book_key", "1001"}})},
     {"mission/mylistnauth", {{"mission_type", "1"}, {"book_key", "0"}, {"sort", "0"}}},
+    {"worlduserlevellist", {{"lv_type", "1"}}},
+    {"blockdesc", {{"report_type", "2"}, {"target_key", "101"}}},
 };
 
 // Routes about "my" data or that write: a guest is told to sign in.

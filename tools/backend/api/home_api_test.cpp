@@ -81,7 +81,6 @@ TEST_F(HomeWireRoutes, SignedInPathsAsk401AndOpenListsAnswerWithoutAToken) {
       "reportlist",
       "reportadd",
       "common/fixsort",
-      "blockdesc",
       "event/signupcheck",
       "event/signup",
       "mission/mylist",

@@ -102,7 +102,8 @@ void HomeSupportApi::Register(RouteTable& table) {
   routes.SignedIn("reportlist", &HomeSupportApi::ReportList);
   routes.SignedIn("reportadd", &HomeSupportApi::ReportAdd);
   routes.SignedIn("common/fixsort", &HomeSupportApi::FixSort);
-  routes.SignedIn("blockdesc", &HomeSupportApi::BlockDesc);
+  // A restricted world or page shows its reason to whoever opens it, a guest too.
+  routes.GuestToo("blockdesc", &HomeSupportApi::BlockDesc);
   // The terms are shown before and without a sign-in too.
   routes.GuestToo("viewterms", &HomeSupportApi::ViewTerms);
   routes.SignedIn("event/signupcheck", &HomeSupportApi::EventCheck);

@@ -1,5 +1,12 @@
 #include "backend/api/reading_library.h"
 
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "backend/api/api_support.h"
+#include "backend/api/fixture_store.h"
+
 namespace backend::reading {
 
 const std::vector<SampleBook>& Books() {
@@ -87,10 +94,69 @@ const std::vector<SampleChapter>& Chapters() {
   return chapters;
 }
 
-const SampleBook* FindBook(int key) {
+namespace {
+
+const SampleBook* FindFixed(int key) {
   for (const SampleBook& b : Books())
     if (b.key == key) return &b;
   return nullptr;
+}
+
+// The books that the sample lists show beside the library above (home modules, rankings, a world's books), kept in
+// fixtures/sample_books.json: each opens its page, with no chapters.
+class ListedBooks {
+ public:
+  ListedBooks() {
+    const api::Json file = FixtureStore::ParseFile(FixtureStore::DefaultFolder().parent_path() / "sample_books.json");
+    if (!file.is_object() || !file.contains("books") || !file["books"].is_array()) return;
+    for (const api::Json& record : file["books"]) {
+      if (!record.is_object()) continue;
+      SampleBook book{};
+      book.key = Int(record, "book_key");
+      if (book.key <= 0 || FindFixed(book.key)) continue;
+      book.worldKey = Int(record, "world_key");
+      book.worldImage = "";
+      book.worldTitle = "";
+      book.originalType = Int(record, "original_type");
+      book.writerKey = Int(record, "user_key");
+      book.writer = Text(record, "nick_nm");
+      book.writerLevel = Int(record, "lv");
+      book.name = Text(record, "book_nm");
+      book.summary = Text(record, "book_summary");
+      book.cover = Text(record, "illust_img_url");
+      book.bookType = 1;
+      book.favorites = Int(record, "favorite_cnt");
+      book.status = std::max(1, Int(record, "book_status"));
+      book.adultType = Int(record, "adult_type");
+      books_.emplace(book.key, std::move(book));
+    }
+  }
+  const SampleBook* Find(int key) const {
+    auto it = books_.find(key);
+    return it == books_.end() ? nullptr : &it->second;
+  }
+
+ private:
+  static int Int(const api::Json& record, const char* name) {
+    auto it = record.find(name);
+    return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
+  }
+  const char* Text(const api::Json& record, const char* name) {
+    auto it = record.find(name);
+    if (it == record.end() || !it->is_string()) return "";
+    return texts_.emplace_back(it->get<std::string>()).c_str();
+  }
+
+  std::deque<std::string> texts_;  // what the books' texts point into; a deque never moves them
+  std::map<int, SampleBook> books_;
+};
+
+}  // namespace
+
+const SampleBook* FindBook(int key) {
+  if (const SampleBook* book = FindFixed(key)) return book;
+  static const ListedBooks listed;
+  return listed.Find(key);
 }
 
 const SampleChapter* FindChapter(int key) {

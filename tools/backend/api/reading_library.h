@@ -49,7 +49,8 @@ struct SampleBook {
 
 const std::vector<SampleBook>& Books();
 const std::vector<SampleChapter>& Chapters();
-// Null when there is no such book or chapter.
+// Null when there is no such book or chapter. Beside the library, the books the sample lists show
+// (fixtures/sample_books.json) open too, without chapters.
 const SampleBook* FindBook(int key);
 const SampleChapter* FindChapter(int key);
 // The key of the chapter `step` numbers away in the same book, or 0.

@@ -50,7 +50,6 @@ const char* const kSignedInPaths[] = {
     "myworldmemberlist",
     "myuserlevel",
     "myworldlevel",
-    "worlduserlevellist",
     "mybookpaidstatus",
     "mybookpaidstatus_V1",
     "mybookpaid",

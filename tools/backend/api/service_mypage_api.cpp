@@ -188,7 +188,8 @@ void ServiceMypageApi::Register(RouteTable& table) {
   routes.SignedIn("myworldmemberlist", &ServiceMypageApi::MyWorldMemberList);
   routes.SignedIn("myuserlevel", &ServiceMypageApi::MyUserLevel);
   routes.SignedIn("myworldlevel", &ServiceMypageApi::MyWorldLevel);
-  routes.SignedIn("worlduserlevellist", &ServiceMypageApi::WorldUserLevelList);
+  // The level table is the same for everybody; a guest opens it from a world's info panel.
+  routes.GuestToo("worlduserlevellist", &ServiceMypageApi::WorldUserLevelList);
   routes.SignedIn("mybookpaidstatus", &ServiceMypageApi::MyBookPaidStatus);
   routes.SignedIn("mybookpaidstatus_V1", &ServiceMypageApi::MyBookPaidStatus);
   routes.SignedIn("mybookpaid", &ServiceMypageApi::MyBookPaid);

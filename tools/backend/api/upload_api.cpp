@@ -1,7 +1,11 @@
 #include "backend/api/upload_api.h"
 
+#include <map>
+#include <string>
+
 #include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
+#include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
 
 namespace backend {
@@ -10,6 +14,21 @@ namespace {
 // Profile, book cover, world media, widget background, image widget.
 constexpr int kFirstUploadType = 0;
 constexpr int kLastUploadType = 4;
+
+// The pictures that the sample data names without a file of their own, each shown as one that the content storage
+// holds (fixtures/sample_pictures.json); a name it does not list is served as it is.
+const std::string& StandInFor(const std::string& name) {
+  static const std::map<std::string, std::string> standIns = [] {
+    std::map<std::string, std::string> map;
+    api::Json file = FixtureStore::ParseFile(FixtureStore::DefaultFolder().parent_path() / "sample_pictures.json");
+    if (!file.is_object() || !file["stand_ins"].is_object()) return map;
+    for (const auto& [picture, shownAs] : file["stand_ins"].items())
+      if (shownAs.is_string()) map.emplace(picture, shownAs.get<std::string>());
+    return map;
+  }();
+  auto it = standIns.find(name);
+  return it == standIns.end() ? name : it->second;
+}
 
 }  // namespace
 
@@ -45,7 +64,7 @@ Reply UploadApi::Serve(const RecordedRequest& request) const {
   std::optional<UploadStore::StoredFile> file = files_.Find(relative);
   if (!file && samples_) {
     RecordedRequest sample = request;
-    sample.path = std::string("/storage/images/") + relative;
+    sample.path = std::string("/storage/images/") + StandInFor(relative);
     return samples_(sample);
   }
   if (!file) return api::ResultReply(result::kNotFound, "파일을 찾을 수 없습니다.", 404);

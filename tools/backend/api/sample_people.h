@@ -1,0 +1,17 @@
+#pragma once
+
+// The people the sample replies show (writers, commenters, members) who have no account here: their profiles open
+// from what fixtures/sample_people.json says of them. Internal to the backend.
+
+#include <optional>
+#include <string>
+
+#include "backend/stores/account.h"
+
+namespace backend {
+
+// The person of that nickname as an account record (key, nickname, level, picture, writer or not), or nullopt
+// when no sample names them.
+std::optional<Account> SamplePerson(const std::string& nickname);
+
+}  // namespace backend
