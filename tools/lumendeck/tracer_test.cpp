@@ -15,6 +15,8 @@ namespace {
 
 TEST(TracerTest, ATextShownWithItsKeyOrAnUnfilledPlaceholderIsTraced) {
   testhost::TestHost host;
+  // Past the start-up's embedded stage, as any screen a user sees.
+  TxtMgr::Clear();
   TxtMgr::SetTable({{"Planted_Full", "이 월드는 최대 {0}명까지 가입할 수 있습니다."}, {"Planted_Ok", "확인"}});
   std::ostringstream out;
   Tracer tracer([&]() -> GameManager* { return &host.host(); }, out);

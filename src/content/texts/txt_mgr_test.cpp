@@ -204,6 +204,21 @@ TEST_F(TxtMgrTest, BadTablesKeepWhatWasReadWhole) {
   EXPECT_EQ(TxtMgr::Get("B_Key"), "B_Key");
 }
 
+TEST_F(TxtMgrTest, AKeyMissedBeforeTheMainTableIsToldOnlyWhenItIsStillMissingAfterIt) {
+  assets_["Embedded_Strings-ko"] = TableWriter::TextTable({{"Retry", "다시 시도"}});
+  assets_["Strings-ko"] = TableWriter::TextTable({{"Popup_Confirm", "확인"}});
+  std::vector<std::string> told;
+  platform::Lifetime lifetime;
+  TxtMgr::OnFault().Subscribe(lifetime, [&](const TxtMgr::TextFault& f) { told.push_back(f.Line()); });
+  ASSERT_TRUE(TxtMgr::LoadEmbedded(TxtMgr::eLanguageCode::ko, Assets()));
+  EXPECT_EQ(TxtMgr::Get("Popup_Confirm"), "Popup_Confirm");  // a view built ahead of the main table
+  EXPECT_TRUE(told.empty());
+  ASSERT_TRUE(TxtMgr::Load(TxtMgr::eLanguageCode::ko, Assets()));
+  EXPECT_EQ(TxtMgr::Get("Popup_Confirm"), "확인");
+  EXPECT_EQ(TxtMgr::Get("Planted_Missing"), "Planted_Missing");
+  EXPECT_EQ(told, std::vector<std::string>{"text-missing Planted_Missing"});
+}
+
 TEST_F(TxtMgrTest, TextsArriveInTwoStages) {
   assets_["Embedded_Strings-ko"] =
       TableWriter::TextTable({{"Retry", "다시 시도"}, {"Network_Error_Message", "연결 오류"}});
