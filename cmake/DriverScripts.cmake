@@ -1,6 +1,7 @@
 # Every driver script of a folder is a test, so that a new script needs no edit here. By default a script plays as
 #   lumendeck --trace --script SCRIPT --data-dir DATA
-# on a data folder of its own, emptied before it, and fails when the driver says "script failed". A script that
+# on a data folder of its own, emptied before it, and fails when the driver says "script failed" or shows a text
+# with its key or an unfilled placeholder (the "text-missing" and "text-unformatted" lines). A script that
 # needs something else says so in header lines at its top, one test each (the driver reads them as comments):
 #   # ctest: [trace=off] [pass="REGEX"] [data=FOLDER] [after=SCRIPT] [check="TOOL ARGS..."]
 #   trace=off     plays without --trace
@@ -42,7 +43,7 @@ function(lumendeck_add_driver_scripts dir)
           set(trace_flag)
         endif()
         add_test(NAME ${name} COMMAND lumendeck ${trace_flag} --script ${script} --data-dir ${folder})
-        set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "script failed"
+        set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "script failed;text-missing ;text-unformatted "
                              FIXTURES_REQUIRED driver_data_${data})
       endif()
       if(DEFINED pass)

@@ -65,8 +65,8 @@ struct Options {
 
 void PrintHelp() {
   std::cout << "usage: lumendeck [options]\n"
-               "  --trace          print one line per state change, popup, toast, request and download (on without "
-               "arguments)\n"
+               "  --trace          print one line per state change, popup, toast, request, download and text\n"
+               "                   shown with its key or an unfilled placeholder (on without arguments)\n"
                "  --dump           print the view tree when the run ends (on without arguments)\n"
                "  --frames N       run N frames, then stop\n"
                "  --seconds S      run S seconds, then stop (default 5)\n"
@@ -75,12 +75,9 @@ void PrintHelp() {
                "                   configuration names (the loopback backend still serves the content\n"
                "                   storage unless --content is given)\n"
                "  --content URL    use the content storage at URL (ending in /) instead of the loopback backend's\n"
-               "  --script FILE    play the actions of FILE, one a line: tap <node path>, type <text>, back,\n"
-               "                   focus <on|off>, wait <seconds>, deeplink <url>, push <click action>,\n"
-               "                   expect-state <name>, dump, keyboard <pixels> (the software keyboard's\n"
-               "                   height while shown), open <screen class> (pushed over the current\n"
-               "                   screen); the run ends with the script (exit 1 if it fails)\n"
-               "  --help           show this text\n";
+               "  --script FILE    play the actions of FILE, one a line; the run ends with the script (exit 1 if\n"
+               "                   it fails). The actions:\n"
+            << ScriptPlayer::ActionsHelp(std::string(19, ' ')) << "  --help           show this text\n";
 }
 
 std::filesystem::path DefaultDataDir() {

@@ -16,6 +16,26 @@ const char* const kActions[] = {"tap",      "type",        "back",           "fo
                                 "deeplink", "push",        "dump",           "keyboard",     "open",
                                 "drag",     "expect-text", "expect-request", "expect-state", "wait-state"};
 
+// One line per action, each beginning with the action's name.
+const char* const kActionHelp[] = {
+    "tap <node path>",
+    "type <text> (into the node tapped last)",
+    "back",
+    "focus <on|off>",
+    "wait <seconds>",
+    "deeplink <url>",
+    "push <click action>",
+    "open <screen class> (pushed over the current screen)",
+    "expect-state <screen class>",
+    "wait-state <screen class> [seconds] (until that screen is current; 10 unless given)",
+    "dump",
+    "keyboard <pixels> (the software keyboard's height while shown)",
+    "drag <node path> <dx> <dy>",
+    "drag <node path> <node path> [hold <seconds>]",
+    "expect-text <text> (a shown label reads it)",
+    "expect-request <path> (a request to it went out since the last such check)",
+};
+
 std::string Trim(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r");
   if (b == std::string::npos) return {};
@@ -124,6 +144,17 @@ std::string Listed(const std::vector<std::string>& paths) {
 }
 
 }  // namespace
+
+const std::vector<std::string>& ScriptPlayer::Actions() {
+  static const std::vector<std::string> actions(std::begin(kActions), std::end(kActions));
+  return actions;
+}
+
+std::string ScriptPlayer::ActionsHelp(const std::string& indent) {
+  std::string help;
+  for (const char* line : kActionHelp) help += indent + line + "\n";
+  return help;
+}
 
 bool ScriptPlayer::Parse(const std::string& text, std::vector<std::string>& lines, std::string* error) {
   std::istringstream in(text);

@@ -45,6 +45,11 @@ class ScriptPlayer {
     std::function<std::vector<std::string>()> takeRequests;
   };
 
+  // Every action a script line may start with.
+  static const std::vector<std::string>& Actions();
+  // The actions with their arguments, for the driver's help: lines indented to sit under an option.
+  static std::string ActionsHelp(const std::string& indent);
+
   // Reads the script; false (with the reason) when a line is not an action.
   static bool Parse(const std::string& text, std::vector<std::string>& lines, std::string* error);
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -125,6 +128,27 @@ TEST(ScriptPlayerParseTest, TheNewActionsTakeTheirArgumentsOrTheScriptIsRefused)
       EXPECT_NE(why.find("line 1"), std::string::npos) << why;
     }
   }
+}
+
+TEST(ScriptPlayerHelpTest, TheHelpListsEveryActionThePlayerAndTheReadmeName) {
+  std::set<std::string> helped;
+  std::istringstream help(ScriptPlayer::ActionsHelp(""));
+  for (std::string line; std::getline(help, line);) helped.insert(line.substr(0, line.find(' ')));
+  for (const std::string& action : ScriptPlayer::Actions()) EXPECT_TRUE(helped.count(action)) << action;
+  // The README's paragraph on scripts names each action in backticks, from `--script FILE` to its example.
+  std::ifstream in(LUMENDECK_README);
+  const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t from = readme.find("`--script FILE`");
+  const size_t to = readme.find("for example", from);
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  const std::string paragraph = readme.substr(from + 1, to - from);
+  const std::regex named("`([a-z]+(-[a-z]+)?)( [^`]*)?`");
+  int count = 0;
+  for (std::sregex_iterator it(paragraph.begin(), paragraph.end(), named), end; it != end; ++it, ++count) {
+    EXPECT_TRUE(helped.count((*it)[1].str())) << (*it)[0].str();
+  }
+  EXPECT_GE(count, static_cast<int>(ScriptPlayer::Actions().size()));
 }
 
 TEST_F(ScriptPlayerTest, ADragByAnOffsetTakesItsFramesAndTheNextLineWaitsForTheLift) {

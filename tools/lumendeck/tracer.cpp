@@ -5,6 +5,7 @@
 #include "app/states/abstract_game_state.h"
 #include "app/states/state_registry.h"
 #include "app/views/ui_toast_message.h"
+#include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "net/web_request.h"
 #include "platform/rx/message_broker.h"
@@ -24,6 +25,10 @@ Tracer::Tracer(std::function<GameManager*()> host, std::ostream& out) : host_(st
       out_ << "request " << f.path << " failed " << f.failure << "\n";
     else
       out_ << "request " << f.path << " " << f.status << " err=" << f.err << "\n";
+    out_.flush();
+  });
+  TxtMgr::OnFault().Subscribe(lifetime(), [this](const TxtMgr::TextFault& f) {
+    out_ << f.Line() << "\n";
     out_.flush();
   });
   WebRequest::OnFinished().Subscribe(lifetime(), [this](const WebRequest::Finished& f) {

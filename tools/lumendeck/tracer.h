@@ -10,7 +10,8 @@
 
 class GameManager;
 
-// Prints what a user would notice: each state change, each popup or toast as it appears.
+// Prints what a user would notice: each state change, each popup or toast as it appears, each text shown with
+// its key or an unfilled placeholder.
 // One line each, stable, for people and for checks that read the output.
 class Tracer : public platform::Owner {
  public:

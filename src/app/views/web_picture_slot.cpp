@@ -14,14 +14,15 @@ void WebPictureSlot::Bind(IWorldStorage* storage, platform::RawImage* image, Ima
 platform::RawImage* WebPictureSlot::Image() const { return imageObject_ ? image_ : nullptr; }
 ImageAspectRatioFitter* WebPictureSlot::Fitter() const { return fitterObject_ ? fitter_ : nullptr; }
 
-void WebPictureSlot::Show(const std::string& address, int maxSize, std::optional<platform::Color> loadingTint) {
+void WebPictureSlot::Show(const std::string& address, int maxSize, std::optional<platform::Color> loadingTint,
+                          std::function<void()> onShown) {
   Return();
   platform::RawImage* image = Image();
   if (!storage_ || !image) return;
   if (loadingTint) image->color = *loadingTint;
   storage_->RentAsync(
       address, pending_.Ref(),
-      [this](IWorldStorage::SpriteUnit unit) {
+      [this, onShown = std::move(onShown)](IWorldStorage::SpriteUnit unit) {
         platform::RawImage* shown = Image();
         if (!unit) return;
         if (!unit->texture || !shown) {
@@ -32,6 +33,7 @@ void WebPictureSlot::Show(const std::string& address, int maxSize, std::optional
         shown->texture = unit_->texture;
         shown->color = platform::Color::White();
         if (ImageAspectRatioFitter* fitter = Fitter()) fitter->SetAspectRatioFitter();
+        if (onShown) onShown();
       },
       maxSize);
 }

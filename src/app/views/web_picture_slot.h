@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,8 +25,9 @@ class WebPictureSlot {
   void Bind(IWorldStorage* storage, platform::RawImage* image, ImageAspectRatioFitter* fitter);
   // Rents the picture at address with its longer side at most maxSize. With a loading tint the element shows
   // that colour until the picture arrives; on arrival it shows the picture in white, fitted to its aspect
-  // ratio. A failed rental leaves the element empty.
-  void Show(const std::string& address, int maxSize, std::optional<platform::Color> loadingTint = std::nullopt);
+  // ratio, and onShown runs (only while the rental has not lapsed). A failed rental leaves the element empty.
+  void Show(const std::string& address, int maxSize, std::optional<platform::Color> loadingTint = std::nullopt,
+            std::function<void()> onShown = nullptr);
   // Clears the element and gives the held picture back.
   void Return();
 

@@ -96,6 +96,16 @@ std::string FormatProblem(std::string_view f, size_t argCount) {
   return {};
 }
 
+// Keys are ASCII identifiers ("World_Shortcut_Guide_F_Category").
+bool LooksLikeKey(std::string_view key) {
+  if (key.empty()) return false;
+  for (char c : key) {
+    const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!word) return false;
+  }
+  return true;
+}
+
 std::string LanguageName(TxtMgr::eLanguageCode code) {
   const auto i = static_cast<int>(code);
   return i >= 0 && i < TxtMgr::kLanguageCount ? TxtMgr::languageCode[i] : std::to_string(i);
@@ -150,6 +160,8 @@ bool TxtMgr::Add(const std::string& name, const AssetSource& assets) {
 
 bool TxtMgr::AddFromBytes(std::string_view name, std::string_view bytes) {
   auto& table = Shared().stringTable;
+  // A key missed before this table may be in it; a miss after it is told again.
+  Shared().told.clear();
   // One copy of the bytes in the table: the texts stay in it as views, their line breaks unescaped in place.
   char* copy = table.Retain(bytes);
   TableReader reader({copy, bytes.size()});
@@ -181,17 +193,45 @@ bool TxtMgr::AddFromBytes(std::string_view name, std::string_view bytes) {
   return clean;
 }
 
+std::string TxtMgr::TextFault::Line() const {
+  return (kind == Kind::Missing ? "text-missing " : "text-unformatted ") + text;
+}
+
+platform::Subject<TxtMgr::TextFault>& TxtMgr::OnFault() { return Shared().onFault; }
+
+void TxtMgr::Tell(TextFault::Kind kind, std::string_view text) {
+  // A few keys are the Korean words they show ("추천받기"): a missing one of those reads right as it is.
+  if (kind == TextFault::Kind::Missing && !LooksLikeKey(text)) return;
+  // While only the embedded table is read, the start-up builds views ahead whose keys come with the main table.
+  if (kind == TextFault::Kind::Missing && Shared().stage == Stage::Embedded) return;
+  TextFault fault{kind, std::string(text)};
+  std::string line = fault.Line();
+  if (!Shared().told.insert(line).second) return;
+  Debug::LogError(line);
+  Shared().onFault.OnNext(fault);
+}
+
 std::string TxtMgr::Get(std::string_view key) {
   const std::string_view* text = Shared().stringTable.Find(key);
-  return text ? std::string(*text) : std::string(key);
+  if (!text) {
+    Tell(TextFault::Kind::Missing, key);
+    return std::string(key);
+  }
+  // Most texts hold no brace at all: one scan for it, and the format is read only when there is one.
+  if (text->find('{') != std::string_view::npos && !FormatProblem(*text, 0).empty()) {
+    Tell(TextFault::Kind::Unformatted, *text);
+  }
+  return std::string(*text);
 }
 
 std::string TxtMgr::Get(std::string_view key, std::initializer_list<platform::text::FormatArg> args) {
   std::string lowered = Lower(key);
   const std::string_view* found = Shared().stringTable.Find(key);
   const std::string_view text = found ? *found : std::string_view(lowered);
+  if (!found) Tell(TextFault::Kind::Missing, key);
   if (std::string problem = FormatProblem(text, args.size()); !problem.empty()) {
     Debug::LogError("The count of prameters is wrong!!!!! [" + lowered + "][" + problem + "]");
+    if (found) Tell(TextFault::Kind::Unformatted, text);
     return lowered;
   }
   return platform::text::Format(text, args);
@@ -200,6 +240,7 @@ std::string TxtMgr::Get(std::string_view key, std::initializer_list<platform::te
 void TxtMgr::SetTable(std::map<std::string, std::string> table) {
   TextTable& texts = Shared().stringTable;
   texts.Clear();
+  Shared().told.clear();
   size_t bytes = 0;
   for (const auto& [k, v] : table) bytes += k.size() + v.size();
   texts.Reserve(table.size(), bytes);
@@ -209,6 +250,7 @@ void TxtMgr::SetTable(std::map<std::string, std::string> table) {
 
 void TxtMgr::Clear() {
   Shared().stringTable.Clear();
+  Shared().told.clear();
   Shared().stage = Stage::None;
 }
 

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "content/texts/text_table.h"
+#include "platform/rx/subject.h"
 #include "platform/text/format.h"
 
 // The text table: every visible text is a key, looked up lower-cased; a missing key shows itself.
@@ -39,6 +41,18 @@ class TxtMgr {
   // that ends early keeps the rows read whole. False when anything was skipped or missing.
   static bool AddFromBytes(std::string_view name, std::string_view bytes);
 
+  // A text that would reach the screen not ready for the eye: a key the tables lack (shown as itself), or a text
+  // left with a placeholder no argument fills. Each is logged as an error once per table and told to OnFault.
+  struct TextFault {
+    enum class Kind { Missing, Unformatted };
+    Kind kind;
+    std::string text;  // the key, or the text as it was asked for
+    // "text-missing <key>" or "text-unformatted <text>", the line logs and traces print.
+    std::string Line() const;
+  };
+  static platform::Subject<TextFault>& OnFault();
+
+  // The text; a missing key shows itself, and a text with placeholders needs the form with arguments.
   static std::string Get(std::string_view key);
   // The text formatted with the arguments; a text whose placeholders the arguments cannot fill is logged and
   // the lower-cased key is shown instead.
@@ -61,8 +75,12 @@ class TxtMgr {
     TextTable stringTable;
     eLanguageCode currentLanguage = eLanguageCode::ko;
     Stage stage = Stage::None;
+    // Faults told since the last Clear, so that a list re-binding its cells tells each once.
+    std::unordered_set<std::string> told;
+    platform::Subject<TextFault> onFault;
   };
   static State& Shared();
+  static void Tell(TextFault::Kind kind, std::string_view text);
   static std::optional<std::string> Fetch(const std::string& name, const AssetSource& assets);
   static bool LoadTable(const std::string& prefix, eLanguageCode code, Stage stage, const AssetSource& assets);
 };

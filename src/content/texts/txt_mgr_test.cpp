@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/log/debug.h"
 #include "platform/tables/table_writer.h"
@@ -47,7 +50,54 @@ TEST_F(TxtMgrTest, MissingKeyShowsItself) {
   // With arguments the lower-cased key is what gets formatted.
   EXPECT_EQ(TxtMgr::Get("Foo_Bar", 3), "foo_bar");
   EXPECT_EQ(TxtMgr::Get("Foo_{0}", 3), "foo_3");
+  // A key that is its own Korean text reads right as it is.
+  log_.Clear();
+  EXPECT_EQ(TxtMgr::Get("다시 추천받기"), "다시 추천받기");
   EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(TxtMgrTest, ATextNotReadyForTheEyeIsLoggedAndToldOncePerTable) {
+  struct Case {
+    const char* name;
+    std::function<std::string()> get;
+    std::string shown;
+    const char* told;  // nullptr: nothing wrong
+  };
+  const Case cases[] = {
+      {"a missing key", [] { return TxtMgr::Get("World_Shortcut_Guide_F_Category"); },
+       "World_Shortcut_Guide_F_Category", "text-missing World_Shortcut_Guide_F_Category"},
+      {"a missing key with arguments", [] { return TxtMgr::Get("Planted_Missing", 3); }, "planted_missing",
+       "text-missing Planted_Missing"},
+      {"a placeholder asked without its argument", [] { return TxtMgr::Get("Member_Full"); },
+       "이 월드는 최대 {0}명까지 가입할 수 있습니다.", "text-unformatted 이 월드는 최대 {0}명까지 가입할 수 있습니다."},
+      {"a placeholder beyond the arguments", [] { return TxtMgr::Get("Two", 1); }, "two",
+       "text-unformatted {0} 그리고 {1}"},
+      {"a filled placeholder", [] { return TxtMgr::Get("Member_Full", 30); },
+       "이 월드는 최대 30명까지 가입할 수 있습니다.", nullptr},
+      {"escaped braces", [] { return TxtMgr::Get("Braces"); }, "{{0}} 그대로", nullptr},
+      {"a plain text", [] { return TxtMgr::Get("Plain"); }, "그냥 글", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TxtMgr::SetTable({{"Member_Full", "이 월드는 최대 {0}명까지 가입할 수 있습니다."},
+                      {"Two", "{0} 그리고 {1}"},
+                      {"Braces", "{{0}} 그대로"},
+                      {"Plain", "그냥 글"}});
+    log_.Clear();
+    std::vector<std::string> told;
+    platform::Lifetime lifetime;
+    TxtMgr::OnFault().Subscribe(lifetime, [&](const TxtMgr::TextFault& f) { told.push_back(f.Line()); });
+    EXPECT_EQ(c.get(), c.shown);
+    EXPECT_EQ(c.get(), c.shown);
+    EXPECT_EQ(told, c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{}) << "told once";
+    if (c.told) {
+      EXPECT_TRUE(log_.ContainsError(c.told));
+    }
+    // A new table may hold the key: a fault after it is told again.
+    TxtMgr::AddFromBytes("t", TableWriter::TextTable({{"Other", "다른"}}));
+    c.get();
+    EXPECT_EQ(told.size(), c.told ? 2u : 0u);
+  }
 }
 
 TEST_F(TxtMgrTest, FormattingWithArguments) {
@@ -152,6 +202,21 @@ TEST_F(TxtMgrTest, BadTablesKeepWhatWasReadWhole) {
   TxtMgr::Clear();
   TxtMgr::AddFromBytes("t", Truncated(two, 1));
   EXPECT_EQ(TxtMgr::Get("B_Key"), "B_Key");
+}
+
+TEST_F(TxtMgrTest, AKeyMissedBeforeTheMainTableIsToldOnlyWhenItIsStillMissingAfterIt) {
+  assets_["Embedded_Strings-ko"] = TableWriter::TextTable({{"Retry", "다시 시도"}});
+  assets_["Strings-ko"] = TableWriter::TextTable({{"Popup_Confirm", "확인"}});
+  std::vector<std::string> told;
+  platform::Lifetime lifetime;
+  TxtMgr::OnFault().Subscribe(lifetime, [&](const TxtMgr::TextFault& f) { told.push_back(f.Line()); });
+  ASSERT_TRUE(TxtMgr::LoadEmbedded(TxtMgr::eLanguageCode::ko, Assets()));
+  EXPECT_EQ(TxtMgr::Get("Popup_Confirm"), "Popup_Confirm");  // a view built ahead of the main table
+  EXPECT_TRUE(told.empty());
+  ASSERT_TRUE(TxtMgr::Load(TxtMgr::eLanguageCode::ko, Assets()));
+  EXPECT_EQ(TxtMgr::Get("Popup_Confirm"), "확인");
+  EXPECT_EQ(TxtMgr::Get("Planted_Missing"), "Planted_Missing");
+  EXPECT_EQ(told, std::vector<std::string>{"text-missing Planted_Missing"});
 }
 
 TEST_F(TxtMgrTest, TextsArriveInTwoStages) {

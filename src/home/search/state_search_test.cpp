@@ -172,7 +172,7 @@ TEST_F(SearchTest, ResultsFillTheFourListsAndTheTabsCountThemAndTheRecommendedTa
     EXPECT_EQ(page_->RowCount(tab), GameState::StateSearch::REQ_ITEM_COUNT) << "no ad row with ads off";
     EXPECT_FALSE(page_->objEmpty[static_cast<size_t>(tab)]->activeSelf());
   }
-  EXPECT_EQ(TabLabel(Tab::Book), platform::text::Format(TxtMgr::Get("Book_Count"), 45) + ")");
+  EXPECT_EQ(TabLabel(Tab::Book), TxtMgr::Get("Book_Count", 45) + ")");
   EXPECT_FALSE(page_->objTagListRoot->activeSelf());
   EXPECT_EQ(page_->SearchedText(), kWord);
 }
@@ -184,8 +184,7 @@ TEST_F(SearchTest, TheCountOfATabEndsWithAPlusAbove999) {
     SCOPED_TRACE(total);
     Answer("/api/searchnicknm", ListReply("user", R"({"nick_nm":"이야기꾼","lv":3})", 30, 34, total));
     Search("이야기꾼");
-    EXPECT_EQ(TabLabel(Tab::Writer),
-              platform::text::Format(TxtMgr::Get("Writer_Count"), total) + (total > 999 ? "+)" : ")"));
+    EXPECT_EQ(TabLabel(Tab::Writer), TxtMgr::Get("Writer_Count", total) + (total > 999 ? "+)" : ")"));
   }
 }
 
@@ -206,8 +205,7 @@ TEST_F(SearchTest, TheWorldSearchsRefusalsAreToldApartFromTheTooShortText) {
     EXPECT_EQ(page_->objTagListRoot->activeSelf(), !c.applied);
     EXPECT_EQ(page_->RowCount(Tab::Book) > 0, c.applied);
     EXPECT_EQ(page_->objEmpty[0]->activeSelf(), c.applied);
-    EXPECT_EQ(TabLabel(Tab::World),
-              c.applied ? platform::text::Format(TxtMgr::Get("World_Count"), 0) + ")" : TxtMgr::Get("World"));
+    EXPECT_EQ(TabLabel(Tab::World), c.applied ? TxtMgr::Get("World_Count", 0) + ")" : TxtMgr::Get("World"));
     EXPECT_EQ(page_->HasResults(), c.applied);
   }
 }

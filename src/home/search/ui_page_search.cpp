@@ -75,8 +75,7 @@ std::vector<CellRow> RowsOf(const std::vector<T>& records) {
 }
 
 std::string CountLabel(int tab, int total) {
-  return platform::text::Format(TxtMgr::Get(kCountKeys[tab]), total) +
-         (total > UI_Page_Search::kCountPlusAbove ? "+)" : ")");
+  return TxtMgr::Get(kCountKeys[tab], total) + (total > UI_Page_Search::kCountPlusAbove ? "+)" : ")");
 }
 
 // Placed from its parent's top edge down.

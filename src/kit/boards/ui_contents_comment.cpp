@@ -151,7 +151,7 @@ void UI_Contents_Comment::SetTopFixed(int fix_sort, const std::string& ownerName
   if (!objFixed) return;
   const bool pinned = fix_sort <= 98;
   objFixed->SetActive(pinned);
-  if (pinned && textFixed) textFixed->text = platform::text::Format(TxtMgr::Get("Fixed_Comment"), ownerName);
+  if (pinned && textFixed) textFixed->text = TxtMgr::Get("Fixed_Comment", ownerName);
 }
 
 void UI_Contents_Comment::SetRestricted(bool isRestrict, const std::string& content,

@@ -173,7 +173,7 @@ TEST_F(CommentCellTest, HighlightPinBadgeAndCountsFollowTheRecord) {
     EXPECT_EQ(view->objFixed->activeSelf(), c.pinned);
     EXPECT_EQ(cell->IsTopFixed, c.pinned);
     if (c.pinned) {
-      EXPECT_EQ(view->textFixed->text, platform::text::Format(TxtMgr::Get("Fixed_Comment"), "작가"));
+      EXPECT_EQ(view->textFixed->text, TxtMgr::Get("Fixed_Comment", "작가"));
     }
     EXPECT_EQ(view->textLikeCount->text, "12,345");
     EXPECT_EQ(view->textReplyCount->text, "1,200");

@@ -348,7 +348,7 @@ void UI_Page_CommentBase::RunPinWorkflow(UI_ContentsUnit_Comment* unit) {
     const std::vector<CellRow> pinned = GetFixedCommentCount();
     if (pinned.size() >= static_cast<size_t>(kMaxPinned)) {
       if (iGameUI)
-        iGameUI->OpenPopupNormal(platform::text::Format(TxtMgr::Get("Comment_Top_Fixed_Title"), kMaxPinned),
+        iGameUI->OpenPopupNormal(TxtMgr::Get("Comment_Top_Fixed_Title", kMaxPinned),
                                  TxtMgr::Get("Comment_Top_Fixed_Guide"));
       return;
     }

@@ -234,7 +234,7 @@ TEST_F(CommentBoardTest, PinsPutTheNewOneFirstAllowThreeAndUnpinAlone) {
     if (c.sent.empty()) {
       EXPECT_TRUE(sent.empty());
       ASSERT_TRUE(popup && popup->gameObject().activeSelf());
-      EXPECT_TRUE(FindText(platform::text::Format(TxtMgr::Get("Comment_Top_Fixed_Title"), 3)));
+      EXPECT_TRUE(FindText(TxtMgr::Get("Comment_Top_Fixed_Title", 3)));
       popup->Hide();
       EXPECT_EQ(board_->fixedCount, before);
     } else {

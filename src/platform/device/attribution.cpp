@@ -14,7 +14,13 @@ void LocalAttribution::SetCustomerUserId(const std::string& id) {
   journal_.Write(JournalEntry("customer_user_id").Add("id", id));
 }
 
-void LocalAttribution::LogEvent(const std::string& name, const std::map<std::string, std::string>& values) {
+std::string LocalAttribution::Event::Value(const std::string& key) const {
+  for (const auto& [k, v] : values)
+    if (k == key) return v;
+  return {};
+}
+
+void LocalAttribution::LogEvent(const std::string& name, const AttributionValues& values) {
   JournalEntry object;
   for (const auto& [key, value] : values) object.Add(key, value);
   journal_.Write(JournalEntry("log_event").Add("name", name).Add("values", std::move(object)));

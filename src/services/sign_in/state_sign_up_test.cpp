@@ -500,7 +500,7 @@ TEST(SignUpScreenTest, RegistrationFillsTheRecordTellsTheScreensBeneathAndGreets
     ASSERT_FALSE(attribution.events.empty());
     EXPECT_EQ(attribution.events.back().name, "signup");
     EXPECT_EQ(attribution.events.back().values,
-              (std::map<std::string, std::string>{{"user", "새닉"}, {"pre_state", "Main"}, {"fm_from", ""}}));
+              (platform::AttributionValues{{"user", "새닉"}, {"pre_state", "Main"}, {"fm_from", ""}}));
     auto& analytics = static_cast<platform::LocalAnalytics&>(agent.analytics());
     ASSERT_FALSE(analytics.events.empty());
     EXPECT_EQ(analytics.events.back().name, "signup");

@@ -18,6 +18,7 @@
 #include "platform/rx/message_broker.h"
 #include "services/agents/firebase_agent.h"
 #include "services/agents/reward_ad_watcher.h"
+#include "services/world/member_count_full_popup.h"
 #include "services/world/screen_routes.h"
 #include "services/world/world.h"
 
@@ -256,7 +257,7 @@ void World::JoinAtOnce(int worldKey, const std::string& worldTitle, std::functio
   WorldRequests::ReqWorldSignup(worldKey, TxtMgr::Get("Noti_Original_Request_Default_Ment"),
                                 platform::BindToOwner<const WorldSignup_Ack&>(
                                     Ref(),
-                                    [ui, onCompleted](const WorldSignup_Ack& ack) {
+                                    [ui, worldKey, onCompleted](const WorldSignup_Ack& ack) {
                                       switch (ack.result.err) {
                                         case 0:
                                           if (onCompleted) onCompleted();
@@ -267,7 +268,7 @@ void World::JoinAtOnce(int worldKey, const std::string& worldTitle, std::functio
                                           ShowPopup(ui, "", "Alert_World_Join_Request_Already");
                                           return;
                                         case kWorldMemberFull:
-                                          ShowPopup(ui, "", "Alert_World_Member_Count_Full");
+                                          ShowMemberCountFullPopup(ui, worldKey);
                                           return;
                                         case kWorldQuitMember:
                                           ShowPopup(ui, "Alert_World_Quit_Member_Title", "Alert_World_Quit_Member");

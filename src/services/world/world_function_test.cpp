@@ -18,6 +18,7 @@
 #include "app/views/ui_toast_message.h"
 #include "client/client_root.h"
 #include "content/config/contents_config.h"
+#include "content/texts/txt_mgr.h"
 #include "economy/state_support_history.h"
 #include "home/feed/ui_popup_contest_1.h"
 #include "home/main/state_main.h"
@@ -1024,9 +1025,9 @@ TEST(RequestWorldJoinTest, AnOriginalWorldIsJoinedAtOnceAndLoggedBeforeTheAnswer
   EXPECT_EQ(params[2].name, "world_key");
   EXPECT_EQ(std::get<int64_t>(params[2].value), 12);
   EXPECT_EQ(params[3].name, "fm_from");
-  const auto& attributed = dynamic_cast<platform::LocalAttribution&>(c.agent().attribution()).events.back().values;
-  EXPECT_EQ(attributed.at("world_key"), "12");
-  EXPECT_EQ(attributed.at("world_title"), "별의 바다");
+  const auto& attributed = dynamic_cast<platform::LocalAttribution&>(c.agent().attribution()).events.back();
+  EXPECT_EQ(attributed.Value("world_key"), "12");
+  EXPECT_EQ(attributed.Value("world_title"), "별의 바다");
   ASSERT_TRUE(c.host.backend().Release(kSignup, 200, kOk));
   c.host.RunFor(0.1);
   EXPECT_EQ(c.completed, 1);
@@ -1042,7 +1043,8 @@ TEST(RequestWorldJoinTest, TheSignupOfAnOriginalWorldAnswersByItsCode) {
   const Case cases[] = {
       {0, std::nullopt, {"Alert_Join_Completed"}, 1},
       {46, Client::Popup{"", "Alert_World_Join_Request_Already"}, {}, 0},
-      {47, Client::Popup{"", "Alert_World_Member_Count_Full"}, {}, 0},
+      // The world's header names its member limit.
+      {47, Client::Popup{"", "최대 30명"}, {}, 0},
       {60, Client::Popup{"Alert_World_Quit_Member_Title", "Alert_World_Quit_Member"}, {}, 0},
       {61, Client::Popup{"Alert_World_Ban_Member_Title", "Alert_World_Ban_Member"}, {}, 0},
       {9, std::nullopt, {}, 0},
@@ -1051,12 +1053,17 @@ TEST(RequestWorldJoinTest, TheSignupOfAnOriginalWorldAnswersByItsCode) {
     SCOPED_TRACE(k.err);
     Joining c;
     c.Answer(kSignup, WithErr(k.err));
+    c.Answer(kWorldHome, R"({"result":{"err":0},"worldlist":[{"world_key":12,"limitcnt":30}]})");
+    if (k.err == 47) TxtMgr::SetTable({{"Alert_World_Member_Count_Full", "최대 {0}명"}});
     c.Join(true);
     c.host.RunFor(0.1);
     ExpectPopup(c, k.popup);
     EXPECT_EQ(c.Toasts(), k.toasts);
     EXPECT_EQ(c.completed, k.completed);
-    EXPECT_TRUE(HasField(c.host.backend().sent().back().form, "intro", "Noti_Original_Request_Default_Ment"));
+    const auto& sent = c.host.backend().sent();
+    const auto signup = std::find_if(sent.begin(), sent.end(), [](const auto& r) { return r.path == kSignup; });
+    ASSERT_NE(signup, sent.end());
+    EXPECT_TRUE(HasField(signup->form, "intro", "Noti_Original_Request_Default_Ment"));
   }
 }
 

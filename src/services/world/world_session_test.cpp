@@ -147,7 +147,7 @@ TEST_F(WorldSessionTest, LoginFillsTheSessionKeepsTheGivenNicknameAndStoresIt) {
   EXPECT_EQ(attribution.events[0].name, "sngLogin");
   EXPECT_TRUE(attribution.events[0].values.empty());
   EXPECT_EQ(attribution.events[1].name, "login");
-  EXPECT_EQ(attribution.events[1].values.at("user_id"), "닉네임");
+  EXPECT_EQ(attribution.events[1].Value("user_id"), "닉네임");
 }
 
 TEST_F(WorldSessionTest, PushTokenIsRegisteredBeforeTheNoticeCheckAndItsRefusalIsReported) {

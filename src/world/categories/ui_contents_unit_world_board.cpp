@@ -81,7 +81,7 @@ void UI_ContentsUnit_World_Board::OnUpdateScroll(int idx, const CellRow& data, I
   Data = *record;
   WorldListDetailKey = record->world_list_detail_key;
   LoadPortrait();
-  if (textCategory) textCategory->text = platform::text::Format(TxtMgr::Get("World_Category_title"), record->title);
+  if (textCategory) textCategory->text = TxtMgr::Get("World_Category_title", record->title);
   if (imgGrade) imgGrade->sprite = iGameUI ? iGameUI->GetUserGradeSprite(record->lv) : nullptr;
   if (textNickName) textNickName->text = record->nick_nm;
   if (textTime)

@@ -72,7 +72,7 @@ TEST_F(WorldBoardTest, ABoardShowsTheWriterTheReviewStateAndTheTimeOfItsPage) {
     EXPECT_EQ(board_->WorldListDetailKey, page.world_list_detail_key);
     ASSERT_TRUE(board_->Data);
     EXPECT_EQ(board_->textNickName->text, "기사단장");
-    EXPECT_EQ(board_->textCategory->text, platform::text::Format(TxtMgr::Get("World_Category_title"), "인물"));
+    EXPECT_EQ(board_->textCategory->text, TxtMgr::Get("World_Category_title", "인물"));
     EXPECT_EQ(board_->textTime->text, Utilities::GetPrevTimeFormat(c.complete ? page.allow_dt : page.create_dt));
     EXPECT_EQ(Shown(board_->objReview), c.review);
     EXPECT_EQ(Shown(board_->objAccept), c.accept);

@@ -135,7 +135,7 @@ void UI_Contents_Original_World_View::SetData(const WorldViewHomeStructure& data
   }
   const bool special = isOriginalWorld || isContractUser;
   if (!special) {
-    if (txtLevel) txtLevel->text = Format(TxtMgr::Get("Level_Lv_Lower"), data.lv);
+    if (txtLevel) txtLevel->text = TxtMgr::Get("Level_Lv_Lower", data.lv);
     if (imgLevel && iGameUI) imgLevel->sprite = iGameUI->GetWorldGradeSprite(data.lv);
     if (imgGrade && iGameUI) imgGrade->sprite = iGameUI->GetUserGradeSprite(data.user_lv);
   }
@@ -149,7 +149,7 @@ void UI_Contents_Original_World_View::SetData(const WorldViewHomeStructure& data
     if (imgMember && iGameUI) imgMember->sprite = iGameUI->GetSprite("icon_member");
     if (txtMember)
       txtMember->text = special ? ETCExtension::ToOriginalMemberCount(data.usercnt)
-                                : Format(TxtMgr::Get("WorldInfo_MemberCount"), data.usercnt, data.limitcnt);
+                                : TxtMgr::Get("WorldInfo_MemberCount", data.usercnt, data.limitcnt);
   }
   if (btnMember) btnMember->interactable = !isPersonal;
 
@@ -232,7 +232,7 @@ platform::Routine UI_Contents_Original_World_View::LevelImpl() {
       co_await HttpConnector::Instance().Await(&ServiceRequests::ReqWorldUserLevelList, kLevelListType);
   if (!answer.ok() || !iGameUI) co_return;
   if (answer.reply->result.err != 0) {
-    iGameUI->ShowToastMessage(Format(TxtMgr::Get("Toast_Error_Code"), answer.reply->result.err), kToastSeconds);
+    iGameUI->ShowToastMessage(TxtMgr::Get("Toast_Error_Code", answer.reply->result.err), kToastSeconds);
     co_return;
   }
   // The level sheet belongs to the world home's views, which this folder may not open.
@@ -281,8 +281,7 @@ platform::Routine UI_Contents_Original_World_View::LikeImpl() {
   }
   if (!answer.ok()) co_return;
   if (answer.reply->result.err != 0) {
-    if (iGameUI)
-      iGameUI->ShowToastMessage(Format(TxtMgr::Get("Toast_Error_Code"), answer.reply->result.err), kToastSeconds);
+    if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Toast_Error_Code", answer.reply->result.err), kToastSeconds);
     co_return;
   }
   SetLike(answer.reply->status == 1, answer.reply->like_cnt);

@@ -74,8 +74,7 @@ bool UI_ContentsUnit_Discuss::IsOwner(const std::string& nickName, const std::st
 
 void UI_ContentsUnit_Discuss::SetTopFixed(int fix_sort, const std::string& ownerName) {
   SetShown(objFixed, fix_sort < kNotPinnedFrom);
-  if (fix_sort < kNotPinnedFrom && txtFixed)
-    txtFixed->text = platform::text::Format(TxtMgr::Get("Fixed_Comment"), ownerName);
+  if (fix_sort < kNotPinnedFrom && txtFixed) txtFixed->text = TxtMgr::Get("Fixed_Comment", ownerName);
 }
 
 void UI_ContentsUnit_Discuss::SetReported() {

@@ -14,13 +14,13 @@ void SendMakeWorldEvent(const std::string& name, IWorldUser* user, IGameApplicat
   const std::string nick = user ? user->NickNameForTracking() : "";
   const std::string inflow = app ? app->InflowRoute() : "";
   std::vector<platform::AnalyticsParameter> parameters{{"user", nick}};
-  std::map<std::string, std::string> attributed{{"user", nick}};
+  platform::AttributionValues attributed{{"user", nick}};
   if (worldTitle) {
     parameters.push_back({"world_title", *worldTitle});
-    attributed["world_title"] = *worldTitle;
+    attributed.emplace_back("world_title", *worldTitle);
   }
   parameters.push_back({"fm_from", inflow});
-  attributed["fm_from"] = inflow;
+  attributed.emplace_back("fm_from", inflow);
   FirebaseAgent& agent = FirebaseAgent::Instance();
   agent.LogEvent(name, parameters);
   agent.attribution().LogEvent(name, attributed);

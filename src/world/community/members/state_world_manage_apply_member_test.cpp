@@ -21,6 +21,7 @@
 #include "platform/device/analytics.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/scene.h"
+#include "platform/tables/table_writer.h"
 #include "services/agents/firebase_agent.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
@@ -356,6 +357,9 @@ TEST_F(ApplyMemberTest, APageOfTheDecidedListStillOutWhenTheListIsFetchedAgainIs
 }
 
 TEST_F(ApplyMemberTest, EachDecisionAnswerShowsItsResultAndOnlyAnAcceptIsCounted) {
+  TxtMgr::AddFromBytes(
+      "test",
+      TableWriter::TextTable({{"Alert_World_Member_Count_Full", "이 월드는 최대 {0}명까지 가입할 수 있습니다."}}));
   struct Case {
     const char* name;
     bool accept;
@@ -369,7 +373,8 @@ TEST_F(ApplyMemberTest, EachDecisionAnswerShowsItsResultAndOnlyAnAcceptIsCounted
       {"accepted", true, 0, true, TxtMgr::Get("Alert_Apply"), "", ""},
       {"refused", false, 0, true, TxtMgr::Get("Alert_Reject"), "", ""},
       {"a member already", true, 46, false, "", "", TxtMgr::Get("Alert_World_Member_Exist_Already")},
-      {"the world is full", true, 47, false, "", "", TxtMgr::Get("Alert_World_Member_Count_Full")},
+      // The refusal names the limit of the world's header.
+      {"the world is full", true, 47, false, "", "", "이 월드는 최대 30명까지 가입할 수 있습니다."},
       {"banished", true, 60, false, "", TxtMgr::Get("Alert_World_Leave_Member_Title"),
        TxtMgr::Get("Alert_World_Leave_Member")},
       {"not the owner", false, 48, false, "", TxtMgr::Get("Popup_Title_Server_Err"),
@@ -378,6 +383,8 @@ TEST_F(ApplyMemberTest, EachDecisionAnswerShowsItsResultAndOnlyAnAcceptIsCounted
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Script();
+    server().SetFault("/api/authworldpagehome_V1",
+                      testhost::Replying(R"({"result":{"err":0},"worldlist":[{"world_key":9999,"limitcnt":30}]})"));
     Answer(kProgress, 1, 2);
     Answer(kCompleted, 1, 1);
     ScriptSubmit(c.err);

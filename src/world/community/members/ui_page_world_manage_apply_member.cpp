@@ -20,6 +20,7 @@
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
 #include "services/agents/firebase_agent.h"
+#include "services/world/member_count_full_popup.h"
 #include "world/community/members/apply_member_page.h"
 #include "world/community/members/ui_contents_unit_apply_member.h"
 #include "world/community/world_list_rows.h"
@@ -235,7 +236,7 @@ void UI_Page_World_Manage_ApplyMember::ShowDecisionRefusal(int err) {
       ShowPopup(iGameUI, "", "Alert_World_Member_Exist_Already");
       return;
     case kMembersFull:
-      ShowPopup(iGameUI, "", "Alert_World_Member_Count_Full");
+      ShowMemberCountFullPopup(iGameUI, worldKey);
       return;
     case kLeftMember:
       ShowPopup(iGameUI, "Alert_World_Leave_Member_Title", "Alert_World_Leave_Member");

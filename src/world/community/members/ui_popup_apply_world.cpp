@@ -9,6 +9,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
 #include "platform/text/utf16.h"
+#include "services/world/member_count_full_popup.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void UI_Popup_Apply_World::OnSignupAnswer(int err) {
       ShowPopup(iGameUI, "", "Alert_World_Join_Request_Already");
       return;
     case kWorldMemberFull:
-      ShowPopup(iGameUI, "", "Alert_World_Member_Count_Full");
+      ShowMemberCountFullPopup(iGameUI, worldKey_);
       return;
     case kWorldLeaveMember:
       ShowPopup(iGameUI, "Alert_World_Leave_Member_Title", "Alert_World_Leave_Member");

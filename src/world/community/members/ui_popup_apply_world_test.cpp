@@ -9,6 +9,7 @@
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "content/texts/txt_mgr.h"
+#include "platform/tables/table_writer.h"
 #include "testing/feature_fixture.h"
 
 namespace {
@@ -124,6 +125,9 @@ TEST_F(ApplyWorldPopupTest, TheIntroIsSentAsTypedUpToItsLimitAndAnEmptyOneIsRefu
 }
 
 TEST_F(ApplyWorldPopupTest, OnlyAFiledApplicationClosesAndEveryRefusalShowsWithTheTypedTextKept) {
+  TxtMgr::AddFromBytes(
+      "test",
+      TableWriter::TextTable({{"Alert_World_Member_Count_Full", "이 월드는 최대 {0}명까지 가입할 수 있습니다."}}));
   struct Case {
     int err;
     std::string toast;
@@ -135,11 +139,14 @@ TEST_F(ApplyWorldPopupTest, OnlyAFiledApplicationClosesAndEveryRefusalShowsWithT
   const Case cases[] = {
       {0, TxtMgr::Get("Alert_Request_Completed"), false, "", ""},
       {46, "", true, "", TxtMgr::Get("Alert_World_Join_Request_Already")},
-      {47, "", true, "", TxtMgr::Get("Alert_World_Member_Count_Full")},
+      // The refusal names the limit of the world's header.
+      {47, "", true, "", "이 월드는 최대 30명까지 가입할 수 있습니다."},
       {60, "", true, TxtMgr::Get("Alert_World_Leave_Member_Title"), TxtMgr::Get("Alert_World_Leave_Member")},
       // A code without a text of its own still tells the user.
       {99, "", true, TxtMgr::Get("Popup_Title_Server_Err"), TxtMgr::Get("Popup_Desc_Server_Err", 99)},
   };
+  server().SetFault("/api/authworldpagehome_V1",
+                    testhost::Replying(R"({"result":{"err":0},"worldlist":[{"world_key":1002,"limitcnt":30}]})"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.err);
     AnswerWith(c.err);

@@ -22,10 +22,10 @@ void SendTalkPostEvent(IWorldUser* user, IGameApplication* app, const std::strin
                                                                              {"member_type", memberType},
                                                                              {"fm_from", inflow}});
   agent.attribution().LogEvent("add_world_talk",
-                               std::map<std::string, std::string>{{"user", name},
-                                                                  {"world_title", worldTitle},
-                                                                  {"world_key", std::to_string(worldKey)},
-                                                                  {"world_type", std::to_string(worldTypeForGa)},
-                                                                  {"member_type", std::to_string(memberType)},
-                                                                  {"fm_from", inflow}});
+                               platform::AttributionValues{{"user", name},
+                                                           {"world_title", worldTitle},
+                                                           {"world_key", std::to_string(worldKey)},
+                                                           {"world_type", std::to_string(worldTypeForGa)},
+                                                           {"member_type", std::to_string(memberType)},
+                                                           {"fm_from", inflow}});
 }

@@ -10,6 +10,8 @@
 #include "app/popups/ui_popup_common_embedded.h"
 #include "app/states/state_messages.h"
 #include "content/texts/txt_mgr.h"
+#include "platform/device/attribution.h"
+#include "services/agents/firebase_agent.h"
 #include "testing/feature_fixture.h"
 #include "world/home/home/refresh_world_message.h"
 #include "world/home/home/ui_page_world_home.h"
@@ -160,9 +162,25 @@ TEST_F(StateWorldHomeTest, WidgetIdsStartAtOneAndNeverRepeatAcrossReloads) {
   gm().SendMessage(reload, true);
   WaitForQuietWire("the reload");
   const int32_t third = home->GetWidgetID();
-  EXPECT_GT(first, 0);
-  EXPECT_GT(second, first);
+  // A page without widgets took none: the first id is 1, and 0 stays the free cell's mark.
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 2);
   EXPECT_GT(third, second);
+}
+
+TEST_F(StateWorldHomeTest, TheVisitIsAttributedWithItsParametersInTheOrderGiven) {
+  BootAs(Who::SampleUser);
+  auto& attribution = dynamic_cast<platform::LocalAttribution&>(FirebaseAgent::Instance().attribution());
+  attribution.events.clear();
+  PushWorld();
+  ASSERT_TRUE(WaitForState("StateWorldHome"));
+  const auto visit = std::find_if(attribution.events.begin(), attribution.events.end(),
+                                  [](const platform::LocalAttribution::Event& e) { return e.name == "world_page"; });
+  ASSERT_NE(visit, attribution.events.end());
+  std::vector<std::string> names;
+  for (const auto& [name, value] : visit->values) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"user", "world_title", "pre_state", "tab_name", "fm_from"}));
+  EXPECT_EQ(visit->Value("user"), kSampleNickname);
 }
 
 TEST_F(StateWorldHomeTest, ReloadsAskAgainWithoutTheVisitAndAsTheirKindSays) {

@@ -218,8 +218,7 @@ Routine UI_Page_World_Home::LikeImpl(AbstractWidget* widget) {
   cover.Lift();
   if (!answer.ok()) co_return;
   if (answer.reply->result.err != 0) {
-    if (iGameUI)
-      iGameUI->ShowToastMessage(Format(TxtMgr::Get("Toast_Error_Code"), answer.reply->result.err), kToastSeconds);
+    if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Toast_Error_Code", answer.reply->result.err), kToastSeconds);
     co_return;
   }
   if (widgetObject) widget->SetLike(answer.reply->status == 1, answer.reply->like_cnt);

@@ -61,9 +61,10 @@ void UI_Widget_Image::SetData(const WidgetSaveData& record) {
   // A stored path that is not a plain relative path stays the widget's path but is never fetched.
   auto address = WorldImageAddress::Of(imageUrl);
   if (!address) return;
-  // The stored picture takes the place of the empty marker; one that fails to arrive leaves the place blank.
-  if (objEmpty && !isPreviewMode) objEmpty->SetActive(false);
-  picture.Show(*address, PictureMaxSize());
+  // The empty marker stays until the stored picture arrives and takes its place; one that never arrives leaves it.
+  picture.Show(*address, PictureMaxSize(), std::nullopt, [this] {
+    if (objEmpty && !isPreviewMode) objEmpty->SetActive(false);
+  });
 }
 
 int UI_Widget_Image::PictureMaxSize() const {

@@ -13,10 +13,12 @@
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "content/texts/txt_mgr.h"
+#include "net/messages/widget_page_save_data.h"
 #include "platform/device/gallery.h"
 #include "platform/image/image_encoder.h"
 #include "platform/scene/widgets.h"
 #include "services/utilities/utilities.h"
+#include "services/world/globals.h"
 #include "testing/test_host.h"
 
 namespace {
@@ -105,6 +107,25 @@ TEST_F(ImageWidgetGalleryTest, APickedPictureShowsAsNotUploadedYet) {
     EXPECT_EQ(widget->ToWidgetSaveData().contents, std::vector<std::string>{""});
     gallery_->pickRequests.clear();
   }
+}
+
+TEST_F(ImageWidgetGalleryTest, AStoredPictureTakesTheEmptyMarkersPlaceOnlyOnceItArrives) {
+  const std::string saved = Common::Globals::ImageUrl();
+  Common::Globals::SetImageUrl("http://img.test/");
+  for (bool arrives : {true, false}) {
+    SCOPED_TRACE(arrives);
+    const std::string path = arrives ? "world/101/a.png" : "world/101/missing.png";
+    host_.content().Answer("http://img.test/" + path, arrives ? 200 : 404, arrives ? Png(8, 8) : "");
+    UI::UI_Widget_Image* widget = Make(false);
+    WidgetSaveData record;
+    record.contents = {path};
+    widget->SetData(record);
+    EXPECT_TRUE(widget->objEmpty->activeSelf()) << "the marker stays while the picture is on its way";
+    host_.RunFrames(30);
+    EXPECT_EQ(widget->imgPicture->texture != nullptr, arrives);
+    EXPECT_EQ(widget->objEmpty->activeSelf(), !arrives);
+  }
+  Common::Globals::SetImageUrl(saved);
 }
 
 TEST_F(ImageWidgetGalleryTest, ACancelledOrTooLargePickKeepsThePicture) {

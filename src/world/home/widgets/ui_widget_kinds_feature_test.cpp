@@ -10,6 +10,7 @@
 #include "net/messages/widget_page_save_data.h"
 #include "net/world_manage_requests.h"
 #include "platform/scene/widgets.h"
+#include "platform/tables/table_writer.h"
 #include "platform/text/date_time_arithmetic.h"
 #include "platform/text/date_time_reader.h"
 #include "platform/text/format.h"
@@ -378,10 +379,11 @@ TEST_F(WidgetKindsFeatureTest, VoteSharesAndEndTimesAsLoaded) {
 
 TEST_F(WidgetKindsFeatureTest, TheEndTimeTextTakesFiveValues) {
   BootWithContent(Who::SampleUser);
+  TxtMgr::AddFromBytes("test", TableWriter::TextTable({{"Vote_End_Time", "{0}.{1}.{2} {3}:{4} 마감"}}));
   server().SetFault(kVoteViewAuth, Replying(VoteReply(R"({"type":1,"data":""})", "2030-03-05 09:07:00", {0, 0, 0})));
   UI_Widget_Vote* vote = OpenVote(kMember, 5);
   ASSERT_NE(vote, nullptr);
-  EXPECT_EQ(vote->TextEndTime()->text, platform::text::Format(TxtMgr::Get("Vote_End_Time"), 30, 3, 5, 9, "07"));
+  EXPECT_EQ(vote->TextEndTime()->text, "30.3.5 9:07 마감");
   EXPECT_TRUE(vote->TextEndTime()->gameObject().activeSelf());
 }
 

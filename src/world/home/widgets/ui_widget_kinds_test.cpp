@@ -209,12 +209,13 @@ TEST_F(WidgetKindsTest, PicturesOfWidgetsLargerThanTwoCellsAreRentedLarger) {
   EXPECT_EQ(round->PictureMaxSize(), 320);
 }
 
-TEST_F(WidgetKindsTest, AStoredPictureTakesTheEmptyMarkersPlaceOnlyWhenItIsFetched) {
+TEST_F(WidgetKindsTest, AStoredPathIsKeptAndTheEmptyMarkerStaysUntilAPictureArrives) {
   struct Case {
     std::vector<std::string> contents;
     bool markerShown;
   };
-  const Case cases[] = {{{"world/101/a.png"}, false},
+  // Nothing arrives here (no storage): a picture that does replaces the marker, as the image widget's test shows.
+  const Case cases[] = {{{"world/101/a.png"}, true},
                         {{"../../etc/passwd"}, true},
                         {{"https://elsewhere.example/a.png"}, true},
                         {{""}, true},

@@ -249,8 +249,8 @@ void UI_Widget_Vote::SetItemTitle(int index, const std::string& title) {
 void UI_Widget_Vote::SetEndTime(const LocalDateTime& time) {
   endTime = time;
   if (!txtEndTime) return;
-  txtEndTime->text = platform::text::Format(TxtMgr::Get("Vote_End_Time"), time.year % 100, time.month, time.day,
-                                            time.hour, platform::text::FormatDate(time, "mm"));
+  txtEndTime->text = TxtMgr::Get("Vote_End_Time", time.year % 100, time.month, time.day, time.hour,
+                                 platform::text::FormatDate(time, "mm"));
   txtEndTime->gameObject().SetActive(HasOption(option, eOption::EndTime));
 }
 

@@ -436,7 +436,7 @@ Routine SheetEditState::JobUpdateOrCreate(bool isCreative, std::shared_ptr<std::
             {"user", user}, {"world_list_key", int64_t{wceStateParam->world_list_key}}, {"fm_from", inflow}});
     agent.attribution().LogEvent(
         "req_add_world_detail",
-        std::map<std::string, std::string>{{"user", user}, {"world_list_key", listKey}, {"fm_from", inflow}});
+        platform::AttributionValues{{"user", user}, {"world_list_key", listKey}, {"fm_from", inflow}});
   }
 
   // The main picture: a stored path only; a device file goes up first, and a failed upload stops the save.

@@ -108,8 +108,8 @@ TEST_F(WorldCategoryEditTest, TheBodyNeedsThirtyCharactersThatAreNotAllBlank) {
     if (c.mbtiOn) page->content->mbti->btnCheck->onClick().OnNext();
     page->OnClickComplete();
     if (!c.sent) {
-      EXPECT_EQ(ShownNotice(), platform::text::Format(TxtMgr::Get("Alert_Add_World_Detail_List_Content"),
-                                                      TxtMgr::Get("Category_" + std::string(NameOf(c.category)))));
+      EXPECT_EQ(ShownNotice(), TxtMgr::Get("Alert_Add_World_Detail_List_Content",
+                                           TxtMgr::Get("Category_" + std::string(NameOf(c.category)))));
       DismissNotice();
       ASSERT_TRUE(WaitForQuietWire("nothing sent"));
       EXPECT_TRUE(RequestsTo(kAdd).empty());
@@ -129,8 +129,7 @@ TEST_F(WorldCategoryEditTest, ABlankTitleIsRefusedBeforeAnythingIsSent) {
   ASSERT_TRUE(TypeInto(page->content->inputTitle, "   "));
   ASSERT_TRUE(TypeInto(page->content->inputContent, kText30));
   page->OnClickComplete();
-  EXPECT_EQ(ShownNotice(),
-            platform::text::Format(TxtMgr::Get("Alert_Add_World_Detail_List_Title"), TxtMgr::Get("Category_Place")));
+  EXPECT_EQ(ShownNotice(), TxtMgr::Get("Alert_Add_World_Detail_List_Title", TxtMgr::Get("Category_Place")));
   ASSERT_TRUE(WaitForQuietWire("nothing sent"));
   EXPECT_TRUE(RequestsTo(kAdd).empty());
 }
@@ -329,8 +328,7 @@ TEST_F(WorldCategoryEditTest, ACustomCategorysHintsCutItsNameFromThirteenCharact
     param->title = c.name;
     UI_Page_WorldCategory_Edit* page = OpenEditor(eWorldDetailAddType::Create, eWorldDetailCategory::Custom, param);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->content->inputTitle->PlaceHolderText(),
-              platform::text::Format(TxtMgr::Get("Alert_World_Category_Title_Custom"), c.shown));
+    EXPECT_EQ(page->content->inputTitle->PlaceHolderText(), TxtMgr::Get("Alert_World_Category_Title_Custom", c.shown));
     EXPECT_FALSE(page->content->mbti->gameObject().activeSelf());
     gm().PopStateAsync();
     ASSERT_TRUE(Settle());

@@ -107,8 +107,8 @@ void UI_Contents_WorldCategory_Edit::SetPlaceholders(const std::string& category
   const std::string member = custom ? "Custom" : std::string(NameOf(detailCategory));
   const std::string name = custom ? HintName(categoryTitle) : std::string();
   auto hint = [&](const char* part) {
-    const std::string text = TxtMgr::Get(std::string("Alert_World_Category_") + part + "_" + member);
-    return custom ? Format(text, name) : text;
+    const std::string key = std::string("Alert_World_Category_") + part + "_" + member;
+    return custom ? TxtMgr::Get(key, name) : TxtMgr::Get(key);
   };
   if (inputTitle) inputTitle->SetPlaceHolderText(hint("Title"));
   if (inputIntro) inputIntro->SetPlaceHolderText(hint("Intro"));

@@ -101,13 +101,11 @@ std::string UI_Page_WorldCategory_Edit::CategoryName() const {
 bool UI_Page_WorldCategory_Edit::IsInvalidInfos() {
   if (!content || !content->IsValidLinks()) return false;
   if (content->TitleTextLength() == 0 || ETCExtension::IsNullOrWhiteSpace(content->StrTitle())) {
-    if (iGameUI)
-      iGameUI->OpenPopupOnlyTitleNormal(Format(TxtMgr::Get("Alert_Add_World_Detail_List_Title"), CategoryName()));
+    if (iGameUI) iGameUI->OpenPopupOnlyTitleNormal(TxtMgr::Get("Alert_Add_World_Detail_List_Title", CategoryName()));
     return false;
   }
   if (content->ContentTextLength() >= 30 && !ETCExtension::IsNullOrWhiteSpace(content->StrContent())) return true;
-  if (iGameUI)
-    iGameUI->OpenPopupOnlyTitleNormal(Format(TxtMgr::Get("Alert_Add_World_Detail_List_Content"), CategoryName()));
+  if (iGameUI) iGameUI->OpenPopupOnlyTitleNormal(TxtMgr::Get("Alert_Add_World_Detail_List_Content", CategoryName()));
   return false;
 }
 
@@ -126,17 +124,17 @@ void UI_Page_WorldCategory_Edit::LogAddEvent(bool withPersonal) {
   const std::string listKey = std::to_string(edit->Param()->worldListKey);
   const std::string inflow = edit->App() ? edit->App()->InflowRoute() : "";
   std::vector<platform::AnalyticsParameter> params{{"user", user}};
-  std::map<std::string, std::string> attribution{{"user", user}};
+  platform::AttributionValues attribution{{"user", user}};
   if (withPersonal) {
     auto* home = edit->FindState<GameState::StateWorldHome>();
     const std::string personal = home && home->IsPersonalWorld() ? "True" : "False";
     params.push_back({"isPersonal", personal});
-    attribution.emplace("isPersonal", personal);
+    attribution.emplace_back("isPersonal", personal);
   }
   params.push_back({"world_list_key", listKey});
   params.push_back({"fm_from", inflow});
-  attribution.emplace("world_list_key", listKey);
-  attribution.emplace("fm_from", inflow);
+  attribution.emplace_back("world_list_key", listKey);
+  attribution.emplace_back("fm_from", inflow);
   FirebaseAgent& agent = FirebaseAgent::Instance();
   agent.LogEvent("req_add_world_detail", params);
   agent.attribution().LogEvent("req_add_world_detail", attribution);
