@@ -12,7 +12,7 @@
 #include "platform/scene/game_object.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_routes.h"
-#include "world/community/make/state_make_world_name.h"
+#include "world/community/make/wizard/state_make_world_name.h"
 #include "writing/editor/state_book_list.h"
 #include "writing/novels/state_make_novel_world.h"
 

@@ -42,7 +42,7 @@
 #include "testing/test_host.h"
 #include "world/categories/state_world_category_comment.h"
 #include "world/categories/state_world_category_reply.h"
-#include "world/community/make/state_make_world_name.h"
+#include "world/community/make/wizard/state_make_world_name.h"
 #include "world/community/members/state_world_manage_apply_detail.h"
 #include "world/community/members/state_world_manage_apply_member.h"
 #include "world/community/members/ui_popup_apply_world.h"

@@ -26,7 +26,7 @@
 #include "world/community/legacy/ui_world_page_novel.h"
 #include "world/community/legacy/ui_world_page_talk.h"
 #include "world/community/legacy/world_share_sheet_part.h"
-#include "world/community/make/edit_world_state_param.h"
+#include "world/community/make/edit/edit_world_state_param.h"
 #include "world/community/world_new_state_param.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "world/community/lists/ui_page_world_list.h"
-#include "world/community/make/edit_world_state_param.h"
-#include "world/community/make/state_edit_world.h"
+#include "world/community/make/edit/edit_world_state_param.h"
+#include "world/community/make/edit/state_edit_world.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "services/world/screen_routes.h"
 #include "world/community/lists/world_home_route.h"
 #include "world/community/lists/world_list_request.h"
-#include "world/community/make/edit_world_state_param.h"
-#include "world/community/make/state_edit_world.h"
+#include "world/community/make/edit/edit_world_state_param.h"
+#include "world/community/make/edit/state_edit_world.h"
 #include "world/community/world_list_rows.h"
 
 namespace UI {

@@ -12,8 +12,8 @@
 #include "platform/scene/layout_group.h"
 #include "platform/scene/layout_rebuilder.h"
 #include "services/utilities/utilities.h"
-#include "world/community/make/state_edit_world_image.h"
-#include "world/community/make/state_make_world_image.h"
+#include "world/community/make/edit/state_edit_world_image.h"
+#include "world/community/make/wizard/state_make_world_image.h"
 #include "world/community/make/world_new_records.h"
 
 namespace {

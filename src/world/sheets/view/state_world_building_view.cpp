@@ -1,7 +1,7 @@
 #include "world/sheets/view/state_world_building_view.h"
 
 #include "app/host/i_game.h"
-#include "world/sheets/edit/state_world_building_edit.h"
+#include "world/sheets/edit/sheet/state_world_building_edit.h"
 #include "world/sheets/view/ui_popup_world_building_view.h"
 #include "world/sheets/world_building_edit_state_param.h"
 

@@ -1,7 +1,7 @@
 #include "world/sheets/view/state_world_character_view.h"
 
 #include "app/host/i_game.h"
-#include "world/sheets/edit/state_world_character_edit.h"
+#include "world/sheets/edit/sheet/state_world_character_edit.h"
 #include "world/sheets/view/ui_popup_world_category_detail_v2.h"
 #include "world/sheets/world_character_edit_state_param.h"
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "home/feed/tabs/module_home_tab.h"
+
+namespace UI {
+
+// The Original sub-tab: the original worlds as big pairs, their latest stories, pages and talk, and book lists.
+class UI_HomeTab_Contents_Original : public ModuleHomeTab {
+ public:
+  static constexpr std::string_view kTypeName = "UI_HomeTab_Contents_Original";
+  static constexpr int kHomeCategoryKey = 2;
+
+  void SetOriginalWorld(int hometab_key, const std::string& title, const std::string& desc,
+                        const std::vector<WorldViewStructure>& datas) override;
+  void SetWorldTalk(int hometab_key, const std::string& title, const Home_WorldTalkStructure& data) override;
+  void SetWorldDetail_Latest(int hometab_key, const std::string& title, const std::string& desc,
+                             const std::vector<HomeModuleWorldDetailStructure>& datas) override;
+  void SetWorldStory_Latest(int hometab_key, const std::string& title, const std::string& desc,
+                            const std::vector<BookMainStructure>& datas) override;
+  void SetBookList(int hometab_key, const std::string& title, const std::string& desc,
+                   const std::vector<BookMainStructure>& datas) override;
+
+  static std::unique_ptr<platform::GameObject> BuildTemplate();
+  static UI_HomeTab_Contents_Original* BuildUnder(platform::GameObject* parent, std::string name);
+};
+
+}  // namespace UI

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "world/community/make/edit/ui_page_edit_world_step.h"
+
+namespace UI {
+
+class UI_Contents_Writing_New_World;
+
+// The edit-world step page of the world's cover.
+class UI_Page_EditWorld_Image : public UI_Page_EditWorld_Step {
+ public:
+  static constexpr std::string_view kTypeName = "UI_Page_EditWorld_Image";
+
+  UI_Contents_Writing_New_World* coverContents = nullptr;
+
+  static std::unique_ptr<platform::GameObject> BuildTemplate();
+};
+
+}  // namespace UI
