@@ -17,6 +17,10 @@
 namespace UI {
 namespace {
 
+// A late answer stays out for this long after its request is seen, so that a loaded machine's slow frames cannot
+// deliver it before the test clears the module.
+constexpr double kLateAnswerSeconds = 2.0;
+
 constexpr const char* kListPath = "/api/home/hometablist";
 constexpr const char* kImageBase = "http://img.test/";
 constexpr int kHometabKey = 291;
@@ -188,7 +192,7 @@ TEST_F(HMTalkTest, AfterARefreshBringsAnotherWorldTheShortcutOpensThatWorld) {
 }
 
 TEST_F(HMTalkTest, AClearDuringARefreshTakesTheCoverDownAndDropsTheLateAnswer) {
-  AnswerRefresh(TalkReply(0, 77, "늦은 댓글"), 0.3);
+  AnswerRefresh(TalkReply(0, 77, "늦은 댓글"), kLateAnswerSeconds);
   module_->OnClickRefresh();
   ASSERT_TRUE(WaitForRequest(kListPath));
   module_->Clear();
@@ -200,7 +204,7 @@ TEST_F(HMTalkTest, AClearDuringARefreshTakesTheCoverDownAndDropsTheLateAnswer) {
 }
 
 TEST_F(HMTalkTest, AModuleDestroyedDuringARefreshTakesTheCoverDown) {
-  AnswerRefresh(TalkReply(0, 77, "늦은 댓글"), 0.3);
+  AnswerRefresh(TalkReply(0, 77, "늦은 댓글"), kLateAnswerSeconds);
   module_->OnClickRefresh();
   ASSERT_TRUE(WaitForRequest(kListPath));
   platform::GameObject::Destroy(&module_->gameObject());

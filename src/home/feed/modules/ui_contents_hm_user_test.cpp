@@ -26,6 +26,10 @@
 namespace UI {
 namespace {
 
+// A late answer stays out for this long after its request is seen, so that a loaded machine's slow frames cannot
+// deliver it before the test clears the module.
+constexpr double kLateAnswerSeconds = 2.0;
+
 constexpr const char* kBooksPath = "/api/home/bookreadcntsort";
 constexpr const char* kImageBase = "http://img.test/";
 
@@ -196,7 +200,7 @@ TEST_F(HMUserTest, AFailedBooksRequestIsLoggedAndNotRepeatedUntilTheModuleIsFill
 }
 
 TEST_F(HMUserTest, ABooksAnswerThatArrivesAfterAClearReachesNoCard) {
-  server().SetFault(kBooksPath, {backend::Fault::Delay, 200, "", 0.3, 1});
+  server().SetFault(kBooksPath, {backend::Fault::Delay, 200, "", kLateAnswerSeconds, 1});
   module_->SetData({Writer(41, "작가")});
   ASSERT_TRUE(WaitForRequest(kBooksPath));
   UI_ContentsUnit_User* card = module_->units.Cards().at(0);
@@ -209,7 +213,7 @@ TEST_F(HMUserTest, ABooksAnswerThatArrivesAfterAClearReachesNoCard) {
 TEST_F(HMUserTest, AnswersAndPicturesThatArriveAfterTheModuleIsGoneReachNothing) {
   const std::string picture = std::string(kImageBase) + "profile/gone.png";
   host().content().Hold(picture);
-  server().SetFault(kBooksPath, {backend::Fault::Delay, 200, "", 0.3, 1});
+  server().SetFault(kBooksPath, {backend::Fault::Delay, 200, "", kLateAnswerSeconds, 1});
   module_->SetData({Writer(42, "작가", 3, "profile/gone.png")});
   ASSERT_TRUE(WaitForRequest(kBooksPath));
   platform::GameObject::Destroy(&module_->gameObject());
