@@ -9,6 +9,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
@@ -44,6 +46,11 @@ class ImageWidgetGalleryTest : public ::testing::Test {
     fs::create_directories(dir_);
   }
   ~ImageWidgetGalleryTest() override {
+    // The widgets live outside the host's tree, so they go first: a widget gives its picture back to the world's
+    // storage as it is destroyed.
+    for (auto& [go, alive] : made_)
+      if (!alive.expired()) platform::GameObject::Destroy(go);
+    host_.RunFrames(1);
     Utilities::SetGallery(nullptr);
     fs::remove_all(dir_);
   }
@@ -53,6 +60,7 @@ class ImageWidgetGalleryTest : public ::testing::Test {
   }
   UI::UI_Widget_Image* Make(bool preview) {
     platform::GameObject* go = host_.runtime().scene().root().Adopt(UI::UI_Widget_Image::BuildTemplate());
+    made_.emplace_back(go, go->AliveToken());
     auto* widget = go->GetComponent<UI::UI_Widget_Image>();
     widget->Initialize(&host_.host(), nullptr);
     if (preview) widget->SetPreviewMode();
@@ -68,6 +76,7 @@ class ImageWidgetGalleryTest : public ::testing::Test {
   }
 
   testhost::TestHost host_;
+  std::vector<std::pair<platform::GameObject*, std::weak_ptr<const int>>> made_;
   std::shared_ptr<platform::LocalGallery> gallery_ = std::make_shared<platform::LocalGallery>();
   fs::path dir_;
 };
