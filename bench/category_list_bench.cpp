@@ -4,10 +4,12 @@
 // of its own to the serial wait).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/host/game_manager.h"
 #include "home/main/state_main.h"
@@ -98,7 +100,15 @@ void BM_CategoryListOfThirtyWithDelayedReplies(benchmark::State& state) {
     wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     state.PauseTiming();
-    requests = host.server().Requests().size();
+    const std::vector<backend::RecordedRequest> asked = host.server().Requests();
+    requests = asked.size();
+    const auto askedFor = [&asked](const char* path) {
+      return std::count_if(asked.begin(), asked.end(), [path](const auto& r) { return r.path == path; });
+    };
+    if (askedFor(kList) != 1 || askedFor(kTop10) != kCategories) {
+      state.SkipWithError("the list or its categories' first pages were not each asked once");
+      break;
+    }
     state.ResumeTiming();
   }
   const double serial = (kCategories + 1) * kDelaySeconds;

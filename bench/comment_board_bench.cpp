@@ -1,6 +1,7 @@
-// A comment board of 10,000 page comments dragged from its top to its end, one finger step a frame, on the whole
-// client (portraits rented from the image pool): the time a frame takes, the most cells live at once, the most
-// portraits rented at once, and the rentals still out once the board is gone (0: every rent was returned). Then binding
+// A comment board of 100 and of 10,000 page comments dragged from its top to its end, one finger step a frame, on the
+// whole client (portraits rented from the image pool): the time a frame and a comment take, the most cells live at
+// once, the most portraits rented at once, and the rentals still out once the board is gone (an error unless every
+// rent was returned). Then binding
 // one 20-row page as it comes in a reply: reading it, filling the client fields and setting the rows.
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,8 @@ namespace {
 using UI::CellRow;
 using UI::UI_ContentsUnit_Comment;
 
-constexpr int kComments = 10000;
+constexpr int kFewComments = 100;
+constexpr int kManyComments = 10000;
 constexpr int kPageRows = 20;
 constexpr double kMaxSeconds = 60;
 // Four rows a frame: a quick fling's pace.
@@ -122,9 +124,13 @@ int RentalsOut() {
 }
 
 void BM_CommentBoardScrollEndToEnd(benchmark::State& state) {
+  const int comments = static_cast<int>(state.range(0));
   std::vector<CellRow> rows;
-  rows.reserve(kComments);
-  for (int i = 0; i < kComments; ++i) rows.push_back(comment_records::RowOf(Comment(i)));
+  rows.reserve(comments);
+  for (int i = 0; i < comments; ++i) rows.push_back(comment_records::RowOf(Comment(i)));
+  // Far more frames than the board takes at the drag's pace: a board that stops scrolling ends the run.
+  const int64_t frameCap = comments + 600;
+  bool reachedEnd = true;
   double frameSeconds = 0;
   int64_t frames = 0;
   int mostLive = 0;
@@ -149,7 +155,8 @@ void BM_CommentBoardScrollEndToEnd(benchmark::State& state) {
     platform::PointerEventData e;
     rect->OnBeginDrag(e);
     e.delta = {0, kStepPerFrame};
-    while (rect->itemTypeEnd() < kComments) {
+    int64_t framesHere = 0;
+    while (rect->itemTypeEnd() < comments && framesHere++ < frameCap) {
       rect->OnDrag(e);
       host.RunFrames(1);
       mostLive = std::max(mostLive, rect->LiveCellCount());
@@ -158,6 +165,7 @@ void BM_CommentBoardScrollEndToEnd(benchmark::State& state) {
     }
     rect->OnEndDrag(e);
     frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    reachedEnd = reachedEnd && rect->itemTypeEnd() >= comments;
 
     state.PauseTiming();
     if (!host.RunFramesUntil([&] { return host.ExchangesInFlight() == 0; }, kMaxSeconds).ok()) {
@@ -169,14 +177,23 @@ void BM_CommentBoardScrollEndToEnd(benchmark::State& state) {
     rentalsOut = std::max(rentalsOut, RentalsOut());
     state.ResumeTiming();
   }
+  if (!reachedEnd) state.SkipWithError("the board did not scroll to its end");
+  if (mostHeld == 0) state.SkipWithError("no portrait was rented");
+  if (rentalsOut != 0) state.SkipWithError("portraits were not given back when the board went");
   state.counters["us_per_frame"] = frames > 0 ? frameSeconds * 1e6 / static_cast<double>(frames) : 0;
+  state.counters["us_per_comment"] = frameSeconds * 1e6 / static_cast<double>(comments) /
+                                     static_cast<double>(std::max<int64_t>(1, state.iterations()));
   state.counters["frames"] =
       static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
   state.counters["live_cells"] = mostLive;
   state.counters["portrait_rentals_most"] = mostHeld;
   state.counters["portrait_rentals_out_after"] = rentalsOut;
 }
-BENCHMARK(BM_CommentBoardScrollEndToEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CommentBoardScrollEndToEnd)
+    ->Arg(kFewComments)
+    ->Arg(kManyComments)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 std::string TwentyRowReply() {
   std::string data;
@@ -201,8 +218,8 @@ void BM_BindTwentyRowPageAfterItsReply(benchmark::State& state) {
   const std::string body = TwentyRowReply();
   for (auto _ : state) {
     WorldCategoryCommentList_Ack ack;
-    if (!msg::ReadJson(body, ack).ok()) {
-      state.SkipWithError("the reply did not read");
+    if (!msg::ReadJson(body, ack).ok() || ack.comment.data.size() != kPageRows) {
+      state.SkipWithError("the reply did not read as its rows");
       break;
     }
     std::vector<CellRow> rows = board->PrecedeRows();
@@ -211,6 +228,10 @@ void BM_BindTwentyRowPageAfterItsReply(benchmark::State& state) {
       rows.push_back(comment_records::RowOf(std::make_shared<WorldCategoryCommentStructure>(std::move(r))));
     }
     board->scrollView->SetData(rows, &host.host());
+    if (board->scrollView->Datas().size() != rows.size()) {
+      state.SkipWithError("the rows were not set");
+      break;
+    }
     benchmark::DoNotOptimize(board->scrollView->RecyclingScrollRect()->LiveCellCount());
   }
 }

@@ -20,6 +20,6 @@ summary=$(grep -E 'tests passed|tests failed' "$log" || true)
 printf 'ctest wall time: %d.%03d s with -j %d (%s)\n' $((ms / 1000)) $((ms % 1000)) "$jobs" "${summary:-no summary}"
 echo 'slowest tests:'
 # Lines read "  12/340 Test  #17: name ....   Passed    3.21 sec".
-sed -n -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec$/\2 \1/p' "$log" | sort -rn | head -5 |
+sed -n -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec$/\2 \1/p' "$log" | sort -rn | sed -n 1,10p |
   while read -r seconds name; do printf '  %8s s  %s\n' "$seconds" "$name"; done
 exit "$status"

@@ -127,6 +127,10 @@ void BM_HomeFeedBatches(benchmark::State& state) {
       break;
     }
     state.PauseTiming();
+    if (run.modules == 0 || run.requests.empty()) {
+      state.SkipWithError("the Home feed showed no entries or asked nothing");
+      break;
+    }
     bare = ReplayBareSeconds(host.server().baseUrl(), run.requests);
     state.ResumeTiming();
   }
@@ -150,6 +154,10 @@ void BM_HomeFeedScrollFrame(benchmark::State& state) {
     return;
   }
   UI::AbstractUIHomeTabContents* tab = HomeSubTab(host);
+  if (!tab || tab->Content()->childCount() == 0) {
+    state.SkipWithError("the Home feed showed no entries");
+    return;
+  }
   int64_t frames = 0;
   double seconds = 0;
   for (auto _ : state) {
@@ -180,6 +188,7 @@ void BM_ExploreNovelThousandBooks(benchmark::State& state) {
   double seconds = 0;
   int mostLive = 0;
   float stripWidth = 0, cardWidth = 0;
+  bool reachedEnd = true;
   for (auto _ : state) {
     state.PauseTiming();
     platform::GameObject* node = host.Find("UICanvas")->Adopt(UI::UI_Contents_Explore_Novel::BuildTemplate());
@@ -202,6 +211,7 @@ void BM_ExploreNovelThousandBooks(benchmark::State& state) {
     strip->OnEndDrag(e);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
+    reachedEnd = reachedEnd && strip->itemTypeEnd() >= kStripBooks;
     stripWidth = strip->transform().rect().width;
     if (strip->content() && strip->content()->childCount() > 0)
       cardWidth = strip->content()->child(0)->transform().sizeDelta.x;
@@ -209,6 +219,7 @@ void BM_ExploreNovelThousandBooks(benchmark::State& state) {
     host.RunFrames(1);
     state.ResumeTiming();
   }
+  if (!reachedEnd || mostLive == 0) state.SkipWithError("the strip did not show its cards to the last");
   state.counters["us_per_frame"] = frames > 0 ? seconds * 1e6 / static_cast<double>(frames) : 0;
   state.counters["live_cells"] = mostLive;
   state.counters["cards_shown_plus_fill"] = cardWidth > 0 ? std::ceil(stripWidth / cardWidth) + 2 : 0;

@@ -2,6 +2,7 @@
 // owner hearing the cut text, for a limit of a comment's size and for one past the paste's middle.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/text/utf16.h"
 
 namespace {
 
@@ -32,8 +34,8 @@ void BM_CutOneMegabytePaste(benchmark::State& state) {
   ZRInputField* field = ZRInputField::Build(*go);
   field->SetCharacterLimit(static_cast<int>(state.range(0)));
   platform::Lifetime lifetime;
-  size_t heard = 0;
-  field->OnValueChanged().Subscribe(lifetime, [&heard](const std::string& text) { heard = text.size(); });
+  std::string heard;
+  field->OnValueChanged().Subscribe(lifetime, [&heard](const std::string& text) { heard = text; });
   const std::string& paste = Paste();
   double seconds = 0;
   for (auto _ : state) {
@@ -46,8 +48,13 @@ void BM_CutOneMegabytePaste(benchmark::State& state) {
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     benchmark::DoNotOptimize(heard);
   }
+  const size_t limit = static_cast<size_t>(state.range(0));
+  // The limit counts UTF-16 units; a cut that stops short of it stops before an emoji's pair.
+  const size_t units = platform::text::Utf16Length(heard);
+  if (heard.empty() || units > limit || units + 1 < std::min(limit, platform::text::Utf16Length(paste)))
+    state.SkipWithError("the owner did not hear the paste cut at the limit");
   state.counters["us_per_paste"] = seconds * 1e6 / static_cast<double>(state.iterations());
-  state.counters["kept_bytes"] = static_cast<double>(heard);
+  state.counters["kept_bytes"] = static_cast<double>(heard.size());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(paste.size()));
 }
 BENCHMARK(BM_CutOneMegabytePaste)->Arg(300)->Arg(200000)->Unit(benchmark::kMicrosecond);

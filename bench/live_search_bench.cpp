@@ -158,6 +158,8 @@ void BM_SearchScrollThreeThousandRows(benchmark::State& state) {
     }
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
+  if (rows < kSearchRows || mostLive == 0 || list->itemTypeStart() > 0)
+    state.SkipWithError("the results did not show every row and come back to the first");
   state.counters["rows"] = rows;
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["us_per_frame"] = frames > 0 ? seconds * 1e6 / static_cast<double>(frames) : 0;
@@ -211,16 +213,25 @@ void BM_LivePollMatching(benchmark::State& state) {
     state.SkipWithError("the chat did not fill");
     return;
   }
+  if (chat.live->LinesShown() < lines) {
+    state.SkipWithError("the chat did not show every line");
+    return;
+  }
+  double seconds = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     chat.live->ReqLiveList(true);
     if (!chat.host.RunFramesUntil([&] { return !chat.live->IsRequesting(); }, kMaxSeconds).ok()) {
       state.SkipWithError("a poll did not end");
       break;
     }
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   state.counters["lines"] = chat.live->LinesShown();
+  state.counters["us_per_line"] =
+      seconds * 1e6 / static_cast<double>(lines) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
-BENCHMARK(BM_LivePollMatching)->Arg(100)->Arg(5000)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LivePollMatching)->Arg(50)->Arg(5000)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void BM_LiveScrollFrame(benchmark::State& state) {
   Chat chat(5000);
@@ -250,6 +261,7 @@ void BM_LiveScrollFrame(benchmark::State& state) {
     list->OnEndDrag(e);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
+  if (list->itemTypeStart() > 0 || mostLive == 0) state.SkipWithError("the chat did not scroll back to its first line");
   state.counters["us_per_frame"] = frames > 0 ? seconds * 1e6 / static_cast<double>(frames) : 0;
   state.counters["most_live_cells"] = mostLive;
   state.counters["rows"] = static_cast<double>(chat.live->Rows().size());

@@ -23,13 +23,15 @@ size_t CountObjects(const platform::GameObject& node) {
 
 size_t HeapInUse() { return mallinfo2().uordblks; }
 
-// One push of a screen with its page and one pop back, each run to its end.
-void PushPopCycle(TestHost& host) {
+// One push of a screen with its page and one pop back, each run to its end; false when either did not happen.
+bool PushPopCycle(TestHost& host) {
   host.host().PushStateAsync<testhost::StateB>();
   host.Settle();
+  const bool pushed = host.host().GetCurrent<testhost::StateB>() != nullptr;
   host.host().PopStateAsync();
   host.Settle();
   host.RunFrames(1);  // deferred destruction of the popped page
+  return pushed && host.host().GetCurrent<testhost::StateA>() != nullptr;
 }
 
 void BM_PushPopCycle(benchmark::State& state) {
@@ -42,7 +44,12 @@ void BM_PushPopCycle(benchmark::State& state) {
   const size_t routinesBefore = host.runtime().scheduler().RunningCount();
   const size_t heapBefore = HeapInUse();
 
-  for (auto _ : state) PushPopCycle(host);
+  for (auto _ : state) {
+    if (!PushPopCycle(host)) {
+      state.SkipWithError("a push or its pop did not happen");
+      return;
+    }
+  }
 
   const size_t objectsAfter = CountObjects(host.runtime().scene().root());
   const size_t routinesAfter = host.runtime().scheduler().RunningCount();
@@ -71,7 +78,13 @@ void BM_IdleFrame(benchmark::State& state) {
   tween->duration = 1e9f;  // never finishes during the run
   tween->PlayForward();
   host.RunFrames(2);
+  if (!host.host().GetCurrent<testhost::StateC>()) {
+    state.SkipWithError("the third screen did not come");
+    return;
+  }
+  const float turnedBefore = page->transform().localEulerAngles.z;
   for (auto _ : state) host.RunFrames(1);
+  if (page->transform().localEulerAngles.z == turnedBefore) state.SkipWithError("the tween did not run");
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kNanosecond);
 

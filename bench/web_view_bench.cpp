@@ -90,6 +90,7 @@ void BM_PrePollingFrame(benchmark::State& state) {
     ++frames;
     std::this_thread::sleep_until(frameStart + kFrameSpan);
   }
+  if (open.posts == postsBefore) state.SkipWithError("the views' pages posted nothing back");
   state.counters["views"] = static_cast<double>(open.views.size());
   // Two posts per view and frame (inner HTML, inner text) once the round trips keep up.
   state.counters["posts_per_frame"] = frames ? static_cast<double>(open.posts - postsBefore) / frames : 0;
@@ -125,7 +126,10 @@ void BM_BridgeLatency(benchmark::State& state) {
       while (!heard && Clock::now() < giveUp) open.host->RunFrames(1);
     }
   }
-  if (latencies.empty()) return;
+  if (latencies.size() != static_cast<size_t>(kLatencySamples) * state.iterations()) {
+    state.SkipWithError("a post did not come back within 5 s");
+    return;
+  }
   std::sort(latencies.begin(), latencies.end());
   double sum = 0;
   for (double l : latencies) sum += l;

@@ -1,5 +1,6 @@
-// The widget editor opened over a catalogue of 500 text styles: the first opening makes every list row and cell,
-// the second takes the rows parked at the first one's end and makes none.
+// The widget editor opened over a catalogue of 5 and of 500 text styles more than the table's own: the first opening
+// makes every list row and cell, the second takes the rows parked at the first one's end and makes none. Reported
+// per opening and per listed style.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,16 +22,17 @@
 namespace {
 
 constexpr double kMaxSeconds = 60;
-constexpr int kRows = 500;
+constexpr int kFewRows = 5;
+constexpr int kManyRows = 500;
 constexpr int kFirstRowId = 300000;
 constexpr int32_t kTextBasic = 9;
 
-// The loaded widget table's bytes with kRows text styles after its own rows, made from its basic text style.
-std::string CatalogueOf500Bytes() {
+// The loaded widget table's bytes with `extra` text styles after its own rows, made from its basic text style.
+std::string CatalogueBytes(int extra) {
   std::vector<WorldWidgetData> rows;
   for (const auto& [id, row] : DataManager::Instance().WorldWidgetData()) rows.push_back(*row);
   std::shared_ptr<WorldWidgetData> basic = DataManager::Instance().WorldWidgetData().Get(kTextBasic);
-  for (int i = 0; basic && i < kRows; ++i) {
+  for (int i = 0; basic && i < extra; ++i) {
     WorldWidgetData row = *basic;
     row.id = kFirstRowId + i;
     row.pay_type = i % 3;
@@ -43,6 +45,7 @@ std::string CatalogueOf500Bytes() {
 void BM_WidgetEditorOpening(benchmark::State& state) {
   double firstMs = 0, secondMs = 0;
   int firstRows = 0, secondRows = 0, cells = 0;
+  const int extra = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
     testhost::TestHost::Options options = testhost::WithRealStartup(testhost::FeatureFixture::HostOptions());
@@ -53,7 +56,7 @@ void BM_WidgetEditorOpening(benchmark::State& state) {
       state.SkipWithError("the main screen did not come");
       break;
     }
-    const std::string widgetTable = CatalogueOf500Bytes();
+    const std::string widgetTable = CatalogueBytes(extra);
     DataManager::Instance().ClearAll();
     DataManager::Instance().LoadAllData([&widgetTable](const std::string& name) -> std::optional<std::string> {
       if (name == "world_widget_data") return widgetTable;
@@ -85,13 +88,18 @@ void BM_WidgetEditorOpening(benchmark::State& state) {
     editor->Hide();
     DataManager::Instance().ClearAll();
     state.ResumeTiming();
+    if (cells < extra || firstRows == 0) {
+      state.SkipWithError("the editor did not list every style");
+      break;
+    }
   }
   state.counters["first_opening_ms"] = firstMs;
   state.counters["second_opening_ms"] = secondMs;
   state.counters["rows_made_first"] = firstRows;
   state.counters["rows_made_second"] = secondRows;
   state.counters["cells_listed"] = cells;
+  state.counters["first_opening_us_per_style"] = cells > 0 ? firstMs * 1000 / cells : 0;
 }
-BENCHMARK(BM_WidgetEditorOpening)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WidgetEditorOpening)->Arg(kFewRows)->Arg(kManyRows)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

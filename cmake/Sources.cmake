@@ -5,6 +5,12 @@ function(lumendeck_glob_sources out dir)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# Test code compiles at -O1 in every build type: above it the build time grows (the wire tests take half a minute
+# each at -O2) for little, below it the sanitizer builds run the tests several times slower.
+function(lumendeck_test_optimization target)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Release,MinSizeRel>>:-O1>)
+endfunction()
+
 # Tests live beside the code: every *_test.cpp of a folder joins that folder's test executable.
 function(lumendeck_add_tests name dir)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
@@ -12,8 +18,7 @@ function(lumendeck_add_tests name dir)
     return()
   endif()
   add_executable(${name}_tests ${tests})
-  # The tests' speed matters less than their build time: the wire tests take half a minute each at -O2.
-  target_compile_options(${name}_tests PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1>)
+  lumendeck_test_optimization(${name}_tests)
   target_link_libraries(${name}_tests PRIVATE lumendeck_testing GTest::gtest_main nlohmann_json::nlohmann_json)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")

@@ -276,6 +276,12 @@ int main(int argc, char** argv) {
       if (!scene || !scene->host().CurrentState()) return {};
       return scene->host().stateRegistry().ClassNameOf(*scene->host().CurrentState());
     };
+    hooks.settled = [mainScene] {
+      MainScene* scene = mainScene();
+      const HttpConnector& connector = HttpConnector::Instance();
+      return !scene || (!scene->host().IsChanging() && !scene->host().OnLoading() && connector.PendingCount() == 0 &&
+                        connector.QueueLength() == 0);
+    };
     hooks.deepLink = [](const std::string& url) {
       auto* links = dynamic_cast<platform::LocalDynamicLinks*>(&FirebaseAgent::Instance().dynamicLinks());
       if (!links) return false;

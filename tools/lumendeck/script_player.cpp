@@ -1,7 +1,9 @@
 #include "script_player.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -18,7 +20,7 @@ const char* const kActions[] = {"tap",      "type",        "back",           "fo
 
 // One line per action, each beginning with the action's name.
 const char* const kActionHelp[] = {
-    "tap <node path>",
+    "tap <node path> (once the node is there to take it; 5 s at most)",
     "type <text> (into the node tapped last)",
     "back",
     "focus <on|off>",
@@ -27,13 +29,14 @@ const char* const kActionHelp[] = {
     "push <click action>",
     "open <screen class> (pushed over the current screen)",
     "expect-state <screen class>",
-    "wait-state <screen class> [seconds] (until that screen is current; 10 unless given)",
+    "wait-state <screen class> [seconds] (until that screen is current and settled; 10 unless given)",
     "dump",
     "keyboard <pixels> (the software keyboard's height while shown)",
-    "drag <node path> <dx> <dy>",
+    "drag <node path> <dx> <dy> (once a finger reaches the node; 5 s at most)",
     "drag <node path> <node path> [hold <seconds>]",
-    "expect-text <text> (a shown label reads it)",
-    "expect-request <path> (a request to it went out since the last such check)",
+    "expect-text <text> [within <seconds>] (until a shown label reads it; 5 s unless given)",
+    "expect-request <path> [seconds] (until a request to it went out after the one the last such check found and"
+    " the answers came; 5 s unless given)",
 };
 
 std::string Trim(const std::string& s) {
@@ -80,23 +83,50 @@ std::vector<std::string> Words(const std::string& rest) {
   return words;
 }
 
-// "wait-state <class> [seconds]": the screen class and how long to wait for it.
-struct WaitStateLine {
-  std::string state;
-  double seconds = 10;
+// How long a line waits for what it expects unless it says; a screen, which may load a while, longer.
+constexpr double kExpectSeconds = 5;
+constexpr double kWaitStateSeconds = 10;
+
+// A number of seconds, 0 or more; never "inf" or "nan", which no frame would ever reach.
+std::optional<double> ParseSeconds(const std::string& s) {
+  const std::optional<double> n = ParseNumber(s);
+  if (!n || !std::isfinite(*n) || *n < 0) return std::nullopt;
+  return n;
+}
+
+// "<word> [seconds]", as "wait-state <class> [seconds]" and "expect-request <path> [seconds]" read.
+struct AwaitLine {
+  std::string what;
+  double seconds = 0;
 };
 
-std::optional<WaitStateLine> ParseWaitState(const std::string& rest) {
+std::optional<AwaitLine> ParseWordAndSeconds(const std::string& rest, double defaultSeconds) {
   const std::vector<std::string> words = Words(rest);
   if (words.empty() || words.size() > 2) return std::nullopt;
-  WaitStateLine w;
-  w.state = words[0];
+  AwaitLine w{words[0], defaultSeconds};
   if (words.size() == 2) {
-    const std::optional<double> s = ParseNumber(words[1]);
-    if (!s || *s < 0) return std::nullopt;
+    const std::optional<double> s = ParseSeconds(words[1]);
+    if (!s) return std::nullopt;
     w.seconds = *s;
   }
   return w;
+}
+
+// "expect-text <text> [within <seconds>]": a text may hold spaces and numbers, so its time-out has a word of its own.
+AwaitLine ParseExpectText(const std::string& rest) {
+  const auto within = rest.rfind(" within ");
+  if (within != std::string::npos) {
+    const std::string text = Trim(rest.substr(0, within));
+    const std::optional<double> s = ParseSeconds(Trim(rest.substr(within + 8)));
+    if (s && !text.empty()) return {text, *s};
+  }
+  return {rest, kExpectSeconds};
+}
+
+std::string SecondsText(double seconds) {
+  std::ostringstream out;
+  out << seconds;
+  return out.str();
 }
 
 constexpr const char* kDragUsage = "\"drag\" takes <node path> <dx> <dy> or <node path> <node path> [hold <seconds>]";
@@ -125,8 +155,8 @@ std::optional<DragLine> ParseDrag(const std::string& rest) {
   d.from = words[0];
   d.to = words[1];
   if (words.size() == 4) {
-    const std::optional<double> hold = ParseNumber(words[3]);
-    if (!hold || *hold < 0) return std::nullopt;
+    const std::optional<double> hold = ParseSeconds(words[3]);
+    if (!hold) return std::nullopt;
     d.holdSeconds = *hold;
   }
   return d;
@@ -177,22 +207,20 @@ bool ScriptPlayer::Parse(const std::string& text, std::vector<std::string>& line
       if (error) *error = "line " + std::to_string(number) + ": \"" + verb + "\" needs an argument";
       return false;
     }
-    if (verb == "wait") {
-      try {
-        size_t used = 0;
-        const double s = std::stod(rest, &used);
-        if (used != rest.size() || s < 0) throw std::invalid_argument(rest);
-      } catch (const std::exception&) {
-        if (error) *error = "line " + std::to_string(number) + ": \"wait\" needs a number of seconds";
-        return false;
-      }
+    if (verb == "wait" && !ParseSeconds(rest)) {
+      if (error) *error = "line " + std::to_string(number) + ": \"wait\" needs a number of seconds";
+      return false;
     }
     if (verb == "keyboard" && !ParsePixels(rest)) {
       if (error) *error = "line " + std::to_string(number) + ": \"keyboard\" needs a height in pixels (0 or more)";
       return false;
     }
-    if (verb == "wait-state" && !ParseWaitState(rest)) {
+    if (verb == "wait-state" && !ParseWordAndSeconds(rest, kWaitStateSeconds)) {
       if (error) *error = "line " + std::to_string(number) + ": \"wait-state\" takes <screen class> [seconds]";
+      return false;
+    }
+    if (verb == "expect-request" && !ParseWordAndSeconds(rest, kExpectSeconds)) {
+      if (error) *error = "line " + std::to_string(number) + ": \"expect-request\" takes <path> [seconds]";
       return false;
     }
     if (verb == "drag" && !ParseDrag(rest)) {
@@ -214,20 +242,22 @@ ScriptPlayer::ScriptPlayer(std::vector<std::string> lines, Hooks hooks, std::ost
 bool ScriptPlayer::Step(double now) {
   // A drag takes frames of its own; the line after it runs on the frame after the finger is lifted.
   if (drag_) return StepDrag(now) || (!failed_ && next_ < lines_.size());
-  if (awaitedState_ && !AwaitedStateCame(now)) return !failed_;
+  if (awaited_ && !AwaitedCame(now)) return !failed_;
+  // A drag starts once its finger reaches the node.
+  if (drag_) return StepDrag(now) || (!failed_ && next_ < lines_.size());
   while (!failed_ && next_ < lines_.size() && now >= waitUntil_) {
     const std::string& line = lines_[next_++];
     out_ << "script " << line << "\n";
     if (!Run(line, now)) return false;
+    if (awaited_ && !AwaitedCame(now)) return !failed_;
     if (drag_) return StepDrag(now) || (!failed_ && next_ < lines_.size());
-    if (awaitedState_ && !AwaitedStateCame(now)) return !failed_;
   }
   return !failed_ && (next_ < lines_.size() || now < waitUntil_);
 }
 
 double ScriptPlayer::NextDue(double now) const {
   if (failed_) return std::numeric_limits<double>::infinity();
-  if (drag_ || awaitedState_) return 0;
+  if (drag_ || awaited_) return 0;
   return std::max(0.0, waitUntil_ - now);
 }
 
@@ -236,16 +266,25 @@ bool ScriptPlayer::StartDrag(const std::string& rest) {
   if (!line) return Fail(kDragUsage);
   const DragLine& d = *line;
   platform::Scene* scene = hooks_.scene ? hooks_.scene() : nullptr;
-  if (!scene) return Fail("there is no scene to drag on");
+  if (!scene) {
+    dragError_ = "there is no scene to drag on";
+    return false;
+  }
   platform::GameObject* from = hooks_.find ? hooks_.find(d.from) : nullptr;
   platform::GameObject* to = nullptr;
   if (!d.by) {
     to = hooks_.find ? hooks_.find(d.to) : nullptr;
-    if (!to) return Fail("no node " + d.to + " to drag to");
+    if (!to) {
+      dragError_ = "no node " + d.to + " to drag to";
+      return false;
+    }
   }
   platform::Result<platform::DragGesture> drag = d.by ? platform::DragGesture::By(*scene, from, *d.by)
                                                       : platform::DragGesture::Between(*scene, from, to, d.holdSeconds);
-  if (!drag) return Fail("cannot drag " + d.from + ": " + drag.error());
+  if (!drag) {
+    dragError_ = "cannot drag " + d.from + ": " + drag.error();
+    return false;
+  }
   drag_.emplace(*drag);
   return true;
 }
@@ -268,19 +307,41 @@ std::string ScriptPlayer::CurrentState() const {
   return current.empty() ? "none" : current;
 }
 
-bool ScriptPlayer::AwaitedStateCame(double now) {
-  if (CurrentState() == awaitedState_->state) {
-    awaitedState_.reset();
+bool ScriptPlayer::Settled() const { return !hooks_.settled || hooks_.settled(); }
+
+bool ScriptPlayer::AwaitedCame(double now) {
+  if (awaited_->holds()) {
+    awaited_.reset();
     return true;
   }
-  if (now >= awaitedState_->until) {
-    const AwaitedState awaited = *awaitedState_;
-    awaitedState_.reset();
-    std::ostringstream seconds;
-    seconds << awaited.seconds;
-    Fail(awaited.state + " did not come within " + seconds.str() + " s, the screen is " + CurrentState());
+  if (now >= awaited_->until) {
+    const Awaited awaited = std::move(*awaited_);
+    awaited_.reset();
+    Fail(awaited.failure(SecondsText(awaited.seconds)));
   }
   return false;
+}
+
+void ScriptPlayer::Await(Awaited awaited, double now) {
+  awaited.until = now + awaited.seconds;
+  awaited_ = std::move(awaited);
+}
+
+bool ScriptPlayer::TapNode(const std::string& path) {
+  platform::GameObject* node = hooks_.find ? hooks_.find(path) : nullptr;
+  if (!node || !hooks_.tap || !hooks_.tap(node)) return false;
+  lastTapped_ = platform::ObjectRef(node);
+  return true;
+}
+
+bool ScriptPlayer::RequestWentOut(const std::string& path) {
+  const std::vector<std::string> taken = hooks_.takeRequests();
+  requests_.insert(requests_.end(), taken.begin(), taken.end());
+  const auto found = std::find(requests_.begin(), requests_.end(), path);
+  if (found == requests_.end()) return false;
+  // The ones after it went out after it: the next check may find them.
+  requests_.erase(requests_.begin(), found + 1);
+  return true;
 }
 
 bool ScriptPlayer::Fail(const std::string& why) {
@@ -294,10 +355,14 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
   std::string verb, rest;
   Split(line, verb, rest);
   if (verb == "tap") {
-    platform::GameObject* node = hooks_.find ? hooks_.find(rest) : nullptr;
-    if (!node) return Fail("no node " + rest);
-    if (!hooks_.tap || !hooks_.tap(node)) return Fail("the tap on " + rest + " reached nothing");
-    lastTapped_ = platform::ObjectRef(node);
+    Await({[this, rest] { return TapNode(rest); },
+           [this, rest](const std::string& seconds) {
+             const bool found = hooks_.find && hooks_.find(rest);
+             return found ? "the tap on " + rest + " reached nothing for " + seconds + " s"
+                          : "no node " + rest + " came within " + seconds + " s";
+           },
+           kExpectSeconds},
+          now);
   } else if (verb == "type") {
     platform::GameObject* tapped = lastTapped_.get();
     ZRInputField* field = tapped ? tapped->GetComponentInChildren<ZRInputField>() : nullptr;
@@ -308,7 +373,7 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
   } else if (verb == "focus") {
     if (hooks_.focus) hooks_.focus(rest == "on");
   } else if (verb == "wait") {
-    waitUntil_ = now + std::stod(rest);
+    waitUntil_ = now + *ParseSeconds(rest);
   } else if (verb == "deeplink") {
     if (!hooks_.deepLink || !hooks_.deepLink(rest)) return Fail("the deep link was not taken: " + rest);
   } else if (verb == "push") {
@@ -318,17 +383,44 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
   } else if (verb == "expect-state") {
     if (CurrentState() != rest) return Fail("expected " + rest + ", the screen is " + CurrentState());
   } else if (verb == "wait-state") {
-    const WaitStateLine w = *ParseWaitState(rest);
-    awaitedState_ = AwaitedState{w.state, w.seconds, now + w.seconds};
+    const AwaitLine w = *ParseWordAndSeconds(rest, kWaitStateSeconds);
+    Await({[this, state = w.what] { return CurrentState() == state && Settled(); },
+           [this, state = w.what](const std::string& seconds) {
+             if (CurrentState() == state) return state + " came but did not settle within " + seconds + " s";
+             return state + " did not come within " + seconds + " s, the screen is " + CurrentState();
+           },
+           w.seconds},
+          now);
   } else if (verb == "drag") {
-    return StartDrag(rest);
+    Await(
+        {[this, rest] { return StartDrag(rest); },
+         [this](const std::string& seconds) { return dragError_ + " (tried for " + seconds + " s)"; }, kExpectSeconds},
+        now);
   } else if (verb == "expect-text") {
-    if (!hooks_.findText || !hooks_.findText(rest)) return Fail("no shown text reads \"" + rest + "\"");
+    if (!hooks_.findText) return Fail("shown texts cannot be read in this run");
+    const AwaitLine t = ParseExpectText(rest);
+    Await({[this, text = t.what] { return hooks_.findText(text) != nullptr; },
+           [text = t.what](const std::string& seconds) {
+             return "no shown text reads \"" + text + "\" after " + seconds + " s";
+           },
+           t.seconds},
+          now);
   } else if (verb == "expect-request") {
     if (!hooks_.takeRequests) return Fail("requests are not recorded in this run");
-    const std::vector<std::string> paths = hooks_.takeRequests();
-    if (std::find(paths.begin(), paths.end(), rest) == paths.end())
-      return Fail("no request to " + rest + " went out since the last check" + Listed(paths));
+    const AwaitLine r = *ParseWordAndSeconds(rest, kExpectSeconds);
+    // Found once, it is looked for no more; what is left is its answer, and the others', coming in.
+    auto found = std::make_shared<bool>(false);
+    Await({[this, path = r.what, found] {
+             *found = *found || RequestWentOut(path);
+             return *found && Settled();
+           },
+           [this, path = r.what, found](const std::string& seconds) {
+             if (*found)
+               return "a request to " + path + " went out but the answers did not come within " + seconds + " s";
+             return "no request to " + path + " went out in " + seconds + " s since the last check" + Listed(requests_);
+           },
+           r.seconds},
+          now);
   } else if (verb == "keyboard") {
     if (hooks_.keyboard) hooks_.keyboard(*ParsePixels(rest));
   } else if (verb == "dump") {

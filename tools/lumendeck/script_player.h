@@ -10,16 +10,19 @@
 #include "platform/scene/game_object.h"
 
 // Plays a list of user actions against the running client, one a line:
-//   tap <node path>   type <text>   back   focus <on|off>   wait <seconds>
-//   deeplink <url>    push <click action>    expect-state <class name>    dump
-//   wait-state <class name> [seconds] (waits until that screen is current; fails once the time, 10 s unless
-//     given, is over)
+//   tap <node path> (waits until the node is there and takes the tap, 5 s at most)   type <text>   back
+//   focus <on|off>   wait <seconds>   deeplink <url>    push <click action>    expect-state <class name>    dump
+//   wait-state <class name> [seconds] (waits until that screen is current and the client settled: no screen
+//     change, loading cover or request under way; fails once the time, 10 s unless given, is over)
 //   keyboard <pixels> (the software keyboard's height while it is shown)
 //   open <class name> (pushes that screen over the current one, as a feature opens a screen it needs)
 //   drag <node path> <dx> <dy>   drag <node path> <node path> [hold <seconds>]
-//     (a finger pressed on the node's centre, held still that long, moved over several frames, lifted)
-//   expect-text <text> (a shown label reads that text)   expect-request <path> (a request to that path, as
-//     "/api/login", went out since the last expect-request)
+//     (a finger pressed on the node's centre once it reaches the node, held still that long, moved over several
+//     frames, lifted)
+//   expect-text <text> [within <seconds>] (a shown label reads that text)   expect-request <path> [seconds] (a
+//     request to that path, as "/api/login", went out after the one the last expect-request found, and the
+//     client has the answers)
+// A tap, a drag and the two expectations wait until they can be done or hold, 5 s unless given.
 // Blank lines and lines starting with '#' are skipped. An action that cannot be done, or a screen that is not
 // the expected one, fails the script: the player says which line and why, and stops.
 class ScriptPlayer {
@@ -33,6 +36,9 @@ class ScriptPlayer {
     std::function<bool(const std::string&)> push;
     // The class name of the current screen, empty when there is none.
     std::function<std::string()> currentState;
+    // True while no screen is being changed, no loading cover is up and no request waits for its answer; unset
+    // where the client is always settled.
+    std::function<bool()> settled;
     std::function<void(std::ostream&)> dump;
     std::function<void(int)> keyboard;
     // Pushes the screen class over the current screen; false when there is no such class.
@@ -58,8 +64,8 @@ class ScriptPlayer {
   // Runs the actions that are due at this moment (seconds since the start); false once the script is over.
   bool Step(double now);
   bool failed() const { return failed_; }
-  // Seconds from now until Step has something to do: 0 while a drag is played or a screen is awaited (each
-  // frame may bring it), infinity once the script has failed.
+  // Seconds from now until Step has something to do: 0 while a drag is played or a line waits for what it
+  // expects (each frame may bring it), infinity once the script has failed.
   double NextDue(double now) const;
 
  private:
@@ -67,8 +73,22 @@ class ScriptPlayer {
   bool Fail(const std::string& why);
   // The current screen's class, "none" when there is none.
   std::string CurrentState() const;
-  // True once the awaited screen is current; fails the script when its time is over.
-  bool AwaitedStateCame(double now);
+  bool Settled() const;
+  // What a line waits for: checked at once and then each frame until it holds or its time is over.
+  struct Awaited {
+    std::function<bool()> holds;
+    // Why the line failed, given its seconds as written.
+    std::function<std::string(const std::string& seconds)> failure;
+    double seconds = 0;
+    double until = 0;
+  };
+  // True once what the line waits for holds; fails the script when its time is over.
+  bool AwaitedCame(double now);
+  void Await(Awaited awaited, double now);
+  bool TapNode(const std::string& path);
+  // True once a request to the path is among those seen since the last one found.
+  bool RequestWentOut(const std::string& path);
+  // Starts the drag; false, with dragError_ saying why, while its finger cannot reach the node.
   bool StartDrag(const std::string& rest);
   // Plays the drag under way on this frame; false once it is over (or has failed).
   bool StepDrag(double now);
@@ -82,10 +102,8 @@ class ScriptPlayer {
   platform::ObjectRef lastTapped_;
   bool failed_ = false;
   std::optional<platform::DragGesture> drag_;
-  struct AwaitedState {
-    std::string state;
-    double seconds = 0;
-    double until = 0;
-  };
-  std::optional<AwaitedState> awaitedState_;
+  std::string dragError_;
+  std::optional<Awaited> awaited_;
+  // The paths of the requests that went out after the one the last expect-request found, oldest first.
+  std::vector<std::string> requests_;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <regex>
@@ -67,6 +69,7 @@ class ScriptPlayerTest : public ::testing::Test {
     h.scene = [this] { return &runtime_.scene(); };
     h.findText = [this](const std::string& text) { return platform::FindShownText(runtime_.scene().root(), text); };
     h.takeRequests = [this] { return std::exchange(requests_, {}); };
+    h.tap = [this](GameObject* node) { return runtime_.scene().Tap(node) == platform::TapResult::Clicked; };
     return h;
   }
 
@@ -80,6 +83,28 @@ class ScriptPlayerTest : public ::testing::Test {
     return !player.failed();
   }
   bool Play(const std::string& text) { return Play(text, Hooks()); }
+
+  // A script whose `dump` line is timed: when it ran (-1: never) and the failure's text (empty: the script passes).
+  struct TimedCase {
+    const char* script;
+    double dumpedAt;
+    const char* why;
+  };
+  // Plays each case with the hooks; `before` sets up what each case starts from.
+  void PlayTimed(std::initializer_list<TimedCase> cases, ScriptPlayer::Hooks hooks,
+                 const std::function<void()>& before = nullptr) {
+    double dumpedAt = -1;
+    hooks.dump = [this, &dumpedAt](std::ostream&) { dumpedAt = now_; };
+    for (const TimedCase& c : cases) {
+      SCOPED_TRACE(c.script);
+      out_.str("");
+      dumpedAt = -1;
+      if (before) before();
+      EXPECT_EQ(Play(c.script, hooks), *c.why == 0) << Out();
+      EXPECT_NEAR(dumpedAt, c.dumpedAt, 0.01);
+      EXPECT_NE(Out().find(c.why), std::string::npos) << Out();
+    }
+  }
   std::string Out() const { return out_.str(); }
 
   platform::Runtime runtime_;
@@ -116,6 +141,17 @@ TEST(ScriptPlayerParseTest, TheNewActionsTakeTheirArgumentsOrTheScriptIsRefused)
       {"wait-state StateMain soon", false},
       {"wait-state StateMain -1", false},
       {"wait-state StateMain 2 3", false},
+      {"expect-request /api/login 2.5", true},
+      {"expect-request /api/login soon", false},
+      {"expect-request /api/login 2 3", false},
+      {"expect-text 23", true},
+      {"expect-text 좋아요 12 within 2", true},
+      // Times no frame reaches would hold the script for ever.
+      {"wait nan", false},
+      {"wait inf", false},
+      {"wait-state StateMain nan", false},
+      {"expect-request /api/login inf", false},
+      {"drag UICanvas/A UICanvas/B hold nan", false},
       // The ctest header line that names a script's test needs.
       {R"(# ctest: trace=off pass="UI_Page_Main on")", true},
   };
@@ -164,6 +200,15 @@ TEST_F(ScriptPlayerTest, ADragBetweenNodesHoldsTheFingerStillFirst) {
   EXPECT_EQ(log_.front(), "begin 0.5");
 }
 
+TEST_F(ScriptPlayerTest, ADragWaitsForItsNodeToCome) {
+  // The dragged node's page comes in the second second.
+  ScriptPlayer::Hooks hooks = Hooks();
+  hooks.find = [this](const std::string& path) { return now_ < 1.95 ? nullptr : runtime_.scene().root().Find(path); };
+  ASSERT_TRUE(Play("drag A 0 80\nexpect-text 놓음", hooks)) << Out();
+  ASSERT_FALSE(log_.empty());
+  EXPECT_EQ(log_.front(), "begin 2.1");
+}
+
 TEST_F(ScriptPlayerTest, ADragThatCannotBeDoneFailsTheScriptSayingWhy) {
   Square("Cover", 0, 0);
   struct Case {
@@ -173,7 +218,7 @@ TEST_F(ScriptPlayerTest, ADragThatCannotBeDoneFailsTheScriptSayingWhy) {
   const Case cases[] = {
       {"drag Missing 0 10", "cannot drag Missing"},
       {"drag A 0 10", "cannot drag A: a touch at its centre does not reach it"},
-      {"drag Label Missing", "no node Missing to drag to"},
+      {"drag Label Missing", "no node Missing to drag to (tried for 5 s)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -191,7 +236,23 @@ TEST_F(ScriptPlayerTest, ExpectTextPassesOnlyForAShownLabel) {
   EXPECT_TRUE(Play("expect-text 잡기"));
   label_->gameObject().SetActive(false);
   EXPECT_FALSE(Play("expect-text 잡기"));
-  EXPECT_NE(Out().find("no shown text reads \"잡기\""), std::string::npos) << Out();
+  EXPECT_NE(Out().find("no shown text reads \"잡기\" after 5 s"), std::string::npos) << Out();
+}
+
+TEST_F(ScriptPlayerTest, ExpectTextWaitsForTheTextUntilItsTime) {
+  // The label is shown from the second second on, as a reply would fill it.
+  ScriptPlayer::Hooks hooks = Hooks();
+  hooks.findText = [this](const std::string& text) {
+    return now_ < 1.95 ? nullptr : platform::FindShownText(runtime_.scene().root(), text);
+  };
+  PlayTimed(
+      {
+          {"expect-text 잡기\ndump", 2.0, ""},
+          {"expect-text 잡기 within 3\ndump", 2.0, ""},
+          {"expect-text 잡기 within 1\ndump", -1, "no shown text reads \"잡기\" after 1 s"},
+          {"expect-text 놓음\ndump", -1, "no shown text reads \"놓음\" after 5 s"},
+      },
+      hooks);
 }
 
 TEST_F(ScriptPlayerTest, ExpectRequestSeesOnlyRequestsSinceTheLastCheck) {
@@ -199,39 +260,92 @@ TEST_F(ScriptPlayerTest, ExpectRequestSeesOnlyRequestsSinceTheLastCheck) {
   EXPECT_TRUE(Play("expect-request /api/login"));
   requests_ = {"/api/newnoti"};
   EXPECT_FALSE(Play("expect-request /api/login")) << "the sign-in was seen by the check before";
-  EXPECT_NE(Out().find("no request to /api/login went out since the last check (/api/newnoti)"), std::string::npos)
+  EXPECT_NE(Out().find("no request to /api/login went out in 5 s since the last check (/api/newnoti)"),
+            std::string::npos)
       << Out();
   ScriptPlayer::Hooks unrecorded = Hooks();
   unrecorded.takeRequests = nullptr;
   EXPECT_FALSE(Play("expect-request /api/login", unrecorded));
 }
 
-TEST_F(ScriptPlayerTest, WaitStateGoesOnOnceTheScreenComesAndFailsNamingTheScreenAtItsTime) {
-  // Start-up shows its screen for the first two seconds, then the main screen.
+TEST_F(ScriptPlayerTest, ExpectRequestWaitsForTheRequestAndKeepsTheLaterOnesForTheNextCheck) {
+  // The sign-in and what follows it reach the backend in the second second.
   ScriptPlayer::Hooks hooks = Hooks();
-  hooks.currentState = [this] { return std::string(now_ < 1.95 ? "StateBoot" : "StateMain"); };
-  double dumpedAt = -1;
-  hooks.dump = [this, &dumpedAt](std::ostream&) { dumpedAt = now_; };
+  hooks.takeRequests = [this] {
+    if (now_ < 1.95 || requests_.empty()) return std::vector<std::string>();
+    return std::exchange(requests_, {});
+  };
+  PlayTimed(
+      {
+          {"expect-request /api/login\nexpect-request /api/newnoti 0\ndump", 2.0, ""},
+          {"expect-request /api/login 1\ndump", -1,
+           "no request to /api/login went out in 1 s since the last check (none did)"},
+          {"expect-request /api/login\nexpect-request /api/main 0.5\ndump", -1,
+           "no request to /api/main went out in 0.5 s since the last check (/api/newnoti)"},
+          {"expect-request /api/newnoti\nexpect-request /api/login 0.5\ndump", -1, "no request to /api/login went out"},
+      },
+      hooks, [this] {
+        requests_ = {"/api/main", "/api/login", "/api/newnoti"};
+      });
+  // The answers are taken in from the third second on.
+  hooks.settled = [this] { return now_ >= 2.95; };
+  PlayTimed(
+      {
+          {"expect-request /api/login\ndump", 3.0, ""},
+          {"expect-request /api/login 2\ndump", -1,
+           "a request to /api/login went out but the answers did not come within 2 s"},
+      },
+      hooks, [this] { requests_ = {"/api/login"}; });
+}
+
+TEST_F(ScriptPlayerTest, TapWaitsForItsNodeToTakeItAndFailsSayingWhich) {
+  GameObject* go = Square("Go", 200, 200);
+  int clicks = 0;
+  platform::Lifetime lifetime;
+  go->AddComponent<platform::Button>()->onClick().Subscribe(lifetime, [&] { ++clicks; });
+  // The button's page comes in the second second.
+  ScriptPlayer::Hooks hooks = Hooks();
+  hooks.find = [this](const std::string& path) { return now_ < 1.95 ? nullptr : runtime_.scene().root().Find(path); };
+  EXPECT_TRUE(Play("tap Go", hooks)) << Out();
+  EXPECT_EQ(clicks, 1);
   struct Case {
     const char* script;
-    double dumpedAt;  // -1: the line after the wait never ran
-    const char* why;  // the failure's text; empty when the script passes
+    const char* why;
   };
   const Case cases[] = {
-      {"wait-state StateMain\ndump", 2.0, ""},
-      {"wait-state StateMain 5\ndump", 2.0, ""},
-      {"wait-state StateBoot 0\ndump", 0.0, ""},
-      {"wait-state StateMain 1\ndump", -1, "StateMain did not come within 1 s, the screen is StateBoot"},
-      {"wait-state StateLogin 3\ndump", -1, "StateLogin did not come within 3 s, the screen is StateMain"},
+      {"tap Missing", "no node Missing came within 5 s"},
+      {"tap B", "the tap on B reached nothing for 5 s"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     out_.str("");
-    dumpedAt = -1;
-    EXPECT_EQ(Play(c.script, hooks), *c.why == 0) << Out();
-    EXPECT_NEAR(dumpedAt, c.dumpedAt, 0.01);
+    EXPECT_FALSE(Play(c.script));
     EXPECT_NE(Out().find(c.why), std::string::npos) << Out();
   }
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScriptPlayerTest, WaitStateGoesOnOnceTheScreenComesAndFailsNamingTheScreenAtItsTime) {
+  // Start-up shows its screen for the first two seconds, then the main screen.
+  ScriptPlayer::Hooks hooks = Hooks();
+  hooks.currentState = [this] { return std::string(now_ < 1.95 ? "StateBoot" : "StateMain"); };
+  PlayTimed(
+      {
+          {"wait-state StateMain\ndump", 2.0, ""},
+          {"wait-state StateMain 5\ndump", 2.0, ""},
+          {"wait-state StateBoot 0\ndump", 0.0, ""},
+          {"wait-state StateMain 1\ndump", -1, "StateMain did not come within 1 s, the screen is StateBoot"},
+          {"wait-state StateLogin 3\ndump", -1, "StateLogin did not come within 3 s, the screen is StateMain"},
+      },
+      hooks);
+  // The main screen's loading cover stays up until the third second.
+  hooks.settled = [this] { return now_ >= 2.95; };
+  PlayTimed(
+      {
+          {"wait-state StateMain\ndump", 3.0, ""},
+          {"wait-state StateMain 2\ndump", -1, "StateMain came but did not settle within 2 s"},
+      },
+      hooks);
   ScriptPlayer::Hooks stateless = Hooks();
   EXPECT_FALSE(Play("wait-state StateMain 0.5", stateless));
   EXPECT_NE(Out().find("the screen is none"), std::string::npos) << Out();
