@@ -1,6 +1,7 @@
 // 1,000 rentals of 200 pictures through the image pool, as a list scrolled down and up again rents
 // and gives back its thumbnails: how many texture bytes the pool holds at most, and how many
-// pictures it keeps once its shrink timer has run.
+// pictures it keeps once its shrink timer has run. A rental answered without a picture, or a
+// picture still counted as rented once every renter gave it back, is an error.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -76,12 +77,16 @@ void BM_ImagePoolRentals(benchmark::State& state) {
           Url(PictureOfRental(r)),
           [&](std::shared_ptr<PoolSpriteUnit> unit) {
             ++answered;
-            if (unit) shown.push_back(std::move(unit));
+            if (unit && unit->texture) shown.push_back(std::move(unit));
           },
           kSizeLimit);
       for (int frames = 0; answered <= r && frames < 600; ++frames) host->RunFrames(1);
       if (answered <= r) {
         state.SkipWithError("a rental was never answered");
+        return;
+      }
+      if (shown.size() != static_cast<size_t>(std::min(r + 1, kVisibleCells + 1))) {
+        state.SkipWithError("a rental was answered without a picture");
         return;
       }
       while (shown.size() > static_cast<size_t>(kVisibleCells)) {
@@ -94,6 +99,13 @@ void BM_ImagePoolRentals(benchmark::State& state) {
     }
     for (auto& unit : shown) pools.Return(unit);
     shown.clear();
+    const SpritePool& pool = *pools.FindSpritePool();
+    const auto held = pool.TexturePool();
+    if (!pool.ActivatedTextures().empty() ||
+        std::any_of(held.begin(), held.end(), [](const auto& unit) { return unit->rentCount != 0; })) {
+      state.SkipWithError("pictures given back are still counted as rented");
+      return;
+    }
     host->RunFor(SpritePool::SHRINK_NORMAL_MEMORY_TIME + 1);
     entriesAfterShrink = pools.FindSpritePool()->TexturePool().size();
     downloads = 0;

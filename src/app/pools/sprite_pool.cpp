@@ -1,6 +1,7 @@
 #include "app/pools/sprite_pool.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "net/web_request.h"
 #include "platform/http/document_limits.h"
@@ -18,6 +19,16 @@ using Result = PoolResult<PoolSpriteUnit>;
 constexpr const char* kNotAPicture = "The downloaded data is no PNG or JPEG picture";
 
 platform::Task<Result> Answer(Result result) { return platform::Task<Result>::FromResult(std::move(result)); }
+
+// A reply that carries no picture is a failure like a lost connection.
+platform::Result<std::shared_ptr<const platform::Texture>> Decoded(const WireResponse& response) {
+  if (response.outcome != WireResponse::Outcome::Response) return platform::Fail(WebRequest::ErrorText(response));
+  if (WebRequest::Failed(response, platform::kMaxPictureBytes))
+    return platform::Fail(WebRequest::ErrorText(response, platform::kMaxPictureBytes));
+  std::optional<platform::Texture> texture = platform::DecodeImage(response.body);
+  if (!texture) return platform::Fail(kNotAPicture);
+  return std::make_shared<const platform::Texture>(std::move(*texture));
+}
 
 std::string Slashed(std::string path) {
   std::replace(path.begin(), path.end(), '\\', '/');
@@ -64,8 +75,8 @@ platform::Routine SpritePool::Load(std::string path, int maxSize, platform::Task
   const EntryKey key{path, maxSize};
   std::shared_ptr<PoolSpriteUnit> entry = FindEntry(key);
   if (entry) {
-    // Another rental is downloading this picture: look at its entry once a frame.
-    platform::Until loaded{[entry] { return entry->texture || entry->exception; }};
+    // Another rental is loading this entry: wait for it.
+    platform::Task<platform::Unit> loaded = texturePool_.find(key)->second->loaded;
     co_await loaded;
     if (!entry->texture) {
       rented.SetResult({nullptr, entry->exception.value_or(kNotAPicture)});
@@ -81,39 +92,51 @@ platform::Routine SpritePool::Load(std::string path, int maxSize, platform::Task
   entry->key = Folder(path);
   entry->name = ImageKey(path, maxSize);
   entry->time = static_cast<float>(platform::Runtime::Instance().time().time);
-  Insert(key, entry);
-  platform::Task<WireResponse> request = WebRequest::Get(path, kDownloadTimeoutSeconds);
-  const WireResponse response = co_await request;
-
-  auto fail = [&](std::string why) {
-    entry->exception = std::move(why);
+  platform::TaskSource<platform::Unit> loaded;
+  Insert(key, entry, loaded.GetTask());
+  platform::Task<Picture> fetched = PictureOf(path);
+  const Picture& picture = co_await fetched;
+  if (!picture) {
+    // A failure is forgotten like any other, so the next rental tries again.
+    entry->exception = picture.error();
     Forget(key, entry);
+    loaded.SetResult({});
     rented.SetResult({nullptr, *entry->exception});
-  };
-  if (response.outcome != WireResponse::Outcome::Response) {
-    fail(WebRequest::ErrorText(response));
     co_return;
   }
   WatchMemory();
-  std::optional<platform::Texture> texture;
-  const bool failed = WebRequest::Failed(response, platform::kMaxPictureBytes);
-  if (!failed) texture = platform::DecodeImage(response.body);
-  if (!texture) {
-    // A reply that carries no picture is a failure like any other, so the next rental tries again.
-    fail(failed ? WebRequest::ErrorText(response, platform::kMaxPictureBytes) : kNotAPicture);
-    co_return;
-  }
-  const int longer = std::max(texture->width, texture->height);
-  if (maxSize > 0 && longer > maxSize) {
-    const float factor = static_cast<float>(maxSize) / static_cast<float>(longer);
-    if (factor > 0 && factor < 1) texture = platform::ResizeTexture(*texture, factor);
-  }
-  texture->name = entry->name;
-  entry->texture = std::make_shared<platform::Texture>(std::move(*texture));
+  const platform::Texture& whole = **picture;
+  const int longer = std::max(whole.width, whole.height);
+  const float factor = static_cast<float>(maxSize) / static_cast<float>(longer);
+  const bool reduce = maxSize > 0 && longer > maxSize && factor > 0 && factor < 1;
+  platform::Texture texture = reduce ? platform::ResizeTexture(whole, factor) : whole;
+  texture.name = entry->name;
+  entry->texture = std::make_shared<platform::Texture>(std::move(texture));
   entry->exception.reset();
+  if (Entry* record = Record(key, entry)) record->whole = !reduce;
   OnBeforeRent(entry);
+  loaded.SetResult({});
   // Nothing of the pool is touched after this: a renter may destroy the pool from its callback.
   rented.SetResult({entry, {}});
+}
+
+platform::Task<SpritePool::Picture> SpritePool::PictureOf(const std::string& path) {
+  for (auto it = texturePool_.lower_bound({path, INT_MIN}); it != texturePool_.end() && it->first.first == path; ++it) {
+    const Entry& held = *it->second;
+    if (held.whole && held.unit->texture) return platform::Task<Picture>::FromResult(Picture(held.unit->texture));
+  }
+  if (auto it = downloads_.find(path); it != downloads_.end()) return it->second;
+  platform::TaskSource<Picture> fetched;
+  downloads_.emplace(path, fetched.GetTask());
+  runner_.Start(Fetch(path, fetched));
+  return fetched.GetTask();
+}
+
+platform::Routine SpritePool::Fetch(std::string path, platform::TaskSource<Picture> fetched) {
+  platform::Task<WireResponse> request = WebRequest::Get(path, kDownloadTimeoutSeconds);
+  const WireResponse response = co_await request;
+  downloads_.erase(path);
+  fetched.SetResult(Decoded(response));
 }
 
 void SpritePool::WatchMemory() {
@@ -207,6 +230,7 @@ void SpritePool::Dispose() {
   disposable_.Dispose();
   disposable_ = {};
   runner_.StopAll();
+  downloads_.clear();
   auto waiting = std::move(pending_);
   pending_.clear();
   for (auto& rented : waiting) rented.SetResult({nullptr, kPoolDisposedError});
@@ -227,14 +251,20 @@ std::shared_ptr<PoolSpriteUnit> SpritePool::FindEntry(const EntryKey& key) const
   return it == texturePool_.end() ? nullptr : it->second->unit;
 }
 
-void SpritePool::Insert(const EntryKey& key, std::shared_ptr<PoolSpriteUnit> unit) {
-  entries_.push_back({key, std::move(unit)});
+void SpritePool::Insert(const EntryKey& key, std::shared_ptr<PoolSpriteUnit> unit,
+                        platform::Task<platform::Unit> loaded) {
+  entries_.push_back({key, std::move(unit), std::move(loaded)});
   texturePool_[key] = std::prev(entries_.end());
 }
 
-void SpritePool::Forget(const EntryKey& key, const std::shared_ptr<PoolSpriteUnit>& unit) {
+SpritePool::Entry* SpritePool::Record(const EntryKey& key, const std::shared_ptr<PoolSpriteUnit>& unit) {
   auto it = texturePool_.find(key);
-  if (it == texturePool_.end() || it->second->unit != unit) return;
+  return it == texturePool_.end() || it->second->unit != unit ? nullptr : &*it->second;
+}
+
+void SpritePool::Forget(const EntryKey& key, const std::shared_ptr<PoolSpriteUnit>& unit) {
+  if (!Record(key, unit)) return;
+  auto it = texturePool_.find(key);
   entries_.erase(it->second);
   texturePool_.erase(it);
 }

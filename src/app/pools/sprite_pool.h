@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/pools/pool_units.h"
+#include "platform/base/result.h"
+#include "platform/image/texture.h"
 #include "platform/runtime/disposable.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
@@ -16,9 +18,10 @@
 namespace ZRPool {
 
 // The pictures downloaded from the image storage, one entry per address and size limit, shared by
-// everyone who shows the same picture and counted while rented. At most one download per entry is
-// in flight; later renters wait for it. While memory runs high or the pool holds many entries, a
-// timer clears pictures that nobody rents.
+// everyone who shows the same picture and counted while rented. An address is downloaded and decoded
+// once for all the limits that wait for it, and a limit asked for later is made from an entry that
+// holds the picture unreduced; renters of an entry being loaded wait for it. While memory runs high or
+// the pool holds many entries, a timer clears pictures that nobody rents.
 class SpritePool : public platform::Owner {
  public:
   // Entries beyond this start the shrink timer.
@@ -69,9 +72,18 @@ class SpritePool : public platform::Owner {
   struct Entry {
     EntryKey key;
     std::shared_ptr<PoolSpriteUnit> unit;
+    // Ends once unit has its texture or its failure, for rentals of the entry that came meanwhile.
+    platform::Task<platform::Unit> loaded;
+    // The texture is the picture as downloaded: other limits of the address are made from it.
+    bool whole = false;
   };
+  // The decoded picture of an address, or why there is none.
+  using Picture = platform::Result<std::shared_ptr<const platform::Texture>>;
 
   platform::Routine Load(std::string path, int maxSize, platform::TaskSource<PoolResult<PoolSpriteUnit>> rented);
+  // The picture of path from an entry that holds it whole, or from its one download.
+  platform::Task<Picture> PictureOf(const std::string& path);
+  platform::Routine Fetch(std::string path, platform::TaskSource<Picture> fetched);
   platform::Routine ShrinkTicks(double interval, float ratio, bool callOnBeforeRent);
   void WatchMemory();
   void OnBeforeRent(const std::shared_ptr<PoolSpriteUnit>& unit);
@@ -79,7 +91,9 @@ class SpritePool : public platform::Owner {
   static void OnClear(PoolSpriteUnit& unit);
   bool IsActivated(const std::shared_ptr<PoolSpriteUnit>& unit) const;
   std::shared_ptr<PoolSpriteUnit> FindEntry(const EntryKey& key) const;
-  void Insert(const EntryKey& key, std::shared_ptr<PoolSpriteUnit> unit);
+  // The entry of key while it is still unit, or null.
+  Entry* Record(const EntryKey& key, const std::shared_ptr<PoolSpriteUnit>& unit);
+  void Insert(const EntryKey& key, std::shared_ptr<PoolSpriteUnit> unit, platform::Task<platform::Unit> loaded);
   // Removes the entry of key only while it is still unit (a clear may have replaced it).
   void Forget(const EntryKey& key, const std::shared_ptr<PoolSpriteUnit>& unit);
   static double AllocatedMegabytes();
@@ -92,6 +106,8 @@ class SpritePool : public platform::Owner {
   int shrinkTime_;
   bool isDisposed_ = false;
   std::vector<platform::TaskSource<PoolResult<PoolSpriteUnit>>> pending_;
+  // Downloads in flight by address.
+  std::map<std::string, platform::Task<Picture>> downloads_;
   platform::Runner runner_;
 };
 

@@ -143,11 +143,61 @@ TEST_F(SpritePoolTest, EntriesAreKeyedByTheWholeAddressAndTheSizeLimit) {
   EXPECT_EQ(y->name, "a81f_256");
   EXPECT_EQ(x->texture->width, 30);
   EXPECT_EQ(y->texture->width, 10);
-  // One address at two limits: two entries.
+  // One address at two limits: two entries, of one download.
   EXPECT_NE(x, x512);
   EXPECT_EQ(x512->name, "a81f_512");
   EXPECT_EQ(pool().TexturePool().size(), 3u);
-  EXPECT_EQ(images().CountSent(Url("x/a81f.png")), 2u);
+  EXPECT_EQ(images().CountSent(Url("x/a81f.png")), 1u);
+}
+
+TEST_F(SpritePoolTest, AnAddressIsDownloadedOnceForTheLimitsThatCanBeMadeFromIt) {
+  const int kPicture = 320;  // the longer side; the shorter is half of it
+  const struct {
+    const char* what;
+    int first, later;
+    // The later limit while the first is still downloading, or once it is loaded.
+    bool together;
+    // The first entry is cleared by a shrink before the later rental.
+    bool shrunk;
+    size_t downloads;
+    int laterWidth;
+  } cases[] = {
+      {"two limits in one frame", 512, 256, true, false, 1, 256},
+      {"a smaller limit of a picture held whole", 512, 256, false, false, 1, 256},
+      {"no limit of a picture held whole", 512, 0, false, false, 1, kPicture},
+      {"a larger limit of a reduced picture downloads it again", 256, 512, false, false, 2, kPicture},
+      {"a limit of a picture the shrink took downloads it again", 512, 256, false, true, 2, 256},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = "shared/" + std::to_string(++n) + ".png";
+    Serve(file, Picture(kPicture, kPicture / 2, false, static_cast<unsigned char>(40 + n)));
+    Answers first, later;
+    Rent(file, first, c.first);
+    if (!c.together) {
+      ASSERT_TRUE(host_.RunUntil([&] { return !first.got.empty(); }, 2));
+      ASSERT_TRUE(first.got[0]);
+      if (c.shrunk) {
+        pools().Return(first.got[0]);
+        pool().Shrink(1, 0, false);
+        ASSERT_EQ(pool().Find(Url(file), c.first), nullptr);
+      }
+    }
+    Rent(file, later, c.later);
+    ASSERT_TRUE(host_.RunUntil([&] { return !first.got.empty() && !later.got.empty(); }, 2));
+    ASSERT_TRUE(first.got[0] && later.got[0]);
+    EXPECT_NE(first.got[0], later.got[0]);
+    EXPECT_EQ(later.got[0]->name, SpritePool::ImageKey(Url(file), c.later));
+    ASSERT_TRUE(later.got[0]->texture);
+    EXPECT_EQ(later.got[0]->texture->name, later.got[0]->name);
+    EXPECT_EQ(later.got[0]->texture->width, c.laterWidth);
+    EXPECT_EQ(later.got[0]->texture->height, c.laterWidth / 2);
+    EXPECT_EQ(later.got[0]->texture->pixels[0], 40 + n);
+    EXPECT_EQ(images().CountSent(Url(file)), c.downloads);
+    if (!c.shrunk) pools().Return(first.got[0]);
+    pools().Return(later.got[0]);
+  }
 }
 
 TEST_F(SpritePoolTest, AFailedDownloadReachesEveryWaitingRenterAndIsForgotten) {
@@ -167,13 +217,17 @@ TEST_F(SpritePoolTest, AFailedDownloadReachesEveryWaitingRenterAndIsForgotten) {
     SCOPED_TRACE(c.what);
     const std::string file = "broken/" + std::to_string(++n) + ".png";
     c.script(images(), Url(file));
-    Answers first, second;
+    // Two renters of one entry and one of another limit, all waiting on the one download.
+    Answers first, second, other;
     Rent(file, first);
     Rent(file, second);
-    ASSERT_TRUE(host_.RunUntil([&] { return !first.got.empty() && !second.got.empty(); }, 2));
+    Rent(file, other, 512);
+    ASSERT_TRUE(host_.RunUntil([&] { return !first.got.empty() && !second.got.empty() && !other.got.empty(); }, 2));
     EXPECT_EQ(first.got, std::vector<Unit>{nullptr});
     EXPECT_EQ(second.got, std::vector<Unit>{nullptr});
+    EXPECT_EQ(other.got, std::vector<Unit>{nullptr});
     EXPECT_EQ(pool().Find(Url(file), 256), nullptr);
+    EXPECT_EQ(pool().Find(Url(file), 512), nullptr);
     EXPECT_TRUE(pool().ActivatedTextures().empty());
 
     // The next rental downloads again, and can succeed.

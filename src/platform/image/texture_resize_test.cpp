@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -65,6 +68,58 @@ TEST(TextureResizeTest, ShrinkingAveragesWhatEachPixelCovers) {
 
   Texture same = ResizeTexture(stripes, 1.f);
   EXPECT_EQ(same.pixels, stripes.pixels);
+}
+
+// The source pixels along one axis that make up destination pixel d, and their shares, worked out on their own
+// in doubles: the share of every source pixel it covers when shrinking, the two nearest when growing.
+std::vector<std::pair<int, double>> Weights(int srcLen, int dstLen, int d) {
+  std::vector<std::pair<int, double>> out;
+  const double scale = static_cast<double>(srcLen) / dstLen;
+  if (scale >= 1) {
+    for (int i = 0; i < srcLen; ++i) {
+      const double cover = std::min((d + 1) * scale, i + 1.0) - std::max(d * scale, static_cast<double>(i));
+      if (cover > 0) out.push_back({i, cover / scale});
+    }
+  } else {
+    const double centre = (d + 0.5) * scale - 0.5;
+    const int s0 = static_cast<int>(std::floor(centre));
+    out.push_back({std::clamp(s0, 0, srcLen - 1), 1 - (centre - s0)});
+    out.push_back({std::clamp(s0 + 1, 0, srcLen - 1), centre - s0});
+  }
+  return out;
+}
+
+TEST(TextureResizeTest, EveryPixelIsTheWeightedSumOfTheSourcePixelsItCovers) {
+  const struct {
+    int w, h;
+    float factor;
+  } cases[] = {{240, 320, 0.8f},  {320, 240, 0.256f}, {17, 9, 0.5f}, {7, 13, 2.5f},
+               {200, 100, 1.28f}, {5, 60, 0.1f},      {1, 1, 3.f},   {33, 1, 0.3f}};
+  unsigned seed = 7;
+  for (Texture::Format format : {Texture::Format::RGBA32, Texture::Format::RGB24})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " by " + std::to_string(c.factor));
+      Texture source = Solid(c.w, c.h, format,
+                             format == Texture::Format::RGBA32 ? std::initializer_list<unsigned char>{0, 0, 0, 0}
+                                                               : std::initializer_list<unsigned char>{0, 0, 0});
+      for (unsigned char& p : source.pixels) p = static_cast<unsigned char>((seed = seed * 1103515245u + 12345u) >> 16);
+      Texture out = ResizeTexture(source, c.factor);
+      const int ch = source.Channels();
+      std::vector<std::vector<std::pair<int, double>>> across;
+      for (int x = 0; x < out.width; ++x) across.push_back(Weights(c.w, out.width, x));
+      for (int y = 0; y < out.height; ++y) {
+        const auto down = Weights(c.h, out.height, y);
+        for (int x = 0; x < out.width; ++x)
+          for (int k = 0; k < ch; ++k) {
+            double expected = 0;
+            for (auto [sy, wy] : down)
+              for (auto [sx, wx] : across[static_cast<size_t>(x)])
+                expected += wx * wy * source.pixels[(static_cast<size_t>(sy) * c.w + sx) * ch + k];
+            ASSERT_NEAR(out.pixels[(static_cast<size_t>(y) * out.width + x) * ch + k], expected, 0.51)
+                << x << "," << y << " channel " << k;
+          }
+      }
+    }
 }
 
 TEST(TextureResizeTest, UnusableFactorOrSourceGivesAnUnchangedCopy) {
