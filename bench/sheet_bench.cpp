@@ -5,6 +5,7 @@
 // A run that did not lay out one unit per component, or wrote no form, is reported as an error.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -101,6 +102,7 @@ void BM_SheetViewerLaysOutComponents(benchmark::State& state) {
   const std::string order = Order(components);
   double layout = 0, parse = 0;
   size_t units = 0;
+  int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     // The real start-up, so that the component type table is loaded from the content storage.
@@ -123,6 +125,7 @@ void BM_SheetViewerLaysOutComponents(benchmark::State& state) {
     param->data.positionInfo = order;
     state.ResumeTiming();
 
+    const int64_t firstFrame = host.runtime().time().frameCount;
     const double start = ClientCpuSeconds();
     host.host().PushStateAsync<GameState::StateWorldCharacterView>(param);
     GameState::StateWorldCharacterView* viewer = nullptr;
@@ -135,7 +138,8 @@ void BM_SheetViewerLaysOutComponents(benchmark::State& state) {
       state.SkipWithError("the viewer did not open");
       break;
     }
-    layout = ClientCpuSeconds() - start;
+    layout += ClientCpuSeconds() - start;
+    frames = host.runtime().time().frameCount - firstFrame;
     UI::UI_Popup_World_Category_Detail_V2* popup = viewer->Popup();
     units = popup ? popup->Units().size() : 0;
     if (units != components.size() || !LaidOutInOrder(popup->Units())) {
@@ -146,7 +150,7 @@ void BM_SheetViewerLaysOutComponents(benchmark::State& state) {
     const double parseStart = ClientCpuSeconds();
     nlohmann::json parsed = nlohmann::json::parse(reply);
     benchmark::DoNotOptimize(parsed);
-    parse = ClientCpuSeconds() - parseStart;
+    parse += ClientCpuSeconds() - parseStart;
 
     state.PauseTiming();
     host.host().PopStateAsync();
@@ -156,11 +160,16 @@ void BM_SheetViewerLaysOutComponents(benchmark::State& state) {
     }
     state.ResumeTiming();
   }
+  // Means over the iterations.
+  const double runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  layout /= runs;
+  parse /= runs;
   state.counters["viewer_layout_ms"] = layout * 1000;
   state.counters["plain_parse_ms"] = parse * 1000;
   state.counters["ratio"] = parse > 0 ? layout / parse : 0;
   state.counters["layout_us_per_component"] = layout * 1e6 / count;
   state.counters["units"] = static_cast<double>(units);
+  state.counters["frames_to_open"] = static_cast<double>(frames);
   state.counters["reply_bytes"] = static_cast<double>(reply.size());
 }
 BENCHMARK(BM_SheetViewerLaysOutComponents)
