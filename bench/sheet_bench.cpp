@@ -1,27 +1,31 @@
-// A character sheet of 500 components: its component list reply read and laid out by the viewer on the test host
-// (the loopback backend answering over real HTTP) until the last unit stands, beside a plain nlohmann parse of
-// the same reply bytes in the same run; then the same sheet encoded for a save.
+// A character sheet of 250, 1,000 and 4,000 components: its component list reply read and laid out by the viewer of a
+// signed-in reader on the test host (the loopback backend answering over real HTTP) until the last unit stands,
+// beside a plain nlohmann parse of the same reply bytes in the same run; then the same sheet encoded for a save.
+// Both count the client thread's CPU time, so the backend's work and a busy machine's waits stay out of the ratio.
+// A run that did not lay out one unit per component, or wrote no form, is reported as an error.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "client_cpu.h"
 #include "home/main/state_main.h"
 #include "net/messages/world_page_messages.h"
 #include "testing/feature_fixture.h"
+#include "testing/signed_in_user.h"
 #include "testing/test_host.h"
 #include "world/sheets/sheet_codec.h"
 #include "world/sheets/sheet_order.h"
 #include "world/sheets/view/state_world_character_view.h"
+#include "world/sheets/view/ui_contents_unit_view.h"
 #include "world/sheets/view/ui_popup_world_category_detail_v2.h"
 
 namespace {
 
 constexpr double kMaxSeconds = 120;
-constexpr int kComponents = 500;
 constexpr int kPage = 880001;
 constexpr int kFirstKey = 5001;
 // Kinds with a unit of their own each: text, labelled text, slider and stat chart.
@@ -49,9 +53,9 @@ nlohmann::json Pairs(int kind, int i) {
   return pairs;
 }
 
-std::vector<WorldCharacterComponent> Components() {
+std::vector<WorldCharacterComponent> Components(int count) {
   std::vector<WorldCharacterComponent> out;
-  for (int i = 0; i < kComponents; ++i) {
+  for (int i = 0; i < count; ++i) {
     const int kind = kKinds[i % std::size(kKinds)];
     WorldCharacterComponent c;
     c.wc_component_key = kFirstKey + i;
@@ -84,12 +88,21 @@ std::string ListReply(const std::vector<WorldCharacterComponent>& components) {
   return reply.dump();
 }
 
-void BM_SheetViewerLaysOutFiveHundredComponents(benchmark::State& state) {
-  const std::vector<WorldCharacterComponent> components = Components();
+// The units stand in one column, each below the one before it.
+bool LaidOutInOrder(const std::vector<UI::UI_ContentsUnit_View*>& units) {
+  for (size_t i = 1; i < units.size(); ++i)
+    if (!(units[i]->transform().anchoredPosition.y < units[i - 1]->transform().anchoredPosition.y)) return false;
+  return true;
+}
+
+void BM_SheetViewerLaysOutComponents(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::vector<WorldCharacterComponent> components = Components(count);
   const std::string reply = ListReply(components);
   const std::string order = Order(components);
   double layout = 0, parse = 0;
   size_t units = 0;
+  int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     // The real start-up, so that the component type table is loaded from the content storage.
@@ -101,6 +114,8 @@ void BM_SheetViewerLaysOutFiveHundredComponents(benchmark::State& state) {
       state.SkipWithError("the main screen did not come");
       break;
     }
+    // The component list is asked for a signed-in reader only.
+    testhost::SignInUser(host.host(), testhost::FeatureFixture::kSampleNickname, "sheet-bench-token");
     host.server().SetFault("/api/worldpagehome/charactercomponent/list", testhost::Replying(reply));
     auto param = std::make_shared<ManageWorldCategoryDetailStateParam>();
     param->categoryKey = 2;
@@ -110,7 +125,8 @@ void BM_SheetViewerLaysOutFiveHundredComponents(benchmark::State& state) {
     param->data.positionInfo = order;
     state.ResumeTiming();
 
-    const auto start = std::chrono::steady_clock::now();
+    const int64_t firstFrame = host.runtime().time().frameCount;
+    const double start = ClientCpuSeconds();
     host.host().PushStateAsync<GameState::StateWorldCharacterView>(param);
     GameState::StateWorldCharacterView* viewer = nullptr;
     if (!host.RunFramesUntil(
@@ -122,13 +138,19 @@ void BM_SheetViewerLaysOutFiveHundredComponents(benchmark::State& state) {
       state.SkipWithError("the viewer did not open");
       break;
     }
-    layout = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    units = viewer->Popup() ? viewer->Popup()->Units().size() : 0;
+    layout += ClientCpuSeconds() - start;
+    frames = host.runtime().time().frameCount - firstFrame;
+    UI::UI_Popup_World_Category_Detail_V2* popup = viewer->Popup();
+    units = popup ? popup->Units().size() : 0;
+    if (units != components.size() || !LaidOutInOrder(popup->Units())) {
+      state.SkipWithError("the viewer did not lay out one unit per component");
+      break;
+    }
 
-    const auto parseStart = std::chrono::steady_clock::now();
+    const double parseStart = ClientCpuSeconds();
     nlohmann::json parsed = nlohmann::json::parse(reply);
     benchmark::DoNotOptimize(parsed);
-    parse = std::chrono::duration<double>(std::chrono::steady_clock::now() - parseStart).count();
+    parse += ClientCpuSeconds() - parseStart;
 
     state.PauseTiming();
     host.host().PopStateAsync();
@@ -138,27 +160,42 @@ void BM_SheetViewerLaysOutFiveHundredComponents(benchmark::State& state) {
     }
     state.ResumeTiming();
   }
+  // Means over the iterations.
+  const double runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  layout /= runs;
+  parse /= runs;
   state.counters["viewer_layout_ms"] = layout * 1000;
   state.counters["plain_parse_ms"] = parse * 1000;
   state.counters["ratio"] = parse > 0 ? layout / parse : 0;
+  state.counters["layout_us_per_component"] = layout * 1e6 / count;
   state.counters["units"] = static_cast<double>(units);
+  state.counters["frames_to_open"] = static_cast<double>(frames);
   state.counters["reply_bytes"] = static_cast<double>(reply.size());
 }
-BENCHMARK(BM_SheetViewerLaysOutFiveHundredComponents)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SheetViewerLaysOutComponents)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
-void BM_SheetSaveEncodesFiveHundredComponents(benchmark::State& state) {
-  std::vector<WorldCharacterComponent> components = Components();
+void BM_SheetSaveEncodesComponents(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::vector<WorldCharacterComponent> components = Components(count);
   std::vector<SheetSaveUnit> units;
   for (const WorldCharacterComponent& c : components) units.push_back({&c, true});
-  size_t bytes = 0;
+  std::string written, order;
   for (auto _ : state) {
     WorldCharacterUpdateOrCreate_Req req("", false);
     SheetCodec::EncodeSave(units, {}, true, req);
-    bytes = req.components.size() + req.order.size();
     benchmark::DoNotOptimize(req);
+    written.swap(req.components);
+    order.swap(req.order);
   }
-  state.counters["form_bytes"] = static_cast<double>(bytes);
+  if (written.empty() || SheetOrder::ReadOrEmpty(order).size() != components.size())
+    state.SkipWithError("the save did not write every component");
+  state.counters["form_bytes"] = static_cast<double>(written.size() + order.size());
 }
-BENCHMARK(BM_SheetSaveEncodesFiveHundredComponents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetSaveEncodesComponents)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

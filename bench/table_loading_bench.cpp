@@ -1,7 +1,8 @@
 // Reading the packed tables, each beside a plain copy of the same bytes in the same run: the copy is the floor any
 // reader pays, and the ratio says how far above it the reader is. Both count the thread's CPU time, so a busy
-// machine's waits stay out of the ratio.
+// machine's waits stay out of the ratio. A load that did not give back every row is reported as an error.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <string>
 #include <vector>
@@ -58,6 +59,13 @@ const std::string& LevelTableBytes() {
   return bytes;
 }
 
+// Pages the calling thread has touched for the first time: fresh memory that the kernel had to map.
+long ThreadPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
+}
+
 // Mean seconds of one plain copy of the bytes into a fresh string.
 double CopySeconds(const std::string& bytes) {
   const double start = ClientCpuSeconds();
@@ -69,17 +77,25 @@ double CopySeconds(const std::string& bytes) {
   return (ClientCpuSeconds() - start) / kCopyRounds;
 }
 
-// Times `load` once per iteration, then the copy of the same bytes, and reports both and their ratio.
+// Times `load` once per iteration, then the copy of the same bytes, and reports both and their ratio. `load` says
+// whether it read every row.
 template <class Load>
 void LoadBesideCopy(benchmark::State& state, const std::string& bytes, Load load) {
   Debug::Capture quiet;
   double loadSeconds = 0;
+  const long firstFaults = ThreadPageFaults();
   for (auto _ : state) {
     const double start = ClientCpuSeconds();
-    load();
+    const bool whole = load();
     loadSeconds += ClientCpuSeconds() - start;
+    if (!whole) {
+      state.SkipWithError("the table was not read whole");
+      return;
+    }
   }
-  loadSeconds /= static_cast<double>(state.iterations());
+  const double loads = static_cast<double>(state.iterations());
+  state.counters["page_faults_per_load"] = static_cast<double>(ThreadPageFaults() - firstFaults) / loads;
+  loadSeconds /= loads;
   const double copySeconds = CopySeconds(bytes);
   state.counters["load_ms"] = loadSeconds * 1e3;
   state.counters["copy_ms"] = copySeconds * 1e3;
@@ -89,9 +105,12 @@ void LoadBesideCopy(benchmark::State& state, const std::string& bytes, Load load
 
 void BM_TextTableLoadVsCopy(benchmark::State& state) {
   const std::string& bytes = TextTableBytes();
+  const std::string lastKey = "Popup_Desc_Key_" + std::to_string(kTextKeys - 1);
   LoadBesideCopy(state, bytes, [&] {
     TxtMgr::Clear();
-    benchmark::DoNotOptimize(TxtMgr::AddFromBytes("Strings-ko", bytes));
+    const bool clean = TxtMgr::AddFromBytes("Strings-ko", bytes);
+    benchmark::DoNotOptimize(clean);
+    return clean && TxtMgr::Get(lastKey).find("(" + std::to_string(kTextKeys - 1) + ")") != std::string::npos;
   });
   TxtMgr::Clear();
 }
@@ -102,7 +121,9 @@ template <class T>
 void DataTableLoadVsCopy(benchmark::State& state, const std::string& bytes) {
   LoadBesideCopy(state, bytes, [&] {
     DataTable<T> table;
-    benchmark::DoNotOptimize(DataManager::LoadData<T>("bench", bytes, table));
+    const bool clean = DataManager::LoadData<T>("bench", bytes, table);
+    benchmark::DoNotOptimize(clean);
+    return clean && table.size() == static_cast<size_t>(kDataRows) && table.Get(kDataRows - 1) != nullptr;
   });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/tables/table_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -71,15 +72,48 @@ constexpr std::array<uint64_t, 256> kUtf8Rows = [] {
   return rows;
 }();
 
+// Texts this long are stepped as two halves side by side.
+constexpr size_t kTwoHalvesBytes = 32;
+// A code point's first byte is followed by at most three continuation bytes.
+constexpr int kMostContinuations = 3;
+
+bool IsContinuation(uint8_t b) { return (b & 0xC0) == 0x80; }
+
+uint64_t Step(uint64_t state, uint8_t b) { return kUtf8Rows[b] >> (state & 63); }
+
+bool Accepts(const uint8_t* p, size_t n) {
+  uint64_t state = kAccept;
+  for (size_t i = 0; i < n; ++i) state = Step(state, p[i]);
+  return (state & 63) == kAccept;
+}
+
 bool IsValidUtf8(std::string_view s) {
   const auto* p = reinterpret_cast<const uint8_t*>(s.data());
   const size_t n = s.size();
   size_t i = 0;
   // Keys and names are mostly plain ASCII: eight bytes at a time until the first that is not.
   for (uint64_t word; n - i >= 8 && (std::memcpy(&word, p + i, 8), (word & 0x8080808080808080ull) == 0);) i += 8;
-  uint64_t state = kAccept;
-  for (; i < n; ++i) state = kUtf8Rows[p[i]] >> (state & 63);
-  return (state & 63) == kAccept;
+  p += i;
+  const size_t rest = n - i;
+  if (rest < kTwoHalvesBytes) return Accepts(p, rest);
+  // Each step waits on the one before, so one machine per half, cut where a code point starts, runs twice as fast:
+  // a text is well-formed exactly when both halves are.
+  size_t cut = rest / 2;
+  for (int k = 0; k < kMostContinuations && IsContinuation(p[cut]); ++k) ++cut;
+  if (IsContinuation(p[cut])) return false;
+  const uint8_t* second = p + cut;
+  const size_t firstBytes = cut;
+  const size_t secondBytes = rest - cut;
+  const size_t both = std::min(firstBytes, secondBytes);
+  uint64_t a = kAccept;
+  uint64_t b = kAccept;
+  for (size_t k = 0; k < both; ++k) {
+    a = Step(a, p[k]);
+    b = Step(b, second[k]);
+  }
+  for (size_t k = both; k < firstBytes; ++k) a = Step(a, p[k]);
+  for (size_t k = both; k < secondBytes; ++k) b = Step(b, second[k]);
+  return (a & 63) == kAccept && (b & 63) == kAccept;
 }
 
 }  // namespace
@@ -127,7 +161,7 @@ std::string TableReader::ReadString() {
   return text.data() == scratch.data() ? std::move(scratch) : std::string(text);
 }
 
-std::string_view TableReader::ReadStringView(std::string& scratch) {
+std::string_view TableReader::ReadStringViewChecked(std::string& scratch) {
   if (!ok()) return {};
   const size_t start = pos_;
   uint32_t length;

@@ -29,7 +29,27 @@ class TableReader {
   std::string ReadString();
   // The same text without a copy: a view into the bytes, or into `scratch` when invalid bytes had to be replaced.
   // The view lasts while the bytes and `scratch` do, and `scratch` only until the next call that is given it.
-  std::string_view ReadStringView(std::string& scratch);
+  std::string_view ReadStringView(std::string& scratch) {
+    // Row texts are mostly short ASCII names: those stay inline, eight bytes checked at a time.
+    if (ok() && pos_ < bytes_.size()) {
+      const size_t length = static_cast<uint8_t>(bytes_[pos_]);
+      if (length <= kInlineTextBytes && length < bytes_.size() - pos_) {
+        const char* text = bytes_.data() + pos_ + 1;
+        uint64_t high = 0;
+        size_t k = 0;
+        for (uint64_t w; k + 8 <= length; k += 8) {
+          std::memcpy(&w, text + k, 8);
+          high |= w;
+        }
+        for (; k < length; ++k) high |= static_cast<uint8_t>(text[k]);
+        if ((high & 0x8080808080808080ull) == 0) {
+          pos_ += 1 + length;
+          return {text, length};
+        }
+      }
+    }
+    return ReadStringViewChecked(scratch);
+  }
 
   // Rows list their fields as calls: io(id); io(name); ...
   void operator()(int32_t& v) { v = ReadInt32(); }
@@ -41,7 +61,11 @@ class TableReader {
   size_t remaining() const { return bytes_.size() - pos_; }
 
  private:
+  // A one-byte length, so below 0x80.
+  static constexpr size_t kInlineTextBytes = 32;
+
   int32_t ReadInt32AtEnd();
+  std::string_view ReadStringViewChecked(std::string& scratch);
   bool ReadLength(uint32_t& length);
   void Fail(std::string why);
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/tables/table_writer.h"
 
 namespace {
@@ -115,6 +118,53 @@ TEST(TableReaderTest, FirstFailureSticksAndLaterReadsGiveNothing) {
   EXPECT_EQ(r.ReadInt32(), 0);
   EXPECT_EQ(r.ReadString(), "");
   EXPECT_EQ(r.error(), first);
+}
+
+// True when the text came back as a view of the table bytes, that is, it was read as well-formed.
+bool ReadAsView(const std::string& text) {
+  TableWriter w;
+  w.WriteString(text);
+  TableReader r(w.bytes());
+  std::string scratch;
+  const std::string_view got = r.ReadStringView(scratch);
+  EXPECT_TRUE(r.ok()) << text;
+  const bool viewed = got.data() >= w.bytes().data() && got.data() < w.bytes().data() + w.bytes().size();
+  if (viewed) {
+    EXPECT_EQ(got, text);
+  }
+  return viewed;
+}
+
+// Long texts are checked in pieces: a fault anywhere, at a piece's edge too, is still found.
+TEST(TableReaderTest, AFaultAnywhereInALongTextIsRepaired) {
+  const std::vector<std::string> texts = {
+      "서버와의 연결이 원활하지 않습니다.\n잠시 후 다시 시도해 주세요. (12)",
+      "별빛🌙 항구의 이야기 — 첫째 줄, 둘째 줄 ✨ 끝",
+      "ascii first, then 한글 and back to ascii with a long tail of plain text",
+      std::string(40, 'a') + "가",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(ReadAsView(text));
+    for (size_t i = 0; i < text.size(); ++i) {
+      SCOPED_TRACE(i);
+      std::string stray = text;
+      stray[i] = '\xFF';
+      EXPECT_FALSE(ReadAsView(stray));
+      // A byte of a multi-byte code point taken out leaves it cut short or a continuation byte astray.
+      if (static_cast<unsigned char>(text[i]) >= 0x80) {
+        std::string cut = text;
+        cut.erase(i, 1);
+        EXPECT_FALSE(ReadAsView(cut));
+      }
+    }
+  }
+  // Continuation bytes in a row where the text would be cut in two: too many to find where a code point starts,
+  // and few enough to find it.
+  const std::string five = "가나다라마";
+  EXPECT_FALSE(ReadAsView(five + "\xE2" + std::string(6, '\x80') + five));
+  EXPECT_FALSE(ReadAsView(five + "\xE2" + std::string(4, '\x80') + five));
+  EXPECT_TRUE(ReadAsView(five + "\xF0\x9F\x8C\x99" + five));
 }
 
 // Well-formed text is handed out as a view of the table bytes; anything else is repaired into the scratch text.

@@ -230,4 +230,30 @@ TEST(SheetCodecTest, MalformedInputIsAnErrorOrAFallbackNeverACrash) {
   EXPECT_TRUE(SheetOrder::ReadOrEmpty("not json").empty());
 }
 
+TEST(SheetCodecTest, OrderRecordReadsEachMemberOnceAndWritesJsonNames) {
+  // A repeated member keeps its first place and takes its last value; values inside nested members are no
+  // members; numbers that do not fit a type read as 0.
+  auto order = SheetOrder::Read(
+      R"({"5":1,"6":{"7":2,"8":[3]},"5":4,"9":4294967297,"10":18446744073709551615,"11":-2147483648})");
+  ASSERT_TRUE(order.ok()) << order.error();
+  const std::vector<SheetOrderMember> expected = {{"5", 4}, {"6", 0}, {"9", 0}, {"10", 0}, {"11", INT32_MIN}};
+  EXPECT_EQ(order->Members(), expected);
+  EXPECT_FALSE(order->Contains("7"));
+  EXPECT_EQ(order->Write(), R"({"5":4,"6":0,"9":0,"10":0,"11":-2147483648})");
+
+  // Names are written as JSON texts and read back as they were.
+  SheetOrder names;
+  EXPECT_TRUE(names.Add("say \"hi\"\n", 1));
+  EXPECT_TRUE(names.Add("별", 2));
+  EXPECT_FALSE(names.Add("별", 3));
+  EXPECT_EQ(names.Write(), R"({"say \"hi\"\n":1,"별":2})");
+  EXPECT_EQ(SheetOrder::Read(names.Write()).value(), names);
+  EXPECT_EQ(SheetOrder().Write(), "{}");
+
+  // Only an object is an order record, with its closing brace.
+  for (const char* text : {"{}", "{\"1\":1}"}) EXPECT_TRUE(SheetOrder::Read(text).ok()) << text;
+  for (const char* text : {"5", "null", "\"{}\"", "{\"1\":1", "{\"1\":1}}", "[{}]"})
+    EXPECT_FALSE(SheetOrder::Read(text).ok()) << text;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "content/tables/decimal_int32.h"
 #include "platform/log/debug.h"
+#include "world/sheets/components_by_key.h"
 #include "world/sheets/sheet_codec.h"
 
 namespace {
@@ -128,15 +129,24 @@ bool SheetLoader::Migrate(std::vector<WorldCharacterComponent>& components, cons
 std::vector<WorldCharacterComponent> SheetLoader::TakeOrdered(const SheetOrder& order,
                                                               std::vector<WorldCharacterComponent>& from) {
   std::vector<WorldCharacterComponent> out;
+  ComponentsByKey byKey(from);
+  std::vector<bool> taken(from.size(), false);
   for (const SheetOrderMember& m : order.Members()) {
     const auto key = ParseDecimalInt32(m.name);
     if (!key) continue;
-    auto it = std::find_if(from.begin(), from.end(),
-                           [k = *key](const WorldCharacterComponent& c) { return c.wc_component_key == k; });
-    if (it == from.end()) continue;
-    out.push_back(std::move(*it));
-    from.erase(it);
+    const std::optional<size_t> at = byKey.Take(*key);
+    if (!at) continue;
+    out.push_back(std::move(from[*at]));
+    taken[*at] = true;
   }
+  // The components left keep their order.
+  size_t kept = 0;
+  for (size_t i = 0; i < from.size(); ++i) {
+    if (taken[i]) continue;
+    if (kept != i) from[kept] = std::move(from[i]);
+    ++kept;
+  }
+  from.erase(from.begin() + static_cast<std::ptrdiff_t>(kept), from.end());
   return out;
 }
 

@@ -60,6 +60,18 @@ TEST(SheetLoaderTest, TheOrderRecordChoosesAndOrdersTheUnits) {
   EXPECT_EQ(req.components_del, "");
 }
 
+TEST(SheetLoaderTest, TakingInOrderLeavesTheRestInTheirOrder) {
+  // "07" names key 7 a second time: it takes the list's second component of that key, then none is left.
+  std::vector<WorldCharacterComponent> from = {Stored(7, 1), Stored(3, 2), Stored(7, 3), Stored(4, 4), Stored(5, 5)};
+  const SheetOrder order = SheetOrder::Read(R"({"5":0,"7":0,"x":0,"07":0,"007":0,"8":0})").value();
+  const std::vector<WorldCharacterComponent> taken = SheetLoader::TakeOrdered(order, from);
+  EXPECT_EQ(KeysOf(taken), (std::vector<int32_t>{5, 7, 7}));
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_EQ(taken[1].component_type, 1);
+  EXPECT_EQ(taken[2].component_type, 3);
+  EXPECT_EQ(KeysOf(from), (std::vector<int32_t>{3, 4}));
+}
+
 TEST(SheetLoaderTest, ASheetWithoutOrderGetsDistinctDefaultKeysThatPicksContinue) {
   for (const char* order : {"", "{}", "not json"}) {
     SCOPED_TRACE(order);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/result.h"
@@ -40,8 +41,18 @@ class SheetOrder {
   bool Contains(std::string_view name) const { return TypeOf(name).has_value(); }
   bool empty() const { return members_.empty(); }
   size_t size() const { return members_.size(); }
-  bool operator==(const SheetOrder&) const = default;
+  bool operator==(const SheetOrder& other) const { return members_ == other.members_; }
 
  private:
+  // Hashes a name as std::string or as a view of one, so that a lookup by view makes no copy.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  // The place of a member by its name or nullptr.
+  const size_t* PlaceOf(std::string_view name) const;
+
   std::vector<SheetOrderMember> members_;
+  // Each member's place in members_ by its name: a sheet's thousands of members are looked up without a walk.
+  std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> places_;
 };

@@ -28,6 +28,7 @@
 #include "world/categories/state_report.h"
 #include "world/home/home/state_world_home.h"
 #include "world/sheets/character_component_types.h"
+#include "world/sheets/components_by_key.h"
 #include "world/sheets/sheet_loader.h"
 #include "world/sheets/view/ui_popup_world_category_detail_v2.h"
 #include "world/sheets/view/worl_category_result_message.h"
@@ -180,19 +181,15 @@ std::vector<WorldCharacterComponent> StateWorldSheetView::DefaultComponents() co
 }
 
 Routine StateWorldSheetView::JobLoadUnits(std::vector<WorldCharacterComponent>* components, const SheetOrder& order) {
+  ComponentsByKey byKey(*components);
   for (const int32_t key : order.Keys()) {
-    auto found = std::find_if(components->begin(), components->end(),
-                              [key](const WorldCharacterComponent& c) { return c.wc_component_key == key; });
-    if (found == components->end()) continue;
-    WorldCharacterComponent component = *found;
+    const std::optional<size_t> at = byKey.Take(key);
+    if (!at) continue;
+    WorldCharacterComponent component = (*components)[*at];
     SheetLoader::ReadContents(component);
     if (!PopupAlive()) co_return;
     co_await Popup()->JobLoad(std::move(component));
     if (!PopupAlive()) co_return;
-    // Found again: the list may have moved while the unit loaded.
-    found = std::find_if(components->begin(), components->end(),
-                         [key](const WorldCharacterComponent& c) { return c.wc_component_key == key; });
-    if (found != components->end()) components->erase(found);
   }
 }
 

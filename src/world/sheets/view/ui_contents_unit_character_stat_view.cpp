@@ -201,8 +201,8 @@ platform::Routine UI_ContentsUnit_Character_Stat_View::CreateUnit(int index) {
   row->Data = pair;
   row->dataIndex = index;
   row->Set(pair.key, pair.value);
+  // Laid out with the rest of the chart once every row is in: a layout per row walked every row before it.
   Units.push_back(row);
-  platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rtStatBtns);
 }
 
 void UI_ContentsUnit_Character_Stat_View::MakeLines(const std::vector<Vector2>& corners, platform::Color colour) {

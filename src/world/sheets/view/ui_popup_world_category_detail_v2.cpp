@@ -155,6 +155,9 @@ void UI_Popup_World_Category_Detail_V2::InitAfterCreation(IGameUI* ui) {
 void UI_Popup_World_Category_Detail_V2::SetData(const std::shared_ptr<ManageWorldCategoryDetailStateParam>& param) {
   if (!param) return;
   cachedManageCachedParamData = param;
+  auto forUnits = std::make_shared<ManageWorldCategoryDetailStateParam>(*param);
+  forUnits->data.positionInfo.clear();
+  unitParam = std::move(forUnits);
   cachedParamData = param->data;
   const WorldCategoryDetailUiParam& data = param->data;
   if (topBar) {
@@ -223,13 +226,14 @@ platform::Routine UI_Popup_World_Category_Detail_V2::JobLoad(WorldCharacterCompo
                                                              std::function<void()> onComplete) {
   const CharacterComponentTypes::Row* row = CharacterComponentTypes::Find(component.component_type);
   const std::string viewTemplate = row ? std::string(row->view_template) : std::string();
-  const bool skip =
-      !row || viewTemplate.empty() || (component.component_type == kStatComponentType && component.content.empty());
+  // Units are given the entry parameter, which only SetData brings.
+  const bool skip = !unitParam || !row || viewTemplate.empty() ||
+                    (component.component_type == kStatComponentType && component.content.empty());
   if (!skip) {
     if (viewTemplate == kBasicViewTemplate) {
       for (size_t i = 0; i < units.size(); ++i) {
         if (unitTemplates[i] != viewTemplate) continue;
-        units[i]->Set(component, *cachedManageCachedParamData, OnClickAsObservable());
+        units[i]->Set(component, *unitParam, OnClickAsObservable());
         if (onComplete) onComplete();
         co_return;
       }
@@ -240,7 +244,7 @@ platform::Routine UI_Popup_World_Category_Detail_V2::JobLoad(WorldCharacterCompo
     if (iGameUI) handed = co_await iGameUI->PopUIAsync<UI_ContentsUnit_View>(viewTemplate, content);
     if (UI_ContentsUnit_View* unit = handed) {
       if (rtBanner) unit->gameObject().SetSiblingIndex(rtBanner->gameObject().GetSiblingIndex());
-      unit->Set(component, *cachedManageCachedParamData, OnClickAsObservable());
+      unit->Set(component, *unitParam, OnClickAsObservable());
       units.push_back(unit);
       unitTemplates.push_back(viewTemplate);
     }

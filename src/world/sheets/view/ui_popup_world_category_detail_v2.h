@@ -124,6 +124,9 @@ class UI_Popup_World_Category_Detail_V2 : public Base {
   IWorldUser* iUser = nullptr;
   IGameApplication* iApplication = nullptr;
   std::shared_ptr<ManageWorldCategoryDetailStateParam> cachedManageCachedParamData;
+  // What the units are given: the entry parameter without the order record, which no unit reads and which,
+  // copied into every unit, would cost the size of the sheet once per unit.
+  std::shared_ptr<const ManageWorldCategoryDetailStateParam> unitParam;
   WorldCategoryDetailUiParam cachedParamData;
   std::shared_ptr<ActionStream> subject;
 
