@@ -24,7 +24,7 @@ void ReplayCache::Finish(const std::string& caller, const std::string& id, const
     std::lock_guard lock(mutex_);
     auto it = entries_.find({caller, id});
     if (it == entries_.end() || !it->second.pending) return;
-    if (!answer || answer->status != 200 || answer->body.size() > kMaxReplyBytes) {
+    if (!answer || answer->status != 200 || answer->body.empty() || answer->body.size() > kMaxReplyBytes) {
       entries_.erase(it);
     } else {
       it->second.pending = false;

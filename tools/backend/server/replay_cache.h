@@ -13,8 +13,8 @@
 namespace backend {
 
 // The first answers to requests that carried an id, per caller, so that a resend of a request whose answer
-// was lost is answered again as the first time instead of being applied twice. Only routes' 200 answers are
-// kept: anything else applied nothing the client may not try again. Bounded: the last kPerCaller answers of
+// was lost is answered again as the first time instead of being applied twice. Only routes' 200 answers with a
+// body are kept: anything else is a failure the client may try again. Bounded: the last kPerCaller answers of
 // each of at most kMaxCallers callers, none over kMaxReplyBytes (list reads that big are answered afresh).
 class ReplayCache {
  public:
