@@ -4,6 +4,7 @@
 
 #include "content/texts/txt_mgr.h"
 #include "net/request_ui.h"
+#include "platform/crypto/random_id.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
@@ -93,6 +94,8 @@ void HttpConnector::Enqueue(std::shared_ptr<Call> call) {
     priority = c + 1;
   }
   call->epoch = epoch_;
+  // A new call, a new id; the silent resend and the popup's Retry send this same request again.
+  call->req->RequestId = platform::crypto::NewRandomId();
   requestFactors[call->req.get()] = {false, call};
   waiting_.push_back(call);
   // A call whose turn is now starts at once, inside this call.

@@ -287,6 +287,42 @@ TEST_F(HttpConnectorTest, OneTransportFailureIsResentSilently) {
   EXPECT_EQ(ShownEmbedded(), nullptr);
 }
 
+// The id a sent exchange carried; empty when it had none.
+std::string RequestIdOf(const testhost::ScriptedTransport::Sent& sent) {
+  for (const auto& [name, value] : sent.request.headers)
+    if (name == PelkoNetwork::Transaction::kRequestIdHeader) return value;
+  return {};
+}
+
+TEST_F(HttpConnectorTest, EveryResendOfACallCarriesItsIdAndANewCallANewOne) {
+  // The first call: a silent resend, a second failure, then the popup's Retry after a server error, then a reply.
+  backend().Queue("logout", {Outcome::Error, 0, "", "", "reset"});
+  backend().Queue("logout", {Outcome::TimedOut, 0, "", "", ""});
+  backend().Queue("logout", {Outcome::Response, 500, R"({"result":{"err":0,"msg":""}})", "Internal Server Error", ""});
+  backend().Answer("logout", 200, kOk);
+  int replies = 0;
+  AccountRequests::ReqLogout([&](const Default_Ack&) { ++replies; }, nullptr);
+  host_.RunFor(1.5);
+  for (int retry = 0; retry < 2; ++retry) {
+    auto* popup = ShownEmbedded();
+    ASSERT_NE(popup, nullptr) << "retry " << retry;
+    ASSERT_EQ(host_.Tap(&popup->btnYes->gameObject()), platform::TapResult::Clicked);
+    host_.RunFor(1.5);
+  }
+  EXPECT_EQ(replies, 1);
+  ASSERT_EQ(backend().CountSent("logout"), 4u);
+  const std::string id = RequestIdOf(backend().sent()[0]);
+  EXPECT_EQ(id.size(), 32u);
+  for (const auto& sent : backend().sent()) EXPECT_EQ(RequestIdOf(sent), id) << "the same call";
+
+  // The same operation called again is a new call.
+  AccountRequests::ReqLogout([&](const Default_Ack&) { ++replies; }, nullptr);
+  host_.RunFrames(3);
+  ASSERT_EQ(backend().CountSent("logout"), 5u);
+  EXPECT_EQ(RequestIdOf(backend().sent().back()).size(), 32u);
+  EXPECT_NE(RequestIdOf(backend().sent().back()), id);
+}
+
 TEST_F(HttpConnectorTest, TheNextRequestGoesOutInTheFrameTheHeadEnds) {
   backend().Queue("logout", {Outcome::TimedOut, 0, "", "", ""});
   backend().Hold("signout");

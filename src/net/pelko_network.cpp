@@ -34,6 +34,7 @@ platform::Task<TransportResult> Transaction::Request(Common_Req& request) {
   if (!request.Authorization.empty()) wire.headers.emplace_back("Authorization", request.Authorization);
   if (!request.ContentType.empty()) wire.headers.emplace_back("Content-Type", request.ContentType);
   if (!request.Accept.empty()) wire.headers.emplace_back("Accept", request.Accept);
+  if (!request.RequestId.empty()) wire.headers.emplace_back(kRequestIdHeader, request.RequestId);
   if (!request.File.empty())
     wire.file = WireRequest::FilePart{"image", "image", "application/octet-stream", request.File};
   wire.multipart = request.ContentType == "multipart/form-data";

@@ -83,6 +83,8 @@ struct Transaction {
   static inline int32_t TimeOut = 30;
   // The HTTP client exchanges go through; none means every exchange fails with "Error".
   static inline std::shared_ptr<HttpSender> Sender;
+  // The header that carries a request's id.
+  static constexpr const char* kRequestIdHeader = "X-Request-Id";
 
   // Start-up's choice of server; an address the caller fixed beforehand stays.
   static void ChooseServerAddress(const std::string& address);

@@ -1,5 +1,7 @@
 #include "testing/feature_fixture.h"
 
+#include <unistd.h>
+
 #include "app/controls/zr_input_field.h"
 #include "app/states/abstract_game_state.h"
 #include "app/views/ui_toast_message.h"
@@ -55,7 +57,8 @@ void FeatureFixture::Start(Who who, const Configure& configure) {
   if (who == Who::SampleUser) {
     backend::Account account;
     account.nickname = kSampleNickname;
-    server().SeedAccount(account);
+    // A client started again over the same backend signs in to the account the first one had.
+    if (!server().FindAccount(kSampleNickname)) server().SeedAccount(account);
     std::optional<int> result;
     world().Login(kSampleNickname, [&result](int r) { result = r; });
     ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, "the sample user's sign-in"));
@@ -82,6 +85,42 @@ bool FeatureFixture::GoToMain(int cmd) {
 }
 
 void FeatureFixture::Boot(Who who) { Boot(who, nullptr); }
+
+FeatureFixture::Configure FeatureFixture::Relaunchable(const Configure& configure) {
+  return [this, configure](TestHost::Options& options) {
+    if (configure) configure(options);
+    options.keptServer = keptServer_.get();
+    options.prefsFile = prefsFile_;
+  };
+}
+
+void FeatureFixture::BootRelaunchable(Who who, const Configure& configure) {
+  backend::Backend::Options b;
+  b.snsauth = TestHost::kTestVerifyKey;
+  keptServer_ = std::make_unique<backend::Backend>(b);
+  keptServer_->Start();
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  prefsFile_ = std::filesystem::temp_directory_path() /
+               ("lumendeck-prefs-" + std::to_string(::getpid()) + "-" + test->name() + ".db");
+  std::filesystem::remove(prefsFile_);
+  Boot(who, Relaunchable(configure));
+}
+
+void FeatureFixture::KillAndBoot(Who who, const Configure& configure, const std::function<void()>& whileDown) {
+  ASSERT_TRUE(keptServer_) << "BootRelaunchable first";
+  host_.reset();
+  if (whileDown) whileDown();
+  Boot(who, Relaunchable(configure));
+}
+
+FeatureFixture::~FeatureFixture() {
+  host_.reset();
+  if (keptServer_) keptServer_->Stop();
+  std::error_code ignored;
+  if (prefsFile_.empty()) return;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    std::filesystem::remove(prefsFile_.string() + suffix, ignored);
+}
 
 void FeatureFixture::Boot(Who who, const Configure& configure) {
   Start(who, configure);

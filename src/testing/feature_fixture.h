@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -30,6 +31,8 @@ class FeatureFixture : public ::testing::Test {
   // Frames without an exchange on the wire after which a chain of requests counts as over.
   static constexpr int kQuietFrames = 10;
 
+  ~FeatureFixture() override;
+
   // The one place a feature test's host is made: the client's screens with their pages, on the loopback backend.
   static TestHost::Options HostOptions();
 
@@ -54,6 +57,13 @@ class FeatureFixture : public ::testing::Test {
   void Boot(Who who = Who::Guest);
   void Boot(Who who, const Configure& configure);
 
+  // Boot, with a backend and preferences (on disk) that outlive the client, for KillAndBoot.
+  void BootRelaunchable(Who who, const Configure& configure = nullptr);
+  // Ends the client at once, as a kill would: only what it saved survives, and a request it had sent is answered
+  // by the server to no one. Runs whileDown, then boots it again over the same backend and preferences, signed in
+  // as before.
+  void KillAndBoot(Who who, const Configure& configure = nullptr, const std::function<void()>& whileDown = nullptr);
+
   // Native ad banners shown (or not) from now on, as the contents configuration would turn them on.
   void SetNativeAds(bool on);
   // Runs frames on the manual clock for that long.
@@ -62,7 +72,8 @@ class FeatureFixture : public ::testing::Test {
   TestHost& host() { return *host_; }
   GameManager& gm() { return host_->host(); }
   World& world();
-  backend::Backend& server() { return host_->server(); }
+  // The kept backend outlives the client, and is there while it is down.
+  backend::Backend& server() { return keptServer_ ? *keptServer_ : host_->server(); }
   template <class T>
   T* Current() {
     return gm().GetCurrent<T>();
@@ -115,7 +126,11 @@ class FeatureFixture : public ::testing::Test {
 
  private:
   bool Tapped(platform::GameObject* node, const std::string& name);
+  Configure Relaunchable(const Configure& configure);
 
+  // Set by BootRelaunchable; declared first, so the client goes before its backend.
+  std::unique_ptr<backend::Backend> keptServer_;
+  std::filesystem::path prefsFile_;
   std::unique_ptr<TestHost> host_;
 };
 

@@ -13,6 +13,7 @@
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
 #include "net/web_request.h"
+#include "platform/prefs/sqlite_preference_store.h"
 #include "platform/scene/find_shown_text.h"
 #include "platform/scene/input.h"
 #include "platform/scene/pointer_input.h"
@@ -67,6 +68,8 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
   });
 
   if (options_.realBrowser) runtime_->SetWebViewFactory(std::make_shared<platform::ChromiumWebViewFactory>());
+  if (!options_.prefsFile.empty())
+    runtime_->SetPreferences(std::make_unique<platform::SqlitePreferenceStore>(options_.prefsFile));
   if (options_.presetPrefs) options_.presetPrefs(runtime_->prefs());
   // Each host has a data folder of its own, so bundle caches and written files never leak between tests.
   static int hosts = 0;
@@ -90,10 +93,13 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
   settings.contentStorageBase = kContentBase;
   settings.cipherKey = kTestCipherKey;
   if (options_.realBackend) {
-    backend::Backend::Options b;
-    b.snsauth = kTestVerifyKey;
-    server_ = std::make_unique<backend::Backend>(b);
-    server_->Start();
+    if (!options_.keptServer) {
+      backend::Backend::Options b;
+      b.snsauth = kTestVerifyKey;
+      ownServer_ = std::make_unique<backend::Backend>(b);
+      ownServer_->Start();
+    }
+    server_ = options_.keptServer ? options_.keptServer : ownServer_.get();
     requestCursor_ = std::make_unique<backend::RequestCursor>(*server_);
     curl_ = std::make_shared<CurlSender>();
     PelkoNetwork::Transaction::Sender = curl_;
@@ -147,7 +153,7 @@ TestHost::~TestHost() {
   AssetInfo::appVersionString.clear();
   FacebookAgent::Instance().IsInitFinished = false;
   FirebaseAgent::Instance() = FirebaseAgent();
-  if (server_) server_->Stop();
+  if (ownServer_) ownServer_->Stop();
   runtime_.reset();
   TxtMgr::Clear();
   AssetManager::Instance() = AssetManager();

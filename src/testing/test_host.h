@@ -55,6 +55,12 @@ class TestHost {
     bool echoLog = false;
     // A data folder to use and keep (a second start over the same caches); none: a fresh one, removed at the end.
     std::filesystem::path dataFolder;
+    // Preferences on SQLite in this file, as the driver keeps them, so that a client started again finds what
+    // the one before saved, and only that; none: in memory.
+    std::filesystem::path prefsFile;
+    // With realBackend, a loopback backend the test keeps, already started: used as it is and never stopped,
+    // so that a client started again meets the state the one before left. None: one of the host's own.
+    backend::Backend* keptServer = nullptr;
   };
 
   TestHost();
@@ -133,7 +139,8 @@ class TestHost {
   std::shared_ptr<ScriptedTransport> transport_ = std::make_shared<ScriptedTransport>();
   std::shared_ptr<ScriptedTransport> content_ = std::make_shared<ScriptedTransport>();
   std::filesystem::path dataFolder_;
-  std::unique_ptr<backend::Backend> server_;
+  std::unique_ptr<backend::Backend> ownServer_;
+  backend::Backend* server_ = nullptr;
   std::shared_ptr<CurlSender> curl_;
   std::unique_ptr<backend::RequestCursor> requestCursor_;
   std::vector<std::string> addedTemplates_;

@@ -24,6 +24,9 @@ class Common_Req : public msg::Record {
   ::HttpType HttpType() const { return HttpType_; }
   int32_t FailedCount = 0;
   std::string File;
+  // The call's own id, sent as the request id header: the connector gives each call a new one, and every
+  // resend of the call carries it again, so a server can tell a resend from a new call.
+  std::string RequestId;
 
  private:
   ::HttpType HttpType_;

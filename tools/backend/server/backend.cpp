@@ -30,6 +30,7 @@
 #include "backend/server/deployment.h"
 #include "backend/server/drop_connection.h"
 #include "backend/server/fault_table.h"
+#include "backend/server/replay_cache.h"
 #include "backend/server/route_table.h"
 #include "backend/server/url_encoded_form.h"
 #include "backend/stores/account_store.h"
@@ -184,6 +185,7 @@ class Backend::Impl {
       std::lock_guard lock(stopMutex_);
       stopping_ = false;
     }
+    replays_.Resume();
     listenerDone_ = false;
     httplib::Server* raw = server.get();
     thread_ = std::thread([this, raw] {
@@ -213,6 +215,7 @@ class Backend::Impl {
       stopping_ = true;
     }
     stopChanged_.notify_all();
+    replays_.Stop();
     if (providerServer_) {
       providerServer_->stop();
       providerThread_.join();
@@ -300,12 +303,41 @@ class Backend::Impl {
 
   void Answer(const httplib::Request& request, RecordedRequest recorded, httplib::Response& response) {
     const uint64_t serial = Record(recorded);
+    // A resend of a request already answered gets that answer again, and nothing is applied twice.
+    std::optional<std::string> id = RequestIdOf(request);
+    const std::string caller = id ? CallerOf(recorded) : std::string();
+    if (id) {
+      if (std::optional<Reply> kept = replays_.Begin(caller, *id)) {
+        response.status = kept->status;
+        response.set_content(kept->body, kept->contentType);
+        Answered(serial, kept->status, kept->body.size(), true);
+        return;
+      }
+    }
+    // What the route answered, kept for the id once the answer is settled, whichever way this ends.
+    std::optional<Reply> routed;
+    struct Settle {
+      ReplayCache& replays;
+      const std::optional<std::string>& id;
+      const std::string& caller;
+      const std::optional<Reply>& routed;
+      ~Settle() {
+        if (id) replays.Finish(caller, *id, routed);
+      }
+    } settle{replays_, id, caller, routed};
+
     Reply reply;
     std::optional<Fault> fault = faults_.Take(recorded.path);
     // A delay answers normally once it has waited.
     if (fault && fault->kind == Fault::Delay) Wait(fault->delaySeconds);
-    if (!fault || fault->kind == Fault::Delay) {
+    if (!fault || fault->kind == Fault::Delay || fault->kind == Fault::Applied) {
       reply = Route(recorded);
+      routed = reply;
+      if (fault && fault->kind == Fault::Applied) {
+        // Noted as the answer the request had, which the client never gets.
+        Answered(serial, reply.status, reply.body.size(), false);
+        if (Drop(request, response)) return;
+      }
     } else if (fault->kind == Fault::Status) {
       reply = {fault->status, fault->body,
                LooksLikeJson(fault->body) ? "application/json; charset=utf-8" : "text/plain"};
@@ -313,9 +345,7 @@ class Backend::Impl {
       reply = {200, fault->body.empty() ? std::string(kGarbageBody) : fault->body, "text/html; charset=utf-8"};
     } else if (fault->kind == Fault::Empty) {
       reply = {200, "", "application/json; charset=utf-8"};
-    } else if (DropConnection(request.local_addr, request.local_port, request.remote_addr, request.remote_port)) {
-      // The answer written after this goes nowhere; the client sees the connection close.
-      response.status = 500;
+    } else if (Drop(request, response)) {
       return;
     } else {
       // The connection could not be found: an empty answer is the nearest failure the client sees.
@@ -323,7 +353,33 @@ class Backend::Impl {
     }
     response.status = reply.status;
     response.set_content(reply.body, reply.contentType);
-    Answered(serial, reply.status, reply.body.size());
+    Answered(serial, reply.status, reply.body.size(), false);
+  }
+
+  // Closes the request's connection; the answer written after this goes nowhere.
+  static bool Drop(const httplib::Request& request, httplib::Response& response) {
+    if (!DropConnection(request.local_addr, request.local_port, request.remote_addr, request.remote_port)) return false;
+    response.status = 500;
+    return true;
+  }
+
+  // The request's id when it carries a usable one: printable ASCII of a bounded length.
+  static std::optional<std::string> RequestIdOf(const httplib::Request& request) {
+    if (!request.has_header(ReplayCache::kHeader)) return std::nullopt;
+    std::string id = request.get_header_value(ReplayCache::kHeader);
+    if (id.empty() || id.size() > ReplayCache::kMaxIdBytes) return std::nullopt;
+    for (char c : id)
+      if (c <= ' ' || c > '~') return std::nullopt;
+    return id;
+  }
+
+  // Whose ids these are: the signed-in user, whatever token of theirs is sent; otherwise the sign-in sent.
+  std::string CallerOf(const RecordedRequest& recorded) const {
+    if (std::optional<std::string> token = api::BearerToken(recorded)) {
+      if (std::optional<Account> account = accounts_.AccountForToken(*token))
+        return "user " + std::to_string(account->userKey);
+    }
+    return "caller " + recorded.authorization.value_or("");
   }
 
   Reply Route(const RecordedRequest& recorded) const {
@@ -346,7 +402,7 @@ class Backend::Impl {
     return recordedCount_++;
   }
 
-  void Answered(uint64_t serial, int status, size_t bytes) {
+  void Answered(uint64_t serial, int status, size_t bytes, bool replayed) {
     std::lock_guard lock(logMutex_);
     const uint64_t first = recordedCount_ - log_.size();
     // Cleared or dropped from the log meanwhile: there is nothing left to note it on.
@@ -354,6 +410,7 @@ class Backend::Impl {
     RecordedRequest& entry = log_[static_cast<size_t>(serial - first)];
     entry.replyStatus = status;
     entry.replyBytes = bytes;
+    entry.replayed = replayed;
   }
 
   void Wait(double seconds) {
@@ -379,6 +436,7 @@ class Backend::Impl {
   BookStore books_;
   CommentStore comments_;
   FaultTable faults_;
+  ReplayCache replays_;
   RouteTable routes_;
   RouteTable providerRoutes_;
 

@@ -12,6 +12,7 @@ struct Fault {
     Drop,     // closes the connection without answering
     Garbage,  // answers 200 with a body that is not JSON (`body` when given)
     Empty,    // answers 200 with an empty body
+    Applied,  // applies the request as usual, then closes the connection without its answer
   } kind = Status;
   int status = 500;
   std::string body;

@@ -28,8 +28,9 @@ struct RecordedRequest {
   std::optional<std::string> authorization;                  // the raw header value, when one was sent
   FormFields fields;                                         // text fields in the order they were sent
   std::vector<FilePart> files;                               // file parts in the order they were sent
-  int replyStatus = 0;                                       // once answered: the status and body size sent back
+  int replyStatus = 0;  // once answered: the status and body size sent back (or lost, after an Applied fault)
   size_t replyBytes = 0;
+  bool replayed = false;  // answered with the answer kept for an earlier request of the same id and caller
 
   // The first value of a field; nullopt when it was not sent.
   std::optional<std::string> Field(std::string_view name) const;

@@ -277,6 +277,30 @@ TEST_F(StateWorldMailboxTest, AGiftConfirmedRaisesTheBalancesTheServerHoldsAndMa
   for (const Case& c : cases) EXPECT_EQ(Cell(c.title)->Data().agree_gb, 1) << c.title;
 }
 
+TEST_F(StateWorldMailboxTest, AGiftWhoseAnswerIsLostAfterTheServerGaveItIsShownReceivedAndGivenOnce) {
+  ASSERT_TRUE(OpenPostbox());
+  const std::string title = "출석 보상이 도착했어요";
+  const int coin = world().Coin();
+  const int held = server().FindAccount(kSampleNickname)->coins;
+  backend::Fault lost;
+  lost.kind = backend::Fault::Applied;
+  lost.times = 1;
+  server().SetFault(kConfirm, lost);
+  ForgetRequests();
+  TapCell(Cell(title));
+  Answer(UI::ePopupResult::Yes);
+  // The request layer sends it again a second later, and hears the answer the server gave first.
+  ASSERT_TRUE(RunUntil([this] { return RequestsTo(kConfirm).size() == 2; }, "the resend"));
+  ASSERT_TRUE(WaitForQuietWire("the resend's answer"));
+  const auto sent = RequestsTo(kConfirm);
+  EXPECT_TRUE(sent[1].replayed);
+  EXPECT_NE(FindText(TxtMgr::Get("Mailbox_Done")), nullptr) << "the success shown";
+  EXPECT_EQ(Cell(title)->txtStatus->text, TxtMgr::Get("Mailbox_Status_01"));
+  // The attendance reward is thirty coins, given once.
+  EXPECT_EQ(server().FindAccount(kSampleNickname)->coins, held + 30);
+  EXPECT_EQ(world().Coin(), coin + 30) << "the balance shown";
+}
+
 TEST_F(StateWorldMailboxTest, RefusedAndFailedConfirmsSayWhyAndLeaveTheGiftWaiting) {
   struct Case {
     const char* name;

@@ -1,16 +1,21 @@
 #include "world/community/make/wizard/state_make_world_introduce.h"
 
+#include <algorithm>
+
 #include "app/host/i_world.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/states/state_messages.h"
 #include "app/views/extension_methods.h"
+#include "content/config/user_prefs.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/world/world_added_message.h"
 #include "net/http_connector.h"
 #include "net/shop_requests.h"
 #include "net/upload_requests.h"
+#include "net/world_requests.h"
 #include "services/world/screen_routes.h"
 #include "world/community/make/ui_contents_make_world_introduce.h"
+#include "world/community/make/wizard/made_world_memo.h"
 #include "world/community/make/wizard/make_world_events.h"
 #include "world/community/make/wizard/ui_contents_make_world_head.h"
 #include "world/community/make/wizard/ui_page_make_world_introduce.h"
@@ -27,6 +32,8 @@ constexpr int kPopCmd = AbstractGameState::STOP_TWEENING | AbstractGameState::FI
 constexpr int kRecordsDown = 4;
 // A failure that carries no code of its own.
 constexpr int kUnknownFailure = -1;
+// The user's worlds looked through for one made before its key was heard: far more than anyone makes.
+constexpr int32_t kOwnWorldsPage = 200;
 
 using UploadTexture = void (*)(int32_t, std::shared_ptr<const platform::Texture>, const std::string&,
                                std::function<void(const Upload_Ack&)>, HttpConnector::ErrorHandler);
@@ -107,7 +114,8 @@ platform::Routine StateMakeWorld_Introduce::CreateWorld() {
     // The cover blocks touches until a stop or the completion popup, and goes with this routine.
     talk_page_parts::LoadingCover cover(iUI);
     // A world an earlier try created is not made again: the try resumes with its missing categories.
-    if (record->worldKey == 0) {
+    if (record->worldKey == 0) goesOn = co_await ResumeMadeWorld();
+    if (goesOn && record->worldKey == 0) {
       addedCategoryCount = 0;
       goesOn = co_await SendCoverUpload();
       if (goesOn) goesOn = co_await SendWorldAddAPI();
@@ -118,6 +126,49 @@ platform::Routine StateMakeWorld_Introduce::CreateWorld() {
   if (goesOn) goesOn = co_await SendWorldOpen();
   isCreating = false;
   if (goesOn) FinishCreation();
+}
+
+int32_t StateMakeWorld_Introduce::UserKey() const {
+  const UserPrefs* user = iUser ? iUser->User() : nullptr;
+  return user ? user->user_key : 0;
+}
+
+// A world of this name that an earlier try, of this run or of one that was ended, made and never opened: its key
+// and the categories it already has, asked of the server, which alone knows what arrived.
+platform::RoutineOf<bool> StateMakeWorld_Introduce::ResumeMadeWorld() {
+  std::shared_ptr<WorldNewStateParam> record = Record();
+  const std::optional<MadeWorldMemo> memo = MadeWorldMemo::Load(UserKey());
+  if (!memo || memo->worldName != record->worldName) co_return true;
+  const int32_t worldKey = memo->worldKey != 0 ? memo->worldKey : co_await FindMadeWorld(memo->worldName);
+  if (worldKey == 0) co_return true;
+  const RequestAnswer<WorldViewCategoryList_Ack> answer =
+      co_await HttpConnector::Instance().Await(&WorldRequests::ReqWorldViewCategoryList, worldKey);
+  if (const int err = ErrOf(answer); err != 0) {
+    ShowCommonError(err);
+    co_return false;
+  }
+  record->worldKey = worldKey;
+  MadeWorldMemo{record->worldName, worldKey}.Save(UserKey());
+  // The categories go in one at a time in the list's order, so those there are the list's first ones.
+  addedCategoryCount = 0;
+  auto present = [&](int32_t kind) {
+    return std::any_of(answer.reply->worldlist.begin(), answer.reply->worldlist.end(),
+                       [kind](const WorldCategoryStructure& c) { return c.catalog_key == kind; });
+  };
+  while (addedCategoryCount < sendDataCategoryList.size() &&
+         present(sendDataCategoryList[addedCategoryCount].sendDataWorldCatalogKey))
+    ++addedCategoryCount;
+  co_return true;
+}
+
+// The key of the user's own world of that name, 0 when there is none: the answer to its making was never heard.
+platform::RoutineOf<int32_t> StateMakeWorld_Introduce::FindMadeWorld(const std::string& worldName) {
+  const RequestAnswer<WorldViewList_Ack> answer = co_await HttpConnector::Instance().Await(
+      &ShopRequests::ReqWorldViewList_UserKey, UserKey(), 0, true, 1, kOwnWorldsPage);
+  if (ErrOf(answer) != 0) co_return 0;
+  for (const auto& world : answer.reply->worldlist.data)
+    if (world.title == worldName) co_return world.world_key;
+  co_return 0;
 }
 
 platform::RoutineOf<bool> StateMakeWorld_Introduce::SendCoverUpload() {
@@ -136,15 +187,20 @@ platform::RoutineOf<bool> StateMakeWorld_Introduce::SendCoverUpload() {
 
 platform::RoutineOf<bool> StateMakeWorld_Introduce::SendWorldAddAPI() {
   std::shared_ptr<WorldNewStateParam> record = Record();
+  // Kept before it is asked for: the answer may never be heard.
+  MadeWorldMemo{record->worldName, 0}.Save(UserKey());
   const RequestAnswer<WorldAdd_Ack> answer = co_await HttpConnector::Instance().Await(
       &ShopRequests::ReqWorldAddV1, record->worldName, record->worldIntroduce, record->worldImageUrl,
       record->isShareWorld ? 0 : 1, world_tag_json::ToJson(world_tag_json::GetSelectTagList(*record)),
       std::string(kInitialProperty));
   if (const int err = ErrOf(answer); err != 0) {
+    // A refusal made nothing.
+    if (answer.ok()) MadeWorldMemo::Clear(UserKey());
     ShowCommonError(err);
     co_return false;
   }
   record->worldKey = answer.reply->world_key;
+  MadeWorldMemo{record->worldName, record->worldKey}.Save(UserKey());
   co_return true;
 }
 
@@ -191,6 +247,7 @@ platform::RoutineOf<bool> StateMakeWorld_Introduce::SendWorldOpen() {
     ShowCommonError(err);
     co_return false;
   }
+  MadeWorldMemo::Clear(UserKey());
   co_return true;
 }
 

@@ -15,7 +15,8 @@ namespace GameState {
 
 // The new world's introduction; its complete button creates the world: the cover upload, the world, its
 // three first categories, the completion popup, the opening, and then the new world's home over the main
-// screen. A try that failed part way resumes where it stopped. Opened with a WorldNewStateParam.
+// screen. A try that failed part way resumes where it stopped, also after the app was ended: the world made
+// is kept in the preferences until it is opened. Opened with a WorldNewStateParam.
 class StateMakeWorld_Introduce : public StateMakeWorldStep {
  public:
   // The kinds of the categories a new world starts with, in the order they are added.
@@ -40,6 +41,8 @@ class StateMakeWorld_Introduce : public StateMakeWorldStep {
  private:
   platform::Routine CreateWorld();
   // Each step answers whether the sequence goes on.
+  platform::RoutineOf<bool> ResumeMadeWorld();
+  platform::RoutineOf<int32_t> FindMadeWorld(const std::string& worldName);
   platform::RoutineOf<bool> SendCoverUpload();
   platform::RoutineOf<bool> SendWorldAddAPI();
   platform::RoutineOf<bool> SendWorldListAddAPI();
@@ -51,6 +54,7 @@ class StateMakeWorld_Introduce : public StateMakeWorldStep {
   void OnFrame();
   UI::UI_Page_MakeWorld_Introduce* Page() const;
   void WriteIntroduce(const std::string& text);
+  int32_t UserKey() const;
 
   std::vector<WorldNewAddCategory> sendDataCategoryList;
   // How many of the list's categories the server already has for the record's world.

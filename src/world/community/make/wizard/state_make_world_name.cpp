@@ -1,10 +1,13 @@
 #include "world/community/make/wizard/state_make_world_name.h"
 
+#include "app/host/i_world.h"
 #include "app/views/extension_methods.h"
+#include "content/config/user_prefs.h"
 #include "content/texts/txt_mgr.h"
 #include "net/http_connector.h"
 #include "net/shop_requests.h"
 #include "world/community/make/ui_contents_make_world_name.h"
+#include "world/community/make/wizard/made_world_memo.h"
 #include "world/community/make/wizard/state_make_world_image.h"
 #include "world/community/make/wizard/ui_contents_make_world_head.h"
 #include "world/community/make/wizard/ui_page_make_world_name.h"
@@ -51,17 +54,24 @@ platform::Routine StateMakeWorld_Name::RequestWorldTitleCheck(std::string title)
   // Network and server failures are the request layer's to show.
   if (!answer.ok()) co_return;
   const int err = answer.reply->result.err;
-  if (err == 2) {
+  if (err == kTitleTaken && !IsMadeWorldName(title)) {
     OpenTitlePopup("Alert_Dup_World_Name");
     co_return;
   }
-  if (err != 0) {
+  if (err != 0 && err != kTitleTaken) {
     ShowCommonError(err);
     co_return;
   }
   OpenTitlePopup("Alert_World_Name_Valid");
   if (auto record = Record()) record->worldName = title;
   isWorldNameChecked = true;
+}
+
+// The user's own world that an earlier try made and never opened holds its name for the wizard to finish it.
+bool StateMakeWorld_Name::IsMadeWorldName(const std::string& title) const {
+  const UserPrefs* user = iUser ? iUser->User() : nullptr;
+  const std::optional<MadeWorldMemo> memo = MadeWorldMemo::Load(user ? user->user_key : 0);
+  return memo && memo->worldName == title;
 }
 
 void StateMakeWorld_Name::OnFrame() {

@@ -15,10 +15,14 @@ namespace GameState {
 // is shared. Opened with a WorldNewStateParam.
 class StateMakeWorld_Name : public StateMakeWorldStep {
  public:
+  // The check's answer for a name another world holds.
+  static constexpr int kTitleTaken = 2;
+
   EGameState GameState() const override { return EGameState::MakeWorld_Name; }
   platform::Routine OnLoad(IGame& game) override;
 
-  // The duplicate check of the typed name; only a reply with err 0 makes it valid.
+  // The duplicate check of the typed name; only a reply with err 0 makes it valid, or the name taken by the
+  // user's own world that an earlier try made and never opened.
   platform::Routine RequestWorldTitleCheck(std::string title);
   bool IsWorldNameChecked() const { return isWorldNameChecked; }
 
@@ -26,6 +30,7 @@ class StateMakeWorld_Name : public StateMakeWorldStep {
   bool IsFirstStep() const override { return true; }
 
  private:
+  bool IsMadeWorldName(const std::string& title) const;
   void OnFrame();
   void OnClickNext();
   void OnClickShare();

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/controls/ui_contents_main_menu_bar.h"
@@ -23,6 +24,8 @@
 #include "net/world_requests.h"
 #include "platform/device/gallery.h"
 #include "platform/image/image_encoder.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/runtime/runtime.h"
 #include "services/utilities/utilities.h"
 #include "services/world/globals.h"
 #include "services/world/world.h"
@@ -84,9 +87,13 @@ class MakeWorldTest : public testhost::FeatureFixture {
     dir_ = fs::temp_directory_path() / ("lumendeck-make-world-" + std::to_string(::getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
-    Boot(Who::SampleUser, WithPreference("Tutorial", 1));
-    // The tiles' pictures, as the image storage hands them out.
     savedImageUrl_ = Common::Globals::ImageUrl();
+    BootClient();
+    ServePictures();
+  }
+  virtual void BootClient() { Boot(Who::SampleUser, WithPreference("Tutorial", 1)); }
+  // The tiles' pictures, as the image storage hands them out.
+  void ServePictures() {
     Common::Globals::SetImageUrl(kImageBase);
     for (const char* picture : kIllustrations)
       host().content().Answer(std::string(kImageBase) + picture, 200, Png(32, 32));
@@ -639,6 +646,31 @@ TEST_F(MakeWorldTest, ARetryResumesWhereTheFailedTryStopped) {
   EXPECT_TRUE(Listed("다시 여는 문")) << "the world list shows the new world";
 }
 
+TEST_F(MakeWorldTest, AnAnswerLostAfterTheServerAppliedItIsHeardOnTheResendAndNothingIsMadeTwice) {
+  const char* const paths[] = {kWorldAdd, kCategoryAdd, kWorldOpen};
+  int n = 0;
+  for (const char* path : paths) {
+    SCOPED_TRACE(path);
+    const std::string name = "답을 잃은 세계 " + std::to_string(++n);
+    UI::UI_Page_MakeWorld_Introduce* page = ToIntroduceStep(name, {1}, "한 번만 생기는 곳");
+    ASSERT_NE(page, nullptr);
+    backend::Fault lost;
+    lost.kind = backend::Fault::Applied;
+    lost.times = 1;
+    server().SetFault(path, lost);
+    ASSERT_TRUE(CompleteAndClosePopup(page)) << "no error shown, the completion popup comes";
+    ASSERT_TRUE(WaitForState("StateWorldHome"));
+    EXPECT_EQ(RequestsTo(path).size(), path == kCategoryAdd ? 4u : 2u) << "sent again once";
+    ASSERT_EQ(RequestsTo(kWorldAdd).size(), path == kWorldAdd ? 2u : 1u);
+    const int worldKey = std::stoi(*RequestsTo(kWorldOpen).back().Field("world_key"));
+    const auto categories = CategoriesOf(worldKey);
+    ASSERT_EQ(categories.size(), 3u) << "one world with its three categories";
+    for (size_t i = 0; i < categories.size(); ++i) EXPECT_EQ(categories[i].catalog_key, static_cast<int>(2 + i));
+    gm().PopAllStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
+  }
+}
+
 TEST_F(MakeWorldTest, ARefusedSecondCategoryIsTheFirstOneTheRetryAdds) {
   UI::UI_Page_MakeWorld_Introduce* page = ToIntroduceStep("두 번째 장소", {2}, "장소가 늦게 생기는 세계");
   ASSERT_NE(page, nullptr);
@@ -670,6 +702,109 @@ TEST_F(MakeWorldTest, ARefusedSecondCategoryIsTheFirstOneTheRetryAdds) {
   EXPECT_EQ(kinds, (std::vector<std::string>{"3", "4"})) << "only the missing categories";
   EXPECT_EQ(RequestsTo(kWorldOpen).size(), 1u);
   EXPECT_TRUE(WaitForState("StateWorldHome"));
+}
+
+// ---- a kill while the world is made -----------------------------------------------------------------
+
+// The client ended at once while the server works on one of the creation's requests, then started again over the
+// same backend and preferences: the user walks the wizard again with the same name and completes it.
+class MakeWorldKillTest : public MakeWorldTest {
+ protected:
+  void BootClient() override { BootRelaunchable(Who::SampleUser, WithPreference("Tutorial", 1)); }
+  // Frames run until the server holds the nth request to path; the client is ended before it hears the answer,
+  // and started again once the server has applied the request all the same.
+  bool KillAtRequest(const std::string& path, size_t nth) {
+    // Frames run without waiting for answers on the wire, so that the kill comes while the server holds it.
+    if (!host().WaitFor([&] { return CountTo(path) >= nth; })) {
+      ADD_FAILURE() << "request " << nth << " to " << path << " never went out";
+      return false;
+    }
+    EXPECT_FALSE(Answered(path, nth)) << "killed while the server holds the request";
+    KillAndBoot(Who::SampleUser, WithPreference("Tutorial", 1), [&] {
+      for (int i = 0; i < 500 && !Answered(path, nth); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      EXPECT_TRUE(Answered(path, nth)) << "the server never applied it";
+    });
+    ServePictures();
+    return !HasFailure();
+  }
+  size_t CountTo(const std::string& path) {
+    size_t n = 0;
+    for (const auto& r : server().Requests()) n += r.path == path;
+    return n;
+  }
+  bool Answered(const std::string& path, size_t nth) {
+    size_t n = 0;
+    for (const auto& r : server().Requests())
+      if (r.path == path && ++n == nth) return r.replyStatus != 0;
+    return false;
+  }
+  // The keys of the user's own worlds of that name.
+  std::vector<int> WorldsNamed(const std::string& name) {
+    auto keys = std::make_shared<std::vector<int>>();
+    const int userKey = server().FindAccount(kSampleNickname)->userKey;
+    ShopRequests::ReqWorldViewList_UserKey(userKey, 0, true, 1, 200, [keys, name](const WorldViewList_Ack& ack) {
+      for (const auto& w : ack.worldlist.data)
+        if (w.title == name) keys->push_back(w.world_key);
+    });
+    EXPECT_TRUE(WaitForQuietWire("the user's worlds"));
+    return *keys;
+  }
+};
+
+TEST_F(MakeWorldKillTest, AKillAtEachRequestEndsAfterTheRetryInOneWholeOpenedWorld) {
+  struct Case {
+    const char* name;
+    const char* path;
+    size_t nth;
+  } const cases[] = {
+      {"the world", kWorldAdd, 1},
+      {"the first category", kCategoryAdd, 1},
+      {"the second category", kCategoryAdd, 2},
+      {"the third category", kCategoryAdd, 3},
+      {"the opening", kWorldOpen, 1},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = "끊겼던 세계 " + std::to_string(++n);
+    UI::UI_Page_MakeWorld_Introduce* page = ToIntroduceStep(name, {1}, "다시 켜도 이어지는 곳");
+    ASSERT_NE(page, nullptr);
+    ForgetRequests();
+    // Each request of this kind waits on the server, so that the kill comes while the server holds it.
+    server().SetFault(c.path, backend::Fault{backend::Fault::Delay, 200, "", 0.3, -1});
+    TapNode(page->topBar->btnNext);
+    // The completion popup stands between the categories and the opening.
+    if (std::string(c.path) == kWorldOpen) {
+      ASSERT_TRUE(RunUntil([this] { return ShownPopup<UI::UI_Popup_Common_A>() != nullptr; }, "the popup"));
+      Confirm();
+    }
+    ASSERT_TRUE(KillAtRequest(c.path, c.nth));
+    server().ClearFaults();
+
+    // Started again: the same name is the user's own to finish, and completing finishes that world.
+    page = ToIntroduceStep(name, {1}, "다시 켜도 이어지는 곳");
+    ASSERT_NE(page, nullptr) << "the name of the world made is not refused";
+    ASSERT_TRUE(CompleteAndClosePopup(page));
+    ASSERT_TRUE(WaitForState("StateWorldHome"));
+    EXPECT_TRUE(RequestsTo(kWorldAdd).empty()) << "no second world is made";
+    const std::vector<int> worlds = WorldsNamed(name);
+    ASSERT_EQ(worlds.size(), 1u) << "one world";
+    const auto categories = CategoriesOf(worlds.front());
+    ASSERT_EQ(categories.size(), 3u) << "with its three categories";
+    for (size_t i = 0; i < categories.size(); ++i) EXPECT_EQ(categories[i].catalog_key, static_cast<int>(2 + i));
+    const auto opened = RequestsTo(kWorldOpen);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front().Field("world_key"), std::to_string(worlds.front()));
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<WorldCommonStateParam>(Current<GameState::StateWorldHome>()->StateParam)->worldKey,
+        worlds.front())
+        << "opened on its home";
+    EXPECT_FALSE(platform::Runtime::Instance().prefs().HasKey(
+        "MakeWorld_Made_Name_" + std::to_string(server().FindAccount(kSampleNickname)->userKey)))
+        << "nothing kept once opened";
+    gm().PopAllStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
+  }
 }
 
 }  // namespace
