@@ -177,7 +177,8 @@ void UI_Page_World_Reply::ReqDelete(UI_ContentsUnit_Comment* unit) {
                             TxtMgr::Get("popup_yes"), TxtMgr::Get("popup_no"),
                             platform::BindToOwner<ePopupResult>(Ref(), [this, isReply, key](ePopupResult result) {
                               if (result != ePopupResult::Yes) return;
-                              StartRoutine(isReply ? SendReplyDelete(key) : SendPostDelete(key));
+                              if (auto send = deleteLatch.Guard(isReply ? SendReplyDelete(key) : SendPostDelete(key)))
+                                StartRoutine(std::move(*send));
                             }));
 }
 

@@ -300,7 +300,8 @@ void UI_Page_World_Talk::ReqDelete(UI_ContentsUnit_Comment* unit) {
   iGameUI->OpenPopupYesOrNo("", TxtMgr::Get("Alert_Talk_Delete_With_Reply"), TxtMgr::Get("popup_yes"),
                             TxtMgr::Get("popup_no"),
                             platform::BindToOwner<ePopupResult>(Ref(), [this, commentKey](ePopupResult result) {
-                              if (result == ePopupResult::Yes) StartRoutine(SendDelete(commentKey));
+                              if (result != ePopupResult::Yes) return;
+                              if (auto send = deleteLatch.Guard(SendDelete(commentKey))) StartRoutine(std::move(*send));
                             }));
 }
 
@@ -347,7 +348,8 @@ void UI_Page_World_Talk::OnClickTalkAlarm() {
     if (iGameUI) iGameUI->OpenPopupNormal("", TxtMgr::Get("Alert_PushNoti_Off"));
     return;
   }
-  StartRoutine(SendSubscribe(!isOn));
+  // The bell shows the old state until the answer: a second tap would ask for the same change again.
+  if (auto send = subscribeLatch_.Guard(SendSubscribe(!isOn))) StartRoutine(std::move(*send));
 }
 
 Routine UI_Page_World_Talk::SendSubscribe(bool subscribe) {

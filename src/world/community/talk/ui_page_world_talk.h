@@ -114,6 +114,7 @@ class UI_Page_World_Talk : public UI_Page_CommentBase {
 
   platform::RoutineHandle submitRoutine_;
   platform::RoutineHandle likeRoutine_;
+  TapLatch subscribeLatch_;
 };
 
 }  // namespace UI
