@@ -262,8 +262,8 @@ void UI_Page_World_Talk::SendPostEvent() const {
 
 void UI_Page_World_Talk::OnClickLike(UI_ContentsUnit_Comment* unit) {
   // A second tap while the first like is out changes nothing.
-  if (!unit || likeRoutine_.IsRunning() || !PassSignInGate()) return;
-  likeRoutine_ = StartRoutine(SendLike(unit->CommentKey));
+  if (!unit || likeLatch_.IsHeld() || !PassSignInGate()) return;
+  if (auto send = likeLatch_.Guard(SendLike(unit->CommentKey))) StartRoutine(std::move(*send));
 }
 
 Routine UI_Page_World_Talk::SendLike(int commentKey) {
