@@ -534,10 +534,13 @@ void UI_Main_Contents_My_Info::OnClickBookmark_InBookmark(int32_t bookmarkKey, i
 }
 
 void UI_Main_Contents_My_Info::DeleteBookmark(int32_t bookmarkKey, int32_t bookKey) {
+  const TapLatch::Hold hold = bookmarkDeleteLatch_.TryHold();
+  if (!hold) return;
   platform::AmbientOwner::Scope scope(Ref());
   ServiceRequests::ReqMyBookMarkDelete(
       bookmarkKey,
-      platform::BindToOwner<const Default_Ack&>(Ref(), [this, bookmarkKey, bookKey](const Default_Ack& ack) {
+      platform::BindToOwner<const Default_Ack&>(Ref(), [this, bookmarkKey, bookKey, hold](const Default_Ack& ack) {
+        hold.Release();
         InfinityScrollView* view = tabContents[TAB_INDEX_BOOKMARK].scrollView;
         if (ack.result.err != 0 || !view) return;
         view->Remove([bookmarkKey](const CellRow& row) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/controls/tap_latch.h"
 #include "app/lists/cell_data_container.h"
 #include "app/views/ui_base.h"
 #include "net/messages/mypage_messages.h"
@@ -91,6 +92,8 @@ class UI_Main_Contents_My_Info : public Base {
   void LateUpdate() override;
 
  private:
+  // One bookmark deletion out at a time.
+  TapLatch bookmarkDeleteLatch_;
   platform::Routine SetRecentBookImpl(bool scrollToTop);
   platform::Routine SetBookmarkImpl(bool scrollToTop);
   platform::Routine SetFavoriteImpl(bool scrollToTop);

@@ -366,15 +366,18 @@ void UI_Page_CommentBase::RunPinWorkflow(UI_ContentsUnit_Comment* unit) {
     release.sort = kUnpinnedSort;
     list.push_back(release);
   }
-  HomeRequests::ReqCommentFix(GetCommentType(), CommentFixStructure::ListText(std::move(list)),
-                              platform::BindToOwner<const Default_Ack&>(Ref(), [this, pin](const Default_Ack& ack) {
-                                if (ack.result.err != 0) return;
-                                OnFixedComment();
-                                if (iGameUI)
-                                  iGameUI->ShowToastMessage(
-                                      TxtMgr::Get(pin ? "Comment_Top_Fixed_Toast" : "Comment_Top_Release_Toast"),
-                                      kToastSeconds);
-                              }));
+  const TapLatch::Hold hold = pinLatch_.TryHold();
+  if (!hold) return;
+  HomeRequests::ReqCommentFix(
+      GetCommentType(), CommentFixStructure::ListText(std::move(list)),
+      platform::BindToOwner<const Default_Ack&>(Ref(), [this, pin, hold](const Default_Ack& ack) {
+        hold.Release();
+        if (ack.result.err != 0) return;
+        OnFixedComment();
+        if (iGameUI)
+          iGameUI->ShowToastMessage(TxtMgr::Get(pin ? "Comment_Top_Fixed_Toast" : "Comment_Top_Release_Toast"),
+                                    kToastSeconds);
+      }));
 }
 
 // ---- template -----------------------------------------------------------------------------------

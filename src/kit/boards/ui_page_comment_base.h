@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/tap_latch.h"
 #include "app/lists/cell_data_container.h"
 #include "app/lists/pager.h"
 #include "app/states/e_game_state.h"
@@ -144,6 +145,9 @@ class UI_Page_CommentBase : public Base {
 
   void SetSelectedUnit(UI_ContentsUnit_Comment* unit);
 
+  // One deletion out at a time: the row stays until the answer, and a second confirmed tap would delete twice.
+  TapLatch deleteLatch;
+
  private:
   void OnAddCell(platform::GameObject& cell);
   void RunPinWorkflow(UI_ContentsUnit_Comment* unit);
@@ -153,6 +157,7 @@ class UI_Page_CommentBase : public Base {
   UI_ContentsUnit_Comment* selectedUnit_ = nullptr;
   int selectedKey_ = 0;
   int selectedKey2_ = 0;
+  TapLatch pinLatch_;
 };
 
 }  // namespace UI

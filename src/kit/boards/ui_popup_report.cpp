@@ -274,7 +274,7 @@ void UI_Popup_Report::OnValueChanged(UI_ContentsUnit_Report* unit, const std::st
 void UI_Popup_Report::OnClickReport() {
   // One submission at a time: a second tap while the first awaits its answer would send it twice. A failure
   // ends in the request layer's retry popup, whose refusal restarts the app.
-  if (!iGameUI || submitting_) return;
+  if (!iGameUI || submitLatch_.IsHeld()) return;
   if (!selectedUnit) {
     iGameUI->OpenPopupOnlyTitleNormal(TxtMgr::Get("Alert_Report_Reason"));
     return;
@@ -297,19 +297,23 @@ void UI_Popup_Report::OnClickReport() {
 
 void UI_Popup_Report::Submit() {
   if (!selectedUnit) return;
+  if (!isBanishWorldMember && !param) return;
+  const TapLatch::Hold hold = submitLatch_.TryHold();
+  if (!hold) return;
   const std::string text = selectedUnit->ReportText();
-  submitting_ = true;
-  auto answer = [this](const Default_Ack& ack) { OnSubmitted(ack.result.err); };
+  auto answer = [this, hold](const Default_Ack& ack) {
+    hold.Release();
+    OnSubmitted(ack.result.err);
+  };
   if (isBanishWorldMember) {
     WorldManageRequests::ReqWorldMemberWithdraw(
         worldUserKey, text,
-        platform::BindToOwner<const WorldMemberWithdraw_Ack&>(
-            Ref(), [this](const WorldMemberWithdraw_Ack& ack) { OnBanishAnswer(ack.result.err); }),
+        platform::BindToOwner<const WorldMemberWithdraw_Ack&>(Ref(),
+                                                              [this, hold](const WorldMemberWithdraw_Ack& ack) {
+                                                                hold.Release();
+                                                                OnBanishAnswer(ack.result.err);
+                                                              }),
         nullptr);
-    return;
-  }
-  if (!param) {
-    submitting_ = false;
     return;
   }
   if (param->reportType == eReportType::Dashboard_Story_DM) {
@@ -328,7 +332,6 @@ void UI_Popup_Report::Submit() {
 }
 
 void UI_Popup_Report::OnSubmitted(int err) {
-  submitting_ = false;
   // The message block counts an already blocked message as blocked.
   constexpr int kAlreadyBlocked = 2;
   const bool isBlock = param && param->reportType == eReportType::Dashboard_Story_DM;
@@ -342,7 +345,6 @@ void UI_Popup_Report::OnSubmitted(int err) {
 }
 
 void UI_Popup_Report::OnBanishAnswer(int err) {
-  submitting_ = false;
   if (err != 0) {
     if (iGame) iGame->HandleCommonError(err);
     return;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/controls/tap_latch.h"
 #include "app/views/ui_base.h"
 #include "app/views/ui_header.h"
 #include "kit/boards/report_state_param.h"
@@ -105,7 +106,7 @@ class UI_Popup_Report : public Base {
   void ShowReportedNotice();
   void Close();
 
-  bool submitting_ = false;
+  TapLatch submitLatch_;
 };
 
 }  // namespace UI

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/tap_latch.h"
 #include "app/host/i_world.h"
 #include "app/states/e_game_state.h"
 #include "platform/runtime/owner.h"
@@ -163,13 +164,16 @@ class World : public platform::Owner,
   platform::Routine JobOnFinishdetail();
   void OpenExternalLink(const std::string& link);
   platform::Routine JobGoToWorldCategoryDetail(HomeModuleWorldDetailStructure data);
-  void JoinAtOnce(int worldKey, const std::string& worldTitle, std::function<void()> onCompleted);
+  void JoinAtOnce(int worldKey, const std::string& worldTitle, std::function<void()> onCompleted,
+                  UI::TapLatch::Hold hold);
   void ShowApplyWorldPopup(int worldKey, const std::string& worldTitle, std::function<void()> onRequested);
   platform::Routine JobCloseApplyWorldPopup();
   void LogJoinWorld(int worldKey, const std::string& worldTitle);
 
   UI::Base* popupApplyWorld_ = nullptr;
   platform::ObjectRef popupApplyWorldObject_;
+  // One join out at a time, whichever screen's button asked: a second tap would ask again or file twice.
+  UI::TapLatch joinLatch_;
   platform::RoutineHandle crtWorldCategoryData_;
   // Made on first use; shared so that this header needs no complete type.
   std::shared_ptr<RewardAdWatcher> rewardAdWatcher_;

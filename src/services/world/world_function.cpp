@@ -209,12 +209,15 @@ void World::RequestWorldJoin(int worldKey, bool isOriginalWorld, const std::stri
                              std::function<void()> onCompleted, std::function<void()> onRequested,
                              std::function<void(int err, int allow_yn)> onResultJoinState) {
   platform::AmbientOwner::Scope scope(Ref());
+  UI::TapLatch::Hold hold = joinLatch_.TryHold();
+  if (!hold) return;
   if (isOriginalWorld) {
-    JoinAtOnce(worldKey, worldTitle, std::move(onCompleted));
+    JoinAtOnce(worldKey, worldTitle, std::move(onCompleted), std::move(hold));
     return;
   }
   auto* ui = dynamic_cast<IGameUI*>(&game_);
-  auto onReply = [this, ui, worldKey, worldTitle, onRequested, onResultJoinState](const WorldJoinState_Ack& ack) {
+  auto onReply = [this, ui, worldKey, worldTitle, onRequested, onResultJoinState, hold](const WorldJoinState_Ack& ack) {
+    hold.Release();
     const int err = ack.result.err;
     if (onResultJoinState) onResultJoinState(err, ack.allow_yn);
     switch (err) {
@@ -244,20 +247,23 @@ void World::RequestWorldJoin(int worldKey, bool isOriginalWorld, const std::stri
         return;
     }
   };
-  auto onError = [this, worldKey, worldTitle, onRequested](const Http_Ack_Error&) {
+  auto onError = [this, worldKey, worldTitle, onRequested, hold](const Http_Ack_Error&) {
+    hold.Release();
     ShowApplyWorldPopup(worldKey, worldTitle, onRequested);
   };
   WorldRequests::ReqWorldJoinState(worldKey, platform::BindToOwner<const WorldJoinState_Ack&>(Ref(), onReply),
                                    platform::BindToOwner<const Http_Ack_Error&>(Ref(), onError));
 }
 
-void World::JoinAtOnce(int worldKey, const std::string& worldTitle, std::function<void()> onCompleted) {
+void World::JoinAtOnce(int worldKey, const std::string& worldTitle, std::function<void()> onCompleted,
+                       UI::TapLatch::Hold hold) {
   LogJoinWorld(worldKey, worldTitle);
   auto* ui = dynamic_cast<IGameUI*>(&game_);
   WorldRequests::ReqWorldSignup(worldKey, TxtMgr::Get("Noti_Original_Request_Default_Ment"),
                                 platform::BindToOwner<const WorldSignup_Ack&>(
                                     Ref(),
-                                    [ui, worldKey, onCompleted](const WorldSignup_Ack& ack) {
+                                    [ui, worldKey, onCompleted, hold](const WorldSignup_Ack& ack) {
+                                      hold.Release();
                                       switch (ack.result.err) {
                                         case 0:
                                           if (onCompleted) onCompleted();

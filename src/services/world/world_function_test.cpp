@@ -1033,6 +1033,28 @@ TEST(RequestWorldJoinTest, AnOriginalWorldIsJoinedAtOnceAndLoggedBeforeTheAnswer
   EXPECT_EQ(c.completed, 1);
 }
 
+TEST(RequestWorldJoinTest, ASecondJoinWhileTheFirstIsOutSendsNothingAndTheAnswerFreesTheButton) {
+  for (bool isOriginal : {false, true}) {
+    SCOPED_TRACE(isOriginal ? "joined at once" : "by application");
+    const char* path = isOriginal ? kSignup : kJoinState;
+    Joining c;
+    c.host.backend().Hold(path);
+    c.Join(isOriginal);
+    c.Join(isOriginal);
+    c.host.RunFor(0.1);
+    c.Join(isOriginal);
+    c.host.RunFor(0.1);
+    EXPECT_EQ(c.host.backend().CountSent(path), 1u);
+    ASSERT_TRUE(c.host.backend().Release(path, 200, WithErr(9)));
+    c.host.RunFor(0.1);
+    EXPECT_EQ(c.host.backend().CountSent(path), 1u) << "nothing was queued behind it";
+    c.Join(isOriginal);
+    c.host.RunFor(0.1);
+    EXPECT_EQ(c.host.backend().CountSent(path), 2u) << "a tap after the answer asks again";
+    EXPECT_TRUE(c.host.backend().Release(path, 200, WithErr(9)));
+  }
+}
+
 TEST(RequestWorldJoinTest, TheSignupOfAnOriginalWorldAnswersByItsCode) {
   struct Case {
     int err;

@@ -139,11 +139,12 @@ void UI_ContentsUnit_World_Add_Category_Item::OnClickCoverChange() {
           });
           auto onLoaded = platform::BindToOwner<const std::string&, std::shared_ptr<platform::Texture>>(
               Ref(), [this](const std::string& path, std::shared_ptr<platform::Texture> texture) {
-                if (texture) StartRoutine(SaveCover(std::move(texture), path));
+                if (!texture) return;
+                if (auto send = coverLatch_.Guard(SaveCover(std::move(texture), path))) StartRoutine(std::move(*send));
               });
           Utilities::ShowGallery(ui, nullptr, std::move(onSizeError), std::move(onLoaded), nullptr, kGalleryMaxSize);
         } else if (source == Source::FromPreset_BR) {
-          StartRoutine(ClearCover());
+          if (auto send = coverLatch_.Guard(ClearCover())) StartRoutine(std::move(*send));
         } else if (source == Source::FromAIimage_Wide) {
           if (auto* function = ui ? ui->GetWorld<IWorldFunction>() : nullptr) function->GoToAIimage();
         }

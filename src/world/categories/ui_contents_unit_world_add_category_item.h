@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/controls/tap_latch.h"
 #include "app/views/web_picture_slot.h"
 #include "kit/world/e_world_detail_category.h"
 #include "net/messages/world_home_messages.h"
@@ -67,6 +68,8 @@ class UI_ContentsUnit_World_Add_Category_Item : public platform::Component {
   void OnDestroy() override;
 
  private:
+  // A cover change out at a time: a second one would race the first to the server.
+  TapLatch coverLatch_;
   void TakeServices(IGameUI* iUI);
   platform::Routine SaveCover(std::shared_ptr<platform::Texture> picked, std::string path);
   platform::Routine ClearCover();

@@ -151,8 +151,9 @@ void UI_Contents_Writing_World_Detail::InitUIAddDetail(eWorldDetailCategory cate
   SetText();
   ResetInput();
   Put(textNext, TxtMgr::Get(isOwner ? "Add" : "Add_Request"));
-  onClickAddDetail =
-      platform::BindToOwner<>(Ref(), [this, addType, worldKey] { StartRoutine(Submit(addType, worldKey)); });
+  onClickAddDetail = platform::BindToOwner<>(Ref(), [this, addType, worldKey] {
+    if (auto send = submitLatch_.Guard(Submit(addType, worldKey))) StartRoutine(std::move(*send));
+  });
 }
 
 platform::Routine UI_Contents_Writing_World_Detail::Submit(eWorldDetailAddType addType, int32_t worldKey) {

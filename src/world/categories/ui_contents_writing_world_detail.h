@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/controls/tap_latch.h"
 #include "kit/world/e_world_detail_category.h"
 #include "net/messages/world_home_messages.h"
 #include "platform/runtime/owner.h"
@@ -86,6 +87,8 @@ class UI_Contents_Writing_World_Detail : public platform::Component {
   void Update() override;
 
  private:
+  // The upload and the add it leads to: one submission out at a time.
+  TapLatch submitLatch_;
   void OnClickImage();
   platform::Routine Submit(eWorldDetailAddType addType, int32_t worldKey);
 

@@ -276,9 +276,11 @@ void UI_Page_WorldCategory_Comment::ReqDelete(UI_ContentsUnit_Comment* unit) {
   const int32_t key = unit->CommentKey;
   popup->Set(TxtMgr::Get("Alert_Delete_Comment_With_Reply"), ePopupBtnType::YesOrNo);
   popup->onResult = platform::BindToOwner<ePopupResult>(Ref(), [this, key](ePopupResult result) {
-    if (result != ePopupResult::Yes) return;
+    const TapLatch::Hold hold = result == ePopupResult::Yes ? deleteLatch.TryHold() : TapLatch::Hold();
+    if (!hold) return;
     WorldRequests::ReqWorldDeleteCategoryComment(
-        key, platform::BindToOwner<const Default_Ack&>(Ref(), [this, key](const Default_Ack& ack) {
+        key, platform::BindToOwner<const Default_Ack&>(Ref(), [this, key, hold](const Default_Ack& ack) {
+          hold.Release();
           if (ack.result.err == 0) OnDeleted(key);
         }));
   });

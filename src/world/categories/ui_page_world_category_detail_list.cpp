@@ -395,8 +395,8 @@ void UI_Page_World_Category_Detail_List::OnClickUnitLike(UI_ContentsUnit_World_D
     return;
   }
   // A second tap while the first like is out changes nothing.
-  if (likeRoutine_.IsRunning()) return;
-  likeRoutine_ = StartRoutine(Like(unit->CategoryDetailData->world_list_detail_key));
+  if (auto send = likeLatch_.Guard(Like(unit->CategoryDetailData->world_list_detail_key)))
+    StartRoutine(std::move(*send));
 }
 
 Routine UI_Page_World_Category_Detail_List::Like(int32_t key) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/controls/tap_latch.h"
 #include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "kit/world/ui_contents_unit_world_detail_info.h"
@@ -152,7 +153,7 @@ class UI_Page_World_Category_Detail_List : public Base {
   int selectIndex_ = -1;
   platform::RoutineHandle nextPageRoutine_;
   platform::RoutineHandle tabRoutine_;
-  platform::RoutineHandle likeRoutine_;
+  TapLatch likeLatch_;
   platform::RoutineHandle saveRoutine_;
 };
 

@@ -243,12 +243,13 @@ void UI_Page_WorldCategory_Reply::OnClickLike(UI_ContentsUnit_Comment* unit) {
 
 // ---- deleting -----------------------------------------------------------------------------------
 
-void UI_Page_WorldCategory_Reply::Confirm(const std::string& textKey, std::function<void()> onYes) {
+void UI_Page_WorldCategory_Reply::Confirm(const std::string& textKey, std::function<void(TapLatch::Hold)> onYes) {
   auto* popup = iGameUI ? iGameUI->ShowUI<UI_Popup_Common_AB>() : nullptr;
   if (!popup) return;
   popup->Set(TxtMgr::Get(textKey), ePopupBtnType::YesOrNo);
-  popup->onResult = platform::BindToOwner<ePopupResult>(Ref(), [onYes = std::move(onYes)](ePopupResult result) {
-    if (result == ePopupResult::Yes) onYes();
+  popup->onResult = platform::BindToOwner<ePopupResult>(Ref(), [this, onYes = std::move(onYes)](ePopupResult result) {
+    if (result != ePopupResult::Yes) return;
+    if (TapLatch::Hold hold = deleteLatch.TryHold()) onYes(std::move(hold));
   });
 }
 
@@ -258,19 +259,21 @@ void UI_Page_WorldCategory_Reply::ReqDelete(UI_ContentsUnit_Comment* unit) {
   if (unit->IsReply) {
     const int32_t replyKey = unit->CommentKey2;
     const int32_t parentKey = unit->CommentKey;
-    Confirm("Alert_Delete_Comment", [this, self, replyKey, parentKey] {
+    Confirm("Alert_Delete_Comment", [this, self, replyKey, parentKey](TapLatch::Hold hold) {
       WorldRequests::ReqWorldDeleteCategoryReply(
           replyKey,
-          platform::BindToOwner<const Default_Ack&>(self, [this, replyKey, parentKey](const Default_Ack& ack) {
+          platform::BindToOwner<const Default_Ack&>(self, [this, replyKey, parentKey, hold](const Default_Ack& ack) {
+            hold.Release();
             if (ack.result.err == 0) OnReplyDeleted(replyKey, parentKey);
           }));
     });
     return;
   }
   const int32_t parentKey = parentData.wdetailcomment_key;
-  Confirm("Alert_Delete_Comment_With_Reply", [this, self, parentKey] {
+  Confirm("Alert_Delete_Comment_With_Reply", [this, self, parentKey](TapLatch::Hold hold) {
     WorldRequests::ReqWorldDeleteCategoryComment(
-        parentKey, platform::BindToOwner<const Default_Ack&>(self, [this](const Default_Ack& ack) {
+        parentKey, platform::BindToOwner<const Default_Ack&>(self, [this, hold](const Default_Ack& ack) {
+          hold.Release();
           if (ack.result.err == 0) OnParentDeleted();
         }));
   });

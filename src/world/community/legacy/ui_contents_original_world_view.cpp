@@ -263,16 +263,10 @@ void UI_Contents_Original_World_View::OnClickLike() {
     PushOverCurrent<GameState::StateLogin>(*iGame, std::make_shared<LoadStateParam>());
     return;
   }
-  if (liking_) return;
-  StartRoutine(LikeImpl());
+  if (auto send = likeLatch_.Guard(LikeImpl())) StartRoutine(std::move(*send));
 }
 
 platform::Routine UI_Contents_Original_World_View::LikeImpl() {
-  liking_ = true;
-  struct LikingEnds {
-    bool& liking;
-    ~LikingEnds() { liking = false; }
-  } likingEnds{liking_};
   RequestAnswer<WorldLike_Ack> answer;
   {
     // The cover comes down with the answer, or with the routine when the view goes first.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/controls/tap_latch.h"
 #include "app/lists/loop_cell_base.h"
 #include "net/messages/world_home_messages.h"
 #include "net/messages/world_list_messages.h"
@@ -124,7 +125,8 @@ class UI_Contents_Original_World_View : public LoopCellBase {
   WebPicture cover_;
   bool hasCover_ = false;
   platform::RoutineHandle heightRoutine_;
-  bool liking_ = false;
+  // One like out at a time: a second tap would take the like back.
+  TapLatch likeLatch_;
 };
 
 }  // namespace UI

@@ -446,7 +446,8 @@ void UI_Page_World_View::OnClickWithdraw() {
   iGameUI->OpenPopupYesOrNo(TxtMgr::Get("Alert_Exit_World"), TxtMgr::Get("Alert_Exit_World_Desc"),
                             TxtMgr::Get("popup_yes"), TxtMgr::Get("popup_no"),
                             platform::BindToOwner<ePopupResult>(Ref(), [this](ePopupResult result) {
-                              if (result == ePopupResult::Yes) StartRoutine(WithdrawImpl());
+                              if (result != ePopupResult::Yes) return;
+                              if (auto send = leaveOrDeleteLatch_.Guard(WithdrawImpl())) StartRoutine(std::move(*send));
                             }));
 }
 
@@ -469,7 +470,8 @@ void UI_Page_World_View::OnClickDelete() {
   iGameUI->OpenPopupYesOrNo(TxtMgr::Get("Alert_Del_World"), TxtMgr::Get("Alert_Del_World_Desc"),
                             TxtMgr::Get("popup_yes"), TxtMgr::Get("popup_no"),
                             platform::BindToOwner<ePopupResult>(Ref(), [this](ePopupResult result) {
-                              if (result == ePopupResult::Yes) StartRoutine(DeleteImpl());
+                              if (result != ePopupResult::Yes) return;
+                              if (auto send = leaveOrDeleteLatch_.Guard(DeleteImpl())) StartRoutine(std::move(*send));
                             }));
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/controls/tap_latch.h"
 #include "app/states/world_join_message.h"
 #include "app/views/ui_base.h"
 #include "kit/world/world_category_detail_top_scroll_data.h"
@@ -132,6 +133,8 @@ class UI_Page_World_View : public Base {
   void OnDestroy() override;
 
  private:
+  // Leaving and deleting the world: one request out at a time.
+  TapLatch leaveOrDeleteLatch_;
   void BuildMenu();
   void ShowContractLogo();
   bool SignedInOrLogin();

@@ -223,7 +223,8 @@ void UI_Page_World_Manage_ApplyDetail::OnClickUnitConfirm(UI_ContentsUnit_Apply_
   iGameUI->OpenPopupYesOrNo("", TxtMgr::Get("Req_World_Detail_Apply"), TxtMgr::Get("popup_yes"),
                             TxtMgr::Get("popup_no"),
                             platform::BindToOwner<ePopupResult>(Ref(), [this, key](ePopupResult r) {
-                              if (r == ePopupResult::Yes) StartRoutine(Approve(key));
+                              if (r != ePopupResult::Yes) return;
+                              if (auto send = approveLatch_.Guard(Approve(key))) StartRoutine(std::move(*send));
                             }));
 }
 

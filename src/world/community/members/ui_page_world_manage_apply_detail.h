@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/controls/tap_latch.h"
 #include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "net/messages/world_manage_messages.h"
@@ -81,6 +82,7 @@ class UI_Page_World_Manage_ApplyDetail : public Base {
   void Awake() override;
 
  private:
+  TapLatch approveLatch_;
   bool IsCommunicating() const { return progressPager.IsCommunicating() || completePager.IsCommunicating(); }
   platform::Routine NextProgressPage(Pager::Ticket ticket);
   platform::Routine NextCompletePage(Pager::Ticket ticket);

@@ -188,7 +188,7 @@ void UI_Page_World_Manage_ApplyMember::OnAddUnit(platform::GameObject& cell) {
 }
 
 void UI_Page_World_Manage_ApplyMember::OnClickUnitAction(bool isAccept, UI_ContentsUnit_Apply_Member& row) {
-  StartRoutine(Submit(row.WorldUserKey(), isAccept));
+  if (auto send = decisionLatch_.Guard(Submit(row.WorldUserKey(), isAccept))) StartRoutine(std::move(*send));
 }
 
 platform::Routine UI_Page_World_Manage_ApplyMember::Submit(int32_t worldUserKey, bool isAccept) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/controls/tap_latch.h"
 #include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "net/messages/world_manage_messages.h"
@@ -86,6 +87,9 @@ class UI_Page_World_Manage_ApplyMember : public Base {
   platform::Routine Submit(int32_t worldUserKey, bool isAccept);
   void OnDecided(int32_t worldUserKey, bool isAccept);
   void ShowDecisionRefusal(int err);
+
+  // One decision out at a time: a second tap would decide an application already decided.
+  TapLatch decisionLatch_;
 };
 
 }  // namespace UI

@@ -220,7 +220,8 @@ void UI_Page_World_Members::OnClickTransfer() {
                             TxtMgr::Get("Msg_World_Owner_Transfer", unit->NickName()),
                             TxtMgr::Get("World_Owner_Transfer_Y"), TxtMgr::Get("World_Owner_Transfer_N"),
                             platform::BindToOwner<ePopupResult>(Ref(), [this, target](ePopupResult result) {
-                              if (result == ePopupResult::Yes) StartRoutine(Transfer(target));
+                              if (result != ePopupResult::Yes) return;
+                              if (auto send = transferLatch_.Guard(Transfer(target))) StartRoutine(std::move(*send));
                             }));
 }
 

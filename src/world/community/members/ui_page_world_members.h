@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/controls/tap_latch.h"
 #include "app/lists/pager.h"
 #include "app/views/ui_base.h"
 #include "net/messages/world_home_messages.h"
@@ -93,6 +94,7 @@ class UI_Page_World_Members : public Base {
   void OnDestroy() override;
 
  private:
+  TapLatch transferLatch_;
   platform::Routine NextPage(Pager::Ticket ticket);
   platform::Routine Transfer(int32_t targetUserKey);
   // Slides the banish form out, then destroys it.

@@ -37,6 +37,8 @@ void ShowPopup(IGameUI* ui, const char* titleKey, const char* textKey) {
 namespace UI {
 
 void UI_Popup_Apply_World::SetData(int worldKey, const std::string& title) {
+  // Each opening sets the world: a popup closed before is open again.
+  closed_ = false;
   worldKey_ = worldKey;
   if (txtTitle) txtTitle->text = title;
 }
@@ -71,20 +73,27 @@ void UI_Popup_Apply_World::OnIntroChanged(const std::string& text) {
 }
 
 void UI_Popup_Apply_World::OnClickApply() {
+  if (closed_) return;
   const std::string intro = inputIntro ? inputIntro->Text() : std::string();
   if (intro.empty()) {
     if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Alert_Enter_Introduce_Yourself"), kToastSeconds);
     return;
   }
+  const TapLatch::Hold hold = applyLatch_.TryHold();
+  if (!hold) return;
   // Sent as typed. The reply reaches this popup only while it lives; a failed send takes the request layer's
   // common handling and leaves the popup open with the text.
   WorldRequests::ReqWorldSignup(worldKey_, intro,
-                                platform::BindToOwner<const WorldSignup_Ack&>(
-                                    Ref(), [this](const WorldSignup_Ack& ack) { OnSignupAnswer(ack.result.err); }),
+                                platform::BindToOwner<const WorldSignup_Ack&>(Ref(),
+                                                                              [this, hold](const WorldSignup_Ack& ack) {
+                                                                                hold.Release();
+                                                                                OnSignupAnswer(ack.result.err);
+                                                                              }),
                                 nullptr);
 }
 
 void UI_Popup_Apply_World::OnSignupAnswer(int err) {
+  if (closed_) return;
   switch (err) {
     case 0:
       if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Alert_Request_Completed"), kToastSeconds);
@@ -107,6 +116,8 @@ void UI_Popup_Apply_World::OnSignupAnswer(int err) {
 }
 
 void UI_Popup_Apply_World::Close(bool isRequested) {
+  if (closed_) return;
+  closed_ = true;
   // The handler may destroy this popup.
   std::function<void(bool)> handler = onClickClose;
   if (handler)

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/controls/tap_latch.h"
 #include "app/controls/zr_input_field.h"
 #include "app/views/ui_base.h"
 #include "platform/scene/widgets.h"
@@ -15,7 +16,8 @@ class UI_Contents_TotalDepthMenu;
 
 // The join application of a world: the user types an introduction of at most 100 characters and sends it.
 // onClickClose(true) follows a filed application, onClickClose(false) a close without one; a refusal leaves the
-// popup open with the typed text, so the user can close it or try again.
+// popup open with the typed text, so the user can close it or try again. One application is out at a time, and a
+// closed popup (tweening away) neither sends another nor shows the answer of one still out.
 class UI_Popup_Apply_World : public Base {
  public:
   static constexpr std::string_view kTypeName = "UI_Popup_Apply_World";
@@ -47,6 +49,8 @@ class UI_Popup_Apply_World : public Base {
   void Close(bool isRequested);
 
   int worldKey_ = 0;
+  TapLatch applyLatch_;
+  bool closed_ = false;
 };
 
 }  // namespace UI

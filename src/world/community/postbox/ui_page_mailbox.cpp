@@ -121,8 +121,8 @@ void UI_Page_Mailbox::OnClickUnit(UI_ContentsUnit_Mailbox& cell) {
   if (entry.send_type == kSendAIimage) {
     if (entry.agree_gb != 0)
       GoToAIimageResult(entry.target_key, entry.property);
-    else
-      StartRoutine(Confirm(entry.postbox_key, entry.send_type));
+    else if (auto send = confirmLatch_.Guard(Confirm(entry.postbox_key, entry.send_type)))
+      StartRoutine(std::move(*send));
     return;
   }
   if (entry.send_type != kSendGift) return;
@@ -134,7 +134,8 @@ void UI_Page_Mailbox::OnClickUnit(UI_ContentsUnit_Mailbox& cell) {
       TxtMgr::Get("Mailbox_Popup_Title_01", entry.title), TxtMgr::Get("Mailbox_Popup_Confirm"),
       TxtMgr::Get("Popup_cancel"),
       platform::BindToOwner<ePopupResult>(Ref(), [this, key = entry.postbox_key](ePopupResult result) {
-        if (result == ePopupResult::Yes) StartRoutine(Confirm(key, kSendGift));
+        if (result != ePopupResult::Yes) return;
+        if (auto send = confirmLatch_.Guard(Confirm(key, kSendGift))) StartRoutine(std::move(*send));
       }));
 }
 

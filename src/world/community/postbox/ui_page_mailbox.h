@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/controls/tap_latch.h"
 #include "app/lists/cell_data_container.h"
 #include "app/lists/pager.h"
 #include "app/views/ui_base.h"
@@ -64,6 +65,7 @@ class UI_Page_Mailbox : public Base {
   void Awake() override;
 
  private:
+  TapLatch confirmLatch_;
   platform::Routine NextPage(Pager::Ticket ticket);
   // Sends the confirm of the entry; a gift shows its outcome, an AI result opens on success.
   platform::Routine Confirm(int32_t postboxKey, int32_t sendType);

@@ -140,8 +140,9 @@ void UI_Page_World_Reply::SetSubmitResult(const WorldAddComment_Ack& ack, const 
 
 void UI_Page_World_Reply::OnClickLike(UI_ContentsUnit_Comment* unit) {
   // A second tap while the first like is out changes nothing.
-  if (!unit || likeRoutine_.IsRunning() || !PassSignInGate()) return;
-  likeRoutine_ = StartRoutine(unit->IsReply ? SendReplyLike(unit->CommentKey2) : SendPostLike(unit->CommentKey));
+  if (!unit || likeLatch_.IsHeld() || !PassSignInGate()) return;
+  if (auto send = likeLatch_.Guard(unit->IsReply ? SendReplyLike(unit->CommentKey2) : SendPostLike(unit->CommentKey)))
+    StartRoutine(std::move(*send));
 }
 
 Routine UI_Page_World_Reply::SendReplyLike(int commentKey2) {
@@ -177,7 +178,8 @@ void UI_Page_World_Reply::ReqDelete(UI_ContentsUnit_Comment* unit) {
                             TxtMgr::Get("popup_yes"), TxtMgr::Get("popup_no"),
                             platform::BindToOwner<ePopupResult>(Ref(), [this, isReply, key](ePopupResult result) {
                               if (result != ePopupResult::Yes) return;
-                              StartRoutine(isReply ? SendReplyDelete(key) : SendPostDelete(key));
+                              if (auto send = deleteLatch.Guard(isReply ? SendReplyDelete(key) : SendPostDelete(key)))
+                                StartRoutine(std::move(*send));
                             }));
 }
 

@@ -71,7 +71,7 @@ class UI_Page_World_Reply : public UI_Page_ReplyBase {
   platform::Routine SendReplyDelete(int commentKey2);
   platform::Routine SendPostDelete(int commentKey);
 
-  platform::RoutineHandle likeRoutine_;
+  TapLatch likeLatch_;
 };
 
 }  // namespace UI

@@ -262,8 +262,8 @@ void UI_Page_World_Talk::SendPostEvent() const {
 
 void UI_Page_World_Talk::OnClickLike(UI_ContentsUnit_Comment* unit) {
   // A second tap while the first like is out changes nothing.
-  if (!unit || likeRoutine_.IsRunning() || !PassSignInGate()) return;
-  likeRoutine_ = StartRoutine(SendLike(unit->CommentKey));
+  if (!unit || likeLatch_.IsHeld() || !PassSignInGate()) return;
+  if (auto send = likeLatch_.Guard(SendLike(unit->CommentKey))) StartRoutine(std::move(*send));
 }
 
 Routine UI_Page_World_Talk::SendLike(int commentKey) {
@@ -300,7 +300,8 @@ void UI_Page_World_Talk::ReqDelete(UI_ContentsUnit_Comment* unit) {
   iGameUI->OpenPopupYesOrNo("", TxtMgr::Get("Alert_Talk_Delete_With_Reply"), TxtMgr::Get("popup_yes"),
                             TxtMgr::Get("popup_no"),
                             platform::BindToOwner<ePopupResult>(Ref(), [this, commentKey](ePopupResult result) {
-                              if (result == ePopupResult::Yes) StartRoutine(SendDelete(commentKey));
+                              if (result != ePopupResult::Yes) return;
+                              if (auto send = deleteLatch.Guard(SendDelete(commentKey))) StartRoutine(std::move(*send));
                             }));
 }
 
@@ -347,7 +348,8 @@ void UI_Page_World_Talk::OnClickTalkAlarm() {
     if (iGameUI) iGameUI->OpenPopupNormal("", TxtMgr::Get("Alert_PushNoti_Off"));
     return;
   }
-  StartRoutine(SendSubscribe(!isOn));
+  // The bell shows the old state until the answer: a second tap would ask for the same change again.
+  if (auto send = subscribeLatch_.Guard(SendSubscribe(!isOn))) StartRoutine(std::move(*send));
 }
 
 Routine UI_Page_World_Talk::SendSubscribe(bool subscribe) {

@@ -113,7 +113,8 @@ class UI_Page_World_Talk : public UI_Page_CommentBase {
   void SendPostEvent() const;
 
   platform::RoutineHandle submitRoutine_;
-  platform::RoutineHandle likeRoutine_;
+  TapLatch likeLatch_;
+  TapLatch subscribeLatch_;
 };
 
 }  // namespace UI

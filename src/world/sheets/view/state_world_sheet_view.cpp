@@ -333,13 +333,16 @@ void StateWorldSheetView::OnApproval(bool isApproved) {
       "", TxtMgr::Get(isApproved ? "Req_World_Detail_Apply" : "Req_World_Detail_Refuse"), TxtMgr::Get("Popup_yes"),
       TxtMgr::Get("Popup_no"), platform::BindToOwner<UI::ePopupResult>(Ref(), [this, isApproved](UI::ePopupResult r) {
         if (r != UI::ePopupResult::Yes || !entryParam) return;
+        const UI::TapLatch::Hold hold = decisionLatch_.TryHold();
+        if (!hold) return;
         const int32_t key = entryParam->worldListDetailKey;
         platform::AmbientOwner::Scope scope(Ref());
         WorldManageRequests::ReqWorldDetailSubmit(
             key, isApproved,
             platform::BindToOwner<const WorldDetailSubmit_Ack&>(
                 Ref(),
-                [this, key, isApproved](const WorldDetailSubmit_Ack& ack) {
+                [this, key, isApproved, hold](const WorldDetailSubmit_Ack& ack) {
+                  hold.Release();
                   if (ack.result.err != 0 || !entryParam) return;
                   if (iGameState) iGameState->SendMessage(WorlCategoryResultMessage(isApproved, key), false);
                   if (iUI)
@@ -364,12 +367,15 @@ void StateWorldSheetView::AskDelete() {
       TxtMgr::Get("Title_World_Detail_Delete"), TxtMgr::Get("Desc_World_Detail_Delete"), TxtMgr::Get("Popup_yes"),
       TxtMgr::Get("Popup_no"), platform::BindToOwner<UI::ePopupResult>(Ref(), [this](UI::ePopupResult r) {
         if (r != UI::ePopupResult::Yes || !entryParam) return;
+        const UI::TapLatch::Hold hold = decisionLatch_.TryHold();
+        if (!hold) return;
         platform::AmbientOwner::Scope scope(Ref());
         WorldRequests::ReqWorldCharacterDel(
             entryParam->worldListDetailKey,
             platform::BindToOwner<const Default_Ack&>(
                 Ref(),
-                [this](const Default_Ack& ack) {
+                [this, hold](const Default_Ack& ack) {
+                  hold.Release();
                   if (ack.result.err != 0) return;
                   if (iUI)
                     iUI->ShowToastMessage(UI::eToastIconType::SadFace, TxtMgr::Get("Toast_Character_Delete_Complete"),

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/controls/tap_latch.h"
 #include "app/states/abstract_game_state.h"
 #include "net/messages/world_page_messages.h"
 #include "services/world/manage_world_category_detail_state_param.h"
@@ -71,6 +72,8 @@ class StateWorldSheetView : public AbstractGameState {
   IGame* game = nullptr;
 
  private:
+  // A decision on the page or its deletion: one out at a time, so a second tap cannot send it again.
+  UI::TapLatch decisionLatch_;
   // This viewer is the one the popup serves now.
   bool HoldsPopup() const;
   platform::Routine AcquirePopup();

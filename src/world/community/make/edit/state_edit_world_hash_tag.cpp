@@ -41,7 +41,9 @@ platform::Routine StateEditWorld_HashTag::OnLoad(IGame& game) {
     picker->InitStateParamData(param_->worldHashTag);
   }
   page->SetCompleteEvent(platform::BindToOwner<>(Ref(), [this] {
-    if (UI::UI_Page_EditWorld_HashTag* p = uiPage()) p->StartRoutine(RequestEditWorldHashTag());
+    UI::UI_Page_EditWorld_HashTag* p = uiPage();
+    if (!p) return;
+    if (auto send = saveLatch.Guard(RequestEditWorldHashTag())) p->StartRoutine(std::move(*send));
   }));
   page->SetCompleteActive(false);
   param_->tag_list = netRecv->tag_list;

@@ -52,7 +52,9 @@ platform::Routine StateEditWorld_Image::OnLoad(IGame& game) {
                     }));
   }
   page->SetCompleteEvent(platform::BindToOwner<>(Ref(), [this] {
-    if (UI::UI_Page_EditWorld_Image* p = uiPage()) p->StartRoutine(RequestEditImage());
+    UI::UI_Page_EditWorld_Image* p = uiPage();
+    if (!p) return;
+    if (auto send = saveLatch.Guard(RequestEditImage())) p->StartRoutine(std::move(*send));
   }));
   co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);
 }

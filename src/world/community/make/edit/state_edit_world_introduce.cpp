@@ -27,7 +27,9 @@ platform::Routine StateEditWorld_Introduce::OnLoad(IGame& game) {
       contents->inputIntro->OnValueChanged().Subscribe(lifetime(), [this](const std::string&) { isModified = true; });
   }
   page->SetCompleteEvent(platform::BindToOwner<>(Ref(), [this] {
-    if (UI::UI_Page_EditWorld_Introduce* p = uiPage()) p->StartRoutine(RequestEditIntroduce());
+    UI::UI_Page_EditWorld_Introduce* p = uiPage();
+    if (!p) return;
+    if (auto send = saveLatch.Guard(RequestEditIntroduce())) p->StartRoutine(std::move(*send));
   }));
   page->SetFrameEvent(platform::BindToOwner<>(Ref(), [this] { OnFrame(); }));
   co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);

@@ -88,7 +88,8 @@ void StateEditWorld_Name::OnClickComplete() {
     OpenTitlePopup("Alert_Need_World_Name_Dup");
     return;
   }
-  page->StartRoutine(RequestEditWorldName(page->nameContents->Text()));
+  if (auto send = saveLatch.Guard(RequestEditWorldName(page->nameContents->Text())))
+    page->StartRoutine(std::move(*send));
 }
 
 platform::Routine StateEditWorld_Name::RequestEditWorldName(std::string worldName) {

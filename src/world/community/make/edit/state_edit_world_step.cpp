@@ -57,6 +57,8 @@ platform::Routine StateEditWorldStep::OnEndPopState() {
 }
 
 void StateEditWorldStep::FinishEdit(int32_t worldKey, bool worldFirst) {
+  // The step goes back to the hub: a tap on its complete button while it slides away sends nothing more.
+  saveLatch.Close();
   if (iGameState) {
     const RefreshWorldMessage world(worldKey);
     const RefreshMessage workroom(eRefreshType::Workroom);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/controls/tap_latch.h"
 #include "app/host/i_game.h"
 #include "app/states/abstract_game_state.h"
 #include "kit/upload/picture_upload.h"
@@ -49,6 +50,8 @@ class StateEditWorldStep : public AbstractGameState {
     return AnswerCode(answer);
   }
   void OpenTitlePopup(const char* key);
+  // The step's save: one out at a time, and none once the edit is taken, so a second tap cannot send it again.
+  UI::TapLatch saveLatch;
 
  private:
   void HoldStepPage(UI::UI_Page_EditWorld_Step* page);
