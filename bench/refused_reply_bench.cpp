@@ -2,11 +2,11 @@
 // before the body arrived to the handler hearing the refusal, against the body's own size.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 #include "client_cpu.h"
 #include "net/account_requests.h"
+#include "resident_memory.h"
 #include "testing/test_host.h"
 
 namespace {
@@ -21,27 +21,6 @@ std::string ArrayReply() {
   while (body.size() + 8 < kBodyBytes) body += R"({"a":1},)";
   body += R"({"a":1}]})";
   return body;
-}
-
-// A field of /proc/self/status in bytes ("VmRSS", "VmHWM").
-double StatusBytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word)
-    if (word == field + ":") {
-      double kib = 0;
-      status >> kib;
-      return kib * 1024;
-    }
-  return 0;
-}
-
-// Starts a new peak at the present resident size.
-bool ResetPeak() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  clear.flush();
-  return clear.good();
 }
 
 void BM_RefusedFiftyMegabyteReply(benchmark::State& state) {

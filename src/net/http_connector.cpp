@@ -163,58 +163,24 @@ void HttpConnector::Success(const std::shared_ptr<Call>& call, const Http_Ack_Co
   requestCount = 0;
   Dispose(call->req.get());
 
-  std::unique_ptr<msg::Record> data = call->makeReply();
-  if (!container.ReadInto(*data)) {
-    data = call->makeReply();
-    switch (call->kind) {
-      case ReplyKind::WithResult:
-      case ReplyKind::TopLevelErr: {
-        // An unreadable reply still says so in its result code, whatever its kind.
-        struct MarkUnreadable final : msg::FieldVisitor {
-          bool top;
-          explicit MarkUnreadable(bool topLevel) : top(topLevel) {}
-          void Field(std::string_view n, int32_t& v) override {
-            if (top && n == "err") v = -1;
-          }
-          void Field(std::string_view, int64_t&) override {}
-          void Field(std::string_view, bool&) override {}
-          void Field(std::string_view, double&) override {}
-          void Field(std::string_view, float&) override {}
-          void Field(std::string_view n, std::string& v) override {
-            if (top && n == "msg") v = "Data parsing error!";
-          }
-          void Field(std::string_view n, msg::Record& r) override {
-            if (!top && n == "result") {
-              MarkUnreadable inner(true);
-              r.VisitFields(inner);
-              if (auto* result = dynamic_cast<Common_Ack*>(&r)) result->unreadable = true;
-            }
-          }
-          void Field(std::string_view, msg::ArrayField&) override {}
-        } mark(call->kind == ReplyKind::TopLevelErr);
-        data->VisitFields(mark);
-        if (auto* result = dynamic_cast<Common_Ack*>(data.get())) result->unreadable = true;
-        break;
-      }
-      case ReplyKind::NoResult: {
-        onFinished_.OnNext({call->req->API, container.statusCode, "-", ""});
-        // A reply without a result code cannot say it is broken: it goes the error way.
-        Http_Ack_Error e;
-        e.result_code = -1;
-        e.message = "Data parsing error!";
-        e.ack_message = container.message;
-        e.ack = std::make_shared<Default_Ack>();
-        e.ack->result.err = -1;
-        e.ack->result.msg = e.message;
-        if (call->onError) {
-          ErrorHandlerGuarded(e, call);
-          FinishHead();
-        } else {
-          RunNetworkExceptionTask(call, true, e);
-        }
-        return;
-      }
+  std::unique_ptr<msg::Record> data = ReplyReader::Read(container, call->makeReply, call->kind);
+  if (!data) {
+    onFinished_.OnNext({call->req->API, container.statusCode, "-", ""});
+    // A reply without a result code cannot say it is broken: it goes the error way.
+    Http_Ack_Error e;
+    e.result_code = -1;
+    e.message = "Data parsing error!";
+    e.ack_message = container.message;
+    e.ack = std::make_shared<Default_Ack>();
+    e.ack->result.err = -1;
+    e.ack->result.msg = e.message;
+    if (call->onError) {
+      ErrorHandlerGuarded(e, call);
+      FinishHead();
+    } else {
+      RunNetworkExceptionTask(call, true, e);
     }
+    return;
   }
   onFinished_.OnNext({call->req->API, container.statusCode, ResultCodeText(*data, call->kind), ""});
   if (call->asExp) onExp_.OnNext(*call->asExp(*data));

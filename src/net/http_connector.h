@@ -11,6 +11,7 @@
 #include "net/messages/common_req.h"
 #include "net/messages/default_ack.h"
 #include "net/pelko_network.h"
+#include "net/reply_reader.h"
 #include "net/request_answer.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
@@ -19,19 +20,6 @@
 
 class RequestUi;
 struct UserPrefs;
-
-// How a reply type carries its result code, which decides what an unreadable reply becomes.
-enum class ReplyKind { WithResult, TopLevelErr, NoResult };
-
-template <class Ack>
-constexpr ReplyKind ReplyKindOf() {
-  if constexpr (requires(Ack a) { a.result.err; })
-    return ReplyKind::WithResult;
-  else if constexpr (std::is_base_of_v<Common_Ack, Ack>)
-    return ReplyKind::TopLevelErr;
-  else
-    return ReplyKind::NoResult;
-}
 
 // A request operation's type, read from its function: the reply type its handler takes and whether
 // it ends with a named receiver.

@@ -24,11 +24,12 @@ struct Http_Ack_Container {
   // The body was over the reply size limit and was dropped unread: the reply is unreadable.
   bool tooLarge = false;
 
-  // Reads the reply into a record; a reply over the size limit is unreadable without being parsed.
-  platform::Result<void> ReadInto(msg::Record& into) const {
+  // Reads the reply into a record; a reply over the size limit is unreadable without being parsed, and so is one
+  // without the `required` object member when one is named.
+  platform::Result<void> ReadInto(msg::Record& into, std::string_view required = {}) const {
     if (tooLarge || json.size() > platform::kMaxApiReplyBytes)
       return platform::Fail("the reply is over the size limit");
-    return msg::ReadJson(json, into);
+    return msg::ReadJson(json, into, required);
   }
 
   // The reply read as T; nothing when unreadable, except for Default_Ack itself, which then reads

@@ -192,6 +192,8 @@ struct BookWhiteDomainList_Ack : Default_Ack {
     explicit DomainArray(std::vector<BookWhiteDomain_Ack>& items) : items_(items) {}
     size_t Size() const override { return items_.size(); }
     void Resize(size_t n) override { items_.resize(n); }
+    void Reserve(size_t n) override { items_.reserve(n); }
+    size_t ElementBytes() const override { return sizeof(BookWhiteDomain_Ack); }
     void VisitElement(size_t i, msg::FieldVisitor& visitor) override {
       DomainFields fields(items_[i]);
       visitor.Field("", static_cast<msg::Record&>(fields));

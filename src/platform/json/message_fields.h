@@ -36,12 +36,15 @@ class Record {
   virtual void VisitFields(FieldVisitor&) {}
 };
 
-// An array field as visitors see it. Only readers resize it, growing it as they read its elements.
+// An array field as visitors see it. Only readers resize it, growing it as they read its elements; a reader that
+// knows how many there are takes their room once, and counts their bytes against what the document may cost.
 class ArrayField {
  public:
   virtual ~ArrayField() = default;
   virtual size_t Size() const = 0;
   virtual void Resize(size_t n) = 0;
+  virtual void Reserve(size_t) {}
+  virtual size_t ElementBytes() const = 0;
   virtual void VisitElement(size_t i, FieldVisitor& v) = 0;
 };
 
@@ -54,6 +57,8 @@ class VectorField final : public ArrayField {
   explicit VectorField(std::vector<T>& items) : items_(items) {}
   size_t Size() const override { return items_.size(); }
   void Resize(size_t n) override { items_.resize(n); }
+  void Reserve(size_t n) override { items_.reserve(n); }
+  size_t ElementBytes() const override { return sizeof(T); }
   void VisitElement(size_t i, FieldVisitor& v) override { Visit(v, "", items_[i]); }
 
  private:
@@ -82,6 +87,8 @@ void VisitNoted(FieldVisitor& v, std::string_view name, std::vector<T>& field, b
       found = true;
       array.Resize(n);
     }
+    void Reserve(size_t n) override { array.Reserve(n); }
+    size_t ElementBytes() const override { return array.ElementBytes(); }
     void VisitElement(size_t i, FieldVisitor& visitor) override { array.VisitElement(i, visitor); }
     VectorField<T> array;
     bool& found;

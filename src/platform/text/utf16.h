@@ -21,6 +21,9 @@ size_t Utf16Length(std::string_view utf8);
 // as they are (one unit each), so the result is always a byte prefix of the input.
 std::string CutToUtf16Units(std::string_view utf8, size_t maxUnits);
 
+// Appends a code point to UTF-8 text.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Conversion; invalid bytes become U+FFFD.
 std::u16string ToUtf16(std::string_view utf8);
 

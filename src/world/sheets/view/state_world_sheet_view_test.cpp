@@ -673,8 +673,14 @@ TEST_F(StateWorldSheetViewTest, AFailedComponentListLeavesTheHeaderAndDropsTheCo
   backend::Fault broken;
   broken.status = 500;
   broken.body = R"({"result":{"err":500,"msg":"서버 오류"}})";
+  // A reply that holds no result block says nothing of success, however deep the object it holds.
+  backend::Fault resultless;
+  resultless.status = 200;
+  for (int i = 0; i < 5000; ++i) resultless.body += R"({"nest":)";
+  resultless.body += "[]";
+  for (int i = 0; i < 5000; ++i) resultless.body += "}";
   // A dropped connection goes to the request layer's resend and retry popup while the load waits.
-  const Case cases[] = {{"a refusal", refused}, {"a server error", broken}};
+  const Case cases[] = {{"a refusal", refused}, {"a server error", broken}, {"a reply without a result", resultless}};
   for (const Case& c : cases) {
     server().SetFault(kList, c.fault);
     auto param = PageParam(2, R"({"7":8})");
