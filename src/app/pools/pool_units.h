@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/runtime/task.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
 
@@ -32,6 +33,8 @@ struct PoolSpriteUnit : AbstractPoolUnit {
   std::shared_ptr<platform::Texture> texture;
   std::optional<std::string> exception;
   int rentCount = 0;
+  // Completes once its download has given a texture or failed: later renters of the same picture await it.
+  platform::TaskSource<> settled;
 };
 
 // The answer of a rental: the unit, or none and why.

@@ -64,9 +64,8 @@ platform::Routine SpritePool::Load(std::string path, int maxSize, platform::Task
   const EntryKey key{path, maxSize};
   std::shared_ptr<PoolSpriteUnit> entry = FindEntry(key);
   if (entry) {
-    // Another rental is downloading this picture: look at its entry once a frame.
-    platform::Until loaded{[entry] { return entry->texture || entry->exception; }};
-    co_await loaded;
+    // Another rental is downloading this picture: wait for its outcome.
+    if (!entry->texture && !entry->exception) co_await entry->settled.GetTask();
     if (!entry->texture) {
       rented.SetResult({nullptr, entry->exception.value_or(kNotAPicture)});
       co_return;
@@ -87,6 +86,7 @@ platform::Routine SpritePool::Load(std::string path, int maxSize, platform::Task
 
   auto fail = [&](std::string why) {
     entry->exception = std::move(why);
+    entry->settled.SetResult({});
     Forget(key, entry);
     rented.SetResult({nullptr, *entry->exception});
   };
@@ -111,6 +111,7 @@ platform::Routine SpritePool::Load(std::string path, int maxSize, platform::Task
   texture->name = entry->name;
   entry->texture = std::make_shared<platform::Texture>(std::move(*texture));
   entry->exception.reset();
+  entry->settled.SetResult({});
   OnBeforeRent(entry);
   // Nothing of the pool is touched after this: a renter may destroy the pool from its callback.
   rented.SetResult({entry, {}});
