@@ -210,7 +210,7 @@ void Scheduler::WatchOwners(RootFrame& r) {
       lapsed_.push_back(r.shared_from_this());
       continue;
     }
-    if (p->lapseWatch.IsSet()) continue;
+    if (p->lapseWatch.IsSet() || !p->owner.lifetime) continue;
     p->lapseWatch = Disposable([p] {
       if (p->root) p->root->scheduler->OwnerLapsed(*p->root);
     });
