@@ -575,5 +575,32 @@ TEST_F(RoutineTest, ManyWaitingRoutinesEndEachOnceInOrderWhateverTheirOwnersDo) 
   EXPECT_EQ(runtime_.scheduler().RunningCount(), 0u);
 }
 
+TEST(SchedulerShutdownTest, ARoutineStoppedByAnEarlierOnesEndWhileTheSchedulerGoesIsStillFreed) {
+  // The first routine's end stops the second: the scheduler must not lose its place among its routines.
+  struct StopOnExit {
+    std::shared_ptr<RoutineHandle> other;
+    ~StopOnExit() { other->Stop(); }
+  };
+  auto forever = [](bool* gone) -> Routine {
+    Sentinel s{gone};
+    for (;;) co_await NextFrame();
+  };
+  auto stopper = [](bool* gone, std::shared_ptr<RoutineHandle> other) -> Routine {
+    Sentinel s{gone};
+    StopOnExit stop{std::move(other)};
+    for (;;) co_await NextFrame();
+  };
+  bool gone[3] = {false, false, false};
+  {
+    Runtime runtime(std::make_unique<ManualClock>());
+    Scheduler& scheduler = runtime.scheduler();
+    auto second = std::make_shared<RoutineHandle>();
+    scheduler.Start(stopper(&gone[0], second), nullptr);
+    *second = scheduler.Start(forever(&gone[1]), nullptr);
+    scheduler.Start(forever(&gone[2]), nullptr);
+  }
+  EXPECT_TRUE(gone[0] && gone[1] && gone[2]);
+}
+
 }  // namespace
 }  // namespace platform
