@@ -124,18 +124,14 @@ void UI_Popup_Default::Show() {
 void UI_Popup_Default::Hide() { Base::Hide(); }
 
 platform::Routine UI_Popup_Default::WatchBackKey() {
-  for (;;) {
-    co_await platform::NextFrame();
-    if (!platform::Runtime::Instance().input().GetKeyDown(platform::KeyCode::Escape)) continue;
-    Hide();
-    if (buttonType == ePopupBtnType::YesOrNo)
-      Deliver(ePopupResult::No, true);
-    else if (buttonType == ePopupBtnType::Confirm)
-      Deliver(ePopupResult::Confirm, true);
-    else
-      onResult = nullptr;
-    co_return;
-  }
+  co_await platform::Runtime::Instance().input().NextKeyDown(platform::KeyCode::Escape);
+  Hide();
+  if (buttonType == ePopupBtnType::YesOrNo)
+    Deliver(ePopupResult::No, true);
+  else if (buttonType == ePopupBtnType::Confirm)
+    Deliver(ePopupResult::Confirm, true);
+  else
+    onResult = nullptr;
 }
 
 platform::Routine UI_Popup_Default::JobTimer() {

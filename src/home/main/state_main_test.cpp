@@ -315,6 +315,35 @@ TEST_F(StateMainTest, StartUpAsksInOrderKeepsTheCoverUntilItsTabsAreLoadedAndSho
   }
 }
 
+TEST_F(StateMainTest, TheFirstStartPopupsClosedLeaveNoRoutinePolling) {
+  Start(Who::Guest);
+  auto config = std::make_shared<ContentsConfig>(ContentsConfig::ToDefault());
+  Promotion promotion;
+  promotion.key = 1;
+  promotion.is_show = true;
+  config->promotions.data.push_back(promotion);
+  gm().SetContentsConfig(config);
+  gm().ShowLoadingUI(true, true);
+  gm().ChangeStateAsync<GameState::StateMain>(std::make_shared<LoadStateParam>(kEntryCmd));
+  ASSERT_TRUE(WaitForState("StateMain"));
+  host().RunFor(2);
+  auto* tutorial = gm().GetUILoaded<UI::UI_Popup_Tutorial>();
+  auto* event = gm().GetUILoaded<UI::UI_Popup_Event>();
+  ASSERT_TRUE(tutorial && tutorial->gameObject().activeSelf());
+  ASSERT_TRUE(event && event->gameObject().activeSelf());
+  platform::Scheduler& scheduler = host().runtime().scheduler();
+  EXPECT_EQ(scheduler.PolledCount(), 0u) << "the guide waits for the back key without looking every frame";
+
+  host().PressBack();
+  host().RunFrames(2);
+  EXPECT_FALSE(tutorial->gameObject().activeSelf()) << "the back key closes the guide";
+  ASSERT_EQ(host().Tap(&event->btnClose->gameObject()), platform::TapResult::Clicked);
+  host().RunFor(2);
+  EXPECT_FALSE(event->gameObject().activeSelf());
+  EXPECT_EQ(CurrentStateName(), "StateMain");
+  EXPECT_EQ(scheduler.PolledCount(), 0u) << "the main screen at rest tests nothing frame by frame";
+}
+
 // ---- returns -----------------------------------------------------------------------------------------
 
 TEST_F(StateMainTest, GoToHomeAppliesTheHomeSubTabOnlyWithTheHomeTab) {

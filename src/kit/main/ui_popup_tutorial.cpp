@@ -12,12 +12,8 @@ void UI_Popup_Tutorial::SetBackKey(IGameUI* ui) {
 }
 
 platform::Routine UI_Popup_Tutorial::WatchBackKey() {
-  for (;;) {
-    co_await platform::NextFrame();
-    if (!platform::Runtime::Instance().input().GetKeyDown(platform::KeyCode::Escape)) continue;
-    Hide();
-    co_return;
-  }
+  co_await platform::Runtime::Instance().input().NextKeyDown(platform::KeyCode::Escape);
+  Hide();
 }
 
 void UI_Popup_Tutorial::Awake() {

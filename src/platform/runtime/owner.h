@@ -11,6 +11,7 @@
 namespace platform {
 
 class Owner;
+class Lifetime;
 
 // A weak reference to an owner: its object, its dynamic type and a token that lapses when the
 // owner's lifetime ends. A reference to no owner never lapses.
@@ -18,6 +19,8 @@ struct OwnerRef {
   Owner* object = nullptr;
   const std::type_info* type = nullptr;
   std::weak_ptr<const int> token;
+  // The lifetime the token comes from; valid only while the reference is alive.
+  Lifetime* lifetime = nullptr;
 
   bool IsNone() const { return object == nullptr; }
   bool Alive() const { return object == nullptr || !token.expired(); }
@@ -96,6 +99,7 @@ inline OwnerRef Lifetime::Ref() const {
   r.object = owner_;
   r.type = owner_ ? &typeid(*owner_) : nullptr;
   r.token = token_;
+  r.lifetime = const_cast<Lifetime*>(this);
   return r;
 }
 

@@ -20,6 +20,12 @@ RoutinePromise* OutermostLapsed(RootFrame& f) {
 
 }  // namespace
 
+RoutinePromise::~RoutinePromise() {
+  // The watch's own end must not report a lapse of a routine that is going anyway.
+  root = nullptr;
+  lapseWatch.Dispose();
+}
+
 std::coroutine_handle<> RoutinePromise::Finished(RoutinePromise& p) noexcept {
   if (p.error) {
     Debug::LogException(p.error);
@@ -81,6 +87,8 @@ void RoutineHandle::Stop() const {
 }
 
 Scheduler::~Scheduler() {
+  // What a destroyed frame ends in turn must not compact the list being walked.
+  ++stepping_;
   for (auto& f : frames_) {
     if (f->top) f->top.destroy();
     f->top = {};
@@ -143,7 +151,21 @@ void Scheduler::Resume(const std::shared_ptr<RootFrame>& f) {
     target->self.resume();
   }
   --f->running;
-  if (f->running == 0 && (f->finished || f->stopRequested || f->top.done())) Finish(f);
+  if (f->running > 0) return;
+  if (f->finished || f->stopRequested || f->top.done())
+    Finish(f);
+  else
+    Track(f);
+}
+
+void Scheduler::Track(const std::shared_ptr<RootFrame>& f) {
+  if (f->polled || f->wait.kind == Wait::Kind::Signal) return;
+  f->polled = true;
+  // The polled list is walked by index during a step, so a routine that starts polling then joins after it.
+  if (stepping_ > 0)
+    joining_.push_back(f);
+  else
+    polled_.push_back(f);
 }
 
 void Scheduler::Stop(const std::shared_ptr<RootFrame>& f) {
@@ -155,6 +177,7 @@ void Scheduler::Stop(const std::shared_ptr<RootFrame>& f) {
 void Scheduler::Finish(const std::shared_ptr<RootFrame>& f) {
   if (f->finished && !f->top) return;
   f->finished = true;
+  ++finishedFrames_;
   if (Routine::Handle top = std::exchange(f->top, {})) top.destroy();
   f->leaf = nullptr;
   f->wait = {};
@@ -162,7 +185,56 @@ void Scheduler::Finish(const std::shared_ptr<RootFrame>& f) {
 }
 
 void Scheduler::Compact() {
-  std::erase_if(frames_, [](const std::shared_ptr<RootFrame>& f) { return f->finished; });
+  // Dropping finished frames walks every frame, so it waits until they are a good part of the list.
+  if (finishedFrames_ > 0 && finishedFrames_ * 4 >= frames_.size()) {
+    std::erase_if(frames_, [](const std::shared_ptr<RootFrame>& f) { return f->finished; });
+    finishedFrames_ = 0;
+  }
+  std::erase_if(polled_, [](const std::shared_ptr<RootFrame>& f) {
+    if (f && !f->finished && !f->stopRequested && f->wait.kind != Wait::Kind::Signal) return false;
+    if (f) f->polled = false;
+    return true;
+  });
+  if (joining_.empty()) return;
+  polled_.insert(polled_.end(), joining_.begin(), joining_.end());
+  joining_.clear();
+  auto byStart = [](const auto& a, const auto& b) { return a->order < b->order; };
+  if (!std::is_sorted(polled_.begin(), polled_.end(), byStart)) std::sort(polled_.begin(), polled_.end(), byStart);
+}
+
+void Scheduler::WatchOwners(RootFrame& r) {
+  for (RoutinePromise* p = r.leaf; p; p = p->parent) {
+    if (p->owner.IsNone()) continue;
+    if (!p->owner.Alive()) {
+      // It lapsed while the routine ran: the next step ends it.
+      lapsed_.push_back(r.shared_from_this());
+      continue;
+    }
+    if (p->lapseWatch.IsSet() || !p->owner.lifetime) continue;
+    p->lapseWatch = Disposable([p] {
+      if (p->root) p->root->scheduler->OwnerLapsed(*p->root);
+    });
+    p->owner.lifetime->Add(p->lapseWatch);
+  }
+}
+
+void Scheduler::OwnerLapsed(RootFrame& r) {
+  if (r.finished || r.stopRequested || !r.top) return;
+  std::shared_ptr<RootFrame> f = r.shared_from_this();
+  if (!f->top.promise().owner.Alive())
+    Stop(f);
+  else
+    lapsed_.push_back(std::move(f));
+}
+
+void Scheduler::ResumeLapsed() {
+  std::vector<std::shared_ptr<RootFrame>> lapsed = std::move(lapsed_);
+  lapsed_.clear();
+  for (const std::shared_ptr<RootFrame>& f : lapsed) {
+    if (f->finished || f->stopRequested || f->running > 0 || !OutermostLapsed(*f)) continue;
+    Resume(f);
+    ResumeWoken();
+  }
 }
 
 void Scheduler::Wake(const std::shared_ptr<RootFrame>& f, uint64_t serial) {
@@ -181,45 +253,55 @@ void Scheduler::ResumeWoken() {
   }
 }
 
-void Scheduler::Step() {
-  ++stepping_;
+void Scheduler::ResumePolled() {
   const int64_t step = time_.frameCount;
-  ResumeWoken();
-  const size_t n = frames_.size();
-  for (size_t i = 0; i < n && i < frames_.size(); ++i) {
-    RootFrame& r = *frames_[i];
+  for (size_t i = 0; i < polled_.size(); ++i) {
+    if (!polled_[i]) continue;
+    RootFrame& r = *polled_[i];
+    if (r.finished || r.stopRequested || r.wait.kind == Wait::Kind::Signal) {
+      // It waits for an event now (or has ended): the list lets it go.
+      r.polled = false;
+      polled_[i] = nullptr;
+      continue;
+    }
     // The scan resumes a routine at most once a step, even one an event resumed before it.
-    if (r.finished || r.stopRequested || r.lastStep == step) continue;
-    // An event ends a signal wait; the scan only looks for a lapsed owner there.
-    const bool due = r.wait.kind == Wait::Kind::Signal ? OutermostLapsed(r) != nullptr : OutermostLapsed(r) || Ready(r);
-    if (!due) continue;
-    std::shared_ptr<RootFrame> f = frames_[i];
+    if (r.lastStep == step || !(OutermostLapsed(r) || Ready(r))) continue;
+    std::shared_ptr<RootFrame> f = polled_[i];
     Resume(f);
     ResumeWoken();
   }
+}
+
+void Scheduler::Step() {
+  ++stepping_;
+  ResumeLapsed();
+  ResumeWoken();
+  ResumePolled();
   --stepping_;
   if (stepping_ == 0) Compact();
 }
 
 double Scheduler::NextDue() const {
-  if (!woken_.empty()) return 0;
+  if (!woken_.empty() || !lapsed_.empty()) return 0;
   double due = std::numeric_limits<double>::infinity();
-  for (const std::shared_ptr<RootFrame>& f : frames_) {
-    if (f->finished || f->stopRequested) continue;
-    switch (f->wait.kind) {
-      case Wait::Kind::None:
-      case Wait::Kind::Frame:
-      case Wait::Kind::Condition:
-        return 0;
-      case Wait::Kind::GameTime:
-        // Game time stands still at a zero time scale: only a later frame that changes the scale moves it.
-        if (time_.timeScale > 0) due = std::min(due, (f->wait.until - time_.time) / time_.timeScale);
-        break;
-      case Wait::Kind::UnscaledTime:
-        due = std::min(due, f->wait.until - time_.unscaledTime);
-        break;
-      case Wait::Kind::Signal:
-        break;
+  for (const auto* list : {&polled_, &joining_}) {
+    for (const std::shared_ptr<RootFrame>& f : *list) {
+      if (!f || f->finished || f->stopRequested) continue;
+      switch (f->wait.kind) {
+        case Wait::Kind::None:
+        case Wait::Kind::Frame:
+        case Wait::Kind::Condition:
+          return 0;
+        case Wait::Kind::GameTime:
+          // Game time stands still at a zero time scale: only a later frame that changes the scale moves it.
+          if (time_.timeScale > 0) due = std::min(due, (f->wait.until - time_.time) / time_.timeScale);
+          break;
+        case Wait::Kind::UnscaledTime:
+          due = std::min(due, f->wait.until - time_.unscaledTime);
+          break;
+        case Wait::Kind::Signal:
+          break;
+      }
     }
   }
   return std::max(due, 0.0);
@@ -227,6 +309,18 @@ double Scheduler::NextDue() const {
 
 size_t Scheduler::RunningCount() const {
   return static_cast<size_t>(std::count_if(frames_.begin(), frames_.end(), [](const auto& f) { return !f->finished; }));
+}
+
+size_t Scheduler::PolledCount() const {
+  size_t n = 0;
+  for (const auto* list : {&polled_, &joining_}) {
+    n += static_cast<size_t>(std::count_if(list->begin(), list->end(), [](const std::shared_ptr<RootFrame>& f) {
+      if (!f || f->finished || f->stopRequested) return false;
+      const Wait::Kind k = f->wait.kind;
+      return k == Wait::Kind::None || k == Wait::Kind::Frame || k == Wait::Kind::Condition;
+    }));
+  }
+  return n;
 }
 
 RoutineHandle Runner::Start(Routine routine) {

@@ -28,10 +28,16 @@ struct RoutinePromise {
   RoutinePromise* parent = nullptr;
   RootFrame* root = nullptr;
   std::exception_ptr error;
+  // Set in the owner's lifetime once the routine has waited for an event, which nothing polls: the owner's
+  // end reaches the routine through it.
+  Disposable lapseWatch;
 
   RoutinePromise() : owner(AmbientOwner::Current()) {}
   template <class Self, class... A>
   explicit RoutinePromise(Self& self, A&...) : owner(OwnerOf(self)) {}
+  ~RoutinePromise();
+  RoutinePromise(const RoutinePromise&) = delete;
+  RoutinePromise& operator=(const RoutinePromise&) = delete;
 
   std::suspend_always initial_suspend() noexcept { return {}; }
   struct FinalAwaiter {
@@ -118,7 +124,8 @@ class Routine {
 };
 
 // What a suspended routine waits for. A Signal wait is over when its event wakes it (a task completing, a
-// queue turn); nothing polls it. The other kinds are tested every frame.
+// queue turn); nothing polls it, and its owners' ends reach it through their lifetimes. The other kinds are
+// tested every frame.
 struct Wait {
   enum class Kind { None, Frame, GameTime, UnscaledTime, Condition, Signal };
   Kind kind = Kind::None;
@@ -201,10 +208,12 @@ class Runner;
 
 // Resumes every started routine whose wait is over, once per frame, on the main thread.
 //
-// The order within a step: first the routines woken by events since the last step, in the order of
-// their events (routines woken by one event in the order they were started); then, in start order,
-// the routines whose polled wait is over. A routine woken by an event while the step runs resumes
-// right after the routine that raised the event, so a chain of hand-overs completes in one frame.
+// The order within a step: first the routines whose owner's lifetime ended while they waited, then the
+// routines woken by events since the last step, in the order of their events (routines woken by one event
+// in the order they were started); then, in start order, the routines whose polled wait is over. A routine
+// woken by an event while the step runs resumes right after the routine that raised the event, so a chain
+// of hand-overs completes in one frame. A routine waiting for an event costs nothing per frame: the step
+// only visits routines with a polled wait.
 class Scheduler {
  public:
   explicit Scheduler(const FrameTime& time) : time_(time) {}
@@ -220,6 +229,13 @@ class Scheduler {
   // suspension that is already over is ignored.
   void Wake(const std::shared_ptr<RootFrame>& frame, uint64_t serial);
   size_t RunningCount() const;
+  // Routines tested frame by frame: waiting for the next frame or for a condition. A client at rest has none.
+  size_t PolledCount() const;
+  // Registers the owners of the frame's chain with their lifetimes, as the frame starts to wait for an event.
+  void WatchOwners(RootFrame& frame);
+  // An owner in the frame's chain has lapsed: a routine whose outermost owner went is freed now, else the
+  // lapsed part ends at the next step and the routine awaiting it goes on.
+  void OwnerLapsed(RootFrame& frame);
   const FrameTime& time() const { return time_; }
   // Seconds of real time until the earliest timed wait is over (a game-time wait at the current time scale):
   // 0 when a routine waits for a frame, for a polled condition or has been woken, infinity when none waits.
@@ -231,13 +247,23 @@ class Scheduler {
     uint64_t serial;
   };
   void Resume(const std::shared_ptr<RootFrame>& frame);
+  void ResumeLapsed();
   void ResumeWoken();
+  void ResumePolled();
   bool Ready(RootFrame& frame) const;
+  void Track(const std::shared_ptr<RootFrame>& frame);
   void Finish(const std::shared_ptr<RootFrame>& frame);
   void Compact();
 
   const FrameTime& time_;
+  // Every started routine, which the scheduler keeps alive; finished ones are dropped now and then.
   std::vector<std::shared_ptr<RootFrame>> frames_;
+  size_t finishedFrames_ = 0;
+  // The routines with a polled wait, in start order; an entry that went on to wait for an event is dropped
+  // when the step next meets it. Routines that start polling during a step join after it.
+  std::vector<std::shared_ptr<RootFrame>> polled_;
+  std::vector<std::shared_ptr<RootFrame>> joining_;
+  std::vector<std::shared_ptr<RootFrame>> lapsed_;
   std::deque<Woken> woken_;
   uint64_t started_ = 0;
   int stepping_ = 0;
@@ -275,6 +301,8 @@ struct RootFrame : std::enable_shared_from_this<RootFrame> {
   int running = 0;
   bool finished = false;
   bool stopRequested = false;
+  // In the scheduler's polled list (or joining it).
+  bool polled = false;
 };
 
 }  // namespace platform

@@ -445,5 +445,162 @@ TEST_F(RoutineTest, StoppingTheRunnerDestroysAValueRoutineChainAndNothingResumes
   EXPECT_TRUE(gone);
 }
 
+// A routine that waits for an event, with a flag set when its frame is destroyed.
+struct Waiter : Owner {
+  Routine Await(Task<int> task, bool* gone, bool* resumed) {
+    Sentinel s{gone};
+    co_await task;
+    *resumed = true;
+  }
+  RoutineOf<int> AwaitValue(Task<int> task, bool* gone) {
+    Sentinel s{gone};
+    co_return co_await task;
+  }
+};
+
+TEST_F(RoutineTest, OnlyFrameAndConditionWaitsArePolled) {
+  struct Case {
+    const char* what;
+    std::function<Routine(TaskSource<int>&)> routine;
+    size_t polledNow;
+    size_t polledAfterAFrame;
+  };
+  const Case cases[] = {
+      {"a frame for ever",
+       [](TaskSource<int>&) -> Routine {
+         for (;;) co_await NextFrame();
+       },
+       1, 1},
+      {"a condition",
+       [](TaskSource<int>&) -> Routine {
+         Until never{[] { return false; }};
+         co_await never;
+       },
+       1, 1},
+      {"seconds", [](TaskSource<int>&) -> Routine { co_await Seconds(100); }, 0, 0},
+      {"a task", [](TaskSource<int>& s) -> Routine { co_await s.GetTask(); }, 0, 0},
+      {"a frame, then a task",
+       [](TaskSource<int>& s) -> Routine {
+         co_await NextFrame();
+         co_await s.GetTask();
+       },
+       1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Runner runner;
+    TaskSource<int> source;
+    runner.Start(c.routine(source));
+    EXPECT_EQ(runtime_.scheduler().PolledCount(), c.polledNow);
+    Frame();
+    EXPECT_EQ(runtime_.scheduler().PolledCount(), c.polledAfterAFrame);
+    runner.StopAll();
+    EXPECT_EQ(runtime_.scheduler().PolledCount(), 0u);
+  }
+}
+
+TEST_F(RoutineTest, ALapsedOwnersWaitingRoutineIsFreedWhenItGoesAndNeverResumes) {
+  struct Case {
+    const char* what;
+    bool endOnly;  // the lifetime ends and the owner lives on, or the owner itself goes
+  };
+  for (const Case c : {Case{"lifetime ended", true}, Case{"owner destroyed", false}}) {
+    SCOPED_TRACE(c.what);
+    TaskSource<int> source;
+    auto owner = std::make_unique<Waiter>();
+    bool gone = false, resumed = false;
+    RoutineHandle h = runner_.Start(owner->Await(source.GetTask(), &gone, &resumed));
+    Frame();
+    ASSERT_TRUE(h.IsRunning());
+    if (c.endOnly)
+      owner->lifetime().End();
+    else
+      owner.reset();
+    // No frame has run: the owner's end itself freed the routine.
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(h.IsRunning());
+    source.SetResult(1);
+    Frame();
+    EXPECT_FALSE(resumed);
+    EXPECT_EQ(runtime_.scheduler().RunningCount(), 0u);
+  }
+}
+
+TEST_F(RoutineTest, AnAwaitedRoutineOfALapsedOwnerEndsAtTheNextStepAndItsAwaiterGoesOn) {
+  Owner host;
+  auto inner = std::make_unique<Waiter>();
+  TaskSource<int> source;
+  bool gone = false;
+  std::optional<int> got;
+  auto run = [&](Waiter* w) -> Routine { got = co_await w->AwaitValue(source.GetTask(), &gone); };
+  {
+    AmbientOwner::Scope scope(host.Ref());
+    runner_.Start(run(inner.get()));
+  }
+  Frame();
+  EXPECT_EQ(runtime_.scheduler().PolledCount(), 0u);
+  inner.reset();
+  EXPECT_DOUBLE_EQ(runtime_.scheduler().NextDue(), 0) << "the next frame has the lapse to handle";
+  Frame();
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(*got, 0);
+  EXPECT_TRUE(gone);
+  source.SetResult(5);
+  Frame();
+  EXPECT_EQ(*got, 0);
+}
+
+TEST_F(RoutineTest, ManyWaitingRoutinesEndEachOnceInOrderWhateverTheirOwnersDo) {
+  // Every third owner goes while its routine waits; the rest are woken in reverse order of their starts.
+  constexpr int kRoutines = 30;
+  std::vector<std::unique_ptr<Waiter>> owners;
+  std::vector<TaskSource<int>> sources(kRoutines);
+  std::vector<int> resumed;
+  auto wait = [&](Waiter&, int i) -> Routine {
+    co_await sources[static_cast<size_t>(i)].GetTask();
+    resumed.push_back(i);
+  };
+  for (int i = 0; i < kRoutines; ++i) {
+    owners.push_back(std::make_unique<Waiter>());
+    AmbientOwner::Scope scope(owners.back()->Ref());
+    runner_.Start(wait(*owners.back(), i));
+  }
+  for (int i = 0; i < kRoutines; i += 3) owners[static_cast<size_t>(i)].reset();
+  for (int i = kRoutines - 1; i >= 0; --i) sources[static_cast<size_t>(i)].SetResult(i);
+  Frame();
+  std::vector<int> expected;
+  for (int i = kRoutines - 1; i >= 0; --i)
+    if (i % 3 != 0) expected.push_back(i);
+  EXPECT_EQ(resumed, expected) << "woken in event order, the lapsed ones never";
+  EXPECT_EQ(runtime_.scheduler().RunningCount(), 0u);
+}
+
+TEST(SchedulerShutdownTest, ARoutineStoppedByAnEarlierOnesEndWhileTheSchedulerGoesIsStillFreed) {
+  // The first routine's end stops the second: the scheduler must not lose its place among its routines.
+  struct StopOnExit {
+    std::shared_ptr<RoutineHandle> other;
+    ~StopOnExit() { other->Stop(); }
+  };
+  auto forever = [](bool* gone) -> Routine {
+    Sentinel s{gone};
+    for (;;) co_await NextFrame();
+  };
+  auto stopper = [](bool* gone, std::shared_ptr<RoutineHandle> other) -> Routine {
+    Sentinel s{gone};
+    StopOnExit stop{std::move(other)};
+    for (;;) co_await NextFrame();
+  };
+  bool gone[3] = {false, false, false};
+  {
+    Runtime runtime(std::make_unique<ManualClock>());
+    Scheduler& scheduler = runtime.scheduler();
+    auto second = std::make_shared<RoutineHandle>();
+    scheduler.Start(stopper(&gone[0], second), nullptr);
+    *second = scheduler.Start(forever(&gone[1]), nullptr);
+    scheduler.Start(forever(&gone[2]), nullptr);
+  }
+  EXPECT_TRUE(gone[0] && gone[1] && gone[2]);
+}
+
 }  // namespace
 }  // namespace platform

@@ -12,6 +12,7 @@ void WakeList::Add(RoutinePromise& p) {
   r->wait.kind = Wait::Kind::Signal;
   r->wait.serial = ++r->suspensions;
   waiting_.push_back({r->weak_from_this(), r->wait.serial});
+  r->scheduler->WatchOwners(*r);
 }
 
 void WakeList::Wake() {

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/runtime/routine.h"
+#include "platform/rx/subject.h"
 #include "platform/scene/math.h"
 
 namespace platform {
@@ -10,22 +12,24 @@ class GameObject;
 
 enum class KeyCode { Escape, Return, Backspace };
 
-// Injected keys: a key pressed between frames is "down" during the next frame only. The phone's
-// back button arrives as Escape.
+// Injected keys: a key pressed between frames is "down" during the next frame only, and told to onKeyDown
+// as its frame begins. The phone's back button arrives as Escape.
 class Input {
  public:
   bool GetKeyDown(KeyCode key) const { return down_.count(key) > 0; }
   void PressKey(KeyCode key) { pending_.insert(key); }
+  Subject<KeyCode>& onKeyDown() { return keyDown_; }
+  // Awaited by a routine: goes on in the frame the key next goes down, where a routine testing GetKeyDown
+  // every frame would have seen it, and costs nothing per frame until then.
+  Routine NextKeyDown(KeyCode key);
 
-  void BeginFrame() {
-    down_ = std::move(pending_);
-    pending_.clear();
-  }
+  void BeginFrame();
   void EndFrame() { down_.clear(); }
 
  private:
   std::set<KeyCode> pending_;
   std::set<KeyCode> down_;
+  Subject<KeyCode> keyDown_;
 };
 
 // One step of an injected drag or wheel turn: where the pointer is and how far it moved since the

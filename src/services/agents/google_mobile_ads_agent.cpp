@@ -45,11 +45,15 @@ void GoogleMobileAdsAgent::Awake() {
 }
 
 void GoogleMobileAdsAgent::InitializeFirstNetwork() {
-  ads_->Initialize(true, platform::BindToOwner<>(Ref(), [this] { isInitialized = true; }));
+  ads_->Initialize(true, platform::BindToOwner<>(Ref(), [this] {
+                     isInitialized = true;
+                     firstNetworkReady_.SetResult({});
+                   }));
 }
 
 void GoogleMobileAdsAgent::InitializeSecondNetwork() {
-  ads_->InitializeSecond(units.Second_Game_Id, Flags().isUnityTestAds, platform::BindToOwner<>(Ref(), [] {}),
+  ads_->InitializeSecond(units.Second_Game_Id, Flags().isUnityTestAds,
+                         platform::BindToOwner<>(Ref(), [this] { secondNetworkReady_.SetResult({}); }),
                          platform::BindToOwner<const std::string&>(Ref(), [this](const std::string& error) {
                            Debug::LogError("[Ads] the second network did not initialise: " + error);
                            Invoke(onAdClosed);
@@ -130,19 +134,18 @@ bool GoogleMobileAdsAgent::RequestAndLoadRewardedAd(bool isSecondNetwork, Callba
 platform::Routine GoogleMobileAdsAgent::JobRewardedAd(bool isSecondNetwork, Callback loaded, Callback opening,
                                                       Callback earned, Callback closed) {
   if (Flags().isShowAdsAllReward) {
-    enum Mark { kWaiting, kClosed, kFailed };
-    auto mark = std::make_shared<Mark>(kWaiting);
+    enum Mark { kClosed, kFailed };
+    platform::TaskSource<Mark> mark;
     // The caller hears the close too: without it a watcher could not tell an ad closed without a reward.
     Callback onClosedMark = [mark, closed] {
-      *mark = kClosed;
+      mark.SetResult(kClosed);
       if (closed) closed();
     };
-    Callback onFailedMark = [mark] { *mark = kFailed; };
+    Callback onFailedMark = [mark] { mark.SetResult(kFailed); };
     platform::Routine first = JobFirstNetworkLoad(loaded, opening, earned, onClosedMark, onFailedMark);
     co_await first;
-    platform::Until settled{[mark] { return *mark != kWaiting; }};
-    co_await settled;
-    if (*mark == kClosed) co_return;
+    const Mark settled = co_await mark.GetTask();
+    if (settled == kClosed) co_return;
     platform::Routine second = JobSecondNetworkLoad(loaded, opening, earned, closed);
     co_await second;
   } else if (isSecondNetwork) {
@@ -156,8 +159,7 @@ platform::Routine GoogleMobileAdsAgent::JobRewardedAd(bool isSecondNetwork, Call
 
 platform::Routine GoogleMobileAdsAgent::JobFirstNetworkLoad(Callback loaded, Callback opening, Callback earned,
                                                             Callback closed, Callback failed) {
-  platform::Until initialized{[this] { return isInitialized; }};
-  co_await initialized;
+  co_await firstNetworkReady_.GetTask();
 
   const std::string unit = IsGoogleTestAds() ? units.Test_App_Reward_Unit : units.AOS_App_Reward_Unit;
   DestroyRewardedAd();
@@ -195,8 +197,7 @@ platform::Routine GoogleMobileAdsAgent::JobFirstNetworkLoad(Callback loaded, Cal
 platform::Routine GoogleMobileAdsAgent::JobSecondNetworkLoad(Callback loaded, Callback opening, Callback earned,
                                                              Callback closed) {
   platform::MobileAds* ads = ads_.get();
-  platform::Until initialized{[ads] { return ads->IsSecondInitialized(); }};
-  co_await initialized;
+  if (!ads->IsSecondInitialized()) co_await secondNetworkReady_.GetTask();
 
   placementId = units.Second_AOS_Reward_Unit;
   onLoaded = std::move(loaded);

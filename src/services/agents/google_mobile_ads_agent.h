@@ -11,6 +11,7 @@
 #include "content/config/contents_config.h"
 #include "platform/ads/ads.h"
 #include "platform/runtime/routine.h"
+#include "platform/runtime/task.h"
 
 // The one ads agent: it initialises the ad networks that the contents configuration switches on, loads and shows
 // one rewarded ad at a time, and hands out native ad units in turn. It lives across scene loads; Dispose() ends
@@ -83,6 +84,9 @@ class GoogleMobileAdsAgent : public SingletonBase<GoogleMobileAdsAgent>, public 
   std::shared_ptr<platform::MobileAds> ads_;
   AdUnitSettings units;
   bool isInitialized = false;
+  // Complete once each network has initialised: the rewarded-ad routines await them.
+  platform::TaskSource<> firstNetworkReady_;
+  platform::TaskSource<> secondNetworkReady_;
   std::unique_ptr<platform::RewardedAd> rewardedAd;
   platform::RoutineHandle rewardedRoutine_;
   std::string placementId;

@@ -25,21 +25,16 @@ namespace GameState {
 
 namespace {
 
-// A popup's answer, kept apart from the routine so a late answer touches nothing that has gone.
-struct Answer {
-  bool given = false;
-  UI::ePopupResult result = UI::ePopupResult::No;
-};
+// A popup's answer, kept apart from the routine so a late answer touches nothing that has gone; the routine
+// awaits it without looking every frame.
+using Answer = platform::TaskSource<UI::ePopupResult>;
 
 UI::UI_Popup_Common_Embedded* ShowGatePopup(IGameUI& ui, const std::string& title, const std::string& content,
-                                            UI::ePopupBtnType type, std::shared_ptr<Answer> answer) {
+                                            UI::ePopupBtnType type, const Answer& answer) {
   auto* popup = ui.ShowUI<UI::UI_Popup_Common_Embedded>();
   if (!popup) return nullptr;
   popup->Set(title, content, type);
-  popup->onResult = [answer](UI::ePopupResult r) {
-    answer->result = r;
-    answer->given = true;
-  };
+  popup->onResult = [answer](UI::ePopupResult r) { answer.SetResult(r); };
   return popup;
 }
 
@@ -131,14 +126,13 @@ platform::Routine StateInit::ForcedUpdate(IGame& game) {
   auto& ui = dynamic_cast<IGameUI&>(game);
   if (auto* fade = ui.GetUI<UI::UI_Top_FadeInOut>()) co_await fade->JobFadeIn(kFadeSeconds);
   ui.DestroyUI<UI::UI_Top_FadeInOut>();
-  auto answer = std::make_shared<Answer>();
+  Answer answer;
   auto* popup = ShowGatePopup(ui, TxtMgr::Get("Notice_Title"), TxtMgr::Get("Notice_Contents"),
                               UI::ePopupBtnType::Confirm, answer);
   if (!popup) co_return;
   popup->SetButtonText(TxtMgr::Get("Notice_Btn"));
-  platform::Until answered{[answer] { return answer->given; }};
-  co_await answered;
-  if (answer->result != UI::ePopupResult::Confirm) co_return;
+  const UI::ePopupResult result = co_await answer.GetTask();
+  if (result != UI::ePopupResult::Confirm) co_return;
   platform::Device& device = platform::Runtime::Instance().device();
   device.OpenURL(AssetInfo::Instance().AppStoreLink());
   device.Quit();
@@ -148,28 +142,26 @@ platform::Routine StateInit::Maintenance(IGame& game) {
   auto& ui = dynamic_cast<IGameUI&>(game);
   if (auto* fade = ui.GetUI<UI::UI_Top_FadeInOut>()) co_await fade->JobFadeIn(kFadeSeconds);
   ui.DestroyUI<UI::UI_Top_FadeInOut>();
-  auto answer = std::make_shared<Answer>();
+  Answer answer;
   AssetInfo& assetInfo = AssetInfo::Instance();
   auto* popup = ShowGatePopup(ui, TxtMgr::Get("Notice_PM_Title"), assetInfo.Description() + assetInfo.Period(),
                               UI::ePopupBtnType::Confirm, answer);
   if (!popup) co_return;
   popup->SetButtonText(TxtMgr::Get("Popup_confirm"));
-  platform::Until answered{[answer] { return answer->given; }};
-  co_await answered;
-  if (answer->result == UI::ePopupResult::Confirm) platform::Runtime::Instance().device().Quit();
+  const UI::ePopupResult result = co_await answer.GetTask();
+  if (result == UI::ePopupResult::Confirm) platform::Runtime::Instance().device().Quit();
 }
 
 platform::Routine StateInit::OptionalUpdate(IGame& game) {
   auto& ui = dynamic_cast<IGameUI&>(game);
   if (auto* fade = ui.GetUI<UI::UI_Top_FadeInOut>()) co_await fade->JobFadeIn(kFadeSeconds);
-  auto answer = std::make_shared<Answer>();
+  Answer answer;
   auto* popup = ShowGatePopup(ui, TxtMgr::Get("Notice_Title"), TxtMgr::Get("Notice_Contents"),
                               UI::ePopupBtnType::YesOrNo, answer);
   if (!popup) co_return;
   popup->SetButtonText(TxtMgr::Get("Notice_Btn"), TxtMgr::Get("Notice_Ok_Btn"));
-  platform::Until answered{[answer] { return answer->given; }};
-  co_await answered;
-  if (answer->result == UI::ePopupResult::Yes) {
+  const UI::ePopupResult result = co_await answer.GetTask();
+  if (result == UI::ePopupResult::Yes) {
     ui.DestroyUI<UI::UI_Top_FadeInOut>();
     platform::Device& device = platform::Runtime::Instance().device();
     device.OpenURL(AssetInfo::Instance().AppStoreLink());

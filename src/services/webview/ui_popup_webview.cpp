@@ -109,15 +109,11 @@ void UI_Popup_Webview::MoveURL(EWebCommand cmd, const std::string& url, const Pa
 }
 
 platform::Routine UI_Popup_Webview::WatchBackKey() {
-  for (;;) {
-    co_await platform::NextFrame();
-    if (!platform::Runtime::Instance().input().GetKeyDown(platform::KeyCode::Escape)) continue;
-    // The cover shown for the page would otherwise stay once the page is gone.
-    if (IGameUI* host = Host()) host->HideLoadingUI();
-    CancelPayment();
-    Dispose(true);
-    co_return;
-  }
+  co_await platform::Runtime::Instance().input().NextKeyDown(platform::KeyCode::Escape);
+  // The cover shown for the page would otherwise stay once the page is gone.
+  if (IGameUI* host = Host()) host->HideLoadingUI();
+  CancelPayment();
+  Dispose(true);
 }
 
 void UI_Popup_Webview::CancelPayment() {
