@@ -1,7 +1,7 @@
 // A home banner strip of 100 and of 10,000 banners whose pictures arrive together: the client thread's CPU from
-// the strip being filled to every banner showing its picture, per banner, and the longest frame on the way (the
-// frame the banners are filled in included). The figure of 10,000 over the figure of 100 says whether the work
-// per banner stays flat as the list grows.
+// the strip being filled to every banner showing its picture, per banner; the time filling the strip takes (the
+// reply's handler building every page); and the longest frame after it until every picture shows. The figure of
+// 10,000 over the figure of 100 says whether the work per banner stays flat as the list grows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -64,6 +64,8 @@ void ServePictures(testhost::TestHost& host) {
 
 struct Figures {
   double cpuPerEntry = 0;
+  // Filling the strip, and the longest of the frames after it until every picture shows.
+  double fill = 0;
   double longestFrame = 0;
   int frames = 0;
 };
@@ -103,9 +105,10 @@ platform::Result<Figures> Measure(int count) {
   };
   const double cpuStart = ClientCpuSeconds();
   const auto start = std::chrono::steady_clock::now();
-  auto frameStart = start;
-  // The frame the reply lands in fills the strip.
+  // The reply's handler builds every banner's page and asks for its picture.
   strip->SetBanners(banners);
+  figures.fill = Since(start);
+  auto frameStart = std::chrono::steady_clock::now();
   bool shown = false;
   while (!shown && Since(start) < kMaxSeconds) {
     host.RunFrames(1);
@@ -142,6 +145,8 @@ void BM_BannerListPictures(benchmark::State& state) {
   state.counters["ratio_per_entry"] = small.cpuPerEntry > 0 ? large.cpuPerEntry / small.cpuPerEntry : 0;
   state.counters["longest_frame_ms_100"] = small.longestFrame * 1000;
   state.counters["longest_frame_ms_10000"] = large.longestFrame * 1000;
+  state.counters["fill_ms_100"] = small.fill * 1000;
+  state.counters["fill_ms_10000"] = large.fill * 1000;
   state.counters["frames_10000"] = large.frames;
 }
 BENCHMARK(BM_BannerListPictures)->Iterations(1)->Unit(benchmark::kMillisecond);
