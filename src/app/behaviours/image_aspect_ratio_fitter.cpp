@@ -2,6 +2,7 @@
 
 #include "platform/scene/aspect_ratio_fitter.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/layout_rebuilder.h"
 #include "platform/scene/widgets.h"
 
 using platform::AspectRatioFitter;
@@ -62,6 +63,7 @@ void ImageAspectRatioFitter::SetAspectRatioFitter() {
     transform().SetSizeWithCurrentAnchors(Axis::Horizontal, originSize.x);
   }
   fitter->SetAspectRatio(ratio);
+  platform::LayoutRebuilder::MarkLayoutForRebuild(transform());
 }
 
 void ImageAspectRatioFitter::SetAspectRatioFitter_HeightControlsWidth() {
@@ -71,6 +73,7 @@ void ImageAspectRatioFitter::SetAspectRatioFitter_HeightControlsWidth() {
   fitter->SetAspectMode(AspectRatioFitter::AspectMode::HeightControlsWidth);
   transform().SetSizeWithCurrentAnchors(Axis::Vertical, originSize.y);
   fitter->SetAspectRatio(picture.width / picture.height);
+  platform::LayoutRebuilder::MarkLayoutForRebuild(transform());
 }
 
 void ImageAspectRatioFitter::SetAspectRatioFitter_FitInParent() {
@@ -79,4 +82,5 @@ void ImageAspectRatioFitter::SetAspectRatioFitter_FitInParent() {
   if (!ShowAtNativeSize(picture)) return;
   fitter->SetAspectMode(AspectRatioFitter::AspectMode::FitInParent);
   fitter->SetAspectRatio(picture.width / picture.height);
+  platform::LayoutRebuilder::MarkLayoutForRebuild(transform());
 }

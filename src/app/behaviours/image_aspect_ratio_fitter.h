@@ -11,7 +11,8 @@ class Image;
 // Sizes a picture at its own aspect ratio against the box its element had when it was set up (times
 // reducedSize): covering the box, overflowing it one way; by the box's height; or fitting inside the parent.
 // The picture is the element's sprite image or raw image; without one, or without anything to show in it, the
-// fitting operations leave the element alone.
+// fitting operations leave the element alone. A fitting marks the layout the element sits in, which the scene
+// rebuilds at the end of the frame.
 class ImageAspectRatioFitter : public platform::Component {
  public:
   platform::AspectRatioFitter* fitter = nullptr;

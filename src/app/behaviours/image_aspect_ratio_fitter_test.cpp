@@ -6,6 +6,8 @@
 
 #include "platform/runtime/runtime.h"
 #include "platform/scene/aspect_ratio_fitter.h"
+#include "platform/scene/layout_group.h"
+#include "platform/scene/layout_rebuilder.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 
@@ -122,6 +124,27 @@ TEST_F(ImageAspectRatioFitterTest, AReducedBoxScalesTheFit) {
   raw->texture = TextureOf(1000, 500);
   f->SetAspectRatioFitter();
   EXPECT_EQ(SizeOf(raw), (Vector2{200, 100}));
+}
+
+TEST_F(ImageAspectRatioFitterTest, AFitMarksTheListItSitsInForTheFramesEnd) {
+  // Pictures in a column: their fits re-place the column once, when the frame ends.
+  box_->AddComponent<platform::VerticalLayoutGroup>();
+  platform::RawImage* first = nullptr;
+  platform::RawImage* second = nullptr;
+  ImageAspectRatioFitter* f = Make(&first);
+  ImageAspectRatioFitter* g = Make(&second);
+  platform::LayoutRebuilder::ForceUpdateCanvases();
+  const float gap = first->transform().worldRect().min().y - second->transform().worldRect().max().y;
+  first->texture = TextureOf(1000, 500);
+  second->texture = TextureOf(1000, 500);
+  f->SetAspectRatioFitter_FitInParent();
+  g->SetAspectRatioFitter();
+  EXPECT_EQ(platform::LayoutRebuilder::MarkedLayoutCount(), 1u);
+  clock_->Advance(1.0 / 60);
+  runtime_.Tick();
+  EXPECT_EQ(platform::LayoutRebuilder::MarkedLayoutCount(), 0u);
+  EXPECT_FLOAT_EQ(first->transform().worldRect().min().y - second->transform().worldRect().max().y, gap)
+      << "the column placed the second picture right below the first at its new size";
 }
 
 }  // namespace

@@ -46,14 +46,21 @@ float PageSnapScrollRect::OffsetTo(const GameObject& page) const {
 }
 
 int PageSnapScrollRect::ClosestIndex() const {
+  GameObject* c = content();
+  if (!c) return -1;
   int nearest = -1;
   float best = std::numeric_limits<float>::infinity();
-  for (int i = 0, n = pageCount(); i < n; ++i) {
-    const float d = std::abs(OffsetTo(*Page(i)));
+  // One pass over the shown children, which are the pages in order.
+  int index = 0;
+  for (size_t i = 0; i < c->childCount(); ++i) {
+    const GameObject* page = c->child(i);
+    if (!page->activeSelf()) continue;
+    const float d = std::abs(OffsetTo(*page));
     if (d < best) {
       best = d;
-      nearest = i;
+      nearest = index;
     }
+    ++index;
   }
   return nearest;
 }
@@ -94,8 +101,11 @@ void PageSnapScrollRect::SetItems(const std::vector<GameObject*>& items) {
     item->SetAsLastSibling();
   }
   const platform::Vector2 size = viewport()->transform().rect().size();
+  // The shown children are the pages, in one pass over them.
   int n = 0;
-  while (GameObject* page = Page(n)) {
+  for (size_t i = 0; i < c->childCount(); ++i) {
+    GameObject* page = c->child(i);
+    if (!page->activeSelf()) continue;
     platform::RectTransform& rt = page->transform();
     rt.anchorMin = rt.anchorMax = {0, 0.5f};
     rt.pivot = {0, 0.5f};

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "net/web_request.h"
+#include "platform/base/prune_before_growth.h"
 #include "platform/http/document_limits.h"
 #include "platform/image/image_decoder.h"
 #include "platform/image/texture_resize.h"
@@ -65,7 +66,7 @@ platform::Task<Result> SpritePool::RentAsync(const std::string& path, int maxSiz
     return Answer({entry, {}});
   }
   platform::TaskSource<Result> rented;
-  std::erase_if(pending_, [](const auto& s) { return s.IsCompleted(); });
+  platform::PruneBeforeGrowth(pending_, [](const auto& s) { return s.IsCompleted(); });
   pending_.push_back(rented);
   runner_.Start(Load(path, maxSize, rented));
   return rented.GetTask();

@@ -30,7 +30,6 @@ void UI_Popup_Common_Input::OnEnable() {
 }
 
 void UI_Popup_Common_Input::Update() {
-  UI_Popup_Default::Update();
   // The renderer counts its end-of-text character too, hence the one taken off.
   if (textMaxCount && inputField)
     textMaxCount->text = TxtMgr::Get("TextInput_Count", inputField->CharacterCount() - 1, charMaxCount);

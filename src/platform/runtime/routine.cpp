@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/base/prune_before_growth.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 
@@ -324,7 +325,7 @@ size_t Scheduler::PolledCount() const {
 }
 
 RoutineHandle Runner::Start(Routine routine) {
-  std::erase_if(frames_, [](const std::weak_ptr<RootFrame>& w) { return w.expired(); });
+  PruneBeforeGrowth(frames_, [](const std::weak_ptr<RootFrame>& w) { return w.expired(); });
   return Runtime::Instance().scheduler().Start(std::move(routine), this);
 }
 

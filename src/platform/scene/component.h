@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
 
@@ -15,6 +17,9 @@ class RectTransform;
 // routines (for steps that must see where everything else moved), OnDisable when it stops being
 // active or enabled, OnDestroy when its object is destroyed.
 // Routines started on a component end when it is disabled or destroyed.
+// A component whose class steps nothing per frame (neither Update nor LateUpdate overridden) leaves the scene's
+// per-frame walks after its first frame; the two hooks are private here so that an override cannot call the
+// empty ones and be taken for such a component.
 class Component : public Owner {
  public:
   Component() = default;
@@ -34,8 +39,6 @@ class Component : public Owner {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool) {}
@@ -43,6 +46,14 @@ class Component : public Owner {
  private:
   friend class GameObject;
   friend class Scene;
+  static constexpr uint8_t kStillUpdate = 1;
+  static constexpr uint8_t kStillLateUpdate = 2;
+  static constexpr uint8_t kStill = kStillUpdate | kStillLateUpdate;
+
+  // Overridable, and only the scene calls them; the bodies here record that the class has no step of its own.
+  virtual void Update() { still_ |= kStillUpdate; }
+  virtual void LateUpdate() { still_ |= kStillLateUpdate; }
+
   GameObject* gameObject_ = nullptr;
   Runner runner_;
   bool enabled_ = true;
@@ -50,6 +61,9 @@ class Component : public Owner {
   bool started_ = false;
   bool live_ = false;
   int updateSlot_ = -1;
+  // In the per-frame walks; -1 once the component is out of play or has shown it steps nothing.
+  int stepSlot_ = -1;
+  uint8_t still_ = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace platform {
 
 class RectTransform;
@@ -14,6 +16,14 @@ class LayoutRebuilder {
   static void ForceRebuildLayoutImmediate(RectTransform& rt);
   // The whole scene: every canvas.
   static void ForceUpdateCanvases();
+  // Leaves the layout rt takes part in to the rebuild at the end of the frame, once however many of its elements
+  // are marked: from rt's topmost parent of an unbroken line of parents that lay out their children (layout groups
+  // and content size fitters), or rt itself, down. Nothing for an element out of play.
+  static void MarkLayoutForRebuild(RectTransform& rt);
+  // The frame's end: rebuilds what was marked, each layout once.
+  static void RebuildMarkedLayouts();
+  // The layouts waiting for it.
+  static size_t MarkedLayoutCount();
 };
 
 }  // namespace platform

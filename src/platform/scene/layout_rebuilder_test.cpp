@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/runtime.h"
 #include "platform/scene/content_size_fitter.h"
@@ -101,6 +102,63 @@ TEST_F(LayoutRebuilderTest, InactiveTreesAndSwitchedOffFittersAreLeftAlone) {
   LayoutRebuilder::ForceUpdateCanvases();
   EXPECT_EQ(Height(content_), 120);
   EXPECT_EQ(Top(row), 20);
+}
+
+TEST_F(LayoutRebuilderTest, MarkedRowsAreLaidOutOnceAtTheEndOfTheFrame) {
+  LayoutRebuilder::ForceUpdateCanvases();
+  std::vector<GameObject*> rows;
+  for (int i = 0; i < 50; ++i) rows.push_back(Row(content_, "Row" + std::to_string(i), {400, 10}));
+  LayoutRebuilder::ForceUpdateCanvases();
+  // Each row is a box holding a picture element; the pictures grow, and each marks its layout.
+  for (GameObject* row : rows) {
+    GameObject* picture = Row(row, "Picture", {400, 10});
+    picture->transform().sizeDelta.y = 30;
+    row->transform().sizeDelta.y = 30;
+    LayoutRebuilder::MarkLayoutForRebuild(row->transform());
+  }
+  EXPECT_EQ(LayoutRebuilder::MarkedLayoutCount(), 1u) << "the rows of one list queue their list once";
+  EXPECT_EQ(Height(content_), 20 + 50 * 10 + 49 * 10) << "nothing is laid out before the frame ends";
+
+  runtime_.Tick();
+  EXPECT_EQ(LayoutRebuilder::MarkedLayoutCount(), 0u);
+  EXPECT_EQ(Height(content_), 20 + 50 * 30 + 49 * 10);
+  EXPECT_EQ(Top(rows[1]), 20 + 40);
+  EXPECT_EQ(Top(rows.back()), 20 + 49 * 40);
+}
+
+TEST_F(LayoutRebuilderTest, AMarkReachesUpOnlyThroughParentsThatLayOutTheirChildren) {
+  // A free-standing box beside the list, holding a group: its leaf's mark rebuilds the group, and the list, which
+  // nothing marked, stays as it was.
+  GameObject* box = Row(&runtime_.scene().root(), "Box", {200, 200});
+  GameObject* inner = Row(box, "Inner", {50, 50});
+  auto* column = inner->AddComponent<VerticalLayoutGroup>();
+  GameObject* first = Row(inner, "First", {50, 70});
+  GameObject* leaf = Row(inner, "Leaf", {50, 70});
+  Row(content_, "Row", {400, 100});
+  GameObject* second = Row(content_, "Second", {400, 100});
+  LayoutRebuilder::ForceUpdateCanvases();
+  column_->spacing = 50;
+  column->spacing = 4;
+  LayoutRebuilder::MarkLayoutForRebuild(leaf->transform());
+  runtime_.Tick();
+  EXPECT_EQ(Top(second), 20 + 100 + 10) << "the list's rows were not placed again";
+  EXPECT_EQ(inner->transform().worldRect().max().y - leaf->transform().worldRect().max().y,
+            first->transform().rect().height + 4)
+      << "the group holding the leaf was";
+}
+
+TEST_F(LayoutRebuilderTest, MarksOfInactiveOrDestroyedElementsComeToNothing) {
+  GameObject* row = Row(content_, "Row", {400, 100});
+  GameObject* hidden = Row(content_, "Hidden", {400, 100});
+  LayoutRebuilder::ForceUpdateCanvases();
+  hidden->SetActive(false);
+  LayoutRebuilder::MarkLayoutForRebuild(hidden->transform());
+  EXPECT_EQ(LayoutRebuilder::MarkedLayoutCount(), 0u);
+
+  LayoutRebuilder::MarkLayoutForRebuild(row->transform());
+  GameObject::Destroy(content_);
+  runtime_.Tick();  // the queued list went before the frame ended
+  EXPECT_EQ(LayoutRebuilder::MarkedLayoutCount(), 0u);
 }
 
 }  // namespace

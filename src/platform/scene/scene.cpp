@@ -31,12 +31,19 @@ void Scene::CompactUpdatables() {
   updatablesDirty_ = false;
   std::erase(updatables_, nullptr);
   for (size_t i = 0; i < updatables_.size(); ++i) updatables_[i]->updateSlot_ = static_cast<int>(i);
+  std::erase(steppers_, nullptr);
+  for (size_t i = 0; i < steppers_.size(); ++i) steppers_[i]->stepSlot_ = static_cast<int>(i);
 }
 
 void Scene::Register(Component& c) {
   if (c.updateSlot_ >= 0) return;
   c.updateSlot_ = static_cast<int>(updatables_.size());
   updatables_.push_back(&c);
+  // One that has shown it steps nothing is not walked again; a new one is walked at least once, for its Start.
+  if (c.still_ != Component::kStill) {
+    c.stepSlot_ = static_cast<int>(steppers_.size());
+    steppers_.push_back(&c);
+  }
   // Its first step comes with the next frame, which a sleeping frame loop must not put off.
   if (Runtime* runtime = Runtime::TryInstance()) runtime->WakeWithin(0);
 }
@@ -45,6 +52,14 @@ void Scene::Unregister(Component& c) {
   if (c.updateSlot_ < 0) return;
   updatables_[c.updateSlot_] = nullptr;
   c.updateSlot_ = -1;
+  StopStepping(c);
+  updatablesDirty_ = true;
+}
+
+void Scene::StopStepping(Component& c) {
+  if (c.stepSlot_ < 0) return;
+  steppers_[c.stepSlot_] = nullptr;
+  c.stepSlot_ = -1;
   updatablesDirty_ = true;
 }
 
@@ -121,28 +136,33 @@ void Scene::ComponentAttached(Component& c) { RefreshComponent(c, c.gameObject_-
 void Scene::ComponentEnabledChanged(Component& c) { RefreshComponent(c, c.gameObject_->activeInHierarchy()); }
 
 void Scene::Update() {
-  const size_t n = updatables_.size();
+  const size_t n = steppers_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = updatables_[i];
+    Component* c = steppers_[i];
     if (!c || !c->live_) continue;
     AmbientOwner::Scope scope(c->Ref());
     if (!c->started_) {
       c->started_ = true;
       c->Start();
-      if (updatables_[i] != c || !c->live_) continue;
+      if (steppers_[i] != c || !c->live_) continue;
     }
+    if (c->still_ & Component::kStillUpdate) continue;
     c->Update();
   }
   CompactUpdatables();
 }
 
 void Scene::LateUpdate() {
-  const size_t n = updatables_.size();
+  const size_t n = steppers_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = updatables_[i];
+    Component* c = steppers_[i];
     if (!c || !c->live_ || !c->started_) continue;
-    AmbientOwner::Scope scope(c->Ref());
-    c->LateUpdate();
+    if (!(c->still_ & Component::kStillLateUpdate)) {
+      AmbientOwner::Scope scope(c->Ref());
+      c->LateUpdate();
+    }
+    // Both hooks have run once by now: one that steps nothing in either leaves the walks.
+    if (steppers_[i] == c && c->still_ == Component::kStill) StopStepping(*c);
   }
   CompactUpdatables();
 }

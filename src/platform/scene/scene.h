@@ -72,10 +72,14 @@ class Scene {
   void ComponentEnabledChanged(Component& c);
 
   size_t updateCount() const { return updatables_.size(); }
+  // The live components the per-frame walks visit: those that step something each frame, and new ones until
+  // their first frame is over.
+  size_t steppingCount() const { return steppers_.size(); }
 
  private:
   void Register(Component& c);
   void Unregister(Component& c);
+  void StopStepping(Component& c);
   void RefreshComponent(Component& c, bool objectActive);
   void AwakenSubtree(GameObject& go);
   void EnableSubtree(GameObject& go);
@@ -85,7 +89,10 @@ class Scene {
   GameObject* HitTest(Vector2 point);
 
   std::unique_ptr<GameObject> root_;
+  // Every live component, in the order it came into play (focus broadcasts go to all of them).
   std::vector<Component*> updatables_;
+  // The live components the per-frame walks visit, in the same order.
+  std::vector<Component*> steppers_;
   bool updatablesDirty_ = false;
   std::vector<ObjectRef> pendingDestroy_;
   EventSystem eventSystem_;

@@ -612,5 +612,72 @@ TEST_F(SceneTest, TheLateStepRunsAfterEveryUpdateAndRoutineOfTheFrameWhileLive) 
   EXPECT_TRUE(Take().empty());
 }
 
+// Counts the steps of each kind it is given.
+class StepCounter : public Component {
+ public:
+  int starts = 0;
+};
+class UpdateCounter : public StepCounter {
+ public:
+  int updates = 0;
+
+ protected:
+  void Start() override { ++starts; }
+  void Update() override { ++updates; }
+};
+class LateCounter : public StepCounter {
+ public:
+  int lates = 0;
+
+ protected:
+  void LateUpdate() override { ++lates; }
+};
+class StartOnly : public StepCounter {
+ protected:
+  void Start() override { ++starts; }
+};
+
+TEST_F(SceneTest, ComponentsThatStepNothingLeaveTheFrameWalksAfterTheirFirstFrame) {
+  GameObject* go = GameObject::Create("Many", &root());
+  const size_t before = scene().steppingCount();
+  const size_t liveBefore = scene().updateCount();
+  auto* update = go->AddComponent<UpdateCounter>();
+  auto* late = go->AddComponent<LateCounter>();
+  auto* startOnly = go->AddComponent<StartOnly>();
+  for (int i = 0; i < 100; ++i) go->AddComponent<Marker>();
+  EXPECT_EQ(scene().steppingCount(), before + 103) << "walked once at least, for their Start";
+
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(scene().steppingCount(), before + 2) << "only the two that step something stay";
+  EXPECT_EQ(scene().updateCount(), liveBefore + 103) << "all of them are still live";
+  EXPECT_EQ(startOnly->starts, 1);
+  EXPECT_EQ(update->starts, 1);
+  EXPECT_EQ(update->updates, 3);
+  EXPECT_EQ(late->lates, 3);
+
+  // Switched off and on again: the still ones stay out of the walks, the stepping ones come back without a
+  // second Start.
+  go->SetActive(false);
+  Frame();
+  EXPECT_EQ(scene().steppingCount(), before);
+  go->SetActive(true);
+  Frame();
+  EXPECT_EQ(scene().steppingCount(), before + 2);
+  EXPECT_EQ(update->updates, 4);
+  EXPECT_EQ(update->starts, 1);
+  EXPECT_EQ(late->lates, 4);
+  EXPECT_EQ(startOnly->starts, 1);
+
+  // A still one disabled before its first frame still gets its Start once it comes back.
+  auto* latecomer = go->AddComponent<StartOnly>();
+  latecomer->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(latecomer->starts, 0);
+  latecomer->SetEnabled(true);
+  Frame();
+  EXPECT_EQ(latecomer->starts, 1);
+  EXPECT_EQ(scene().steppingCount(), before + 2);
+}
+
 }  // namespace
 }  // namespace platform

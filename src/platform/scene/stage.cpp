@@ -1,6 +1,7 @@
 #include "platform/scene/stage.h"
 
 #include "platform/runtime/runtime.h"
+#include "platform/scene/layout_rebuilder.h"
 
 namespace platform {
 
@@ -27,6 +28,8 @@ void Stage::BeginFrame() {
 
 void Stage::EndFrame() {
   scene.LateUpdate();
+  // After everything that moved this frame, before the cameras draw it.
+  LayoutRebuilder::RebuildMarkedLayouts();
   scene.EndOfFrame();
   input.EndFrame();
   scene.eventSystem().EndFrame();

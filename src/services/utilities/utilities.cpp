@@ -404,8 +404,11 @@ void Utilities::SetAspectRatioFitter(platform::RawImage* img, platform::AspectRa
       ratio ? ratio : img->gameObject().GetOrAddComponent<platform::AspectRatioFitter>();
   fitter->SetAspectMode(mode);
   fitter->SetAspectRatio(static_cast<float>(img->texture->width) / static_cast<float>(img->texture->height));
-  platform::LayoutRebuilder::ForceUpdateCanvases();
   platform::RectTransform& rt = img->transform();
+  // The picture's own element now; the layout around it once at the end of the frame, however many pictures
+  // arrive in it (a long list of them would otherwise be laid out again for each).
+  platform::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+  platform::LayoutRebuilder::MarkLayoutForRebuild(rt);
   if (mode == Mode::WidthControlsHeight) {
     rt.sizeDelta = {v, rt.rect().width};
   } else if (mode == Mode::HeightControlsWidth) {

@@ -147,9 +147,9 @@ class Utilities {
   static float GetScrollPagingNormalizedPosition(int32_t reqItemCount, int32_t currentPage, int32_t listDataCount);
 
   // Shows the raw image at its texture's shape: native size, then the aspect-ratio fitter (ratio, or the one on
-  // the image's element, added when missing) in that mode at the texture's ratio, with every layout brought up to
-  // date. Width controls height: the image becomes v wide; height controls width: v high. Nothing without a
-  // texture of some size.
+  // the image's element, added when missing) in that mode at the texture's ratio; the image's own element is laid
+  // out at once, the layout it sits in at the end of the frame. Width controls height: the image becomes v wide; height
+  // controls width: v high. Nothing without a texture of some size.
   static void SetAspectRatioFitter(platform::RawImage* img, platform::AspectRatioFitter::AspectMode mode, float v,
                                    platform::AspectRatioFitter* ratio = nullptr);
 

@@ -19,6 +19,7 @@
 #include "platform/scene/aspect_ratio_fitter.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layout_group.h"
+#include "platform/scene/layout_rebuilder.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 
@@ -323,6 +324,37 @@ TEST_F(UtilitiesTest, ARawImageTakesItsTexturesShapeAtTheGivenSide) {
   EXPECT_EQ(go->transform().rect().size(), (platform::Vector2{50, 200}));
   EXPECT_EQ(go->componentCount(), 2u);
   Utilities::SetAspectRatioFitter(nullptr, Mode::WidthControlsHeight, 50);
+}
+
+TEST_F(UtilitiesTest, PicturesArrivingInAListLayItOutOnceAtTheEndOfTheFrame) {
+  using Mode = platform::AspectRatioFitter::AspectMode;
+  platform::GameObject* list = platform::GameObject::Create("List", &runtime_.scene().root());
+  list->transform().sizeDelta = {300, 6000};
+  list->AddComponent<platform::VerticalLayoutGroup>();
+  std::vector<platform::GameObject*> rows;
+  for (int i = 0; i < 20; ++i) {
+    platform::GameObject* row = platform::GameObject::Create("Row" + std::to_string(i), list);
+    row->transform().sizeDelta = {300, 10};
+    rows.push_back(row);
+  }
+  platform::LayoutRebuilder::ForceUpdateCanvases();
+  const float firstTop = rows[0]->transform().worldRect().max().y;
+  // Every picture of the list arrives in the same frame: an 800 × 400 texture shown 300 wide.
+  for (platform::GameObject* row : rows) {
+    auto* img = row->AddComponent<platform::RawImage>();
+    img->texture = std::make_shared<platform::Texture>();
+    img->texture->width = 800;
+    img->texture->height = 400;
+    Utilities::SetAspectRatioFitter(img, Mode::WidthControlsHeight, 300);
+    EXPECT_EQ(row->transform().rect().size(), (platform::Vector2{300, 150})) << "its own element at once";
+  }
+  EXPECT_EQ(platform::LayoutRebuilder::MarkedLayoutCount(), 1u) << "the list is laid out once, not per picture";
+
+  static_cast<platform::ManualClock&>(runtime_.clock()).Advance(1.0 / 60);
+  runtime_.Tick();
+  EXPECT_EQ(platform::LayoutRebuilder::MarkedLayoutCount(), 0u);
+  for (size_t i = 0; i < rows.size(); ++i)
+    EXPECT_FLOAT_EQ(firstTop - rows[i]->transform().worldRect().max().y, 150.0f * static_cast<float>(i)) << i;
 }
 
 TEST_F(UtilitiesTest, RebuildingALayoutPlacesItsRowsAtOnce) {

@@ -30,7 +30,6 @@ void UI_Contents_MakeWorld_Introduce::SetText(const std::string& text) {
 }
 
 void UI_Contents_MakeWorld_Introduce::Update() {
-  Base::Update();
   if (!inputIntro) return;
   const std::string count = platform::text::Format("{0}/500", inputIntro->CharacterCount() - 1);
   for (platform::Text* label : txtCounts)

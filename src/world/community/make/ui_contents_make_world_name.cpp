@@ -52,7 +52,6 @@ void UI_Contents_MakeWorld_Name::Awake() {
 }
 
 void UI_Contents_MakeWorld_Name::Update() {
-  Base::Update();
   if (txtCount && inputName) txtCount->text = platform::text::Format("{0}/20", inputName->CharacterCount() - 1);
 }
 

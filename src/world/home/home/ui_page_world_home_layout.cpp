@@ -194,16 +194,18 @@ void UI_Page_World_Home::ShowLike(AbstractWidget* widget) {
 }
 
 Routine UI_Page_World_Home::SetPageDataImpl(std::vector<WorldPageStructre> records) {
+  // Every page and widget is built within the one frame: a home of many pages opens as fast as one of a few.
   const WorldWidgetCatalogue catalogue = WorldWidgetCatalogue::Loaded();
+  bool whole = true;
   for (const WorldPageStructre& record : records) {
     UI_Widget_Page* page = LoadPageView();
-    if (!page) co_return;
-    platform::ObjectRef pageObject(&page->gameObject());
+    if (!page) {
+      whole = false;
+      break;
+    }
     page->SetPageKey(record.world_bg_key);
     pages.push_back(page);
     RefreshSnapItems();
-    co_await platform::NextFrame();
-    if (!pageObject) co_return;
 
     std::vector<WidgetSaveData> widgets;
     if (!IsBlank(record.position_info)) {
@@ -220,8 +222,6 @@ Routine UI_Page_World_Home::SetPageDataImpl(std::vector<WorldPageStructre> recor
         continue;
       }
       AbstractWidget* widget = CreateWidget(*row, page);
-      co_await platform::NextFrame();
-      if (!pageObject) co_return;
       if (iData) iData->SetIsChangingWorldHomePage(false);
       if (!widget) continue;
       page->AddWidget(widget, row, saved);
@@ -237,9 +237,11 @@ Routine UI_Page_World_Home::SetPageDataImpl(std::vector<WorldPageStructre> recor
     } else {
       page->SetActiveBg(false, true);
     }
-    if (themeKey > 0) ApplyTheme(themeKey);
   }
-  ShowPageCount(scrollSnap ? scrollSnap->currentPage() : 0);
+  // Once for all the pages built, which it restyles together.
+  if (!pages.empty() && themeKey > 0) ApplyTheme(themeKey);
+  if (whole) ShowPageCount(scrollSnap ? scrollSnap->currentPage() : 0);
+  co_return;
 }
 
 Routine UI_Page_World_Home::SetDefaultPageImpl() {
@@ -248,8 +250,6 @@ Routine UI_Page_World_Home::SetDefaultPageImpl() {
   platform::ObjectRef pageObject(&page->gameObject());
   pages.push_back(page);
   RefreshSnapItems();
-  co_await platform::NextFrame();
-  if (!pageObject) co_return;
 
   const WorldWidgetCatalogue catalogue = WorldWidgetCatalogue::Loaded();
   bool first = true;
@@ -260,8 +260,6 @@ Routine UI_Page_World_Home::SetDefaultPageImpl() {
       continue;
     }
     AbstractWidget* widget = CreateWidget(*row, page);
-    co_await platform::NextFrame();
-    if (!pageObject) co_return;
     if (first && iData) iData->SetIsChangingWorldHomePage(false);
     first = false;
     if (!widget) continue;

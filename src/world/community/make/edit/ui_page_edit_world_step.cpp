@@ -46,7 +46,6 @@ void UI_Page_EditWorld_Step::Awake() {
 }
 
 void UI_Page_EditWorld_Step::Update() {
-  Base::Update();
   if (onFrame_) onFrame_();
 }
 

@@ -78,7 +78,6 @@ void UI_Page_MakeWorld_Step::InitAfterCreation(IGameUI* ui) {
 }
 
 void UI_Page_MakeWorld_Step::Update() {
-  Base::Update();
   if (onFrame_) onFrame_();
 }
 
