@@ -9,6 +9,8 @@ endfunction()
 # each at -O2) for little, below it the sanitizer builds run the tests several times slower.
 function(lumendeck_test_optimization target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Release,MinSizeRel>>:-O1>)
+  # GCC's maybe-uninitialized warns falsely inside libstdc++'s std::regex at -O1 under the sanitizers.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endfunction()
 
 # Tests live beside the code: every *_test.cpp of a folder joins that folder's test executable.
