@@ -183,6 +183,25 @@ TEST_F(SettingListTest, APlaceOrAnEventTakesOneEntryWhateverTheOwnerAllowed) {
   }
 }
 
+TEST_F(SettingListTest, ASingleChoiceUnmarksARowScrolledOutOfSight) {
+  auto selected = Entries({});
+  auto* list = MakeList(selected, nullptr, true);
+  std::vector<StudioWorldBuildingData> entries;
+  for (int32_t key = 1; key <= 40; ++key) entries.push_back(Entry(key, 3));
+  FillWorld(list, eWorldDetailCategory::Place, Page(entries, 1, 1));
+  TapEntry(list, 1);
+  list->ScrollView()->RecyclingScrollRect()->RefillCells(35);
+  host().RunFrames(2);
+  ASSERT_EQ(CellOf(list, 1), nullptr) << "the first row's cell went to another row";
+  TapEntry(list, 36);
+  EXPECT_EQ(Keys(*selected), (std::vector<int32_t>{36}));
+  EXPECT_FALSE(RowOf(list, 1)->isSelected);
+  list->ScrollView()->RecyclingScrollRect()->RefillCells(0);
+  host().RunFrames(2);
+  ASSERT_NE(CellOf(list, 1), nullptr);
+  EXPECT_FALSE(CellOf(list, 1)->IsChoice()) << "scrolled back, the replaced entry shows no mark";
+}
+
 TEST_F(SettingListTest, EachTapReportsWhetherTheChoiceCanBeConfirmed) {
   struct Case {
     const char* name;
