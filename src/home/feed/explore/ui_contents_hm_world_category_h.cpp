@@ -4,8 +4,8 @@
 
 #include "app/host/i_world.h"
 #include "home/enclosing_list.h"
-#include "home/feed/explore/ui_contents_unit_world_category_detail_simple_v2.h"
 #include "home/home_module_layout.h"
+#include "kit/world/ui_contents_unit_world_category_detail_simple_v2.h"
 #include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"

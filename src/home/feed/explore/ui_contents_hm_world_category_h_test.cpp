@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/host/game_manager.h"
-#include "home/feed/explore/ui_contents_unit_world_category_detail_simple_v2.h"
+#include "kit/world/ui_contents_unit_world_category_detail_simple_v2.h"
 #include "platform/scene/game_object.h"
 #include "testing/feature_fixture.h"
 

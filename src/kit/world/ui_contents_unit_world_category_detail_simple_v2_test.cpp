@@ -1,4 +1,4 @@
-#include "home/feed/explore/ui_contents_unit_world_category_detail_simple_v2.h"
+#include "kit/world/ui_contents_unit_world_category_detail_simple_v2.h"
 
 #include <gtest/gtest.h>
 
