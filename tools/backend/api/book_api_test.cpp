@@ -224,5 +224,140 @@ TEST_F(BookApiTest, ArbitraryFieldsNeverBreakAReply) {
   }
 }
 
+// The studio routes keep what they are told about a chapter begun here, as about the fixed library's.
+class BookStudioTest : public BookApiTest {
+ protected:
+  static constexpr int kNoStudioBook = 110;
+  static constexpr int kNoStudioChapter = 111;
+
+  void SetUp() override {
+    BookApiTest::SetUp();
+    writer_ = backend_->SeedAccount({});
+    book_ = std::to_string(NewBook(writer_, "달빛 정원 🌙"));
+    chapter_ = std::to_string(Post("/api/emptychapter", {{"book_key", book_}}, writer_).json.value("chapter_key", 0));
+    ASSERT_NE(chapter_, "0");
+  }
+  FormFields Link(const std::string& detailKey, const std::string& title) const {
+    const Json plot = Json::array({{{"world_key", 301},
+                                    {"world_list_key", 3011},
+                                    {"catalog_key", 2},
+                                    {"world_list_detail_key", std::stoi(detailKey)},
+                                    {"title", title},
+                                    {"intro", ""},
+                                    {"content", ""},
+                                    {"img_url", ""},
+                                    {"sort", 0}}});
+    return {{"chapter_key", chapter_}, {"catalog_key", "2"}, {"plot", plot.dump()}};
+  }
+
+  std::string writer_, book_, chapter_;
+};
+
+TEST_F(BookStudioTest, EveryStudioRouteAnswersForAChapterBegunHere) {
+  struct Case {
+    const char* path;
+    FormFields fields;
+  };
+  const Json bookPlot = Json::array({{{"world_list_detail_key", 90002}, {"catalog_key", 2}, {"title", "미로"}}});
+  const Case cases[] = {
+      {"/api/studio/booksteplist", {{"chapter_key", chapter_}}},
+      {"/api/studio/bookstepadd", {{"chapter_key", chapter_}, {"booksteps", "2"}}},
+      {"/api/studio/inchapterno", {{"book_key", book_}, {"inchapterno", "40"}}},
+      {"/api/studio/plot/chapterinsert", Link("90001", "은빛 기사 레아")},
+      {"/api/studio/plot/chapterlist",
+       {{"chapter_key", chapter_}, {"catalog_key", "2"}, {"page", "1"}, {"paginate", "10"}}},
+      {"/api/studio/plot/chapterdelete", {{"chapter_key", chapter_}, {"chapter_plot_key", "1"}}},
+      {"/api/studio/plot/bookinsert", {{"book_key", book_}, {"plot", bookPlot.dump()}}},
+      {"/api/studio/plot/booklist", {{"book_key", book_}, {"catalog_key", "2"}, {"page", "1"}, {"paginate", "10"}}},
+      {"/api/studio/plot/bookplotcnt", {{"book_key", book_}, {"catalog_key", "2"}}},
+      {"/api/studio/plot/bookdelete", {{"book_key", book_}, {"book_plot_key", "1"}}},
+      {"/api/studio/chapterratedadd", {{"chapter_key", chapter_}, {"rated", "4"}}},
+      {"/api/studio/chapterratedlist", {{"chapter_key", chapter_}}},
+      {"/api/studio/chapterratedchk", {{"chapter_key", chapter_}}},
+      {"/api/studio/survey/list", {{"survey_key", "1"}, {"chapter_key", chapter_}}},
+      {"/api/studio/survey/chapteradd", {{"chapter_key", chapter_}, {"survey_list_key", "12"}}},
+      {"/api/studio/whisper/send", {{"chapter_key", chapter_}, {"content", "응원해요 💜"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Answer a = Post(c.path, c.fields, writer_);
+    EXPECT_EQ(a.status, 200);
+    EXPECT_EQ(Err(a), result::kOk);
+  }
+}
+
+TEST_F(BookStudioTest, LinksStageAndPlannedCountOfAChapterBegunHereShowOnASecondRead) {
+  ASSERT_EQ(Err(Post("/api/studio/plot/chapterinsert", Link("90001", "은빛 기사 레아 ⚔️"), writer_)),
+            result::kOk);
+  ASSERT_EQ(Err(Post("/api/studio/bookstepadd", {{"chapter_key", chapter_}, {"booksteps", "3"}}, writer_)),
+            result::kOk);
+  ASSERT_EQ(Err(Post("/api/studio/inchapterno", {{"book_key", book_}, {"inchapterno", "12"}}, writer_)), result::kOk);
+
+  Answer steps = Post("/api/studio/booksteplist", {{"chapter_key", chapter_}}, writer_);
+  EXPECT_EQ(steps.json.value("booksteps", -1), 3);
+  EXPECT_EQ(steps.json.value("in_chapter_no", -1), 12);
+  Answer links = Post("/api/studio/plot/chapterlist",
+                      {{"chapter_key", chapter_}, {"catalog_key", "2"}, {"page", "1"}, {"paginate", "10"}}, writer_);
+  ASSERT_EQ(links.json["book_chapter_plot"]["data"].size(), 1u);
+  const Json& link = links.json["book_chapter_plot"]["data"][0];
+  EXPECT_EQ(link.value("title", ""), "은빛 기사 레아 ⚔️");
+  EXPECT_EQ(link.value("world_list_detail_key", 0), 90001);
+  EXPECT_EQ(link.value("chapter_key", 0), std::stoi(chapter_));
+}
+
+// A book made here starts with no planned count; the fixed library's books keep their own.
+TEST_F(BookStudioTest, AFreshChapterHasNoStageAndNoPlannedCount) {
+  Answer steps = Post("/api/studio/booksteplist", {{"chapter_key", chapter_}}, writer_);
+  EXPECT_EQ(Err(steps), result::kOk);
+  EXPECT_EQ(steps.json.value("booksteps", -1), 0);
+  EXPECT_EQ(steps.json.value("in_chapter_no", -1), 0);
+  Answer fixed = Post("/api/studio/booksteplist", {{"chapter_key", "5001"}}, writer_);
+  EXPECT_EQ(fixed.json.value("in_chapter_no", -1), 30);
+}
+
+// Another signed-in user reads a writer's links and stage, as readers do, but changes none of them; a chapter or
+// book that is nowhere gets the studio's own codes.
+TEST_F(BookStudioTest, OnlyTheWriterChangesWhatABookBegunHereKeeps) {
+  ASSERT_EQ(Err(Post("/api/studio/bookstepadd", {{"chapter_key", chapter_}, {"booksteps", "1"}}, writer_)),
+            result::kOk);
+  const Json added = Post("/api/studio/plot/chapterinsert", Link("90001", "레아"), writer_).json;
+  const std::string linkKey = std::to_string(added["data"][0].value("chapter_plot_key", 0));
+  const std::string stranger = backend_->SeedAccount({});
+  struct Case {
+    const char* name;
+    const char* path;
+    FormFields fields;
+    int err;
+  };
+  const Json bookPlot = Json::array({{{"world_list_detail_key", 90002}}});
+  const Case cases[] = {
+      {"stage", "/api/studio/bookstepadd", {{"chapter_key", chapter_}, {"booksteps", "4"}}, kNoStudioChapter},
+      {"planned count", "/api/studio/inchapterno", {{"book_key", book_}, {"inchapterno", "99"}}, kNoStudioBook},
+      {"chapter link", "/api/studio/plot/chapterinsert", Link("90002", "미로"), kNoStudioChapter},
+      {"chapter unlink",
+       "/api/studio/plot/chapterdelete",
+       {{"chapter_key", chapter_}, {"chapter_plot_key", linkKey}},
+       kNoStudioChapter},
+      {"book link", "/api/studio/plot/bookinsert", {{"book_key", book_}, {"plot", bookPlot.dump()}}, kNoStudioBook},
+      {"stage read", "/api/studio/booksteplist", {{"chapter_key", chapter_}}, result::kOk},
+      {"unknown chapter", "/api/studio/booksteplist", {{"chapter_key", "999999"}}, kNoStudioChapter},
+      {"unknown chapter's rating", "/api/studio/chapterratedlist", {{"chapter_key", "999999"}}, kNoStudioChapter},
+      {"unknown book's count",
+       "/api/studio/plot/bookplotcnt",
+       {{"book_key", "999999"}, {"catalog_key", "2"}},
+       kNoStudioBook},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Err(Post(c.path, c.fields, stranger)), c.err);
+  }
+  Answer steps = Post("/api/studio/booksteplist", {{"chapter_key", chapter_}}, writer_);
+  EXPECT_EQ(steps.json.value("booksteps", -1), 1);
+  EXPECT_EQ(steps.json.value("in_chapter_no", -1), 0);
+  Answer links = Post("/api/studio/plot/chapterlist",
+                      {{"chapter_key", chapter_}, {"catalog_key", "2"}, {"page", "1"}, {"paginate", "10"}}, writer_);
+  EXPECT_EQ(links.json["book_chapter_plot"]["data"].size(), 1u);
+}
+
 }  // namespace
 }  // namespace backend

@@ -72,8 +72,9 @@ bool UsableText(const std::string& text) {
 
 }  // namespace
 
-ReadingApi::ReadingApi(AccountStore& accounts, CommentStore& pins, ItemStore& items, const Deployment& deployment)
-    : accounts_(accounts), pins_(pins), items_(items), deployment_(deployment), studio_(accounts) {
+ReadingApi::ReadingApi(AccountStore& accounts, BookStore& books, CommentStore& pins, ItemStore& items,
+                       const Deployment& deployment)
+    : accounts_(accounts), pins_(pins), items_(items), deployment_(deployment), studio_(accounts, books) {
   // Other readers have talked about the first chapter already.
   const Post moon{"달빛독자", "profile/90201.png", 8, "작가님 문장이 너무 좋아요. 다음 화 기다립니다!",
                   "2024-03-02 08:12:45"};

@@ -14,6 +14,7 @@
 #include "backend/server/route_table.h"
 #include "backend/stores/account.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/book_store.h"
 #include "backend/stores/comment_board.h"
 #include "backend/stores/comment_store.h"
 #include "backend/stores/item_store.h"
@@ -25,7 +26,8 @@ namespace backend {
 // sample library; what readers do to them is kept in memory, so a second read shows it.
 class ReadingApi {
  public:
-  ReadingApi(AccountStore& accounts, CommentStore& pins, ItemStore& items, const Deployment& deployment);
+  ReadingApi(AccountStore& accounts, BookStore& books, CommentStore& pins, ItemStore& items,
+             const Deployment& deployment);
   void Register(RouteTable& routes);
 
  private:

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,23 @@ class BookStore {
     bool restored = false;
   };
 
+  // A world entry linked to a book (chapterKey 0) or to one of its chapters, as the writer sent it.
+  struct PlotLink {
+    int key = 0;
+    int bookKey = 0;
+    int chapterKey = 0;
+    int userKey = 0;
+    int worldKey = 0;
+    int worldListKey = 0;
+    int catalogKey = 0;
+    int detailKey = 0;
+    std::string title;
+    std::string intro;
+    std::string content;
+    std::string imgUrl;
+    int sort = 0;
+  };
+
   struct State {
     std::vector<Genre> genres;
     std::map<int, Book> books;
@@ -102,6 +120,16 @@ class BookStore {
     int nextWhisperKey = 7001;
     int nextSpendKey = 1;
     int nextMediaKey = 1;
+
+    // What the studio routes keep about chapters and books, those made here and the fixed reading library's alike.
+    std::vector<PlotLink> plotLinks;
+    int nextPlotLinkKey = 401;
+    std::map<int, int> storySteps;                            // chapter key -> story stage
+    std::map<int, int> plannedChapters;                       // book key -> planned number of chapters
+    std::set<std::tuple<int, int, int>> characterVotes;       // (user, chapter, chapter plot key)
+    std::map<std::pair<int, int>, int> ratings;               // (chapter, user) -> stars
+    std::map<std::tuple<int, int, int>, int> surveyAnswers;   // (user, chapter, survey) -> chosen survey_list_key
+    std::vector<std::pair<int, std::string>> readerWhispers;  // (chapter, message)
 
     Book* OwnBook(int bookKey, int userKey);
     Chapter* OwnChapter(int chapterKey, int userKey);
