@@ -359,5 +359,68 @@ TEST_F(BookStudioTest, OnlyTheWriterChangesWhatABookBegunHereKeeps) {
   EXPECT_EQ(links.json["book_chapter_plot"]["data"].size(), 1u);
 }
 
+// Readers see a book begun here through the same library: its page at once, a chapter once published, and the planned
+// count the studio keeps.
+TEST_F(BookStudioTest, APublishedChapterBegunHereOpensToReaders) {
+  const std::string reader = backend_->SeedAccount({});
+  auto chapters = [&] { return Post("/api/bookchapterlist", {{"book_key", book_}}, reader).json["chapter"]; };
+  EXPECT_EQ(chapters().size(), 0u);
+
+  ASSERT_EQ(
+      Err(Post(
+          "/api/storechapter_V2",
+          {{"book_key", book_}, {"chapter_key", chapter_}, {"chapter_title", "첫 화 ✨"}, {"content", "<p>안녕</p>"}},
+          writer_)),
+      result::kOk);
+  ASSERT_EQ(Err(Post("/api/studio/inchapterno", {{"book_key", book_}, {"inchapterno", "12"}}, writer_)), result::kOk);
+  EXPECT_EQ(chapters().size(), 0u);
+  ASSERT_EQ(Err(Post("/api/publish", {{"book_key", book_}, {"chapter_key", chapter_}, {"writer_word", ""}}, writer_)),
+            result::kOk);
+
+  const Json list = chapters();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].value("chapter_key", 0), std::stoi(chapter_));
+  EXPECT_EQ(list[0].value("chapter_title", ""), "첫 화 ✨");
+  Answer page = Post("/api/bookpage", {{"book_key", book_}}, reader);
+  ASSERT_EQ(Err(page), result::kOk);
+  EXPECT_EQ(page.json["book"].value("book_nm", ""), "달빛 정원 🌙");
+  EXPECT_EQ(page.json["book"].value("finalchapter_no", 0), 1);
+  EXPECT_EQ(page.json["book"].value("frist_page_key", 0), std::stoi(chapter_));
+  EXPECT_EQ(page.json["book"].value("in_chapter_no", 0), 12);
+  Answer view = Post("/api/bookchapterview", {{"chapter_key", chapter_}}, reader);
+  EXPECT_EQ(view.json["page"].value("content", ""), "<p>안녕</p>");
+}
+
+// Every book of the library opens its page: the fixed samples, a book a sample list names, and one made here with its
+// link; a key that is nowhere does not.
+TEST_F(BookStudioTest, EveryBookOfTheLibraryOpensItsPage) {
+  Answer linked =
+      Post("/api/bookinsert",
+           {{"book_nm", "밖으로 가는 책"}, {"book_type", "1"}, {"tag", "[]"}, {"link_url", "https://blog.naver.com/a"}},
+           writer_);
+  const std::string linkedKey = std::to_string(linked.json.value("book_key", 0));
+  struct Case {
+    const char* name;
+    std::string key;
+    int err;
+    std::string linkUrl;
+  };
+  const Case cases[] = {
+      {"fixed sample", "1001", result::kOk, ""},
+      {"listed sample", "201", result::kOk, ""},
+      {"made here", book_, result::kOk, ""},
+      {"made here with a link", linkedKey, result::kOk, "https://blog.naver.com/a"},
+      {"nowhere", "999999", kNoStudioBook, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answer page = Post("/api/bookpage", {{"book_key", c.key}}, writer_);
+    EXPECT_EQ(Err(page), c.err);
+    if (c.err == result::kOk) {
+      EXPECT_EQ(page.json["book"].value("link_url", "?"), c.linkUrl);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace backend

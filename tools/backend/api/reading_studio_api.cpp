@@ -8,7 +8,6 @@
 #include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
 #include "backend/api/fixture_store.h"
-#include "backend/api/reading_library.h"
 #include "backend/api/result_codes.h"
 
 namespace backend {
@@ -163,37 +162,22 @@ api::Json EntryJson(const SampleCategory& c, const SampleEntry& e, int sort) {
   return j;
 }
 
-int IntOf(const api::Json& record, const char* key) {
-  auto it = record.find(key);
-  return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
-std::string TextOf(const api::Json& record, const char* key) {
-  auto it = record.find(key);
-  return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+using api::IntOf;
+using api::TextOf;
 
-// Reading what a book keeps is open to every signed-in user; changing it, to the writer of a book made here. The fixed
-// library's books have no writer among the accounts, so anyone signed in may change theirs.
+// Reading what a book keeps is open to every signed-in user; changing it, to its writer, or to anyone for a sample of
+// the fixed library, whose writers have no accounts here.
 enum class Access { kRead, kWrite };
 
 bool BookKnown(const BookStore::State& s, int bookKey, const Account& user, Access access) {
-  auto it = s.books.find(bookKey);
-  if (it != s.books.end()) return access == Access::kRead || it->second.ownerKey == user.userKey;
-  return reading::FindBook(bookKey) != nullptr;
+  const BookStore::Book* book = s.FindBook(bookKey);
+  return book && (access == Access::kRead || book->sample || book->ownerKey == user.userKey);
 }
 
-// The book of a chapter, of the store or of the fixed library; 0 when there is no such chapter to read or change.
+// The book of a chapter; 0 when there is no such chapter to read or change.
 int ChapterBook(const BookStore::State& s, int chapterKey, const Account& user, Access access) {
-  auto it = s.chapters.find(chapterKey);
-  if (it != s.chapters.end()) return BookKnown(s, it->second.bookKey, user, access) ? it->second.bookKey : 0;
-  const reading::SampleChapter* chapter = reading::FindChapter(chapterKey);
-  return chapter ? chapter->bookKey : 0;
-}
-
-// The planned number of chapters a book starts with: the fixed library's own figure, none for a book made here.
-int InitialPlannedChapters(int bookKey) {
-  const reading::SampleBook* book = reading::FindBook(bookKey);
-  return book ? book->plannedChapters : 0;
+  const BookStore::Chapter* chapter = s.FindChapter(chapterKey);
+  return chapter && BookKnown(s, chapter->bookKey, user, access) ? chapter->bookKey : 0;
 }
 
 Reply NoBook() { return Fail(kNoBook, "존재하지 않는 작품입니다."); }
@@ -409,11 +393,9 @@ Reply ReadingStudioApi::StepList(const RecordedRequest& request, const Account& 
   return books_.Locked([&](BookStore::State& s) {
     const int bookKey = ChapterBook(s, *key, user, Access::kRead);
     if (!bookKey) return NoChapter();
-    auto planned = s.plannedChapters.find(bookKey);
-    auto step = s.storySteps.find(*key);
     api::Json body = Ok();
-    body["in_chapter_no"] = planned != s.plannedChapters.end() ? planned->second : InitialPlannedChapters(bookKey);
-    body["booksteps"] = step != s.storySteps.end() ? step->second : 0;
+    body["in_chapter_no"] = s.books.at(bookKey).plannedChapters;
+    body["booksteps"] = s.chapters.at(*key).storyStage;
     return api::JsonReply(body);
   });
 }
@@ -424,7 +406,7 @@ Reply ReadingStudioApi::StepAdd(const RecordedRequest& request, const Account& u
   if (!key || !step || *step < 0 || *step >= kStoryStages) return BadField();
   return books_.Locked([&](BookStore::State& s) {
     if (!ChapterBook(s, *key, user, Access::kWrite)) return NoChapter();
-    s.storySteps[*key] = *step;
+    s.chapters.at(*key).storyStage = *step;
     return api::JsonReply(Ok());
   });
 }
@@ -435,7 +417,7 @@ Reply ReadingStudioApi::PlannedChapters(const RecordedRequest& request, const Ac
   if (!book || !planned || *planned < 0 || *planned > kMaxPlannedChapters) return BadField();
   return books_.Locked([&](BookStore::State& s) {
     if (!BookKnown(s, *book, user, Access::kWrite)) return NoBook();
-    s.plannedChapters[*book] = *planned;
+    s.books.at(*book).plannedChapters = *planned;
     return api::JsonReply(Ok());
   });
 }
