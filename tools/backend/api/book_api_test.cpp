@@ -224,6 +224,45 @@ TEST_F(BookApiTest, ArbitraryFieldsNeverBreakAReply) {
   }
 }
 
+// The Naver provider's sample user is a Normal writer with a shelf of books, each case of the book pick among them;
+// every one of them opens to its writer.
+TEST_F(BookApiTest, TheNaverSampleUserIsAWriterWithAShelfOfBooks) {
+  Answer login =
+      Post("/api/login2", {{"snstype", "2"}, {"snsid", "naver-sample-user"}, {"ctype", "0"}, {"snsauth", kVerifyKey}},
+           std::nullopt);
+  ASSERT_EQ(Err(login), result::kOk);
+  EXPECT_EQ(login.json.value("writerchk", -1), 1);
+  const std::string token = login.json.value("access_token", "");
+  const int writerKey = login.json.value("user_key", 0);
+
+  Answer list = Post("/api/mybooklist1", {{"page", "1"}, {"paginate", "100"}, {"block_status", "0"}}, token);
+  ASSERT_EQ(Err(list), result::kOk);
+  int own = 0, linked = 0, adult = 0, writing = 0, emoji = 0, unfinished = 0, worldLinked = 0;
+  for (const Json& b : list.json["booklist"]["data"]) {
+    const std::string key = std::to_string(b.value("book_key", 0));
+    Answer page = Post("/api/bookpage", {{"book_key", key}}, token);
+    if (page.json["book"].value("user_key", 0) != writerKey) continue;
+    ++own;
+    linked += !b.value("link_url", "").empty();
+    adult += b.value("adult_type", 0) == 1;
+    writing += b.value("writing_status", 0) != 0;
+    emoji += b.value("book_nm", "").find("\xF0\x9F") != std::string::npos;
+    SCOPED_TRACE(b.value("book_nm", ""));
+    Answer chapter = Post("/api/emptychapter", {{"book_key", key}}, token);
+    EXPECT_EQ(Err(chapter), result::kOk);
+    unfinished += chapter.json.value("finish_yn", -1) == 0;
+    Answer links = Post("/api/studio/plot/bookplotcnt", {{"book_key", key}, {"catalog_key", "2"}}, token);
+    worldLinked += links.json.value("book_plot_cnt", 0) > 0;
+  }
+  EXPECT_GT(own, 30);
+  EXPECT_EQ(linked, 1);
+  EXPECT_EQ(adult, 1);
+  EXPECT_GE(writing, 1);
+  EXPECT_GE(emoji, 2);
+  EXPECT_EQ(unfinished, 1);
+  EXPECT_EQ(worldLinked, 1);
+}
+
 // The studio routes keep what they are told about a chapter begun here, as about the fixed library's.
 class BookStudioTest : public BookApiTest {
  protected:

@@ -9,6 +9,7 @@
 #include "backend/api/api_support.h"
 #include "backend/api/reading_library.h"
 #include "backend/api/result_codes.h"
+#include "backend/api/sample_writer.h"
 
 namespace backend {
 namespace {
@@ -75,7 +76,11 @@ ReadingApi::ReadingApi(AccountStore& accounts, BookStore& books, CommentStore& p
       items_(items),
       deployment_(deployment),
       studio_(accounts, books) {
-  books_.Locked([](BookStore::State& s) { reading::SeedLibrary(s); });
+  std::optional<Account> writer = accounts_.FindByNickname(AccountStore::kSampleWriterNickname);
+  books_.Locked([&](BookStore::State& s) {
+    reading::SeedLibrary(s);
+    if (writer) sample_writer::SeedBooks(writer->userKey, s);
+  });
   // Other readers have talked about the first chapter already.
   const Post moon{"달빛독자", "profile/90201.png", 8, "작가님 문장이 너무 좋아요. 다음 화 기다립니다!",
                   "2024-03-02 08:12:45"};
