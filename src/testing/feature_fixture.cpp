@@ -5,6 +5,7 @@
 #include "app/controls/zr_input_field.h"
 #include "app/states/abstract_game_state.h"
 #include "app/views/ui_toast_message.h"
+#include "backend/stores/account_store.h"
 #include "client/client_root.h"
 #include "content/assets/asset_info.h"
 #include "content/assets/asset_manager.h"
@@ -54,13 +55,14 @@ void FeatureFixture::Start(Who who, const Configure& configure) {
   TestHost::Options options = HostOptions();
   if (configure) configure(options);
   host_ = std::make_unique<TestHost>(std::move(options));
-  if (who == Who::SampleUser) {
+  if (who != Who::Guest) {
+    const char* nickname = who == Who::SampleUser ? kSampleNickname : backend::AccountStore::kSampleWriterNickname;
     backend::Account account;
-    account.nickname = kSampleNickname;
+    account.nickname = nickname;
     // A client started again over the same backend signs in to the account the first one had.
-    if (!server().FindAccount(kSampleNickname)) server().SeedAccount(account);
+    if (!server().FindAccount(nickname)) server().SeedAccount(account);
     std::optional<int> result;
-    world().Login(kSampleNickname, [&result](int r) { result = r; });
+    world().Login(nickname, [&result](int r) { result = r; });
     ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, "the sample user's sign-in"));
     ASSERT_EQ(*result, 0) << "the sample user's sign-in was refused";
     // The sign-in's follow-up requests go out one after another; they are over once the wire stays quiet.

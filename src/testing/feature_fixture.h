@@ -25,7 +25,8 @@ namespace testhost {
 // runs frames up to a bound and fails the test with what it waited for.
 class FeatureFixture : public ::testing::Test {
  public:
-  enum class Who { Guest, SampleUser };
+  // SampleWriter is the backend's sample Normal writer, who has a shelf of books and the Naver sign-in.
+  enum class Who { Guest, SampleUser, SampleWriter };
   static constexpr const char* kSampleNickname = "루멘독자";
   static constexpr double kMaxWaitSeconds = 30;
   // Frames without an exchange on the wire after which a chain of requests counts as over.

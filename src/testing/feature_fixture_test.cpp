@@ -8,6 +8,7 @@
 
 #include "app/controls/zr_input_field.h"
 #include "app/popups/ui_popup_common_ab.h"
+#include "content/config/user_prefs.h"
 #include "net/book_requests.h"
 #include "net/home_requests.h"
 #include "platform/scene/input.h"
@@ -50,13 +51,24 @@ platform::GameObject* Node(TestHost& host, const char* name, float y) {
 }
 
 TEST_F(FeatureFixtureTest, BootsToTheMainScreenAsAGuestOrSignedInAsTheSampleUser) {
-  for (Who who : {Who::Guest, Who::SampleUser}) {
-    SCOPED_TRACE(who == Who::Guest ? "guest" : "sample user");
-    Boot(who);
+  struct Case {
+    Who who;
+    const char* nickname;  // null for the guest
+    eWriterType writerType;
+  };
+  const Case cases[] = {
+      {Who::Guest, nullptr, eWriterType::NoWriter},
+      {Who::SampleUser, kSampleNickname, eWriterType::NoWriter},
+      {Who::SampleWriter, "별빛작가", eWriterType::Normal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nickname ? c.nickname : "guest");
+    Boot(c.who);
     EXPECT_EQ(CurrentStateName(), "StateMain");
-    EXPECT_EQ(world().HasToken(), who == Who::SampleUser);
-    if (who == Who::SampleUser) {
-      EXPECT_EQ(world().User()->nickName, kSampleNickname);
+    EXPECT_EQ(world().HasToken(), c.nickname != nullptr);
+    if (c.nickname) {
+      EXPECT_EQ(world().User()->nickName, c.nickname);
+      EXPECT_EQ(world().User()->writerType, c.writerType);
     }
     EXPECT_TRUE(server().Requests().empty()) << "the test starts with no request of its own";
   }

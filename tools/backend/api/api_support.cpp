@@ -22,6 +22,16 @@ Reply JsonReply(const Json& body, int status) {
           "application/json; charset=utf-8"};
 }
 
+int IntOf(const Json& record, const char* name) {
+  auto it = record.find(name);
+  return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+std::string TextOf(const Json& record, const char* name) {
+  auto it = record.find(name);
+  return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 Reply CommentAddedReply(Json body, int commentKey, int replyKey) {
   body["comment_key"] = commentKey;
   body["comment_key2"] = replyKey;

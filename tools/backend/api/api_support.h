@@ -42,6 +42,10 @@ std::optional<int> IntField(const RecordedRequest& request, std::string_view nam
 // A text field; empty when it was not sent.
 std::string TextField(const RecordedRequest& request, std::string_view name);
 
+// A field of a JSON record, read leniently: 0 or empty when it is missing or of another type.
+int IntOf(const Json& record, const char* name);
+std::string TextOf(const Json& record, const char* name);
+
 bool IsValidUtf8(std::string_view text);
 // The token after "Bearer "; nullopt when there is no such header or no token in it.
 std::optional<std::string> BearerToken(const RecordedRequest& request);

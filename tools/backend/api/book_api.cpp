@@ -213,6 +213,8 @@ Reply BookApi::BookInsert(const RecordedRequest& request, const Account& account
   std::optional<int> adult = api::IntField(request, "adult_type");
   BookStore::Book book;
   book.ownerKey = account.userKey;
+  book.writerNickname = account.nickname;
+  book.writerLevel = account.level;
   book.name = api::TextField(request, "book_nm");
   book.oneIntro = api::TextField(request, "book_one_intro");
   book.summary = api::TextField(request, "book_summary");

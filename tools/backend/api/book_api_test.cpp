@@ -224,5 +224,242 @@ TEST_F(BookApiTest, ArbitraryFieldsNeverBreakAReply) {
   }
 }
 
+// The Naver provider's sample user is a Normal writer with a shelf of books, each case of the book pick among them;
+// every one of them opens to its writer.
+TEST_F(BookApiTest, TheNaverSampleUserIsAWriterWithAShelfOfBooks) {
+  Answer login =
+      Post("/api/login2", {{"snstype", "2"}, {"snsid", "naver-sample-user"}, {"ctype", "0"}, {"snsauth", kVerifyKey}},
+           std::nullopt);
+  ASSERT_EQ(Err(login), result::kOk);
+  EXPECT_EQ(login.json.value("writerchk", -1), 1);
+  const std::string token = login.json.value("access_token", "");
+  const int writerKey = login.json.value("user_key", 0);
+
+  Answer list = Post("/api/mybooklist1", {{"page", "1"}, {"paginate", "100"}, {"block_status", "0"}}, token);
+  ASSERT_EQ(Err(list), result::kOk);
+  int own = 0, linked = 0, adult = 0, writing = 0, emoji = 0, unfinished = 0, worldLinked = 0;
+  for (const Json& b : list.json["booklist"]["data"]) {
+    const std::string key = std::to_string(b.value("book_key", 0));
+    Answer page = Post("/api/bookpage", {{"book_key", key}}, token);
+    if (page.json["book"].value("user_key", 0) != writerKey) continue;
+    ++own;
+    linked += !b.value("link_url", "").empty();
+    adult += b.value("adult_type", 0) == 1;
+    writing += b.value("writing_status", 0) != 0;
+    emoji += b.value("book_nm", "").find("\xF0\x9F") != std::string::npos;
+    SCOPED_TRACE(b.value("book_nm", ""));
+    Answer chapter = Post("/api/emptychapter", {{"book_key", key}}, token);
+    EXPECT_EQ(Err(chapter), result::kOk);
+    unfinished += chapter.json.value("finish_yn", -1) == 0;
+    Answer links = Post("/api/studio/plot/bookplotcnt", {{"book_key", key}, {"catalog_key", "2"}}, token);
+    worldLinked += links.json.value("book_plot_cnt", 0) > 0;
+  }
+  EXPECT_GT(own, 30);
+  EXPECT_EQ(linked, 1);
+  EXPECT_EQ(adult, 1);
+  EXPECT_GE(writing, 1);
+  EXPECT_GE(emoji, 2);
+  EXPECT_EQ(unfinished, 1);
+  EXPECT_EQ(worldLinked, 1);
+}
+
+// The studio routes keep what they are told about a chapter begun here, as about the fixed library's.
+class BookStudioTest : public BookApiTest {
+ protected:
+  static constexpr int kNoStudioBook = 110;
+  static constexpr int kNoStudioChapter = 111;
+
+  void SetUp() override {
+    BookApiTest::SetUp();
+    writer_ = backend_->SeedAccount({});
+    book_ = std::to_string(NewBook(writer_, "달빛 정원 🌙"));
+    chapter_ = std::to_string(Post("/api/emptychapter", {{"book_key", book_}}, writer_).json.value("chapter_key", 0));
+    ASSERT_NE(chapter_, "0");
+  }
+  FormFields Link(const std::string& detailKey, const std::string& title) const {
+    const Json plot = Json::array({{{"world_key", 301},
+                                    {"world_list_key", 3011},
+                                    {"catalog_key", 2},
+                                    {"world_list_detail_key", std::stoi(detailKey)},
+                                    {"title", title},
+                                    {"intro", ""},
+                                    {"content", ""},
+                                    {"img_url", ""},
+                                    {"sort", 0}}});
+    return {{"chapter_key", chapter_}, {"catalog_key", "2"}, {"plot", plot.dump()}};
+  }
+
+  std::string writer_, book_, chapter_;
+};
+
+TEST_F(BookStudioTest, EveryStudioRouteAnswersForAChapterBegunHere) {
+  struct Case {
+    const char* path;
+    FormFields fields;
+  };
+  const Json bookPlot = Json::array({{{"world_list_detail_key", 90002}, {"catalog_key", 2}, {"title", "미로"}}});
+  const Case cases[] = {
+      {"/api/studio/booksteplist", {{"chapter_key", chapter_}}},
+      {"/api/studio/bookstepadd", {{"chapter_key", chapter_}, {"booksteps", "2"}}},
+      {"/api/studio/inchapterno", {{"book_key", book_}, {"inchapterno", "40"}}},
+      {"/api/studio/plot/chapterinsert", Link("90001", "은빛 기사 레아")},
+      {"/api/studio/plot/chapterlist",
+       {{"chapter_key", chapter_}, {"catalog_key", "2"}, {"page", "1"}, {"paginate", "10"}}},
+      {"/api/studio/plot/chapterdelete", {{"chapter_key", chapter_}, {"chapter_plot_key", "1"}}},
+      {"/api/studio/plot/bookinsert", {{"book_key", book_}, {"plot", bookPlot.dump()}}},
+      {"/api/studio/plot/booklist", {{"book_key", book_}, {"catalog_key", "2"}, {"page", "1"}, {"paginate", "10"}}},
+      {"/api/studio/plot/bookplotcnt", {{"book_key", book_}, {"catalog_key", "2"}}},
+      {"/api/studio/plot/bookdelete", {{"book_key", book_}, {"book_plot_key", "1"}}},
+      {"/api/studio/chapterratedadd", {{"chapter_key", chapter_}, {"rated", "4"}}},
+      {"/api/studio/chapterratedlist", {{"chapter_key", chapter_}}},
+      {"/api/studio/chapterratedchk", {{"chapter_key", chapter_}}},
+      {"/api/studio/survey/list", {{"survey_key", "1"}, {"chapter_key", chapter_}}},
+      {"/api/studio/survey/chapteradd", {{"chapter_key", chapter_}, {"survey_list_key", "12"}}},
+      {"/api/studio/whisper/send", {{"chapter_key", chapter_}, {"content", "응원해요 💜"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Answer a = Post(c.path, c.fields, writer_);
+    EXPECT_EQ(a.status, 200);
+    EXPECT_EQ(Err(a), result::kOk);
+  }
+}
+
+TEST_F(BookStudioTest, LinksStageAndPlannedCountOfAChapterBegunHereShowOnASecondRead) {
+  ASSERT_EQ(Err(Post("/api/studio/plot/chapterinsert", Link("90001", "은빛 기사 레아 ⚔️"), writer_)),
+            result::kOk);
+  ASSERT_EQ(Err(Post("/api/studio/bookstepadd", {{"chapter_key", chapter_}, {"booksteps", "3"}}, writer_)),
+            result::kOk);
+  ASSERT_EQ(Err(Post("/api/studio/inchapterno", {{"book_key", book_}, {"inchapterno", "12"}}, writer_)), result::kOk);
+
+  Answer steps = Post("/api/studio/booksteplist", {{"chapter_key", chapter_}}, writer_);
+  EXPECT_EQ(steps.json.value("booksteps", -1), 3);
+  EXPECT_EQ(steps.json.value("in_chapter_no", -1), 12);
+  Answer links = Post("/api/studio/plot/chapterlist",
+                      {{"chapter_key", chapter_}, {"catalog_key", "2"}, {"page", "1"}, {"paginate", "10"}}, writer_);
+  ASSERT_EQ(links.json["book_chapter_plot"]["data"].size(), 1u);
+  const Json& link = links.json["book_chapter_plot"]["data"][0];
+  EXPECT_EQ(link.value("title", ""), "은빛 기사 레아 ⚔️");
+  EXPECT_EQ(link.value("world_list_detail_key", 0), 90001);
+  EXPECT_EQ(link.value("chapter_key", 0), std::stoi(chapter_));
+}
+
+// A book made here starts with no planned count; the fixed library's books keep their own.
+TEST_F(BookStudioTest, AFreshChapterHasNoStageAndNoPlannedCount) {
+  Answer steps = Post("/api/studio/booksteplist", {{"chapter_key", chapter_}}, writer_);
+  EXPECT_EQ(Err(steps), result::kOk);
+  EXPECT_EQ(steps.json.value("booksteps", -1), 0);
+  EXPECT_EQ(steps.json.value("in_chapter_no", -1), 0);
+  Answer fixed = Post("/api/studio/booksteplist", {{"chapter_key", "5001"}}, writer_);
+  EXPECT_EQ(fixed.json.value("in_chapter_no", -1), 30);
+}
+
+// Another signed-in user reads a writer's links and stage, as readers do, but changes none of them; a chapter or
+// book that is nowhere gets the studio's own codes.
+TEST_F(BookStudioTest, OnlyTheWriterChangesWhatABookBegunHereKeeps) {
+  ASSERT_EQ(Err(Post("/api/studio/bookstepadd", {{"chapter_key", chapter_}, {"booksteps", "1"}}, writer_)),
+            result::kOk);
+  const Json added = Post("/api/studio/plot/chapterinsert", Link("90001", "레아"), writer_).json;
+  const std::string linkKey = std::to_string(added["data"][0].value("chapter_plot_key", 0));
+  const std::string stranger = backend_->SeedAccount({});
+  struct Case {
+    const char* name;
+    const char* path;
+    FormFields fields;
+    int err;
+  };
+  const Json bookPlot = Json::array({{{"world_list_detail_key", 90002}}});
+  const Case cases[] = {
+      {"stage", "/api/studio/bookstepadd", {{"chapter_key", chapter_}, {"booksteps", "4"}}, kNoStudioChapter},
+      {"planned count", "/api/studio/inchapterno", {{"book_key", book_}, {"inchapterno", "99"}}, kNoStudioBook},
+      {"chapter link", "/api/studio/plot/chapterinsert", Link("90002", "미로"), kNoStudioChapter},
+      {"chapter unlink",
+       "/api/studio/plot/chapterdelete",
+       {{"chapter_key", chapter_}, {"chapter_plot_key", linkKey}},
+       kNoStudioChapter},
+      {"book link", "/api/studio/plot/bookinsert", {{"book_key", book_}, {"plot", bookPlot.dump()}}, kNoStudioBook},
+      {"stage read", "/api/studio/booksteplist", {{"chapter_key", chapter_}}, result::kOk},
+      {"unknown chapter", "/api/studio/booksteplist", {{"chapter_key", "999999"}}, kNoStudioChapter},
+      {"unknown chapter's rating", "/api/studio/chapterratedlist", {{"chapter_key", "999999"}}, kNoStudioChapter},
+      {"unknown book's count",
+       "/api/studio/plot/bookplotcnt",
+       {{"book_key", "999999"}, {"catalog_key", "2"}},
+       kNoStudioBook},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Err(Post(c.path, c.fields, stranger)), c.err);
+  }
+  Answer steps = Post("/api/studio/booksteplist", {{"chapter_key", chapter_}}, writer_);
+  EXPECT_EQ(steps.json.value("booksteps", -1), 1);
+  EXPECT_EQ(steps.json.value("in_chapter_no", -1), 0);
+  Answer links = Post("/api/studio/plot/chapterlist",
+                      {{"chapter_key", chapter_}, {"catalog_key", "2"}, {"page", "1"}, {"paginate", "10"}}, writer_);
+  EXPECT_EQ(links.json["book_chapter_plot"]["data"].size(), 1u);
+}
+
+// Readers see a book begun here through the same library: its page at once, a chapter once published, and the planned
+// count the studio keeps.
+TEST_F(BookStudioTest, APublishedChapterBegunHereOpensToReaders) {
+  const std::string reader = backend_->SeedAccount({});
+  auto chapters = [&] { return Post("/api/bookchapterlist", {{"book_key", book_}}, reader).json["chapter"]; };
+  EXPECT_EQ(chapters().size(), 0u);
+
+  ASSERT_EQ(
+      Err(Post(
+          "/api/storechapter_V2",
+          {{"book_key", book_}, {"chapter_key", chapter_}, {"chapter_title", "첫 화 ✨"}, {"content", "<p>안녕</p>"}},
+          writer_)),
+      result::kOk);
+  ASSERT_EQ(Err(Post("/api/studio/inchapterno", {{"book_key", book_}, {"inchapterno", "12"}}, writer_)), result::kOk);
+  EXPECT_EQ(chapters().size(), 0u);
+  ASSERT_EQ(Err(Post("/api/publish", {{"book_key", book_}, {"chapter_key", chapter_}, {"writer_word", ""}}, writer_)),
+            result::kOk);
+
+  const Json list = chapters();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].value("chapter_key", 0), std::stoi(chapter_));
+  EXPECT_EQ(list[0].value("chapter_title", ""), "첫 화 ✨");
+  Answer page = Post("/api/bookpage", {{"book_key", book_}}, reader);
+  ASSERT_EQ(Err(page), result::kOk);
+  EXPECT_EQ(page.json["book"].value("book_nm", ""), "달빛 정원 🌙");
+  EXPECT_EQ(page.json["book"].value("finalchapter_no", 0), 1);
+  EXPECT_EQ(page.json["book"].value("frist_page_key", 0), std::stoi(chapter_));
+  EXPECT_EQ(page.json["book"].value("in_chapter_no", 0), 12);
+  Answer view = Post("/api/bookchapterview", {{"chapter_key", chapter_}}, reader);
+  EXPECT_EQ(view.json["page"].value("content", ""), "<p>안녕</p>");
+}
+
+// Every book of the library opens its page: the fixed samples, a book a sample list names, and one made here with its
+// link; a key that is nowhere does not.
+TEST_F(BookStudioTest, EveryBookOfTheLibraryOpensItsPage) {
+  Answer linked =
+      Post("/api/bookinsert",
+           {{"book_nm", "밖으로 가는 책"}, {"book_type", "1"}, {"tag", "[]"}, {"link_url", "https://blog.naver.com/a"}},
+           writer_);
+  const std::string linkedKey = std::to_string(linked.json.value("book_key", 0));
+  struct Case {
+    const char* name;
+    std::string key;
+    int err;
+    std::string linkUrl;
+  };
+  const Case cases[] = {
+      {"fixed sample", "1001", result::kOk, ""},
+      {"listed sample", "201", result::kOk, ""},
+      {"made here", book_, result::kOk, ""},
+      {"made here with a link", linkedKey, result::kOk, "https://blog.naver.com/a"},
+      {"nowhere", "999999", kNoStudioBook, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answer page = Post("/api/bookpage", {{"book_key", c.key}}, writer_);
+    EXPECT_EQ(Err(page), c.err);
+    if (c.err == result::kOk) {
+      EXPECT_EQ(page.json["book"].value("link_url", "?"), c.linkUrl);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace backend

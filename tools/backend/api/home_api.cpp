@@ -55,10 +55,7 @@ std::optional<api::Json> FindModule(int hometabKey) {
   return std::nullopt;
 }
 
-int IntOf(const api::Json& item, const char* key) {
-  auto it = item.find(key);
-  return it != item.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
+using api::IntOf;
 
 api::Json PagedReply(const char* listKey, const std::vector<api::Json>& items, int page, int paginate) {
   api::Json body;

@@ -81,10 +81,7 @@ std::optional<int> PositiveKey(const RecordedRequest& request, std::string_view 
   return key;
 }
 
-int IntOf(const api::Json& item, const char* key) {
-  auto it = item.find(key);
-  return it != item.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
+using api::IntOf;
 
 }  // namespace
 

@@ -9,14 +9,10 @@
 #include "backend/api/api_support.h"
 #include "backend/api/reading_library.h"
 #include "backend/api/result_codes.h"
+#include "backend/api/sample_writer.h"
 
 namespace backend {
 namespace {
-
-using reading::FindBook;
-using reading::FindChapter;
-using reading::SampleBook;
-using reading::SampleChapter;
 
 // Result codes of the reading routes. 120 is the one the viewer tells apart: a chapter this reader
 // may not open yet (paid and not bought, or not open to guests).
@@ -72,8 +68,19 @@ bool UsableText(const std::string& text) {
 
 }  // namespace
 
-ReadingApi::ReadingApi(AccountStore& accounts, CommentStore& pins, ItemStore& items, const Deployment& deployment)
-    : accounts_(accounts), pins_(pins), items_(items), deployment_(deployment), studio_(accounts) {
+ReadingApi::ReadingApi(AccountStore& accounts, BookStore& books, CommentStore& pins, ItemStore& items,
+                       const Deployment& deployment)
+    : accounts_(accounts),
+      books_(books),
+      pins_(pins),
+      items_(items),
+      deployment_(deployment),
+      studio_(accounts, books) {
+  std::optional<Account> writer = accounts_.FindByNickname(AccountStore::kSampleWriterNickname);
+  books_.Locked([&](BookStore::State& s) {
+    reading::SeedLibrary(s);
+    if (writer) sample_writer::SeedBooks(writer->userKey, s);
+  });
   // Other readers have talked about the first chapter already.
   const Post moon{"달빛독자", "profile/90201.png", 8, "작가님 문장이 너무 좋아요. 다음 화 기다립니다!",
                   "2024-03-02 08:12:45"};
@@ -142,21 +149,50 @@ Account ReadingApi::Earn(const Account& account, int exp) {
   return after;
 }
 
-bool ReadingApi::OpenLocked(int userKey, int chapterKey) const {
-  const SampleChapter* chapter = FindChapter(chapterKey);
-  if (!chapter) return false;
-  return !chapter->paid || bought_.count({userKey, chapterKey}) > 0;
+bool ReadingApi::OpenLocked(int userKey, const ReaderChapter& chapter) const {
+  return !chapter.paid || bought_.count({userKey, chapter.key}) > 0;
+}
+
+std::optional<BookStore::Book> ReadingApi::FindBook(int key) const {
+  return books_.Locked([&](BookStore::State& s) -> std::optional<BookStore::Book> {
+    const BookStore::Book* book = s.FindBook(key);
+    if (!book) return std::nullopt;
+    return *book;
+  });
+}
+
+std::optional<ReaderChapter> ReadingApi::FindChapter(int key) const {
+  return books_.Locked([&](BookStore::State& s) -> std::optional<ReaderChapter> {
+    const BookStore::Chapter* chapter = s.FindChapter(key);
+    const BookStore::Book* book = chapter ? s.FindBook(chapter->bookKey) : nullptr;
+    if (!book) return std::nullopt;
+    ReaderChapter copy;
+    static_cast<BookStore::Chapter&>(copy) = *chapter;
+    copy.worldKey = book->worldKey;
+    copy.writer = book->writerNickname;
+    copy.prev = s.Neighbour(*chapter, -1);
+    copy.next = s.Neighbour(*chapter, +1);
+    return copy;
+  });
+}
+
+std::vector<BookStore::Chapter> ReadingApi::ReaderChapters(int bookKey) const {
+  return books_.Locked([&](BookStore::State& s) {
+    std::vector<BookStore::Chapter> shown;
+    if (const BookStore::Book* book = s.FindBook(bookKey))
+      for (const BookStore::Chapter* c : s.ReaderChapters(*book)) shown.push_back(*c);
+    return shown;
+  });
 }
 
 namespace {
 
 // The fields every experience reply carries, after the action.
-api::Json ExpReply(const SampleChapter& chapter, int expType, const Account* after) {
-  const SampleBook* book = FindBook(chapter.bookKey);
+api::Json ExpReply(const ReaderChapter& chapter, int expType, const Account* after) {
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["exception"] = "";
-  body["world_key"] = book ? book->worldKey : 0;
+  body["world_key"] = chapter.worldKey;
   body["book_key"] = chapter.bookKey;
   body["chapter_key"] = chapter.key;
   body["exp_type"] = after ? expType : 0;
@@ -172,21 +208,20 @@ api::Json ExpReply(const SampleChapter& chapter, int expType, const Account* aft
 Reply ReadingApi::BookPage(const RecordedRequest& request, const Account* reader) {
   std::optional<int> key = api::IntField(request, "book_key");
   if (!key) return BadField();
-  const SampleBook* book = FindBook(*key);
+  std::optional<BookStore::Book> book = FindBook(*key);
   if (!book) return Fail(kNoBook, "존재하지 않는 작품입니다.");
   int reads = 0, likes = 0, firstKey = 0, finalNo = 0;
-  std::lock_guard lock(mutex_);
-  for (const SampleChapter& c : reading::Chapters()) {
-    if (c.bookKey != book->key) continue;
+  std::set<int> chapterKeys;
+  for (const BookStore::Chapter& c : ReaderChapters(book->key)) {
     reads += c.reads;
     likes += c.likes;
     if (c.no == 1) firstKey = c.key;
     finalNo = std::max(finalNo, c.no);
+    chapterKeys.insert(c.key);
   }
-  for (const auto& [user, chapter] : chapterLikes_) {
-    const SampleChapter* c = FindChapter(chapter);
-    if (c && c->bookKey == book->key) ++likes;
-  }
+  std::lock_guard lock(mutex_);
+  for (const auto& [user, chapter] : chapterLikes_)
+    if (chapterKeys.count(chapter)) ++likes;
   int favorites = book->favorites;
   for (const auto& [user, b] : favorites_)
     if (b == book->key) ++favorites;
@@ -194,13 +229,13 @@ Reply ReadingApi::BookPage(const RecordedRequest& request, const Account* reader
   b["world_key"] = book->worldKey;
   b["world_img_url"] = book->worldImage;
   b["world_block_type"] = 0;
-  b["user_key"] = book->writerKey;
+  b["user_key"] = book->ownerKey;
   b["original_type"] = book->originalType;
   b["title"] = book->worldTitle;
   b["world_lv"] = book->worldLevel;
   b["book_key"] = book->key;
   b["illust_img_url"] = book->cover;
-  b["nick_nm"] = book->writer;
+  b["nick_nm"] = book->writerNickname;
   b["book_nm"] = book->name;
   b["p_chapter_no"] = finalNo;
   b["book_type"] = book->bookType;
@@ -213,7 +248,7 @@ Reply ReadingApi::BookPage(const RecordedRequest& request, const Account* reader
   b["read_cnt"] = reads;
   b["like_cnt"] = likes;
   b["frist_page_key"] = firstKey;
-  b["link_url"] = "";
+  b["link_url"] = book->link;
   b["user_block_type"] = 0;
   b["book_status"] = book->status;
   b["adult_type"] = book->adultType;
@@ -222,19 +257,20 @@ Reply ReadingApi::BookPage(const RecordedRequest& request, const Account* reader
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["book"] = b;
-  body["tag"] = book->tags;
+  body["tag"] = api::Json::array();
+  for (const BookStore::Genre& g : book->genres) body["tag"].push_back(g.name);
   return api::JsonReply(body);
 }
 
 Reply ReadingApi::ChapterList(const RecordedRequest& request, const Account* reader) {
   std::optional<int> key = api::IntField(request, "book_key");
   if (!key) return BadField();
-  const SampleBook* book = FindBook(*key);
+  std::optional<BookStore::Book> book = FindBook(*key);
   if (!book) return Fail(kNoBook, "존재하지 않는 작품입니다.");
+  const std::vector<BookStore::Chapter> chapters = ReaderChapters(book->key);
   std::lock_guard lock(mutex_);
   api::Json list = api::Json::array();
-  for (const SampleChapter& c : reading::Chapters()) {
-    if (c.bookKey != book->key) continue;
+  for (const BookStore::Chapter& c : chapters) {
     int reads = c.reads + (guestReads_.count(c.key) ? guestReads_.at(c.key) : 0);
     for (const auto& [user, chapter] : reads_)
       if (chapter == c.key) ++reads;
@@ -242,7 +278,7 @@ Reply ReadingApi::ChapterList(const RecordedRequest& request, const Account* rea
     row["chapter_key"] = c.key;
     row["chapter_no"] = c.no;
     row["chapter_title"] = c.title;
-    row["finish_yn"] = c.finished;
+    row["finish_yn"] = c.finish;
     row["chapter_read"] = reads;
     row["vote_chk"] = c.voteChk;
     row["chapter_read_view"] = reader && reads_.count({reader->userKey, c.key}) ? 1 : 0;
@@ -262,13 +298,12 @@ Reply ReadingApi::ChapterList(const RecordedRequest& request, const Account* rea
 Reply ReadingApi::ChapterView(const RecordedRequest& request, const Account& reader) {
   std::optional<int> key = api::IntField(request, "chapter_key");
   if (!key) return BadField();
-  const SampleChapter* c = FindChapter(*key);
+  std::optional<ReaderChapter> c = FindChapter(*key);
   if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
   {
     std::lock_guard lock(mutex_);
-    if (!OpenLocked(reader.userKey, c->key)) return Fail(kChapterLocked, "구매가 필요한 회차입니다.");
+    if (!OpenLocked(reader.userKey, *c)) return Fail(kChapterLocked, "구매가 필요한 회차입니다.");
   }
-  const SampleBook* book = FindBook(c->bookKey);
   api::Json page;
   page["chapter_key"] = c->key;
   page["content"] = c->content;
@@ -276,7 +311,7 @@ Reply ReadingApi::ChapterView(const RecordedRequest& request, const Account& rea
   page["chapter_no"] = c->no;
   page["chapter_title"] = c->title;
   page["book_key"] = c->bookKey;
-  page["world_key"] = book ? book->worldKey : 0;
+  page["world_key"] = c->worldKey;
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["exception"] = "";
@@ -287,7 +322,7 @@ Reply ReadingApi::ChapterView(const RecordedRequest& request, const Account& rea
 Reply ReadingApi::MarkRead(const RecordedRequest& request, const Account* reader) {
   std::optional<int> key = api::IntField(request, "chapter_key");
   if (!key) return BadField();
-  const SampleChapter* c = FindChapter(*key);
+  std::optional<ReaderChapter> c = FindChapter(*key);
   if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
   if (!reader) {
     std::lock_guard lock(mutex_);
@@ -307,7 +342,7 @@ Reply ReadingApi::MarkRead(const RecordedRequest& request, const Account* reader
 Reply ReadingApi::Like(const RecordedRequest& request, const Account& reader, bool like) {
   std::optional<int> key = api::IntField(request, "chapter_key");
   if (!key) return BadField();
-  const SampleChapter* c = FindChapter(*key);
+  std::optional<ReaderChapter> c = FindChapter(*key);
   if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
   bool changed = false;
   int likes = c->likes;
@@ -355,12 +390,12 @@ Reply ReadingApi::ViewerUrl(const RecordedRequest& request, const Account* reade
   std::optional<int> key = api::IntField(request, "chapter_key");
   std::optional<int> device = api::IntField(request, "device");
   if (!key || !device) return BadField();
-  const SampleChapter* c = FindChapter(*key);
+  std::optional<ReaderChapter> c = FindChapter(*key);
   if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
   api::Json chapter;
   {
     std::lock_guard lock(mutex_);
-    bool open = reader ? OpenLocked(reader->userKey, c->key) : !c->paid;
+    bool open = reader ? OpenLocked(reader->userKey, *c) : !c->paid;
     if (!open) {
       return Fail(kChapterLocked, reader ? "구매가 필요한 회차입니다." : "로그인 후 이용할 수 있습니다.");
     }
@@ -369,8 +404,8 @@ Reply ReadingApi::ViewerUrl(const RecordedRequest& request, const Account* reade
     chapter["bookmark_property"] = "";
     chapter["block_type"] = c->blockType;
     chapter["like_chk"] = reader && chapterLikes_.count({reader->userKey, c->key}) ? 1 : 0;
-    chapter["prev"] = reading::Neighbour(*c, -1);
-    chapter["next"] = reading::Neighbour(*c, +1);
+    chapter["prev"] = c->prev;
+    chapter["next"] = c->next;
   }
   api::Json body;
   body["result"] = api::Result(result::kOk);
@@ -384,7 +419,7 @@ Reply ReadingApi::ViewerUrl(const RecordedRequest& request, const Account* reade
 Reply ReadingApi::ChapterPay(const RecordedRequest& request, const Account& reader) {
   std::optional<int> key = api::IntField(request, "chapter_key");
   if (!key) return BadField();
-  const SampleChapter* c = FindChapter(*key);
+  std::optional<ReaderChapter> c = FindChapter(*key);
   if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
   if (!c->paid) return Fail(kFreeChapter, "무료 회차입니다.");
   std::lock_guard lock(mutex_);
@@ -455,7 +490,7 @@ Reply ReadingApi::CommentAdd(const RecordedRequest& request, const Account& auth
   std::optional<int> key = api::IntField(request, "chapter_key");
   std::string content = api::TextField(request, "content");
   if (!key || !UsableText(content)) return BadField();
-  const SampleChapter* c = FindChapter(*key);
+  std::optional<ReaderChapter> c = FindChapter(*key);
   if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
   int newKey = 0;
   {
@@ -478,9 +513,8 @@ Reply ReadingApi::CommentList(const RecordedRequest& request, const Account* rea
   std::optional<int> only = api::IntField(request, "comment_key");
   std::optional<Paging> paging = PagingOf(request);
   if (!chapterKey || !sort || !only || !paging) return BadField();
-  const SampleChapter* c = FindChapter(*chapterKey);
+  std::optional<ReaderChapter> c = FindChapter(*chapterKey);
   if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
-  const SampleBook* book = FindBook(c->bookKey);
   std::lock_guard lock(mutex_);
   std::vector<const Board::Entry*> picked;
   std::map<int, int> places;  // comment key -> place, with the pins set through the pin route
@@ -511,7 +545,7 @@ Reply ReadingApi::CommentList(const RecordedRequest& request, const Account* rea
     data.push_back(row);
   }
   api::Json owner;
-  owner["nick_nm"] = book ? book->writer : "";
+  owner["nick_nm"] = c->writer;
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["exception"] = "";
@@ -532,8 +566,7 @@ Reply ReadingApi::ReplyList(const RecordedRequest& request, const Account* reade
   std::lock_guard lock(mutex_);
   const Board::Entry* parent = board_.Find(*key, false);
   if (!parent) return Fail(kNoComment, "존재하지 않는 댓글입니다.");
-  const SampleChapter* c = FindChapter(parent->parent);
-  const SampleBook* book = c ? FindBook(c->bookKey) : nullptr;
+  std::optional<ReaderChapter> c = FindChapter(parent->parent);
   std::vector<Board::Entry*> picked = board_.RepliesOf(*parent);
   api::Json data = api::Json::array();
   const size_t first = static_cast<size_t>(paging->page - 1) * static_cast<size_t>(paging->size);
@@ -545,7 +578,7 @@ Reply ReadingApi::ReplyList(const RecordedRequest& request, const Account* reade
                              p.mentionNickname, p.mentionKey));
   }
   api::Json owner;
-  owner["nick_nm"] = book ? book->writer : "";
+  owner["nick_nm"] = c ? c->writer : "";
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["exception"] = "";
@@ -577,7 +610,7 @@ Reply ReadingApi::ReplyAdd(const RecordedRequest& request, const Account& author
     newKey = reply.key = nextReplyKey_++;
     board_.Add(std::move(reply));
   }
-  const SampleChapter* c = FindChapter(chapterKey);
+  std::optional<ReaderChapter> c = FindChapter(chapterKey);
   Account after = Earn(author, kCommentExp);
   api::Json body = c ? ExpReply(*c, kExpTypeComment, &after) : api::Json{{"result", api::Result(result::kOk)}};
   return api::CommentAddedReply(std::move(body), *key, newKey);

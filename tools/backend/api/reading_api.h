@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,18 +15,29 @@
 #include "backend/server/route_table.h"
 #include "backend/stores/account.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/book_store.h"
 #include "backend/stores/comment_board.h"
 #include "backend/stores/comment_store.h"
 #include "backend/stores/item_store.h"
 
 namespace backend {
 
+// A chapter with what replies name of its book, copied out of the book store so that no reply holds its lock.
+struct ReaderChapter : BookStore::Chapter {
+  int worldKey = 0;
+  std::string writer;
+  int prev = 0;  // the neighbours readers see, or 0
+  int next = 0;
+};
+
 // Reading books: book pages, chapter lists and texts, the viewer's address, read marks, likes,
-// favourites, paid chapters, and the comments and replies on chapters. The books are a fixed
-// sample library; what readers do to them is kept in memory, so a second read shows it.
+// favourites, paid chapters, and the comments and replies on chapters. The books are the book
+// store's, the seeded samples and those written here; what readers do to them is kept in memory, so a second read
+// shows it.
 class ReadingApi {
  public:
-  ReadingApi(AccountStore& accounts, CommentStore& pins, ItemStore& items, const Deployment& deployment);
+  ReadingApi(AccountStore& accounts, BookStore& books, CommentStore& pins, ItemStore& items,
+             const Deployment& deployment);
   void Register(RouteTable& routes);
 
  private:
@@ -70,9 +82,14 @@ class ReadingApi {
   Reply Remove(const RecordedRequest& request, const Account& author, bool isReply);
   // Adds experience for an action and gives the account after it.
   Account Earn(const Account& account, int exp);
-  bool OpenLocked(int userKey, int chapterKey) const;
+  bool OpenLocked(int userKey, const ReaderChapter& chapter) const;
+  // Copies out of the book store; the chapters readers see of a book, in order.
+  std::optional<BookStore::Book> FindBook(int key) const;
+  std::optional<ReaderChapter> FindChapter(int key) const;
+  std::vector<BookStore::Chapter> ReaderChapters(int bookKey) const;
 
   AccountStore& accounts_;
+  BookStore& books_;
   CommentStore& pins_;
   ItemStore& items_;
   const Deployment& deployment_;

@@ -1,8 +1,6 @@
 #include "backend/api/reading_library.h"
 
 #include <algorithm>
-#include <deque>
-#include <map>
 
 #include "backend/api/api_support.h"
 #include "backend/api/fixture_store.h"
@@ -96,79 +94,92 @@ const std::vector<SampleChapter>& Chapters() {
 
 namespace {
 
-const SampleBook* FindFixed(int key) {
-  for (const SampleBook& b : Books())
-    if (b.key == key) return &b;
-  return nullptr;
+using api::IntOf;
+
+using api::TextOf;
+
+BookStore::Book FixedBook(const SampleBook& sample) {
+  BookStore::Book book;
+  book.key = sample.key;
+  book.ownerKey = sample.writerKey;
+  book.worldKey = sample.worldKey;
+  book.bookType = sample.bookType;
+  book.name = sample.name;
+  book.summary = sample.summary;
+  book.cover = sample.cover;
+  for (const std::string& tag : sample.tags) book.genres.push_back({0, tag});
+  book.adultType = sample.adultType;
+  book.plannedChapters = sample.plannedChapters;
+  book.writerNickname = sample.writer;
+  book.writerLevel = sample.writerLevel;
+  book.worldImage = sample.worldImage;
+  book.worldTitle = sample.worldTitle;
+  book.worldLevel = sample.worldLevel;
+  book.originalType = sample.originalType;
+  book.favorites = sample.favorites;
+  book.status = sample.status;
+  book.paidFrom = sample.paidFrom;
+  book.sample = true;
+  return book;
 }
 
-// The books that the sample lists show beside the library above (home modules, rankings, a world's books), kept in
-// fixtures/sample_books.json: each opens its page, with no chapters.
-class ListedBooks {
- public:
-  ListedBooks() {
-    const api::Json file = FixtureStore::ParseFile(FixtureStore::DefaultFolder().parent_path() / "sample_books.json");
-    if (!file.is_object() || !file.contains("books") || !file["books"].is_array()) return;
-    for (const api::Json& record : file["books"]) {
-      if (!record.is_object()) continue;
-      SampleBook book{};
-      book.key = Int(record, "book_key");
-      if (book.key <= 0 || FindFixed(book.key)) continue;
-      book.worldKey = Int(record, "world_key");
-      book.worldImage = "";
-      book.worldTitle = "";
-      book.originalType = Int(record, "original_type");
-      book.writerKey = Int(record, "user_key");
-      book.writer = Text(record, "nick_nm");
-      book.writerLevel = Int(record, "lv");
-      book.name = Text(record, "book_nm");
-      book.summary = Text(record, "book_summary");
-      book.cover = Text(record, "illust_img_url");
-      book.bookType = 1;
-      book.favorites = Int(record, "favorite_cnt");
-      book.status = std::max(1, Int(record, "book_status"));
-      book.adultType = Int(record, "adult_type");
-      books_.emplace(book.key, std::move(book));
-    }
-  }
-  const SampleBook* Find(int key) const {
-    auto it = books_.find(key);
-    return it == books_.end() ? nullptr : &it->second;
-  }
+BookStore::Chapter FixedChapter(const SampleChapter& sample) {
+  BookStore::Chapter chapter;
+  chapter.key = sample.key;
+  chapter.bookKey = sample.bookKey;
+  chapter.no = sample.no;
+  chapter.title = sample.title;
+  chapter.content = sample.content;
+  chapter.writerWord = sample.writerWord;
+  chapter.finish = sample.finished;
+  chapter.registered = true;
+  chapter.paid = sample.paid;
+  chapter.blockType = sample.blockType;
+  chapter.uploadChk = sample.uploadChk;
+  chapter.voteChk = sample.voteChk;
+  chapter.reads = sample.reads;
+  chapter.likes = sample.likes;
+  chapter.createdAt = sample.createdAt;
+  return chapter;
+}
 
- private:
-  static int Int(const api::Json& record, const char* name) {
-    auto it = record.find(name);
-    return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
-  }
-  const char* Text(const api::Json& record, const char* name) {
-    auto it = record.find(name);
-    if (it == record.end() || !it->is_string()) return "";
-    return texts_.emplace_back(it->get<std::string>()).c_str();
-  }
-
-  std::deque<std::string> texts_;  // what the books' texts point into; a deque never moves them
-  std::map<int, SampleBook> books_;
-};
+// A book a sample list shows; it opens its page, with no chapters.
+BookStore::Book ListedBook(const api::Json& record) {
+  BookStore::Book book;
+  book.key = IntOf(record, "book_key");
+  book.worldKey = IntOf(record, "world_key");
+  book.originalType = IntOf(record, "original_type");
+  book.ownerKey = IntOf(record, "user_key");
+  book.writerNickname = TextOf(record, "nick_nm");
+  book.writerLevel = IntOf(record, "lv");
+  book.name = TextOf(record, "book_nm");
+  book.summary = TextOf(record, "book_summary");
+  book.cover = TextOf(record, "illust_img_url");
+  book.bookType = 1;
+  book.favorites = IntOf(record, "favorite_cnt");
+  book.status = std::max(1, IntOf(record, "book_status"));
+  book.adultType = IntOf(record, "adult_type");
+  book.sample = true;
+  return book;
+}
 
 }  // namespace
 
-const SampleBook* FindBook(int key) {
-  if (const SampleBook* book = FindFixed(key)) return book;
-  static const ListedBooks listed;
-  return listed.Find(key);
-}
-
-const SampleChapter* FindChapter(int key) {
-  for (const SampleChapter& c : Chapters())
-    if (c.key == key) return &c;
-  return nullptr;
-}
-
-int Neighbour(const SampleChapter& chapter, int step) {
-  for (const SampleChapter& c : Chapters())
-    if (c.bookKey == chapter.bookKey && c.no == chapter.no + step) return c.key;
-  return 0;
+void SeedLibrary(BookStore::State& state) {
+  for (const SampleBook& sample : Books()) state.books.emplace(sample.key, FixedBook(sample));
+  for (const SampleChapter& sample : Chapters()) {
+    auto book = state.books.find(sample.bookKey);
+    if (book == state.books.end()) continue;
+    book->second.chapterKeys.push_back(sample.key);
+    state.chapters.emplace(sample.key, FixedChapter(sample));
+  }
+  const api::Json file = FixtureStore::ParseFile(FixtureStore::DefaultFolder().parent_path() / "sample_books.json");
+  if (!file.is_object() || !file.contains("books") || !file["books"].is_array()) return;
+  for (const api::Json& record : file["books"]) {
+    if (!record.is_object()) continue;
+    BookStore::Book book = ListedBook(record);
+    if (book.key > 0) state.books.emplace(book.key, std::move(book));
+  }
 }
 
 }  // namespace backend::reading

@@ -1,10 +1,12 @@
 #pragma once
 
-// The sample library the reading routes serve: a few books of Korean fiction with their chapters.
-// Fixed data; what readers do to it is kept by the routes.
+// The fixed sample library: a few books of Korean fiction with their chapters, seeded into the book store that the
+// reading and writing routes share.
 
 #include <string>
 #include <vector>
+
+#include "backend/stores/book_store.h"
 
 namespace backend::reading {
 
@@ -49,11 +51,8 @@ struct SampleBook {
 
 const std::vector<SampleBook>& Books();
 const std::vector<SampleChapter>& Chapters();
-// Null when there is no such book or chapter. Beside the library, the books the sample lists show
-// (fixtures/sample_books.json) open too, without chapters.
-const SampleBook* FindBook(int key);
-const SampleChapter* FindChapter(int key);
-// The key of the chapter `step` numbers away in the same book, or 0.
-int Neighbour(const SampleChapter& chapter, int step);
+// Puts the library into the book store, and beside it the books the sample lists show (fixtures/sample_books.json),
+// without chapters, so that every book a list names opens.
+void SeedLibrary(BookStore::State& state);
 
 }  // namespace backend::reading

@@ -8,7 +8,6 @@
 #include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
 #include "backend/api/fixture_store.h"
-#include "backend/api/reading_library.h"
 #include "backend/api/result_codes.h"
 
 namespace backend {
@@ -163,30 +162,44 @@ api::Json EntryJson(const SampleCategory& c, const SampleEntry& e, int sort) {
   return j;
 }
 
-int IntOf(const api::Json& record, const char* key) {
-  auto it = record.find(key);
-  return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
+using api::IntOf;
+using api::TextOf;
+
+// Reading what a book keeps is open to every signed-in user; changing it, to its writer, or to anyone for a sample of
+// the fixed library, whose writers have no accounts here.
+enum class Access { kRead, kWrite };
+
+bool BookKnown(const BookStore::State& s, int bookKey, const Account& user, Access access) {
+  const BookStore::Book* book = s.FindBook(bookKey);
+  return book && (access == Access::kRead || book->sample || book->ownerKey == user.userKey);
 }
-std::string TextOf(const api::Json& record, const char* key) {
-  auto it = record.find(key);
-  return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+
+// The book of a chapter; 0 when there is no such chapter to read or change.
+int ChapterBook(const BookStore::State& s, int chapterKey, const Account& user, Access access) {
+  const BookStore::Chapter* chapter = s.FindChapter(chapterKey);
+  return chapter && BookKnown(s, chapter->bookKey, user, access) ? chapter->bookKey : 0;
 }
+
+Reply NoBook() { return Fail(kNoBook, "존재하지 않는 작품입니다."); }
+Reply NoChapter() { return Fail(kNoChapter, "존재하지 않는 회차입니다."); }
 
 }  // namespace
 
-ReadingStudioApi::ReadingStudioApi(AccountStore& accounts) : accounts_(accounts) {}
+ReadingStudioApi::ReadingStudioApi(AccountStore& accounts, BookStore& books) : accounts_(accounts), books_(books) {}
 
 void ReadingStudioApi::Register(RouteTable& table) {
   api::ApiRoutes routes(table, accounts_, *this);
   // The plot links of a book and of a chapter: listed, added and removed alike.
   auto links = [this, &routes](const std::string& of, bool ofChapter) {
-    routes.SignedIn("studio/plot/" + of + "list",
-                    [this, ofChapter](const RecordedRequest& r) { return LinkList(r, ofChapter); });
+    routes.SignedIn("studio/plot/" + of + "list", [this, ofChapter](const RecordedRequest& r, const Account& a) {
+      return LinkList(r, a, ofChapter);
+    });
     routes.SignedIn("studio/plot/" + of + "insert", [this, ofChapter](const RecordedRequest& r, const Account& a) {
       return LinkInsert(r, a, ofChapter);
     });
-    routes.SignedIn("studio/plot/" + of + "delete",
-                    [this, ofChapter](const RecordedRequest& r) { return LinkDelete(r, ofChapter); });
+    routes.SignedIn("studio/plot/" + of + "delete", [this, ofChapter](const RecordedRequest& r, const Account& a) {
+      return LinkDelete(r, a, ofChapter);
+    });
   };
   links("book", false);
   links("chapter", true);
@@ -245,192 +258,200 @@ Reply ReadingStudioApi::WorldBuildingList(const RecordedRequest& request, const 
 
 namespace {
 
-api::Json LinkJson(int key, bool ofChapter, int chapterKey, int userKey, int worldKey, int worldListKey, int catalogKey,
-                   int detailKey, const std::string& title, const std::string& intro, const std::string& content,
-                   const std::string& imgUrl, int sort) {
+api::Json LinkJson(const BookStore::PlotLink& l, bool ofChapter) {
   api::Json j;
-  j["book_plot_key"] = ofChapter ? 0 : key;
-  j["chapter_plot_key"] = ofChapter ? key : 0;
-  j["chapter_key"] = chapterKey;
-  j["user_key"] = userKey;
-  j["world_key"] = worldKey;
-  j["world_list_key"] = worldListKey;
-  j["catalog_key"] = catalogKey;
-  j["world_list_detail_key"] = detailKey;
-  j["title"] = title;
-  j["intro"] = intro;
-  j["content"] = content;
-  j["img_url"] = imgUrl;
-  j["sort"] = sort;
+  j["book_plot_key"] = ofChapter ? 0 : l.key;
+  j["chapter_plot_key"] = ofChapter ? l.key : 0;
+  j["chapter_key"] = l.chapterKey;
+  j["user_key"] = l.userKey;
+  j["world_key"] = l.worldKey;
+  j["world_list_key"] = l.worldListKey;
+  j["catalog_key"] = l.catalogKey;
+  j["world_list_detail_key"] = l.detailKey;
+  j["title"] = l.title;
+  j["intro"] = l.intro;
+  j["content"] = l.content;
+  j["img_url"] = l.imgUrl;
+  j["sort"] = l.sort;
   return j;
+}
+
+bool LinkOf(const BookStore::PlotLink& l, int owner, bool ofChapter) {
+  return ofChapter ? l.chapterKey == owner : (l.chapterKey == 0 && l.bookKey == owner);
 }
 
 }  // namespace
 
-Reply ReadingStudioApi::LinkList(const RecordedRequest& request, bool ofChapter) {
+Reply ReadingStudioApi::LinkList(const RecordedRequest& request, const Account& user, bool ofChapter) {
   std::optional<int> owner = api::IntField(request, ofChapter ? "chapter_key" : "book_key");
   std::optional<int> catalog = api::IntField(request, "catalog_key");
   std::optional<Paging> paging = PagingOf(request);
   if (!owner || !catalog || !paging) return BadField();
-  if (ofChapter ? !reading::FindChapter(*owner) : !reading::FindBook(*owner)) {
-    return ofChapter ? Fail(kNoChapter, "존재하지 않는 회차입니다.") : Fail(kNoBook, "존재하지 않는 작품입니다.");
-  }
   const std::string search = api::TextField(request, "searchtitle");
-  std::vector<api::Json> items;
-  {
-    std::lock_guard lock(mutex_);
-    for (const Link& l : links_) {
-      bool mine = ofChapter ? l.chapterKey == *owner : (l.chapterKey == 0 && l.bookKey == *owner);
-      if (!mine || l.catalogKey != *catalog || !Matches(l.title, search)) continue;
-      items.push_back(LinkJson(l.key, ofChapter, l.chapterKey, l.userKey, l.worldKey, l.worldListKey, l.catalogKey,
-                               l.detailKey, l.title, l.intro, l.content, l.imgUrl, l.sort));
+  return books_.Locked([&](BookStore::State& s) {
+    if (ofChapter ? !ChapterBook(s, *owner, user, Access::kRead) : !BookKnown(s, *owner, user, Access::kRead)) {
+      return ofChapter ? NoChapter() : NoBook();
     }
-  }
-  api::Json body = Ok();
-  if (ofChapter) {
-    body["book_chapter_plot"] = PageOf(items, paging->page, paging->size);
-  } else {
-    body["catalog_key"] = *catalog;
-    body["book_plot"] = PageOf(items, paging->page, paging->size);
-  }
-  return api::JsonReply(body);
+    std::vector<api::Json> items;
+    for (const BookStore::PlotLink& l : s.plotLinks)
+      if (LinkOf(l, *owner, ofChapter) && l.catalogKey == *catalog && Matches(l.title, search))
+        items.push_back(LinkJson(l, ofChapter));
+    api::Json body = Ok();
+    if (ofChapter) {
+      body["book_chapter_plot"] = PageOf(items, paging->page, paging->size);
+    } else {
+      body["catalog_key"] = *catalog;
+      body["book_plot"] = PageOf(items, paging->page, paging->size);
+    }
+    return api::JsonReply(body);
+  });
 }
 
 Reply ReadingStudioApi::LinkInsert(const RecordedRequest& request, const Account& user, bool ofChapter) {
   std::optional<int> owner = api::IntField(request, ofChapter ? "chapter_key" : "book_key");
   std::optional<int> catalog = ofChapter ? api::IntField(request, "catalog_key") : std::optional<int>(0);
   if (!owner || !catalog) return BadField();
-  const reading::SampleChapter* chapter = ofChapter ? reading::FindChapter(*owner) : nullptr;
-  if (ofChapter ? !chapter : !reading::FindBook(*owner)) {
-    return ofChapter ? Fail(kNoChapter, "존재하지 않는 회차입니다.") : Fail(kNoBook, "존재하지 않는 작품입니다.");
-  }
   api::Json plot = api::Json::parse(api::TextField(request, "plot"), nullptr, false);
   if (!plot.is_array() || plot.size() > kMaxLinksPerRequest) return BadField();
   for (const api::Json& record : plot)
     if (!record.is_object()) return BadField();
-  api::Json data = api::Json::array();
-  std::lock_guard lock(mutex_);
-  for (const api::Json& record : plot) {
-    Link l;
-    l.bookKey = ofChapter ? chapter->bookKey : *owner;
-    l.chapterKey = ofChapter ? *owner : 0;
-    l.userKey = user.userKey;
-    l.worldKey = IntOf(record, "world_key");
-    l.worldListKey = IntOf(record, "world_list_key");
-    l.catalogKey = IntOf(record, "catalog_key");
-    l.detailKey = IntOf(record, "world_list_detail_key");
-    l.title = TextOf(record, "title");
-    l.intro = TextOf(record, "intro");
-    l.content = TextOf(record, "content");
-    l.imgUrl = TextOf(record, "img_url");
-    l.sort = IntOf(record, "sort");
-    // An entry already linked keeps its link.
-    auto same = std::find_if(links_.begin(), links_.end(), [&](const Link& o) {
-      return o.bookKey == l.bookKey && o.chapterKey == l.chapterKey && o.detailKey == l.detailKey;
-    });
-    if (same == links_.end()) {
-      l.key = nextLinkKey_++;
-      links_.push_back(l);
-    } else {
-      l = *same;
+  return books_.Locked([&](BookStore::State& s) {
+    const int bookKey = ofChapter ? ChapterBook(s, *owner, user, Access::kWrite)
+                                  : (BookKnown(s, *owner, user, Access::kWrite) ? *owner : 0);
+    if (!bookKey) return ofChapter ? NoChapter() : NoBook();
+    api::Json data = api::Json::array();
+    for (const api::Json& record : plot) {
+      BookStore::PlotLink l;
+      l.bookKey = bookKey;
+      l.chapterKey = ofChapter ? *owner : 0;
+      l.userKey = user.userKey;
+      l.worldKey = IntOf(record, "world_key");
+      l.worldListKey = IntOf(record, "world_list_key");
+      l.catalogKey = IntOf(record, "catalog_key");
+      l.detailKey = IntOf(record, "world_list_detail_key");
+      l.title = TextOf(record, "title");
+      l.intro = TextOf(record, "intro");
+      l.content = TextOf(record, "content");
+      l.imgUrl = TextOf(record, "img_url");
+      l.sort = IntOf(record, "sort");
+      // An entry already linked keeps its link.
+      auto same = std::find_if(s.plotLinks.begin(), s.plotLinks.end(), [&](const BookStore::PlotLink& o) {
+        return o.bookKey == l.bookKey && o.chapterKey == l.chapterKey && o.detailKey == l.detailKey;
+      });
+      if (same == s.plotLinks.end()) {
+        l.key = s.nextPlotLinkKey++;
+        s.plotLinks.push_back(l);
+      } else {
+        l = *same;
+      }
+      data.push_back(LinkJson(l, ofChapter));
     }
-    data.push_back(LinkJson(l.key, ofChapter, l.chapterKey, l.userKey, l.worldKey, l.worldListKey, l.catalogKey,
-                            l.detailKey, l.title, l.intro, l.content, l.imgUrl, l.sort));
-  }
-  api::Json body = Ok();
-  body["data"] = data;
-  return api::JsonReply(body);
+    api::Json body = Ok();
+    body["data"] = data;
+    return api::JsonReply(body);
+  });
 }
 
-Reply ReadingStudioApi::LinkCount(const RecordedRequest& request) {
+Reply ReadingStudioApi::LinkCount(const RecordedRequest& request, const Account& user) {
   std::optional<int> book = api::IntField(request, "book_key");
   std::optional<int> catalog = api::IntField(request, "catalog_key");
   if (!book || !catalog) return BadField();
-  if (!reading::FindBook(*book)) return Fail(kNoBook, "존재하지 않는 작품입니다.");
-  std::lock_guard lock(mutex_);
-  int count = static_cast<int>(std::count_if(links_.begin(), links_.end(), [&](const Link& l) {
-    return l.chapterKey == 0 && l.bookKey == *book && l.catalogKey == *catalog;
-  }));
-  api::Json body = Ok();
-  body["book_plot_cnt"] = count;
-  return api::JsonReply(body);
+  return books_.Locked([&](BookStore::State& s) {
+    if (!BookKnown(s, *book, user, Access::kRead)) return NoBook();
+    int count =
+        static_cast<int>(std::count_if(s.plotLinks.begin(), s.plotLinks.end(), [&](const BookStore::PlotLink& l) {
+          return LinkOf(l, *book, false) && l.catalogKey == *catalog;
+        }));
+    api::Json body = Ok();
+    body["book_plot_cnt"] = count;
+    return api::JsonReply(body);
+  });
 }
 
-Reply ReadingStudioApi::LinkDelete(const RecordedRequest& request, bool ofChapter) {
+// Keys of other books' or chapters' links are passed over; "update" counts what was removed.
+Reply ReadingStudioApi::LinkDelete(const RecordedRequest& request, const Account& user, bool ofChapter) {
   std::optional<int> owner = api::IntField(request, ofChapter ? "chapter_key" : "book_key");
   std::optional<std::vector<int>> keys =
       KeyList(api::TextField(request, ofChapter ? "chapter_plot_key" : "book_plot_key"));
   if (!owner || !keys) return BadField();
-  std::lock_guard lock(mutex_);
-  size_t removed = std::erase_if(links_, [&](const Link& l) {
-    bool mine = ofChapter ? l.chapterKey == *owner : (l.chapterKey == 0 && l.bookKey == *owner);
-    return mine && std::find(keys->begin(), keys->end(), l.key) != keys->end();
+  return books_.Locked([&](BookStore::State& s) {
+    if (ofChapter ? !ChapterBook(s, *owner, user, Access::kWrite) : !BookKnown(s, *owner, user, Access::kWrite)) {
+      return ofChapter ? NoChapter() : NoBook();
+    }
+    size_t removed = std::erase_if(s.plotLinks, [&](const BookStore::PlotLink& l) {
+      return LinkOf(l, *owner, ofChapter) && std::find(keys->begin(), keys->end(), l.key) != keys->end();
+    });
+    api::Json body = Ok();
+    body["update"] = static_cast<int>(removed);
+    return api::JsonReply(body);
   });
-  api::Json body = Ok();
-  body["update"] = static_cast<int>(removed);
-  return api::JsonReply(body);
 }
 
-Reply ReadingStudioApi::StepList(const RecordedRequest& request) {
+Reply ReadingStudioApi::StepList(const RecordedRequest& request, const Account& user) {
   std::optional<int> key = api::IntField(request, "chapter_key");
   if (!key) return BadField();
-  const reading::SampleChapter* chapter = reading::FindChapter(*key);
-  if (!chapter) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
-  const reading::SampleBook* book = reading::FindBook(chapter->bookKey);
-  std::lock_guard lock(mutex_);
-  auto planned = plannedChapters_.find(chapter->bookKey);
-  auto step = steps_.find(*key);
-  api::Json body = Ok();
-  body["in_chapter_no"] = planned != plannedChapters_.end() ? planned->second : (book ? book->plannedChapters : 0);
-  body["booksteps"] = step != steps_.end() ? step->second : 0;
-  return api::JsonReply(body);
+  return books_.Locked([&](BookStore::State& s) {
+    const int bookKey = ChapterBook(s, *key, user, Access::kRead);
+    if (!bookKey) return NoChapter();
+    api::Json body = Ok();
+    body["in_chapter_no"] = s.books.at(bookKey).plannedChapters;
+    body["booksteps"] = s.chapters.at(*key).storyStage;
+    return api::JsonReply(body);
+  });
 }
 
-Reply ReadingStudioApi::StepAdd(const RecordedRequest& request) {
+Reply ReadingStudioApi::StepAdd(const RecordedRequest& request, const Account& user) {
   std::optional<int> key = api::IntField(request, "chapter_key");
   std::optional<int> step = api::IntField(request, "booksteps");
   if (!key || !step || *step < 0 || *step >= kStoryStages) return BadField();
-  if (!reading::FindChapter(*key)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
-  std::lock_guard lock(mutex_);
-  steps_[*key] = *step;
-  return api::JsonReply(Ok());
+  return books_.Locked([&](BookStore::State& s) {
+    if (!ChapterBook(s, *key, user, Access::kWrite)) return NoChapter();
+    s.chapters.at(*key).storyStage = *step;
+    return api::JsonReply(Ok());
+  });
 }
 
-Reply ReadingStudioApi::PlannedChapters(const RecordedRequest& request) {
+Reply ReadingStudioApi::PlannedChapters(const RecordedRequest& request, const Account& user) {
   std::optional<int> book = api::IntField(request, "book_key");
   std::optional<int> planned = api::IntField(request, "inchapterno");
   if (!book || !planned || *planned < 0 || *planned > kMaxPlannedChapters) return BadField();
-  if (!reading::FindBook(*book)) return Fail(kNoBook, "존재하지 않는 작품입니다.");
-  std::lock_guard lock(mutex_);
-  plannedChapters_[*book] = *planned;
-  return api::JsonReply(Ok());
+  return books_.Locked([&](BookStore::State& s) {
+    if (!BookKnown(s, *book, user, Access::kWrite)) return NoBook();
+    s.books.at(*book).plannedChapters = *planned;
+    return api::JsonReply(Ok());
+  });
 }
 
 Reply ReadingStudioApi::CharacterVote(const RecordedRequest& request, const Account& user) {
   std::optional<int> chapter = api::IntField(request, "chapter_key");
   std::optional<int> plotKey = api::IntField(request, "chapter_plot_key");
   if (!chapter || !plotKey) return BadField();
-  std::lock_guard lock(mutex_);
-  bool linked = std::any_of(links_.begin(), links_.end(),
-                            [&](const Link& l) { return l.chapterKey == *chapter && l.key == *plotKey; });
-  if (!linked) return Fail(kNotLinked, "이 회차의 인물이 아닙니다.");
-  if (!votes_.insert({user.userKey, *chapter, *plotKey}).second) return Fail(kAlreadyVoted, "이미 투표했습니다.");
-  return api::JsonReply(Ok());
+  return books_.Locked([&](BookStore::State& s) {
+    bool linked = std::any_of(s.plotLinks.begin(), s.plotLinks.end(), [&](const BookStore::PlotLink& l) {
+      return l.chapterKey == *chapter && l.key == *plotKey;
+    });
+    if (!linked) return Fail(kNotLinked, "이 회차의 인물이 아닙니다.");
+    if (!s.characterVotes.insert({user.userKey, *chapter, *plotKey}).second) {
+      return Fail(kAlreadyVoted, "이미 투표했습니다.");
+    }
+    return api::JsonReply(Ok());
+  });
 }
 
-Reply ReadingStudioApi::Rating(const RecordedRequest& request) {
+Reply ReadingStudioApi::Rating(const RecordedRequest& request, const Account& user) {
   std::optional<int> chapter = api::IntField(request, "chapter_key");
   if (!chapter) return BadField();
-  if (!reading::FindChapter(*chapter)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
   auto [sum, count] = SampleStars(*chapter);
-  {
-    std::lock_guard lock(mutex_);
-    for (const auto& [key, stars] : ratings_) {
+  bool known = books_.Locked([&](BookStore::State& s) {
+    if (!ChapterBook(s, *chapter, user, Access::kRead)) return false;
+    for (const auto& [key, stars] : s.ratings) {
       if (key.first != *chapter) continue;
       sum += stars;
       ++count;
     }
-  }
+    return true;
+  });
+  if (!known) return NoChapter();
   char text[16];
   std::snprintf(text, sizeof text, "%.1f", count ? static_cast<double>(sum) / count : 0.0);
   api::Json rated;
@@ -444,20 +465,22 @@ Reply ReadingStudioApi::Rate(const RecordedRequest& request, const Account& user
   std::optional<int> chapter = api::IntField(request, "chapter_key");
   std::optional<int> stars = api::IntField(request, "rated");
   if (!chapter || !stars || *stars < kMinStars || *stars > kMaxStars) return BadField();
-  if (!reading::FindChapter(*chapter)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
-  std::lock_guard lock(mutex_);
-  ratings_[{*chapter, user.userKey}] = *stars;
-  return api::JsonReply(Ok());
+  return books_.Locked([&](BookStore::State& s) {
+    if (!ChapterBook(s, *chapter, user, Access::kRead)) return NoChapter();
+    s.ratings[{*chapter, user.userKey}] = *stars;
+    return api::JsonReply(Ok());
+  });
 }
 
 Reply ReadingStudioApi::RatingCheck(const RecordedRequest& request, const Account& user) {
   std::optional<int> chapter = api::IntField(request, "chapter_key");
   if (!chapter) return BadField();
-  std::lock_guard lock(mutex_);
-  auto it = ratings_.find({*chapter, user.userKey});
-  api::Json body = Ok();
-  body["chapter_rated_chk"] = it != ratings_.end() ? it->second : 0;
-  return api::JsonReply(body);
+  return books_.Locked([&](BookStore::State& s) {
+    auto it = s.ratings.find({*chapter, user.userKey});
+    api::Json body = Ok();
+    body["chapter_rated_chk"] = it != s.ratings.end() ? it->second : 0;
+    return api::JsonReply(body);
+  });
 }
 
 Reply ReadingStudioApi::SurveyList(const RecordedRequest& request, const Account& user) {
@@ -467,7 +490,14 @@ Reply ReadingStudioApi::SurveyList(const RecordedRequest& request, const Account
   auto survey =
       std::find_if(Surveys().begin(), Surveys().end(), [&](const SampleSurvey& s) { return s.key == *surveyKey; });
   if (survey == Surveys().end()) return BadField();
-  if (!reading::FindChapter(*chapter)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  std::optional<int> answer = std::nullopt;
+  bool known = books_.Locked([&](BookStore::State& s) {
+    if (!ChapterBook(s, *chapter, user, Access::kRead)) return false;
+    auto it = s.surveyAnswers.find({user.userKey, *chapter, survey->key});
+    if (it != s.surveyAnswers.end()) answer = it->second;
+    return true;
+  });
+  if (!known) return NoChapter();
   api::Json head;
   head["survey_key"] = survey->key;
   head["title"] = survey->title;
@@ -485,11 +515,7 @@ Reply ReadingStudioApi::SurveyList(const RecordedRequest& request, const Account
     choices.push_back(c);
   }
   api::Json chosen = api::Json::array();
-  {
-    std::lock_guard lock(mutex_);
-    auto it = answers_.find({user.userKey, *chapter, survey->key});
-    if (it != answers_.end()) chosen.push_back(api::Json{{"survey_list_key", it->second}});
-  }
+  if (answer) chosen.push_back(api::Json{{"survey_list_key", *answer}});
   api::Json body = Ok();
   body["survey"] = head;
   body["surveylist"] = choices;
@@ -501,23 +527,23 @@ Reply ReadingStudioApi::SurveyAdd(const RecordedRequest& request, const Account&
   std::optional<int> chapter = api::IntField(request, "chapter_key");
   std::optional<int> choice = api::IntField(request, "survey_list_key");
   if (!chapter || !choice) return BadField();
-  if (!reading::FindChapter(*chapter)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
   int surveyKey = 0;
   for (const SampleSurvey& s : Surveys())
     for (const auto& [key, label] : s.choices)
       if (key == *choice) surveyKey = s.key;
-  if (surveyKey == 0) return BadField();
-  bool first = false;
-  {
-    std::lock_guard lock(mutex_);
-    auto [it, inserted] = answers_.insert({{user.userKey, *chapter, surveyKey}, *choice});
+  std::optional<bool> first = books_.Locked([&](BookStore::State& s) -> std::optional<bool> {
+    if (!ChapterBook(s, *chapter, user, Access::kRead)) return std::nullopt;
+    if (surveyKey == 0) return false;
+    auto [it, inserted] = s.surveyAnswers.insert({{user.userKey, *chapter, surveyKey}, *choice});
     if (!inserted) it->second = *choice;
-    first = inserted;
-  }
+    return inserted;
+  });
+  if (!first) return NoChapter();
+  if (surveyKey == 0) return BadField();
   // The first answer to a survey of a chapter earns energy; changing it earns nothing more.
   int energy = user.energy;
   accounts_.Update(user.userKey, [&](Account& a) {
-    if (first) a.energy += kSurveyEnergyReward;
+    if (*first) a.energy += kSurveyEnergyReward;
     energy = a.energy;
   });
   api::Json body = Ok();
@@ -525,14 +551,15 @@ Reply ReadingStudioApi::SurveyAdd(const RecordedRequest& request, const Account&
   return api::JsonReply(body);
 }
 
-Reply ReadingStudioApi::Whisper(const RecordedRequest& request, const Account&) {
+Reply ReadingStudioApi::Whisper(const RecordedRequest& request, const Account& user) {
   std::optional<int> chapter = api::IntField(request, "chapter_key");
   std::string content = api::TextField(request, "content");
   if (!chapter || content.empty() || content.size() > kMaxWhisperBytes || !api::IsValidUtf8(content)) return BadField();
-  if (!reading::FindChapter(*chapter)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
-  std::lock_guard lock(mutex_);
-  whispers_.emplace_back(*chapter, std::move(content));
-  return api::JsonReply(Ok());
+  return books_.Locked([&](BookStore::State& s) {
+    if (!ChapterBook(s, *chapter, user, Access::kRead)) return NoChapter();
+    s.readerWhispers.emplace_back(*chapter, std::move(content));
+    return api::JsonReply(Ok());
+  });
 }
 
 // The sample illustrations mark their set with "ilust_type"; the reply leaves the mark out.

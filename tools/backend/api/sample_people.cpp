@@ -12,15 +12,9 @@ namespace {
 
 constexpr int kNormalWriter = 1;
 
-int IntOf(const api::Json& record, const char* name) {
-  auto it = record.find(name);
-  return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
+using api::IntOf;
 
-std::string TextOf(const api::Json& record, const char* name) {
-  auto it = record.find(name);
-  return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+using api::TextOf;
 
 // The people of fixtures/sample_people.json and the reading library's writers.
 class People {

@@ -29,10 +29,7 @@ api::Json ResultBody() {
   return body;
 }
 
-int IntOf(const api::Json& record, const char* key) {
-  auto it = record.find(key);
-  return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
+using api::IntOf;
 
 bool IsCountryCode(const std::string& code) {
   if (code.empty() || code.size() > kMaxCountryCodeBytes) return false;

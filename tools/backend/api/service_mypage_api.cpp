@@ -42,10 +42,7 @@ api::Json ResultBody() {
   return body;
 }
 
-int IntOf(const api::Json& record, const char* key) {
-  auto it = record.find(key);
-  return it != record.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
+using api::IntOf;
 
 size_t CharacterCount(std::string_view text) {
   size_t n = 0;

@@ -96,7 +96,7 @@ class Backend::Impl {
         ardeoApi_(accounts_, items_),
         uploadApi_(accounts_),
         bookApi_(accounts_, books_, items_, deployment_),
-        readingApi_(accounts_, comments_, items_, deployment_),
+        readingApi_(accounts_, books_, comments_, items_, deployment_),
         homeApi_(accounts_, books_, comments_, deployment_),
         serviceApi_(accounts_, items_, worlds_, books_, deployment_),
         shopApi_(accounts_, worlds_, items_, deployment_),

@@ -29,6 +29,9 @@ constexpr std::array<SampleAccount, 3> kSampleAccounts = {{
     {2, "naver-a81f3c", 2, 12, 1500},
 }};
 
+constexpr int kNormalWriter = 1;
+constexpr int kSampleWriterLevel = 15;
+
 }  // namespace
 
 AccountStore::AccountStore() : random_(std::random_device{}()) {
@@ -45,6 +48,15 @@ AccountStore::AccountStore() : random_(std::random_device{}()) {
     account.energy = kStartingEnergy;
     AddLocked(std::move(account));
   }
+  Account writer;
+  writer.nickname = kSampleWriterNickname;
+  writer.snsType = kSampleWriterSnsType;
+  writer.snsId = kSampleWriterSnsId;
+  writer.writerType = kNormalWriter;
+  writer.level = kSampleWriterLevel;
+  writer.exp = kSampleWriterLevel * 120;
+  writer.energy = kStartingEnergy;
+  AddLocked(std::move(writer));
 }
 
 bool AccountStore::NicknameTaken(const std::string& nickname) const {

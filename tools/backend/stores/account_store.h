@@ -18,6 +18,10 @@ namespace backend {
 // Every call locks, because the server answers on several worker threads.
 class AccountStore {
  public:
+  // The sample Normal writer, who signs in through the Naver provider page and writes the sample writer's books.
+  static constexpr const char* kSampleWriterNickname = "별빛작가";
+  static constexpr const char* kSampleWriterSnsId = "naver-sample-user";
+  static constexpr int kSampleWriterSnsType = 2;
   // Energy a new account starts with, so that the AI image maker can be tried at once.
   static constexpr int kStartingEnergy = 10;
 

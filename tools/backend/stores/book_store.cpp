@@ -51,6 +51,37 @@ BookStore::Chapter* BookStore::State::OwnChapter(int chapterKey, int userKey) {
   return &it->second;
 }
 
+const BookStore::Book* BookStore::State::FindBook(int key) const {
+  auto it = books.find(key);
+  return it == books.end() ? nullptr : &it->second;
+}
+
+const BookStore::Chapter* BookStore::State::FindChapter(int key) const {
+  auto it = chapters.find(key);
+  return it == chapters.end() ? nullptr : &it->second;
+}
+
+std::vector<const BookStore::Chapter*> BookStore::State::ReaderChapters(const Book& book) const {
+  std::vector<const Chapter*> shown;
+  for (int key : book.chapterKeys) {
+    const Chapter* chapter = FindChapter(key);
+    if (chapter && (book.sample || (chapter->registered && chapter->finish == 1))) shown.push_back(chapter);
+  }
+  return shown;
+}
+
+int BookStore::State::Neighbour(const Chapter& chapter, int step) const {
+  const Book* book = FindBook(chapter.bookKey);
+  if (!book) return 0;
+  const std::vector<const Chapter*> shown = ReaderChapters(*book);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i]->key != chapter.key) continue;
+    const long at = static_cast<long>(i) + step;
+    return at >= 0 && at < static_cast<long>(shown.size()) ? shown[static_cast<size_t>(at)]->key : 0;
+  }
+  return 0;
+}
+
 const BookStore::Genre* BookStore::State::FindGenre(int key) const {
   for (const Genre& g : genres)
     if (g.key == key) return &g;
@@ -59,6 +90,8 @@ const BookStore::Genre* BookStore::State::FindGenre(int key) const {
 
 BookStore::Chapter& BookStore::State::AddChapter(Book& book) {
   Chapter chapter;
+  // Keys of the seeded samples are passed over.
+  while (chapters.count(nextChapterKey)) ++nextChapterKey;
   chapter.key = nextChapterKey++;
   chapter.bookKey = book.key;
   chapter.no = static_cast<int>(book.chapterKeys.size()) + 1;
@@ -73,6 +106,7 @@ bool BookStore::State::NameTaken(const std::string& name, int exceptBookKey) con
 }
 
 BookStore::Book& BookStore::State::AddBook(Book book) {
+  while (books.count(nextBookKey)) ++nextBookKey;
   book.key = nextBookKey++;
   for (const SampleWhisper& w : kSampleWhispers)
     book.whispers.push_back({nextWhisperKey++, w.chapterNo, w.chapterTitle, w.senderKey, w.content, w.createDt});

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,15 @@ class BookStore {
     std::vector<Media> media;
     bool hasVote = false;
     Vote vote;
+    int storyStage = 0;
+    // What readers see of it: a fixed sample keeps the figures it came with.
+    bool paid = false;
+    int blockType = 0;
+    int uploadChk = 0;
+    int voteChk = 0;
+    int reads = 0;
+    int likes = 0;
+    std::string createdAt;
   };
   // A page of the older page-based flow: written in a chapter, later bound into one.
   struct Page {
@@ -81,6 +91,21 @@ class BookStore {
     std::vector<Page> pages;
     std::vector<Whisper> whispers;
     std::set<int> blockedSenders;
+    int plannedChapters = 0;
+    // The writer as readers know them, taken when the book is made.
+    std::string writerNickname;
+    int writerLevel = 0;
+    // What readers see of its world and of it: a fixed sample keeps the figures it came with.
+    std::string worldImage;
+    std::string worldTitle;
+    int worldLevel = 0;
+    int originalType = 0;
+    int favorites = 0;
+    int status = 1;
+    int paidFrom = 0;  // number of the first paid chapter; 0 when every chapter is free
+    // A sample of the fixed library: its writer has no account here, so anyone signed in may change what the studio
+    // keeps of it.
+    bool sample = false;
   };
   // A spend of the writing assistant's energy, refundable once.
   struct Spend {
@@ -88,6 +113,23 @@ class BookStore {
     int type = 0;
     int amount = 0;
     bool restored = false;
+  };
+
+  // A world entry linked to a book (chapterKey 0) or to one of its chapters, as the writer sent it.
+  struct PlotLink {
+    int key = 0;
+    int bookKey = 0;
+    int chapterKey = 0;
+    int userKey = 0;
+    int worldKey = 0;
+    int worldListKey = 0;
+    int catalogKey = 0;
+    int detailKey = 0;
+    std::string title;
+    std::string intro;
+    std::string content;
+    std::string imgUrl;
+    int sort = 0;
   };
 
   struct State {
@@ -103,7 +145,23 @@ class BookStore {
     int nextSpendKey = 1;
     int nextMediaKey = 1;
 
+    // What the studio routes keep beside the books and chapters themselves.
+    std::vector<PlotLink> plotLinks;
+    int nextPlotLinkKey = 401;
+    std::map<int, int> storySteps;                            // chapter key -> story stage
+    std::map<int, int> plannedChapters;                       // book key -> planned number of chapters
+    std::set<std::tuple<int, int, int>> characterVotes;       // (user, chapter, chapter plot key)
+    std::map<std::pair<int, int>, int> ratings;               // (chapter, user) -> stars
+    std::map<std::tuple<int, int, int>, int> surveyAnswers;   // (user, chapter, survey) -> chosen survey_list_key
+    std::vector<std::pair<int, std::string>> readerWhispers;  // (chapter, message)
+
     Book* OwnBook(int bookKey, int userKey);
+    const Book* FindBook(int key) const;
+    const Chapter* FindChapter(int key) const;
+    // The chapters readers see, in order: those published, and every chapter of a sample.
+    std::vector<const Chapter*> ReaderChapters(const Book& book) const;
+    // The key of the chapter readers see `step` places away in the same book, or 0.
+    int Neighbour(const Chapter& chapter, int step) const;
     Chapter* OwnChapter(int chapterKey, int userKey);
     const Genre* FindGenre(int key) const;
     // Adds the book under a new key with its first chapter, loose pages and sample whispers.

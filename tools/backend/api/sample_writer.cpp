@@ -1,0 +1,102 @@
+#include "backend/api/sample_writer.h"
+
+#include <string>
+
+namespace backend::sample_writer {
+namespace {
+
+const char* const kTitles[] = {
+    "별빛 우체국 ✉️",
+    "달의 뒷면에서",
+    "고양이 탐정 🐈",
+    "여름 끝의 편지",
+    "푸른 달의 기사단 ⚔️",
+    "안개 도서관",
+    "비 오는 날의 마법사 ☔",
+    "시간을 파는 상점",
+    "새벽 세 시의 라디오",
+    "잃어버린 왕관 👑",
+    "바다 아래 정원",
+    "겨울 숲의 노래",
+    "유리 구두 수선공",
+    "마지막 기차 🚂",
+    "구름 위의 학교",
+    "은하수 식당 🍜",
+    "거울 속 소년",
+    "봄날의 약속 🌸",
+    "꿈을 꾸는 로봇",
+    "소금 사막의 여행자",
+    "밤의 정원사",
+    "하늘 고래 🐋",
+    "종이 비행기",
+    "붉은 실의 인연",
+    "등대지기의 딸",
+    "사라진 지도",
+    "노을 빛 카페 ☕",
+    "눈꽃 왕국",
+    "별을 세는 아이 ✨",
+    "첫눈의 기억",
+    "미로 속 서점",
+    "달빛 계약서 🌙",
+};
+static_assert(std::size(kTitles) == kBooks);
+
+// Which book shows each case the pick screen tells apart.
+enum : int { kLinked = 0, kAdult = 1, kPublished = 2, kUnfinished = 3, kWorldLinked = 4 };
+
+void LinkToWorld(BookStore::State& state, const BookStore::Book& book, int writerKey) {
+  struct Entry {
+    int worldListKey;
+    int catalogKey;
+    int detailKey;
+    const char* title;
+    const char* image;
+  };
+  const Entry entries[] = {{3011, 2, 90001, "은빛 기사 레아", "world/301/lea.png"},
+                           {3012, 3, 90011, "안개의 성", "world/301/castle.png"}};
+  for (const Entry& e : entries) {
+    BookStore::PlotLink link;
+    link.key = state.nextPlotLinkKey++;
+    link.bookKey = book.key;
+    link.userKey = writerKey;
+    link.worldKey = kWorldKey;
+    link.worldListKey = e.worldListKey;
+    link.catalogKey = e.catalogKey;
+    link.detailKey = e.detailKey;
+    link.title = e.title;
+    link.imgUrl = e.image;
+    state.plotLinks.push_back(std::move(link));
+  }
+}
+
+}  // namespace
+
+void SeedBooks(int writerKey, BookStore::State& state) {
+  for (int i = 0; i < kBooks; ++i) {
+    BookStore::Book book;
+    book.ownerKey = writerKey;
+    book.worldKey = kWorldKey;
+    book.bookType = 1;
+    book.name = kTitles[i];
+    book.oneIntro = std::string(kTitles[i]) + "의 첫 이야기";
+    book.cover = "book/writer/" + std::to_string(i + 1) + ".png";
+    if (i == kLinked) book.link = "https://blog.naver.com/byeolbit";
+    if (i == kAdult) book.adultType = 1;
+    BookStore::Book& added = state.AddBook(std::move(book));
+    BookStore::Chapter& first = state.chapters.at(added.chapterKeys.front());
+    if (i == kPublished) {
+      first.title = "1화. 우체국의 밤";
+      first.content = "<p>별빛 우체국은 자정에만 편지를 받는다.</p>";
+      first.finish = 1;
+      first.registered = true;
+    }
+    if (i == kUnfinished) {
+      first.title = "1화. 쓰다 만 편지";
+      first.content = "<p>편지는 반쯤 쓰여 있었다.</p>";
+      first.finish = 0;
+    }
+    if (i == kWorldLinked) LinkToWorld(state, added, writerKey);
+  }
+}
+
+}  // namespace backend::sample_writer

@@ -1,0 +1,16 @@
+#pragma once
+
+// The sample Normal writer's books, seeded into the book store: enough for the book pick screen to page through,
+// with a book that leads elsewhere, an adult one, one with a published chapter, one with a chapter left unfinished,
+// and one linked to its world's entries.
+
+#include "backend/stores/book_store.h"
+
+namespace backend::sample_writer {
+
+inline constexpr int kBooks = 32;
+inline constexpr int kWorldKey = 301;
+
+void SeedBooks(int writerKey, BookStore::State& state);
+
+}  // namespace backend::sample_writer
