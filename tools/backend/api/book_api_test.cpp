@@ -6,8 +6,12 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "backend/api/book_result_codes.h"
 #include "backend/api/result_codes.h"
+#include "backend/api/studio_result_codes.h"
 #include "backend/server/backend.h"
 #include "backend/server/url_encoded_form.h"
 
@@ -241,7 +245,7 @@ TEST_F(BookApiTest, TheNaverSampleUserIsAWriterWithAShelfOfBooks) {
   for (const Json& b : list.json["booklist"]["data"]) {
     const std::string key = std::to_string(b.value("book_key", 0));
     Answer page = Post("/api/bookpage", {{"book_key", key}}, token);
-    if (page.json["book"].value("user_key", 0) != writerKey) continue;
+    EXPECT_EQ(page.json["book"].value("user_key", 0), writerKey) << "every listed book is the writer's own";
     ++own;
     linked += !b.value("link_url", "").empty();
     adult += b.value("adult_type", 0) == 1;
@@ -344,11 +348,12 @@ TEST_F(BookStudioTest, LinksStageAndPlannedCountOfAChapterBegunHereShowOnASecond
   EXPECT_EQ(link.value("chapter_key", 0), std::stoi(chapter_));
 }
 
-// A book made here starts with no planned count; the fixed library's books keep their own.
+// A book made here starts with no planned count and its chapter with no stage (-1, so that the story stage marks no
+// option, where 0 would mark the first); the fixed library's books keep their own.
 TEST_F(BookStudioTest, AFreshChapterHasNoStageAndNoPlannedCount) {
   Answer steps = Post("/api/studio/booksteplist", {{"chapter_key", chapter_}}, writer_);
   EXPECT_EQ(Err(steps), result::kOk);
-  EXPECT_EQ(steps.json.value("booksteps", -1), 0);
+  EXPECT_EQ(steps.json.value("booksteps", 0), -1);
   EXPECT_EQ(steps.json.value("in_chapter_no", -1), 0);
   Answer fixed = Post("/api/studio/booksteplist", {{"chapter_key", "5001"}}, writer_);
   EXPECT_EQ(fixed.json.value("in_chapter_no", -1), 30);
@@ -396,6 +401,413 @@ TEST_F(BookStudioTest, OnlyTheWriterChangesWhatABookBegunHereKeeps) {
   Answer links = Post("/api/studio/plot/chapterlist",
                       {{"chapter_key", chapter_}, {"catalog_key", "2"}, {"page", "1"}, {"paginate", "10"}}, writer_);
   EXPECT_EQ(links.json["book_chapter_plot"]["data"].size(), 1u);
+}
+
+// The sample writer of the Naver sign-in, on their own shelf and in their world: what the chapter flow asks and reads.
+class SampleWriterStudioTest : public BookApiTest {
+ protected:
+  static constexpr int kNoStudioBook = result::studio::kNoBook;
+  static constexpr int kNoStudioChapter = result::studio::kNoChapter;
+  static constexpr int kNoStudioWorld = result::studio::kNoWorld;
+  static constexpr int kNoBook = result::book::kNoBook;
+
+  void SetUp() override {
+    BookApiTest::SetUp();
+    Answer login =
+        Post("/api/login2", {{"snstype", "2"}, {"snsid", "naver-sample-user"}, {"ctype", "0"}, {"snsauth", kVerifyKey}},
+             std::nullopt);
+    ASSERT_EQ(Err(login), result::kOk);
+    writer_ = login.json.value("access_token", "");
+    shelf_ = Post("/api/mybooklist1", {{"page", "1"}, {"paginate", "100"}, {"block_status", "1"}}, writer_)
+                 .json["booklist"]["data"];
+    ASSERT_FALSE(shelf_.empty());
+  }
+  std::string BookNamed(const std::string& name) const {
+    for (const Json& b : shelf_)
+      if (b.value("book_nm", "") == name) return std::to_string(b.value("book_key", 0));
+    ADD_FAILURE() << "no book " << name;
+    return "0";
+  }
+  // A chapter of the book begun through "emptychapter", with its finish_yn.
+  std::pair<std::string, int> Begin(const std::string& book) {
+    Answer a = Post("/api/emptychapter", {{"book_key", book}}, writer_);
+    EXPECT_EQ(Err(a), result::kOk);
+    return {std::to_string(a.json.value("chapter_key", 0)), a.json.value("finish_yn", -99)};
+  }
+  FormFields ChapterLinks(const std::string& chapter, const std::string& catalog) const {
+    return {
+        {"chapter_key", chapter}, {"catalog_key", catalog}, {"searchtitle", ""}, {"page", "1"}, {"paginate", "100"}};
+  }
+  // What the world-building stage sends for a section: one record per entry, its thirteen fields.
+  static std::string Plot(int catalog, const std::vector<std::pair<int, std::string>>& entries) {
+    Json plot = Json::array();
+    for (const auto& [detailKey, title] : entries) {
+      plot.push_back({{"book_plot_key", 0},
+                      {"chapter_plot_key", 0},
+                      {"chapter_key", 0},
+                      {"user_key", 0},
+                      {"world_key", 301},
+                      {"world_list_key", catalog == 2 ? 3011 : 3012},
+                      {"catalog_key", catalog},
+                      {"world_list_detail_key", detailKey},
+                      {"title", title},
+                      {"intro", nullptr},
+                      {"content", nullptr},
+                      {"img_url", ""},
+                      {"sort", 1}});
+    }
+    return plot.dump();
+  }
+  static std::vector<int> Keys(const Json& records, const char* name) {
+    std::vector<int> keys;
+    for (const Json& r : records) keys.push_back(r.value(name, 0));
+    return keys;
+  }
+
+  std::string writer_;
+  Json shelf_;
+};
+
+// The driver taps the first book of the list: newest first, with no unfinished chapter and no link elsewhere.
+TEST_F(SampleWriterStudioTest, TheShelfStartsWithTheNewestBookAndEveryListedBookOpens) {
+  EXPECT_EQ(shelf_[0].value("book_nm", ""), "달빛 계약서 🌙");
+  EXPECT_EQ(shelf_[0].value("book_key", 0), 3032);
+  EXPECT_EQ(shelf_[0].value("link_url", "?"), "");
+  EXPECT_EQ(shelf_.size(), 32u);
+  for (const Json& b : shelf_) {
+    const std::string key = std::to_string(b.value("book_key", 0));
+    SCOPED_TRACE(b.value("book_nm", ""));
+    EXPECT_EQ(Err(Post("/api/bookpage", {{"book_key", key}}, writer_)), result::kOk);
+    const int finish = Begin(key).second;
+    EXPECT_EQ(finish, b.value("book_nm", "") == "여름 끝의 편지" ? 0 : -1);
+  }
+}
+
+TEST_F(SampleWriterStudioTest, TheWorldOffersTheCategoriesOfTheAskedKinds) {
+  struct Case {
+    const char* name;
+    const char* list;
+    const char* detail;
+    int err;
+    std::vector<int> categories;
+  };
+  const Case cases[] = {
+      {"characters: Character and the Custom one of character entries", "2,0", "2", result::kOk, {3011, 3013}},
+      {"Character alone", "2", "2", result::kOk, {3011}},
+      {"Place", "3", "2", result::kOk, {3012}},
+      {"Event", "4", "2", result::kOk, {3014}},
+      {"Custom of its own entries", "0", "0", result::kOk, {3015}},
+      {"every section", "2,0,3,4", "2", result::kOk, {3011, 3013, 3012, 3014}},
+      {"a kind the world lacks", "5", "2", result::kOk, {}},
+      {"trailing comma", "2,", "2", result::kBadField, {}},
+      {"blank", "2, 0", "2", result::kBadField, {}},
+      {"no kinds", "", "2", result::kBadField, {}},
+      {"no detail kind", "2", "", result::kBadField, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answer a = Post("/api/studio/plot/worlditemlist",
+                    {{"world_key", "301"}, {"list_catalog_key", c.list}, {"detail_catalog_key", c.detail}}, writer_);
+    ASSERT_EQ(Err(a), c.err);
+    if (c.err == result::kOk) {
+      EXPECT_EQ(Keys(a.json["worldlist"], "world_list_key"), c.categories);
+    }
+  }
+  Answer elsewhere = Post("/api/studio/plot/worlditemlist",
+                          {{"world_key", "999"}, {"list_catalog_key", "2,0"}, {"detail_catalog_key", "2"}}, writer_);
+  EXPECT_EQ(Err(elsewhere), result::kOk);
+  EXPECT_TRUE(elsewhere.json["worldlist"].empty());
+}
+
+// The Character category holds more than the picker's page of 20; entries come with and without pictures.
+TEST_F(SampleWriterStudioTest, ACategoryPagesAndSearchesItsEntries) {
+  struct Case {
+    const char* name;
+    const char* category;
+    const char* search;
+    const char* page;
+    const char* paginate;
+    int err;
+    size_t shown;
+    int total;
+    int lastPage;
+  };
+  const Case cases[] = {
+      {"first page of characters", "3011", "", "1", "20", result::kOk, 20, 24, 2},
+      {"the rest", "3011", "", "2", "20", result::kOk, 4, 24, 2},
+      {"past the end", "3011", "", "3", "20", result::kOk, 0, 24, 2},
+      {"search by emoji", "3011", "✨", "1", "20", result::kOk, 1, 1, 1},
+      {"search by a Korean word", "3011", "소년", "1", "20", result::kOk, 2, 2, 1},
+      {"search finding nothing", "3011", "없는 이름", "1", "20", result::kOk, 0, 0, 1},
+      {"a short list of the overview", "3013", "", "1", "10", result::kOk, 3, 3, 1},
+      {"unknown category", "9999", "", "1", "20", kNoStudioWorld, 0, 0, 0},
+      {"page 0", "3011", "", "0", "20", result::kBadField, 0, 0, 0},
+      {"page size over 100", "3011", "", "1", "101", result::kBadField, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answer a =
+        Post("/api/studio/plot/list",
+             {{"world_list_key", c.category}, {"searchtitle", c.search}, {"paginate", c.paginate}, {"page", c.page}},
+             writer_);
+    ASSERT_EQ(Err(a), c.err);
+    if (c.err != result::kOk) continue;
+    const Json& page = a.json["character"];
+    EXPECT_EQ(page["data"].size(), c.shown);
+    EXPECT_EQ(page.value("total", -1), c.total);
+    EXPECT_EQ(page.value("last_page", -1), c.lastPage);
+  }
+  Answer custom = Post("/api/studio/plot/list",
+                       {{"world_list_key", "3013"}, {"searchtitle", ""}, {"paginate", "20"}, {"page", "1"}}, writer_);
+  EXPECT_EQ(custom.json.value("catalog_key", -1), 0);
+  EXPECT_EQ(custom.json.value("title", ""), "동물 친구들 🐾");
+  int withPicture = 0, withoutPicture = 0;
+  for (const Json& e : custom.json["character"]["data"]) {
+    EXPECT_EQ(e.value("catalog_key", -1), 2) << "character entries of a Custom category are linked as characters";
+    (e.value("img_url", "").empty() ? withoutPicture : withPicture)++;
+  }
+  EXPECT_GT(withPicture, 0);
+  EXPECT_GT(withoutPicture, 0);
+}
+
+// A new chapter of the book with book-level links shows them per section, unsaved for the chapter; a new chapter of
+// any other book shows none.
+TEST_F(SampleWriterStudioTest, ANewChapterOfTheLinkedBookShowsTheBooksRecords) {
+  struct Case {
+    const char* name;
+    std::string book;
+    std::vector<int> character, place, event;
+  };
+  const Case cases[] = {
+      {"book with links", BookNamed("푸른 달의 기사단 ⚔️"), {90001}, {90011}, {90041}},
+      {"book without", BookNamed("달빛 계약서 🌙"), {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto [chapter, finish] = Begin(c.book);
+    EXPECT_EQ(finish, -1);
+    const std::pair<const char*, const std::vector<int>*> sections[] = {
+        {"2", &c.character}, {"3", &c.place}, {"4", &c.event}};
+    for (const auto& [catalog, expected] : sections) {
+      SCOPED_TRACE(catalog);
+      Answer own = Post("/api/studio/plot/chapterlist", ChapterLinks(chapter, catalog), writer_);
+      ASSERT_EQ(Err(own), result::kOk);
+      EXPECT_TRUE(own.json["book_chapter_plot"]["data"].empty());
+      Answer book = Post(
+          "/api/studio/plot/booklist",
+          {{"book_key", c.book}, {"catalog_key", catalog}, {"searchtitle", ""}, {"page", "1"}, {"paginate", "100"}},
+          writer_);
+      ASSERT_EQ(Err(book), result::kOk);
+      const Json& records = book.json["book_plot"]["data"];
+      EXPECT_EQ(Keys(records, "world_list_detail_key"), *expected);
+      for (const Json& r : records) {
+        EXPECT_EQ(r.value("chapter_plot_key", -1), 0);
+        EXPECT_GT(r.value("book_plot_key", 0), 0);
+        EXPECT_FALSE(r.value("title", "").empty());
+      }
+    }
+  }
+}
+
+// The whole flow on the first listed book: links saved and removed, stage and planned count, the notice to the
+// entries' owners; a second "emptychapter" reaches the same chapter and every value reads back; published, the book
+// opens to readers with it.
+TEST_F(SampleWriterStudioTest, AChapterBegunInTheFlowKeepsWhatEveryStepSaved) {
+  const std::string book = BookNamed("달빛 계약서 🌙");
+  const auto [chapter, finish] = Begin(book);
+  ASSERT_EQ(finish, -1);
+  Answer inserted = Post("/api/studio/plot/chapterinsert",
+                         {{"chapter_key", chapter},
+                          {"catalog_key", "2"},
+                          {"plot", Plot(2, {{90001, "은빛 기사 레아"}, {90004, "별지기 소년 하루 ✨"}})}},
+                         writer_);
+  ASSERT_EQ(Err(inserted), result::kOk);
+  const Json& data = inserted.json["data"];
+  ASSERT_EQ(Keys(data, "world_list_detail_key"), (std::vector<int>{90001, 90004}));
+  const int lea = data[0].value("chapter_plot_key", 0), haru = data[1].value("chapter_plot_key", 0);
+  EXPECT_GT(lea, 0);
+  EXPECT_GT(haru, lea);
+  ASSERT_EQ(
+      Err(Post("/api/studio/plot/chapterinsert",
+               {{"chapter_key", chapter}, {"catalog_key", "3"}, {"plot", Plot(3, {{90011, "안개의 성"}})}}, writer_)),
+      result::kOk);
+  struct Step {
+    const char* name;
+    const char* path;
+    FormFields fields;
+  };
+  const Step steps[] = {
+      {"stage", "/api/studio/bookstepadd", {{"chapter_key", chapter}, {"booksteps", "3"}}},
+      {"planned count", "/api/studio/inchapterno", {{"book_key", book}, {"inchapterno", "12"}}},
+      {"notice",
+       "/api/worldbuilding/sendnoti",
+       {{"chapter_key", chapter},
+        {"world_list_detail_key", "90001,90004,90011"},
+        {"book_nm", "달빛 계약서 🌙"},
+        {"chapter_no", "1"},
+        {"no_fcm", "0"}}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    EXPECT_EQ(Err(Post(s.path, s.fields, writer_)), result::kOk);
+  }
+  struct Removal {
+    std::string keys;
+    int removed;
+  };
+  const Removal removals[] = {
+      {std::to_string(haru), 1}, {std::to_string(haru), 0}, {std::to_string(lea) + ",999999", 1}};
+  for (const Removal& r : removals) {
+    SCOPED_TRACE(r.keys);
+    Answer a =
+        Post("/api/studio/plot/chapterdelete", {{"chapter_key", chapter}, {"chapter_plot_key", r.keys}}, writer_);
+    EXPECT_EQ(Err(a), result::kOk);
+    EXPECT_EQ(a.json.value("update", -1), r.removed);
+  }
+  ASSERT_EQ(Err(Post("/api/studio/plot/chapterinsert",
+                     {{"chapter_key", chapter}, {"catalog_key", "2"}, {"plot", Plot(2, {{90005, "안개 마녀 세린"}})}},
+                     writer_)),
+            result::kOk);
+
+  // The second read, as the flow makes it when the writer comes back to the book.
+  const auto [again, finishAgain] = Begin(book);
+  EXPECT_EQ(again, chapter);
+  EXPECT_EQ(finishAgain, -1);
+  Answer stage = Post("/api/studio/booksteplist", {{"chapter_key", chapter}}, writer_);
+  EXPECT_EQ(stage.json.value("booksteps", -1), 3);
+  EXPECT_EQ(stage.json.value("in_chapter_no", -1), 12);
+  const std::pair<const char*, std::vector<int>> sections[] = {{"2", {90005}}, {"3", {90011}}, {"4", {}}};
+  for (const auto& [catalog, expected] : sections) {
+    SCOPED_TRACE(catalog);
+    Answer links = Post("/api/studio/plot/chapterlist", ChapterLinks(chapter, catalog), writer_);
+    EXPECT_EQ(Keys(links.json["book_chapter_plot"]["data"], "world_list_detail_key"), expected);
+  }
+
+  ASSERT_EQ(Err(Post("/api/storechapter_V2",
+                     {{"book_key", book},
+                      {"chapter_key", chapter},
+                      {"chapter_title", "1화. 계약 🌙"},
+                      {"content", "<p>달빛 아래 서명했다.</p>"}},
+                     writer_)),
+            result::kOk);
+  ASSERT_EQ(Err(Post("/api/publish", {{"book_key", book}, {"chapter_key", chapter}, {"writer_word", ""}}, writer_)),
+            result::kOk);
+  const std::string reader = backend_->SeedAccount({});
+  Answer page = Post("/api/bookpage", {{"book_key", book}}, reader);
+  ASSERT_EQ(Err(page), result::kOk);
+  EXPECT_EQ(page.json["book"].value("frist_page_key", 0), std::stoi(chapter));
+  EXPECT_EQ(page.json["book"].value("in_chapter_no", 0), 12);
+  Answer readerLinks = Post("/api/studio/plot/chapterlist", ChapterLinks(chapter, "2"), reader);
+  EXPECT_EQ(Keys(readerLinks.json["book_chapter_plot"]["data"], "world_list_detail_key"), std::vector<int>{90005});
+  EXPECT_NE(Begin(book).first, chapter) << "a published chapter is not offered again";
+}
+
+// Another user's chapter and book, keys that are nowhere, and the fixture's books: refused with the routes' codes,
+// and nothing of the writer's changes.
+TEST_F(SampleWriterStudioTest, AForeignOrUnknownKeyIsRefused) {
+  const std::string book = BookNamed("달빛 계약서 🌙");
+  const std::string chapter = Begin(book).first;
+  const std::string stranger = backend_->SeedAccount({});
+  struct Case {
+    const char* name;
+    const char* path;
+    FormFields fields;
+    int err;
+  };
+  const FormFields notice{{"chapter_key", chapter},
+                          {"world_list_detail_key", "90001"},
+                          {"book_nm", "달빛 계약서 🌙"},
+                          {"chapter_no", "1"},
+                          {"no_fcm", "0"}};
+  const Case cases[] = {
+      {"foreign chapter: link",
+       "/api/studio/plot/chapterinsert",
+       {{"chapter_key", chapter}, {"catalog_key", "2"}, {"plot", Plot(2, {{90001, "레아"}})}},
+       kNoStudioChapter},
+      {"foreign chapter: unlink",
+       "/api/studio/plot/chapterdelete",
+       {{"chapter_key", chapter}, {"chapter_plot_key", "1"}},
+       kNoStudioChapter},
+      {"foreign chapter: stage",
+       "/api/studio/bookstepadd",
+       {{"chapter_key", chapter}, {"booksteps", "1"}},
+       kNoStudioChapter},
+      {"foreign chapter: notice", "/api/worldbuilding/sendnoti", notice, kNoStudioChapter},
+      {"foreign book: planned count",
+       "/api/studio/inchapterno",
+       {{"book_key", book}, {"inchapterno", "3"}},
+       kNoStudioBook},
+      {"foreign book: new chapter", "/api/emptychapter", {{"book_key", book}}, kNoBook},
+      {"unknown chapter: links", "/api/studio/plot/chapterlist", ChapterLinks("999999", "2"), kNoStudioChapter},
+      {"unknown chapter: stage read", "/api/studio/booksteplist", {{"chapter_key", "999999"}}, kNoStudioChapter},
+      {"unknown book: book links",
+       "/api/studio/plot/booklist",
+       {{"book_key", "999999"}, {"catalog_key", "2"}, {"page", "1"}, {"paginate", "20"}},
+       kNoStudioBook},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Err(Post(c.path, c.fields, stranger)), c.err);
+  }
+  FormFields unknownNotice = notice;
+  unknownNotice[0].second = "999999";
+  EXPECT_EQ(Err(Post("/api/worldbuilding/sendnoti", unknownNotice, writer_)), kNoStudioChapter);
+  // The sample list's books are not this writer's: no new chapter in them.
+  EXPECT_EQ(Err(Post("/api/emptychapter", {{"book_key", "201"}}, writer_)), kNoBook);
+
+  Answer stage = Post("/api/studio/booksteplist", {{"chapter_key", chapter}}, writer_);
+  EXPECT_EQ(stage.json.value("booksteps", 0), -1);
+  EXPECT_EQ(stage.json.value("in_chapter_no", -1), 0);
+  EXPECT_TRUE(Post("/api/studio/plot/chapterlist", ChapterLinks(chapter, "2"), writer_)
+                  .json["book_chapter_plot"]["data"]
+                  .empty());
+}
+
+// A `plot` is taken whole or not at all: any bad record refuses the request and links nothing.
+TEST_F(SampleWriterStudioTest, ABadPlotIsRefusedAndLinksNothing) {
+  const std::string chapter = Begin(BookNamed("달빛 계약서 🌙")).first;
+  std::vector<std::pair<int, std::string>> tooMany;
+  for (int i = 0; i < 101; ++i) tooMany.emplace_back(91000 + i, "인물 " + std::to_string(i));
+  const std::vector<std::pair<int, std::string>> hundred(tooMany.begin(), tooMany.begin() + 100);
+  struct Case {
+    const char* name;
+    std::string plot;
+  };
+  const Case cases[] = {
+      {"not JSON", "[{\"world_list_detail_key\": 90001"},
+      {"an object, not an array", R"({"world_list_detail_key": 90001})"},
+      {"an array of numbers", "[90001]"},
+      {"over 100 records", Plot(2, tooMany)},
+      {"the same entry twice", Plot(2, {{90001, "레아"}, {90002, "미로"}, {90001, "레아"}})},
+      {"a record without its entry", R"([{"title": "레아"}])"},
+      {"an entry key of 0", Plot(2, {{0, "레아"}})},
+      {"a cut emoji", Plot(2, {{90001, "레아"}}).replace(Plot(2, {{90001, "레아"}}).find("레아"), 6, "\xF0\x9F\x8C")},
+      {"a lone surrogate", R"([{"world_list_detail_key": 90001, "title": "\ud83c"}])"},
+      {"nothing", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answer a = Post("/api/studio/plot/chapterinsert",
+                    {{"chapter_key", chapter}, {"catalog_key", "2"}, {"plot", c.plot}}, writer_);
+    EXPECT_EQ(a.status, 200);
+    EXPECT_EQ(Err(a), result::kBadField);
+  }
+  EXPECT_TRUE(Post("/api/studio/plot/chapterlist", ChapterLinks(chapter, "2"), writer_)
+                  .json["book_chapter_plot"]["data"]
+                  .empty());
+
+  // At the bound, and with emoji intact.
+  Answer full = Post("/api/studio/plot/chapterinsert",
+                     {{"chapter_key", chapter}, {"catalog_key", "2"}, {"plot", Plot(2, hundred)}}, writer_);
+  ASSERT_EQ(Err(full), result::kOk);
+  EXPECT_EQ(full.json["data"].size(), 100u);
+  Answer emoji =
+      Post("/api/studio/plot/chapterinsert",
+           {{"chapter_key", chapter}, {"catalog_key", "3"}, {"plot", Plot(3, {{90013, "은하수 식당 🍜"}})}}, writer_);
+  ASSERT_EQ(Err(emoji), result::kOk);
+  Answer places = Post("/api/studio/plot/chapterlist", ChapterLinks(chapter, "3"), writer_);
+  ASSERT_EQ(places.json["book_chapter_plot"]["data"].size(), 1u);
+  EXPECT_EQ(places.json["book_chapter_plot"]["data"][0].value("title", ""), "은하수 식당 🍜");
 }
 
 // Readers see a book begun here through the same library: its page at once, a chapter once published, and the planned

@@ -1,26 +1,26 @@
 #include "backend/api/reading_studio_api.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <optional>
+#include <set>
 
 #include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
 #include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
+#include "backend/api/service_support.h"
+#include "backend/api/studio_result_codes.h"
+#include "backend/api/world_entry_samples.h"
 
 namespace backend {
 namespace {
 
-constexpr int kNoBook = 110;
-constexpr int kNoChapter = 111;
-constexpr int kNoWorld = 112;
-constexpr int kAlreadyVoted = 150;
-constexpr int kNotLinked = 151;
+using namespace result::studio;
 
 constexpr int kMaxPageSize = 100;
 constexpr int kMaxLinksPerRequest = 100;
+constexpr int kCustomCategory = 0;
 constexpr int kStoryStages = 5;  // 발단, 전개, 위기, 절정, 결말
 constexpr int kMaxPlannedChapters = 10000;
 constexpr int kMinStars = 1;
@@ -28,47 +28,6 @@ constexpr int kMaxStars = 5;
 constexpr size_t kMaxWhisperBytes = 1000;
 constexpr int kSurveyEnergyReward = 1;
 constexpr int kLastIllustType = 2;
-
-// A category of a sample world and its entries.
-struct SampleEntry {
-  int detailKey;
-  const char* title;
-  const char* intro;
-  const char* image;
-};
-struct SampleCategory {
-  int worldKey;
-  int worldListKey;
-  int catalogKey;
-  const char* title;
-  std::vector<SampleEntry> entries;
-};
-
-const std::vector<SampleCategory>& Categories() {
-  static const std::vector<SampleCategory> categories = {
-      {301,
-       3011,
-       2,
-       "등장인물",
-       {{90001, "은빛 기사 레아", "왕국을 지키는 마지막 기사", "world/301/lea.png"},
-        {90002, "서점 주인 미로", "밤에만 문을 여는 서점의 주인", "world/301/miro.png"},
-        {90003, "달의 사신", "계약을 거두러 오는 존재", ""}}},
-      {301,
-       3012,
-       3,
-       "장소",
-       {{90011, "안개의 성", "달빛이 닿지 않는 성", "world/301/castle.png"},
-        {90012, "자정 서점", "종이 울리면 열리는 서점", ""}}},
-      {302, 3021, 2, "인물", {{90021, "숲지기 하온", "숲의 길을 아는 유일한 사람", ""}}},
-  };
-  return categories;
-}
-
-const SampleCategory* FindCategory(int worldListKey) {
-  for (const SampleCategory& c : Categories())
-    if (c.worldListKey == worldListKey) return &c;
-  return nullptr;
-}
 
 struct SampleSurvey {
   int key;
@@ -97,22 +56,6 @@ api::Json Ok() {
   body["result"] = api::Result(result::kOk);
   body["exception"] = "";
   return body;
-}
-
-// "1,2,3" without blanks or a trailing comma; nullopt for anything else.
-std::optional<std::vector<int>> KeyList(const std::string& text) {
-  std::vector<int> keys;
-  size_t start = 0;
-  while (true) {
-    size_t comma = text.find(',', start);
-    size_t end = comma == std::string::npos ? text.size() : comma;
-    int value = 0;
-    auto [last, error] = std::from_chars(text.data() + start, text.data() + end, value);
-    if (error != std::errc() || last != text.data() + end || start == end) return std::nullopt;
-    keys.push_back(value);
-    if (comma == std::string::npos) return keys;
-    start = comma + 1;
-  }
 }
 
 bool Matches(const std::string& title, const std::string& search) {
@@ -144,7 +87,7 @@ std::optional<Paging> PagingOf(const RecordedRequest& request) {
   return Paging{*page, *size};
 }
 
-api::Json EntryJson(const SampleCategory& c, const SampleEntry& e, int sort) {
+api::Json EntryJson(const SampleWorldCategory& c, const SampleWorldEntry& e, int sort) {
   api::Json j;
   j["book_plot_key"] = 0;
   j["chapter_plot_key"] = 0;
@@ -152,7 +95,7 @@ api::Json EntryJson(const SampleCategory& c, const SampleEntry& e, int sort) {
   j["user_key"] = 0;
   j["world_key"] = c.worldKey;
   j["world_list_key"] = c.worldListKey;
-  j["catalog_key"] = c.catalogKey;
+  j["catalog_key"] = c.entryKind;
   j["world_list_detail_key"] = e.detailKey;
   j["title"] = e.title;
   j["intro"] = e.intro;
@@ -165,17 +108,15 @@ api::Json EntryJson(const SampleCategory& c, const SampleEntry& e, int sort) {
 using api::IntOf;
 using api::TextOf;
 
-// Reading what a book keeps is open to every signed-in user; changing it, to its writer, or to anyone for a sample of
-// the fixed library, whose writers have no accounts here.
+// Reading what a book keeps is open to every signed-in user; changing it, to those the book store lets change it.
 enum class Access { kRead, kWrite };
 
-bool BookKnown(const BookStore::State& s, int bookKey, const Account& user, Access access) {
-  const BookStore::Book* book = s.FindBook(bookKey);
-  return book && (access == Access::kRead || book->sample || book->ownerKey == user.userKey);
+bool BookKnown(BookStore::State& s, int bookKey, const Account& user, Access access) {
+  return access == Access::kRead ? s.FindBook(bookKey) != nullptr : s.ChangeableBook(bookKey, user.userKey) != nullptr;
 }
 
 // The book of a chapter; 0 when there is no such chapter to read or change.
-int ChapterBook(const BookStore::State& s, int chapterKey, const Account& user, Access access) {
+int ChapterBook(BookStore::State& s, int chapterKey, const Account& user, Access access) {
   const BookStore::Chapter* chapter = s.FindChapter(chapterKey);
   return chapter && BookKnown(s, chapter->bookKey, user, access) ? chapter->bookKey : 0;
 }
@@ -219,16 +160,22 @@ void ReadingStudioApi::Register(RouteTable& table) {
   routes.SignedIn("illustlist", &ReadingStudioApi::IllustList);
 }
 
+// The world's categories of the kinds in `list_catalog_key`. A Custom category holds entries of any kind, so it counts
+// only when its entries are of a kind in `detail_catalog_key` (the picker asks for character-like ones); a category of
+// a set kind holds entries of that kind alone.
 Reply ReadingStudioApi::WorldItemList(const RecordedRequest& request, const Account&) {
   std::optional<int> world = api::IntField(request, "world_key");
-  std::optional<std::vector<int>> catalogs = KeyList(api::TextField(request, "list_catalog_key"));
-  std::optional<std::vector<int>> detailCatalogs = KeyList(api::TextField(request, "detail_catalog_key"));
+  std::optional<std::vector<int>> catalogs = service::CommaNumbers(api::TextField(request, "list_catalog_key"), 0);
+  std::optional<std::vector<int>> detailCatalogs =
+      service::CommaNumbers(api::TextField(request, "detail_catalog_key"), 0);
   if (!world || !catalogs || !detailCatalogs) return BadField();
+  auto has = [](const std::vector<int>& keys, int key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+  };
   api::Json list = api::Json::array();
-  for (const SampleCategory& c : Categories()) {
-    if (c.worldKey != *world) continue;
-    if (std::find(catalogs->begin(), catalogs->end(), c.catalogKey) == catalogs->end()) continue;
-    if (std::find(detailCatalogs->begin(), detailCatalogs->end(), c.catalogKey) == detailCatalogs->end()) continue;
+  for (const SampleWorldCategory& c : SampleWorldCategories()) {
+    if (c.worldKey != *world || !has(*catalogs, c.catalogKey) || c.entries.empty()) continue;
+    if (c.catalogKey == kCustomCategory && !has(*detailCatalogs, c.entryKind)) continue;
     api::Json item = Ok();
     item["world_list_key"] = c.worldListKey;
     list.push_back(item);
@@ -242,12 +189,12 @@ Reply ReadingStudioApi::WorldBuildingList(const RecordedRequest& request, const 
   std::optional<int> key = api::IntField(request, "world_list_key");
   std::optional<Paging> paging = PagingOf(request);
   if (!key || !paging) return BadField();
-  const SampleCategory* c = FindCategory(*key);
+  const SampleWorldCategory* c = FindSampleWorldCategory(*key);
   if (!c) return Fail(kNoWorld, "존재하지 않는 카테고리입니다.");
   const std::string search = api::TextField(request, "searchtitle");
   std::vector<api::Json> items;
   int sort = 0;
-  for (const SampleEntry& e : c->entries)
+  for (const SampleWorldEntry& e : c->entries)
     if (Matches(e.title, search)) items.push_back(EntryJson(*c, e, sort++));
   api::Json body = Ok();
   body["catalog_key"] = c->catalogKey;
@@ -274,6 +221,20 @@ api::Json LinkJson(const BookStore::PlotLink& l, bool ofChapter) {
   j["img_url"] = l.imgUrl;
   j["sort"] = l.sort;
   return j;
+}
+
+// The records of a `plot` field, checked whole before anything is linked: a JSON array (which also means text that is
+// valid UTF-8) of at most kMaxLinksPerRequest objects, each naming a world entry that no other record of it names.
+std::optional<api::Json> PlotRecords(const std::string& text) {
+  api::Json plot = api::Json::parse(text, nullptr, false);
+  if (!plot.is_array() || plot.size() > kMaxLinksPerRequest) return std::nullopt;
+  std::set<int> entries;
+  for (const api::Json& record : plot) {
+    if (!record.is_object()) return std::nullopt;
+    const int entry = IntOf(record, "world_list_detail_key");
+    if (entry < 1 || !entries.insert(entry).second) return std::nullopt;
+  }
+  return plot;
 }
 
 bool LinkOf(const BookStore::PlotLink& l, int owner, bool ofChapter) {
@@ -311,16 +272,14 @@ Reply ReadingStudioApi::LinkInsert(const RecordedRequest& request, const Account
   std::optional<int> owner = api::IntField(request, ofChapter ? "chapter_key" : "book_key");
   std::optional<int> catalog = ofChapter ? api::IntField(request, "catalog_key") : std::optional<int>(0);
   if (!owner || !catalog) return BadField();
-  api::Json plot = api::Json::parse(api::TextField(request, "plot"), nullptr, false);
-  if (!plot.is_array() || plot.size() > kMaxLinksPerRequest) return BadField();
-  for (const api::Json& record : plot)
-    if (!record.is_object()) return BadField();
+  std::optional<api::Json> plot = PlotRecords(api::TextField(request, "plot"));
+  if (!plot) return BadField();
   return books_.Locked([&](BookStore::State& s) {
     const int bookKey = ofChapter ? ChapterBook(s, *owner, user, Access::kWrite)
                                   : (BookKnown(s, *owner, user, Access::kWrite) ? *owner : 0);
     if (!bookKey) return ofChapter ? NoChapter() : NoBook();
     api::Json data = api::Json::array();
-    for (const api::Json& record : plot) {
+    for (const api::Json& record : *plot) {
       BookStore::PlotLink l;
       l.bookKey = bookKey;
       l.chapterKey = ofChapter ? *owner : 0;
@@ -372,7 +331,7 @@ Reply ReadingStudioApi::LinkCount(const RecordedRequest& request, const Account&
 Reply ReadingStudioApi::LinkDelete(const RecordedRequest& request, const Account& user, bool ofChapter) {
   std::optional<int> owner = api::IntField(request, ofChapter ? "chapter_key" : "book_key");
   std::optional<std::vector<int>> keys =
-      KeyList(api::TextField(request, ofChapter ? "chapter_plot_key" : "book_plot_key"));
+      service::CommaNumbers(api::TextField(request, ofChapter ? "chapter_plot_key" : "book_plot_key"), 1);
   if (!owner || !keys) return BadField();
   return books_.Locked([&](BookStore::State& s) {
     if (ofChapter ? !ChapterBook(s, *owner, user, Access::kWrite) : !BookKnown(s, *owner, user, Access::kWrite)) {

@@ -1,6 +1,9 @@
 #include "backend/api/sample_writer.h"
 
 #include <string>
+#include <utility>
+
+#include "backend/api/world_entry_samples.h"
 
 namespace backend::sample_writer {
 namespace {
@@ -44,28 +47,26 @@ static_assert(std::size(kTitles) == kBooks);
 // Which book shows each case the pick screen tells apart.
 enum : int { kLinked = 0, kAdult = 1, kPublished = 2, kUnfinished = 3, kWorldLinked = 4 };
 
+// The book's own links, one entry of each section the chapter flow shows, taken from the world's samples.
 void LinkToWorld(BookStore::State& state, const BookStore::Book& book, int writerKey) {
-  struct Entry {
-    int worldListKey;
-    int catalogKey;
-    int detailKey;
-    const char* title;
-    const char* image;
-  };
-  const Entry entries[] = {{3011, 2, 90001, "은빛 기사 레아", "world/301/lea.png"},
-                           {3012, 3, 90011, "안개의 성", "world/301/castle.png"}};
-  for (const Entry& e : entries) {
-    BookStore::PlotLink link;
-    link.key = state.nextPlotLinkKey++;
-    link.bookKey = book.key;
-    link.userKey = writerKey;
-    link.worldKey = kWorldKey;
-    link.worldListKey = e.worldListKey;
-    link.catalogKey = e.catalogKey;
-    link.detailKey = e.detailKey;
-    link.title = e.title;
-    link.imgUrl = e.image;
-    state.plotLinks.push_back(std::move(link));
+  const std::pair<int, int> linked[] = {{3011, 90001}, {3012, 90011}, {3014, 90041}};  // (category, entry)
+  for (const auto& [worldListKey, detailKey] : linked) {
+    const SampleWorldCategory* category = FindSampleWorldCategory(worldListKey);
+    for (const SampleWorldEntry& e : category->entries) {
+      if (e.detailKey != detailKey) continue;
+      BookStore::PlotLink link;
+      link.key = state.nextPlotLinkKey++;
+      link.bookKey = book.key;
+      link.userKey = writerKey;
+      link.worldKey = kWorldKey;
+      link.worldListKey = worldListKey;
+      link.catalogKey = category->entryKind;
+      link.detailKey = detailKey;
+      link.title = e.title;
+      link.intro = e.intro;
+      link.imgUrl = e.image;
+      state.plotLinks.push_back(std::move(link));
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
 #include "backend/api/service_support.h"
+#include "backend/api/studio_result_codes.h"
 #include "backend/api/world_list_json.h"
 #include "backend/api/world_list_samples.h"
 
@@ -231,7 +232,8 @@ Reply ServiceMypageApi::MyBookList(const RecordedRequest& request, const Account
   std::optional<service::PageRequest> page = service::PageOf(request);
   std::optional<bool> withoutRestricted = WithoutRestricted(request);
   if (!page || !withoutRestricted) return service::BadField();
-  // The main books written here (the creation wizard makes main books), newest first, then the samples.
+  // The main books are those of the book store (the creation wizard makes main books), newest first, so that every
+  // one listed opens in the chapter flow; the other kind lists the samples.
   std::vector<api::Json> books;
   if (std::string_view(kind) == "1") {
     books = books_.Locked([&](BookStore::State& s) {
@@ -243,8 +245,9 @@ Reply ServiceMypageApi::MyBookList(const RecordedRequest& request, const Account
       }
       return written;
     });
+  } else {
+    books = OwnBooks(kind, account);
   }
-  for (api::Json& b : OwnBooks(kind, account)) books.push_back(std::move(b));
   api::Json body = ResultBody();
   body["booklist"] = service::PagedList(Unrestricted(std::move(books), *withoutRestricted), *page);
   return api::JsonReply(body);
@@ -433,7 +436,8 @@ Reply ServiceMypageApi::WorldMakeListOfUser(const RecordedRequest& request, cons
   return api::JsonReply(body);
 }
 
-Reply ServiceMypageApi::WorldbuildingNoti(const RecordedRequest& request, const Account&) {
+// Only the writer of a chapter tells the owners of the entries linked to it.
+Reply ServiceMypageApi::WorldbuildingNoti(const RecordedRequest& request, const Account& account) {
   std::optional<int> chapterKey = api::IntField(request, "chapter_key");
   std::optional<int> chapterNo = api::IntField(request, "chapter_no");
   std::optional<int> noFcm = api::IntField(request, "no_fcm");
@@ -443,7 +447,9 @@ Reply ServiceMypageApi::WorldbuildingNoti(const RecordedRequest& request, const 
       !service::CommaNumbers(api::TextField(request, "world_list_detail_key"), 1)) {
     return service::BadField();
   }
-  return service::Ok();
+  const bool known =
+      books_.Locked([&](BookStore::State& s) { return s.ChangeableChapter(*chapterKey, account.userKey) != nullptr; });
+  return known ? service::Ok() : api::ResultReply(result::studio::kNoChapter, "존재하지 않는 회차입니다.");
 }
 
 }  // namespace backend

@@ -51,6 +51,17 @@ BookStore::Chapter* BookStore::State::OwnChapter(int chapterKey, int userKey) {
   return &it->second;
 }
 
+BookStore::Book* BookStore::State::ChangeableBook(int bookKey, int userKey) {
+  auto it = books.find(bookKey);
+  return it != books.end() && (it->second.sample || it->second.ownerKey == userKey) ? &it->second : nullptr;
+}
+
+BookStore::Chapter* BookStore::State::ChangeableChapter(int chapterKey, int userKey) {
+  auto it = chapters.find(chapterKey);
+  if (it == chapters.end() || !ChangeableBook(it->second.bookKey, userKey)) return nullptr;
+  return &it->second;
+}
+
 const BookStore::Book* BookStore::State::FindBook(int key) const {
   auto it = books.find(key);
   return it == books.end() ? nullptr : &it->second;

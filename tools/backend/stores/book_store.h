@@ -49,7 +49,7 @@ class BookStore {
     std::vector<Media> media;
     bool hasVote = false;
     Vote vote;
-    int storyStage = 0;
+    int storyStage = -1;  // -1 until the writer names one
     // What readers see of it: a fixed sample keeps the figures it came with.
     bool paid = false;
     int blockType = 0;
@@ -148,8 +148,6 @@ class BookStore {
     // What the studio routes keep beside the books and chapters themselves.
     std::vector<PlotLink> plotLinks;
     int nextPlotLinkKey = 401;
-    std::map<int, int> storySteps;                            // chapter key -> story stage
-    std::map<int, int> plannedChapters;                       // book key -> planned number of chapters
     std::set<std::tuple<int, int, int>> characterVotes;       // (user, chapter, chapter plot key)
     std::map<std::pair<int, int>, int> ratings;               // (chapter, user) -> stars
     std::map<std::tuple<int, int, int>, int> surveyAnswers;   // (user, chapter, survey) -> chosen survey_list_key
@@ -163,6 +161,10 @@ class BookStore {
     // The key of the chapter readers see `step` places away in the same book, or 0.
     int Neighbour(const Chapter& chapter, int step) const;
     Chapter* OwnChapter(int chapterKey, int userKey);
+    // What the studio lets the user change: their own books, and every sample of the fixed library, whose writers
+    // have no accounts here. nullptr for anything else.
+    Book* ChangeableBook(int bookKey, int userKey);
+    Chapter* ChangeableChapter(int chapterKey, int userKey);
     const Genre* FindGenre(int key) const;
     // Adds the book under a new key with its first chapter, loose pages and sample whispers.
     Book& AddBook(Book book);
