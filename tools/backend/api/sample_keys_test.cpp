@@ -14,6 +14,8 @@
 #include "backend/api/fixture_store.h"
 #include "backend/api/reading_library.h"
 #include "backend/api/result_codes.h"
+#include "backend/api/sample_writer.h"
+#include "backend/api/world_entry_samples.h"
 #include "backend/server/backend.h"
 #include "backend/server/url_encoded_form.h"
 
@@ -84,6 +86,12 @@ NamedKeys KeysOfTheSamples() {
     keys.users.emplace(book.writer, where);
     keys.pictures.emplace(book.cover, where);
     if (*book.worldImage) keys.pictures.emplace(book.worldImage, where);
+  }
+  for (int i = 0; i < sample_writer::kBooks; ++i)
+    keys.pictures.emplace(sample_writer::CoverOf(i), "the sample writer's shelf");
+  for (const SampleWorldCategory& category : SampleWorldCategories()) {
+    for (const SampleWorldEntry& entry : category.entries)
+      if (*entry.image) keys.pictures.emplace(entry.image, std::string("the world entry ") + entry.title);
   }
   return keys;
 }

@@ -72,6 +72,8 @@ void LinkToWorld(BookStore::State& state, const BookStore::Book& book, int write
 
 }  // namespace
 
+std::string CoverOf(int index) { return "book/writer/" + std::to_string(index + 1) + ".png"; }
+
 void SeedBooks(int writerKey, BookStore::State& state) {
   for (int i = 0; i < kBooks; ++i) {
     BookStore::Book book;
@@ -80,7 +82,7 @@ void SeedBooks(int writerKey, BookStore::State& state) {
     book.bookType = 1;
     book.name = kTitles[i];
     book.oneIntro = std::string(kTitles[i]) + "의 첫 이야기";
-    book.cover = "book/writer/" + std::to_string(i + 1) + ".png";
+    book.cover = CoverOf(i);
     if (i == kLinked) book.link = "https://blog.naver.com/byeolbit";
     if (i == kAdult) book.adultType = 1;
     BookStore::Book& added = state.AddBook(std::move(book));

@@ -4,6 +4,8 @@
 // with a book that leads elsewhere, an adult one, one with a published chapter, one with a chapter left unfinished,
 // and one linked to its world's entries.
 
+#include <string>
+
 #include "backend/stores/book_store.h"
 
 namespace backend::sample_writer {
@@ -12,5 +14,7 @@ inline constexpr int kBooks = 32;
 inline constexpr int kWorldKey = 301;
 
 void SeedBooks(int writerKey, BookStore::State& state);
+// The cover picture of the book at that place of the shelf, from 0.
+std::string CoverOf(int index);
 
 }  // namespace backend::sample_writer
