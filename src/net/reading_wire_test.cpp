@@ -639,15 +639,16 @@ TEST_F(ReadingWireReplies, StudioLinksStagesRatingsAndSurveysReadBack) {
   const R o = R::Other();
   StudioWorldItemList_Ack items = Await<StudioWorldItemList_Ack>(
       [&](auto ok, E err) { ReadingRequests::ReqStudioWorldItemList(301, "2,3", "2", ok, err, o); });
-  ASSERT_EQ(items.worldlist.size(), 1u);
+  ASSERT_EQ(items.worldlist.size(), 2u);
   EXPECT_EQ(items.worldlist[0].world_list_key, 3011);
+  EXPECT_EQ(items.worldlist[1].world_list_key, 3012);
 
   StudioWorldBuildingList_Ack entries = Await<StudioWorldBuildingList_Ack>(
       [&](auto ok, E err) { ReadingRequests::ReqStudioWorldBuildingList(3011, "", 1, 2, ok, err, o); });
   EXPECT_EQ(entries.title, "등장인물");
   EXPECT_EQ(entries.catalog_key, 2);
-  EXPECT_EQ(entries.character.total, 3);
-  EXPECT_EQ(entries.character.last_page, 2);
+  EXPECT_EQ(entries.character.total, 24);
+  EXPECT_EQ(entries.character.last_page, 12);
   EXPECT_EQ(entries.character.current_page, 1);
   ASSERT_EQ(entries.character.data.size(), 2u);
 

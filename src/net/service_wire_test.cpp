@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/host/i_world.h"
+#include "net/book_requests.h"
 #include "net/service_requests.h"
 #include "platform/json/json_reader.h"
 #include "testing/test_host.h"
@@ -551,16 +552,23 @@ TEST_F(ServiceWireTest, ProfileAndIntroductionReadBack) {
   EXPECT_EQ(level.userlist.exp, 320);
 }
 
+// The main list holds the books the writer made, none restricted; the branch list the samples, one of them restricted.
 TEST_F(ServiceWireTest, BookListsLeaveOutRestrictedBooksWhenAsked) {
   SignIn(Named("목록작가"));
+  for (const char* name : {"목록의 첫 책", "목록의 둘째 책"}) {
+    BookInsert_Ack made = Await<BookInsert_Ack>([&](auto d, auto f) {
+      BookRequests::ReqBookInsert(0, 1, "", name, "", "", "", "[]", false, d, f, HttpConnector::Receiver::Other());
+    });
+    ASSERT_EQ(made.result.err, 0);
+  }
   struct Case {
     const char* name;
     bool branch;
     bool includeRestricted;
     size_t count;
   };
-  const std::vector<Case> cases = {{"main, all", false, true, 5},
-                                   {"main, unrestricted", false, false, 4},
+  const std::vector<Case> cases = {{"main, all", false, true, 2},
+                                   {"main, unrestricted", false, false, 2},
                                    {"branch, all", true, true, 2},
                                    {"branch, unrestricted", true, false, 1}};
   for (const Case& c : cases) {
@@ -697,8 +705,9 @@ TEST_F(ServiceWireTest, WorldbuildingNoticeRefusesMalformedEntryLists) {
   for (const Case& c :
        std::vector<Case>{{"31", true}, {"31,32,40", true}, {"31,", false}, {"31, 32", false}, {"", false}}) {
     SCOPED_TRACE(c.keys);
+    // A chapter of the fixed library, which every signed-in user may change.
     Default_Ack a = Await<Default_Ack>([&](auto d, auto f) {
-      ServiceRequests::ReqWorldbuildingNoti(510101, c.keys, "달의 정원", 1, 0, d, f, HttpConnector::Receiver::Other());
+      ServiceRequests::ReqWorldbuildingNoti(5001, c.keys, "달의 정원", 1, 0, d, f, HttpConnector::Receiver::Other());
     });
     EXPECT_EQ(a.result.err == 0, c.accepted);
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -480,6 +481,36 @@ TEST_F(SampleWriterStudioTest, TheShelfStartsWithTheNewestBookAndEveryListedBook
     EXPECT_EQ(Err(Post("/api/bookpage", {{"book_key", key}}, writer_)), result::kOk);
     const int finish = Begin(key).second;
     EXPECT_EQ(finish, b.value("book_nm", "") == "여름 끝의 편지" ? 0 : -1);
+  }
+}
+
+// The books each case of the pick is shown with keep their keys, for the driver scripts and the screens' tests.
+TEST_F(SampleWriterStudioTest, EachCaseOfThePickKeepsItsBook) {
+  struct Case {
+    const char* name;
+    int key;
+    const char* linkUrl;
+    int adult;
+    int writingStatus;
+  };
+  const Case cases[] = {
+      {"별빛 우체국 ✉️", 3001, "https://blog.naver.com/byeolbit", 0, 0},
+      {"달의 뒷면에서", 3002, "", 1, 0},
+      {"고양이 탐정 🐈", 3003, "", 0, 1},
+      {"여름 끝의 편지", 3004, "", 0, 0},
+      {"푸른 달의 기사단 ⚔️", 3005, "", 0, 0},
+      {"달빛 계약서 🌙", 3032, "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto book =
+        std::find_if(shelf_.begin(), shelf_.end(), [&](const Json& b) { return b.value("book_nm", "") == c.name; });
+    ASSERT_NE(book, shelf_.end());
+    EXPECT_EQ(book->value("book_key", 0), c.key);
+    EXPECT_EQ(book->value("link_url", "?"), c.linkUrl);
+    EXPECT_EQ(book->value("adult_type", -1), c.adult);
+    EXPECT_EQ(book->value("writing_status", -1), c.writingStatus);
+    EXPECT_EQ(book->value("illust_img_url", ""), "book/writer/" + std::to_string(c.key - 3000) + ".png");
   }
 }
 
