@@ -733,6 +733,26 @@ TEST_F(SampleWriterStudioTest, AChapterBegunInTheFlowKeepsWhatEveryStepSaved) {
   EXPECT_NE(Begin(book).first, chapter) << "a published chapter is not offered again";
 }
 
+// The unfinished chapter is resumed straight into the editor; the stages behind it read it when the writer steps back.
+TEST_F(SampleWriterStudioTest, TheUnfinishedChapterAnswersTheStagesBehindTheEditor) {
+  Answer resumed = Post("/api/emptychapter", {{"book_key", BookNamed("여름 끝의 편지")}}, writer_);
+  ASSERT_EQ(Err(resumed), result::kOk);
+  EXPECT_EQ(resumed.json.value("finish_yn", -1), 0);
+  EXPECT_FALSE(resumed.json.value("isRegistered", true));
+  EXPECT_EQ(resumed.json.value("chapter_title", ""), "1화. 쓰다 만 편지");
+  EXPECT_EQ(resumed.json.value("world_key", 0), 301);
+  const std::string chapter = std::to_string(resumed.json.value("chapter_key", 0));
+  Answer stage = Post("/api/studio/booksteplist", {{"chapter_key", chapter}}, writer_);
+  ASSERT_EQ(Err(stage), result::kOk);
+  EXPECT_EQ(stage.json.value("booksteps", 0), -1);
+  for (const char* catalog : {"2", "3", "4"}) {
+    SCOPED_TRACE(catalog);
+    Answer links = Post("/api/studio/plot/chapterlist", ChapterLinks(chapter, catalog), writer_);
+    ASSERT_EQ(Err(links), result::kOk);
+    EXPECT_TRUE(links.json["book_chapter_plot"]["data"].empty());
+  }
+}
+
 // Another user's chapter and book, keys that are nowhere, and the fixture's books: refused with the routes' codes,
 // and nothing of the writer's changes.
 TEST_F(SampleWriterStudioTest, AForeignOrUnknownKeyIsRefused) {

@@ -2,7 +2,7 @@
 
 // The sample Normal writer's books, seeded into the book store: enough for the book pick screen to page through,
 // with a book that leads elsewhere, an adult one, one with a published chapter, one with a chapter left unfinished,
-// and one linked to its world's entries.
+// and one linked to its world's entries (world 301, whose entries are in world_entry_samples.h).
 
 #include <string>
 
