@@ -1,5 +1,6 @@
 #include "kit/writing/ui_popup_character_title_link_edit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/controls/ui_contents_total_depth_menu.h"
@@ -114,7 +115,9 @@ platform::Routine UI_Popup_Character_TitleLink_Edit::JobShowWorld(std::string ca
   const auto items =
       co_await Ask(&ReadingRequests::ReqStudioWorldItemList, world_key, categories, std::string(kDetailCatalogKey));
   if (items)
-    for (const StudioWorldItemList& item : items->worldlist) keys.push_back(item.world_list_key);
+    for (const StudioWorldItemList& item : items->worldlist)
+      // A category named twice is listed once: two lists of it would mark its rows apart.
+      if (std::find(keys.begin(), keys.end(), item.world_list_key) == keys.end()) keys.push_back(item.world_list_key);
   Enable(keys.size() > 1 ? 0 : 1);
   co_await Play_TP(ETweenDirection::Bottom_Top, kTweenSeconds, true);
   const int32_t paginate = keys.size() == 1 ? kFullPageSize : kRowPageSize;
@@ -149,6 +152,8 @@ platform::Routine UI_Popup_Character_TitleLink_Edit::JobNext(int32_t world_list_
   UI_Contents_Character_TitleLink_Step* full = StepAt(1);
   if (!full) co_return;
   RequestCover cover(iGameUI);
+  // The rows of a category seen before go first, so a refused list shows none rather than the wrong one's.
+  full->DisposeUnits();
   full->gameObject().SetActive(true);
   curStep = full;
   co_await full->Play_TP(ETweenDirection::Right_Left, kTweenSeconds, true);

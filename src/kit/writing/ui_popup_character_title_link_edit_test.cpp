@@ -97,9 +97,11 @@ class TitleLinkPickerTest : public testhost::FeatureFixture {
   void SetUp() override { Start(Who::SampleUser); }
 
   // Serves the item list and the category lists of a world of the test's own, whatever world is asked.
-  void ServeWorld(std::vector<ScriptedCategory> categories) {
+  // The item list names the categories in order, and each of repeated as many times more.
+  void ServeWorld(std::vector<ScriptedCategory> categories, const std::vector<int32_t>& repeated = {}) {
     std::vector<int32_t> keys;
     for (const ScriptedCategory& c : categories) keys.push_back(c.listKey);
+    keys.insert(keys.end(), repeated.begin(), repeated.end());
     const std::string items = WorldItemReply(keys);
     server().AddRoute("POST", kItemList, [items](const backend::RecordedRequest&) {
       return backend::Reply{200, items};
@@ -238,11 +240,11 @@ TEST_F(TitleLinkPickerTest, ConfirmReportsTrueOnlyWhileAnIndicatorIsOnAndCloseRe
 }
 
 TEST_F(TitleLinkPickerTest, SeveralCategoriesOpenTheOverviewWithAShortListEachInKeyOrder) {
-  ServeWorld({{703, 2, 25}, {701, 0, 3}, {702, 3, 12}});
+  ServeWorld({{703, 2, 25}, {701, 0, 3}, {702, 3, 12}}, {701});
   UI_Popup_Character_TitleLink_Edit* picker = OpenWorld(9, std::make_shared<WorldEntryList>());
   ASSERT_NE(picker, nullptr);
   const auto lists = RequestsTo(kWorldList);
-  ASSERT_EQ(lists.size(), 3u);
+  ASSERT_EQ(lists.size(), 3u) << "a category named twice is listed once";
   const char* order[] = {"703", "701", "702"};
   for (size_t i = 0; i < lists.size(); ++i) {
     EXPECT_EQ(lists[i].Field("world_list_key"), order[i]);
@@ -309,6 +311,15 @@ TEST_F(TitleLinkPickerTest, AMoreMoveOpensTheCategorysFullListAndPreviousMarksWh
   EXPECT_EQ(RequestsTo(kWorldList)[0].Field("world_list_key"), "702");
   EXPECT_EQ(RowKeys(full->Units[0]).size(), 12u);
   EXPECT_TRUE(full->IsSelected()) << "the choice made before still counts";
+  // A refused list after a more move shows no rows of the category seen before.
+  Press(full->btnPrevious, "back to the overview");
+  server().SetFault(kWorldList, testhost::Replying(R"({"result":{"err":112,"msg":"없는 분류"}})"));
+  Press(Row(picker, 1)->BtnMore(), "a refused more move");
+  server().ClearFaults();
+  EXPECT_TRUE(Shown(full));
+  EXPECT_TRUE(full->Units.empty());
+  EXPECT_TRUE(full->fullList->ScrollView()->Datas().empty());
+  EXPECT_FALSE(LoadingShown());
   Press(full->btnNext, "the confirm");
   EXPECT_EQ(completions, (std::vector<bool>{true}));
   EXPECT_EQ(Keys(*selected), (std::vector<int32_t>{70302}));
