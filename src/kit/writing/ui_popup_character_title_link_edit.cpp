@@ -139,13 +139,17 @@ platform::Routine UI_Popup_Character_TitleLink_Edit::JobShowBook(int32_t book_ke
   RequestCover cover(iGameUI);
   Enable(1);
   co_await Play_TP(ETweenDirection::Bottom_Top, kTweenSeconds, true);
-  const auto reply = co_await Ask(&ReadingRequests::ReqStudioBookWorldBuildingList, book_key, catalog_key,
-                                  std::string(), 1, kFullPageSize);
+  co_await JobBookList(book_key, static_cast<eWorldDetailCategory>(catalog_key), std::string());
+}
+
+platform::Routine UI_Popup_Character_TitleLink_Edit::JobBookList(int32_t book_key, eWorldDetailCategory kind,
+                                                                 std::string word) {
   UI_Contents_Character_TitleLink_Step* step = curStep;
+  const auto reply = co_await Ask(&ReadingRequests::ReqStudioBookWorldBuildingList, book_key,
+                                  static_cast<int32_t>(kind), word, 1, kFullPageSize);
   if (!reply || !step) co_return;
   step->Initialize(selected, original, allowMultiSelection);
-  co_await step->JobSet(book_key, static_cast<eWorldDetailCategory>(catalog_key), reply->book_plot, kFullPageSize,
-                        subject);
+  co_await step->JobSet(book_key, kind, reply->book_plot, kFullPageSize, subject);
 }
 
 platform::Routine UI_Popup_Character_TitleLink_Edit::JobNext(int32_t world_list_key) {
@@ -184,13 +188,7 @@ platform::Routine UI_Popup_Character_TitleLink_Edit::JobSearch(int32_t world_lis
     co_return;
   }
   // The book form has no world list to search: its search goes to the book's own links.
-  const int32_t book_key = full->book_key;
-  const eWorldDetailCategory kind = full->category;
-  const auto reply = co_await Ask(&ReadingRequests::ReqStudioBookWorldBuildingList, book_key,
-                                  static_cast<int32_t>(kind), word, 1, kFullPageSize);
-  if (!reply) co_return;
-  full->Initialize(selected, original, allowMultiSelection);
-  co_await full->JobSet(book_key, kind, reply->book_plot, kFullPageSize, subject);
+  co_await JobBookList(full->book_key, full->category, std::move(word));
 }
 
 void UI_Popup_Character_TitleLink_Edit::Complete(bool confirmed) {
