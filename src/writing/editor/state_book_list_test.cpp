@@ -364,6 +364,21 @@ TEST_F(BookListTest, WithOnePageTheEndOfTheListAsksNothing) {
   EXPECT_EQ(State()->currentPage(), 1);
 }
 
+TEST_F(BookListTest, ARefusedFirstPageOpensAnEmptyListThatAsksNoMore) {
+  ServeOwnPages(3);
+  Refuse(1, 9);
+  UI_Page_Book_List* page = OpenList();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->cells.empty());
+  EXPECT_EQ(CurrentStateName(), "StateBookList");
+  ForgetRequests();
+  ReachEnd(page);
+  host().RunFrames(3);
+  EXPECT_TRUE(PagesAsked().empty());
+  ASSERT_TRUE(Tap("UICanvas/PagePanel/UI_Page_Book_List/TopBar/BtnBack"));
+  ASSERT_TRUE(WaitForState("StateMain"));
+}
+
 TEST_F(BookListTest, BackFromTheFlowKeepsRowsScrollAndCounterAndAsksNothing) {
   UI_Page_Book_List* page = OpenList();
   ASSERT_NE(page, nullptr);
