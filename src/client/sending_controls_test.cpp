@@ -13,7 +13,10 @@
 #include "app/views/ui_toast_message.h"
 #include "backend/pages/web_pages.h"
 #include "backend/server/fault.h"
+#include "backend/stores/account_store.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/writing/ui_contents_unit_writing_list.h"
+#include "kit/writing/ui_contents_unit_writing_list_item.h"
 #include "net/world_requests.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -32,6 +35,8 @@
 #include "world/community/members/ui_contents_unit_apply_member.h"
 #include "world/community/members/ui_page_world_manage_apply_member.h"
 #include "world/community/members/ui_popup_apply_world.h"
+#include "writing/editor/state_book_list.h"
+#include "writing/editor/ui_page_book_list.h"
 
 // The built controls whose tap sends a change, each tapped twice while the backend holds its answer: twice in one
 // frame or across frames, and once more after the answer. The backend hears one request, the user sees one toast,
@@ -91,6 +96,20 @@ class SendingControlsTest : public testhost::FeatureFixture,
   }
   platform::GameObject* ApplicationRefuse() { return ApplicationReviewButton(false); }
   platform::GameObject* ApplicationAccept() { return ApplicationReviewButton(true); }
+
+  // The top book of the sample writer's shelf, whose chapter is not begun: its pick opens the chapter flow.
+  platform::GameObject* BookPick() {
+    gm().PushStateAsync<GameState::StateBookList>(std::make_shared<BookListStateParam>());
+    if (!WaitForState("StateBookList") || !Settle() || !WaitForQuietWire("the first page")) return nullptr;
+    host().RunFrames(2);
+    UI::UI_Page_Book_List* page = Current<GameState::StateBookList>()->uiBookList();
+    platform::GameObject* content = page ? page->vScroll->RecyclingScrollRect()->content() : nullptr;
+    auto* cell = content && content->childCount() > 0
+                     ? content->child(0)->GetComponent<UI::UI_ContentsUnit_Writing_List_Item>()
+                     : nullptr;
+    EXPECT_NE(cell, nullptr) << "a book cell";
+    return cell ? &cell->List()->btnSelect->gameObject() : nullptr;
+  }
 
   // The introduction step of the world editor, on the owner's world, with a new introduction typed.
   platform::GameObject* EditWorldIntroduceSave() {
@@ -211,6 +230,8 @@ const SendingControl kControls[] = {
      &SendingControlsTest::EditWorldIntroduceSave, nullptr, true},
     {"JoinPopupApply", "/api/worldpagehome/signup", testhost::FeatureFixture::kSampleNickname,
      &SendingControlsTest::JoinPopupApply, "Alert_Request_Completed", true},
+    {"BookPick", "/api/emptychapter", backend::AccountStore::kSampleWriterNickname, &SendingControlsTest::BookPick,
+     nullptr, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(BuiltControls, SendingControlsTest,

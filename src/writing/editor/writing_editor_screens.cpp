@@ -19,7 +19,7 @@ void RegisterWritingEditorScreens(ScreenRegistration& r) {
   r.states.Register<StateBookChapterSituation>("StateBookChapterSituation");
   r.states.Register<StateBookChapterEditor>("StateBookChapterEditor");
   r.states.Register<StateBookChapterPublish>("StateBookChapterPublish");
-  AddLeastPage<UI::UI_Page_Book_List>(r.pages);
+  AddBuiltView<UI::UI_Page_Book_List>(r.pages);
   AddLeastPage<UI::UI_Page_ChapterWriting_WorldBuilding>(r.pages);
   AddLeastPage<UI::UI_Page_ChapterWriting_Situation>(r.pages);
   AddLeastPage<UI::UI_Page_Writing_Editor>(r.pages);
