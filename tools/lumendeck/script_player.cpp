@@ -487,11 +487,10 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
     webError_.clear();
     const std::optional<std::pair<std::string, std::string>> typed = SelectorAndText(rest);
     const std::string selector = typed ? typed->first : rest;
-    Await({[this, selector, text = typed ? typed->second : std::string()] {
+    Await({[this, selector, tap = verb == "web-tap", text = typed ? typed->second : std::string()] {
              return WebAnswered(
                  [&](platform::WebView& view) {
-                   return text.empty() ? Polled(view.TapElement(selector))
-                                       : Polled(view.TypeIntoElement(selector, text));
+                   return tap ? Polled(view.TapElement(selector)) : Polled(view.TypeIntoElement(selector, text));
                  },
                  [](const std::string&) { return true; });
            },
