@@ -87,8 +87,8 @@ class WebView {
   virtual std::string UserAgent() const = 0;
 
   // The phone's soft keyboard over the view, 0 when it is down: the page's viewport loses that
-  // height, as a phone's does. Views that cannot show it keep the height only.
-  virtual void SetKeyboardHeight(int height) = 0;
+  // height, as a phone's does. A view without a page to shrink ignores it.
+  virtual void SetKeyboardHeight(int) {}
 
   // A user's input into the page, for drivers and tests; the element is the first the CSS selector
   // finds in the page shown. Each completes once on the main thread, with an error when there is no
