@@ -21,6 +21,7 @@
 #include "client/client_root.h"
 #include "content/assets/asset_manager.h"
 #include "content/config/client_settings.h"
+#include "driver_options.h"
 #include "net/curl_sender.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
@@ -48,37 +49,7 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr double kDefaultSeconds = 5.0;
 constexpr int kKakaoReaderCoins = 1000;
-
-struct Options {
-  bool trace = false;
-  bool dump = false;
-  long frames = -1;
-  double seconds = -1;
-  std::filesystem::path dataDir;
-  std::string server;
-  std::string content;
-  std::filesystem::path script;
-  bool secondsGiven = false;
-};
-
-void PrintHelp() {
-  std::cout << "usage: lumendeck [options]\n"
-               "  --trace          print one line per state change, popup, toast, request, download and text\n"
-               "                   shown with its key or an unfilled placeholder (on without arguments)\n"
-               "  --dump           print the view tree when the run ends (on without arguments)\n"
-               "  --frames N       run N frames, then stop\n"
-               "  --seconds S      run S seconds, then stop (default 5)\n"
-               "  --data-dir DIR   where preferences, caches and settings live\n"
-               "  --server URL     send every request and page to the backend at URL, whatever the app\n"
-               "                   configuration names (the loopback backend still serves the content\n"
-               "                   storage unless --content is given)\n"
-               "  --content URL    use the content storage at URL (ending in /) instead of the loopback backend's\n"
-               "  --script FILE    play the actions of FILE, one a line; the run ends with the script (exit 1 if\n"
-               "                   it fails). The actions:\n"
-            << ScriptPlayer::ActionsHelp(std::string(19, ' ')) << "  --help           show this text\n";
-}
 
 std::filesystem::path DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "lumendeck";
@@ -87,70 +58,20 @@ std::filesystem::path DefaultDataDir() {
   return std::filesystem::current_path() / ".lumendeck";
 }
 
-bool Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](const char* name) -> const char* {
-      if (i + 1 >= argc) {
-        std::cerr << "lumendeck: " << name << " needs a value\n";
-        return nullptr;
-      }
-      return argv[++i];
-    };
-    try {
-      if (a == "--trace")
-        o.trace = true;
-      else if (a == "--dump")
-        o.dump = true;
-      else if (a == "--frames") {
-        const char* v = value("--frames");
-        if (!v) return false;
-        o.frames = std::stol(v);
-      } else if (a == "--seconds") {
-        const char* v = value("--seconds");
-        if (!v) return false;
-        o.seconds = std::stod(v);
-        o.secondsGiven = true;
-      } else if (a == "--server") {
-        const char* v = value("--server");
-        if (!v) return false;
-        o.server = v;
-      } else if (a == "--script") {
-        const char* v = value("--script");
-        if (!v) return false;
-        o.script = v;
-      } else if (a == "--content") {
-        const char* v = value("--content");
-        if (!v) return false;
-        o.content = v;
-      } else if (a == "--data-dir") {
-        const char* v = value("--data-dir");
-        if (!v) return false;
-        o.dataDir = v;
-      } else if (a == "--help" || a == "-h") {
-        PrintHelp();
-        std::exit(0);
-      } else {
-        std::cerr << "lumendeck: unknown option " << a << " (see --help)\n";
-        return false;
-      }
-    } catch (const std::exception&) {
-      std::cerr << "lumendeck: bad value for " << a << "\n";
-      return false;
-    }
-  }
-  // With no arguments at all the run shows its road.
-  if (argc == 1) o.trace = o.dump = true;
-  if (o.frames < 0 && o.seconds < 0 && o.script.empty()) o.seconds = kDefaultSeconds;
-  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!Parse(argc, argv, options)) return 2;
+  platform::Result<DriverOptions> parsed = DriverOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed) {
+    std::cerr << "lumendeck: " << parsed.error() << "\n";
+    return 2;
+  }
+  DriverOptions& options = *parsed;
+  if (options.help) {
+    std::cout << DriverOptions::Help();
+    return 0;
+  }
+  if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
   std::vector<std::string> scriptLines;
   if (!options.script.empty()) {
     std::ifstream in(options.script);
@@ -226,6 +147,7 @@ int main(int argc, char** argv) {
     settings->contentStorageBase = loopback->baseUrl() + "/storage/";
 
   platform::Runtime runtime(std::make_unique<platform::WallClock>());
+  runtime.SetTimeScale(options.timeScale);
   // The app's web views are tabs of a headless Chromium, started with the first one; its profile lives in the
   // data folder's cache, where this start clears what browsers of killed runs left.
   platform::ChromiumWebViewFactory::Options browser;
@@ -249,7 +171,8 @@ int main(int argc, char** argv) {
   runtime.SetDevice(
       std::make_unique<platform::LocalDevice>(platform::DeviceProfile{}, options.dataDir / "device.jsonl"));
 
-  Utilities::SetGallery(std::make_shared<platform::LocalGallery>());
+  auto gallery = std::make_shared<platform::LocalGallery>();
+  Utilities::SetGallery(gallery);
   // The feature pages arrive with the "pages" bundle, which names them; their view classes are compiled in.
   ClientRoot root(AssetManager::Instance());
   root.RegisterScenes(runtime.scenes(), *settings);
@@ -295,6 +218,11 @@ int main(int argc, char** argv) {
       return true;
     };
     hooks.keyboard = [&runtime](int px) { runtime.keyboard().SetShownHeight(px); };
+    hooks.webView = [&runtime]() -> platform::WebView* {
+      return runtime.webViews() ? runtime.webViews()->Current() : nullptr;
+    };
+    hooks.pick = [gallery](const std::filesystem::path& file) { gallery->QueuePick(file); };
+    hooks.folder = options.script.parent_path();
     hooks.open = [mainScene](const std::string& className) {
       MainScene* scene = mainScene();
       if (!scene || !scene->host().stateRegistry().Find(className)) return false;

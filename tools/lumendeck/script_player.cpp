@@ -2,21 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <type_traits>
+#include <utility>
 
 #include "app/controls/zr_input_field.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/pointer_input.h"
 #include "platform/scene/scene.h"
+#include "whole_number.h"
 
 namespace {
 
 const char* const kActions[] = {"tap",      "type",        "back",           "focus",        "wait",
                                 "deeplink", "push",        "dump",           "keyboard",     "open",
-                                "drag",     "expect-text", "expect-request", "expect-state", "wait-state"};
+                                "drag",     "expect-text", "expect-request", "expect-state", "wait-state",
+                                "web-tap",  "web-type",    "web-expect",     "pick"};
 
 // One line per action, each beginning with the action's name.
 const char* const kActionHelp[] = {
@@ -31,12 +36,18 @@ const char* const kActionHelp[] = {
     "expect-state <screen class>",
     "wait-state <screen class> [seconds] (until that screen is current and settled; 10 unless given)",
     "dump",
-    "keyboard <pixels> (the software keyboard's height while shown)",
+    "keyboard <pixels> (the software keyboard's height while shown; the shown web view's page loses that height)",
     "drag <node path> <dx> <dy> (once a finger reaches the node; 5 s at most)",
     "drag <node path> <node path> [hold <seconds>]",
     "expect-text <text> [within <seconds>] (until a shown label reads it; 5 s unless given)",
     "expect-request <path> [seconds] (until a request to it went out after the one the last such check found and"
     " the answers came; 5 s unless given)",
+    "web-tap <selector> (the shown web view's element that the CSS selector finds, once it is there to take it;"
+    " 5 s at most)",
+    "web-type <selector> <text> (typed at the end of that element's text as a keyboard types; 5 s at most)",
+    "web-expect <selector> <text> [within <seconds>] (until that element's value or text contains the text; 5 s"
+    " unless given)",
+    "pick <file> (the file the gallery's next pick answers; a relative path starts at the script's folder)",
 };
 
 std::string Trim(const std::string& s) {
@@ -64,18 +75,6 @@ std::optional<int> ParsePixels(const std::string& s) {
   }
 }
 
-// A number of the whole text; nothing for anything else.
-std::optional<double> ParseNumber(const std::string& s) {
-  try {
-    size_t used = 0;
-    const double n = std::stod(s, &used);
-    if (used != s.size()) return std::nullopt;
-    return n;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
-
 std::vector<std::string> Words(const std::string& rest) {
   std::istringstream in(rest);
   std::vector<std::string> words;
@@ -89,7 +88,7 @@ constexpr double kWaitStateSeconds = 10;
 
 // A number of seconds, 0 or more; never "inf" or "nan", which no frame would ever reach.
 std::optional<double> ParseSeconds(const std::string& s) {
-  const std::optional<double> n = ParseNumber(s);
+  const std::optional<double> n = WholeNumber(s);
   if (!n || !std::isfinite(*n) || *n < 0) return std::nullopt;
   return n;
 }
@@ -123,6 +122,30 @@ AwaitLine ParseExpectText(const std::string& rest) {
   return {rest, kExpectSeconds};
 }
 
+// "<selector> <text>": a selector is one word; the text is all after the space that ends it, leading spaces
+// included, so that a script can type a word after what a field holds.
+std::optional<std::pair<std::string, std::string>> SelectorAndText(const std::string& rest) {
+  const auto space = rest.find(' ');
+  if (space == std::string::npos) return std::nullopt;
+  std::string text = rest.substr(space + 1);
+  if (Trim(text).empty()) return std::nullopt;
+  return std::make_pair(rest.substr(0, space), std::move(text));
+}
+
+// The answer of a web view's task once it came; a tap's or typing's reads as an empty text.
+template <class T>
+std::function<std::optional<platform::Result<std::string>>()> Polled(platform::Task<platform::Result<T>> task) {
+  return [task]() -> std::optional<platform::Result<std::string>> {
+    if (!task.IsCompleted()) return std::nullopt;
+    const platform::Result<T>& answer = task.Result();
+    if (!answer) return platform::Result<std::string>(answer.failure());
+    if constexpr (std::is_void_v<T>)
+      return platform::Result<std::string>(std::string());
+    else
+      return platform::Result<std::string>(answer.value());
+  };
+}
+
 std::string SecondsText(double seconds) {
   std::ostringstream out;
   out << seconds;
@@ -143,7 +166,7 @@ std::optional<DragLine> ParseDrag(const std::string& rest) {
   const std::vector<std::string> words = Words(rest);
   DragLine d;
   if (words.size() == 3) {
-    const std::optional<double> dx = ParseNumber(words[1]), dy = ParseNumber(words[2]);
+    const std::optional<double> dx = WholeNumber(words[1]), dy = WholeNumber(words[2]);
     if (!dx || !dy) return std::nullopt;
     d.from = words[0];
     d.by = platform::Vector2{static_cast<float>(*dx), static_cast<float>(*dy)};
@@ -151,7 +174,7 @@ std::optional<DragLine> ParseDrag(const std::string& rest) {
   }
   if (words.size() != 2 && !(words.size() == 4 && words[2] == "hold")) return std::nullopt;
   // Paths start at the scene root's children, never at a bare number: that is an offset missing its dy.
-  if (ParseNumber(words[1])) return std::nullopt;
+  if (WholeNumber(words[1])) return std::nullopt;
   d.from = words[0];
   d.to = words[1];
   if (words.size() == 4) {
@@ -225,6 +248,14 @@ bool ScriptPlayer::Parse(const std::string& text, std::vector<std::string>& line
     }
     if (verb == "drag" && !ParseDrag(rest)) {
       if (error) *error = "line " + std::to_string(number) + ": " + kDragUsage;
+      return false;
+    }
+    if ((verb == "web-type" || verb == "web-expect") && !SelectorAndText(rest)) {
+      if (error) *error = "line " + std::to_string(number) + ": \"" + verb + "\" takes <selector> <text>";
+      return false;
+    }
+    if (verb == "web-tap" && rest.find(' ') != std::string::npos) {
+      if (error) *error = "line " + std::to_string(number) + ": \"web-tap\" takes one selector, without spaces";
       return false;
     }
     if (verb == "focus" && rest != "on" && rest != "off") {
@@ -344,6 +375,36 @@ bool ScriptPlayer::RequestWentOut(const std::string& path) {
   return true;
 }
 
+bool ScriptPlayer::WebAnswered(const std::function<WebCall(platform::WebView&)>& start,
+                               const std::function<bool(const std::string&)>& accept) {
+  if (!webCall_) {
+    platform::WebView* view = hooks_.webView ? hooks_.webView() : nullptr;
+    if (!view) {
+      webError_ = "no web view is shown";
+      return false;
+    }
+    webCall_ = start(*view);
+  }
+  std::optional<platform::Result<std::string>> answer = webCall_();
+  if (!answer) return false;
+  webCall_ = nullptr;
+  if (!*answer) {
+    webError_ = answer->error();
+    return false;
+  }
+  return accept(answer->value());
+}
+
+bool ScriptPlayer::Pick(const std::string& file) {
+  std::filesystem::path path(file);
+  if (path.is_relative() && !hooks_.folder.empty()) path = hooks_.folder / path;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return Fail("no file " + path.string() + " to pick");
+  if (!hooks_.pick) return Fail("there is no gallery to pick from in this run");
+  hooks_.pick(path);
+  return true;
+}
+
 bool ScriptPlayer::Fail(const std::string& why) {
   out_ << "script failed: " << why << "\n";
   out_.flush();
@@ -421,8 +482,51 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
            },
            r.seconds},
           now);
+  } else if (verb == "web-tap" || verb == "web-type") {
+    webCall_ = nullptr;
+    webError_.clear();
+    const std::optional<std::pair<std::string, std::string>> typed = SelectorAndText(rest);
+    const std::string selector = typed ? typed->first : rest;
+    Await({[this, selector, tap = verb == "web-tap", text = typed ? typed->second : std::string()] {
+             return WebAnswered(
+                 [&](platform::WebView& view) {
+                   return tap ? Polled(view.TapElement(selector)) : Polled(view.TypeIntoElement(selector, text));
+                 },
+                 [](const std::string&) { return true; });
+           },
+           [this, selector, verb](const std::string& seconds) {
+             const std::string what = verb == "web-tap" ? "tap " : "type into ";
+             return "cannot " + what + selector + " in the web view within " + seconds +
+                    " s: " + (webError_.empty() ? "the web view did not answer" : webError_);
+           },
+           kExpectSeconds},
+          now);
+  } else if (verb == "web-expect") {
+    webCall_ = nullptr;
+    webError_.clear();
+    const std::pair<std::string, std::string> line = *SelectorAndText(rest);
+    const AwaitLine t = ParseExpectText(line.second);
+    auto read = std::make_shared<std::optional<std::string>>();
+    Await({[this, selector = line.first, text = t.what, read] {
+             return WebAnswered([&](platform::WebView& view) { return Polled(view.ElementText(selector)); },
+                                [&](const std::string& shown) {
+                                  *read = shown;
+                                  return shown.find(text) != std::string::npos;
+                                });
+           },
+           [this, selector = line.first, text = t.what, read](const std::string& seconds) {
+             const std::string why = *read ? "it reads \"" + **read + "\"" : webError_;
+             return selector + " in the web view does not read \"" + text + "\" after " + seconds + " s (" + why + ")";
+           },
+           t.seconds},
+          now);
+  } else if (verb == "pick") {
+    return Pick(rest);
   } else if (verb == "keyboard") {
-    if (hooks_.keyboard) hooks_.keyboard(*ParsePixels(rest));
+    const int px = *ParsePixels(rest);
+    if (hooks_.keyboard) hooks_.keyboard(px);
+    // A page's text field raises the same keyboard.
+    if (platform::WebView* view = hooks_.webView ? hooks_.webView() : nullptr) view->SetKeyboardHeight(px);
   } else if (verb == "dump") {
     if (hooks_.dump) hooks_.dump(out_);
   }

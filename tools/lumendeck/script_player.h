@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -8,13 +9,14 @@
 
 #include "platform/scene/drag_gesture.h"
 #include "platform/scene/game_object.h"
+#include "platform/webview/web_view.h"
 
 // Plays a list of user actions against the running client, one a line:
 //   tap <node path> (waits until the node is there and takes the tap, 5 s at most)   type <text>   back
 //   focus <on|off>   wait <seconds>   deeplink <url>    push <click action>    expect-state <class name>    dump
 //   wait-state <class name> [seconds] (waits until that screen is current and the client settled: no screen
 //     change, loading cover or request under way; fails once the time, 10 s unless given, is over)
-//   keyboard <pixels> (the software keyboard's height while it is shown)
+//   keyboard <pixels> (the software keyboard's height while it is shown; the shown web view's page loses it too)
 //   open <class name> (pushes that screen over the current one, as a feature opens a screen it needs)
 //   drag <node path> <dx> <dy>   drag <node path> <node path> [hold <seconds>]
 //     (a finger pressed on the node's centre once it reaches the node, held still that long, moved over several
@@ -22,7 +24,11 @@
 //   expect-text <text> [within <seconds>] (a shown label reads that text)   expect-request <path> [seconds] (a
 //     request to that path, as "/api/login", went out after the one the last expect-request found, and the
 //     client has the answers)
-// A tap, a drag and the two expectations wait until they can be done or hold, 5 s unless given.
+//   web-tap <selector>   web-type <selector> <text>   web-expect <selector> <text> [within <seconds>] (the
+//     element of the shown web view's page that the CSS selector, one word, finds: tapped, typed into as a
+//     keyboard types, or read until its value or text contains the text)
+//   pick <file> (the gallery's next pick; a relative path starts at the script's folder)
+// A tap, a drag, the web actions and the expectations wait until they can be done or hold, 5 s unless given.
 // Blank lines and lines starting with '#' are skipped. An action that cannot be done, or a screen that is not
 // the expected one, fails the script: the player says which line and why, and stops.
 class ScriptPlayer {
@@ -49,6 +55,12 @@ class ScriptPlayer {
     std::function<platform::GameObject*(const std::string&)> findText;
     // The paths of the requests that went out since the last call; unset where requests are not recorded.
     std::function<std::vector<std::string>()> takeRequests;
+    // The web view the user sees; null when none is shown.
+    std::function<platform::WebView*()> webView;
+    // Queues the gallery's next pick; unset where there is no gallery.
+    std::function<void(const std::filesystem::path&)> pick;
+    // Where the script's relative file paths start.
+    std::filesystem::path folder;
   };
 
   // Every action a script line may start with.
@@ -88,6 +100,13 @@ class ScriptPlayer {
   bool TapNode(const std::string& path);
   // True once a request to the path is among those seen since the last one found.
   bool RequestWentOut(const std::string& path);
+  // One call into the web view at a time: its answer once it came (an empty text for a tap or typing).
+  using WebCall = std::function<std::optional<platform::Result<std::string>>()>;
+  // True once an answer of the web view is accepted; a refused or failed one is asked again on the next
+  // frame, with webError_ saying why it was not taken.
+  bool WebAnswered(const std::function<WebCall(platform::WebView&)>& start,
+                   const std::function<bool(const std::string&)>& accept);
+  bool Pick(const std::string& file);
   // Starts the drag; false, with dragError_ saying why, while its finger cannot reach the node.
   bool StartDrag(const std::string& rest);
   // Plays the drag under way on this frame; false once it is over (or has failed).
@@ -104,6 +123,8 @@ class ScriptPlayer {
   std::optional<platform::DragGesture> drag_;
   std::string dragError_;
   std::optional<Awaited> awaited_;
+  WebCall webCall_;
+  std::string webError_;
   // The paths of the requests that went out after the one the last expect-request found, oldest first.
   std::vector<std::string> requests_;
 };

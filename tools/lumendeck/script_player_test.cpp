@@ -1,7 +1,9 @@
 #include "script_player.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
@@ -13,11 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/gallery.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/find_shown_text.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
+#include "platform/webview/scripted_web_view.h"
 
 namespace {
 
@@ -152,6 +156,16 @@ TEST(ScriptPlayerParseTest, TheNewActionsTakeTheirArgumentsOrTheScriptIsRefused)
       {"wait-state StateMain nan", false},
       {"expect-request /api/login inf", false},
       {"drag UICanvas/A UICanvas/B hold nan", false},
+      {"web-tap #save", true},
+      {"web-tap", false},
+      {"web-tap #form button", false},
+      {"web-type #title 첫 장 😀", true},
+      {"web-type #title", false},
+      {"web-expect #body 초고", true},
+      {"web-expect #body 초고 within 2", true},
+      {"web-expect #body", false},
+      {"pick pictures/a.png", true},
+      {"pick", false},
       // The ctest header line that names a script's test needs.
       {R"(# ctest: trace=off pass="UI_Page_Main on")", true},
   };
@@ -366,6 +380,96 @@ TEST_F(ScriptPlayerTest, NextDueIsTheWaitsEndWhileAScreenIsAwaitedEveryFrameAndO
   EXPECT_FALSE(player.Step(2.5));
   EXPECT_TRUE(player.failed());
   EXPECT_EQ(player.NextDue(2.5), std::numeric_limits<double>::infinity());
+}
+
+// A shown scripted web view holding a small editor page.
+class ScriptPlayerWebTest : public ScriptPlayerTest {
+ protected:
+  ScriptPlayerWebTest() {
+    made_ = webViews_.Create("WebViewObject01");
+    made_->SetVisibility(true);
+    view().elements["#title"] = {"초고", true, true};
+    view().elements["#save"] = {"저장", false, true};
+    view().elements["#toast"] = {"저장되었습니다", false, true};
+  }
+  platform::ScriptedWebView& view() { return static_cast<platform::ScriptedWebView&>(*made_); }
+  ScriptPlayer::Hooks WebHooks() {
+    ScriptPlayer::Hooks hooks = Hooks();
+    hooks.webView = [this] { return webViews_.Current(); };
+    return hooks;
+  }
+
+  platform::ScriptedWebViewFactory webViews_;
+  std::unique_ptr<platform::WebView> made_;
+};
+
+TEST_F(ScriptPlayerWebTest, WebActionsTypeTapAndReadTheShownWebView) {
+  ASSERT_TRUE(
+      Play("web-type #title  첫 장 😀\nweb-tap #save\nweb-expect #title 초고 첫 장 😀\n"
+           "web-expect #toast 저장되었\nkeyboard 300",
+           WebHooks()))
+      << Out();
+  const std::vector<std::string>& calls = view().record().calls;
+  const auto typed = std::find(calls.begin(), calls.end(), "TypeIntoElement #title  첫 장 😀");
+  ASSERT_NE(typed, calls.end());
+  EXPECT_EQ(*std::next(typed), "TapElement #save") << "the tap waits for the typing's answer";
+  EXPECT_EQ(view().keyboardHeight, 300) << "the page's keyboard is the phone's";
+}
+
+TEST_F(ScriptPlayerWebTest, WebActionsWaitForTheirElementAndFailSayingWhy) {
+  // The editor's page comes in the second second, with the title field.
+  ScriptPlayer::Hooks hooks = WebHooks();
+  hooks.webView = [this]() -> platform::WebView* {
+    if (now_ < 1.95) return nullptr;
+    view().elements.try_emplace("#late", platform::ScriptedElement{"늦은 글", true, true});
+    return webViews_.Current();
+  };
+  PlayTimed(
+      {
+          {"web-tap #late\ndump", 2.1, ""},
+          {"web-expect #late 늦은\ndump", 2.1, ""},
+          {"web-tap #missing\ndump", -1, "cannot tap #missing in the web view within 5 s: no element matches #missing"},
+          {"web-type #save x\ndump", -1, "cannot type into #save in the web view within 5 s: #save takes no text"},
+          {"web-expect #toast 실패 within 3\ndump", -1,
+           "#toast in the web view does not read \"실패\" after 3 s (it reads \"저장되었습니다\")"},
+          {"web-expect #missing 글 within 1\ndump", -1,
+           "#missing in the web view does not read \"글\" after 1 s (no web view is shown)"},
+      },
+      hooks, [this] { view().elements.erase("#late"); });
+  made_->SetVisibility(false);
+  EXPECT_FALSE(Play("web-tap #save", WebHooks()));
+  EXPECT_NE(Out().find("cannot tap #save in the web view within 5 s: no web view is shown"), std::string::npos)
+      << Out();
+  EXPECT_EQ(view().elements["#save"].text, "저장");
+}
+
+TEST_F(ScriptPlayerTest, PickQueuesTheGallerysNextPickFromTheScriptsFolderOnce) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("lumendeck-pick-" + std::to_string(::getpid()));
+  fs::create_directories(folder / "pictures");
+  std::ofstream(folder / "pictures" / "a.png") << "png";
+  auto gallery = std::make_shared<platform::LocalGallery>();
+  ScriptPlayer::Hooks hooks = Hooks();
+  hooks.folder = folder;
+  hooks.pick = [gallery](const fs::path& file) { gallery->QueuePick(file); };
+  ASSERT_TRUE(Play("pick pictures/a.png", hooks)) << Out();
+  platform::Task<std::string> first = gallery->PickImage("image/*", "사진");
+  runtime_.Tick();
+  ASSERT_TRUE(first.IsCompleted());
+  EXPECT_EQ(first.Result(), (folder / "pictures" / "a.png").string());
+  // Nothing is queued any more: the next picker waits for the user, as it always did.
+  platform::Task<std::string> second = gallery->PickImage("image/*", "사진");
+  runtime_.Tick();
+  EXPECT_FALSE(second.IsCompleted());
+
+  EXPECT_FALSE(Play("pick pictures/none.png", hooks));
+  EXPECT_NE(Out().find("no file " + (folder / "pictures" / "none.png").string() + " to pick"), std::string::npos)
+      << Out();
+  ScriptPlayer::Hooks galleryless = hooks;
+  galleryless.pick = nullptr;
+  EXPECT_FALSE(Play("pick pictures/a.png", galleryless));
+  EXPECT_NE(Out().find("there is no gallery to pick from"), std::string::npos) << Out();
+  fs::remove_all(folder);
 }
 
 }  // namespace

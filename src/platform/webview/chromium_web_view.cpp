@@ -28,6 +28,25 @@ constexpr std::string_view kErrorPagePrefix = "chrome-error://";
 // Scroll positions beyond this are no page's.
 constexpr float kMaxScroll = 10'000'000.0f;
 
+// Element scripts: the page finds the element and answers {value} or {error}. The selector travels
+// as a JSON string, never as script source.
+constexpr const char* kTapBody =
+    "e.scrollIntoView({block:'center',inline:'center'});var r=e.getBoundingClientRect();"
+    "if(r.width<=0||r.height<=0)return{error:s+' is not shown'};"
+    "var x=r.left+r.width/2,y=r.top+r.height/2,h=document.elementFromPoint(x,y);"
+    "if(!h||(h!==e&&!e.contains(h)))return{error:s+' is covered by '+(h?h.tagName.toLowerCase()+(h.id?'#'+h.id:''):"
+    "'nothing')};return{value:[x,y]};";
+constexpr const char* kFocusBody =
+    "var t=e.tagName;if(!e.isContentEditable&&!((t==='INPUT'||t==='TEXTAREA')&&!e.readOnly&&!e.disabled))"
+    "return{error:s+' takes no text'};e.focus();var a=document.activeElement;"
+    "if(a!==e&&!e.contains(a))return{error:s+' cannot take the focus'};"
+    "if(e.isContentEditable){var g=window.getSelection();g.selectAllChildren(e);g.collapseToEnd();}"
+    "else{try{var n=e.value.length;e.setSelectionRange(n,n);}catch(x){}}return{value:true};";
+constexpr const char* kTextBody =
+    "var t=e.tagName;return{value:(t==='INPUT'||t==='TEXTAREA'||t==='SELECT')?String(e.value):"
+    "(typeof e.innerText==='string'?e.innerText:e.textContent)};";
+constexpr const char* kViewGone = "the web view went away before it answered";
+
 bool IsErrorPage(const std::string& url) { return url.rfind(kErrorPagePrefix, 0) == 0; }
 
 // Lenient readers: a missing field or one of another type reads as its default.
@@ -82,6 +101,12 @@ std::string ScrollScript(int x, int y) {
          ",behavior:'instant'});[Math.round(window.scrollX),Math.round(window.scrollY)]";
 }
 
+std::string ElementScript(const std::string& selector, const char* body) {
+  const std::string quoted = Json(selector).dump(-1, ' ', false, Json::error_handler_t::replace);
+  return "(function(s){var e=document.querySelector(s);if(!e)return{error:'no element matches '+s};" +
+         std::string(body) + "})(" + quoted + ")";
+}
+
 // The picture fitted into maxSize on its longer side.
 Texture Fit(Texture texture, int maxSize) {
   const int longer = std::max(texture.width, texture.height);
@@ -129,11 +154,12 @@ ChromiumWebView::ChromiumWebView(std::string name, std::weak_ptr<DevToolsClient>
 ChromiumWebView::~ChromiumWebView() {
   alive_.reset();
   listening_.Dispose();
-  // Whoever waits for a picture hears that none comes, on the next frame.
-  if (!captures_.empty()) {
+  // Whoever waits for a picture hears that none comes, on the next frame; so does an input call.
+  if (!captures_.empty() || !unanswered_.empty()) {
     if (Runtime* runtime = Runtime::TryInstance()) {
-      runtime->Post([captures = std::move(captures_)] {
+      runtime->Post([captures = std::move(captures_), unanswered = std::move(unanswered_)] {
         for (const auto& [id, capture] : captures) capture.SetResult(std::nullopt);
+        for (const auto& [id, fail] : unanswered) fail();
       });
     }
   }
@@ -292,9 +318,10 @@ void ChromiumWebView::ApplyViewport() {
     screenWidth = runtime->device().ScreenWidth();
     screenHeight = runtime->device().ScreenHeight();
   }
-  // A zero size would switch the emulation off and show the browser's own window size instead.
+  // A zero size would switch the emulation off and show the browser's own window size instead. The
+  // keyboard covers the bottom margin first.
   viewWidth_ = std::max(1, screenWidth - marginLeft_ - marginRight_);
-  viewHeight_ = std::max(1, screenHeight - marginTop_ - marginBottom_);
+  viewHeight_ = std::max(1, screenHeight - marginTop_ - std::max(marginBottom_, keyboardHeight_));
   SendToTab("Emulation.setDeviceMetricsOverride",
             {{"width", viewWidth_}, {"height", viewHeight_}, {"deviceScaleFactor", 1}, {"mobile", false}});
 }
@@ -414,6 +441,82 @@ void ChromiumWebView::StartScroll() {
 
 std::string ChromiumWebView::UserAgent() const {
   return options_.userAgent.empty() ? browserUserAgent_ : options_.userAgent;
+}
+
+void ChromiumWebView::SetKeyboardHeight(int height) {
+  keyboardHeight_ = std::max(0, height);
+  ApplyViewport();
+}
+
+uint64_t ChromiumWebView::Pend(std::function<void()> failGone) {
+  const uint64_t id = ++inputSerial_;
+  unanswered_.emplace(id, std::move(failGone));
+  return id;
+}
+
+void ChromiumWebView::EvaluateElement(const std::string& expression, std::function<void(Result<Json>)> done) {
+  SendToTab("Runtime.evaluate", {{"expression", expression}, {"returnByValue", true}},
+            Guard([done = std::move(done)](const DevToolsReply& reply) {
+              if (!reply.ok()) return done(Fail(reply.error));
+              if (const Json& details = MemberOf(reply.result, "exceptionDetails"); details.is_object())
+                return done(Fail(ScriptError(details)));
+              const Json& answer = MemberOf(MemberOf(reply.result, "result"), "value");
+              if (std::string error = TextOf(answer, "error"); !error.empty()) return done(Fail(std::move(error)));
+              done(MemberOf(answer, "value"));
+            }));
+}
+
+Task<Result<void>> ChromiumWebView::TapElement(const std::string& selector) {
+  TaskSource<Result<void>> source;
+  const uint64_t id = Pend([source] { source.SetResult(Fail(kViewGone)); });
+  auto answer = [this, id, source](Result<void> result) {
+    unanswered_.erase(id);
+    source.SetResult(std::move(result));
+  };
+  EvaluateElement(ElementScript(selector, kTapBody), [this, answer](Result<Json> point) {
+    if (!point) return answer(point.failure());
+    const Json& xy = *point;
+    if (!xy.is_array() || xy.size() != 2 || !xy[0].is_number() || !xy[1].is_number())
+      return answer(Fail("the page gave no point to tap"));
+    Json press = {{"type", "mousePressed"}, {"x", xy[0]},   {"y", xy[1]},
+                  {"button", "left"},       {"buttons", 1}, {"clickCount", 1}};
+    Json release = press;
+    release["type"] = "mouseReleased";
+    release["buttons"] = 0;
+    SendToTab("Input.dispatchMouseEvent", std::move(press));
+    SendToTab("Input.dispatchMouseEvent", std::move(release), Guard([answer](const DevToolsReply& reply) {
+                answer(reply.ok() ? Result<void>() : Result<void>(Fail(reply.error)));
+              }));
+  });
+  return source.GetTask();
+}
+
+Task<Result<void>> ChromiumWebView::TypeIntoElement(const std::string& selector, const std::string& text) {
+  TaskSource<Result<void>> source;
+  const uint64_t id = Pend([source] { source.SetResult(Fail(kViewGone)); });
+  auto answer = [this, id, source](Result<void> result) {
+    unanswered_.erase(id);
+    source.SetResult(std::move(result));
+  };
+  EvaluateElement(ElementScript(selector, kFocusBody), [this, answer, text](Result<Json> focused) {
+    if (!focused) return answer(focused.failure());
+    SendToTab("Input.insertText", {{"text", text}}, Guard([answer](const DevToolsReply& reply) {
+                answer(reply.ok() ? Result<void>() : Result<void>(Fail(reply.error)));
+              }));
+  });
+  return source.GetTask();
+}
+
+Task<Result<std::string>> ChromiumWebView::ElementText(const std::string& selector) {
+  TaskSource<Result<std::string>> source;
+  const uint64_t id = Pend([source] { source.SetResult(Fail(kViewGone)); });
+  EvaluateElement(ElementScript(selector, kTextBody), [this, id, source](Result<Json> value) {
+    unanswered_.erase(id);
+    if (!value) return source.SetResult(value.failure());
+    source.SetResult(value->is_string() ? Result<std::string>(value->get<std::string>())
+                                        : Result<std::string>(Fail("the page gave no text")));
+  });
+  return source.GetTask();
 }
 
 bool ChromiumWebView::ShowsPage() const { return !gone_ && !url_.empty() && url_ != kFirstDocument; }

@@ -62,9 +62,15 @@ class ChromiumWebView final : public WebView {
   bool IsKeyboardVisible() const override { return keyboardHeight_ > 0; }
   // The user agent of the options, else the browser's own (empty until the browser has told it).
   std::string UserAgent() const override;
+  // No soft keyboard is drawn here; the viewport's bottom edge rises above it all the same.
+  void SetKeyboardHeight(int height) override;
+  // Taps with the mouse, types with DevTools' text insertion.
+  Task<Result<void>> TapElement(const std::string& selector) override;
+  Task<Result<void>> TypeIntoElement(const std::string& selector, const std::string& text) override;
+  Task<Result<std::string>> ElementText(const std::string& selector) override;
 
-  // No soft keyboard shows here; tests say how tall one would be.
-  void SetKeyboardHeight(int height) { keyboardHeight_ = height; }
+  // Lapses when the view is destroyed.
+  std::weak_ptr<const int> AliveToken() const { return alive_; }
   // The tab exists, is set up and takes commands.
   bool ready() const { return !sessionId_.empty() && settingUp_ == 0; }
   const std::string& name() const { return name_; }
@@ -102,6 +108,11 @@ class ChromiumWebView final : public WebView {
   void OnNavigated(const std::string& url);
   void RefreshHistory();
   void ApplyViewport();
+  // Runs an element script of the page; done hears the value it answered, or why there is none,
+  // only while this view lives.
+  void EvaluateElement(const std::string& expression, std::function<void(Result<nlohmann::json>)> done);
+  // Keeps the failure to tell should the view go before an input call is answered; the id ends it.
+  uint64_t Pend(std::function<void()> failGone);
   void ScrollTo(int x, int y);
   bool ShowsPage() const;
   // The picture fitted into maxSize, from the browser's PNG.
@@ -150,6 +161,8 @@ class ChromiumWebView final : public WebView {
   bool keeping_ = false;
   uint64_t captureSerial_ = 0;
   std::map<uint64_t, TaskSource<std::optional<WebViewCapture>>> captures_;
+  uint64_t inputSerial_ = 0;
+  std::map<uint64_t, std::function<void()>> unanswered_;
 
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };

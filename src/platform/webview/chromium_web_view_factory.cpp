@@ -20,7 +20,9 @@ std::unique_ptr<WebView> ChromiumWebViewFactory::Create(const std::string& name)
 
 std::unique_ptr<ChromiumWebView> ChromiumWebViewFactory::CreateView(const std::string& name) {
   if (!EnsureBrowser()) return nullptr;
-  return std::make_unique<ChromiumWebView>(name, client_);
+  auto view = std::make_unique<ChromiumWebView>(name, client_);
+  views_.Add(*view, view->AliveToken());
+  return view;
 }
 
 bool ChromiumWebViewFactory::running() const { return client_ && !client_->closed(); }

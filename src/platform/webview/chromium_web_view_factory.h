@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/webview/browser_process.h"
+#include "platform/webview/live_web_views.h"
 #include "platform/webview/web_view.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ class ChromiumWebViewFactory final : public WebViewFactory {
   // Nothing when Chromium cannot be started; error() says why.
   std::unique_ptr<WebView> Create(const std::string& name) override;
   std::unique_ptr<ChromiumWebView> CreateView(const std::string& name);
+  WebView* Current() const override { return views_.Current(); }
 
   // Why the last start failed; empty after a start that worked.
   const std::string& error() const { return error_; }
@@ -43,6 +45,7 @@ class ChromiumWebViewFactory final : public WebViewFactory {
   std::unique_ptr<BrowserProcess> process_;
   std::shared_ptr<DevToolsClient> client_;
   std::string error_;
+  LiveWebViews views_;
 };
 
 }  // namespace platform

@@ -164,6 +164,23 @@ class ChromiumWebViewTest : public testing::Test {
     return testing::AssertionFailure() << url << " did not load; started:" << list(started)
                                        << "\nloaded:" << list(loaded) << "\nerrors:" << list(errors);
   }
+  // The answer of an input call, once it came; an error when it never did.
+  template <class T>
+  Result<T> Answer(Task<Result<T>> task) {
+    if (!PumpUntil([&] { return task.IsCompleted(); })) return Fail("no answer came");
+    return task.Result();
+  }
+  // Reads the element until its text is the text; what it read last when it never was.
+  testing::AssertionResult Reads(ChromiumWebView& view, const std::string& selector, const std::string& text) {
+    std::string last;
+    const bool came = PumpUntil([&] {
+      Result<std::string> read = Answer(view.ElementText(selector));
+      last = read ? read.value() : "error: " + read.error();
+      return read && read.value() == text;
+    });
+    if (came) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << selector << " reads \"" << last << "\", not \"" << text << "\"";
+  }
   bool HeardText(const std::string& text) const {
     return std::find(messages.begin(), messages.end(), text) != messages.end();
   }
@@ -461,6 +478,152 @@ TEST(WebViewMessageOriginTest, ReadsOriginsAndRefusesWhatIsNone) {
     EXPECT_EQ(origin.port, c.port) << c.url;
     EXPECT_TRUE(origin.mainFrame);
   }
+}
+
+// A small editor: a title, a text area, an editable block, buttons and what their handlers saw.
+const char* const kEditorPage = R"page(
+<input id="title" value="초고"><textarea id="body"></textarea><div id="editor" contenteditable="true">본문</div>
+<button id="save">저장</button><p id="toast"></p><p id="typed"></p><p id="hidden" style="display:none">숨김</p>
+<div id="cover" style="position:fixed;left:0;top:0;width:100%;height:100%;display:none"></div>
+<div style="height:4000px"></div><button id="far" onclick="LumendeckBridge.post('far tapped')">아래</button>
+<script>
+var inputs = 0;
+document.getElementById('title').addEventListener('input', function () {
+  document.getElementById('typed').textContent = 'input ' + (++inputs);
+});
+document.getElementById('save').addEventListener('click', function () {
+  document.getElementById('toast').textContent = '저장: ' + document.getElementById('title').value;
+});
+</script>)page";
+
+class ChromiumWebViewInputTest : public ChromiumWebViewTest {
+ protected:
+  // A view showing the editor page; null when it did not load.
+  std::unique_ptr<ChromiumWebView> OpenEditor() {
+    server_.Page("/editor", Html(kEditorPage));
+    std::unique_ptr<ChromiumWebView> view = Make();
+    if (!view) return nullptr;
+    const testing::AssertionResult loaded = LoadAndWait(*view, server_.Url("/editor"));
+    EXPECT_TRUE(loaded);
+    return loaded ? std::move(view) : nullptr;
+  }
+};
+
+TEST_F(ChromiumWebViewInputTest, TypedTextArrivesWholeThroughThePagesInputHandlers) {
+  std::unique_ptr<ChromiumWebView> view = OpenEditor();
+  ASSERT_TRUE(view);
+  struct Case {
+    const char* selector;
+    std::string typed;
+    std::string reads;
+  };
+  const Case cases[] = {
+      // Typed at the end of what the field holds, emoji and a joined family included.
+      {"#title", " 첫 장 😀👨‍👩‍👧", "초고 첫 장 😀👨‍👩‍👧"},
+      // Texts that would end a quoted script, and a line separator that older scripts could not hold.
+      {"#body", "따옴표 ' \" 역슬래시 \\ ${x} \u2028 끝\n둘째 줄", "따옴표 ' \" 역슬래시 \\ ${x} \u2028 끝\n둘째 줄"},
+      {"#editor", "에 더함", "본문에 더함"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selector);
+    Result<void> typed = Answer(view->TypeIntoElement(c.selector, c.typed));
+    ASSERT_TRUE(typed) << typed.error();
+    EXPECT_TRUE(Reads(*view, c.selector, c.reads));
+  }
+  EXPECT_TRUE(Reads(*view, "#typed", "input 1")) << "the field heard one input, as from a keyboard";
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(ChromiumWebViewInputTest, TapClicksTheElementOnceScrolledIntoView) {
+  std::unique_ptr<ChromiumWebView> view = OpenEditor();
+  ASSERT_TRUE(view);
+  Result<void> tapped = Answer(view->TapElement("#save"));
+  ASSERT_TRUE(tapped) << tapped.error();
+  EXPECT_TRUE(Reads(*view, "#toast", "저장: 초고"));
+  tapped = Answer(view->TapElement("#far"));
+  ASSERT_TRUE(tapped) << tapped.error();
+  EXPECT_TRUE(PumpUntil([&] { return HeardText("far tapped"); }));
+}
+
+TEST_F(ChromiumWebViewInputTest, InputThatCannotBeGivenFailsSayingWhyAndSelectorsStayText) {
+  std::unique_ptr<ChromiumWebView> view = OpenEditor();
+  ASSERT_TRUE(view);
+  struct Case {
+    const char* call;
+    const char* selector;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"tap", "#missing", "no element matches #missing"},
+      {"read", "#missing", "no element matches #missing"},
+      {"tap", "#hidden", "#hidden is not shown"},
+      {"type", "#save", "#save takes no text"},
+      {"type", "#hidden", "#hidden takes no text"},
+      // A selector that tries to end the script's string is a selector all the same.
+      {"tap", "'),LumendeckBridge.post('injected", "is not a valid selector"},
+      {"read", "\"+LumendeckBridge.post(\"injected\")+\"", "is not a valid selector"},
+      {"type", "#title\\\"]);LumendeckBridge.post('injected');//", "is not a valid selector"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selector);
+    const std::string call = c.call;
+    std::string error;
+    if (call == "read") {
+      Result<std::string> read = Answer(view->ElementText(c.selector));
+      ASSERT_FALSE(read);
+      error = read.error();
+    } else {
+      Result<void> done =
+          call == "tap" ? Answer(view->TapElement(c.selector)) : Answer(view->TypeIntoElement(c.selector, "x"));
+      ASSERT_FALSE(done);
+      error = done.error();
+    }
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+  // Something over the button takes the tap a user would give it.
+  view->EvaluateJS("document.getElementById('cover').style.display='block'");
+  Result<void> covered = Answer(view->TapElement("#save"));
+  ASSERT_FALSE(covered);
+  EXPECT_NE(covered.error().find("#save is covered by div#cover"), std::string::npos) << covered.error();
+  EXPECT_TRUE(Reads(*view, "#toast", ""));
+  PumpFor(std::chrono::milliseconds(100));
+  EXPECT_FALSE(HeardText("injected"));
+}
+
+TEST_F(ChromiumWebViewTest, KeyboardRaisesTheViewportsBottomAboveTheBottomMargin) {
+  server_.Page("/size", Html("<p id=\"h\"></p><script>function s(){h.textContent=String(innerHeight)}"
+                             "addEventListener('resize',s);s();</script>"));
+  std::unique_ptr<ChromiumWebView> view = Make();
+  ASSERT_TRUE(view);
+  view->SetMargins(0, 100, 0, 200);
+  ASSERT_TRUE(LoadAndWait(*view, server_.Url("/size")));
+  const int full = view->viewHeight();
+  ASSERT_TRUE(Reads(*view, "#h", std::to_string(full)));
+  struct Case {
+    int keyboard;
+    int height;
+  };
+  // The keyboard covers the bottom margin first; taller, it takes from the page.
+  const Case cases[] = {{150, full}, {500, full - 300}, {0, full}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keyboard);
+    view->SetKeyboardHeight(c.keyboard);
+    EXPECT_EQ(view->KeyboardHeight(), c.keyboard);
+    EXPECT_EQ(view->viewHeight(), c.height);
+    EXPECT_TRUE(Reads(*view, "#h", std::to_string(c.height)));
+  }
+}
+
+TEST_F(ChromiumWebViewTest, InputCallsOfAViewDestroyedFirstAreAnsweredWithAnError) {
+  std::unique_ptr<ChromiumWebView> view = Make();
+  ASSERT_TRUE(view);
+  // Asked before the tab exists, so that the answer can only come from the view's end.
+  Task<Result<std::string>> read = view->ElementText("#title");
+  Task<Result<void>> tap = view->TapElement("#save");
+  view.reset();
+  ASSERT_TRUE(PumpUntil([&] { return read.IsCompleted() && tap.IsCompleted(); }));
+  EXPECT_FALSE(read.Result());
+  EXPECT_FALSE(tap.Result());
 }
 
 }  // namespace

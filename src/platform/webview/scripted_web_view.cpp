@@ -1,5 +1,7 @@
 #include "platform/webview/scripted_web_view.h"
 
+#include <algorithm>
+
 #include "platform/runtime/runtime.h"
 
 namespace platform {
@@ -8,6 +10,16 @@ namespace {
 
 // The address up to its query or fragment: what follows may carry a user's values.
 std::string WithoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+
+// The answer on the next frame, as a browser's would come.
+template <class T>
+Task<T> AnswerLater(T answer) {
+  Runtime* runtime = Runtime::TryInstance();
+  if (!runtime) return Task<T>::FromResult(std::move(answer));
+  TaskSource<T> source;
+  runtime->Post([source, answer = std::move(answer)] { source.SetResult(answer); });
+  return source.GetTask();
+}
 
 }  // namespace
 
@@ -133,6 +145,39 @@ std::string ScriptedWebView::UserAgent() const {
   return record_->options.userAgent.empty() ? kDefaultUserAgent : record_->options.userAgent;
 }
 
+void ScriptedWebView::SetKeyboardHeight(int height) {
+  keyboardHeight = std::max(0, height);
+  Note("SetKeyboardHeight " + std::to_string(keyboardHeight));
+}
+
+Result<ScriptedElement*> ScriptedWebView::Element(const std::string& selector, bool shownOnly) {
+  auto found = elements.find(selector);
+  if (found == elements.end()) return Fail("no element matches " + selector);
+  if (shownOnly && !found->second.shown) return Fail(selector + " is not shown");
+  return &found->second;
+}
+
+Task<Result<void>> ScriptedWebView::TapElement(const std::string& selector) {
+  Note("TapElement " + selector);
+  Result<ScriptedElement*> element = Element(selector, true);
+  return AnswerLater(element ? Result<void>() : Result<void>(element.failure()));
+}
+
+Task<Result<void>> ScriptedWebView::TypeIntoElement(const std::string& selector, const std::string& text) {
+  Note("TypeIntoElement " + selector + " " + text);
+  Result<ScriptedElement*> element = Element(selector, true);
+  if (!element) return AnswerLater(Result<void>(element.failure()));
+  if (!(*element)->editable) return AnswerLater(Result<void>(Fail(selector + " takes no text")));
+  (*element)->text += text;
+  return AnswerLater(Result<void>());
+}
+
+Task<Result<std::string>> ScriptedWebView::ElementText(const std::string& selector) {
+  // A hidden element's text can be read all the same.
+  Result<ScriptedElement*> element = Element(selector, false);
+  return AnswerLater(element ? Result<std::string>((*element)->text) : Result<std::string>(element.failure()));
+}
+
 void ScriptedWebView::Journal(const std::string& event, const std::string& url) const {
   JournalEntry entry(event);
   entry.Add("view", record_->name);
@@ -155,6 +200,7 @@ std::unique_ptr<WebView> ScriptedWebViewFactory::Create(const std::string& name)
   auto view = std::make_unique<ScriptedWebView>(std::move(record), answers_, finishLoads, journal_);
   last_ = view.get();
   lastAlive_ = view->AliveToken();
+  views_.Add(*view, view->AliveToken());
   return view;
 }
 

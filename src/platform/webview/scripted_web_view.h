@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/device/event_journal.h"
+#include "platform/webview/live_web_views.h"
 #include "platform/webview/web_view.h"
 
 namespace platform {
@@ -15,7 +17,8 @@ namespace platform {
 // What one scripted web view was asked, kept after the view is gone. Calls read as
 // "Init <user agent>", "SetMargins 0,120,0,0", "SetVisibility 1", "LoadURL <address>",
 // "EvaluateJS <script>", "GoBack", "ClearCookies", "ClearCache 1", "SetScrollX 0",
-// "RestoreScrollPosition", "StopScroll", "StartScroll", and last "Destroyed".
+// "RestoreScrollPosition", "StopScroll", "StartScroll", "SetKeyboardHeight 300", "TapElement <selector>",
+// "TypeIntoElement <selector> <text>", and last "Destroyed".
 struct ScriptedWebViewRecord {
   std::string name;
   std::vector<std::string> calls;
@@ -35,6 +38,14 @@ struct ScriptAnswer {
   std::string fragment;
   std::vector<std::string> posts;
   std::optional<WebViewMessageOrigin> origin;
+};
+
+// An element of a scripted view's page, as its input calls find it by selector.
+struct ScriptedElement {
+  // The value of an input, the shown text of anything else.
+  std::string text;
+  bool editable = false;
+  bool shown = true;
 };
 
 // A web view without a browser behind it, for tests and for runs that have none: it shows no
@@ -63,6 +74,8 @@ class ScriptedWebView final : public WebView {
   bool canGoBack = false;
   int keyboardHeight = 0;
   std::optional<WebViewCapture> capture;
+  // The page's elements by the selector that finds them; typed text adds to an editable one's.
+  std::map<std::string, ScriptedElement> elements;
 
   void Init(WebViewCallbacks callbacks, WebViewOptions options) override;
   void SetMargins(int left, int top, int right, int bottom) override;
@@ -85,12 +98,19 @@ class ScriptedWebView final : public WebView {
   int KeyboardHeight() const override { return keyboardHeight; }
   bool IsKeyboardVisible() const override { return keyboardHeight > 0; }
   std::string UserAgent() const override;
+  void SetKeyboardHeight(int height) override;
+  // Answered on the next frame from elements, also when the view is gone by then.
+  Task<Result<void>> TapElement(const std::string& selector) override;
+  Task<Result<void>> TypeIntoElement(const std::string& selector, const std::string& text) override;
+  Task<Result<std::string>> ElementText(const std::string& selector) override;
 
   static constexpr const char* kDefaultUserAgent = "Mozilla/5.0 (Linux; Android 14) lumendeck-scripted-webview";
 
  private:
   void Note(std::string call) { record_->calls.push_back(std::move(call)); }
   void Journal(const std::string& event, const std::string& value) const;
+  // The element the selector finds, or why none can take the input.
+  Result<ScriptedElement*> Element(const std::string& selector, bool shownOnly);
   // Runs fn on the next frame while this view still exists.
   void Later(std::function<void(ScriptedWebView&)> fn);
 
@@ -125,6 +145,7 @@ class ScriptedWebViewFactory final : public WebViewFactory {
   // Every view made, oldest first, and the live one made last (null when it is gone).
   const std::vector<std::shared_ptr<ScriptedWebViewRecord>>& records() const { return records_; }
   ScriptedWebView* Last() const;
+  WebView* Current() const override { return views_.Current(); }
 
  private:
   EventJournal journal_;
@@ -132,6 +153,7 @@ class ScriptedWebViewFactory final : public WebViewFactory {
   std::vector<std::shared_ptr<ScriptedWebViewRecord>> records_;
   ScriptedWebView* last_ = nullptr;
   std::weak_ptr<const int> lastAlive_;
+  LiveWebViews views_;
 };
 
 }  // namespace platform

@@ -140,5 +140,83 @@ TEST_F(ScriptedWebViewTest, JournalKeepsAddressesWithoutTheirQuery) {
             "{\"event\":\"destroy\",\"view\":\"WebViewObject01\"}\n");
 }
 
+TEST_F(ScriptedWebViewTest, CurrentIsTheShownViewMadeLastThatStillExists) {
+  ScriptedWebViewFactory factory;
+  EXPECT_EQ(factory.Current(), nullptr);
+  std::unique_ptr<WebView> first = Make(factory);
+  EXPECT_EQ(factory.Current(), nullptr) << "a view is nobody's until it is shown";
+  first->SetVisibility(true);
+  EXPECT_EQ(factory.Current(), first.get());
+  std::unique_ptr<WebView> second = Make(factory);
+  second->SetVisibility(true);
+  EXPECT_EQ(factory.Current(), second.get());
+  second->SetVisibility(false);
+  EXPECT_EQ(factory.Current(), first.get()) << "a hidden view gives the screen back to the one below";
+  second->SetVisibility(true);
+  second.reset();
+  EXPECT_EQ(factory.Current(), first.get());
+  first.reset();
+  EXPECT_EQ(factory.Current(), nullptr);
+}
+
+TEST_F(ScriptedWebViewTest, InputCallsAnswerFromTheElementsOnTheNextFrame) {
+  ScriptedWebViewFactory factory;
+  std::unique_ptr<WebView> made = Make(factory);
+  auto& view = static_cast<ScriptedWebView&>(*made);
+  view.elements["#title"] = {"초고", true, true};
+  view.elements["#save"] = {"저장", false, true};
+  view.elements["#dialog"] = {"닫기", false, false};
+  struct Case {
+    const char* call;
+    const char* selector;
+    const char* typed;
+    // The error, or empty for an answer.
+    const char* error;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"tap", "#save", "", "", ""},
+      {"tap", "#missing", "", "no element matches #missing", ""},
+      {"tap", "#dialog", "", "#dialog is not shown", ""},
+      {"type", "#title", " 한 줄 😀", "", ""},
+      {"type", "#save", "x", "#save takes no text", ""},
+      {"type", "#dialog", "x", "#dialog is not shown", ""},
+      {"read", "#title", "", "", "초고 한 줄 😀"},
+      {"read", "#dialog", "", "", "닫기"},
+      {"read", "#missing", "", "no element matches #missing", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.call) + " " + c.selector);
+    Task<Result<std::string>> answer = Task<Result<std::string>>::FromResult(std::string());
+    Task<Result<void>> done = Task<Result<void>>::FromResult(Done{});
+    const std::string call = c.call;
+    if (call == "read")
+      answer = view.ElementText(c.selector);
+    else
+      done = call == "tap" ? view.TapElement(c.selector) : view.TypeIntoElement(c.selector, c.typed);
+    EXPECT_FALSE(answer.IsCompleted() && done.IsCompleted()) << "answers come on a later frame, as a page's";
+    Frame();
+    ASSERT_TRUE(answer.IsCompleted() && done.IsCompleted());
+    const std::string error = !answer.Result() ? answer.Result().error() : done.Result().error();
+    EXPECT_EQ(error, c.error);
+    if (call == "read" && answer.Result()) {
+      EXPECT_EQ(answer.Result().value(), c.text);
+    }
+  }
+  EXPECT_EQ(view.record().Count("TapElement "), 3u);
+  EXPECT_EQ(view.record().Count("TypeIntoElement #title  한 줄 😀"), 1u);
+  EXPECT_EQ(view.elements["#save"].text, "저장") << "a refused typing changes nothing";
+}
+
+TEST_F(ScriptedWebViewTest, AnInputCallIsAnsweredWhenTheViewIsGoneByThen) {
+  ScriptedWebViewFactory factory;
+  std::unique_ptr<WebView> view = Make(factory);
+  Task<Result<std::string>> answer = view->ElementText("#missing");
+  view.reset();
+  Frame();
+  ASSERT_TRUE(answer.IsCompleted());
+  EXPECT_FALSE(answer.Result());
+}
+
 }  // namespace
 }  // namespace platform

@@ -12,7 +12,21 @@ struct WebViewFactoryPart {
   std::shared_ptr<WebViewFactory> factory;
 };
 
+constexpr const char* kTakesNoInput = "this web view takes no input";
+
 }  // namespace
+
+Task<Result<void>> WebView::TapElement(const std::string&) {
+  return Task<Result<void>>::FromResult(Fail(kTakesNoInput));
+}
+
+Task<Result<void>> WebView::TypeIntoElement(const std::string&, const std::string&) {
+  return Task<Result<void>>::FromResult(Fail(kTakesNoInput));
+}
+
+Task<Result<std::string>> WebView::ElementText(const std::string&) {
+  return Task<Result<std::string>>::FromResult(Fail(kTakesNoInput));
+}
 
 const std::shared_ptr<WebViewFactory>& Runtime::webViews() const {
   static const std::shared_ptr<WebViewFactory> kNone;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/result.h"
 #include "platform/runtime/task.h"
 #include "platform/webview/web_view_message_origin.h"
 
@@ -84,6 +85,21 @@ class WebView {
   virtual bool IsKeyboardVisible() const = 0;
   // The user agent the view's pages see.
   virtual std::string UserAgent() const = 0;
+
+  // The phone's soft keyboard over the view, 0 when it is down: the page's viewport loses that
+  // height, as a phone's does. A view without a page to shrink ignores it.
+  virtual void SetKeyboardHeight(int) {}
+
+  // A user's input into the page, for drivers and tests; the element is the first the CSS selector
+  // finds in the page shown. Each completes once on the main thread, with an error when there is no
+  // such element, it cannot take the input, or the view went away first.
+  // A tap on the element's centre, once scrolled into view; refused while something else covers it.
+  virtual Task<Result<void>> TapElement(const std::string& selector);
+  // Focuses the element and types the text at the end of what it holds, as a keyboard does: the
+  // page's input handlers run.
+  virtual Task<Result<void>> TypeIntoElement(const std::string& selector, const std::string& text);
+  // The value of an input, text area or list; the shown text of any other element.
+  virtual Task<Result<std::string>> ElementText(const std::string& selector);
 };
 
 // Makes the native web views; name is the scene object the view belongs to, for logs.
@@ -91,6 +107,8 @@ class WebViewFactory {
  public:
   virtual ~WebViewFactory() = default;
   virtual std::unique_ptr<WebView> Create(const std::string& name) = 0;
+  // The view the user sees: the shown one made last that still exists; null when none is shown.
+  virtual WebView* Current() const { return nullptr; }
 };
 
 }  // namespace platform
