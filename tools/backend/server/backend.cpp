@@ -24,6 +24,7 @@
 #include "backend/api/upload_api.h"
 #include "backend/api/world_api.h"
 #include "backend/api/worldmanage_api.h"
+#include "backend/pages/editor_pages.h"
 #include "backend/pages/web_pages.h"
 #include "backend/server/backend_settings.h"
 #include "backend/server/content_storage.h"
@@ -103,6 +104,7 @@ class Backend::Impl {
         worldApi_(accounts_, worlds_, comments_, deployment_),
         worldmanageApi_(accounts_, worlds_, items_, deployment_),
         webPages_(accounts_, deployment_),
+        editorPages_(books_),
         content_(options_.contentFolder.empty() ? ContentStorage::DefaultFolder() : options_.contentFolder,
                  deployment_) {
     // The routes exist before Start, so tests can add theirs and set faults at any time.
@@ -118,6 +120,7 @@ class Backend::Impl {
     worldmanageApi_.Register(routes_);
     webPages_.Register(routes_);
     webPages_.RegisterProvider(providerRoutes_);
+    editorPages_.Register(routes_);
     content_.Register(routes_);
     uploadApi_.SetSamplePictures([this](const RecordedRequest& request) { return content_.Serve(request); });
     serviceApi_.KeepSubscriptionsIn(comments_);
@@ -452,6 +455,7 @@ class Backend::Impl {
   WorldApi worldApi_;
   WorldManageApi worldmanageApi_;
   WebPages webPages_;
+  EditorPages editorPages_;
 
  public:
   ContentStorage content_;
