@@ -557,11 +557,14 @@ Reply BookApi::EditorUrl(const RecordedRequest& request, const Account& account)
   return books_.Locked([&](BookStore::State& s) {
     BookStore::Chapter* chapter = s.OwnChapter(*chapterKey, account.userKey);
     if (!chapter) return NoChapter();
-    const std::string ticket = s.editorTickets.Issue(account.userKey, chapter->key);
+    std::string url = deployment_.baseUrl + "/editor?user_key=" + std::to_string(account.userKey) +
+                      "&chapter_key=" + std::to_string(chapter->key) +
+                      "&ticket=" + s.editorTickets.Issue(account.userKey, chapter->key) +
+                      "&device=" + std::to_string(*device) + "&auto_save=" + std::to_string(*autoSave);
+    if (request.Field("version")) url += "&version=" + std::to_string(*version);
     api::Json body;
     body["result"] = api::Result(result::kOk);
-    body["editor_url"] = deployment_.baseUrl + "/editor?user_key=" + std::to_string(account.userKey) +
-                         "&chapter_key=" + std::to_string(chapter->key) + "&ticket=" + ticket;
+    body["editor_url"] = url;
     body["files_size"] = MediaSize(*chapter);
     return api::JsonReply(body);
   });

@@ -569,6 +569,33 @@ TEST_F(EditorRoutesTest, EditorAddressOpensOnceForItsWriterAndChapter) {
       << "no address for another writer's chapter";
 }
 
+// A load that fails before the page is made leaves its pass good; one the backend served and lost spends it,
+// and the app asks "editor/url" for a new address.
+TEST_F(EditorRoutesTest, FaultsOnTheEditorPathSpendThePassOnlyWhenThePageWasMade) {
+  const std::string writer = backend_->SeedAccount({});
+  const Chapter c = NewChapter(writer);
+  const struct {
+    const char* name;
+    Fault::Kind kind;
+    int statusWhileFaulted;
+    int statusAfter;
+  } cases[] = {
+      {"server error", Fault::Status, 500, 200},
+      {"connection dropped", Fault::Drop, 0, 200},
+      {"page made, answer lost", Fault::Applied, 0, 403},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::string target = EditorTarget(writer, c.chapterKey);
+    Fault fault;
+    fault.kind = k.kind;
+    fault.times = 1;
+    backend_->SetFault("/editor", fault);
+    EXPECT_EQ(Get(target), k.statusWhileFaulted);
+    EXPECT_EQ(Get(target), k.statusAfter);
+  }
+}
+
 TEST_F(EditorRoutesTest, NoteAddressTakesOnlyItsOwnNumbers) {
   const struct {
     const char* query;
