@@ -596,6 +596,45 @@ TEST_F(EditorRoutesTest, FaultsOnTheEditorPathSpendThePassOnlyWhenThePageWasMade
   }
 }
 
+// What a save met on the way decides what the backend kept: only a save the route applied is in the working
+// copy, whether its answer arrived or not.
+TEST_F(EditorRoutesTest, AFaultedSaveIsKeptOnlyWhenTheRouteAppliedIt) {
+  const std::string writer = backend_->SeedAccount({});
+  const Chapter c = NewChapter(writer);
+  const std::string book = std::to_string(c.bookKey), chapter = std::to_string(c.chapterKey);
+  const struct {
+    const char* name;
+    Fault::Kind kind;
+    int status;
+    const char* body;
+    bool kept;
+  } cases[] = {
+      {"server error", Fault::Status, 500, "", false},
+      {"err 5 in a good answer", Fault::Status, 200, R"({"result":{"err":5,"msg":"점검 중"}})", false},
+      {"connection dropped", Fault::Drop, 500, "", false},
+      {"applied, answer lost", Fault::Applied, 500, "", true},
+  };
+  for (const char* path : {"/api/storetemporarychapter_V2", "/api/storechapter_V2"}) {
+    for (const auto& k : cases) {
+      SCOPED_TRACE(std::string(path) + ": " + k.name);
+      const std::string text = std::string(k.name) + " 본문";
+      Fault fault;
+      fault.kind = k.kind;
+      fault.status = k.status;
+      fault.body = k.body;
+      fault.times = 1;
+      backend_->SetFault(path, fault);
+      EXPECT_NE(
+          Err(Post(path, {{"book_key", book}, {"chapter_key", chapter}, {"chapter_title", "제목"}, {"content", text}},
+                   writer)),
+          result::kOk);
+      const std::string stored =
+          Post("/api/emptychapter", {{"book_key", book}}, writer).json.value("content", std::string());
+      EXPECT_EQ(stored == text, k.kept) << stored;
+    }
+  }
+}
+
 TEST_F(EditorRoutesTest, NoteAddressTakesOnlyItsOwnNumbers) {
   const struct {
     const char* query;
