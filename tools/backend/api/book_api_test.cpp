@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "backend/api/book_result_codes.h"
 #include "backend/api/result_codes.h"
@@ -633,6 +634,41 @@ TEST_F(EditorRoutesTest, AFaultedSaveIsKeptOnlyWhenTheRouteAppliedIt) {
       EXPECT_EQ(stored == text, k.kept) << stored;
     }
   }
+}
+
+// A held save is neither applied nor answered until its path is released, so that a test acts while it waits
+// without racing a delay; other requests go by meanwhile.
+TEST_F(EditorRoutesTest, AHeldSaveIsAppliedOnlyOnceReleased) {
+  const std::string writer = backend_->SeedAccount({});
+  const Chapter c = NewChapter(writer);
+  const std::string book = std::to_string(c.bookKey), chapter = std::to_string(c.chapterKey);
+  const std::string path = "/api/storetemporarychapter_V2";
+  auto stored = [&] { return Post("/api/emptychapter", {{"book_key", book}}, writer).json.value("content", "?"); };
+  Fault hold;
+  hold.kind = Fault::Hold;
+  hold.times = 1;
+  backend_->SetFault(path, hold);
+  std::optional<int> heldErr;
+  std::thread save([&, port = backend_->port()] {
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(60);
+    auto result = client.Post(
+        path, {{"Authorization", "Bearer " + writer}},
+        UrlEncodedForm::Encode({{"chapter_key", chapter}, {"chapter_title", "제목"}, {"content", "붙잡힌 본문"}}),
+        "application/x-www-form-urlencoded");
+    if (result) heldErr = Json::parse(result->body, nullptr, false)["result"].value("err", -1);
+  });
+  while (backend_->HeldCount(path) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(stored(), "") << "not applied while held";
+  EXPECT_EQ(Err(Post(path, {{"chapter_key", chapter}, {"chapter_title", "제목"}, {"content", "지나간 본문"}}, writer)),
+            result::kOk)
+      << "the fault held one request; the next one goes by";
+  EXPECT_EQ(backend_->HeldCount(path), 1);
+  backend_->ReleaseHeld(path);
+  save.join();
+  EXPECT_EQ(heldErr, result::kOk) << "answered as usual once released";
+  EXPECT_EQ(stored(), "붙잡힌 본문") << "and applied then, after the one that went by";
+  EXPECT_EQ(backend_->HeldCount(path), 0);
 }
 
 TEST_F(EditorRoutesTest, NoteAddressTakesOnlyItsOwnNumbers) {
