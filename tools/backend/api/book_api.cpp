@@ -268,8 +268,8 @@ Reply BookApi::EmptyChapter(const RecordedRequest& request, const Account& accou
     body["world_key"] = book->worldKey;
     body["chapter_key"] = next->key;
     body["chapter_no"] = next->no;
-    body["chapter_title"] = next->hasDraft ? next->draftTitle : next->title;
-    body["content"] = next->hasDraft ? next->draftContent : next->content;
+    body["chapter_title"] = next->WorkingTitle();
+    body["content"] = next->WorkingContent();
     body["writer_word"] = next->writerWord;
     body["finish_yn"] = next->finish;
     body["isRegistered"] = next->registered;
@@ -424,7 +424,8 @@ Reply BookApi::VoteReg(const RecordedRequest& request, const Account& account) {
   int err = books_.Locked([&](BookStore::State& s) {
     BookStore::Chapter* chapter = s.OwnChapter(*chapterKey, account.userKey);
     if (!chapter) return kNoChapter;
-    if (chapter->hasVote) return kVoteExists;
+    // A vote nobody has answered yet may be written anew; one with answers stays as its voters saw it.
+    if (chapter->hasVote && !chapter->vote.voters.empty()) return kVoteExists;
     vote.options.push_back({s.nextVoteOptionKey++, content1, color1, 0});
     vote.options.push_back({s.nextVoteOptionKey++, content2, color2, 0});
     chapter->vote = std::move(vote);
@@ -434,7 +435,7 @@ Reply BookApi::VoteReg(const RecordedRequest& request, const Account& account) {
     return result::kOk;
   });
   if (err == kNoChapter) return NoChapter();
-  if (err == kVoteExists) return api::ResultReply(kVoteExists, "이미 투표가 등록된 회차입니다.");
+  if (err == kVoteExists) return api::ResultReply(kVoteExists, "이미 투표에 참여한 독자가 있어 바꿀 수 없습니다.");
   api::Json body;
   body["result"] = api::Result(result::kOk);
   AddExperience(accounts_, account, 0, kExpTypeVote, worldKey, bookKey, *chapterKey, body);
@@ -546,6 +547,7 @@ Reply BookApi::BookNameCheck(const RecordedRequest& request, const Account&) {
                : api::ResultReply(result::kOk, "사용 가능한 작품명입니다.");
 }
 
+// The address carries a one-time pass: the page is served once, to this writer, for this chapter.
 Reply BookApi::EditorUrl(const RecordedRequest& request, const Account& account) {
   std::optional<int> chapterKey = api::IntField(request, "chapter_key");
   std::optional<int> device = api::IntField(request, "device");
@@ -555,7 +557,9 @@ Reply BookApi::EditorUrl(const RecordedRequest& request, const Account& account)
   return books_.Locked([&](BookStore::State& s) {
     BookStore::Chapter* chapter = s.OwnChapter(*chapterKey, account.userKey);
     if (!chapter) return NoChapter();
-    std::string url = deployment_.baseUrl + "/editor/index.html?chapter_key=" + std::to_string(*chapterKey) +
+    std::string url = deployment_.baseUrl + "/editor?user_key=" + std::to_string(account.userKey) +
+                      "&chapter_key=" + std::to_string(chapter->key) +
+                      "&ticket=" + s.editorTickets.Issue(account.userKey, chapter->key) +
                       "&device=" + std::to_string(*device) + "&auto_save=" + std::to_string(*autoSave);
     if (request.Field("version")) url += "&version=" + std::to_string(*version);
     api::Json body;

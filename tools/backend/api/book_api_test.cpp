@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,36 @@ const char* const kBookPaths[] = {
     "/api/studio/whisper/booklist",
     "/api/studio/whisper/userblock",
 };
+
+// The path and query of an address on the backend.
+std::string Target(const std::string& url) { return url.substr(url.find('/', url.find("//") + 2)); }
+
+// A query with one value changed, as a hand-edited address would have it.
+std::string WithValue(const std::string& target, const std::string& name, const std::string& value) {
+  const size_t question = target.find('?');
+  FormFields fields = UrlEncodedForm::Parse(target.substr(question + 1));
+  bool found = false;
+  for (auto& [key, v] : fields) {
+    if (key != name) continue;
+    v = value;
+    found = true;
+  }
+  if (!found) fields.emplace_back(name, value);
+  return target.substr(0, question + 1) + UrlEncodedForm::Encode(fields);
+}
+
+std::string TicketOf(const std::string& target) {
+  for (const auto& [key, value] : UrlEncodedForm::Parse(target.substr(target.find('?') + 1)))
+    if (key == "ticket") return value;
+  return {};
+}
+
+std::string WithoutValue(const std::string& target, const std::string& name) {
+  const size_t question = target.find('?');
+  FormFields fields = UrlEncodedForm::Parse(target.substr(question + 1));
+  std::erase_if(fields, [&](const auto& f) { return f.first == name; });
+  return target.substr(0, question + 1) + UrlEncodedForm::Encode(fields);
+}
 
 Account WithEnergy(int energy) {
   Account account;
@@ -922,6 +953,247 @@ TEST_F(BookStudioTest, EveryBookOfTheLibraryOpensItsPage) {
       EXPECT_EQ(page.json["book"].value("link_url", "?"), c.linkUrl);
     }
   }
+}
+
+// The editor's address and the pages it leads to: the address is a one-time pass, the note page's
+// takes only its numbers, and the note page's vote may be written again until somebody votes.
+class EditorRoutesTest : public BookApiTest {
+ protected:
+  struct Chapter {
+    int bookKey = 0;
+    int chapterKey = 0;
+  };
+  int Get(const std::string& target) {
+    auto result = client_->Get(target);
+    return result ? result->status : 0;
+  }
+  Chapter NewChapter(const std::string& token) {
+    Chapter c;
+    c.bookKey = NewBook(token, "편집기 시험");
+    c.chapterKey =
+        Post("/api/emptychapter", {{"book_key", std::to_string(c.bookKey)}}, token).json.value("chapter_key", 0);
+    return c;
+  }
+  std::string EditorTarget(const std::string& token, int chapterKey) {
+    Answer reply = Post(
+        "/api/editor/url",
+        {{"chapter_key", std::to_string(chapterKey)}, {"device", "2"}, {"auto_save", "1"}, {"version", "3"}}, token);
+    return Target(reply.json.value("editor_url", std::string("/?")));
+  }
+};
+
+TEST_F(EditorRoutesTest, EditorAddressOpensOnceForItsWriterAndChapter) {
+  Account writerAccount;
+  writerAccount.nickname = "편집기작가";
+  const std::string writer = backend_->SeedAccount(writerAccount);
+  const std::string other = backend_->SeedAccount({});
+  const Chapter mine = NewChapter(writer);
+  const Chapter theirs = NewChapter(other);
+  const std::string userKey = std::to_string(backend_->FindAccount("편집기작가")->userKey);
+
+  const std::string target = EditorTarget(writer, mine.chapterKey);
+  ASSERT_EQ(
+      target.rfind("/editor?user_key=" + userKey + "&chapter_key=" + std::to_string(mine.chapterKey) + "&ticket=", 0),
+      0u)
+      << target;
+  EXPECT_EQ(TicketOf(target).size(), 32u) << "a random id, not a count";
+  EXPECT_NE(EditorTarget(writer, mine.chapterKey), target) << "each address has a pass of its own";
+
+  // Refusals leave the pass good for its own page.
+  const struct {
+    const char* name;
+    std::string target;
+    int status;
+  } refused[] = {
+      {"another writer's pass", WithValue(target, "ticket", TicketOf(EditorTarget(other, theirs.chapterKey))), 403},
+      {"another chapter", WithValue(target, "chapter_key", std::to_string(theirs.chapterKey)), 403},
+      {"another user", WithValue(target, "user_key", std::to_string(std::stoi(userKey) + 1)), 403},
+      {"made-up pass", WithValue(target, "ticket", "0123456789abcdef0123456789abcdef"), 403},
+      {"no pass", WithoutValue(target, "ticket"), 400},
+      {"empty pass", WithValue(target, "ticket", ""), 400},
+      {"chapter not a number", WithValue(target, "chapter_key", "1 OR 1=1"), 400},
+      {"no query", "/editor", 400},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Get(c.target), c.status) << c.target;
+  }
+  EXPECT_EQ(Get(target), 200);
+  EXPECT_EQ(Get(target), 403) << "a pass opens the page once";
+
+  // A stranger's pass is no way into my chapter, and mine none into theirs.
+  const std::string theirsTarget = EditorTarget(other, theirs.chapterKey);
+  EXPECT_EQ(Get(WithValue(theirsTarget, "chapter_key", std::to_string(mine.chapterKey))), 403);
+  EXPECT_EQ(Get(theirsTarget), 200);
+  EXPECT_EQ(Post("/api/editor/url",
+                 {{"chapter_key", std::to_string(theirs.chapterKey)}, {"device", "2"}, {"auto_save", "0"}}, writer)
+                .json.value("editor_url", ""),
+            "")
+      << "no address for another writer's chapter";
+}
+
+// A load that fails before the page is made leaves its pass good; one the backend served and lost spends it,
+// and the app asks "editor/url" for a new address.
+TEST_F(EditorRoutesTest, FaultsOnTheEditorPathSpendThePassOnlyWhenThePageWasMade) {
+  const std::string writer = backend_->SeedAccount({});
+  const Chapter c = NewChapter(writer);
+  const struct {
+    const char* name;
+    Fault::Kind kind;
+    int statusWhileFaulted;
+    int statusAfter;
+  } cases[] = {
+      {"server error", Fault::Status, 500, 200},
+      {"connection dropped", Fault::Drop, 0, 200},
+      {"page made, answer lost", Fault::Applied, 0, 403},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::string target = EditorTarget(writer, c.chapterKey);
+    Fault fault;
+    fault.kind = k.kind;
+    fault.times = 1;
+    backend_->SetFault("/editor", fault);
+    EXPECT_EQ(Get(target), k.statusWhileFaulted);
+    EXPECT_EQ(Get(target), k.statusAfter);
+  }
+}
+
+// What a save met on the way decides what the backend kept: only a save the route applied is in the working
+// copy, whether its answer arrived or not.
+TEST_F(EditorRoutesTest, AFaultedSaveIsKeptOnlyWhenTheRouteAppliedIt) {
+  const std::string writer = backend_->SeedAccount({});
+  const Chapter c = NewChapter(writer);
+  const std::string book = std::to_string(c.bookKey), chapter = std::to_string(c.chapterKey);
+  const struct {
+    const char* name;
+    Fault::Kind kind;
+    int status;
+    const char* body;
+    bool kept;
+  } cases[] = {
+      {"server error", Fault::Status, 500, "", false},
+      {"err 5 in a good answer", Fault::Status, 200, R"({"result":{"err":5,"msg":"점검 중"}})", false},
+      {"connection dropped", Fault::Drop, 500, "", false},
+      {"applied, answer lost", Fault::Applied, 500, "", true},
+  };
+  for (const char* path : {"/api/storetemporarychapter_V2", "/api/storechapter_V2"}) {
+    for (const auto& k : cases) {
+      SCOPED_TRACE(std::string(path) + ": " + k.name);
+      const std::string text = std::string(k.name) + " 본문";
+      Fault fault;
+      fault.kind = k.kind;
+      fault.status = k.status;
+      fault.body = k.body;
+      fault.times = 1;
+      backend_->SetFault(path, fault);
+      EXPECT_NE(
+          Err(Post(path, {{"book_key", book}, {"chapter_key", chapter}, {"chapter_title", "제목"}, {"content", text}},
+                   writer)),
+          result::kOk);
+      const std::string stored =
+          Post("/api/emptychapter", {{"book_key", book}}, writer).json.value("content", std::string());
+      EXPECT_EQ(stored == text, k.kept) << stored;
+    }
+  }
+}
+
+// A held save is neither applied nor answered until its path is released, so that a test acts while it waits
+// without racing a delay; other requests go by meanwhile.
+TEST_F(EditorRoutesTest, AHeldSaveIsAppliedOnlyOnceReleased) {
+  const std::string writer = backend_->SeedAccount({});
+  const Chapter c = NewChapter(writer);
+  const std::string book = std::to_string(c.bookKey), chapter = std::to_string(c.chapterKey);
+  const std::string path = "/api/storetemporarychapter_V2";
+  auto stored = [&] { return Post("/api/emptychapter", {{"book_key", book}}, writer).json.value("content", "?"); };
+  Fault hold;
+  hold.kind = Fault::Hold;
+  hold.times = 1;
+  backend_->SetFault(path, hold);
+  std::optional<int> heldErr;
+  std::thread save([&, port = backend_->port()] {
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(60);
+    auto result = client.Post(
+        path, {{"Authorization", "Bearer " + writer}},
+        UrlEncodedForm::Encode({{"chapter_key", chapter}, {"chapter_title", "제목"}, {"content", "붙잡힌 본문"}}),
+        "application/x-www-form-urlencoded");
+    if (result) heldErr = Json::parse(result->body, nullptr, false)["result"].value("err", -1);
+  });
+  while (backend_->HeldCount(path) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(stored(), "") << "not applied while held";
+  EXPECT_EQ(Err(Post(path, {{"chapter_key", chapter}, {"chapter_title", "제목"}, {"content", "지나간 본문"}}, writer)),
+            result::kOk)
+      << "the fault held one request; the next one goes by";
+  EXPECT_EQ(backend_->HeldCount(path), 1);
+  backend_->ReleaseHeld(path);
+  save.join();
+  EXPECT_EQ(heldErr, result::kOk) << "answered as usual once released";
+  EXPECT_EQ(stored(), "붙잡힌 본문") << "and applied then, after the one that went by";
+  EXPECT_EQ(backend_->HeldCount(path), 0);
+}
+
+TEST_F(EditorRoutesTest, NoteAddressTakesOnlyItsOwnNumbers) {
+  const struct {
+    const char* query;
+    int status;
+  } cases[] = {
+      {"chapter_key=52001&publishing=0&device=2", 200}, {"chapter_key=52001&publishing=1&device=2", 200},
+      {"chapter_key=52001&publishing=2&device=2", 400}, {"chapter_key=abc&publishing=0&device=2", 400},
+      {"chapter_key=0&publishing=0&device=2", 400},     {"publishing=0&device=2", 400},
+      {"chapter_key=52001&publishing=0&device=x", 400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    EXPECT_EQ(Get(std::string("/editor/note2?") + c.query), c.status);
+  }
+}
+
+// Whether a chapter's vote may be written again: until somebody has voted.
+TEST_F(EditorRoutesTest, VoteRegReplacesAnUnansweredVoteAndKeepsAnAnsweredOne) {
+  const std::string writer = backend_->SeedAccount({});
+  const std::string reader = backend_->SeedAccount({});
+  const Chapter c = NewChapter(writer);
+  const std::string key = std::to_string(c.chapterKey);
+  auto reg = [&](const std::string& title, const std::string& first) {
+    return Err(Post("/api/votereg",
+                    {{"chapter_key", key},
+                     {"title", title},
+                     {"end_dt", "2027-01-31 21:00:00"},
+                     {"content_1", first},
+                     {"content_2", "아니다"},
+                     {"color_1", "#FF6B6B"},
+                     {"color_2", "#4D96FF"}},
+                    writer));
+  };
+  auto votes = [&] { return Post("/api/getvote", {{"chapter_key", key}}, writer).json["votes"]; };
+
+  const struct {
+    const char* name;
+    bool voteFirst;
+    int err;
+    const char* titleAfter;
+  } steps[] = {
+      {"first vote", false, result::kOk, "첫 질문"},
+      {"replaced while nobody voted", false, result::kOk, "두 번째 질문"},
+      {"refused once a reader voted", true, result::book::kVoteExists, "두 번째 질문"},
+  };
+  const char* titles[] = {"첫 질문", "두 번째 질문", "세 번째 질문"};
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(steps[i].name);
+    if (steps[i].voteFirst) {
+      // "getvote" shows no option keys: the reader tries keys until one is this vote's.
+      int err = -1;
+      for (int option = 901; option < 2000 && err != result::kOk; ++option)
+        err = Err(Post("/api/vote", {{"chapter_key", key}, {"vote_list_key", std::to_string(option)}}, reader));
+      ASSERT_EQ(err, result::kOk);
+    }
+    EXPECT_EQ(reg(titles[i], std::string("선택 ") + std::to_string(i)), steps[i].err);
+    Json now = votes();
+    ASSERT_EQ(now.size(), 2u) << "a replaced vote leaves no options of the old one";
+    EXPECT_EQ(now[0].value("title", ""), steps[i].titleAfter);
+  }
+  EXPECT_EQ(votes()[0].value("vote_cnt", 0), 1) << "the answered vote keeps its count";
 }
 
 }  // namespace

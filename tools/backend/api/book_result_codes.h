@@ -9,7 +9,7 @@ inline constexpr int kBookNameTaken = 42;  // "booknmcheck", "booknmedit"
 inline constexpr int kAlreadyVoted = 43;   // "vote"
 inline constexpr int kNoVote = 44;         // "vote": the chapter has no vote, or no such option
 inline constexpr int kMediaFull = 45;      // "uploadMedia": the chapter's media capacity is used up
-inline constexpr int kVoteExists = 46;     // "votereg": a chapter's vote is registered once
+inline constexpr int kVoteExists = 46;     // "votereg": a chapter's vote is fixed once somebody voted
 inline constexpr int kNoSpend = 47;        // "quib/restore": no such spend of the user's, or refunded already
 inline constexpr int kNoWhisper = 48;      // "studio/whisper/userblock"
 

@@ -3,7 +3,6 @@
 #include "backend/pages/web_pages.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,13 +10,9 @@
 
 #include "backend/api/account_api.h"
 #include "backend/api/result_codes.h"
+#include "backend/pages/browser_page_test.h"
 #include "backend/server/url_encoded_form.h"
-#include "platform/http/http_client.h"
-#include "platform/webview/browser_process.h"
-#include "platform/webview/chromium_web_view.h"
-#include "platform/webview/chromium_web_view_factory.h"
 #include "services/webview/web_view_controller.h"
-#include "testing/test_host.h"
 
 namespace backend {
 namespace {
@@ -205,45 +200,8 @@ TEST_F(WebPagesTest, ValuesAreEscapedAndFilledOnce) {
 }
 
 // The pages in the browser the app's web views use, with the app's own page script.
-class WebPagesInBrowserTest : public testing::Test {
+class WebPagesInBrowserTest : public BrowserPageTest {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(access(platform::BrowserProcess::kDefaultExecutable, X_OK), 0)
-        << "headless Chromium is missing at " << platform::BrowserProcess::kDefaultExecutable
-        << ": install the Debian package \"chromium\" (scripts/setup does)";
-    testhost::TestHost::Options options = testhost::WithRealBackend();
-    options.start = false;
-    host_ = std::make_unique<testhost::TestHost>(options);
-    factory_ = std::make_unique<platform::ChromiumWebViewFactory>();
-    view_ = factory_->CreateView("WebViewObject01");
-    ASSERT_TRUE(view_) << factory_->error();
-    platform::WebViewCallbacks callbacks;
-    callbacks.onMessageFrom = [this](const std::string& m, const platform::WebViewMessageOrigin& origin) {
-      if (origin.mainFrame) heard_.push_back({m, origin.Serialized()});
-    };
-    callbacks.onLoaded = [this](const std::string& url) { loaded_.push_back(url); };
-    view_->Init(callbacks, {});
-  }
-  void TearDown() override {
-    view_.reset();
-    factory_.reset();
-    http_.Shutdown();
-    host_.reset();
-  }
-
-  // An answer of the backend over a real socket.
-  Json Call(const std::string& method, const std::string& path, const std::string& token,
-            std::vector<std::pair<std::string, std::string>> form = {}) {
-    platform::HttpRequest request;
-    request.method = method;
-    request.url = host_->server().baseUrl() + path;
-    request.headers = {{"Authorization", "Bearer " + token}};
-    request.form = std::move(form);
-    platform::Task<platform::HttpResponse> reply = http_.Send(std::move(request));
-    if (!host_->WaitFor([&] { return reply.IsCompleted(); })) return Json();
-    return Json::parse(reply.Result().body, nullptr, false);
-  }
-
   // Polls the page as the app's sign-in does, until a post that is JSON arrives.
   std::optional<std::pair<std::string, std::string>> PollPre() {
     std::optional<std::pair<std::string, std::string>> found;
@@ -257,13 +215,6 @@ class WebPagesInBrowserTest : public testing::Test {
     });
     return found;
   }
-
-  std::unique_ptr<testhost::TestHost> host_;
-  platform::HttpClient http_;
-  std::unique_ptr<platform::ChromiumWebViewFactory> factory_;
-  std::unique_ptr<platform::ChromiumWebView> view_;
-  std::vector<std::pair<std::string, std::string>> heard_;
-  std::vector<std::string> loaded_;
 };
 
 TEST_F(WebPagesInBrowserTest, ProviderOriginLeadsToTheResultPageWhosePreTheAppReads) {

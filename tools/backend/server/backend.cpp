@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -24,6 +25,7 @@
 #include "backend/api/upload_api.h"
 #include "backend/api/world_api.h"
 #include "backend/api/worldmanage_api.h"
+#include "backend/pages/editor_pages.h"
 #include "backend/pages/web_pages.h"
 #include "backend/server/backend_settings.h"
 #include "backend/server/content_storage.h"
@@ -103,6 +105,7 @@ class Backend::Impl {
         worldApi_(accounts_, worlds_, comments_, deployment_),
         worldmanageApi_(accounts_, worlds_, items_, deployment_),
         webPages_(accounts_, deployment_),
+        editorPages_(books_),
         content_(options_.contentFolder.empty() ? ContentStorage::DefaultFolder() : options_.contentFolder,
                  deployment_) {
     // The routes exist before Start, so tests can add theirs and set faults at any time.
@@ -118,6 +121,7 @@ class Backend::Impl {
     worldmanageApi_.Register(routes_);
     webPages_.Register(routes_);
     webPages_.RegisterProvider(providerRoutes_);
+    editorPages_.Register(routes_);
     content_.Register(routes_);
     uploadApi_.SetSamplePictures([this](const RecordedRequest& request) { return content_.Serve(request); });
     serviceApi_.KeepSubscriptionsIn(comments_);
@@ -242,6 +246,19 @@ class Backend::Impl {
     log_.clear();
   }
 
+  int HeldCount(const std::string& path) const {
+    std::lock_guard lock(stopMutex_);
+    auto it = held_.find(path);
+    return it == held_.end() ? 0 : it->second;
+  }
+  void ReleaseHeld(const std::string& path) {
+    {
+      std::lock_guard lock(stopMutex_);
+      ++releases_[path];
+    }
+    stopChanged_.notify_all();
+  }
+
  private:
   // The second origin: the sign-in providers' own pages, on a port of its own.
   void StartProviderServer(const std::string& host) {
@@ -330,7 +347,8 @@ class Backend::Impl {
     std::optional<Fault> fault = faults_.Take(recorded.path);
     // A delay answers normally once it has waited.
     if (fault && fault->kind == Fault::Delay) Wait(fault->delaySeconds);
-    if (!fault || fault->kind == Fault::Delay || fault->kind == Fault::Applied) {
+    if (fault && fault->kind == Fault::Hold) Hold(recorded.path);
+    if (!fault || fault->kind == Fault::Delay || fault->kind == Fault::Applied || fault->kind == Fault::Hold) {
       reply = Route(recorded);
       routed = reply;
       if (fault && fault->kind == Fault::Applied) {
@@ -420,6 +438,15 @@ class Backend::Impl {
     stopChanged_.wait_for(lock, duration, [this] { return stopping_; });
   }
 
+  // Waits until the path is released after the request came, or the backend stops.
+  void Hold(const std::string& path) {
+    std::unique_lock lock(stopMutex_);
+    const uint64_t release = releases_[path];
+    ++held_[path];
+    stopChanged_.wait(lock, [&] { return stopping_ || releases_[path] != release; });
+    --held_[path];
+  }
+
   static bool LooksLikeJson(const std::string& body) {
     size_t first = body.find_first_not_of(" \t\r\n");
     return first != std::string::npos && (body[first] == '{' || body[first] == '[');
@@ -452,6 +479,7 @@ class Backend::Impl {
   WorldApi worldApi_;
   WorldManageApi worldmanageApi_;
   WebPages webPages_;
+  EditorPages editorPages_;
 
  public:
   ContentStorage content_;
@@ -461,9 +489,12 @@ class Backend::Impl {
   std::deque<RecordedRequest> log_;
   uint64_t recordedCount_ = 0;  // every request recorded, including those the log no longer holds
 
-  std::mutex stopMutex_;
+  mutable std::mutex stopMutex_;
   std::condition_variable stopChanged_;
   bool stopping_ = false;
+  // Under stopMutex_: requests a Hold fault keeps, and how often each path was released.
+  std::map<std::string, int> held_;
+  std::map<std::string, uint64_t> releases_;
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
@@ -493,6 +524,8 @@ void Backend::PutSocialToken(const std::string& deviceId, SocialToken token) {
 
 void Backend::SetFault(const std::string& path, Fault fault) { impl_->faults_.Set(path, std::move(fault)); }
 void Backend::ClearFaults() { impl_->faults_.Clear(); }
+int Backend::HeldCount(const std::string& path) const { return impl_->HeldCount(path); }
+void Backend::ReleaseHeld(const std::string& path) { impl_->ReleaseHeld(path); }
 
 std::vector<RecordedRequest> Backend::Requests() const { return impl_->Requests(); }
 void Backend::ClearRequests() { impl_->ClearRequests(); }

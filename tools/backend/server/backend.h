@@ -55,6 +55,9 @@ class Backend {
   // Faults by decoded path ("/api/login"); a later fault for the same path replaces the earlier.
   void SetFault(const std::string& path, Fault fault);
   void ClearFaults();
+  // Requests of that path a Hold fault keeps waiting now; ReleaseHeld lets every one of them go on.
+  int HeldCount(const std::string& path) const;
+  void ReleaseHeld(const std::string& path);
 
   // Every request received, oldest first (at most the last kMaxRecordedRequests).
   static constexpr size_t kMaxRecordedRequests = 1000;

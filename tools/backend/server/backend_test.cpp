@@ -727,6 +727,20 @@ TEST_F(BackendTest, StopDoesNotWaitOutADelay) {
   request.join();
 }
 
+// A request that a Hold fault keeps ends when the backend stops.
+TEST_F(BackendTest, StopEndsAHold) {
+  backend_->SetFault("/api/imageurl", MakeFault(Fault::Hold));
+  std::thread request([port = backend_->port()] {
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(700);
+    client.Post("/api/imageurl", "", "application/x-www-form-urlencoded");
+  });
+  while (backend_->HeldCount("/api/imageurl") == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  backend_->Stop();
+  request.join();
+  EXPECT_EQ(backend_->HeldCount("/api/imageurl"), 0);
+}
+
 TEST_F(BackendTest, RecordsFieldsFilesAndHeadersInWireOrder) {
   std::string token = Seed("기록대상");
   const FormFields fields = {{"z_last", "마지막"}, {"a_first", "a&b=c+d"}, {"m_middle", ""}, {"a_first", "둘째"}};

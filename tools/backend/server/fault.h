@@ -13,6 +13,7 @@ struct Fault {
     Garbage,  // answers 200 with a body that is not JSON (`body` when given)
     Empty,    // answers 200 with an empty body
     Applied,  // applies the request as usual, then closes the connection without its answer
+    Hold,     // keeps the request unapplied until Backend::ReleaseHeld for its path (or Stop), then answers normally
   } kind = Status;
   int status = 500;
   std::string body;

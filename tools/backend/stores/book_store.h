@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "backend/stores/editor_tickets.h"
+
 namespace backend {
 
 // Books with their chapters, media, votes, loose pages and whispers, in memory. Routes work on it
@@ -58,6 +60,10 @@ class BookStore {
     int reads = 0;
     int likes = 0;
     std::string createdAt;
+
+    // What the writer last stored: the working copy when there is one, else the chapter itself.
+    const std::string& WorkingTitle() const { return hasDraft ? draftTitle : title; }
+    const std::string& WorkingContent() const { return hasDraft ? draftContent : content; }
   };
   // A page of the older page-based flow: written in a chapter, later bound into one.
   struct Page {
@@ -152,6 +158,7 @@ class BookStore {
     std::map<std::pair<int, int>, int> ratings;               // (chapter, user) -> stars
     std::map<std::tuple<int, int, int>, int> surveyAnswers;   // (user, chapter, survey) -> chosen survey_list_key
     std::vector<std::pair<int, std::string>> readerWhispers;  // (chapter, message)
+    EditorTickets editorTickets;
 
     Book* OwnBook(int bookKey, int userKey);
     const Book* FindBook(int key) const;
