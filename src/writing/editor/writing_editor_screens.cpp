@@ -21,7 +21,7 @@ void RegisterWritingEditorScreens(ScreenRegistration& r) {
   r.states.Register<StateBookChapterPublish>("StateBookChapterPublish");
   AddBuiltView<UI::UI_Page_Book_List>(r.pages);
   AddLeastPage<UI::UI_Page_ChapterWriting_WorldBuilding>(r.pages);
-  AddLeastPage<UI::UI_Page_ChapterWriting_Situation>(r.pages);
+  AddBuiltView<UI::UI_Page_ChapterWriting_Situation>(r.pages);
   AddLeastPage<UI::UI_Page_Writing_Editor>(r.pages);
   AddLeastPage<UI::UI_Page_Writing_Publish>(r.pages);
 }
