@@ -131,7 +131,6 @@ class SendingControlsTest : public testhost::FeatureFixture,
     return &page->topBar->btnComplete->gameObject();
   }
 
-  // The join popup as a world home's join button opens it, after the join state said the user may apply.
   // The story stage's Next, on a chapter the sample writer begins, with a stage chosen.
   platform::GameObject* ChapterSituationNext() {
     platform::Result<testhost::SampleChapter> sample = testhost::SampleChapter::Begin(host());
@@ -145,6 +144,7 @@ class SendingControlsTest : public testhost::FeatureFixture,
     return &page->TopBar()->btnNext->gameObject();
   }
 
+  // The join popup as a world home's join button opens it, after the join state said the user may apply.
   platform::GameObject* JoinPopupApply() {
     world().RequestWorldJoin(kKakaoWorld, false, kKakaoWorldTitle, nullptr, nullptr, nullptr);
     if (!WaitForQuietWire("the join state")) return nullptr;
