@@ -5,6 +5,7 @@
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_b.h"
+#include "content/assets/asset_manager.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
 #include "economy/buy_energy_state_param.h"
@@ -355,6 +356,74 @@ TEST_F(EditorQuibTest, RequestDataCannotEndItsLiteral) {
   ASSERT_TRUE(Quiet());
   ASSERT_EQ(scripts_.size(), 2u);
   EXPECT_NE(scripts_[1].find(R"(\`); alert(1); (\`\${x}\\\\)"), std::string::npos) << scripts_[1];
+}
+
+}  // namespace
+
+namespace {
+
+class EditorQuibContentTest : public testhost::FeatureFixture {};
+
+// The content delivers both engines' settings, with placeholders where the deployment's keys go.
+TEST_F(EditorQuibContentTest, TheContentCarriesEachEnginesSettings) {
+  ASSERT_TRUE(BootWithContentTables(Who::SampleWriter));
+  // The main text table, as the start-up screens read it after the bundles.
+  ASSERT_TRUE(TxtMgr::Load(TxtMgr::CurrentLanguage(),
+                           [](const std::string& name) { return AssetManager::Instance().LoadTextAsset(name); }));
+  const AI::AgentSources sources = AI::AgentSources::FromContent();
+  struct Case {
+    int engine;
+    AI::Agent::AIType kind;
+    const char* api;
+    const char* dataStart;
+  } cases[] = {
+      {1, AI::Agent::AIType::Recommend, "https://velmor.lumendeck.example/v1/recommend",
+       R"({"model":"velmor-recommend-1",)"},
+      {1, AI::Agent::AIType::Create, "https://velmor.lumendeck.example/v1/create", R"({"model":"velmor-create-1",)"},
+      {0, AI::Agent::AIType::Create, "https://quib.lumendeck.example/v1/chat/completions",
+       R"({"model":"quib-writer-1","messages":[{"role":"system",)"},
+      {2, AI::Agent::AIType::Recommend, "https://clova.lumendeck.example/v1/chat-completions",
+       R"({"model":"clova-writer-1","messages":null,)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.api);
+    AI::Agent agent(c.engine, c.kind, sources);
+    EXPECT_EQ(agent.API(), c.api);
+    EXPECT_NE(agent.Authorization().find("PLACEHOLDER"), std::string::npos);
+    EXPECT_EQ(agent.Data().rfind(c.dataStart, 0), 0u) << agent.Data();
+  }
+  EXPECT_EQ(AI::Agent(1, AI::Agent::AIType::Create, sources).CharacterCount(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorQuibTest, SpendAndRefundWhoseRepliesCannotBeReadChangeNothingAndShowNothing) {
+  backend::Fault garbage;
+  garbage.kind = backend::Fault::Garbage;
+  server().SetFault("/api/quib/use", garbage);
+  quib_->ProcCommand("quibCreateUse");
+  ASSERT_TRUE(RunUntil([&] { return !quib_->isRunningQuibUse; }, "the failed spend"));
+  ASSERT_TRUE(Quiet());
+  host().RunFrames(4);
+  EXPECT_FALSE(quib_->quibUseAck.has_value());
+  EXPECT_TRUE(scripts_.empty());
+  EXPECT_EQ(stills_, 0);
+
+  // A refund whose reply cannot be read, after a spend that went through: the spend may be refunded later.
+  server().ClearFaults();
+  quib_->ProcCommand("quibCreateUse");
+  ASSERT_TRUE(RunUntil([&] { return quib_->quibUseAck.has_value(); }, "the spend"));
+  ASSERT_TRUE(Quiet());
+  scripts_.clear();
+  server().SetFault("/api/quib/restore", garbage);
+  quib_->ProcCommand("quibCreateRestore");
+  ASSERT_TRUE(Quiet());
+  host().RunFrames(4);
+  EXPECT_TRUE(scripts_.empty());
+  EXPECT_EQ(stills_, 0);
+  EXPECT_TRUE(quib_->quibUseAck.has_value());
 }
 
 }  // namespace
