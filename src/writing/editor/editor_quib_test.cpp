@@ -125,18 +125,25 @@ TEST_F(EditorQuibTest, CheckStartsThePageOnlyWhenTheBackendAgrees) {
     EXPECT_EQ(closeFaq_, c.closeFaq);
     EXPECT_EQ(YesNoPopup() != nullptr, c.energyPopup);
     EXPECT_EQ(stills_, c.scripts.empty() ? 1 : 0);
-    if (auto* popup = YesNoPopup()) host().Tap(&popup->btnNo->gameObject());
+    if (auto* popup = YesNoPopup()) {
+      // No: the live page again.
+      lives_ = 0;
+      ASSERT_EQ(host().Tap(&popup->btnNo->gameObject()), platform::TapResult::Clicked);
+      host().RunFrames(4);
+      EXPECT_EQ(lives_, 1);
+    }
   }
   EXPECT_EQ(RequestsTo("/api/quib/check").size(), 4u);
 }
 
 TEST_F(EditorQuibTest, NotEnoughEnergyOpensTheShopOnTheAssistantsCategory) {
-  server().SetFault("/api/quib/check", testhost::Replying(QuibReply(1060, 0, 0, 2)));
-  quib_->ProcCommand("quibCreate");
-  ASSERT_TRUE(Quiet());
+  // The page asks for the energy popup itself when it knows the energy is short.
+  EXPECT_TRUE(quib_->ProcCommand("showEnergyPopup"));
   host().RunFrames(4);
   UI::UI_Popup_Common_B* popup = YesNoPopup();
   ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Title()->text, TxtMgr::Get("Quib_Energy_Not_Enough_Title"));
+  EXPECT_EQ(stills_, 1);
   ASSERT_EQ(host().Tap(&popup->btnYes->gameObject()), platform::TapResult::Clicked);
   ASSERT_TRUE(WaitForState("StateBuyEnergy"));
   auto param = std::dynamic_pointer_cast<BuyEnergyStateParam>(gm().CurrentState()->StateParam);
