@@ -3,6 +3,8 @@
 // no real service's address or key ships in the content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -29,10 +31,21 @@ std::unique_ptr<platform::AssetBundle> TextsBundle() {
   return nullptr;
 }
 
-// A value that stands for no real service: an address on the reserved ".invalid" domain, an authorization
-// that says it is a placeholder.
-bool IsPlaceholderAddress(const std::string& url) { return url.rfind("https://assistant.invalid/", 0) == 0; }
-bool IsPlaceholderKey(const std::string& authorization) {
+// A value that stands for no real service: an address under a domain reserved for examples or invalid names, an
+// authorization that says it is a placeholder.
+bool IsPlaceholderAddress(const std::string& url) {
+  const std::string scheme = "https://";
+  if (url.rfind(scheme, 0) != 0) return false;
+  const std::string host = url.substr(scheme.size(), url.find('/', scheme.size()) - scheme.size());
+  for (const std::string reserved : {".invalid", ".example"}) {
+    if (host.size() > reserved.size() && host.compare(host.size() - reserved.size(), reserved.size(), reserved) == 0)
+      return true;
+  }
+  return false;
+}
+bool IsPlaceholderKey(std::string authorization) {
+  std::transform(authorization.begin(), authorization.end(), authorization.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return authorization.find("placeholder") != std::string::npos;
 }
 
