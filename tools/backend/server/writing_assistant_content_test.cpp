@@ -71,8 +71,8 @@ TEST_F(WritingAssistantContentTest, TextTableHoldsEveryEngineSettingAsAPlacehold
   const struct {
     const char* key;
     const char* value;
-  } numbers[] = {{"Quib_Max_Tokens", "512"},     {"Quib_Temperature", "0.8"},       {"Quib_Top_p", "1"},
-                 {"Quib_Presence_Penalty", "0"}, {"Quib_Frequency_Penalty", "0.3"}, {"Quib_Stream", "false"}};
+  } numbers[] = {{"Quib_Max_Tokens", "1024"},    {"Quib_Temperature", "0.7"},     {"Quib_Top_p", "1"},
+                 {"Quib_Presence_Penalty", "0"}, {"Quib_Frequency_Penalty", "0"}, {"Quib_Stream", "false"}};
   for (const auto& n : numbers) EXPECT_EQ(TxtMgr::Get(n.key), n.value) << n.key;
   for (const char* key : {"Quib_Model", "Clova_Model"}) EXPECT_NE(TxtMgr::Get(key), key);
 
