@@ -1,6 +1,8 @@
 #include "platform/prefs/memory_preference_store.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +26,12 @@ void MemoryPreferenceStore::erase(std::string_view key) {
 }
 
 void MemoryPreferenceStore::eraseAll() { values.clear(); }
+
+std::vector<std::string> MemoryPreferenceStore::keys() const {
+  std::vector<std::string> all;
+  for (const auto& entry : values) all.push_back(entry.first);
+  return all;
+}
 
 bool MemoryPreferenceStore::persist() { return true; }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/prefs/preference_store.h"
 
@@ -16,6 +17,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
   void put(std::string_view key, PreferenceValue value) override;
   void erase(std::string_view key) override;
   void eraseAll() override;
+  std::vector<std::string> keys() const override;
   bool persist() override;
 
  private:

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -44,6 +47,19 @@ class PreferenceStore {
   bool HasKey(std::string_view key) const { return find(key) != nullptr; }
   void DeleteKey(std::string_view key) { erase(key); }
   void DeleteAll() { eraseAll(); }
+  // DeleteAll, but the keys keep answers true for stay as they are; like every change, durable at the next Save,
+  // which then writes the whole result at once.
+  void DeleteAllExcept(const std::function<bool(std::string_view key)>& keep) {
+    std::vector<std::pair<std::string, PreferenceValue>> kept;
+    for (std::string& key : keys()) {
+      if (keep(key)) {
+        PreferenceValue value = *find(key);
+        kept.emplace_back(std::move(key), std::move(value));
+      }
+    }
+    eraseAll();
+    for (auto& [key, value] : kept) put(key, std::move(value));
+  }
 
   // Makes every change so far durable. False when that failed; the changes then stay visible and
   // staged, and the next Save tries again.
@@ -55,6 +71,7 @@ class PreferenceStore {
   virtual void put(std::string_view key, PreferenceValue value) = 0;
   virtual void erase(std::string_view key) = 0;
   virtual void eraseAll() = 0;
+  virtual std::vector<std::string> keys() const = 0;
   virtual bool persist() = 0;
 
  private:

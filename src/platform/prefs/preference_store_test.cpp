@@ -244,6 +244,18 @@ TEST_P(PreferenceStoreTest, DeleteAllRemovesEverythingAndTheStoreStaysUsable) {
   EXPECT_EQ(store->GetInt("after"), 3);
 }
 
+TEST_P(PreferenceStoreTest, DeleteAllExceptKeepsExactlyTheChosenKeysWithTheirValues) {
+  SetAll(*store);
+  store->DeleteAllExcept([](std::string_view key) { return key == "a" || key == "missing"; });
+  for (const Entry& entry : Entries()) {
+    SCOPED_TRACE(entry.label);
+    EXPECT_EQ(ReadAll(*store, entry.key), entry.key == "a" ? Holding(entry.value) : Absent());
+  }
+  EXPECT_FALSE(store->HasKey("missing"));
+  store->DeleteAllExcept([](std::string_view) { return false; });
+  EXPECT_FALSE(store->HasKey("a"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, PreferenceStoreTest,
                          testing::Values(Backend{"Memory",
                                                  [](const fs::path&) -> std::unique_ptr<PreferenceStore> {
@@ -323,6 +335,35 @@ TEST_F(SqlitePreferenceStoreTest, DestructionSavesSetsAndDeletes) {
   EXPECT_EQ(ReadAll(*store, "a"), Absent());
   EXPECT_EQ(ReadAll(*store, "c"), Absent());
   EXPECT_EQ(ReadAll(*store, "d"), Holding(4.f));
+}
+
+TEST_F(SqlitePreferenceStoreTest, DeleteAllExceptIsDurableAfterSaveAndUntouchedBeforeIt) {
+  {
+    auto store = open();
+    store->SetString("keep", "남는 값");
+    store->SetString("drop", "x");
+    ASSERT_TRUE(store->Save());
+  }
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    SqlitePreferenceStore store(file());
+    store.DeleteAllExcept([](std::string_view key) { return key == "keep"; });
+    ::kill(::getpid(), SIGKILL);
+    std::_Exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  {
+    auto store = open();
+    EXPECT_EQ(ReadAll(*store, "drop"), Holding("x"s)) << "nothing changes on disk before a Save";
+    store->DeleteAllExcept([](std::string_view key) { return key == "keep"; });
+    ASSERT_TRUE(store->Save());
+  }
+  auto store = open();
+  EXPECT_EQ(ReadAll(*store, "keep"), Holding("남는 값"s));
+  EXPECT_EQ(ReadAll(*store, "drop"), Absent());
 }
 
 TEST_F(SqlitePreferenceStoreTest, ManyKeysGoInOneSave) {

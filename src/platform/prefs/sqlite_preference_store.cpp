@@ -14,6 +14,7 @@
 #include <system_error>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/base/owner_only_files.h"
 
@@ -367,6 +368,12 @@ void SqlitePreferenceStore::eraseAll() {
   impl->values.clear();
   impl->dirty.clear();
   impl->cleared = true;
+}
+
+std::vector<std::string> SqlitePreferenceStore::keys() const {
+  std::vector<std::string> all;
+  for (const auto& entry : impl->values) all.push_back(entry.first);
+  return all;
 }
 
 bool SqlitePreferenceStore::persist() { return impl->save(); }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/prefs/preference_store.h"
 
@@ -26,6 +28,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void put(std::string_view key, PreferenceValue value) override;
   void erase(std::string_view key) override;
   void eraseAll() override;
+  std::vector<std::string> keys() const override;
   bool persist() override;
 
  private:

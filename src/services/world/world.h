@@ -187,8 +187,10 @@ class World : public platform::Owner,
   void RegisterPushToken(const std::string& reportSummary);
   void TrackLogin();
   // After a sign-out or an account deletion: every preference goes, a fresh record is stored and
-  // the shown balances return to zero.
-  void ClearSession();
+  // the shown balances return to zero. A sign-out keeps the signed-out nickname's local chapter copies, which may
+  // hold the only copy of words the backend never took; an account deletion takes them too.
+  enum class ChapterCopies { Keep, Remove };
+  void ClearSession(ChapterCopies copies);
   void Report(const std::string& summaryFormat, int code, const std::string& description);
   platform::Routine JobLogout(std::function<void(int err, const std::string& msg)> onResult);
   platform::Routine JobSignout(std::function<void(int err)> onResult);

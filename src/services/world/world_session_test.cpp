@@ -268,6 +268,44 @@ TEST_F(WorldSessionTest, LogoutRemovesThePushTokenWaitsThenClearsEverything) {
   EXPECT_TRUE(static_cast<platform::LocalAttribution&>(agent().attribution()).customerUserId.empty());
 }
 
+// A sign-out keeps the signed-out writer's unsent chapters, and only theirs; an account deletion takes them too.
+TEST_F(WorldSessionTest, SignOutKeepsTheNicknamesChapterCopiesAndAccountDeletionRemovesThem) {
+  const char* const mine[] = {"별_작가_3001_52004_title", "별_작가_3001_52004_contents", "별_작가_7_8_title",
+                              "별_작가_7_8_contents"};
+  const char* const others[] = {"별_1_2_title",    "별_1_2_contents", "별_작가_1_2_3_title",
+                                "guest_1_2_title", "fm_notice_code",  "zr_fm_auto_save"};
+  struct Case {
+    const char* name;
+    bool deleteAccount;
+  };
+  for (const Case c : {Case{"sign-out", false}, Case{"account deletion", true}}) {
+    SCOPED_TRACE(c.name);
+    SignIn("별_작가", "tok-old");
+    for (const char* key : mine) prefs().SetString(key, std::string("원고 ") + key);
+    for (const char* key : others) prefs().SetString(key, "x");
+    backend().Clear();
+    backend().Answer("logout", 200, kOkReply);
+    backend().Answer("signout", 200, kOkReply);
+    bool done = false;
+    if (c.deleteAccount) {
+      world().Signout([&](int) { done = true; });
+    } else {
+      world().Logout([&](int, const std::string&) { done = true; });
+    }
+    ASSERT_TRUE(host_.RunUntil([&] { return done; }, 5));
+    for (const char* key : mine) {
+      EXPECT_EQ(prefs().HasKey(key), !c.deleteAccount) << key;
+      if (!c.deleteAccount) {
+        EXPECT_EQ(prefs().GetString(key), std::string("원고 ") + key);
+      }
+    }
+    for (const char* key : others) EXPECT_FALSE(prefs().HasKey(key)) << key;
+    ASSERT_TRUE(StoredRecord().has_value());
+    EXPECT_TRUE(StoredRecord()->token.empty());
+    prefs().DeleteAll();
+  }
+}
+
 TEST_F(WorldSessionTest, SignOutWithoutPushTokenSendsNoRemovalAndDoesNotWait) {
   SignIn("닉네임", "tok-old");
   backend().Answer("logout", 200, kOkReply);

@@ -1,6 +1,8 @@
 // The session facet of World: the user record and its stored form, balances, sign-in by nickname
 // and by social account, sign-out and account deletion, and the experience handler.
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/host/i_game.h"
 #include "app/host/user_report.h"
@@ -21,6 +23,7 @@
 #include "platform/text/format.h"
 #include "services/agents/firebase_agent.h"
 #include "services/webview/ui_popup_webview.h"
+#include "services/world/chapter_copy_keys.h"
 #include "services/world/globals.h"
 #include "services/world/sign_in_result_gate.h"
 #include "services/world/world.h"
@@ -267,8 +270,14 @@ std::string World::SocialLogin_WebBrowser(SNS_Type type, std::function<void(cons
 
 // ---- sign-out and account deletion --------------------------------------------------------------
 
-void World::ClearSession() {
-  platform::Runtime::Instance().prefs().DeleteAll();
+void World::ClearSession(ChapterCopies copies) {
+  platform::PreferenceStore& prefs = platform::Runtime::Instance().prefs();
+  if (copies == ChapterCopies::Keep) {
+    const std::string nickName = NickNameForTracking();
+    prefs.DeleteAllExcept([&](std::string_view key) { return ChapterCopyKeys::BelongsTo(key, nickName); });
+  } else {
+    prefs.DeleteAll();
+  }
   user_ = std::make_shared<UserPrefs>();
   SaveUserInfoPrefs();
   SetCoin(0);
@@ -303,7 +312,7 @@ platform::Routine World::JobLogout(std::function<void(int err, const std::string
       platform::BindToOwner<const Default_Ack&>(Ref(),
                                                 [this, onResult](const Default_Ack& ack) {
                                                   if (ack.result.err == 0) {
-                                                    ClearSession();
+                                                    ClearSession(ChapterCopies::Keep);
                                                     FirebaseAgent& agent = FirebaseAgent::Instance();
                                                     agent.GoogleSignOut();
                                                     agent.attribution().SetCustomerUserId("");
@@ -328,7 +337,7 @@ platform::Routine World::JobSignout(std::function<void(int err)> onResult) {
       platform::BindToOwner<const Default_Ack&>(Ref(),
                                                 [this, onResult](const Default_Ack& ack) {
                                                   // Any answer ends the session here: the account may be gone.
-                                                  ClearSession();
+                                                  ClearSession(ChapterCopies::Remove);
                                                   FirebaseAgent& agent = FirebaseAgent::Instance();
                                                   agent.GoogleDeleteUser();
                                                   agent.attribution().SetCustomerUserId("");
