@@ -159,6 +159,8 @@ void HttpConnector::DisposeAll() {
 // ---- success and delivery ----------------------------------------------------------------------
 
 void HttpConnector::Success(const std::shared_ptr<Call>& call, const Http_Ack_Container& container) {
+  // Down before the handler runs, so that a handler that goes on under a cover of its own keeps it.
+  if (call->covered) HideLoading();
   requestFactors.erase(call->req.get());
   requestCount = 0;
   Dispose(call->req.get());
@@ -274,7 +276,7 @@ void HttpConnector::OnServerError(const std::shared_ptr<Call>& call, const Http_
     ShowSessionLostPopup();
     return;
   }
-  if (duringRetry) HideLoading();
+  if (duringRetry) HideLoadingFor(call);
   Report(call, e);
   if (call->onError) {
     requestFactors.erase(call->req.get());
@@ -314,7 +316,7 @@ void HttpConnector::OnTransportFailure(const std::shared_ptr<Call>& call, const 
     RunNetworkExceptionTask(call, false, e);
     return;
   }
-  HideLoading();
+  HideLoadingFor(call);
   platform::MessageBroker::Default().Publish(e);
   ShowRetryPopup(call, "Network_Connection_Timeout", TxtMgr::Get("Network_Error_Message"), e, true);
 }
@@ -327,7 +329,7 @@ void HttpConnector::RunNetworkExceptionTask(const std::shared_ptr<Call>& call, b
     runner_.Start(JobRequestWithPopup(call));
     return;
   }
-  HideLoading();
+  HideLoadingFor(call);
   ClearCover();
   platform::MessageBroker::Default().Publish(error);
   ShowRetryPopup(call, "Network_Error",
@@ -348,6 +350,9 @@ void HttpConnector::ShowRetryPopup(const std::shared_ptr<Call>& call, const std:
                         }
                         if (removePendingOnRetry) requestFactors.erase(call->req.get());
                         requestFactors[call->req.get()] = {true, call};
+                        // Up at once: the resend waits a second, and a control under the cover must not take a
+                        // tap meanwhile.
+                        if (call->covered && ui_) ui_->ShowCover();
                         platform::AmbientOwner::Scope s(Ref());
                         runner_.Start(JobRequestWithPopup(call));
                       }));
@@ -377,6 +382,12 @@ void HttpConnector::ShowSessionLostPopup() {
 
 void HttpConnector::HideLoading() {
   if (ui_) ui_->HideLoading();
+}
+
+void HttpConnector::HideLoadingFor(const std::shared_ptr<Call>& call) {
+  if (!ui_) return;
+  call->covered = call->covered || ui_->IsCovered();
+  ui_->HideLoading();
 }
 
 void HttpConnector::ClearCover() {

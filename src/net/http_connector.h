@@ -160,6 +160,9 @@ class HttpConnector : public platform::Owner {
     ReplyKind kind = ReplyKind::WithResult;
     uint64_t epoch = 0;
     int32_t number = 0;
+    // Sent under the touch-blocking cover, which the error popup took down: a Retry puts it back until the
+    // resend ends.
+    bool covered = false;
     platform::TaskSource<platform::Unit> turn;
   };
   struct RequestFactor {
@@ -182,6 +185,8 @@ class HttpConnector : public platform::Owner {
   void ShowSessionLostPopup();
   void Restart();
   void HideLoading();
+  // Takes the loading cover down for the error popup, noting whether the call was under it.
+  void HideLoadingFor(const std::shared_ptr<Call>& call);
   void ClearCover();
   bool ShouldDeliver(const NetworkPriority* entry, const Receiver& receiver) const;
   void ResultHandler(msg::Record& data, const std::shared_ptr<Call>& call);

@@ -66,6 +66,8 @@ class CountingUi final : public RequestUi {
   bool IsDisposed(platform::Owner& owner) const override { return inner_.IsDisposed(owner); }
   bool IsLive(platform::Owner& owner) const override { return inner_.IsLive(owner); }
   void HideLoading() override { inner_.HideLoading(); }
+  bool IsCovered() const override { return inner_.IsCovered(); }
+  void ShowCover() override { inner_.ShowCover(); }
   platform::Routine ClearCover() override { return inner_.ClearCover(); }
   void ShowRetryPopup(const std::string& title, const std::string& text,
                       std::function<void(bool retry)> onAnswer) override {

@@ -201,6 +201,82 @@ TEST_F(HttpConnectorTest, ServerErrorWithoutHandlerOffersRetryAndRestart) {
   EXPECT_EQ(net().QueueLength(), 0u);
 }
 
+// A control on the page panel, above the pages and below the loading cover.
+platform::GameObject* ControlOnThePage(GameManager& gm) {
+  platform::GameObject* go = platform::GameObject::Create("Control", &gm.PageRectTransform().gameObject());
+  go->AddComponent<platform::Button>();
+  return go;
+}
+
+TEST_F(HttpConnectorTest, RetryKeepsTheCoverOfACoveredRequestUntilItsResendEnds) {
+  struct Case {
+    const char* name;
+    bool transportFailure;  // two in a row bring the popup; otherwise one server error
+    bool sentUnderCover;
+  };
+  const Case cases[] = {
+      {"a server error under the cover", false, true},
+      {"two transport failures under the cover", true, true},
+      {"a server error without a cover", false, false},
+      {"two transport failures without a cover", true, false},
+  };
+  platform::GameObject* control = ControlOnThePage(gm());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.transportFailure)
+      backend().Fail("logout", Outcome::ConnectionTimedOut);
+    else
+      backend().Answer("logout", 500, "{}", "Internal Server Error");
+    if (c.sentUnderCover) gm().ShowLoadingUI(true, true);
+    bool replied = false;
+    AccountRequests::ReqLogout([&](const Default_Ack&) { replied = true; }, nullptr);
+    ASSERT_TRUE(host_.RunUntil([&] { return ShownEmbedded() != nullptr; }, 3));
+    EXPECT_FALSE(gm().OnLoading()) << "the popup takes the cover down";
+
+    backend().Hold("logout");
+    const size_t sentBefore = backend().CountSent("logout");
+    ASSERT_EQ(host_.Tap(&ShownEmbedded()->btnYes->gameObject()), platform::TapResult::Clicked);
+    // The second before the resend, and the resend itself while it is out.
+    EXPECT_EQ(host_.Tap(control), c.sentUnderCover ? platform::TapResult::Blocked : platform::TapResult::Clicked);
+    host_.RunFor(0.9);
+    EXPECT_EQ(backend().CountSent("logout"), sentBefore);
+    EXPECT_EQ(host_.Tap(control), c.sentUnderCover ? platform::TapResult::Blocked : platform::TapResult::Clicked);
+    host_.RunFor(0.3);
+    ASSERT_EQ(backend().CountSent("logout"), sentBefore + 1);
+    EXPECT_EQ(host_.Tap(control), c.sentUnderCover ? platform::TapResult::Blocked : platform::TapResult::Clicked);
+
+    ASSERT_TRUE(backend().Release("logout", 200, kOk));
+    host_.RunFrames(2);
+    EXPECT_TRUE(replied);
+    EXPECT_FALSE(gm().OnLoading());
+    EXPECT_EQ(host_.Tap(control), platform::TapResult::Clicked);
+    EXPECT_EQ(net().QueueLength(), 0u);
+  }
+}
+
+TEST_F(HttpConnectorTest, ACoveredResendThatFailsAgainDropsTheCoverForThePopupAndTheRestart) {
+  platform::GameObject* control = ControlOnThePage(gm());
+  backend().Answer("logout", 500, "{}", "Internal Server Error");
+  gm().ShowLoadingUI(true, true);
+  AccountRequests::ReqLogout([](const Default_Ack&) {}, nullptr);
+  ASSERT_TRUE(host_.RunUntil([&] { return ShownEmbedded() != nullptr; }, 3));
+  // Each resend fails as the first did: the popup again with the cover down under it, and the cover up again on
+  // the next Retry.
+  for (size_t resends = 1; resends <= 2; ++resends) {
+    SCOPED_TRACE(resends);
+    ASSERT_EQ(host_.Tap(&ShownEmbedded()->btnYes->gameObject()), platform::TapResult::Clicked);
+    EXPECT_EQ(host_.Tap(control), platform::TapResult::Blocked);
+    host_.RunFor(1.2);
+    ASSERT_EQ(backend().CountSent("logout"), 1 + resends);
+    ASSERT_NE(ShownEmbedded(), nullptr);
+    EXPECT_FALSE(gm().OnLoading());
+  }
+  // Restart: no cover comes back.
+  ASSERT_EQ(host_.Tap(&ShownEmbedded()->btnNo->gameObject()), platform::TapResult::Clicked);
+  EXPECT_NE(gm().GetCurrent<GameState::StateReset>(), nullptr);
+  EXPECT_FALSE(gm().OnLoading());
+}
+
 struct FakeWebPage : UI::Base, UI::IWebSurfaceParking {
   static constexpr std::string_view kTypeName = "UI_Webview";
   int parked = 0, unparked = 0;

@@ -26,6 +26,10 @@ class RequestUi {
   virtual bool IsLive(platform::Owner& owner) const = 0;
 
   virtual void HideLoading() = 0;
+  // Whether the loading cover is up and takes the touches.
+  virtual bool IsCovered() const = 0;
+  // Puts the touch-blocking loading cover up.
+  virtual void ShowCover() = 0;
   // Takes the touch-blocking cover away; empty when there is none.
   virtual platform::Routine ClearCover() = 0;
   // The network-error popup with Retry and Restart; onAnswer(true) is Retry. An open web-view page is

@@ -515,6 +515,10 @@ void GameManager::HideLoadingUI() {
   if (scene_.imgBlock) scene_.imgBlock->SetEnabled(false);
 }
 
+bool GameManager::IsLoadingBlockingTouch() const {
+  return OnLoading() && scene_.imgBlock && scene_.imgBlock->enabled();
+}
+
 bool GameManager::OnLoading() const {
   platform::GameObject* cover = loadingCover_.get();
   return cover && cover->activeSelf();

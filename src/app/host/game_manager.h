@@ -213,6 +213,7 @@ class GameManager : public platform::Component,
                                                     std::function<void(UI::ePopupResult)> onClick) override;
   void ShowLoadingUI(bool isBlockTouch, bool isShowImg) override;
   void HideLoadingUI() override;
+  bool IsLoadingBlockingTouch() const override;
   bool OnLoading() const;
   std::shared_ptr<platform::Sprite> GetUserGradeSprite(int level) override;
   std::shared_ptr<platform::Sprite> GetWorldGradeSprite(int level) override;

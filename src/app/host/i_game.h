@@ -274,6 +274,8 @@ class IGameUI : public virtual IGame {
                                                             std::function<void(UI::ePopupResult)> onClick) = 0;
   virtual void ShowLoadingUI(bool isBlockTouch, bool isShowImg) = 0;
   virtual void HideLoadingUI() = 0;
+  // Whether the loading cover is up and takes the touches.
+  virtual bool IsLoadingBlockingTouch() const = 0;
   virtual std::shared_ptr<platform::Sprite> GetUserGradeSprite(int level) = 0;
   virtual std::shared_ptr<platform::Sprite> GetWorldGradeSprite(int level) = 0;
   virtual std::shared_ptr<platform::Sprite> GetUserRankSprite(int rank) = 0;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/json/accepting_sax.h"
 #include "platform/text/utf16.h"
 
 namespace msg {
@@ -227,28 +228,8 @@ class Text {
 };
 
 // Checks that a text is JSON without building a document, keeping the parser's reason when it is not.
-struct Checker final : nlohmann::json_sax<json> {
-  std::string error;
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-    error = e.what();
-    return false;
-  }
-};
-
 void Check(std::string_view text) {
-  Checker checker;
+  AcceptingSax checker;
   if (!json::sax_parse(text, &checker)) Fail(checker.error.empty() ? "the reply is not JSON" : checker.error);
 }
 

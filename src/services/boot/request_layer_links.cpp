@@ -50,6 +50,10 @@ bool RequestLayerLinks::IsLive(platform::Owner& owner) const {
 
 void RequestLayerLinks::HideLoading() { ui_.HideLoadingUI(); }
 
+bool RequestLayerLinks::IsCovered() const { return ui_.IsLoadingBlockingTouch(); }
+
+void RequestLayerLinks::ShowCover() { ui_.ShowLoadingUI(true, true); }
+
 platform::Routine RequestLayerLinks::ClearCover() {
   auto* cover = ui_.GetUILoaded<UI::UI_Top_FadeInOut>();
   return cover ? cover->JobFadeIn(kClearCoverSeconds) : platform::Routine();

@@ -25,6 +25,8 @@ class RequestLayerLinks final : public RequestUi, public platform::Owner {
   bool IsDisposed(platform::Owner& owner) const override;
   bool IsLive(platform::Owner& owner) const override;
   void HideLoading() override;
+  bool IsCovered() const override;
+  void ShowCover() override;
   platform::Routine ClearCover() override;
   void ShowRetryPopup(const std::string& title, const std::string& text,
                       std::function<void(bool retry)> onAnswer) override;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/crypto/base64.h"
+#include "platform/json/accepting_sax.h"
 
 namespace backend::world {
 
@@ -32,16 +33,9 @@ std::optional<int> IntMember(const Json& o, const char* name, bool required) {
 }
 
 // The member names of the top-level object, in order, repeats included; the parser itself keeps only one.
-class MemberNames : public nlohmann::json_sax<Json> {
+class MemberNames : public msg::AcceptingSax {
  public:
   std::vector<std::string> names;
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
   bool start_object(std::size_t) override { return ++depth_, true; }
   bool key(string_t& k) override {
     if (depth_ == 1) names.push_back(k);
@@ -50,7 +44,6 @@ class MemberNames : public nlohmann::json_sax<Json> {
   bool end_object() override { return --depth_, true; }
   bool start_array(std::size_t) override { return ++depth_, true; }
   bool end_array() override { return --depth_, true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
  private:
   int depth_ = 0;
