@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/scene/content_size_fitter.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/layout_group.h"
 #include "platform/scene/widgets.h"
 
 // The small parts view templates are built of, placed inside their parent.
@@ -28,6 +30,23 @@ inline platform::Button* TextButton(const char* name, platform::GameObject* pare
   auto* button = go->AddComponent<platform::Button>();
   label = Label("Text", go);
   return button;
+}
+
+// The content of a vertical scroll view ("Content" under parent): pinned to the top, as wide as the view and as
+// tall as its rows laid out one under another, centred.
+inline platform::VerticalLayoutGroup* ScrollColumn(platform::GameObject* parent, float spacing) {
+  platform::GameObject* content = platform::GameObject::Create("Content", parent);
+  platform::RectTransform& rt = content->transform();
+  rt.anchorMin = {0, 1};
+  rt.anchorMax = {1, 1};
+  rt.pivot = {0.5f, 1};
+  rt.sizeDelta = {0, 0};
+  auto* column = content->AddComponent<platform::VerticalLayoutGroup>();
+  column->spacing = spacing;
+  column->childAlignment = platform::TextAnchor::UpperCenter;
+  content->AddComponent<platform::ContentSizeFitter>()->verticalFit =
+      platform::ContentSizeFitter::FitMode::PreferredSize;
+  return column;
 }
 
 }  // namespace UI::parts

@@ -4,6 +4,8 @@
 #include "app/popups/popup_types.h"
 #include "content/config/user_prefs.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/ui_contents_unit_world_category_list_v2.h"
+#include "kit/writing/ui_popup_character_title_link_edit.h"
 #include "net/shop_requests.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_registration.h"
@@ -149,4 +151,7 @@ void RegisterWritingNovelsScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_EditNovel_Character>(r.pages);
   AddLeastPage<UI::UI_Page_EditNovel_Introduce>(r.pages);
   AddLeastPage<UI::UI_Page_Workroom_Novel_List>(r.pages);
+  // The shared link picker and the category rows it rents, for the novel steps and the chapter stage alike.
+  AddBuiltView<UI::UI_Popup_Character_TitleLink_Edit>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_World_CategoryList_V2>(r.pages);
 }

@@ -419,17 +419,8 @@ std::unique_ptr<platform::GameObject> UI_Page_WorldCategory_Edit_V2::BuildPage(
   GameObject* contentRoot = GameObject::Create("ContentRoot", viewport);
   contentRoot->transform().Stretch();
   page->trScrollContentRoot = &contentRoot->transform();
-  GameObject* content = GameObject::Create("Content", contentRoot);
-  platform::RectTransform& crt = content->transform();
-  crt.anchorMin = {0, 1};
-  crt.anchorMax = {1, 1};
-  crt.pivot = {0.5f, 1};
-  crt.sizeDelta = {0, 0};
-  auto* column = content->AddComponent<platform::VerticalLayoutGroup>();
-  column->spacing = kUnitSpacing;
-  column->childAlignment = platform::TextAnchor::UpperCenter;
-  content->AddComponent<platform::ContentSizeFitter>()->verticalFit =
-      platform::ContentSizeFitter::FitMode::PreferredSize;
+  auto* column = parts::ScrollColumn(contentRoot, kUnitSpacing);
+  GameObject* content = &column->gameObject();
   scrollRect->SetContent(content);
 
   GameObject* bottom = GameObject::Create("Bottom", root.get());

@@ -157,18 +157,9 @@ std::unique_ptr<platform::GameObject> UI_Popup_Character_Component_Add::BuildTem
   scroll->transform().anchoredPosition = {0, -(kTopBarHeight + kDescHeight) / 2};
   popup->scrlRect = scroll->AddComponent<platform::ScrollRect>();
   popup->scrlRect->horizontal = false;
-  GameObject* content = GameObject::Create("Content", scroll);
-  platform::RectTransform& crt = content->transform();
-  crt.anchorMin = {0, 1};
-  crt.anchorMax = {1, 1};
-  crt.pivot = {0.5f, 1};
-  crt.sizeDelta = {0, 0};
-  auto* column = content->AddComponent<platform::VerticalLayoutGroup>();
-  column->spacing = kRowSpacing;
-  column->childAlignment = platform::TextAnchor::UpperCenter;
+  auto* column = parts::ScrollColumn(scroll, kRowSpacing);
   column->childControlHeight = true;
-  content->AddComponent<platform::ContentSizeFitter>()->verticalFit =
-      platform::ContentSizeFitter::FitMode::PreferredSize;
+  GameObject* content = &column->gameObject();
   popup->scrlRect->SetContent(content);
   return root;
 }
