@@ -9,11 +9,13 @@
 #include "app/host/i_game.h"
 #include "kit/pages/request_cover.h"
 #include "kit/world/ui_contents_unit_world_category_detail_simple_v1.h"
+#include "kit/writing/ui_popup_character_title_link_edit.h"
 #include "net/reading_requests.h"
 #include "net/request_result.h"
 #include "net/service_requests.h"
 #include "platform/log/debug.h"
 #include "platform/text/format.h"
+#include "writing/editor/chapter_flow_leave.h"
 #include "writing/editor/state_book_chapter_situation.h"
 #include "writing/editor/ui_page_chapter_writing_world_building.h"
 
@@ -124,9 +126,9 @@ Routine StateBookChapterWorldBuilding::OnResume() {
   UI::RequestCover cover(iUI);
   if (!uiPage()) {
     // Pushed without a load: the page is built now, beneath the one that leaves, without a slide.
-    if (cachedStateParam) {
-      cachedStateParam->cmd = (cachedStateParam->cmd & ~(FIRST_SIBLING | LAST_SIBLING)) | STOP_TWEENING | FIND_SIBLING;
-      StateParam = cachedStateParam;
+    if (StateParamPtr cached = cachedStateParam ? cachedStateParam : StateParam) {
+      cached->cmd = (cached->cmd & ~(FIRST_SIBLING | LAST_SIBLING)) | STOP_TWEENING | FIND_SIBLING;
+      StateParam = cached;
     }
     if (host_) co_await OnLoad(*host_);
     if (disposed) co_return;
@@ -207,13 +209,33 @@ StateBookChapterWorldBuilding::Difference StateBookChapterWorldBuilding::HasDiff
 }
 
 void StateBookChapterWorldBuilding::OpenPicker(eWorldDetailCategory category) {
-  if (isPopupClicked) return;
-  (void)category;
+  if (isPopupClicked || !iUI || !bcsParam) return;
+  isPopupClicked = true;
+  // Characters come with the world's Custom entries; places and events are their own kind only.
+  std::vector<int32_t> catalog_keys{static_cast<int32_t>(category)};
+  if (category == eWorldDetailCategory::Character)
+    catalog_keys.push_back(static_cast<int32_t>(eWorldDetailCategory::Custom));
+  const int32_t world_key = bcsParam->world_key;
+  UI::WorldEntryListPtr list = Selected(category);
+  iUI->GetUIAsyc<UI::UI_Popup_Character_TitleLink_Edit>(platform::BindToOwner<UI::UI_Popup_Character_TitleLink_Edit*>(
+      Ref(), [this, category, catalog_keys, world_key, list](UI::UI_Popup_Character_TitleLink_Edit* picker) {
+        if (!picker) {
+          isPopupClicked = false;
+          return;
+        }
+        picker->Show(world_key, list, true,
+                     platform::BindToOwner<bool>(
+                         Ref(), [this, category](bool confirmed) { OnCompletePicker(category, confirmed); }),
+                     catalog_keys);
+      }));
 }
 
 void StateBookChapterWorldBuilding::OnCompletePicker(eWorldDetailCategory category, bool confirmed) {
   UI_Page_ChapterWriting_WorldBuilding* page = uiPage();
-  if (!page) return;
+  if (!page) {
+    isPopupClicked = false;
+    return;
+  }
   page->StartRoutine(OnPickerResult(category, confirmed));
 }
 
@@ -375,7 +397,8 @@ void StateBookChapterWorldBuilding::ShowRefusal(const std::string& message, int 
 void StateBookChapterWorldBuilding::Back() {
   if (!iGameState) return;
   std::weak_ptr<AbstractGameState> weak = weak_from_this();
-  iGameState->PopStateAsync(std::make_shared<LoadStateParam>(STOP_TWEENING), [weak]() -> Routine {
+  const EGameState sender = bcsParam ? bcsParam->senderStateId : EGameState::None;
+  ChapterFlowLeave::Leave(*iGameState, GameState(), sender, [weak]() -> Routine {
     if (auto self = weak.lock()) return self->OnOutState();
     return Routine();
   });

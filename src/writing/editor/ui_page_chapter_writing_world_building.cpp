@@ -173,15 +173,7 @@ std::unique_ptr<GameObject> UI_Page_ChapterWriting_WorldBuilding::BuildTemplate(
   main->transform().sizeDelta = {0, -(kTopBarHeight + kStepBarHeight)};
   main->transform().anchoredPosition = {0, -(kTopBarHeight + kStepBarHeight) / 2};
   main->AddComponent<platform::Image>()->color = {0, 0, 0, 0};
-  GameObject* content = GameObject::Create("Content", main);
-  platform::RectTransform& rt = content->transform();
-  rt.anchorMin = {0, 1};
-  rt.anchorMax = {1, 1};
-  rt.pivot = {0.5f, 1};
-  auto* column = content->AddComponent<platform::VerticalLayoutGroup>();
-  column->childControlWidth = true;
-  content->AddComponent<platform::ContentSizeFitter>()->verticalFit =
-      platform::ContentSizeFitter::FitMode::PreferredSize;
+  GameObject* content = &parts::ScrollColumn(main, 0)->gameObject();
   view->scrlMain = main->AddComponent<CustomScrollRect>();
   view->scrlMain->horizontal = false;
   view->scrlMain->SetContent(content);
