@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/controls/ui_contents_main_menu_bar.h"
+#include "app/controls/ui_contents_total_depth_menu.h"
 #include "backend/server/fault.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/world/ui_contents_unit_world_category_detail_simple_v1.h"
+#include "kit/writing/ui_popup_character_title_link_edit.h"
 #include "net/book_requests.h"
 #include "net/reading_requests.h"
 #include "net/service_requests.h"
@@ -311,6 +313,39 @@ TEST_F(WorldBuildingPickerTest, InsertRefusedAfterADeleteKeepsTheDroppedLinkDrop
   EXPECT_EQ(Shown(Category::Character), std::vector<std::string>{"미로의 주인"});
   EXPECT_FALSE(Stage()->HasDifference(Category::Character).Any());
   EXPECT_FALSE(Stage()->isPopupClicked);
+}
+
+// The real picker, opened by a section's button: one at a time, its categories by section, and a close that puts
+// the ticked entries back.
+TEST_F(WorldBuildingPickerTest, SectionButtonsOpenOnePickerForTheirKinds) {
+  struct Case {
+    Category section;
+    const char* catalogKeys;
+  };
+  for (const Case& c : {Case{Category::Character, "2,0"}, Case{Category::Place, "3"}, Case{Category::Event, "4"}}) {
+    SCOPED_TRACE(c.catalogKeys);
+    ForgetRequests();
+    const UI::WorldEntryList before = *Stage()->Selected(c.section);
+    Page()->GetButton(c.section)->OnPointerClick();
+    Page()->GetButton(Category::Event)->OnPointerClick();
+    ASSERT_TRUE(
+        RunUntil([&] { return gm().GetUILoaded<UI::UI_Popup_Character_TitleLink_Edit>() != nullptr; }, "the picker"));
+    ASSERT_TRUE(WaitForQuietWire("the picker's lists"));
+    const auto items = RequestsTo("/api/studio/plot/worlditemlist");
+    ASSERT_EQ(items.size(), 1u) << "a second button tap opens nothing";
+    EXPECT_EQ(items[0].Field("world_key"), std::to_string(param_->world_key));
+    EXPECT_EQ(items[0].Field("list_catalog_key"), c.catalogKeys);
+    EXPECT_TRUE(Stage()->isPopupClicked);
+    auto* picker = gm().GetUILoaded<UI::UI_Popup_Character_TitleLink_Edit>();
+    // The writer ticks an entry in the picker, then closes it.
+    Stage()->Selected(c.section)->push_back(
+        std::make_shared<StudioWorldBuildingData>(Entry(90009, "잠깐 고른 것", c.section, 3019)));
+    picker->uiTop->onClose();
+    ASSERT_TRUE(RunUntil([&] { return !Stage()->isPopupClicked; }, "the picker's close"));
+    AdvanceSeconds(1);
+    EXPECT_EQ(*Stage()->Selected(c.section), before);
+    EXPECT_EQ(RequestsTo(kInsert).size(), 0u);
+  }
 }
 
 // ---- single removals --------------------------------------------------------------------------------------
