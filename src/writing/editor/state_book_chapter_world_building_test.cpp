@@ -298,6 +298,22 @@ TEST_F(WorldBuildingPickerTest, OneAddedAndOneSavedRemovedDeletesThenInsertsTheE
   EXPECT_FALSE(Stage()->HasDifference(Category::Character).Any());
 }
 
+TEST_F(WorldBuildingPickerTest, DroppingBothSavedEntriesDeletesThemInOneRequest) {
+  Choice().clear();
+  Confirm(true);
+  const auto deleted = RequestsTo(kDelete);
+  ASSERT_EQ(deleted.size(), 1u);
+  EXPECT_EQ(deleted[0].Field("chapter_plot_key"), std::to_string(savedKeys_[0]) + "," + std::to_string(savedKeys_[1]));
+  EXPECT_TRUE(RequestsTo(kInsert).empty());
+  EXPECT_EQ(Shown(Category::Character), std::vector<std::string>{});
+  // Gone on the backend too: a fresh visit finds the section empty.
+  Page()->uiTopBar->onClickBack();
+  ASSERT_TRUE(Settle());
+  AdvanceSeconds(1);
+  ASSERT_TRUE(OpenStage(param_));
+  EXPECT_EQ(Shown(Category::Character), std::vector<std::string>{});
+}
+
 TEST_F(WorldBuildingPickerTest, InsertRefusedAfterADeleteKeepsTheDroppedLinkDropped) {
   backend::Fault refused = testhost::Replying(kRefused);
   refused.times = 1;
@@ -593,7 +609,9 @@ TEST_F(WorldBuildingStageTest, LeavingWhileASaveIsOutLeavesNoCoverAndNoCrash) {
   ASSERT_TRUE(WaitForQuietWire("the held insert"));
   AdvanceSeconds(1);
   EXPECT_FALSE(gm().OnLoading());
-  EXPECT_EQ(*param->notiSent, std::vector<int32_t>{}) << "an answer to a gone stage changes nothing";
+  EXPECT_EQ(CurrentStateName(), below);
+  EXPECT_EQ(gm().GetUILoaded<UI::UI_Page_ChapterWriting_WorldBuilding>(), nullptr);
+  EXPECT_FALSE(RefusalShown());
 }
 
 // ---- units in call order ----------------------------------------------------------------------------------
@@ -617,6 +635,16 @@ TEST_F(WorldBuildingStageTest, UnitsShowInCallOrderAndARefillDropsLateOnes) {
   for (int i = 0; i < 12; ++i) Page()->AddUnit(Category::Place, Entry(92000 + i, expected[i], Category::Place, 3012));
   ASSERT_TRUE(UnitsSettled());
   EXPECT_EQ(Shown(Category::Place), expected);
+
+  // The page hidden and shown again (the story stage pushed over it and popped): later calls still land.
+  for (int i = 0; i < 3; ++i)
+    Page()->AddUnit(Category::Character, Entry(94000 + i, "숨은 인물", Category::Character, 3011));
+  Page()->Hide();
+  Page()->Show();
+  Page()->RemoveUnits(Category::Character);
+  Page()->AddUnit(Category::Character, Entry(94100, "다시 보인 인물", Category::Character, 3011));
+  ASSERT_TRUE(UnitsSettled());
+  EXPECT_EQ(Shown(Category::Character), std::vector<std::string>{"다시 보인 인물"});
 }
 
 }  // namespace

@@ -56,6 +56,12 @@ void UI_Page_ChapterWriting_WorldBuilding::Awake() {
   }
 }
 
+void UI_Page_ChapterWriting_WorldBuilding::OnDisable() {
+  Base::OnDisable();
+  priorities.clear();
+  priority = 0;
+}
+
 void UI_Page_ChapterWriting_WorldBuilding::InitAfterCreation(IGameUI* ui) {
   Base::InitAfterCreation(ui);
   if (uiTopBar) {

@@ -67,6 +67,8 @@ class UI_Page_ChapterWriting_WorldBuilding : public Base {
 
  protected:
   void Awake() override;
+  // Hiding the page ends its routines, the unit calls among them: their tickets go with them.
+  void OnDisable() override;
 
  private:
   platform::Routine JobAddUnit(int n, eWorldDetailCategory category, int generation, StudioWorldBuildingData record);
