@@ -163,7 +163,6 @@ void UI_Page_ChapterWriting_WorldBuilding::Dispose(bool disposing) {
     // Calls still waiting for their unit end with the page's routines; their tickets go with them.
     priorities.clear();
     priority = 0;
-    worldBuildings.clear();
   }
   Base::Dispose(disposing);
 }
