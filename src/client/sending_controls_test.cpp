@@ -13,7 +13,9 @@
 #include "app/views/ui_toast_message.h"
 #include "backend/pages/web_pages.h"
 #include "backend/server/fault.h"
+#include "backend/stores/account_store.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/ui_contents_unit_world_category_detail_simple_v1.h"
 #include "net/world_requests.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -21,6 +23,7 @@
 #include "services/world/world.h"
 #include "services/world/world_common_state_param.h"
 #include "testing/feature_fixture.h"
+#include "testing/writer_chapter.h"
 #include "world/community/make/edit/edit_world_state_param.h"
 #include "world/community/make/edit/state_edit_world.h"
 #include "world/community/make/edit/state_edit_world_introduce.h"
@@ -32,6 +35,8 @@
 #include "world/community/members/ui_contents_unit_apply_member.h"
 #include "world/community/members/ui_page_world_manage_apply_member.h"
 #include "world/community/members/ui_popup_apply_world.h"
+#include "writing/editor/state_book_chapter_world_building.h"
+#include "writing/editor/ui_page_chapter_writing_world_building.h"
 
 // The built controls whose tap sends a change, each tapped twice while the backend holds its answer: twice in one
 // frame or across frames, and once more after the answer. The backend hears one request, the user sees one toast,
@@ -107,6 +112,21 @@ class SendingControlsTest : public testhost::FeatureFixture,
     page->introContents->inputIntro->SetText("새벽마다 책이 한 권씩 늘어난다.", true);
     host().RunFrames(3);
     return &page->topBar->btnComplete->gameObject();
+  }
+
+  // The remove button of an entry saved on a chapter's world-building stage, in the sample writer's own book.
+  platform::GameObject* WorldBuildingRemove() {
+    std::shared_ptr<BookChapterStateParam> chapter = testhost::NextChapterOf(host(), "안개 도서관");
+    if (!chapter) return nullptr;
+    testhost::LinkToChapter(host(), chapter->chapter_key, eWorldDetailCategory::Character,
+                            {testhost::SampleEntry(90001, "은빛 기사 레아", eWorldDetailCategory::Character, 3011)});
+    if (!Open("StateBookChapterWorldBuilding", chapter) || !Settle() || !WaitForQuietWire("the stage's links"))
+      return nullptr;
+    AdvanceSeconds(1);
+    auto* stage = Current<GameState::StateBookChapterWorldBuilding>();
+    const auto& units = stage->uiPage()->Units(eWorldDetailCategory::Character);
+    EXPECT_EQ(units.size(), 1u) << "the saved entry";
+    return units.empty() ? nullptr : &units.front()->BtnRemove()->gameObject();
   }
 
   // The join popup as a world home's join button opens it, after the join state said the user may apply.
@@ -211,6 +231,8 @@ const SendingControl kControls[] = {
      &SendingControlsTest::EditWorldIntroduceSave, nullptr, true},
     {"JoinPopupApply", "/api/worldpagehome/signup", testhost::FeatureFixture::kSampleNickname,
      &SendingControlsTest::JoinPopupApply, "Alert_Request_Completed", true},
+    {"WorldBuildingRemove", "/api/studio/plot/chapterdelete", backend::AccountStore::kSampleWriterNickname,
+     &SendingControlsTest::WorldBuildingRemove, nullptr, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(BuiltControls, SendingControlsTest,

@@ -13,11 +13,10 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/world/ui_contents_unit_world_category_detail_simple_v1.h"
 #include "kit/writing/ui_popup_character_title_link_edit.h"
-#include "net/book_requests.h"
 #include "net/reading_requests.h"
-#include "net/service_requests.h"
 #include "platform/scene/game_object.h"
 #include "testing/feature_fixture.h"
+#include "testing/writer_chapter.h"
 #include "writing/editor/ui_page_chapter_writing_world_building.h"
 
 // The world-building stage over the loopback backend, as the sample writer: loading the three sections, the
@@ -41,14 +40,7 @@ constexpr const char* kRefused = R"({"result":{"err":7,"msg":"거절되었습니
 constexpr double kHeldSeconds = 2;
 
 StudioWorldBuildingData Entry(int32_t detailKey, const std::string& title, Category category, int32_t listKey) {
-  StudioWorldBuildingData e;
-  e.world_key = 301;
-  e.world_list_key = listKey;
-  e.catalog_key = static_cast<int32_t>(category);
-  e.world_list_detail_key = detailKey;
-  e.title = title;
-  e.img_url = "world/301/" + std::to_string(detailKey) + ".png";
-  return e;
+  return testhost::SampleEntry(detailKey, title, category, listKey);
 }
 
 class WorldBuildingStageTest : public testhost::FeatureFixture {
@@ -56,44 +48,12 @@ class WorldBuildingStageTest : public testhost::FeatureFixture {
   void SetUp() override { Boot(Who::SampleWriter); }
   void TearDown() override { server().Stop(); }
 
-  // The flow's record of the book's next chapter, as the book pick makes it.
   std::shared_ptr<BookChapterStateParam> ChapterOf(const std::string& bookName) {
-    std::optional<int32_t> bookKey;
-    ServiceRequests::ReqMyMainBookList(true, 1, 100, [&](const MyBookList_Ack& ack) {
-      bookKey = 0;
-      for (const auto& book : ack.booklist.data)
-        if (book.book_nm == bookName) bookKey = book.book_key;
-    });
-    EXPECT_TRUE(RunUntil([&] { return bookKey.has_value(); }, "the writer's books"));
-    EXPECT_NE(bookKey.value_or(0), 0) << bookName;
-    std::shared_ptr<BookChapterStateParam> param;
-    BookRequests::ReqEmptyChapter(
-        bookKey.value_or(0),
-        [&](const EmptyChapter_Ack& ack) {
-          param = BookChapterStateParam::FromEmptyChapter(ack, *bookKey, bookName, nullptr);
-        },
-        nullptr);
-    EXPECT_TRUE(RunUntil([&] { return param != nullptr; }, "the chapter of " + bookName));
-    EXPECT_TRUE(WaitForQuietWire("the chapter's requests"));
-    return param;
+    return testhost::NextChapterOf(host(), bookName);
   }
-
-  // Links entries to the chapter on the backend, as an earlier visit would have; their link keys.
   std::vector<int32_t> LinkToChapter(int32_t chapterKey, Category category,
                                      const std::vector<StudioWorldBuildingData>& entries) {
-    std::vector<int32_t> keys;
-    bool done = false;
-    ReadingRequests::ReqStudioChapterWorldBuildingInsert(
-        chapterKey, static_cast<int32_t>(category), StudioPlotText(entries),
-        [&](const StudioChapterWorldBuildingInsert_Ack& ack) {
-          for (const auto& linked : ack.data) keys.push_back(linked.chapter_plot_key);
-          done = true;
-        },
-        nullptr, HttpConnector::Receiver::Other());
-    EXPECT_TRUE(RunUntil([&] { return done; }, "the seeded links"));
-    EXPECT_TRUE(WaitForQuietWire("the seeded links"));
-    ForgetRequests();
-    return keys;
+    return testhost::LinkToChapter(host(), chapterKey, category, entries);
   }
 
   bool OpenStage(std::shared_ptr<BookChapterStateParam> param) {
