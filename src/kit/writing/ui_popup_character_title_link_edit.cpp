@@ -1,5 +1,6 @@
 #include "kit/writing/ui_popup_character_title_link_edit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/controls/ui_contents_total_depth_menu.h"
@@ -114,7 +115,9 @@ platform::Routine UI_Popup_Character_TitleLink_Edit::JobShowWorld(std::string ca
   const auto items =
       co_await Ask(&ReadingRequests::ReqStudioWorldItemList, world_key, categories, std::string(kDetailCatalogKey));
   if (items)
-    for (const StudioWorldItemList& item : items->worldlist) keys.push_back(item.world_list_key);
+    for (const StudioWorldItemList& item : items->worldlist)
+      // A category named twice is listed once: two lists of it would mark its rows apart.
+      if (std::find(keys.begin(), keys.end(), item.world_list_key) == keys.end()) keys.push_back(item.world_list_key);
   Enable(keys.size() > 1 ? 0 : 1);
   co_await Play_TP(ETweenDirection::Bottom_Top, kTweenSeconds, true);
   const int32_t paginate = keys.size() == 1 ? kFullPageSize : kRowPageSize;
@@ -136,19 +139,25 @@ platform::Routine UI_Popup_Character_TitleLink_Edit::JobShowBook(int32_t book_ke
   RequestCover cover(iGameUI);
   Enable(1);
   co_await Play_TP(ETweenDirection::Bottom_Top, kTweenSeconds, true);
-  const auto reply = co_await Ask(&ReadingRequests::ReqStudioBookWorldBuildingList, book_key, catalog_key,
-                                  std::string(), 1, kFullPageSize);
+  co_await JobBookList(book_key, static_cast<eWorldDetailCategory>(catalog_key), std::string());
+}
+
+platform::Routine UI_Popup_Character_TitleLink_Edit::JobBookList(int32_t book_key, eWorldDetailCategory kind,
+                                                                 std::string word) {
   UI_Contents_Character_TitleLink_Step* step = curStep;
+  const auto reply = co_await Ask(&ReadingRequests::ReqStudioBookWorldBuildingList, book_key,
+                                  static_cast<int32_t>(kind), word, 1, kFullPageSize);
   if (!reply || !step) co_return;
   step->Initialize(selected, original, allowMultiSelection);
-  co_await step->JobSet(book_key, static_cast<eWorldDetailCategory>(catalog_key), reply->book_plot, kFullPageSize,
-                        subject);
+  co_await step->JobSet(book_key, kind, reply->book_plot, kFullPageSize, subject);
 }
 
 platform::Routine UI_Popup_Character_TitleLink_Edit::JobNext(int32_t world_list_key) {
   UI_Contents_Character_TitleLink_Step* full = StepAt(1);
   if (!full) co_return;
   RequestCover cover(iGameUI);
+  // The rows of a category seen before go first, so a refused list shows none rather than the wrong one's.
+  full->DisposeUnits();
   full->gameObject().SetActive(true);
   curStep = full;
   co_await full->Play_TP(ETweenDirection::Right_Left, kTweenSeconds, true);
@@ -179,13 +188,7 @@ platform::Routine UI_Popup_Character_TitleLink_Edit::JobSearch(int32_t world_lis
     co_return;
   }
   // The book form has no world list to search: its search goes to the book's own links.
-  const int32_t book_key = full->book_key;
-  const eWorldDetailCategory kind = full->category;
-  const auto reply = co_await Ask(&ReadingRequests::ReqStudioBookWorldBuildingList, book_key,
-                                  static_cast<int32_t>(kind), word, 1, kFullPageSize);
-  if (!reply) co_return;
-  full->Initialize(selected, original, allowMultiSelection);
-  co_await full->JobSet(book_key, kind, reply->book_plot, kFullPageSize, subject);
+  co_await JobBookList(full->book_key, full->category, std::move(word));
 }
 
 void UI_Popup_Character_TitleLink_Edit::Complete(bool confirmed) {

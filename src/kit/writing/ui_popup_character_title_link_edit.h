@@ -78,7 +78,9 @@ class UI_Popup_Character_TitleLink_Edit : public Base {
  private:
   platform::Routine JobShowWorld(std::string categories);
   platform::Routine JobShowBook(int32_t book_key, int32_t catalog_key);
+  // One page 1 into curStep: a world category's entries, or the book's links of a kind.
   platform::Routine JobList(int32_t world_list_key, int32_t paginate, std::string word);
+  platform::Routine JobBookList(int32_t book_key, eWorldDetailCategory kind, std::string word);
   platform::Routine JobNext(int32_t world_list_key);
   platform::Routine JobBack();
   platform::Routine JobSearch(int32_t world_list_key, std::string word);

@@ -31,9 +31,10 @@ using Cell = UI::UI_ContentsUnit_World_CategoryDetail_Simple_V2;
 constexpr const char* kItemList = "/api/studio/plot/worlditemlist";
 constexpr const char* kWorldList = "/api/studio/plot/list";
 constexpr const char* kBookList = "/api/studio/plot/booklist";
-// The backend's sample world: one character category (3011, three entries) and one place category.
-constexpr int32_t kSampleWorld = 301;
-constexpr int32_t kSampleCharacters = 3011;
+// A sample world of the backend with a single category of characters, holding one entry.
+constexpr int32_t kSampleWorld = 302;
+constexpr int32_t kSampleCharacters = 3021;
+constexpr int32_t kSampleEntry = 90021;
 
 std::vector<int32_t> Keys(const WorldEntryList& list) {
   std::vector<int32_t> keys;
@@ -96,9 +97,11 @@ class TitleLinkPickerTest : public testhost::FeatureFixture {
   void SetUp() override { Start(Who::SampleUser); }
 
   // Serves the item list and the category lists of a world of the test's own, whatever world is asked.
-  void ServeWorld(std::vector<ScriptedCategory> categories) {
+  // The item list names the categories in order, and each of repeated as many times more.
+  void ServeWorld(std::vector<ScriptedCategory> categories, const std::vector<int32_t>& repeated = {}) {
     std::vector<int32_t> keys;
     for (const ScriptedCategory& c : categories) keys.push_back(c.listKey);
+    keys.insert(keys.end(), repeated.begin(), repeated.end());
     const std::string items = WorldItemReply(keys);
     server().AddRoute("POST", kItemList, [items](const backend::RecordedRequest&) {
       return backend::Reply{200, items};
@@ -159,6 +162,15 @@ class TitleLinkPickerTest : public testhost::FeatureFixture {
     ASSERT_NE(cell, nullptr) << key;
     cell->btnDetail->OnPointerClick();
   }
+  UI::UI_ContentsUnit_World_CategoryList_V2* Row(UI_Popup_Character_TitleLink_Edit* picker, size_t index) {
+    return dynamic_cast<UI::UI_ContentsUnit_World_CategoryList_V2*>(Step(picker, 0)->Units.at(index));
+  }
+  // Taps a button and lets the move it starts end.
+  void Press(platform::Button* button, const std::string& what) {
+    ForgetRequests();
+    button->OnPointerClick();
+    Settled(what);
+  }
   bool PickerLoaded() { return gm().GetUILoaded(UIHeader::EName::UI_Popup_Character_TitleLink_Edit) != nullptr; }
   bool LoadingShown() { return gm().OnLoading(); }
 
@@ -182,23 +194,32 @@ TEST_F(TitleLinkPickerTest, OneCategoryOpensTheFullListAtOnceWithTwentyAPage) {
   EXPECT_FALSE(Shown(Step(picker, 0)));
   ASSERT_TRUE(Shown(Step(picker, 1)));
   ASSERT_EQ(Step(picker, 1)->Units.size(), 1u);
-  EXPECT_EQ(RowKeys(Step(picker, 1)->Units[0]), (std::vector<int32_t>{90001, 90002, 90003}));
+  EXPECT_EQ(RowKeys(Step(picker, 1)->Units[0]), (std::vector<int32_t>{kSampleEntry}));
   EXPECT_TRUE(Step(picker, 1)->goNextOnlyChoice->activeSelf());
   EXPECT_FALSE(Step(picker, 1)->goNextChoice->activeSelf());
   EXPECT_FALSE(LoadingShown());
+  picker->uiTop->onClose();
+  AdvanceSeconds(1);
+
+  ServeWorld({{703, 2, 25}});
+  picker = OpenWorld(9, std::make_shared<WorldEntryList>());
+  ASSERT_NE(picker, nullptr);
+  ASSERT_EQ(Step(picker, 1)->Units.size(), 1u);
+  EXPECT_EQ(RowKeys(Step(picker, 1)->Units[0]).size(), 20u) << "a longer category shows its first twenty";
 }
 
 TEST_F(TitleLinkPickerTest, ConfirmReportsTrueOnlyWhileAnIndicatorIsOnAndCloseReportsFalse) {
+  ServeWorld({{703, 2, 25}});
   auto selected = std::make_shared<WorldEntryList>();
-  UI_Popup_Character_TitleLink_Edit* picker = OpenWorld(kSampleWorld, selected);
+  UI_Popup_Character_TitleLink_Edit* picker = OpenWorld(9, selected);
   ASSERT_NE(picker, nullptr);
   UI_Contents_Character_TitleLink_Step* full = Step(picker, 1);
   full->btnNextOnly->OnPointerClick();
   AdvanceSeconds(1);
   EXPECT_TRUE(completions.empty()) << "nothing chosen, nothing to confirm";
   EXPECT_FALSE(full->IsSelected());
-  TapEntry(full->Units[0], 90002);
-  EXPECT_EQ(Keys(*selected), (std::vector<int32_t>{90002})) << "the caller's list changes in place";
+  TapEntry(full->Units[0], 70302);
+  EXPECT_EQ(Keys(*selected), (std::vector<int32_t>{70302})) << "the caller's list changes in place";
   EXPECT_TRUE(full->IsSelected());
   full->btnNextOnly->OnPointerClick();
   full->btnNextOnly->OnPointerClick();
@@ -207,23 +228,23 @@ TEST_F(TitleLinkPickerTest, ConfirmReportsTrueOnlyWhileAnIndicatorIsOnAndCloseRe
   EXPECT_FALSE(PickerLoaded()) << "the picker is destroyed after it slid out";
 
   completions.clear();
-  picker = OpenWorld(kSampleWorld, selected);
+  picker = OpenWorld(9, selected);
   ASSERT_NE(picker, nullptr);
-  TapEntry(Step(picker, 1)->Units[0], 90001);
-  EXPECT_EQ(Keys(*selected), (std::vector<int32_t>{90002, 90001}));
+  TapEntry(Step(picker, 1)->Units[0], 70301);
+  EXPECT_EQ(Keys(*selected), (std::vector<int32_t>{70302, 70301}));
   picker->uiTop->onClose();
   AdvanceSeconds(1);
   EXPECT_EQ(completions, (std::vector<bool>{false}));
-  EXPECT_EQ(Keys(*selected), (std::vector<int32_t>{90002, 90001})) << "restoring the list is the caller's";
+  EXPECT_EQ(Keys(*selected), (std::vector<int32_t>{70302, 70301})) << "restoring the list is the caller's";
   EXPECT_FALSE(PickerLoaded());
 }
 
 TEST_F(TitleLinkPickerTest, SeveralCategoriesOpenTheOverviewWithAShortListEachInKeyOrder) {
-  ServeWorld({{703, 2, 25}, {701, 0, 3}, {702, 3, 12}});
+  ServeWorld({{703, 2, 25}, {701, 0, 3}, {702, 3, 12}}, {701});
   UI_Popup_Character_TitleLink_Edit* picker = OpenWorld(9, std::make_shared<WorldEntryList>());
   ASSERT_NE(picker, nullptr);
   const auto lists = RequestsTo(kWorldList);
-  ASSERT_EQ(lists.size(), 3u);
+  ASSERT_EQ(lists.size(), 3u) << "a category named twice is listed once";
   const char* order[] = {"703", "701", "702"};
   for (size_t i = 0; i < lists.size(); ++i) {
     EXPECT_EQ(lists[i].Field("world_list_key"), order[i]);
@@ -245,6 +266,250 @@ TEST_F(TitleLinkPickerTest, SeveralCategoriesOpenTheOverviewWithAShortListEachIn
     EXPECT_EQ(row->gameObject().GetSiblingIndex(), static_cast<int>(i)) << "rows stand in key order";
   }
   EXPECT_FALSE(LoadingShown());
+}
+
+TEST_F(TitleLinkPickerTest, AMoreMoveOpensTheCategorysFullListAndPreviousMarksWhatWasChosenThere) {
+  ServeWorld({{703, 2, 25}, {701, 0, 3}, {702, 3, 12}});
+  auto selected = std::make_shared<WorldEntryList>();
+  UI_Popup_Character_TitleLink_Edit* picker = OpenWorld(9, selected);
+  ASSERT_NE(picker, nullptr);
+  ASSERT_EQ(Step(picker, 0)->Units.size(), 3u);
+  UI_Contents_Character_TitleLink_Step* full = Step(picker, 1);
+
+  Press(Row(picker, 0)->BtnMore(), "the more move");
+  ASSERT_EQ(RequestsTo(kWorldList).size(), 1u);
+  EXPECT_EQ(RequestsTo(kWorldList)[0].Field("world_list_key"), "703");
+  EXPECT_EQ(RequestsTo(kWorldList)[0].Field("paginate"), "20");
+  EXPECT_EQ(RequestsTo(kWorldList)[0].Field("page"), "1");
+  EXPECT_FALSE(Shown(Step(picker, 0)));
+  ASSERT_TRUE(Shown(full));
+  EXPECT_TRUE(picker->isNextStep);
+  EXPECT_TRUE(full->goNextChoice->activeSelf()) << "reached by more, the panel offers previous";
+  EXPECT_FALSE(full->goNextOnlyChoice->activeSelf());
+  ASSERT_EQ(full->Units.size(), 1u);
+  EXPECT_EQ(RowKeys(full->Units[0]).size(), 20u);
+  EXPECT_FALSE(LoadingShown());
+
+  TapEntry(full->Units[0], 70302);
+  EXPECT_TRUE(full->IsSelected());
+  EXPECT_TRUE(Step(picker, 0)->IsSelected()) << "both panels show the same indicator";
+  Press(full->btnPrevious, "the previous move");
+  EXPECT_TRUE(RequestsTo(kWorldList).empty()) << "previous asks nothing";
+  ASSERT_TRUE(Shown(Step(picker, 0)));
+  EXPECT_FALSE(Shown(full));
+  const UI::CellRow row = Row(picker, 0)->ScrollView()->Find(
+      [](const UI::CellRow& r) { return r->Data<StudioWorldBuildingData>()->world_list_detail_key == 70302; });
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->isSelected);
+  ASSERT_NE(CellOf(Row(picker, 0), 70302), nullptr);
+  EXPECT_TRUE(CellOf(Row(picker, 0), 70302)->IsChoice()) << "the cell on screen shows the mark";
+  EXPECT_FALSE(CellOf(Row(picker, 0), 70301)->IsChoice());
+
+  // The more buttons listen again, once each.
+  Press(Row(picker, 2)->BtnMore(), "a second more move");
+  ASSERT_EQ(RequestsTo(kWorldList).size(), 1u);
+  EXPECT_EQ(RequestsTo(kWorldList)[0].Field("world_list_key"), "702");
+  EXPECT_EQ(RowKeys(full->Units[0]).size(), 12u);
+  EXPECT_TRUE(full->IsSelected()) << "the choice made before still counts";
+  // A refused list after a more move shows no rows of the category seen before.
+  Press(full->btnPrevious, "back to the overview");
+  server().SetFault(kWorldList, testhost::Replying(R"({"result":{"err":112,"msg":"없는 분류"}})"));
+  Press(Row(picker, 1)->BtnMore(), "a refused more move");
+  server().ClearFaults();
+  EXPECT_TRUE(Shown(full));
+  EXPECT_TRUE(full->Units.empty());
+  EXPECT_TRUE(full->fullList->ScrollView()->Datas().empty());
+  EXPECT_FALSE(LoadingShown());
+  Press(full->btnNext, "the confirm");
+  EXPECT_EQ(completions, (std::vector<bool>{true}));
+  EXPECT_EQ(Keys(*selected), (std::vector<int32_t>{70302}));
+  EXPECT_TRUE(gm().AnyPoppedUiOn<UI::UI_ContentsUnit_World_CategoryList_V2>().empty())
+      << "the rented rows went back to the pool";
+}
+
+TEST_F(TitleLinkPickerTest, ASearchReplacesTheFullListsRowsWithTheResultsFirstPage) {
+  ServeWorld({{703, 2, 45}});
+  UI_Popup_Character_TitleLink_Edit* picker = OpenWorld(9, std::make_shared<WorldEntryList>());
+  ASSERT_NE(picker, nullptr);
+  auto* list = dynamic_cast<UI::UI_ContentsUnit_World_CategoryList_V3*>(Step(picker, 1)->Units.at(0));
+  ASSERT_NE(list, nullptr);
+  list->OnReachEndOfScroll();
+  Settled("the second page");
+  ASSERT_EQ(RowKeys(list).size(), 40u);
+  ForgetRequests();
+  list->inpSearch->SetText("7031");
+  Press(list->btnSearch, "the search");
+  const auto asked = RequestsTo(kWorldList);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Field("searchtitle"), "7031");
+  EXPECT_EQ(asked[0].Field("page"), "1");
+  EXPECT_EQ(asked[0].Field("paginate"), "20");
+  EXPECT_EQ(RowKeys(list),
+            (std::vector<int32_t>{70310, 70311, 70312, 70313, 70314, 70315, 70316, 70317, 70318, 70319}));
+  ASSERT_EQ(Step(picker, 1)->Units.size(), 1u) << "the panel's own list, refilled";
+  ForgetRequests();
+  list->OnReachEndOfScroll();
+  Settled("the end of the result");
+  EXPECT_TRUE(RequestsTo(kWorldList).empty()) << "the result's only page came";
+}
+
+TEST_F(TitleLinkPickerTest, TheTemplatesCategoriesStandInForMinusOne) {
+  ASSERT_NE(OpenWorld(kSampleWorld, std::make_shared<WorldEntryList>(), {-1}), nullptr);
+  ASSERT_EQ(RequestsTo(kItemList).size(), 1u);
+  EXPECT_EQ(RequestsTo(kItemList)[0].Field("list_catalog_key"), "2,0,3,4");
+  struct Case {
+    std::vector<int32_t> keys;
+    std::string text;
+  };
+  const Case cases[] = {{{-1}, "2,0,3,4"}, {{3}, "3"}, {{2, -1}, "2,-1"}, {{}, ""}};
+  const std::vector<eWorldDetailCategory> templateKeys{eWorldDetailCategory::Character, eWorldDetailCategory::Custom,
+                                                       eWorldDetailCategory::Place, eWorldDetailCategory::Event};
+  for (const Case& c : cases)
+    EXPECT_EQ(UI_Popup_Character_TitleLink_Edit::CategoryText(c.keys, templateKeys), c.text) << c.text;
+}
+
+TEST_F(TitleLinkPickerTest, AFailedItemListOpensTheEmptyFullListAndLiftsTheCover) {
+  struct Case {
+    const char* name;
+    backend::Fault fault;
+  };
+  backend::Fault garbage;
+  garbage.kind = backend::Fault::Garbage;
+  const Case cases[] = {
+      {"refused", testhost::Replying(R"({"result":{"err":112,"msg":"없는 세계"}})")},
+      {"unreadable", garbage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    completions.clear();
+    server().SetFault(kItemList, c.fault);
+    UI_Popup_Character_TitleLink_Edit* picker = OpenWorld(kSampleWorld, std::make_shared<WorldEntryList>());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(RequestsTo(kWorldList).empty());
+    EXPECT_TRUE(Shown(Step(picker, 1)));
+    EXPECT_FALSE(Shown(Step(picker, 0)));
+    EXPECT_TRUE(Step(picker, 1)->Units.empty());
+    EXPECT_FALSE(LoadingShown());
+    picker->uiTop->onClose();
+    AdvanceSeconds(1);
+    EXPECT_EQ(completions, (std::vector<bool>{false}));
+    EXPECT_FALSE(PickerLoaded());
+  }
+}
+
+TEST_F(TitleLinkPickerTest, ARefusedListLeavesThePanelAsItWas) {
+  server().SetFault(kWorldList, testhost::Replying(R"({"result":{"err":112,"msg":"없는 분류"}})"));
+  UI_Popup_Character_TitleLink_Edit* picker = OpenWorld(kSampleWorld, std::make_shared<WorldEntryList>());
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(RequestsTo(kWorldList).size(), 1u);
+  EXPECT_TRUE(Shown(Step(picker, 1)));
+  EXPECT_TRUE(Step(picker, 1)->Units.empty());
+  EXPECT_FALSE(LoadingShown());
+}
+
+TEST_F(TitleLinkPickerTest, APickerGoneWhileItsItemListIsOutLeavesNoCover) {
+  backend::Fault slow;
+  slow.kind = backend::Fault::Delay;
+  slow.delaySeconds = 2;
+  server().SetFault(kItemList, slow);
+  UI_Popup_Character_TitleLink_Edit* picker = Picker();
+  ASSERT_NE(picker, nullptr);
+  picker->Show(kSampleWorld, std::make_shared<WorldEntryList>(), true, nullptr, {2, 0});
+  ASSERT_TRUE(WaitForRequest(kItemList));
+  ASSERT_TRUE(LoadingShown());
+  gm().DestroyUI(picker);
+  host().RunFrames(2);
+  EXPECT_FALSE(LoadingShown()) << "the cover goes with the wait it covered";
+}
+
+TEST_F(TitleLinkPickerTest, TheIndicatorStartsOnForAnUnsavedChoiceOnlyOnTheChapterStage) {
+  struct Case {
+    const char* name;
+    bool stageLoaded;
+    int32_t chapterPlotKey;
+    bool on;
+  };
+  const Case cases[] = {
+      {"an unsaved entry on the stage", true, 0, true},
+      {"only saved entries on the stage", true, 7, false},
+      {"an unsaved entry elsewhere", false, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.stageLoaded)
+      ASSERT_NE(gm().GetUI(UIHeader::EName::UI_Page_ChapterWriting_WorldBuilding), nullptr);
+    else
+      gm().DestroyUIByTypeName("UI_Page_ChapterWriting_WorldBuilding");
+    auto entry = std::make_shared<StudioWorldBuildingData>();
+    entry->world_list_detail_key = kSampleEntry;
+    entry->chapter_plot_key = c.chapterPlotKey;
+    UI_Popup_Character_TitleLink_Edit* picker =
+        OpenWorld(kSampleWorld, std::make_shared<WorldEntryList>(WorldEntryList{entry}));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(Step(picker, 1)->IsSelected(), c.on);
+    picker->uiTop->onClose();
+    AdvanceSeconds(1);
+  }
+}
+
+TEST_F(TitleLinkPickerTest, TheBookFormListsTheBooksLinksOfOneKindAndSearchesThem) {
+  // Book 12's places: 1201 .. 1205; a search word matches the digits of a key.
+  server().AddRoute("POST", kBookList, [](const backend::RecordedRequest& r) {
+    const std::string word = r.Field("searchtitle").value_or("");
+    std::string data;
+    int total = 0;
+    for (int32_t key = 1201; key <= 1205; ++key) {
+      if (!word.empty() && std::to_string(key).find(word) == std::string::npos) continue;
+      if (!data.empty()) data += ",";
+      data += platform::text::Format(
+          R"({{"book_plot_key":{0},"world_list_detail_key":{1},"catalog_key":3,"title":"연결 {1}"}})", key - 1000, key);
+      ++total;
+    }
+    return backend::Reply{
+        200,
+        platform::text::Format(
+            R"({{"result":{{"err":0}},"catalog_key":3,"book_plot":{{"current_page":1,"last_page":1,"total":{0},"data":[{1}]}}}})",
+            total, data)};
+  });
+  UI_Popup_Character_TitleLink_Edit* picker = Picker();
+  ASSERT_NE(picker, nullptr);
+  ForgetRequests();
+  picker->Show(12, 3, std::make_shared<WorldEntryList>(), true,
+               [this](bool confirmed) { completions.push_back(confirmed); });
+  Settled("the book form opens");
+  const auto asked = RequestsTo(kBookList);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Field("book_key"), "12");
+  EXPECT_EQ(asked[0].Field("catalog_key"), "3");
+  EXPECT_EQ(asked[0].Field("searchtitle"), "");
+  EXPECT_EQ(asked[0].Field("page"), "1");
+  EXPECT_EQ(asked[0].Field("paginate"), "20");
+  EXPECT_TRUE(RequestsTo(kItemList).empty());
+  UI_Contents_Character_TitleLink_Step* full = Step(picker, 1);
+  EXPECT_FALSE(Shown(Step(picker, 0)));
+  ASSERT_TRUE(Shown(full));
+  EXPECT_TRUE(full->goNextOnlyChoice->activeSelf());
+  EXPECT_FALSE(full->IsSelected());
+  EXPECT_EQ(full->book_key, 12);
+  ASSERT_EQ(full->Units.size(), 1u);
+  UI_ContentsUnit_World_SettingList* list = full->Units[0];
+  EXPECT_EQ(RowKeys(list), (std::vector<int32_t>{1201, 1202, 1203, 1204, 1205}));
+  EXPECT_FALSE(LoadingShown());
+
+  // Searched, the book's own links are asked again with the word, never a world's list.
+  list->inpSearch->SetText("4");
+  Press(list->btnSearch, "the search");
+  EXPECT_TRUE(RequestsTo(kWorldList).empty());
+  ASSERT_EQ(RequestsTo(kBookList).size(), 1u);
+  EXPECT_EQ(RequestsTo(kBookList)[0].Field("searchtitle"), "4");
+  EXPECT_EQ(RequestsTo(kBookList)[0].Field("book_key"), "12");
+  EXPECT_EQ(RequestsTo(kBookList)[0].Field("catalog_key"), "3");
+  EXPECT_EQ(RowKeys(list), (std::vector<int32_t>{1204}));
+
+  picker->uiTop->onClose();
+  AdvanceSeconds(1);
+  EXPECT_EQ(completions, (std::vector<bool>{false}));
+  EXPECT_FALSE(PickerLoaded());
 }
 
 }  // namespace
