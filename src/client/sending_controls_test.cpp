@@ -23,6 +23,7 @@
 #include "services/world/world.h"
 #include "services/world/world_common_state_param.h"
 #include "testing/feature_fixture.h"
+#include "testing/sample_chapter.h"
 #include "testing/writer_chapter.h"
 #include "world/community/make/edit/edit_world_state_param.h"
 #include "world/community/make/edit/state_edit_world.h"
@@ -35,7 +36,9 @@
 #include "world/community/members/ui_contents_unit_apply_member.h"
 #include "world/community/members/ui_page_world_manage_apply_member.h"
 #include "world/community/members/ui_popup_apply_world.h"
+#include "writing/editor/state_book_chapter_situation.h"
 #include "writing/editor/state_book_chapter_world_building.h"
+#include "writing/editor/ui_page_chapter_writing_situation.h"
 #include "writing/editor/ui_page_chapter_writing_world_building.h"
 
 // The built controls whose tap sends a change, each tapped twice while the backend holds its answer: twice in one
@@ -127,6 +130,19 @@ class SendingControlsTest : public testhost::FeatureFixture,
     const auto& units = stage->uiPage()->Units(eWorldDetailCategory::Character);
     EXPECT_EQ(units.size(), 1u) << "the saved entry";
     return units.empty() ? nullptr : &units.front()->BtnRemove()->gameObject();
+  }
+
+  // The story stage's Next, on a chapter the sample writer begins, with a stage chosen.
+  platform::GameObject* ChapterSituationNext() {
+    platform::Result<testhost::SampleChapter> sample = testhost::SampleChapter::Begin(host());
+    EXPECT_TRUE(sample.ok()) << (sample.ok() ? "" : sample.error());
+    if (!sample.ok()) return nullptr;
+    gm().PushStateAsync<GameState::StateBookChapterSituation>(BookChapterStateParam::FromEmptyChapter(
+        sample->chapter, sample->book.book_key, sample->book.title, gm().CurrentState()));
+    if (!WaitForState("StateBookChapterSituation") || !Settle() || !WaitForQuietWire("the saved stage")) return nullptr;
+    UI::UI_Page_ChapterWriting_Situation* page = Current<GameState::StateBookChapterSituation>()->uiSituation();
+    EXPECT_EQ(host().Tap(&page->situations[2].btn->gameObject()), platform::TapResult::Clicked);
+    return &page->TopBar()->btnNext->gameObject();
   }
 
   // The join popup as a world home's join button opens it, after the join state said the user may apply.
@@ -233,6 +249,8 @@ const SendingControl kControls[] = {
      &SendingControlsTest::JoinPopupApply, "Alert_Request_Completed", true},
     {"WorldBuildingRemove", "/api/studio/plot/chapterdelete", backend::AccountStore::kSampleWriterNickname,
      &SendingControlsTest::WorldBuildingRemove, nullptr, true},
+    {"ChapterSituationNext", "/api/studio/bookstepadd", "별빛작가", &SendingControlsTest::ChapterSituationNext, nullptr,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(BuiltControls, SendingControlsTest,

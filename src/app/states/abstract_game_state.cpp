@@ -70,7 +70,7 @@ void AbstractGameState::SetBackKeyEvent(std::function<bool()> predicate) {
     if (!platform::Runtime::Instance().input().GetKeyDown(platform::KeyCode::Escape)) return;
     if (!iGameState || iGameState->CurrentState() != this || (predicate && !predicate())) return;
     if (iUI && iUI->IsAnyPopupActive()) return;
-    Back();
+    OnBackKey();
   }));
   lifetime().Add(backKeyCanceler);
 }

@@ -55,6 +55,8 @@ class AbstractGameState : public platform::Owner, public std::enable_shared_from
   virtual void Uninit() {}
   virtual void ActiveEvt() {}
   virtual void Back();
+  // What the device back key does once SetBackKeyEvent armed it: Back, unless a screen asks first.
+  virtual void OnBackKey() { Back(); }
   virtual void Reset() {}
   virtual void OnChangedState();
   virtual bool OnErrorWhenChangingState(int errorCode);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "app/host/i_game.h"
+#include "app/states/abstract_game_state.h"
 #include "app/states/e_game_state.h"
 #include "app/states/game_state_param.h"
 
@@ -27,6 +30,16 @@ class ChapterFlowLeave {
   // Leaves from the current state, the stage `stage`. onEndLoad (the stage's reverse slide) runs once the state
   // below has resumed; it is not run on the way to the main screen.
   static void Leave(IGameState& states, EGameState stage, EGameState sender, ChangeStateCallback onEndLoad);
+
+  // The stage's OnEndLoad as the callback of a pop; nothing once the stage is gone.
+  template <class Stage>
+  static ChangeStateCallback EndLoadOf(Stage& stage) {
+    std::weak_ptr<AbstractGameState> weak = stage.weak_from_this();
+    return [weak]() -> platform::Routine {
+      if (auto self = std::dynamic_pointer_cast<Stage>(weak.lock())) return self->OnEndLoad();
+      return platform::Routine();
+    };
+  }
 };
 
 }  // namespace GameState
