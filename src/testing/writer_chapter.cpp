@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "backend/server/backend.h"
-#include "net/book_requests.h"
 #include "net/reading_requests.h"
 #include "net/service_requests.h"
+#include "testing/sample_chapter.h"
 #include "testing/test_host.h"
 
 namespace testhost {
@@ -16,7 +16,8 @@ namespace testhost {
 namespace {
 
 constexpr int32_t kSampleWorld = 301;
-constexpr int32_t kShelfPage = 100;
+// The one page of the shelf SampleChapter::Begin reads.
+constexpr int32_t kShelfPage = 30;
 
 bool Await(TestHost& host, const std::function<bool()>& done, const std::string& what) {
   if (host.RunUntil(done)) return true;
@@ -27,29 +28,21 @@ bool Await(TestHost& host, const std::function<bool()>& done, const std::string&
 }  // namespace
 
 std::shared_ptr<BookChapterStateParam> NextChapterOf(TestHost& host, const std::string& bookName) {
-  std::optional<int32_t> bookKey;
+  std::optional<size_t> shelfIndex;
   ServiceRequests::ReqMyMainBookList(true, 1, kShelfPage, [&](const MyBookList_Ack& ack) {
-    bookKey = 0;
-    for (const auto& book : ack.booklist.data)
-      if (book.book_nm == bookName) bookKey = book.book_key;
+    shelfIndex = ack.booklist.data.size();
+    for (size_t i = 0; i < ack.booklist.data.size(); ++i)
+      if (ack.booklist.data[i].book_nm == bookName) shelfIndex = i;
   });
   if (!Await(
-          host, [&] { return bookKey.has_value(); }, "the writer's books"))
+          host, [&] { return shelfIndex.has_value(); }, "the writer's books"))
     return nullptr;
-  if (*bookKey == 0) {
-    ADD_FAILURE() << "no book " << bookName << " on the writer's shelf";
+  platform::Result<SampleChapter> sample = SampleChapter::Begin(host, *shelfIndex);
+  if (!sample.ok()) {
+    ADD_FAILURE() << bookName << ": " << sample.error();
     return nullptr;
   }
-  std::shared_ptr<BookChapterStateParam> param;
-  BookRequests::ReqEmptyChapter(
-      *bookKey,
-      [&](const EmptyChapter_Ack& ack) {
-        param = BookChapterStateParam::FromEmptyChapter(ack, *bookKey, bookName, nullptr);
-      },
-      nullptr);
-  Await(
-      host, [&] { return param != nullptr; }, "the chapter of " + bookName);
-  return param;
+  return BookChapterStateParam::FromEmptyChapter(sample->chapter, sample->book.book_key, bookName, nullptr);
 }
 
 std::vector<int32_t> LinkToChapter(TestHost& host, int32_t chapterKey, eWorldDetailCategory category,
