@@ -15,6 +15,7 @@
 #include "backend/server/fault.h"
 #include "backend/stores/account_store.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/ui_contents_unit_world_category_detail_simple_v1.h"
 #include "kit/writing/ui_contents_unit_writing_list.h"
 #include "kit/writing/ui_contents_unit_writing_list_item.h"
 #include "net/world_requests.h"
@@ -25,6 +26,7 @@
 #include "services/world/world_common_state_param.h"
 #include "testing/feature_fixture.h"
 #include "testing/sample_chapter.h"
+#include "testing/writer_chapter.h"
 #include "world/community/make/edit/edit_world_state_param.h"
 #include "world/community/make/edit/state_edit_world.h"
 #include "world/community/make/edit/state_edit_world_introduce.h"
@@ -37,9 +39,11 @@
 #include "world/community/members/ui_page_world_manage_apply_member.h"
 #include "world/community/members/ui_popup_apply_world.h"
 #include "writing/editor/state_book_chapter_situation.h"
+#include "writing/editor/state_book_chapter_world_building.h"
 #include "writing/editor/state_book_list.h"
 #include "writing/editor/ui_page_book_list.h"
 #include "writing/editor/ui_page_chapter_writing_situation.h"
+#include "writing/editor/ui_page_chapter_writing_world_building.h"
 
 // The built controls whose tap sends a change, each tapped twice while the backend holds its answer: twice in one
 // frame or across frames, and once more after the answer. The backend hears one request, the user sees one toast,
@@ -129,6 +133,21 @@ class SendingControlsTest : public testhost::FeatureFixture,
     page->introContents->inputIntro->SetText("새벽마다 책이 한 권씩 늘어난다.", true);
     host().RunFrames(3);
     return &page->topBar->btnComplete->gameObject();
+  }
+
+  // The remove button of an entry saved on a chapter's world-building stage, in the sample writer's own book.
+  platform::GameObject* WorldBuildingRemove() {
+    std::shared_ptr<BookChapterStateParam> chapter = testhost::NextChapterOf(host(), "안개 도서관");
+    if (!chapter) return nullptr;
+    testhost::LinkToChapter(host(), chapter->chapter_key, eWorldDetailCategory::Character,
+                            {testhost::SampleEntry(90001, "은빛 기사 레아", eWorldDetailCategory::Character, 3011)});
+    if (!Open("StateBookChapterWorldBuilding", chapter) || !Settle() || !WaitForQuietWire("the stage's links"))
+      return nullptr;
+    AdvanceSeconds(1);
+    auto* stage = Current<GameState::StateBookChapterWorldBuilding>();
+    const auto& units = stage->uiPage()->Units(eWorldDetailCategory::Character);
+    EXPECT_EQ(units.size(), 1u) << "the saved entry";
+    return units.empty() ? nullptr : &units.front()->BtnRemove()->gameObject();
   }
 
   // The story stage's Next, on a chapter the sample writer begins, with a stage chosen.
@@ -250,6 +269,8 @@ const SendingControl kControls[] = {
      nullptr, true},
     {"ChapterSituationNext", "/api/studio/bookstepadd", backend::AccountStore::kSampleWriterNickname,
      &SendingControlsTest::ChapterSituationNext, nullptr, true},
+    {"WorldBuildingRemove", "/api/studio/plot/chapterdelete", backend::AccountStore::kSampleWriterNickname,
+     &SendingControlsTest::WorldBuildingRemove, nullptr, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(BuiltControls, SendingControlsTest,

@@ -63,13 +63,14 @@ struct StudioWorldBuilding : msg::Record {
 
 // The "plot" text of the insert requests: a JSON array of the entries, each with all its fields.
 // An entry whose texts are not UTF-8 cannot be written as JSON and is left out.
-inline std::string StudioPlotText(const std::vector<StudioWorldBuildingData>& entries) {
+inline std::string StudioPlotText(const std::vector<StudioWorldBuildingData>& entries,
+                                  msg::EmptyText emptyText = msg::EmptyText::AsText) {
   std::string text = "[";
   for (const StudioWorldBuildingData& entry : entries) {
     StudioWorldBuildingData copy = entry;
     std::string one;
     try {
-      one = msg::WriteJson(copy);
+      one = msg::WriteJson(copy, emptyText);
     } catch (const std::exception&) {
       continue;
     }

@@ -410,16 +410,21 @@ void ValueReader::Field(std::string_view name, Record& v) {
 
 class ObjectWriter final : public FieldVisitor {
  public:
-  explicit ObjectWriter(nlohmann::ordered_json& out) : out_(out) {}
+  ObjectWriter(nlohmann::ordered_json& out, EmptyText emptyText) : out_(out), emptyText_(emptyText) {}
   void Field(std::string_view name, int32_t& v) override { Put(name, v); }
   void Field(std::string_view name, int64_t& v) override { Put(name, v); }
   void Field(std::string_view name, bool& v) override { Put(name, v); }
   void Field(std::string_view name, double& v) override { Put(name, v); }
   void Field(std::string_view name, float& v) override { Put(name, v); }
-  void Field(std::string_view name, std::string& v) override { Put(name, v); }
+  void Field(std::string_view name, std::string& v) override {
+    if (v.empty() && emptyText_ == EmptyText::AsNull)
+      Put(name, nullptr);
+    else
+      Put(name, v);
+  }
   void Field(std::string_view name, Record& v) override {
     nlohmann::ordered_json sub = nlohmann::ordered_json::object();
-    ObjectWriter w(sub);
+    ObjectWriter w(sub, emptyText_);
     v.VisitFields(w);
     Put(name, sub);
   }
@@ -427,7 +432,7 @@ class ObjectWriter final : public FieldVisitor {
     nlohmann::ordered_json arr = nlohmann::ordered_json::array();
     for (size_t i = 0; i < v.Size(); ++i) {
       nlohmann::ordered_json holder = nlohmann::ordered_json::object();
-      ObjectWriter w(holder);
+      ObjectWriter w(holder, emptyText_);
       v.VisitElement(i, w);
       arr.push_back(holder.contains("") ? holder[""] : holder);
     }
@@ -440,6 +445,7 @@ class ObjectWriter final : public FieldVisitor {
     out_[std::string(name)] = v;
   }
   nlohmann::ordered_json& out_;
+  EmptyText emptyText_;
 };
 
 }  // namespace
@@ -479,9 +485,9 @@ platform::Result<std::map<std::string, std::string>> ReadFlatMap(std::string_vie
   }
 }
 
-std::string WriteJson(Record& record) {
+std::string WriteJson(Record& record, EmptyText emptyText) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  ObjectWriter w(out);
+  ObjectWriter w(out, emptyText);
   record.VisitFields(w);
   return out.dump();
 }

@@ -19,7 +19,10 @@ platform::Result<void> ReadJson(std::string_view text, Record& into, std::string
 // Reads JSON text as a flat map of text values; an error when it is not such a map.
 platform::Result<std::map<std::string, std::string>> ReadFlatMap(std::string_view text);
 
+// How a writer puts an empty text: as "" or as null, the way a reader takes a text the record never had.
+enum class EmptyText { AsText, AsNull };
+
 // Writes a record's fields as a JSON object in declaration order.
-std::string WriteJson(Record& record);
+std::string WriteJson(Record& record, EmptyText emptyText = EmptyText::AsText);
 
 }  // namespace msg

@@ -1,5 +1,6 @@
 #include "writing/editor/writing_editor_screens.h"
 
+#include "kit/world/ui_contents_unit_world_category_detail_simple_v1.h"
 #include "services/world/screen_registration.h"
 #include "writing/editor/state_book_chapter_editor.h"
 #include "writing/editor/state_book_chapter_publish.h"
@@ -20,7 +21,8 @@ void RegisterWritingEditorScreens(ScreenRegistration& r) {
   r.states.Register<StateBookChapterEditor>("StateBookChapterEditor");
   r.states.Register<StateBookChapterPublish>("StateBookChapterPublish");
   AddBuiltView<UI::UI_Page_Book_List>(r.pages);
-  AddLeastPage<UI::UI_Page_ChapterWriting_WorldBuilding>(r.pages);
+  AddBuiltView<UI::UI_Page_ChapterWriting_WorldBuilding>(r.pages);
+  AddBuiltView<UI::UI_ContentsUnit_World_CategoryDetail_Simple_V1>(r.pages);
   AddBuiltView<UI::UI_Page_ChapterWriting_Situation>(r.pages);
   AddLeastPage<UI::UI_Page_Writing_Editor>(r.pages);
   AddLeastPage<UI::UI_Page_Writing_Publish>(r.pages);
