@@ -11,6 +11,7 @@
 #include "kit/world/ui_contents_unit_world_category_list_v2.h"
 #include "kit/world/ui_contents_unit_world_category_list_v3.h"
 #include "kit/writing/ui_popup_character_title_link_edit.h"
+#include "platform/scene/layout_rebuilder.h"
 #include "platform/scene/scroll_rect.h"
 
 namespace UI {
@@ -127,6 +128,8 @@ platform::Routine UI_Contents_Character_TitleLink_Step::JobSet(bool isSecondStep
   row->Initialize(selected, original, allowMultiSelection);
   row->JobSet(world, listKey, catalog_key, title, page, paginate, confirm);
   row->SetParentManual();
+  // The overview's column places each list under the one before; a row added later leaves it to mark.
+  platform::LayoutRebuilder::MarkLayoutForRebuild(scrlRoot->content()->transform());
   row->onClickUnit = clicked;
   ListenToMore();
 }

@@ -265,6 +265,13 @@ TEST_F(TitleLinkPickerTest, SeveralCategoriesOpenTheOverviewWithAShortListEachIn
     EXPECT_EQ(RowKeys(row), firstRows[i]);
     EXPECT_EQ(row->gameObject().GetSiblingIndex(), static_cast<int>(i)) << "rows stand in key order";
   }
+  // Each list stands under the one before, so that a tap on a row reaches that row's list.
+  host().RunFrames(1);
+  for (size_t i = 1; i < 3; ++i) {
+    const platform::Rect above = overview->Units[i - 1]->transform().worldRect();
+    const platform::Rect below = overview->Units[i]->transform().worldRect();
+    EXPECT_LE(below.max().y, above.min().y + 0.5f) << "list " << i << " overlaps the one above";
+  }
   EXPECT_FALSE(LoadingShown());
 }
 

@@ -149,7 +149,7 @@ const LoadCase kLoadCases[] = {
      {"chapterlist 2", "booklist 2", "chapterlist 3", "booklist 3", "chapterlist 4", "booklist 4"},
      {"은빛 기사 레아"},
      {"안개의 성"},
-     {},
+     {"왕관이 사라진 밤 👑"},
      false},
     {"ChapterLinksSkipTheBookList",
      kLinkedBook,
@@ -158,7 +158,7 @@ const LoadCase kLoadCases[] = {
      {"chapterlist 2", "chapterlist 3", "booklist 3", "chapterlist 4", "booklist 4"},
      {"그림자 궁수 🏹"},
      {"안개의 성"},
-     {},
+     {"왕관이 사라진 밤 👑"},
      false},
     {"UnfinishedChapterWithNoneAsksNoBookList",
      kUnfinishedBook,
@@ -397,11 +397,12 @@ TEST_F(WorldBuildingStageTest, NextOnANewChapterInsertsEachSectionThenOpensTheSt
   ASSERT_TRUE(WaitForState("StateBookChapterSituation"));
   ASSERT_TRUE(WaitForQuietWire("the saves"));
   const auto inserts = RequestsTo(kInsert);
-  ASSERT_EQ(inserts.size(), 2u) << "one per section with records, once for two taps";
+  ASSERT_EQ(inserts.size(), 3u) << "one per section with records, once for two taps";
   EXPECT_EQ(inserts[0].Field("catalog_key"), "2");
   EXPECT_EQ(inserts[1].Field("catalog_key"), "3");
+  EXPECT_EQ(inserts[2].Field("catalog_key"), "4");
   EXPECT_EQ(RequestsTo(kNoti).size(), 0u) << "not registered: the publish screen tells the owners";
-  EXPECT_EQ(*param->notiSent, (std::vector<int32_t>{90001, 90011}));
+  EXPECT_EQ(*param->notiSent, (std::vector<int32_t>{90001, 90011, 90041}));
   EXPECT_FALSE(param->Has(GameState::AbstractGameState::STOP_TWEENING));
 }
 
