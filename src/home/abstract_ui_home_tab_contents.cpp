@@ -440,7 +440,8 @@ void AbstractUIHomeTabContents::BuildList(AbstractUIHomeTabContents& tab) {
   root.transform().Stretch();
   GameObject* list = GameObject::Create("Scroll", &root);
   list->transform().Stretch();
-  list->AddComponent<platform::Image>()->color = {0, 0, 0, 0};
+  // Nearly clear but catching touches, so that a drag started between two modules still moves the feed.
+  list->AddComponent<platform::Image>()->color = {0, 0, 0, 0.01f};
   GameObject* content = GameObject::Create("Content", list);
   platform::RectTransform& rt = content->transform();
   rt.anchorMin = {0, 1};
