@@ -159,7 +159,8 @@ platform::Routine EditorQuib::QuibUseAsync(AI::Agent& agent) {
 }
 
 platform::Routine EditorQuib::JobNetworkQuibRestore() {
-  co_await platform::Until([this] { return !isRunningQuibUse; });
+  platform::Until spendEnded{[this] { return !isRunningQuibUse; }};
+  co_await spendEnded;
   if (!quibUseAck || quibUseAck->energy_use_key == 0) co_return;
   auto answer = co_await HttpConnector::Instance().Await(&BookRequests::ReqQuibRestore, quibUseAck->energy_use_key);
   if (!answer.ok()) {

@@ -86,7 +86,8 @@ void UI_Page_ChapterWriting_WorldBuilding::AddUnit(eWorldDetailCategory category
 platform::Routine UI_Page_ChapterWriting_WorldBuilding::JobAddUnit(int n, eWorldDetailCategory category, int generation,
                                                                    StudioWorldBuildingData record) {
   // Ticket n goes once every earlier call has put its unit in place.
-  co_await platform::Until([this, n] { return !priorities.empty() && n < priorities.front(); });
+  platform::Until turn{[this, n] { return !priorities.empty() && n < priorities.front(); }};
+  co_await turn;
   auto section = worldBuildings.find(category);
   Unit* unit = nullptr;
   if (iGameUI && section != worldBuildings.end() && section->second.scrl && section->second.scrl->content())
