@@ -9,6 +9,8 @@
 #include "net/reading_requests.h"
 #include "net/service_requests.h"
 #include "testing/sample_chapter.h"
+#include "platform/webview/scripted_web_view.h"
+#include "services/world/world.h"
 #include "testing/test_host.h"
 
 namespace testhost {
@@ -72,6 +74,17 @@ StudioWorldBuildingData SampleEntry(int32_t detailKey, const std::string& title,
   e.title = title;
   e.img_url = "world/301/" + std::to_string(detailKey) + ".png";
   return e;
+}
+
+}  // namespace testhost
+
+namespace testhost {
+
+void AnswerAsEditorPage(TestHost& host) {
+  auto* views = dynamic_cast<platform::ScriptedWebViewFactory*>(&host.host().CurrentWorld()->WebViews());
+  ASSERT_NE(views, nullptr) << "the editor page answers only in scripted web views";
+  views->AnswerScripts("check()", {"check"});
+  views->AnswerScripts("back()", {"cmd::back"});
 }
 
 }  // namespace testhost

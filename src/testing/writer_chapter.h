@@ -27,3 +27,11 @@ StudioWorldBuildingData SampleEntry(int32_t detailKey, const std::string& title,
                                     int32_t listKey);
 
 }  // namespace testhost
+
+namespace testhost {
+
+// The scripted web views answer the editor's calls as the backend's editor page does: the handshake "check()" with
+// "check", and "back()" with the command "back".
+void AnswerAsEditorPage(TestHost& host);
+
+}  // namespace testhost

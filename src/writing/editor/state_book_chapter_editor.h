@@ -1,30 +1,91 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/states/abstract_game_state.h"
 #include "writing/editor/book_chapter_state_param.h"
+#include "writing/editor/chapter_local_copy.h"
+
+namespace UI {
+class UI_Page_Writing_Editor;
+}
 
 namespace GameState {
 
-// The chapter editor, so far without its web page: it keeps the flow's BookChapterStateParam, asks on the back key
-// whether to leave without saving and then leaves the flow by its sender, and steps back to the story stage.
+// The chapter editor: the backend's editor page in a web view, the commands it posts, and the flow's leave.
+// Entering resends a local copy a failed save left, asks for the page's address, loads it and waits for the
+// page's handshake before the local texts go into it.
 class StateBookChapterEditor : public AbstractGameState {
  public:
+  // The page's load and its handshake are bounded: a page that never comes drops the editor with the Close/FAQ
+  // popup instead of leaving the writer under the cover for good.
+  static constexpr double kPageLoadSeconds = 60;
+  static constexpr double kHandshakeSeconds = 30;
+  // Only the editor page itself finishes the load.
+  static constexpr const char* kEditorAddressMark = "/editor?user_key";
+  static constexpr const char* kAutoSavePrefKey = "zr_fm_auto_save";
+  static constexpr int32_t kDevice = 2;
+  // ErrorWhenLoad of a load that cannot go on; the Close/FAQ popup has told the writer.
+  static constexpr int kLoadFailed = -1;
+
   EGameState GameState() const override { return EGameState::BookChapterEdit; }
   platform::Routine OnLoad(IGame& game) override;
   void Resume() override;
-  // The editor's back key asks first; the leave itself is Back.
+  // The page decides: it answers "back()" with "back", or with "failBack" when it closed a dialog of its own.
   void OnBackKey() override;
   void Back() override;
   // Pops one state, to the story stage.
   void Previous();
   platform::Routine OnEndLoad();
 
+  // One text the page posted.
+  void ProcWebMessage(const std::string& msg);
+  // Reports a failed request of the editor: a user report, the cover down, the local copy of the texts last read
+  // when isSaveLocal, the Close/FAQ popup with title when asked, and a failed reply in ack when none came.
+  void ProcNetworkException(int code, const std::string& exception, const std::string& title,
+                            std::shared_ptr<Default_Ack>& ack, bool isSaveLocal, bool isShownPopupWhenError);
+  // Calls a page function; the script is never logged (the assistant's calls carry its authorization).
+  void CallPage(const std::string& script);
+
   const std::shared_ptr<BookChapterStateParam>& Param() const { return param; }
+  UI::UI_Page_Writing_Editor* Page() const { return uiEditor; }
+
+  // The texts last read from the page, and the local ones to write into it after loading.
+  std::string content;
+  std::string title;
+  std::optional<std::string> contentFromLocal;
+  std::optional<std::string> titleFromLocal;
+  std::vector<std::string> mediaUrls;
+  bool isRead = false;
+  bool isLoaded = false;
+  bool isAutoSave = false;
+  bool isBackEventSent = false;
+  bool isRunningWeb = false;
+  int32_t contentLen = 0;
+  int32_t filesSize = 0;
+  int32_t mediaUrlCount = 0;
+  int32_t energy = 0;
+  std::string editorUrl;
 
  private:
+  // The load cannot go on: the popup tells the writer, and the screen below stays.
+  void FailLoad(int code, const std::string& exception);
+  // The still picture and the live page, around native views over the page.
+  void ShowStill();
+  void ShowLive();
+  void ProcCommand(const std::string& cmd);
+  // The page's "back" and "previous": the leave popup, unless a popup is open already.
+  void AskToLeave(bool previous);
+  platform::Routine JobLoadCheck();
+  // Page waits are bounded in real time: the page's work does not follow the game's time scale.
+  static double Now();
+
   std::shared_ptr<BookChapterStateParam> param;
+  UI::UI_Page_Writing_Editor* uiEditor = nullptr;
+  std::optional<ChapterLocalCopy> localCopy_;
 };
 
 }  // namespace GameState

@@ -17,6 +17,7 @@
 #include "platform/rx/message_broker.h"
 #include "testing/feature_fixture.h"
 #include "testing/sample_chapter.h"
+#include "testing/writer_chapter.h"
 #include "writing/editor/state_book_chapter_editor.h"
 #include "writing/editor/state_book_chapter_world_building.h"
 #include "writing/editor/state_book_list.h"
@@ -60,6 +61,7 @@ class StateBookChapterSituationTest : public testhost::FeatureFixture {
   void SetUp() override {
     // Past the main screen's first-run tutorial, which would lie over the stage.
     Boot(Who::SampleWriter, WithPreference("Tutorial", 1));
+    testhost::AnswerAsEditorPage(host());
     BeginChapter();
   }
 
