@@ -5,12 +5,13 @@
 #include <functional>
 #include <optional>
 
+#include "app/popups/ui_popup_common_ab.h"
 #include "backend/server/backend.h"
 #include "net/reading_requests.h"
 #include "net/service_requests.h"
-#include "testing/sample_chapter.h"
 #include "platform/webview/scripted_web_view.h"
 #include "services/world/world.h"
+#include "testing/sample_chapter.h"
 #include "testing/test_host.h"
 
 namespace testhost {
@@ -85,6 +86,16 @@ void AnswerAsEditorPage(TestHost& host) {
   ASSERT_NE(views, nullptr) << "the editor page answers only in scripted web views";
   views->AnswerScripts("check()", {"check"});
   views->AnswerScripts("back()", {"cmd::back"});
+}
+
+UI::UI_Popup_Common_AB* ShownTitlePopup(TestHost& host) {
+  platform::GameObject* go = host.Find("UICanvas/PopupPanel/UI_Popup_Common_AB");
+  return go && go->activeInHierarchy() ? go->GetComponent<UI::UI_Popup_Common_AB>() : nullptr;
+}
+
+std::string ShownTitlePopupText(TestHost& host) {
+  UI::UI_Popup_Common_AB* popup = ShownTitlePopup(host);
+  return popup && popup->TxtContents() ? popup->TxtContents()->text : std::string();
 }
 
 }  // namespace testhost

@@ -134,7 +134,6 @@ class AbstractGameState : public platform::Owner, public std::enable_shared_from
   bool disposed = false;
 
  private:
-
   UI::Base* uiOwn_ = nullptr;
   platform::ObjectRef uiOwnObject_;
   IGame* game_ = nullptr;

@@ -44,7 +44,8 @@ std::optional<EditorWebMessage> EditorWebMessage::Parse(std::string_view text) {
 
 std::string EditorWebMessage::DecodeTitle(std::string_view value) {
   std::string bare;
-  std::remove_copy_if(value.begin(), value.end(), std::back_inserter(bare), [](char c) { return c == '[' || c == ']'; });
+  std::remove_copy_if(value.begin(), value.end(), std::back_inserter(bare),
+                      [](char c) { return c == '[' || c == ']'; });
   if (Trim(bare).empty()) return {};
   std::string bytes;
   for (const std::string& item : Split(bare, ',')) {
@@ -57,7 +58,7 @@ std::string EditorWebMessage::DecodeTitle(std::string_view value) {
 
 std::optional<int32_t> EditorWebMessage::ReadInt(std::string_view value) {
   value = Trim(value);
-  if (!value.empty() && value.front() == '+') value.remove_prefix(1);
+  if (value.size() > 1 && value.front() == '+' && value[1] != '-') value.remove_prefix(1);
   int32_t number = 0;
   const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
   if (value.empty() || ec != std::errc() || end != value.data() + value.size()) return std::nullopt;

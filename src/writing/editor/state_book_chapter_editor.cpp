@@ -94,8 +94,8 @@ Routine StateBookChapterEditor::OnLoad(IGame& game) {
 
   if (contentFromLocal) CallPage(WebScript::Call("writeData", {WebScript::Quoted(*contentFromLocal)}).value_or(""));
   if (titleFromLocal)
-    CallPage(WebScript::Call("setChapterTitle", {WebScript::Quoted(std::to_string(param->chapter_no)),
-                                                 WebScript::Quoted(*titleFromLocal)})
+    CallPage(WebScript::Call("setChapterTitle",
+                             {WebScript::Quoted(std::to_string(param->chapter_no)), WebScript::Quoted(*titleFromLocal)})
                  .value_or(""));
   iUI->HideLoadingUI();
   co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);
@@ -155,7 +155,8 @@ void StateBookChapterEditor::ProcWebMessage(const std::string& msg) {
     isRead = true;
     const std::vector<std::string> items = EditorWebMessage::ReadList(value, false);
     int32_t* fields[] = {&contentLen, &filesSize, &mediaUrlCount};
-    for (size_t i = 0; i < items.size() && i < std::size(fields); ++i) *fields[i] = EditorWebMessage::ReadIntOrZero(items[i]);
+    for (size_t i = 0; i < items.size() && i < std::size(fields); ++i)
+      *fields[i] = EditorWebMessage::ReadIntOrZero(items[i]);
   } else if (key == "energy") {
     const std::optional<int32_t> parsed = EditorWebMessage::ReadInt(value);
     energy = parsed.value_or(0);
