@@ -1,15 +1,18 @@
 #include "writing/editor/state_book_chapter_editor.h"
 
 #include "app/host/i_world.h"
+#include "app/states/state_messages.h"
 #include "content/config/app_config.h"
 #include "content/texts/txt_mgr.h"
 #include "net/book_requests.h"
 #include "net/messages/book_editing_messages.h"
 #include "net/request_result.h"
 #include "platform/runtime/runtime.h"
+#include "platform/text/utf16.h"
 #include "services/webview/web_script.h"
 #include "writing/editor/chapter_flow_leave.h"
 #include "writing/editor/editor_web_message.h"
+#include "writing/editor/state_book_chapter_publish.h"
 #include "writing/editor/ui_page_writing_editor.h"
 
 namespace GameState {
@@ -151,6 +154,7 @@ void StateBookChapterEditor::ProcWebMessage(const std::string& msg) {
   }
   const std::string& key = message->key;
   const std::string& value = message->value;
+  if (!awaitedKey_.empty() && key == awaitedKey_) awaitedAnswered_ = true;
   if (key == "content_len") {
     isRead = true;
     const std::vector<std::string> items = EditorWebMessage::ReadList(value, false);
@@ -183,7 +187,13 @@ void StateBookChapterEditor::ProcWebMessage(const std::string& msg) {
 }
 
 void StateBookChapterEditor::ProcCommand(const std::string& cmd) {
-  if (cmd == "back" || cmd == "previous") {
+  if (cmd == "save") {
+    StartSave(false, false);
+  } else if (cmd == "stealthSave") {
+    StartSave(false, true);
+  } else if (cmd == "forward") {
+    if (iUI && !iUI->IsAnyPopupActive()) StartSave(true, false);
+  } else if (cmd == "back" || cmd == "previous") {
     isBackEventSent = false;
     AskToLeave(cmd == "previous");
   } else if (cmd == "failBack") {
@@ -196,15 +206,15 @@ void StateBookChapterEditor::AskToLeave(bool previous) {
   ShowStill();
   iUI->OpenPopupOnlyTitleYesOrNo(TxtMgr::Get("Editor_Cancel"), TxtMgr::Get("popup_yes"), TxtMgr::Get("popup_no"),
                                  platform::BindToOwner<UI::ePopupResult>(Ref(), [this, previous](UI::ePopupResult r) {
-                                   if (r != UI::ePopupResult::No) {
-                                     // Yes saves before leaving; until the editor saves, the writer stays.
-                                     ShowLive();
+                                   if (r == UI::ePopupResult::No) {
+                                     Leave(previous);
                                      return;
                                    }
-                                   if (previous)
-                                     Previous();
-                                   else
-                                     Back();
+                                   Start(JobNetwork(false, true, true, [this, previous] {
+                                     if (iGameState)
+                                       iGameState->SendMessage(RefreshMessage(eRefreshType::Workroom), false);
+                                     Leave(previous);
+                                   }));
                                  }));
 }
 
@@ -230,6 +240,107 @@ void StateBookChapterEditor::ProcNetworkException(int code, const std::string& e
     ack = std::make_shared<Default_Ack>();
     ack->result.err = -1;
   }
+}
+
+void StateBookChapterEditor::Leave(bool previous) {
+  if (previous)
+    Previous();
+  else
+    Back();
+}
+
+void StateBookChapterEditor::Start(Routine routine) {
+  if (iGameState) static_cast<IGame&>(*iGameState).SurrogateMono().StartRoutine(std::move(routine));
+}
+
+void StateBookChapterEditor::StartSave(bool isRegister, bool quiet) {
+  if (isRunning) return;
+  ShowStill();
+  if (quiet)
+    Start(JobNetwork(false, false, false, [this] { ShowLive(); }));
+  else
+    Start(JobNetwork(isRegister, true, true, nullptr));
+}
+
+platform::RoutineOf<bool> StateBookChapterEditor::ReadPage(const char* script, const char* key) {
+  awaitedKey_ = key;
+  awaitedAnswered_ = false;
+  isRead = false;
+  CallPage(script);
+  const double deadline = Now() + kReadSeconds;
+  co_await platform::Until([&] { return awaitedAnswered_ || Now() >= deadline; });
+  awaitedKey_.clear();
+  co_return awaitedAnswered_;
+}
+
+Routine StateBookChapterEditor::JobNetwork(bool isRegister, bool isShownPopupWhenError, bool isShownLoadingBar,
+                                           std::function<void()> onCompleted) {
+  co_await platform::Until([this] { return !isRunning; });
+  isRunning = true;
+  if (isShownLoadingBar && iUI) iUI->ShowLoadingUI(true, true);
+  auto end = [this] {
+    isRunning = false;
+    if (iUI) iUI->HideLoadingUI();
+  };
+
+  const bool read = co_await ReadPage("getChapterTitle_V2()", "title") &&
+                    co_await ReadPage("readContentsLength_V2()", "content_len") &&
+                    co_await ReadPage("readContents_V2()", "content");
+  if (!read) {
+    std::shared_ptr<Default_Ack> none;
+    end();
+    ProcNetworkException(kLoadFailed, "the editor page did not answer a read",
+                         TxtMgr::Get("Editor_Save_Failed", "(" + std::to_string(kLoadFailed) + ")"), none, false,
+                         isShownPopupWhenError);
+    if (!isShownPopupWhenError) ShowLive();
+    co_return;
+  }
+
+  const size_t units = platform::text::Utf16Length(title);
+  if (title.empty() || units > kTitleMaxUnits) {
+    // The words are kept while the writer mends the title: leaving or a kill now loses nothing.
+    if (localCopy_) localCopy_->SaveAllLocal(title, content);
+    end();
+    ShowLive();
+    CallPage(WebScript::Call("openSaveToast", {WebScript::Quoted(TxtMgr::Get(title.empty() ? "Editor_Blank_Title"
+                                                                                           : "Editor_Limit_Title"))})
+                 .value_or(""));
+    co_return;
+  }
+
+  RequestResult<Default_Ack> saved =
+      isRegister && !param->isRegistered
+          ? co_await AskQuietly(&BookRequests::ReqStoreChapter_V2, param->book_key, param->chapter_key, title, content)
+          : co_await AskQuietly(&BookRequests::ReqStoreTemporaryPage_V2, param->chapter_key, title, content);
+  if (!saved) {
+    std::shared_ptr<Default_Ack> none;
+    // Every failed save keeps its words, quiet ones too: they may be the only copy.
+    ProcNetworkException(saved.code(), saved.error(),
+                         TxtMgr::Get("Editor_Save_Failed", "(" + std::to_string(saved.code()) + ")"), none, true,
+                         isShownPopupWhenError);
+    end();
+    if (!isShownPopupWhenError) ShowLive();
+    co_return;
+  }
+  if (localCopy_) localCopy_->RemoveAllLocal();
+
+  if (isRegister) {
+    if (iUI) iUI->HideLoadingUI();
+    isRunning = false;
+    if (onCompleted) {
+      onCompleted();
+    } else if (iGameState) {
+      param->cmd = 0;
+      iGameState->PushStateAsync<StateBookChapterPublish>(param);
+    }
+    co_return;
+  }
+  ShowLive();
+  end();
+  if (onCompleted)
+    onCompleted();
+  else
+    CallPage("openSaveToast()");
 }
 
 void StateBookChapterEditor::Back() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/states/abstract_game_state.h"
+#include "platform/runtime/routine_of.h"
 #include "writing/editor/book_chapter_state_param.h"
 #include "writing/editor/chapter_local_copy.h"
 
@@ -27,6 +29,10 @@ class StateBookChapterEditor : public AbstractGameState {
   // Only the editor page itself finishes the load.
   static constexpr const char* kEditorAddressMark = "/editor?user_key";
   static constexpr const char* kAutoSavePrefKey = "zr_fm_auto_save";
+  // A read the page does not answer fails its save: nothing is sent and the local copy stays as it was.
+  static constexpr double kReadSeconds = 10;
+  // A title is at most this many UTF-16 units.
+  static constexpr size_t kTitleMaxUnits = 20;
   static constexpr int32_t kDevice = 2;
   // ErrorWhenLoad of a load that cannot go on; the Close/FAQ popup has told the writer.
   static constexpr int kLoadFailed = -1;
@@ -47,6 +53,10 @@ class StateBookChapterEditor : public AbstractGameState {
   // when isSaveLocal, the Close/FAQ popup with title when asked, and a failed reply in ack when none came.
   void ProcNetworkException(int code, const std::string& exception, const std::string& title,
                             std::shared_ptr<Default_Ack>& ack, bool isSaveLocal, bool isShownPopupWhenError);
+  // The save of every trigger. Saves run one at a time: a save started while one runs waits for it, so that no
+  // save reads the page while another does. Every failure keeps the texts it read as the local copy.
+  platform::Routine JobNetwork(bool isRegister, bool isShownPopupWhenError, bool isShownLoadingBar,
+                               std::function<void()> onCompleted);
   // Calls a page function; the script is never logged (the assistant's calls carry its authorization).
   void CallPage(const std::string& script);
 
@@ -60,6 +70,7 @@ class StateBookChapterEditor : public AbstractGameState {
   std::optional<std::string> titleFromLocal;
   std::vector<std::string> mediaUrls;
   bool isRead = false;
+  bool isRunning = false;
   bool isLoaded = false;
   bool isAutoSave = false;
   bool isBackEventSent = false;
@@ -79,13 +90,22 @@ class StateBookChapterEditor : public AbstractGameState {
   void ProcCommand(const std::string& cmd);
   // The page's "back" and "previous": the leave popup, unless a popup is open already.
   void AskToLeave(bool previous);
+  void Leave(bool previous);
   platform::Routine JobLoadCheck();
+  // Makes the call and waits for the answer of that key alone; false when none came in time.
+  platform::RoutineOf<bool> ReadPage(const char* script, const char* key);
+  // The page's manual save commands; dropped while a save runs.
+  void StartSave(bool isRegister, bool quiet);
+  void Start(platform::Routine routine);
   // Page waits are bounded in real time: the page's work does not follow the game's time scale.
   static double Now();
 
   std::shared_ptr<BookChapterStateParam> param;
   UI::UI_Page_Writing_Editor* uiEditor = nullptr;
   std::optional<ChapterLocalCopy> localCopy_;
+  // The key the running read waits for, and whether it came.
+  std::string awaitedKey_;
+  bool awaitedAnswered_ = false;
 };
 
 }  // namespace GameState

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,7 +80,28 @@ class StateBookChapterEditorTest : public testhost::FeatureFixture {
   UI::UI_Popup_Common_AB* Popup() { return testhost::ShownTitlePopup(host()); }
   std::string PopupText() { return testhost::ShownTitlePopupText(host()); }
 
+  // Waits for the editor's next call of script and answers it as the page would.
+  bool Answer(const std::string& script, const std::string& message) {
+    platform::ScriptedWebView* view = Views().Last();
+    if (!view) return false;
+    const size_t before = answered_[script];
+    if (!RunUntil([&] { return view->record().Count("EvaluateJS " + script) > before; }, script)) return false;
+    answered_[script] = view->record().Count("EvaluateJS " + script);
+    view->PostMessage(message);
+    return true;
+  }
+  // The three reads of a save, answered with these texts.
+  bool AnswerReads(const std::string& title, const std::string& content) {
+    std::string bytes = "[";
+    for (unsigned char b : title) bytes += (bytes.size() > 1 ? "," : "") + std::to_string(b);
+    bytes += "]";
+    return Answer("getChapterTitle_V2()", "title::" + bytes) &&
+           Answer("readContentsLength_V2()", "content_len::" + std::to_string(content.size()) + ";0;0") &&
+           Answer("readContents_V2()", "content::" + content);
+  }
+
   testhost::SampleChapter sample_;
+  std::map<std::string, size_t> answered_;
 };
 
 TEST_F(StateBookChapterEditorTest, EnteringResendsALocalCopyBeforeTheAddressAndWritesItInWhenRefused) {
@@ -166,6 +188,77 @@ TEST_F(StateBookChapterEditorTest, APageThatCannotBeHadDropsTheEditorWithTheClos
     Press(&Popup()->btnYes->gameObject());
     server().ClearFaults();
   }
+}
+
+std::string Repeat(const std::string& unit, int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += unit;
+  return text;
+}
+
+TEST_F(StateBookChapterEditorTest, ASaveSendsTitlesOfUpToTwentyUnitsAndKeepsRefusedOnesLocally) {
+  struct Case {
+    const char* name;
+    std::string title;
+    const char* refusal;  // null: sent
+  } cases[] = {
+      {"20 units", Repeat("가", 20), nullptr},
+      {"21 units", Repeat("가", 21), "Editor_Limit_Title"},
+      {"10 emoji are 20 units", Repeat("\xF0\x9F\x8C\x99", 10), nullptr},
+      {"11 emoji are 22 units", Repeat("\xF0\x9F\x8C\x99", 11), "Editor_Limit_Title"},
+      {"blank", "", "Editor_Blank_Title"},
+  };
+  testhost::AnswerAsEditorPage(host());
+  StateBookChapterEditor* editor = Enter();
+  ASSERT_NE(editor, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string body = "본문 " + c.title;
+    ForgetRequests();
+    editor->ProcWebMessage("cmd::save");
+    ASSERT_TRUE(AnswerReads(c.title, body));
+    ASSERT_TRUE(RunUntil([&] { return !editor->isRunning; }, "the save's end"));
+    ASSERT_TRUE(WaitForQuietWire("the save"));
+    const std::vector<std::string> scripts = Scripts();
+    ASSERT_FALSE(scripts.empty());
+    if (c.refusal) {
+      EXPECT_TRUE(RequestsTo(kTemporarySave).empty());
+      EXPECT_EQ(scripts.back(), "openSaveToast('" + TxtMgr::Get(c.refusal) + "')");
+      // The words are kept while the toast shows.
+      EXPECT_EQ(Prefs().GetString(SaveKey() + "_contents"), body);
+    } else {
+      EXPECT_EQ(Field(kTemporarySave, "chapter_title"), c.title);
+      EXPECT_EQ(Field(kTemporarySave, "content"), body);
+      EXPECT_EQ(scripts.back(), "openSaveToast()");
+      EXPECT_FALSE(HasLocal("_title") || HasLocal("_contents"));
+    }
+  }
+}
+
+TEST_F(StateBookChapterEditorTest, AFailedSaveKeepsItsWordsAndASilentReadSendsNothing) {
+  testhost::AnswerAsEditorPage(host());
+  StateBookChapterEditor* editor = Enter();
+  ASSERT_NE(editor, nullptr);
+
+  server().SetFault(kTemporarySave, testhost::Replying(kRefused));
+  editor->ProcWebMessage("cmd::save");
+  // A second save while one runs is dropped.
+  editor->ProcWebMessage("cmd::save");
+  ASSERT_TRUE(AnswerReads("밤", "지켜야 할 본문"));
+  ASSERT_TRUE(RunUntil([&] { return Popup() != nullptr; }, "the Close/FAQ popup"));
+  EXPECT_EQ(PopupText(), TxtMgr::Get("Editor_Save_Failed", "(5)"));
+  EXPECT_EQ(RequestsTo(kTemporarySave).size(), 1u);
+  EXPECT_EQ(Prefs().GetString(SaveKey() + "_title"), "밤");
+  EXPECT_EQ(Prefs().GetString(SaveKey() + "_contents"), "지켜야 할 본문");
+  Press(&Popup()->btnYes->gameObject());
+  server().ClearFaults();
+
+  ForgetRequests();
+  editor->ProcWebMessage("cmd::stealthSave");
+  ASSERT_TRUE(
+      RunUntil([&] { return !editor->isRunning; }, "the silent read's end", StateBookChapterEditor::kReadSeconds + 5));
+  EXPECT_TRUE(RequestsTo(kTemporarySave).empty());
+  EXPECT_EQ(Prefs().GetString(SaveKey() + "_contents"), "지켜야 할 본문");
 }
 
 }  // namespace
