@@ -125,7 +125,48 @@ void StateBookChapterEditor::FailLoad(int code, const std::string& exception) {
   ErrorWhenLoad = code != 0 ? code : kLoadFailed;
 }
 
-void StateBookChapterEditor::Resume() { ReshowOwnPage(); }
+void StateBookChapterEditor::Init(IGame& game) {
+  AbstractGameState::Init(game);
+  if (isAutoSave) StartAutoSave(false);
+}
+
+void StateBookChapterEditor::Pause() {
+  StopAutoSave();
+  AbstractGameState::Pause();
+}
+
+void StateBookChapterEditor::Resume() {}
+
+Routine StateBookChapterEditor::OnResume() {
+  ReshowOwnPage();
+  // The host's current state is still the one being left.
+  AbstractGameState* leaving = iGameState ? iGameState->CurrentState() : nullptr;
+  const bool fromPublish = leaving && leaving->GameState() == EGameState::BookChapterPublish;
+  co_await platform::NextFrame();
+  // Stored as registered once the publish screen has had it: the next forward saves it as a working copy.
+  if (fromPublish && param) param->isRegistered = true;
+  ShowLive();
+  if (isAutoSave) StartAutoSave(false);
+}
+
+void StateBookChapterEditor::StartAutoSave(bool saveImmediately) {
+  if (autoSaveRoutine.IsRunning() || !iGameState) return;
+  autoSaveRoutine = static_cast<IGame&>(*iGameState).SurrogateMono().StartRoutine(JobAutoSave(saveImmediately));
+}
+
+void StateBookChapterEditor::StopAutoSave() {
+  autoSaveRoutine.Stop();
+  autoSaveRoutine = {};
+}
+
+Routine StateBookChapterEditor::JobAutoSave(bool saveImmediately) {
+  if (saveImmediately) co_await JobNetwork(false, false, false, [this] { ShowLive(); });
+  isRunningAutoSave = true;
+  while (isRunningAutoSave) {
+    co_await platform::Seconds(kAutoSaveSeconds);
+    co_await JobNetwork(false, false, false, [this] { ShowLive(); });
+  }
+}
 
 void StateBookChapterEditor::CallPage(const std::string& script) {
   if (!script.empty() && uiEditor && uiEditor->wc) uiEditor->wc->EvaluateJS(script);
@@ -198,6 +239,15 @@ void StateBookChapterEditor::ProcCommand(const std::string& cmd) {
     AskToLeave(cmd == "previous");
   } else if (cmd == "failBack") {
     isBackEventSent = false;
+  } else if (cmd == "enableAutoSave") {
+    isAutoSave = true;
+    SetAutoSavePref(1);
+    StartAutoSave(true);
+  } else if (cmd == "disableAutoSave") {
+    isAutoSave = false;
+    SetAutoSavePref(0);
+    isRunningAutoSave = false;
+    StopAutoSave();
   }
 }
 
@@ -247,6 +297,12 @@ void StateBookChapterEditor::Leave(bool previous) {
     Previous();
   else
     Back();
+}
+
+void StateBookChapterEditor::SetAutoSavePref(int value) {
+  platform::PreferenceStore& prefs = platform::Runtime::Instance().prefs();
+  prefs.SetInt(kAutoSavePrefKey, value);
+  prefs.Save();
 }
 
 void StateBookChapterEditor::Start(Routine routine) {

@@ -37,9 +37,15 @@ class StateBookChapterEditor : public AbstractGameState {
   // ErrorWhenLoad of a load that cannot go on; the Close/FAQ popup has told the writer.
   static constexpr int kLoadFailed = -1;
 
+  // The auto-save's period; the first comes one period after the editor opens.
+  static constexpr double kAutoSaveSeconds = 180;
+
   EGameState GameState() const override { return EGameState::BookChapterEdit; }
   platform::Routine OnLoad(IGame& game) override;
+  void Init(IGame& game) override;
+  void Pause() override;
   void Resume() override;
+  platform::Routine OnResume() override;
   // The page decides: it answers "back()" with "back", or with "failBack" when it closed a dialog of its own.
   void OnBackKey() override;
   void Back() override;
@@ -57,6 +63,8 @@ class StateBookChapterEditor : public AbstractGameState {
   // save reads the page while another does. Every failure keeps the texts it read as the local copy.
   platform::Routine JobNetwork(bool isRegister, bool isShownPopupWhenError, bool isShownLoadingBar,
                                std::function<void()> onCompleted);
+  // Saves quietly every kAutoSaveSeconds while no other save runs, the first at once when saveImmediately.
+  platform::Routine JobAutoSave(bool saveImmediately);
   // Calls a page function; the script is never logged (the assistant's calls carry its authorization).
   void CallPage(const std::string& script);
 
@@ -97,12 +105,17 @@ class StateBookChapterEditor : public AbstractGameState {
   // The page's manual save commands; dropped while a save runs.
   void StartSave(bool isRegister, bool quiet);
   void Start(platform::Routine routine);
+  void StartAutoSave(bool saveImmediately);
+  void StopAutoSave();
+  static void SetAutoSavePref(int value);
   // Page waits are bounded in real time: the page's work does not follow the game's time scale.
   static double Now();
 
   std::shared_ptr<BookChapterStateParam> param;
   UI::UI_Page_Writing_Editor* uiEditor = nullptr;
   std::optional<ChapterLocalCopy> localCopy_;
+  platform::RoutineHandle autoSaveRoutine;
+  bool isRunningAutoSave = false;
   // The key the running read waits for, and whether it came.
   std::string awaitedKey_;
   bool awaitedAnswered_ = false;

@@ -261,4 +261,46 @@ TEST_F(StateBookChapterEditorTest, AFailedSaveKeepsItsWordsAndASilentReadSendsNo
   EXPECT_EQ(Prefs().GetString(SaveKey() + "_contents"), "지켜야 할 본문");
 }
 
+TEST_F(StateBookChapterEditorTest, AutoSaveComesAfterItsPeriodOrAtOnceWhenSwitchedOnAndStopsWhenOff) {
+  testhost::AnswerAsEditorPage(host());
+  StateBookChapterEditor* editor = Enter();
+  ASSERT_NE(editor, nullptr);
+  auto readsAsked = [&] { return Views().Last()->record().Count("EvaluateJS getChapterTitle_V2()"); };
+
+  // Switched on from the page: a save at once, then one a whole period later and not before.
+  editor->ProcWebMessage("cmd::enableAutoSave");
+  EXPECT_EQ(Prefs().GetInt(StateBookChapterEditor::kAutoSavePrefKey, -1), 1);
+  ASSERT_TRUE(AnswerReads("자동", "자동 저장 본문"));
+  ASSERT_TRUE(RunUntil([&] { return !editor->isRunning; }, "the first auto-save"));
+  EXPECT_EQ(Field(kTemporarySave, "content"), "자동 저장 본문");
+  const size_t afterFirst = readsAsked();
+  AdvanceSeconds(StateBookChapterEditor::kAutoSaveSeconds - 1);
+  EXPECT_EQ(readsAsked(), afterFirst);
+  ForgetRequests();
+  AdvanceSeconds(1.5);
+  ASSERT_TRUE(AnswerReads("자동", "한 주기 뒤"));
+  ASSERT_TRUE(RunUntil([&] { return !editor->isRunning; }, "the periodic auto-save"));
+  EXPECT_EQ(Field(kTemporarySave, "content"), "한 주기 뒤");
+
+  editor->ProcWebMessage("cmd::disableAutoSave");
+  EXPECT_EQ(Prefs().GetInt(StateBookChapterEditor::kAutoSavePrefKey, -1), 0);
+  const size_t afterOff = readsAsked();
+  AdvanceSeconds(StateBookChapterEditor::kAutoSaveSeconds * 2);
+  EXPECT_EQ(readsAsked(), afterOff);
+}
+
+TEST_F(StateBookChapterEditorTest, WithAutoSaveOnTheFirstSaveComesOnePeriodAfterOpening) {
+  testhost::AnswerAsEditorPage(host());
+  Prefs().SetInt(StateBookChapterEditor::kAutoSavePrefKey, 1);
+  StateBookChapterEditor* editor = Enter();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(Field(kEditorUrl, "auto_save"), "1");
+  auto readsAsked = [&] { return Views().Last()->record().Count("EvaluateJS getChapterTitle_V2()"); };
+  AdvanceSeconds(StateBookChapterEditor::kAutoSaveSeconds - 1);
+  EXPECT_EQ(readsAsked(), 0u);
+  AdvanceSeconds(1.5);
+  EXPECT_EQ(readsAsked(), 1u);
+  Prefs().DeleteKey(StateBookChapterEditor::kAutoSavePrefKey);
+}
+
 }  // namespace
