@@ -364,10 +364,12 @@ Routine StateBookChapterEditor::JobNetwork(bool isRegister, bool isShownPopupWhe
     co_return;
   }
 
-  RequestResult<Default_Ack> saved =
-      isRegister && !param->isRegistered
-          ? co_await AskQuietly(&BookRequests::ReqStoreChapter_V2, param->book_key, param->chapter_key, title, content)
-          : co_await AskQuietly(&BookRequests::ReqStoreTemporaryPage_V2, param->chapter_key, title, content);
+  // One co_await per statement: a co_await in each arm of ?: is not one the compiler keeps to its arm.
+  RequestResult<Default_Ack> saved = platform::Fail("not sent");
+  if (isRegister && !param->isRegistered)
+    saved = co_await AskQuietly(&BookRequests::ReqStoreChapter_V2, param->book_key, param->chapter_key, title, content);
+  else
+    saved = co_await AskQuietly(&BookRequests::ReqStoreTemporaryPage_V2, param->chapter_key, title, content);
   if (!saved) {
     std::shared_ptr<Default_Ack> none;
     // Every failed save keeps its words, quiet ones too: they may be the only copy.

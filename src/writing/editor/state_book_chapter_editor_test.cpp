@@ -303,4 +303,31 @@ TEST_F(StateBookChapterEditorTest, WithAutoSaveOnTheFirstSaveComesOnePeriodAfter
   Prefs().DeleteKey(StateBookChapterEditor::kAutoSavePrefKey);
 }
 
+TEST_F(StateBookChapterEditorTest, ForwardRegistersAnUnregisteredChapterOnceThenSavesItsWorkingCopy) {
+  struct Case {
+    const char* name;
+    const char* path;
+  } cases[] = {
+      {"before the publish screen", "/api/storechapter_V2"},
+      {"after coming back from it", kTemporarySave},
+  };
+  testhost::AnswerAsEditorPage(host());
+  StateBookChapterEditor* editor = Enter();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_FALSE(editor->Param()->isRegistered);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetRequests();
+    editor->ProcWebMessage("cmd::forward");
+    ASSERT_TRUE(AnswerReads("다음 회차", "출간 전 본문"));
+    ASSERT_TRUE(WaitForState("StateBookChapterPublish") && Settle());
+    EXPECT_EQ(Field(c.path, "content"), "출간 전 본문");
+    EXPECT_EQ(PathsInOrder().front(), c.path) << testing::PrintToString(PathsInOrder());
+    gm().PopStateAsync(std::make_shared<LoadStateParam>(GameState::AbstractGameState::STOP_TWEENING));
+    ASSERT_TRUE(WaitForState("StateBookChapterEditor") && Settle());
+    host().RunFrames(2);
+    EXPECT_TRUE(editor->Param()->isRegistered);
+  }
+}
+
 }  // namespace
