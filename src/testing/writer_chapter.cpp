@@ -5,9 +5,12 @@
 #include <functional>
 #include <optional>
 
+#include "app/popups/ui_popup_common_ab.h"
 #include "backend/server/backend.h"
 #include "net/reading_requests.h"
 #include "net/service_requests.h"
+#include "platform/webview/scripted_web_view.h"
+#include "services/world/world.h"
 #include "testing/sample_chapter.h"
 #include "testing/test_host.h"
 
@@ -72,6 +75,27 @@ StudioWorldBuildingData SampleEntry(int32_t detailKey, const std::string& title,
   e.title = title;
   e.img_url = "world/301/" + std::to_string(detailKey) + ".png";
   return e;
+}
+
+}  // namespace testhost
+
+namespace testhost {
+
+void AnswerAsEditorPage(TestHost& host) {
+  auto* views = dynamic_cast<platform::ScriptedWebViewFactory*>(&host.host().CurrentWorld()->WebViews());
+  ASSERT_NE(views, nullptr) << "the editor page answers only in scripted web views";
+  views->AnswerScripts("check()", {"check"});
+  views->AnswerScripts("back()", {"cmd::back"});
+}
+
+UI::UI_Popup_Common_AB* ShownTitlePopup(TestHost& host) {
+  platform::GameObject* go = host.Find("UICanvas/PopupPanel/UI_Popup_Common_AB");
+  return go && go->activeInHierarchy() ? go->GetComponent<UI::UI_Popup_Common_AB>() : nullptr;
+}
+
+std::string ShownTitlePopupText(TestHost& host) {
+  UI::UI_Popup_Common_AB* popup = ShownTitlePopup(host);
+  return popup && popup->TxtContents() ? popup->TxtContents()->text : std::string();
 }
 
 }  // namespace testhost

@@ -9,6 +9,10 @@
 #include "net/messages/studio_messages.h"
 #include "writing/editor/book_chapter_state_param.h"
 
+namespace UI {
+class UI_Popup_Common_AB;
+}
+
 namespace testhost {
 
 class TestHost;
@@ -25,5 +29,17 @@ std::vector<int32_t> LinkToChapter(TestHost& host, int32_t chapterKey, eWorldDet
 // A world entry of the sample world as the picker offers it, with a picture.
 StudioWorldBuildingData SampleEntry(int32_t detailKey, const std::string& title, eWorldDetailCategory category,
                                     int32_t listKey);
+
+}  // namespace testhost
+
+namespace testhost {
+
+// The scripted web views answer the editor's calls as the backend's editor page does: the handshake "check()" with
+// "check", and "back()" with the command "back".
+void AnswerAsEditorPage(TestHost& host);
+
+// The message-only popup the chapter flow's screens ask with (leave, Close/FAQ) while it shows, and its text.
+UI::UI_Popup_Common_AB* ShownTitlePopup(TestHost& host);
+std::string ShownTitlePopupText(TestHost& host);
 
 }  // namespace testhost

@@ -114,6 +114,8 @@ class AbstractGameState : public platform::Owner, public std::enable_shared_from
   platform::Routine ShowOwnPage(UI::Base* page);
   // Shows the screen's page again when the screen is current again.
   void ReshowOwnPage();
+  // The service's support channel page, in the external browser.
+  void OpenSupportChannel();
 
   IGameState* iGameState = nullptr;
   IGameUI* iUI = nullptr;
@@ -132,8 +134,6 @@ class AbstractGameState : public platform::Owner, public std::enable_shared_from
   bool disposed = false;
 
  private:
-  void OpenSupportChannel();
-
   UI::Base* uiOwn_ = nullptr;
   platform::ObjectRef uiOwnObject_;
   IGame* game_ = nullptr;

@@ -1,30 +1,124 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/states/abstract_game_state.h"
+#include "platform/runtime/routine_of.h"
 #include "writing/editor/book_chapter_state_param.h"
+#include "writing/editor/chapter_local_copy.h"
+
+namespace UI {
+class UI_Page_Writing_Editor;
+}
 
 namespace GameState {
 
-// The chapter editor, so far without its web page: it keeps the flow's BookChapterStateParam, asks on the back key
-// whether to leave without saving and then leaves the flow by its sender, and steps back to the story stage.
+// The chapter editor: the backend's editor page in a web view, the commands it posts, and the flow's leave.
+// Entering resends a local copy a failed save left, asks for the page's address, loads it and waits for the
+// page's handshake before the local texts go into it.
 class StateBookChapterEditor : public AbstractGameState {
  public:
+  // The page's load and its handshake are bounded: a page that never comes drops the editor with the Close/FAQ
+  // popup instead of leaving the writer under the cover for good.
+  static constexpr double kPageLoadSeconds = 60;
+  static constexpr double kHandshakeSeconds = 30;
+  // Only the editor page itself finishes the load.
+  static constexpr const char* kEditorAddressMark = "/editor?user_key";
+  static constexpr const char* kAutoSavePrefKey = "zr_fm_auto_save";
+  // A read the page does not answer fails its save: nothing is sent and the local copy stays as it was.
+  static constexpr double kReadSeconds = 10;
+  // A title is at most this many UTF-16 units.
+  static constexpr size_t kTitleMaxUnits = 20;
+  static constexpr int32_t kDevice = 2;
+  // ErrorWhenLoad of a load that cannot go on; the Close/FAQ popup has told the writer.
+  static constexpr int kLoadFailed = -1;
+
+  // The auto-save's period; the first comes one period after the editor opens.
+  static constexpr double kAutoSaveSeconds = 180;
+
   EGameState GameState() const override { return EGameState::BookChapterEdit; }
   platform::Routine OnLoad(IGame& game) override;
+  void Init(IGame& game) override;
+  void Pause() override;
   void Resume() override;
-  // The editor's back key asks first; the leave itself is Back.
+  platform::Routine OnResume() override;
+  // The page decides: it answers "back()" with "back", or with "failBack" when it closed a dialog of its own.
   void OnBackKey() override;
   void Back() override;
   // Pops one state, to the story stage.
   void Previous();
   platform::Routine OnEndLoad();
 
+  // One text the page posted.
+  void ProcWebMessage(const std::string& msg);
+  // Reports a failed request of the editor: a user report, the cover down, the local copy of the texts last read
+  // when isSaveLocal, the Close/FAQ popup with title when asked, and a failed reply in ack when none came.
+  void ProcNetworkException(int code, const std::string& exception, const std::string& title,
+                            std::shared_ptr<Default_Ack>& ack, bool isSaveLocal, bool isShownPopupWhenError);
+  // The save of every trigger. Saves run one at a time: a save started while one runs waits for it, so that no
+  // save reads the page while another does. Every failure keeps the texts it read as the local copy.
+  platform::Routine JobNetwork(bool isRegister, bool isShownPopupWhenError, bool isShownLoadingBar,
+                               std::function<void()> onCompleted);
+  // Saves quietly every kAutoSaveSeconds while no other save runs, the first at once when saveImmediately.
+  platform::Routine JobAutoSave(bool saveImmediately);
+  // Calls a page function; the script is never logged (the assistant's calls carry its authorization).
+  void CallPage(const std::string& script);
+
   const std::shared_ptr<BookChapterStateParam>& Param() const { return param; }
+  UI::UI_Page_Writing_Editor* Page() const { return uiEditor; }
+
+  // The texts last read from the page, and the local ones to write into it after loading.
+  std::string content;
+  std::string title;
+  std::optional<std::string> contentFromLocal;
+  std::optional<std::string> titleFromLocal;
+  std::vector<std::string> mediaUrls;
+  bool isRead = false;
+  bool isRunning = false;
+  bool isLoaded = false;
+  bool isAutoSave = false;
+  bool isBackEventSent = false;
+  bool isRunningWeb = false;
+  int32_t contentLen = 0;
+  int32_t filesSize = 0;
+  int32_t mediaUrlCount = 0;
+  int32_t energy = 0;
+  std::string editorUrl;
 
  private:
+  // The load cannot go on: the popup tells the writer, and the screen below stays.
+  void FailLoad(int code, const std::string& exception);
+  // The still picture and the live page, around native views over the page.
+  void ShowStill();
+  void ShowLive();
+  void ProcCommand(const std::string& cmd);
+  // The page's "back" and "previous": the leave popup, unless a popup is open already.
+  void AskToLeave(bool previous);
+  void Leave(bool previous);
+  platform::Routine JobLoadCheck();
+  // Makes the call and waits for the answer of that key alone; false when none came in time.
+  platform::RoutineOf<bool> ReadPage(const char* script, const char* key);
+  // The page's manual save commands; dropped while a save runs.
+  void StartSave(bool isRegister, bool quiet);
+  void Start(platform::Routine routine);
+  void StartAutoSave(bool saveImmediately);
+  void StopAutoSave();
+  static void SetAutoSavePref(int value);
+  // Page waits are bounded in real time: the page's work does not follow the game's time scale.
+  static double Now();
+
   std::shared_ptr<BookChapterStateParam> param;
+  UI::UI_Page_Writing_Editor* uiEditor = nullptr;
+  std::optional<ChapterLocalCopy> localCopy_;
+  platform::RoutineHandle autoSaveRoutine;
+  bool isRunningAutoSave = false;
+  // The key the running read waits for, and whether it came.
+  std::string awaitedKey_;
+  bool awaitedAnswered_ = false;
 };
 
 }  // namespace GameState

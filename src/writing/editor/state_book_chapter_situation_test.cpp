@@ -17,6 +17,7 @@
 #include "platform/rx/message_broker.h"
 #include "testing/feature_fixture.h"
 #include "testing/sample_chapter.h"
+#include "testing/writer_chapter.h"
 #include "writing/editor/state_book_chapter_editor.h"
 #include "writing/editor/state_book_chapter_world_building.h"
 #include "writing/editor/state_book_list.h"
@@ -34,7 +35,6 @@ using Page = UI::UI_Page_ChapterWriting_Situation;
 constexpr const char* kStepList = "/api/studio/booksteplist";
 constexpr const char* kStepAdd = "/api/studio/bookstepadd";
 constexpr const char* kPlanned = "/api/studio/inchapterno";
-constexpr const char* kPopup = "UICanvas/PopupPanel/UI_Popup_Common_AB";
 // Long enough that the stage is left before the answer, on any machine.
 constexpr double kHeldSeconds = 2;
 
@@ -60,6 +60,7 @@ class StateBookChapterSituationTest : public testhost::FeatureFixture {
   void SetUp() override {
     // Past the main screen's first-run tutorial, which would lie over the stage.
     Boot(Who::SampleWriter, WithPreference("Tutorial", 1));
+    testhost::AnswerAsEditorPage(host());
     BeginChapter();
   }
 
@@ -90,14 +91,8 @@ class StateBookChapterSituationTest : public testhost::FeatureFixture {
     Press(&stage.uiSituation()->TopBar()->btnNext->gameObject());
   }
 
-  UI::UI_Popup_Common_AB* Popup() {
-    platform::GameObject* go = host().Find(kPopup);
-    return go && go->activeInHierarchy() ? go->GetComponent<UI::UI_Popup_Common_AB>() : nullptr;
-  }
-  std::string PopupText() {
-    UI::UI_Popup_Common_AB* popup = Popup();
-    return popup && popup->TxtContents() ? popup->TxtContents()->text : std::string();
-  }
+  UI::UI_Popup_Common_AB* Popup() { return testhost::ShownTitlePopup(host()); }
+  std::string PopupText() { return testhost::ShownTitlePopupText(host()); }
 
   BookStructure book_;
   EmptyChapter_Ack chapter_;

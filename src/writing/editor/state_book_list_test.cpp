@@ -19,6 +19,7 @@
 #include "platform/scene/loop_scroll_rect.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/writer_chapter.h"
 #include "writing/editor/book_chapter_state_param.h"
 #include "writing/editor/state_book_chapter_editor.h"
 #include "writing/editor/state_book_chapter_situation.h"
@@ -42,7 +43,10 @@ constexpr const char* kNewChapterBook = "안개 도서관";
 
 class BookListTest : public testhost::FeatureFixture {
  protected:
-  void SetUp() override { Boot(Who::SampleWriter, WithPreference("Tutorial", 1)); }
+  void SetUp() override {
+    Boot(Who::SampleWriter, WithPreference("Tutorial", 1));
+    testhost::AnswerAsEditorPage(host());
+  }
   void TearDown() override {
     Common::Globals::SetImageUrl(savedImageUrl_);
     server().Stop();
