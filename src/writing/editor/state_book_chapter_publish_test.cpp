@@ -75,6 +75,8 @@ class PublishScreenTest : public testhost::FeatureFixture {
     // Past the tutorial: its popup would hold back the page's commands.
     Boot(Who::SampleWriter, WithPreference("Tutorial", 1));
     world().SetWebViewFactory(webViews);
+    // The start-up screens that load the toast view are skipped.
+    gm().LoadToastMessage();
     webViews->AnswerScripts("check()", {"check"});
   }
   void TearDown() override { server().Stop(); }
@@ -331,14 +333,24 @@ TEST_F(PublishScreenTest, AFirstPublicationTellsTheOwnersOfNewLinksOnly) {
 }
 
 TEST_F(PublishScreenTest, PublishingLandsOnTheBooksPageAboveTheMainScreen) {
-  auto param = Chapter();
-  ASSERT_TRUE(param);
-  ASSERT_TRUE(OpenPublish(param));
-  Complete(Note{});
-  ASSERT_TRUE(WaitForState("StateNovel"));
-  EXPECT_EQ(Field("/api/publish", "book_key"), std::to_string(param->book_key));
-  EXPECT_EQ(Current<StateBookChapterPublish>(), nullptr);
-  EXPECT_FALSE(gm().IsLoadingBlockingTouch());
+  for (const bool isPublished : {false, true}) {
+    SCOPED_TRACE(isPublished ? "a published chapter changed" : "a new chapter");
+    auto param = Chapter();
+    ASSERT_TRUE(param);
+    param->isPublished = isPublished;
+    ASSERT_TRUE(OpenPublish(param));
+    Complete(Note{});
+    const std::string toast = TxtMgr::Get(isPublished ? "Publish_Popup_Contents2" : "Publish_Popup_Contents1");
+    ASSERT_TRUE(RunUntil([&] { return gm().pendingToasts() > 0; }, "the toast asked for"));
+    // A level reached by the publication's experience may show first.
+    const std::vector<std::string> toasts = testhost::ToastsShown(host(), 400);
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), toast);
+    ASSERT_TRUE(WaitForState("StateNovel"));
+    EXPECT_EQ(Field(kPublish, "book_key"), std::to_string(param->book_key));
+    EXPECT_EQ(Current<StateBookChapterPublish>(), nullptr);
+    EXPECT_FALSE(gm().IsLoadingBlockingTouch());
+  }
 }
 
 // ---- failures -----------------------------------------------------------------------------------------------
@@ -432,6 +444,87 @@ TEST_F(PublishScreenTest, ACheckBeforeTheFirstCallDoesNotCount) {
   View()->FinishLoad();
   ASSERT_TRUE(RunUntil([&] { return !Calls("setVoteStatus(").empty(); }, "the vote status"));
   EXPECT_FALSE(Calls("check()").empty()) << "check() is called after the early answer";
+}
+
+}  // namespace
+
+// ---- leaving ------------------------------------------------------------------------------------------------
+
+namespace {
+
+class PublishLeaveTest : public PublishScreenTest {
+ protected:
+  // Yes or No on the leave question; false when it is not asked.
+  bool Answer(bool yes) {
+    if (!RunUntil([&] { return FindText(TxtMgr::Get("Editor_Writer_Word_Cancel")) != nullptr; }, "the question"))
+      return false;
+    EXPECT_TRUE(Screen()->uiPublish()->IsSetWebviewBackBuffer()) << "parked under the question";
+    auto* popup = gm().GetUILoaded<UI::UI_Popup_Common_AB>();
+    if (!popup || !popup->btnYes || !popup->btnNo) return false;
+    (yes ? popup->btnYes : popup->btnNo)->OnPointerClick();
+    return Settle();
+  }
+};
+
+TEST_F(PublishLeaveTest, EachWayOutAsksFirst) {
+  struct Case {
+    const char* name;
+    const char* message;  // the page's command, or the back key when none
+  } cases[] = {
+      {"back key", nullptr},
+      {"page's back", "cmd::back"},
+      {"page's previous", "cmd::previous"},
+  };
+  auto ask = [&](const Case& c) {
+    if (c.message)
+      View()->PostMessage(c.message);
+    else
+      host().PressBack();
+  };
+  auto param = Chapter();
+  ASSERT_TRUE(param);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(OpenPublish(param));
+    ask(c);
+    ASSERT_TRUE(Answer(false));
+    ASSERT_NE(Screen(), nullptr) << "No stays";
+    EXPECT_FALSE(Screen()->uiPublish()->IsSetWebviewBackBuffer()) << "the page shows again";
+    ask(c);
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(RunUntil([&] { return Current<StateBookChapterPublish>() == nullptr; }, "the screen left"));
+    EXPECT_TRUE(PublishingPaths().empty());
+  }
+}
+
+TEST_F(PublishLeaveTest, CommandsWaitForTheKeyboardToSettle) {
+  auto param = Chapter();
+  ASSERT_TRUE(param);
+  ASSERT_TRUE(OpenPublish(param));
+  View()->keyboardHeight = 600;
+  host().RunFrames(2);
+  EXPECT_TRUE(Screen()->isKeyboardShown);
+  EXPECT_EQ(Screen()->keyboardHeight, 600);
+  View()->PostMessage("cmd::back");
+  View()->PostMessage("cmd::complete");
+  host().RunFrames(2);
+  EXPECT_FALSE(gm().IsAnyPopupActive()) << "refused while typing";
+  EXPECT_TRUE(Calls("getInfos_V2()").empty());
+  host().PressBack();
+  host().RunFrames(2);
+  EXPECT_FALSE(gm().IsAnyPopupActive()) << "the back key refused while typing";
+
+  View()->keyboardHeight = 0;
+  host().RunFrames(2);
+  EXPECT_EQ(Screen()->keyboardHeight, -1);
+  View()->PostMessage("cmd::back");
+  host().RunFrames(1);
+  EXPECT_FALSE(gm().IsAnyPopupActive()) << "refused just after the keyboard closed";
+
+  AdvanceSeconds(StateBookChapterPublish::kKeyboardSettleSeconds + 0.1);
+  EXPECT_FALSE(Screen()->isKeyboardShown);
+  View()->PostMessage("cmd::back");
+  EXPECT_TRUE(Answer(false));
 }
 
 }  // namespace
