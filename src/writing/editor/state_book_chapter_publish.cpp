@@ -82,15 +82,13 @@ Routine StateBookChapterPublish::OnLoad(IGame& game) {
   page->Show();
 
   if (!co_await WaitFor(isNoteLoaded_, kPageLoadSeconds)) {
-    if (disposed) co_return;
-    Debug::LogError("StateBookChapterPublish - the note page did not load");
+    if (!disposed) LeaveSilentPage("did not load");
     co_return;
   }
   if (disposed || !uiPublish()) co_return;
   page->StartRoutine(page->Play_TP(UI::ETweenDirection::Right_Left, kEntryTweenSeconds, false));
   if (!co_await JobLoadCheck()) {
-    if (disposed) co_return;
-    Debug::LogError("StateBookChapterPublish - the note page did not answer check()");
+    if (!disposed) LeaveSilentPage("did not answer check()");
     co_return;
   }
   if (disposed) co_return;
@@ -100,6 +98,16 @@ Routine StateBookChapterPublish::OnLoad(IGame& game) {
   voteCnt = prefill.voteCnt;
   if (prefill.setVote) CallPage(*prefill.setVote);
   CallPage(prefill.setVoteStatus);
+}
+
+void StateBookChapterPublish::LeaveSilentPage(const std::string& what) {
+  Debug::LogError("StateBookChapterPublish - the note page " + what);
+  if (iUGS)
+    iUGS->AddUserReport(eUserReportCategory::ServerException, std::string("code:[") + kSilentPageCode + "]",
+                        "the note page " + what, true);
+  ShowErrorPopup(TxtMgr::Get("Editor_Save_Failed", {kSilentPageCode}));
+  // The load fails: the screen is dropped and the editor below stays current.
+  ErrorWhenLoad = kSilentPageError;
 }
 
 RoutineOf<bool> StateBookChapterPublish::WaitFor(const bool& flag, double seconds) {

@@ -32,6 +32,9 @@ class StateBookChapterPublish : public AbstractGameState {
   // cover for good; each wait ends after this long.
   static constexpr double kPageLoadSeconds = 30;
   static constexpr double kPageAnswerSeconds = 10;
+  // The code a page that stays silent is reported and shown with; the writer is taken back to the editor.
+  static constexpr const char* kSilentPageCode = "(W)";
+  static constexpr int kSilentPageError = -1;
   // The page's commands still count as typing this long after the keyboard closed.
   static constexpr double kKeyboardSettleSeconds = 0.3;
   static constexpr float kToastSeconds = 1;
@@ -83,6 +86,8 @@ class StateBookChapterPublish : public AbstractGameState {
   // Parks the page and asks whether to leave; Yes runs onYes, No shows the page again.
   void ConfirmLeave(std::function<void()> onYes);
   void CallPage(const std::string& script);
+  // Tells the writer the note page did not come and fails the load, so the editor stays.
+  void LeaveSilentPage(const std::string& what);
   void OpenSaveToast(const std::string& key);
   // Runs frames until flag is set or seconds have passed; whether it was set.
   platform::RoutineOf<bool> WaitFor(const bool& flag, double seconds);

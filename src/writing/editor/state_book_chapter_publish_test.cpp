@@ -306,10 +306,10 @@ TEST_F(PublishScreenTest, AFirstPublicationTellsTheOwnersOfNewLinksOnly) {
       {"first publication without new links", false, {}, std::nullopt},
       {"published before", true, {31, 7}, std::nullopt},
   };
+  auto param = Chapter();
+  ASSERT_TRUE(param);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto param = Chapter();
-    ASSERT_TRUE(param);
     param->isRegistered = c.isRegistered;
     *param->notiSent = c.keys;
     ASSERT_TRUE(OpenPublish(param));
@@ -333,10 +333,10 @@ TEST_F(PublishScreenTest, AFirstPublicationTellsTheOwnersOfNewLinksOnly) {
 }
 
 TEST_F(PublishScreenTest, PublishingLandsOnTheBooksPageAboveTheMainScreen) {
+  auto param = Chapter();
+  ASSERT_TRUE(param);
   for (const bool isPublished : {false, true}) {
     SCOPED_TRACE(isPublished ? "a published chapter changed" : "a new chapter");
-    auto param = Chapter();
-    ASSERT_TRUE(param);
     param->isPublished = isPublished;
     ASSERT_TRUE(OpenPublish(param));
     Complete(Note{});
@@ -414,10 +414,10 @@ TEST_F(PublishScreenTest, AFailedVoteOrPublicationKeepsTheWriterOnThePage) {
 // ---- pages that do not answer -------------------------------------------------------------------------------
 
 TEST_F(PublishScreenTest, EntriesOfAnotherFieldCountAreIgnoredAndTheWaitEnds) {
+  auto param = Chapter();
+  ASSERT_TRUE(param);
   for (const char* infos : {"infos::false;[97];[];;;;;[]", "infos::false;[97];[];;;;;[];[];"}) {
     SCOPED_TRACE(infos);
-    auto param = Chapter();
-    ASSERT_TRUE(param);
     ASSERT_TRUE(OpenPublish(param));
     Complete(infos);
     ASSERT_TRUE(RunUntil([&] { return gm().IsLoadingBlockingTouch(); }, "the cover up"));
@@ -525,6 +525,46 @@ TEST_F(PublishLeaveTest, CommandsWaitForTheKeyboardToSettle) {
   EXPECT_FALSE(Screen()->isKeyboardShown);
   View()->PostMessage("cmd::back");
   EXPECT_TRUE(Answer(false));
+}
+
+}  // namespace
+
+namespace {
+
+// A note page that never loads or never answers "check()" fails the screen's load: the screen below stays, the
+// writer is told, and no cover is left up.
+TEST_F(PublishScreenTest, ASilentNotePageFailsTheLoadAndTheScreenBelowStays) {
+  struct Case {
+    const char* name;
+    bool loads;
+    double waitSeconds;
+  } cases[] = {
+      {"never loads", false, StateBookChapterPublish::kPageLoadSeconds},
+      {"never answers check()", true, StateBookChapterPublish::kPageAnswerSeconds},
+  };
+  auto param = Chapter();
+  ASSERT_TRUE(param);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto silent = std::make_shared<platform::ScriptedWebViewFactory>();
+    silent->finishLoads = c.loads;
+    world().SetWebViewFactory(silent);
+    gm().PushStateAsync<StateBookChapterPublish>(param);
+    ASSERT_TRUE(RunUntil([&] { return silent->Last() && silent->Last()->record().Count("LoadURL ") == 1; },
+                         "the note page asked for"));
+    AdvanceSeconds(c.waitSeconds - 1);
+    EXPECT_TRUE(gm().IsChanging()) << "still waiting";
+    AdvanceSeconds(2);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(CurrentStateName(), "StateMain");
+    EXPECT_EQ(silent->Last(), nullptr) << "its web view is closed";
+    const std::string popup = TxtMgr::Get("Editor_Save_Failed", {StateBookChapterPublish::kSilentPageCode});
+    EXPECT_NE(FindText(popup), nullptr);
+    EXPECT_FALSE(gm().OnLoading()) << "the cover is down";
+    if (auto* shown = gm().GetUILoaded<UI::UI_Popup_Common_AB>(); shown && shown->btnYes)
+      shown->btnYes->OnPointerClick();
+    AdvanceSeconds(1);
+  }
 }
 
 }  // namespace
