@@ -568,3 +568,21 @@ TEST_F(PublishScreenTest, ASilentNotePageFailsTheLoadAndTheScreenBelowStays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PublishScreenTest, ASecondCompleteWhilePublishingSendsNothingMore) {
+  auto param = Chapter();
+  ASSERT_TRUE(param);
+  ASSERT_TRUE(OpenPublish(param));
+  View()->PostMessage("cmd::complete");
+  ASSERT_TRUE(RunUntil([&] { return Calls("getInfos_V2()").size() == 1; }, "the entries asked for"));
+  View()->PostMessage("cmd::complete");
+  host().RunFrames(2);
+  EXPECT_EQ(Calls("getInfos_V2()").size(), 1u);
+  View()->PostMessage(Note{}.Message());
+  ASSERT_TRUE(WaitForState("StateNovel"));
+  EXPECT_EQ(RequestsTo(kPublish).size(), 1u);
+}
+
+}  // namespace
