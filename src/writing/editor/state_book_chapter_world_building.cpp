@@ -18,6 +18,7 @@
 #include "writing/editor/chapter_flow_leave.h"
 #include "writing/editor/state_book_chapter_situation.h"
 #include "writing/editor/ui_page_chapter_writing_world_building.h"
+#include "writing/editor/world_building_noti.h"
 
 namespace GameState {
 
@@ -329,21 +330,7 @@ Routine StateBookChapterWorldBuilding::JobNext() {
   if (iGameState) iGameState->PushStateAsync<StateBookChapterSituation>(param);
 }
 
-void StateBookChapterWorldBuilding::SendNoti() {
-  const std::shared_ptr<BookChapterStateParam> param = bcsParam;
-  if (!param || param->notiSent->empty()) return;
-  std::shared_ptr<std::vector<int32_t>> pending = param->notiSent;
-  const std::vector<int32_t> sent = *pending;
-  // The list belongs to the whole flow: a told owner leaves it even when this stage is gone by then. Keys that a
-  // refusal or a failure leaves stay for a later Next or the publish screen.
-  ServiceRequests::ReqWorldbuildingNoti(
-      param->chapter_key, StudioKeyText(sent), param->book_nm, param->chapter_no, 0,
-      [pending, sent](const Default_Ack& ack) {
-        if (ack.result.err != 0) return;
-        for (int32_t key : sent) EraseKey(*pending, key);
-      },
-      [](const Http_Ack_Error&) {}, HttpConnector::Receiver::Other());
-}
+void StateBookChapterWorldBuilding::SendNoti() { WorldBuildingNoti::Send(bcsParam); }
 
 void StateBookChapterWorldBuilding::RemoveWorldBuildingUnit(Unit* unit) {
   UI_Page_ChapterWriting_WorldBuilding* page = uiPage();

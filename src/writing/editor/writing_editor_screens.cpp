@@ -25,5 +25,5 @@ void RegisterWritingEditorScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_ContentsUnit_World_CategoryDetail_Simple_V1>(r.pages);
   AddBuiltView<UI::UI_Page_ChapterWriting_Situation>(r.pages);
   AddBuiltView<UI::UI_Page_Writing_Editor>(r.pages);
-  AddLeastPage<UI::UI_Page_Writing_Publish>(r.pages);
+  AddBuiltView<UI::UI_Page_Writing_Publish>(r.pages);
 }
