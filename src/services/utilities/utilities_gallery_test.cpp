@@ -188,8 +188,9 @@ TEST_F(GalleryFlowTest, CancelledBusyTooLargeAndUnreadablePicks) {
   const Case cases[] = {
       {"cancelled", [&] { gallery_->QueueCancel(); }, 1, 0},
       {"too large", [&] { gallery_->QueuePick(tooLarge); }, 0, 1},
-      {"unreadable", [&] { gallery_->QueuePick(junk); }, 0, 0},
-      {"missing", [&] { gallery_->QueuePick((dir_ / "gone.png").string()); }, 0, 0},
+      // A pick that yields no picture still answers, as a cancelled one, so that a waiting caller goes on.
+      {"unreadable", [&] { gallery_->QueuePick(junk); }, 1, 0},
+      {"missing", [&] { gallery_->QueuePick((dir_ / "gone.png").string()); }, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
