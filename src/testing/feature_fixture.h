@@ -13,6 +13,7 @@
 #include "app/host/game_manager.h"
 #include "app/states/abstract_game_state.h"
 #include "backend/server/backend.h"
+#include "net/http_connector.h"
 #include "testing/test_host.h"
 
 class World;
@@ -120,6 +121,19 @@ class FeatureFixture : public ::testing::Test {
   // would, and runs a frame; fails the test when there is no scroll view there.
   bool ScrollTo(const std::string& path, float vertical);
 
+  // Sends one request, waits for its reply (the retry popup answers failures) and returns it.
+  template <class Op, class... A>
+  typename RequestOperation<Op>::Ack Call(Op op, A... args) {
+    using Ack = typename RequestOperation<Op>::Ack;
+    auto reply = std::make_shared<Ack>();
+    auto send = [](std::shared_ptr<Ack> into, Op o, A... a) -> platform::Routine {
+      *into = co_await HttpConnector::Instance().AwaitReply(o, a...);
+    };
+    std::shared_ptr<const bool> done = host().StartOnHost(send(reply, op, args...));
+    EXPECT_TRUE(RunUntil([&] { return *done; }, "a request of the test"));
+    return *reply;
+  }
+
   // Boots the client with its content downloaded from the backend's content storage, then loads the bundles and
   // the data tables (the widget catalogue among them) as the skipped start-up screens would. False, with the test
   // failed, when the bundles never arrive.
@@ -142,32 +156,13 @@ namespace testhost {
 // A fault that is no fault: the path answers 200 with this body, a test's own reply.
 backend::Fault Replying(std::string body);
 
-}  // namespace testhost
-
-#include "net/http_connector.h"
-
-namespace testhost {
-
 // A feature test of screens that need the downloaded content (the widget catalogue and the other data tables):
 // it boots with the real start-up and loads the bundles and tables from the loopback backend's content storage, as
-// the start-up screens would. It also sends requests as the client does.
+// the start-up screens would.
 class StoredContentFixture : public FeatureFixture {
  protected:
   // Boot past the tutorial, then the stored content; the test fails when either does not come.
   void BootWithContent(Who who);
-
-  // Sends one request, waits for its reply (the retry popup answers failures) and returns it.
-  template <class Op, class... A>
-  typename RequestOperation<Op>::Ack Call(Op op, A... args) {
-    using Ack = typename RequestOperation<Op>::Ack;
-    auto reply = std::make_shared<Ack>();
-    auto send = [](std::shared_ptr<Ack> into, Op o, A... a) -> platform::Routine {
-      *into = co_await HttpConnector::Instance().AwaitReply(o, a...);
-    };
-    std::shared_ptr<const bool> done = host().StartOnHost(send(reply, op, args...));
-    EXPECT_TRUE(RunUntil([&] { return *done; }, "a request of the test"));
-    return *reply;
-  }
 };
 
 }  // namespace testhost

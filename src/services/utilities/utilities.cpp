@@ -481,9 +481,11 @@ void Utilities::PickImage(int maxSize, platform::RawImage* targetImage, std::fun
           if (onLoaded) onLoaded(std::string(), nullptr);
           return;
         }
+        // A pick that yields no picture still ends, as one without a picture: a caller waits for the answer.
         const std::optional<std::uintmax_t> size = FileSize(path);
         if (!size) {
           Debug::LogError("Gallery: cannot read " + path);
+          if (onLoaded) onLoaded(std::string(), nullptr);
           return;
         }
         if (*size > static_cast<std::uintmax_t>(MAX_IMG_SIZE)) {
@@ -494,6 +496,7 @@ void Utilities::PickImage(int maxSize, platform::RawImage* targetImage, std::fun
         std::optional<platform::Texture> texture = gallery->LoadImage(path, SizeLimit(maxSize), &why);
         if (!texture) {
           Debug::LogError("Gallery: " + why);
+          if (onLoaded) onLoaded(std::string(), nullptr);
           return;
         }
         auto shown = std::make_shared<platform::Texture>(std::move(*texture));

@@ -166,15 +166,18 @@ TEST_F(GalleryFlowTest, APickedPictureIsShownInTheTargetImageWhileItIsThere) {
   ShowV1(1024, target);
   Pick(junk);
   EXPECT_EQ(target->texture, shown);
-  EXPECT_EQ(answers_.images.size(), 2u);
+  // Both answer without a picture.
+  ASSERT_EQ(answers_.images.size(), 3u);
+  EXPECT_FALSE(answers_.images[1].texture);
+  EXPECT_FALSE(answers_.images[2].texture);
 
   // A target that went while the picker was open is skipped; the caller still hears of the picture.
   ShowV1(1024, target);
   platform::GameObject::Destroy(go);
   host_.RunFrames(1);
   Pick(path);
-  ASSERT_EQ(answers_.images.size(), 3u);
-  EXPECT_TRUE(answers_.images[2].texture);
+  ASSERT_EQ(answers_.images.size(), 4u);
+  EXPECT_TRUE(answers_.images[3].texture);
 }
 
 TEST_F(GalleryFlowTest, CancelledBusyTooLargeAndUnreadablePicks) {
@@ -188,8 +191,9 @@ TEST_F(GalleryFlowTest, CancelledBusyTooLargeAndUnreadablePicks) {
   const Case cases[] = {
       {"cancelled", [&] { gallery_->QueueCancel(); }, 1, 0},
       {"too large", [&] { gallery_->QueuePick(tooLarge); }, 0, 1},
-      {"unreadable", [&] { gallery_->QueuePick(junk); }, 0, 0},
-      {"missing", [&] { gallery_->QueuePick((dir_ / "gone.png").string()); }, 0, 0},
+      // A pick that yields no picture still answers, as a cancelled one, so that a waiting caller goes on.
+      {"unreadable", [&] { gallery_->QueuePick(junk); }, 1, 0},
+      {"missing", [&] { gallery_->QueuePick((dir_ / "gone.png").string()); }, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -130,6 +130,13 @@ std::vector<std::string> SplitUrls(const std::string& text) {
   return urls;
 }
 
+// A stored medium's address from "chapter/" on: the editor names media by that part, whatever host it shows
+// them through. Empty when the address has no such part.
+std::string FromChapterMark(std::string_view url) {
+  const size_t at = url.find("chapter/");
+  return at == std::string_view::npos ? std::string() : std::string(url.substr(at));
+}
+
 // Page keys of "bind": decimal keys joined by commas without blanks.
 std::optional<std::vector<int>> ParseKeys(const std::string& text) {
   std::vector<int> keys;
@@ -378,12 +385,15 @@ Reply BookApi::RemoveMediae(const RecordedRequest& request, const Account& accou
   std::optional<int> chapterKey = api::IntField(request, "chapter_key");
   std::optional<int> chapterNo = api::IntField(request, "chapter_no");
   if (!bookKey || !chapterKey || !chapterNo) return BadField();
-  std::vector<std::string> urls = SplitUrls(api::TextField(request, "mediaUrl"));
+  std::vector<std::string> urls;
+  for (const std::string& url : SplitUrls(api::TextField(request, "mediaUrl")))
+    if (std::string cut = FromChapterMark(url); !cut.empty()) urls.push_back(std::move(cut));
   return books_.Locked([&](BookStore::State& s) {
     BookStore::Chapter* chapter = s.OwnChapter(*chapterKey, account.userKey);
     if (!chapter || chapter->bookKey != *bookKey) return NoChapter();
-    std::erase_if(chapter->media,
-                  [&](const BookStore::Media& m) { return std::find(urls.begin(), urls.end(), m.url) != urls.end(); });
+    std::erase_if(chapter->media, [&](const BookStore::Media& m) {
+      return std::find(urls.begin(), urls.end(), FromChapterMark(m.url)) != urls.end();
+    });
     api::Json body;
     body["result"] = api::Result(result::kOk);
     body["files_size"] = MediaSize(*chapter);
