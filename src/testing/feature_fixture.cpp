@@ -329,10 +329,15 @@ std::string PngBytes(int width, int height) {
 namespace testhost {
 
 int PictureRenters(const std::string& address, int maxSize) {
+  return PictureRentersIfAsked(address, maxSize).value_or(0);
+}
+
+std::optional<int> PictureRentersIfAsked(const std::string& address, int maxSize) {
   auto* pools = ZRPool::ObjectPoolMgr::Existing();
   auto* pool = pools ? pools->FindSpritePool() : nullptr;
   auto unit = pool ? pool->Find(address, maxSize) : nullptr;
-  return unit ? unit->rentCount : 0;
+  if (!unit) return std::nullopt;
+  return unit->rentCount;
 }
 
 }  // namespace testhost

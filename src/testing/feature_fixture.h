@@ -14,6 +14,7 @@
 #include "app/states/abstract_game_state.h"
 #include "backend/server/backend.h"
 #include "net/http_connector.h"
+#include "platform/scene/game_object.h"
 #include "testing/test_host.h"
 
 class World;
@@ -79,6 +80,14 @@ class FeatureFixture : public ::testing::Test {
   template <class T>
   T* Current() {
     return gm().GetCurrent<T>();
+  }
+  // The view's template under the UI canvas by that name, as a list builds a cell from it; null when the template
+  // holds no T.
+  template <class T>
+  T* MountTemplate(const std::string& name) {
+    std::unique_ptr<platform::GameObject> tree = T::BuildTemplate();
+    tree->SetName(name);
+    return gm().UICanvas()->Adopt(std::move(tree))->template GetComponent<T>();
   }
   // The class name of the current screen; empty when there is none.
   std::string CurrentStateName();
@@ -179,6 +188,8 @@ namespace testhost {
 // How many holders rent the picture at address (the whole address, at its size limit); 0 when it was never asked
 // for.
 int PictureRenters(const std::string& address, int maxSize);
+// The same, or nothing while the picture was never asked for.
+std::optional<int> PictureRentersIfAsked(const std::string& address, int maxSize);
 // The toast texts that show while the host runs `frames` more frames, each once, in order.
 std::vector<std::string> ToastsShown(TestHost& host, int frames = 60);
 

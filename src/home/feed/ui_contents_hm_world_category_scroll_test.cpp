@@ -44,9 +44,7 @@ class HmWorldCategoryScrollTest : public testhost::FeatureFixture {
         data += (i ? "," : "") + std::string(R"({"world_list_detail_key":)") + std::to_string(page * 100 + i) + "}";
       return backend::Reply{200, R"({"result":{"err":0},"worlddetail":{"data":[)" + data + "]}}"};
     });
-    auto tree = UI_Contents_HM_World_Category_Scroll::BuildTemplate();
-    tree->SetName("Module");
-    module_ = gm().UICanvas()->Adopt(std::move(tree))->GetComponent<UI_Contents_HM_World_Category_Scroll>();
+    module_ = MountTemplate<UI_Contents_HM_World_Category_Scroll>("Module");
     module_->Initialize(&gm());
   }
 

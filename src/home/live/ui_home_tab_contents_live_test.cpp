@@ -26,6 +26,7 @@
 #include "platform/scene/loop_scroll_rect.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 
 namespace {
 
@@ -384,8 +385,7 @@ TEST_F(LiveTabTest, NoPollRunsWhileAnotherSubTabOrScreenIsShown) {
 // Each shown line of another user rents its writer's portrait; a cell the list takes back gives its portrait back.
 TEST_F(LiveTabTest, ShownCellsHoldTheirPortraitsAndReturnedCellsNone) {
   BootAs(Who::Guest, true);
-  const std::string previous = Common::Globals::ImageUrl();
-  Common::Globals::SetImageUrl("http://img.test/");
+  const testhost::ScopedImageUrl imageUrl("http://img.test/");
   platform::Texture t;
   t.width = 2;
   t.height = 2;
@@ -410,7 +410,6 @@ TEST_F(LiveTabTest, ShownCellsHoldTheirPortraitsAndReturnedCellsNone) {
   ASSERT_FALSE(Live()->infinityScroll->pool.empty());
   for (const platform::ObjectRef& pooled : Live()->infinityScroll->pool)
     EXPECT_FALSE(pooled->GetComponent<UI::UI_ContentsUnit_Chat>()->HoldsPortrait());
-  Common::Globals::SetImageUrl(previous);
 }
 
 // A reply that cannot be read, or comes once the tab is gone, changes nothing and leaves no cover up.

@@ -14,6 +14,7 @@
 #include "home/original/ui_page_world_list_original.h"
 #include "kit/world/ui_contents_unit_world.h"
 #include "testing/feature_fixture.h"
+#include "testing/paged_route.h"
 
 namespace {
 
@@ -28,31 +29,19 @@ class OriginalWorldListTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Boot(Who::Guest, WithPreference("Tutorial", 1));
-    // Page n of the module answers pageSizes_[n] worlds (keys from n * 100; page 1 starts at key 0 when asked), or
-    // the error code errs_[n].
-    server().AddRoute("POST", kPath, [this](const backend::RecordedRequest& r) {
-      std::lock_guard lock(mutex_);
-      const int page = std::stoi(r.Field("page").value_or("0"));
-      if (errs_.count(page)) return backend::Reply{200, R"({"result":{"err":)" + std::to_string(errs_[page]) + "}}"};
+    // Page n of the module answers as many worlds as pages_ holds for it (keys from n * 100; page 1 starts at key 0
+    // when asked), or the error code it holds.
+    pages_.Serve(server(), kPath, [this](int page, int count) {
       std::string data;
-      for (int i = 0; i < pageSizes_[page]; ++i)
+      for (int i = 0; i < count; ++i)
         data += (i ? "," : "") + std::string(R"({"world_key":)") + std::to_string(page * 100 + i + keyZeroOffset_) +
                 R"(,"title":"오리지널 세계"})";
-      return backend::Reply{200, R"({"result":{"err":0},"worldlist":{"data":[)" + data + "]}}"};
+      return R"({"result":{"err":0},"worldlist":{"data":[)" + data + "]}}";
     });
   }
   // The route reads this fixture's tables: no answer may be under way once they go.
   void TearDown() override { server().Stop(); }
 
-  void Answer(int page, int count) {
-    std::lock_guard lock(mutex_);
-    pageSizes_[page] = count;
-    errs_.erase(page);
-  }
-  void Refuse(int page, int err) {
-    std::lock_guard lock(mutex_);
-    errs_[page] = err;
-  }
   UI_Page_WorldList_Original* OpenList(const std::string& title = "대표 오리지널 월드") {
     auto param = std::make_shared<HomeTabStateParam>();
     param->hometab_key = kHometabKey;
@@ -79,10 +68,8 @@ class OriginalWorldListTest : public testhost::FeatureFixture {
     return pages;
   }
 
-  std::mutex mutex_;
-  std::map<int, int> pageSizes_;
-  std::map<int, int> errs_;
   int keyZeroOffset_ = 1;
+  testhost::PagedRoute pages_;
 };
 
 TEST_F(OriginalWorldListTest, AFullFirstPageLetsTheEndOfTheListAskTheNextOne) {
@@ -102,8 +89,8 @@ TEST_F(OriginalWorldListTest, AFullFirstPageLetsTheEndOfTheListAskTheNextOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Answer(1, c.first);
-    Answer(2, c.second);
+    pages_.Answer(1, c.first);
+    pages_.Answer(2, c.second);
     ForgetRequests();
     UI_Page_WorldList_Original* page = OpenList();
     ASSERT_NE(page, nullptr);
@@ -117,8 +104,8 @@ TEST_F(OriginalWorldListTest, AFullFirstPageLetsTheEndOfTheListAskTheNextOne) {
 }
 
 TEST_F(OriginalWorldListTest, ThePageInFlightIsAskedOnceAndAFailedPageIsAskedAgain) {
-  Answer(1, 20);
-  Answer(2, 20);
+  pages_.Answer(1, 20);
+  pages_.Answer(2, 20);
   UI_Page_WorldList_Original* page = OpenList();
   ASSERT_NE(page, nullptr);
   ForgetRequests();
@@ -137,14 +124,14 @@ TEST_F(OriginalWorldListTest, ThePageInFlightIsAskedOnceAndAFailedPageIsAskedAga
     if (c.httpError)
       server().SetFault(kPath, {backend::Fault::Status, 404, R"({"result":{"err":404}})", 0, 1});
     else
-      Refuse(3, 9);
+      pages_.Refuse(3, 9);
     ReachEnd(page);
     EXPECT_EQ(page->pager.CurPage(), 2) << "the counter went back";
     EXPECT_FALSE(page->pager.IsCommunicating());
     EXPECT_EQ(page->scrollView->Datas().size(), 40u);
     EXPECT_TRUE(host().log().ContainsError("Error:"));
   }
-  Answer(3, 5);
+  pages_.Answer(3, 5);
   ForgetRequests();
   ReachEnd(page);
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"3"}));
@@ -156,7 +143,7 @@ TEST_F(OriginalWorldListTest, TheTitleBarShowsTheModuleTitleOrTheListsOwn) {
     const char* title;
     std::string shown;
   };
-  Answer(1, 2);
+  pages_.Answer(1, 2);
   for (const Case& c :
        {Case{"대표 오리지널 월드", "대표 오리지널 월드"}, Case{"", TxtMgr::Get("Title_Original_World")}}) {
     SCOPED_TRACE(c.shown);
@@ -168,7 +155,7 @@ TEST_F(OriginalWorldListTest, TheTitleBarShowsTheModuleTitleOrTheListsOwn) {
 }
 
 TEST_F(OriginalWorldListTest, ARefusedFirstPageOpensAnEmptyListAndTheCloseButtonGoesBack) {
-  Refuse(1, 9);
+  pages_.Refuse(1, 9);
   UI_Page_WorldList_Original* page = OpenList();
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->scrollView->Datas().empty());
@@ -184,7 +171,7 @@ TEST_F(OriginalWorldListTest, ARefusedFirstPageOpensAnEmptyListAndTheCloseButton
 
 TEST_F(OriginalWorldListTest, ACardOpensItsWorldAndKeyZeroOpensNothing) {
   keyZeroOffset_ = -100;  // page 1's worlds have keys 0 and 1
-  Answer(1, 2);
+  pages_.Answer(1, 2);
   UI_Page_WorldList_Original* page = OpenList();
   ASSERT_NE(page, nullptr);
   host().RunFrames(1);
@@ -202,8 +189,8 @@ TEST_F(OriginalWorldListTest, ACardOpensItsWorldAndKeyZeroOpensNothing) {
 }
 
 TEST_F(OriginalWorldListTest, APageThatComesAfterTheScreenWentReachesNothing) {
-  Answer(1, 20);
-  Answer(2, 20);
+  pages_.Answer(1, 20);
+  pages_.Answer(2, 20);
   UI_Page_WorldList_Original* page = OpenList();
   ASSERT_NE(page, nullptr);
   server().SetFault(kPath, {backend::Fault::Delay, 200, "", 0.5, 1});

@@ -13,6 +13,7 @@
 #include "platform/image/image_encoder.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 
 namespace {
 
@@ -56,30 +57,22 @@ class SearchCellTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
-    saved_ = Common::Globals::ImageUrl();
-    Common::Globals::SetImageUrl(kImageBase);
+    imageUrl_.Set(kImageBase);
   }
-  void TearDown() override { Common::Globals::SetImageUrl(saved_); }
 
   template <class Cell>
   Cell* Make() {
-    auto tree = Cell::BuildTemplate();
-    tree->SetName("Cell");
-    auto* cell = gm().UICanvas()->Adopt(std::move(tree))->template GetComponent<Cell>();
+    auto* cell = MountTemplate<Cell>("Cell");
     cell->InitAfterCreation(&gm());
     return cell;
   }
   // How many holders rent the picture at url; none while it has never been asked for.
   static std::optional<int> Renters(const std::string& url) {
-    auto* pools = ZRPool::ObjectPoolMgr::Existing();
-    auto* pool = pools ? pools->FindSpritePool() : nullptr;
-    auto unit =
-        pool ? pool->Find(Common::Globals::ImageUrl() + url, UI_ContentsUnit_Search_Book::kMaxImageSize) : nullptr;
-    if (!unit) return std::nullopt;
-    return unit->rentCount;
+    return testhost::PictureRentersIfAsked(Common::Globals::ImageUrl() + url,
+                                           UI_ContentsUnit_Search_Book::kMaxImageSize);
   }
 
-  std::string saved_;
+  testhost::ScopedImageUrl imageUrl_;
 };
 
 TEST_F(SearchCellTest, ABookCellHoldsOnlyTheCoverOfTheRowItShows) {

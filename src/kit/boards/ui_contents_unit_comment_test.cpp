@@ -19,6 +19,7 @@
 #include "platform/text/rich_text.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 
 namespace {
 
@@ -322,8 +323,7 @@ TEST_F(CommentCellTest, TheBannerShowsItsGuideAndALaterBindingReplacesTheEarlier
 namespace {
 
 TEST_F(CommentCellTest, APortraitGoesBackWhenTheCellShowsAnotherRecordOrIsGone) {
-  const std::string previous = Common::Globals::ImageUrl();
-  Common::Globals::SetImageUrl("http://img.test/");
+  const testhost::ScopedImageUrl imageUrl("http://img.test/");
   host().content().Answer("http://img.test/profile/a81f.jpg", 200, Png());
   auto r = Record<WorldCategoryCommentStructure>(kOther, "글");
   r->profile_url = "profile/a81f.jpg";
@@ -343,7 +343,6 @@ TEST_F(CommentCellTest, APortraitGoesBackWhenTheCellShowsAnotherRecordOrIsGone) 
   platform::GameObject::Destroy(&cell->gameObject());
   host().RunFrames(2);
   EXPECT_EQ(RentalsOut(), 0);
-  Common::Globals::SetImageUrl(previous);
 }
 
 }  // namespace

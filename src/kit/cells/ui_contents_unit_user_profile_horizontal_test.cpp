@@ -12,6 +12,7 @@
 #include "platform/text/utf16.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 
 namespace {
 
@@ -31,14 +32,12 @@ class UserProfileHorizontalTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
-    saved_ = Common::Globals::ImageUrl();
-    Common::Globals::SetImageUrl("http://img.test/");
+    imageUrl_.Set("http://img.test/");
     card_ = gm().UICanvas()
                 ->Adopt(UI_ContentsUnit_UserProfile_Horizontal::BuildTemplate())
                 ->GetComponent<UI_ContentsUnit_UserProfile_Horizontal>();
     card_->InitAfterCreation(&gm());
   }
-  void TearDown() override { Common::Globals::SetImageUrl(saved_); }
   void Serve(const std::string& picture) {
     host().content().Answer(Common::Globals::ImageUrl() + picture, 200, testhost::PngBytes(8, 8));
   }
@@ -47,7 +46,7 @@ class UserProfileHorizontalTest : public testhost::FeatureFixture {
                                     UI_ContentsUnit_UserProfile_Horizontal::kProfileMaxSize);
   }
 
-  std::string saved_;
+  testhost::ScopedImageUrl imageUrl_;
   UI_ContentsUnit_UserProfile_Horizontal* card_ = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "content/texts/txt_mgr.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 
 namespace {
 
@@ -56,10 +57,8 @@ constexpr const char* kPicture = "thumbs/b2.png";
 template <class Fixture>
 class CellFixture : public Fixture {
  protected:
-  void TearDown() override { Common::Globals::SetImageUrl(saved_); }
   void UsePictures() {
-    saved_ = Common::Globals::ImageUrl();
-    Common::Globals::SetImageUrl(kImageBase);
+    imageUrl_.Set(kImageBase);
     this->host().content().Answer(std::string(kImageBase) + kPicture, 200, testhost::PngBytes(8, 8));
   }
   UI_ContentsUnit_World_CategoryDetail_Simple* MakeCell() {
@@ -75,7 +74,7 @@ class CellFixture : public Fixture {
     return this->WaitForQuietWire("the cover");
   }
 
-  std::string saved_ = Common::Globals::ImageUrl();
+  testhost::ScopedImageUrl imageUrl_;
 };
 
 // With the downloaded bundles, whose textures hold the covers of the kinds.

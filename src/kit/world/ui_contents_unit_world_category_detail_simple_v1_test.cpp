@@ -8,6 +8,7 @@
 #include "platform/scene/game_object.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 
 namespace {
 
@@ -27,22 +28,18 @@ class SimpleEntryUnitTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
-    saved_ = Common::Globals::ImageUrl();
-    Common::Globals::SetImageUrl(kImageBase);
-    auto tree = Unit::BuildTemplate();
-    tree->SetName("Unit");
-    unit = gm().UICanvas()->Adopt(std::move(tree))->GetComponent<Unit>();
+    imageUrl_.Set(kImageBase);
+    unit = MountTemplate<Unit>("Unit");
     unit->InitAfterCreation(&gm());
     host().RunFrames(1);
   }
-  void TearDown() override { Common::Globals::SetImageUrl(saved_); }
 
   int Renters(const std::string& picture) { return testhost::PictureRenters(Url(picture), Unit::kMaxImageSize); }
   size_t Asked(const std::string& picture) { return host().content().CountSent(Url(picture)); }
   static std::string Url(const std::string& picture) { return std::string(kImageBase) + picture; }
 
   Unit* unit = nullptr;
-  std::string saved_;
+  testhost::ScopedImageUrl imageUrl_;
 };
 
 TEST_F(SimpleEntryUnitTest, SetShowsTheTitleAndTheCoverOverThePage) {

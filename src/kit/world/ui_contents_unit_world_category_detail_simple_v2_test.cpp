@@ -12,6 +12,7 @@
 #include "platform/scene/game_object.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 
 namespace {
 
@@ -52,23 +53,15 @@ class SimpleEntryCellTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
-    saved_ = Common::Globals::ImageUrl();
-    Common::Globals::SetImageUrl(kImageBase);
-    auto tree = Cell::BuildTemplate();
-    tree->SetName("Cell");
-    cell = gm().UICanvas()->Adopt(std::move(tree))->GetComponent<Cell>();
+    imageUrl_.Set(kImageBase);
+    cell = MountTemplate<Cell>("Cell");
     cell->InitAfterCreation(&gm());
     host().RunFrames(1);
   }
-  void TearDown() override { Common::Globals::SetImageUrl(saved_); }
 
   // How many holders rent the picture; none while it has never been asked for.
   std::optional<int> Renters(const std::string& picture) {
-    auto* pools = ZRPool::ObjectPoolMgr::Existing();
-    auto* pool = pools ? pools->FindSpritePool() : nullptr;
-    auto unit = pool ? pool->Find(Common::Globals::ImageUrl() + picture, kSize) : nullptr;
-    if (!unit) return std::nullopt;
-    return unit->rentCount;
+    return testhost::PictureRentersIfAsked(Common::Globals::ImageUrl() + picture, kSize);
   }
   void Fill(const UI::CellRow& row) {
     cell->OnUpdateScroll(0, row, &gm());
@@ -77,7 +70,7 @@ class SimpleEntryCellTest : public testhost::FeatureFixture {
   void Serve(const std::string& picture) { host().content().Answer(std::string(kImageBase) + picture, 200, Png()); }
 
   Cell* cell = nullptr;
-  std::string saved_;
+  testhost::ScopedImageUrl imageUrl_;
 };
 
 TEST_F(SimpleEntryCellTest, EachKindOfRowFillsTheCellAndOnlyAChapterEntryCarriesTheChoice) {

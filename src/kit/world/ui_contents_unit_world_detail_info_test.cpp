@@ -14,6 +14,7 @@
 #include "platform/text/format.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ class WorldDetailInfoTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
-    auto tree = UI_ContentsUnit_World_Detail_Info_Pairs::BuildTemplate();
-    tree->SetName("Pairs");
-    pairs_ = gm().UICanvas()->Adopt(std::move(tree))->GetComponent<UI_ContentsUnit_World_Detail_Info_Pairs>();
+    pairs_ = MountTemplate<UI_ContentsUnit_World_Detail_Info_Pairs>("Pairs");
     pairs_->InitAfterCreation(&gm());
   }
   static std::shared_ptr<WorldDetailDataPairs> Row(std::vector<std::optional<HomeModuleWorldDetailStructure>> places) {
@@ -157,8 +156,7 @@ class WorldDetailCardTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
-    savedImageUrl_ = Common::Globals::ImageUrl();
-    Common::Globals::SetImageUrl("http://img.test/");
+    imageUrl_.Set("http://img.test/");
     card_ = UI_ContentsUnit_World_Detail_Info::BuildUnder(gm().UICanvas(), "Card");
     card_->InitAfterCreation(&gm());
   }
@@ -168,9 +166,7 @@ class WorldDetailCardTest : public testhost::FeatureFixture {
     return w && w->gameObject().activeSelf();
   }
 
-  void TearDown() override { Common::Globals::SetImageUrl(savedImageUrl_); }
-
-  std::string savedImageUrl_;
+  testhost::ScopedImageUrl imageUrl_;
   UI_ContentsUnit_World_Detail_Info* card_ = nullptr;
 };
 

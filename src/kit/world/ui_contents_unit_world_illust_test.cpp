@@ -11,6 +11,7 @@
 #include "platform/image/image_encoder.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 
 namespace {
 
@@ -32,10 +33,8 @@ class WorldIllustTileTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
-    saved_ = Common::Globals::ImageUrl();
-    Common::Globals::SetImageUrl(kImageBase);
+    imageUrl_.Set(kImageBase);
   }
-  void TearDown() override { Common::Globals::SetImageUrl(saved_); }
   UI_ContentsUnit_World_Illust* Make() {
     return gm()
         .UICanvas()
@@ -43,13 +42,9 @@ class WorldIllustTileTest : public testhost::FeatureFixture {
         ->GetComponent<UI_ContentsUnit_World_Illust>();
   }
   std::optional<int> Renters() {
-    auto* pools = ZRPool::ObjectPoolMgr::Existing();
-    auto* pool = pools ? pools->FindSpritePool() : nullptr;
-    auto unit = pool ? pool->Find(std::string(kImageBase) + kPicture, UI_ContentsUnit_World_Illust::kMaxSize) : nullptr;
-    if (!unit) return std::nullopt;
-    return unit->rentCount;
+    return testhost::PictureRentersIfAsked(std::string(kImageBase) + kPicture, UI_ContentsUnit_World_Illust::kMaxSize);
   }
-  std::string saved_;
+  testhost::ScopedImageUrl imageUrl_;
 };
 
 TEST_F(WorldIllustTileTest, ATileRentsItsPictureAndReportsEvenAMissingOne) {

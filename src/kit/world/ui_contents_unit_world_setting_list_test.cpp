@@ -76,9 +76,7 @@ class SettingListTest : public testhost::FeatureFixture {
 
   template <class List>
   List* Make() {
-    auto tree = List::BuildTemplate();
-    tree->SetName("List");
-    auto* list = gm().UICanvas()->Adopt(std::move(tree))->template GetComponent<List>();
+    auto* list = MountTemplate<List>("List");
     list->InitAfterCreation(&gm());
     host().RunFrames(1);
     return list;

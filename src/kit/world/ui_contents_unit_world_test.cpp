@@ -19,6 +19,7 @@
 #include "platform/image/image_encoder.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 #include "writing/novels/state_make_novel_world.h"
 
 namespace {
@@ -55,18 +56,14 @@ class WorldCardTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
-    saved_ = Common::Globals::ImageUrl();
     // Pictures come from the scripted image storage.
-    Common::Globals::SetImageUrl(kImageBase);
+    imageUrl_.Set(kImageBase);
   }
-  void TearDown() override { Common::Globals::SetImageUrl(saved_); }
 
   // A card without a BuildUnder of its own, from its template.
   template <class Card>
   Card* Adopt() {
-    auto tree = Card::BuildTemplate();
-    tree->SetName("Card");
-    return gm().UICanvas()->Adopt(std::move(tree))->template GetComponent<Card>();
+    return this->template MountTemplate<Card>("Card");
   }
   template <class Card>
   Card* Make() {
@@ -76,14 +73,10 @@ class WorldCardTest : public testhost::FeatureFixture {
   }
   // How many holders rent the picture kPicture at the card size; none while it has never been asked for.
   std::optional<int> Renters(int maxSize) {
-    auto* pools = ZRPool::ObjectPoolMgr::Existing();
-    auto* pool = pools ? pools->FindSpritePool() : nullptr;
-    auto unit = pool ? pool->Find(Common::Globals::ImageUrl() + kPicture, maxSize) : nullptr;
-    if (!unit) return std::nullopt;
-    return unit->rentCount;
+    return testhost::PictureRentersIfAsked(Common::Globals::ImageUrl() + kPicture, maxSize);
   }
 
-  std::string saved_;
+  testhost::ScopedImageUrl imageUrl_;
 };
 
 TEST_F(WorldCardTest, TheBadgeFollowsTheWorldKindAndTheCountStopsAt9999Plus) {

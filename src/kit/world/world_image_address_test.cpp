@@ -5,6 +5,7 @@
 #include <string>
 
 #include "services/world/globals.h"
+#include "testing/scoped_image_url.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ TEST(WorldImageAddress, OnlyAPlainRelativePathIsAppendedToTheImageBase) {
       {"x\n.png", false},
       {"x\x7f.png", false},
   };
-  const std::string saved = Common::Globals::ImageUrl();
-  Common::Globals::SetImageUrl("http://img.test/");
+  const testhost::ScopedImageUrl imageUrl("http://img.test/");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(WorldImageAddress::IsPlainRelativePath(c.path), c.plain);
@@ -46,7 +46,6 @@ TEST(WorldImageAddress, OnlyAPlainRelativePathIsAppendedToTheImageBase) {
       EXPECT_EQ(*address, "http://img.test/" + c.path);
     }
   }
-  Common::Globals::SetImageUrl(saved);
 }
 
 }  // namespace

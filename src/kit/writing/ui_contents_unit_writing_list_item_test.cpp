@@ -12,6 +12,7 @@
 #include "platform/scene/game_object.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 
 namespace {
 
@@ -33,15 +34,11 @@ class WritingListItemTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
-    saved_ = Common::Globals::ImageUrl();
-    Common::Globals::SetImageUrl(kImageBase);
-    auto tree = Cell::BuildTemplate();
-    tree->SetName("Cell");
-    cell = gm().UICanvas()->Adopt(std::move(tree))->GetComponent<Cell>();
+    imageUrl_.Set(kImageBase);
+    cell = MountTemplate<Cell>("Cell");
     cell->InitAfterCreation(&gm());
     host().RunFrames(1);
   }
-  void TearDown() override { Common::Globals::SetImageUrl(saved_); }
 
   void Bind(const std::shared_ptr<BookScrollData>& row, int idx = 0) { cell->OnUpdateScroll(idx, row, &gm()); }
   int Renters(const std::string& picture) { return testhost::PictureRenters(Url(picture), Tile::kMaxImageSize); }
@@ -50,7 +47,7 @@ class WritingListItemTest : public testhost::FeatureFixture {
   Tile* tile() { return cell->List(); }
 
   Cell* cell = nullptr;
-  std::string saved_;
+  testhost::ScopedImageUrl imageUrl_;
 };
 
 TEST_F(WritingListItemTest, ABookRowShowsItsTitleLabelAndMarkAndAnyOtherRowHidesTheTile) {

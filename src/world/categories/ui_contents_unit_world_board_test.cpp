@@ -14,6 +14,7 @@
 #include "services/utilities/utilities.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 
 namespace {
 
@@ -125,8 +126,7 @@ TEST_F(WorldBoardTest, ThePortraitOpensTheWritersProfileOnlyWhenTheBoardHasAName
 }
 
 TEST_F(WorldBoardTest, ThePortraitGoesBackWhileTheBoardIsHiddenRecycledOrGone) {
-  const std::string saved = Common::Globals::ImageUrl();
-  Common::Globals::SetImageUrl("http://img.test/");
+  const testhost::ScopedImageUrl imageUrl("http://img.test/");
   const std::string address = Common::Globals::ImageUrl() + "profile/knight.png";
   host().content().Answer(address, 200, testhost::PngBytes(8, 8));
   auto renters = [&] { return testhost::PictureRenters(address, UI_ContentsUnit_World_Board::kPortraitMaxSize); };
@@ -151,7 +151,6 @@ TEST_F(WorldBoardTest, ThePortraitGoesBackWhileTheBoardIsHiddenRecycledOrGone) {
   platform::GameObject::Destroy(&board_->gameObject());
   host().RunFrames(1);
   EXPECT_EQ(renters(), 0) << "gone";
-  Common::Globals::SetImageUrl(saved);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "platform/scene/loop_scroll_rect.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/paged_route.h"
+#include "testing/scoped_image_url.h"
 #include "testing/writer_chapter.h"
 #include "writing/editor/book_chapter_state_param.h"
 #include "writing/editor/state_book_chapter_editor.h"
@@ -47,10 +49,7 @@ class BookListTest : public testhost::FeatureFixture {
     Boot(Who::SampleWriter, WithPreference("Tutorial", 1));
     testhost::AnswerAsEditorPage(host());
   }
-  void TearDown() override {
-    Common::Globals::SetImageUrl(savedImageUrl_);
-    server().Stop();
-  }
+  void TearDown() override { server().Stop(); }
 
   // The list as the state opens it without a first page: it asks page 1 itself.
   UI_Page_Book_List* OpenList() {
@@ -61,30 +60,18 @@ class BookListTest : public testhost::FeatureFixture {
   }
   StateBookList* State() { return gm().FindState<StateBookList>(true); }
 
-  // Pages of the test's own: page n answers pageSizes_[n] books (keys n * 100 + i) with lastPage_ pages in all, or
-  // the error code errs_[n].
+  // Pages of the test's own: page n answers as many books as pages_ holds for it (keys n * 100 + i) with lastPage_
+  // pages in all, or the error code it holds.
   void ServeOwnPages(int lastPage) {
     lastPage_ = lastPage;
-    server().AddRoute("POST", kList, [this](const backend::RecordedRequest& r) {
-      std::lock_guard lock(mutex_);
-      const int page = std::stoi(r.Field("page").value_or("0"));
-      if (errs_.count(page)) return backend::Reply{200, R"({"result":{"err":)" + std::to_string(errs_[page]) + "}}"};
+    pages_.Serve(server(), kList, [this](int page, int count) {
       std::string data;
-      for (int i = 0; i < pageSizes_[page]; ++i)
+      for (int i = 0; i < count; ++i)
         data += (i ? "," : "") + std::string(R"({"book_key":)") + std::to_string(page * 100 + i) +
                 R"(,"book_nm":"책 🐈 )" + std::to_string(page * 100 + i) + R"("})";
-      return backend::Reply{200, R"({"result":{"err":0},"booklist":{"last_page":)" + std::to_string(lastPage_) +
-                                     R"(,"data":[)" + data + "]}}"};
+      return R"({"result":{"err":0},"booklist":{"last_page":)" + std::to_string(lastPage_) + R"(,"data":[)" + data +
+             "]}}";
     });
-  }
-  void Answer(int page, int count) {
-    std::lock_guard lock(mutex_);
-    pageSizes_[page] = count;
-    errs_.erase(page);
-  }
-  void Refuse(int page, int err) {
-    std::lock_guard lock(mutex_);
-    errs_[page] = err;
   }
   std::vector<std::string> PagesAsked() {
     std::vector<std::string> pages;
@@ -156,16 +143,11 @@ class BookListTest : public testhost::FeatureFixture {
     ASSERT_TRUE(Settle());
     host().RunFrames(2);
   }
-  void UseTestImageBase() {
-    savedImageUrl_ = Common::Globals::ImageUrl();
-    Common::Globals::SetImageUrl(kImageBase);
-  }
+  void UseTestImageBase() { imageUrl_.Set(kImageBase); }
 
-  std::mutex mutex_;
-  std::map<int, int> pageSizes_;
-  std::map<int, int> errs_;
   int lastPage_ = 1;
-  std::string savedImageUrl_ = Common::Globals::ImageUrl();
+  testhost::ScopedImageUrl imageUrl_;
+  testhost::PagedRoute pages_;
 };
 
 TEST_F(BookListTest, PicksOpenTheChapterFlowAsTheBookAndItsUnfinishedChapterSay) {
@@ -297,9 +279,9 @@ TEST_F(BookListTest, TwoTapsOnABookOpenOneFlow) {
 
 TEST_F(BookListTest, PagesComeOneAtATimeUpToTheLastAndAFailedOneIsAskedAgain) {
   ServeOwnPages(3);
-  Answer(1, 30);
-  Answer(2, 30);
-  Answer(3, 12);
+  pages_.Answer(1, 30);
+  pages_.Answer(2, 30);
+  pages_.Answer(3, 12);
   UI_Page_Book_List* page = OpenList();
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->cells.size(), 30u);
@@ -320,7 +302,7 @@ TEST_F(BookListTest, PagesComeOneAtATimeUpToTheLastAndAFailedOneIsAskedAgain) {
     std::function<void()> arrange;
   };
   const Failure failures[] = {
-      {"a reply with an error code", [&] { Refuse(3, 9); }},
+      {"a reply with an error code", [&] { pages_.Refuse(3, 9); }},
       {"a refused request",
        [&] {
          server().SetFault(kList, {backend::Fault::Status, 404, R"({"result":{"err":404}})", 0, 1});
@@ -340,7 +322,7 @@ TEST_F(BookListTest, PagesComeOneAtATimeUpToTheLastAndAFailedOneIsAskedAgain) {
     EXPECT_EQ(State()->currentPage(), 2) << "the counter went back";
     EXPECT_FALSE(State()->isNetworking());
     EXPECT_EQ(page->cells.size(), 60u);
-    Answer(3, 12);
+    pages_.Answer(3, 12);
   }
   ForgetRequests();
   ReachEnd(page);
@@ -358,7 +340,7 @@ TEST_F(BookListTest, PagesComeOneAtATimeUpToTheLastAndAFailedOneIsAskedAgain) {
 
 TEST_F(BookListTest, WithOnePageTheEndOfTheListAsksNothing) {
   ServeOwnPages(1);
-  Answer(1, 30);
+  pages_.Answer(1, 30);
   UI_Page_Book_List* page = OpenList();
   ASSERT_NE(page, nullptr);
   ForgetRequests();
@@ -370,7 +352,7 @@ TEST_F(BookListTest, WithOnePageTheEndOfTheListAsksNothing) {
 
 TEST_F(BookListTest, ARefusedFirstPageOpensAnEmptyListThatAsksNoMore) {
   ServeOwnPages(3);
-  Refuse(1, 9);
+  pages_.Refuse(1, 9);
   UI_Page_Book_List* page = OpenList();
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->cells.empty());
@@ -446,7 +428,7 @@ TEST_F(BookListTest, CellsShowTheAdultMarkAndTheInWritingLabelOfTheirBooks) {
 TEST_F(BookListTest, AFastScrolledCellEndsWithItsOwnCover) {
   UseTestImageBase();
   ServeOwnPages(1);
-  Answer(1, 30);
+  pages_.Answer(1, 30);
   // Every cover held until the list has been flung over all of them, then given out last asked first.
   for (int i = 0; i < 30; ++i) host().content().Hold(std::string(kImageBase) + "c" + std::to_string(100 + i) + ".png");
   server().AddRoute("POST", kList, [](const backend::RecordedRequest&) {

@@ -30,9 +30,7 @@ class ExploreWorldTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Boot(Who::Guest, WithPreference("Tutorial", 1));
-    auto tree = UI_Contents_Explore_World::BuildTemplate();
-    tree->SetName("Worlds");
-    module = gm().UICanvas()->Adopt(std::move(tree))->GetComponent<UI_Contents_Explore_World>();
+    module = MountTemplate<UI_Contents_Explore_World>("Worlds");
     module->Initialize(&gm());
     host().RunFrames(1);
   }

@@ -15,6 +15,7 @@
 #include "platform/scene/layout_element.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ class HmCategoryTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Boot(Who::Guest, WithPreference("Tutorial", 1));
-    auto tree = UI_Contents_HM_Category::BuildTemplate();
-    tree->SetName("Categories");
-    module = gm().UICanvas()->Adopt(std::move(tree))->GetComponent<UI_Contents_HM_Category>();
+    module = MountTemplate<UI_Contents_HM_Category>("Categories");
     module->Initialize(&gm());
     host().RunFrames(1);
   }
@@ -49,12 +48,8 @@ class HmCategoryTest : public testhost::FeatureFixture {
 
   // How many holders rent the picture; none while it has never been asked for.
   std::optional<int> Renters(const std::string& picture) {
-    auto* pools = ZRPool::ObjectPoolMgr::Existing();
-    auto* pool = pools ? pools->FindSpritePool() : nullptr;
-    auto unit =
-        pool ? pool->Find(Common::Globals::ImageUrl() + picture, UI_ContentsUnit_HM_Category::kMaxImageSize) : nullptr;
-    if (!unit) return std::nullopt;
-    return unit->rentCount;
+    return testhost::PictureRentersIfAsked(Common::Globals::ImageUrl() + picture,
+                                           UI_ContentsUnit_HM_Category::kMaxImageSize);
   }
   void Serve(const std::string& picture) {
     platform::Texture t;
@@ -141,8 +136,7 @@ TEST_F(HmCategoryTest, ATileShowsItsColourAndATapRunsItsActionWithItsTitle) {
 namespace {
 
 TEST_F(HmCategoryTest, EachTileHoldsOnlyItsOwnPictureAndGivesItBack) {
-  const std::string saved = Common::Globals::ImageUrl();
-  Common::Globals::SetImageUrl("http://img.test/");
+  const testhost::ScopedImageUrl imageUrl("http://img.test/");
   for (const char* picture : {"a.png", "b.png", "c.png"}) Serve(picture);
   std::vector<HomeModuleCategoryStucture> records = Records(2);
   records[0].img_url = "a.png";
@@ -164,7 +158,6 @@ TEST_F(HmCategoryTest, EachTileHoldsOnlyItsOwnPictureAndGivesItBack) {
   host().RunFrames(2);
   EXPECT_EQ(Renters("b.png"), 0) << "gone tiles give theirs back";
   EXPECT_EQ(Renters("c.png"), 0);
-  Common::Globals::SetImageUrl(saved);
 }
 
 }  // namespace

@@ -44,9 +44,7 @@ class HmWorldCategoryHTest : public testhost::FeatureFixture {
         data += (i ? "," : "") + std::string(R"({"world_list_detail_key":)") + std::to_string(page * 100 + i) + "}";
       return backend::Reply{200, R"({"result":{"err":0},"worlddetail":{"data":[)" + data + "]}}"};
     });
-    auto tree = UI_Contents_HM_World_Category_H::BuildTemplate();
-    tree->SetName("Top10");
-    module = gm().UICanvas()->Adopt(std::move(tree))->GetComponent<UI_Contents_HM_World_Category_H>();
+    module = MountTemplate<UI_Contents_HM_World_Category_H>("Top10");
     module->Initialize(&gm());
   }
   void TearDown() override { server().Stop(); }

@@ -20,9 +20,7 @@ class HomeIntroTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Boot(Who::Guest, WithPreference("Tutorial", 1));
-    auto tree = UI_Contents_Home_Intro::BuildTemplate();
-    tree->SetName("Intro");
-    intro = gm().UICanvas()->Adopt(std::move(tree))->GetComponent<UI_Contents_Home_Intro>();
+    intro = MountTemplate<UI_Contents_Home_Intro>("Intro");
     intro->Initialize(&gm());
     host().RunFrames(1);
   }

@@ -13,6 +13,7 @@
 #include "platform/scene/layout_element.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 #include "world/home/home/state_world_home.h"
 #include "world/home/world_common_state_param.h"
 
@@ -48,24 +49,18 @@ class ImageButtonTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Boot(Who::Guest, WithPreference("Tutorial", 1));
-    saved_ = Common::Globals::ImageUrl();
-    Common::Globals::SetImageUrl(kImageBase);
+    imageUrl_.Set(kImageBase);
     view = gm().UICanvas()->Adopt(UI_Contents_ImageButton::BuildTemplate())->GetComponent<UI_Contents_ImageButton>();
     view->Initialize(&gm());
     host().RunFrames(1);
   }
-  void TearDown() override { Common::Globals::SetImageUrl(saved_); }
   std::optional<int> Renters(const std::string& picture) {
-    auto* pools = ZRPool::ObjectPoolMgr::Existing();
-    auto* pool = pools ? pools->FindSpritePool() : nullptr;
-    auto unit =
-        pool ? pool->Find(Common::Globals::ImageUrl() + picture, UI_Contents_ImageButton::kMaxImageSize) : nullptr;
-    if (!unit) return std::nullopt;
-    return unit->rentCount;
+    return testhost::PictureRentersIfAsked(Common::Globals::ImageUrl() + picture,
+                                           UI_Contents_ImageButton::kMaxImageSize);
   }
 
   UI_Contents_ImageButton* view = nullptr;
-  std::string saved_;
+  testhost::ScopedImageUrl imageUrl_;
 };
 
 TEST_F(ImageButtonTest, ItShowsItsRecordAndTakesItsBackgroundsHeightAfterLayout) {

@@ -13,6 +13,7 @@
 #include "platform/image/image_encoder.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 
 namespace UI {
 namespace {
@@ -43,7 +44,7 @@ class HMCharacterTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
-    Common::Globals::SetImageUrl(kImageBase);
+    imageUrl_.Set(kImageBase);
     for (int rank = 1; rank <= 4; ++rank)
       AssetManager::Instance().AddEmbeddedSprite("image_rank" + std::to_string(rank));
     module_ = UI_Contents_HM_Character::BuildUnder(gm().UICanvas(), "HM_Character");
@@ -54,6 +55,7 @@ class HMCharacterTest : public testhost::FeatureFixture {
   }
 
   UI_Contents_HM_Character* module_ = nullptr;
+  testhost::ScopedImageUrl imageUrl_;
 };
 
 TEST_F(HMCharacterTest, TenCharactersAreRankedInOrderAndThePodiumHasFramesOfItsOwn) {

@@ -12,6 +12,7 @@
 #include "platform/image/image_encoder.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 #include "world/home/world_common_state_param.h"
 
 namespace UI {
@@ -51,7 +52,7 @@ class HMTalkTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
-    Common::Globals::SetImageUrl(kImageBase);
+    imageUrl_.Set(kImageBase);
     module_ = UI_Contents_HM_Talk::BuildUnder(gm().UICanvas(), "HM_Talk");
     module_->Initialize(&gm());
     module_->SetData(kHometabKey, Talk(5, "은하 도서관"));
@@ -65,6 +66,7 @@ class HMTalkTest : public testhost::FeatureFixture {
   void Quiet() { WaitForQuietWire("the requests to end"); }
 
   UI_Contents_HM_Talk* module_ = nullptr;
+  testhost::ScopedImageUrl imageUrl_;
 };
 
 TEST_F(HMTalkTest, TheCommentDateShowsAsTwoDigitYearMonthAndDayAndAnUnreadableOneShowsNone) {

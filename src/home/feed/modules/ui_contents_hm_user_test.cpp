@@ -22,6 +22,7 @@
 #include "reading/state_novel.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 
 namespace UI {
 namespace {
@@ -67,7 +68,7 @@ class HMUserTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
-    Common::Globals::SetImageUrl(kImageBase);
+    imageUrl_.Set(kImageBase);
     AnswerBooks({});
     module_ = UI_Contents_HM_User::BuildUnder(gm().UICanvas(), "HM_User");
     module_->Initialize(&gm());
@@ -107,6 +108,7 @@ class HMUserTest : public testhost::FeatureFixture {
   }
 
   UI_Contents_HM_User* module_ = nullptr;
+  testhost::ScopedImageUrl imageUrl_;
 };
 
 TEST_F(HMUserTest, WritersAreRankedInTheServersOrderWithTheRankBadgeColours) {

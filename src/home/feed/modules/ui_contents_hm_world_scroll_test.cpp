@@ -12,6 +12,7 @@
 #include "home/feed/modules/world_pairs_cell_data.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
+#include "testing/paged_route.h"
 
 namespace {
 
@@ -34,35 +35,18 @@ class HmWorldScrollTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
-    // Page n of the module answers pageSizes[n] worlds, or the error code errs[n].
-    server().AddRoute("POST", kPath, [this](const backend::RecordedRequest& r) {
-      std::lock_guard lock(mutex_);
-      const int page = std::stoi(r.Field("page").value_or("0"));
-      if (errs_.count(page)) return backend::Reply{200, R"({"result":{"err":)" + std::to_string(errs_[page]) + "}}"};
+    // Page n of the module answers the count of worlds pages_ holds for it, or its error code.
+    pages_.Serve(server(), kPath, [](int page, int count) {
       std::string data;
-      for (int i = 0; i < pageSizes_[page]; ++i)
+      for (int i = 0; i < count; ++i)
         data +=
             (i ? "," : "") + std::string(R"({"world_key":)") + std::to_string(page * 100 + i) + R"(,"title":"세계"})";
-      return backend::Reply{200, R"({"result":{"err":0},"worldlist":{"data":[)" + data + "]}}"};
+      return R"({"result":{"err":0},"worldlist":{"data":[)" + data + "]}}";
     });
-    auto tree = UI_Contents_HM_World_Scroll::BuildTemplate();
-    tree->SetName("Module");
-    module_ = gm().UICanvas()->Adopt(std::move(tree))->GetComponent<UI_Contents_HM_World_Scroll>();
+    module_ = MountTemplate<UI_Contents_HM_World_Scroll>("Module");
     module_->Initialize(&gm());
   }
 
-  // The route reads this fixture's tables: no answer may be under way once they go.
-  void TearDown() override { server().Stop(); }
-
-  void Answer(int page, int count) {
-    std::lock_guard lock(mutex_);
-    pageSizes_[page] = count;
-    errs_.erase(page);
-  }
-  void Refuse(int page, int err) {
-    std::lock_guard lock(mutex_);
-    errs_[page] = err;
-  }
   std::vector<backend::RecordedRequest> Sent() {
     std::vector<backend::RecordedRequest> sent;
     for (auto& r : server().Requests())
@@ -84,9 +68,7 @@ class HmWorldScrollTest : public testhost::FeatureFixture {
   }
 
   UI_Contents_HM_World_Scroll* module_ = nullptr;
-  std::mutex mutex_;
-  std::map<int, int> pageSizes_;
-  std::map<int, int> errs_;
+  testhost::PagedRoute pages_;
 };
 
 TEST_F(HmWorldScrollTest, WorldsComeInRowsOfFiveAndAShortPageEndsTheList) {
@@ -109,7 +91,7 @@ TEST_F(HmWorldScrollTest, WorldsComeInRowsOfFiveAndAShortPageEndsTheList) {
     module_->SetData(kHometabKey, Worlds(c.first));
     EXPECT_EQ(module_->pager.CurPage(), 1);
     if (c.second >= 0) {
-      Answer(2, c.second);
+      pages_.Answer(2, c.second);
       DragStrip();
       ASSERT_EQ(Sent().size(), 1u);
       EXPECT_EQ(Sent()[0].Field("hometab_key"), std::to_string(kHometabKey));
@@ -131,8 +113,8 @@ TEST_F(HmWorldScrollTest, EachDragEndAsksOnceAndNeverWhileAPageIsOutOrBeforeTheF
   EXPECT_TRUE(Sent().empty()) << "no first page yet";
 
   module_->SetData(kHometabKey, Worlds(10));
-  Answer(2, 10);
-  Answer(3, 10);
+  pages_.Answer(2, 10);
+  pages_.Answer(3, 10);
   server().SetFault(kPath, {backend::Fault::Delay, 200, "", 0.3, 1});
   ASSERT_TRUE(Drag(kStrip, -200, 0));
   ASSERT_TRUE(module_->pager.IsCommunicating());
@@ -156,12 +138,12 @@ TEST_F(HmWorldScrollTest, AFailedPageIsAskedAgainByTheNextDrag) {
     if (c.httpError)
       server().SetFault(kPath, {backend::Fault::Status, 404, R"({"result":{"err":404}})", 0, -1});
     else
-      Refuse(2, 9);
+      pages_.Refuse(2, 9);
     DragStrip();
     EXPECT_EQ(RowSizes(), (std::vector<size_t>{5, 5})) << "the list stays as it was";
     EXPECT_EQ(module_->pager.CurPage(), 1);
     server().ClearFaults();
-    Answer(2, 4);
+    pages_.Answer(2, 4);
     ForgetRequests();
     DragStrip();
     const auto sent = Sent();
@@ -185,7 +167,7 @@ TEST_F(HmWorldScrollTest, ACardOpensItsWorldAndKeyZeroIsRefused) {
 
 TEST_F(HmWorldScrollTest, APageThatComesAfterAClearOrAfterTheModuleWentReachesNothing) {
   module_->SetData(kHometabKey, Worlds(10));
-  Answer(2, 10);
+  pages_.Answer(2, 10);
   server().SetFault(kPath, {backend::Fault::Delay, 200, "", 0.3, 2});
   ASSERT_TRUE(Drag(kStrip, -200, 0));
   ASSERT_TRUE(module_->pager.IsCommunicating());
@@ -222,7 +204,7 @@ TEST_F(HmWorldScrollTest, ADragAcrossTheStripMovesTheTabsListAndAsksForNothing) 
   UI_Contents_HM_World_Scroll* inTab = module_;
   inTab->gameObject().SetParent(content);
   inTab->SetData(kHometabKey, Worlds(10));
-  Answer(2, 10);
+  pages_.Answer(2, 10);
 
   const float before = content->transform().anchoredPosition.y;
   ASSERT_TRUE(Drag("UICanvas/Tab/Content/Module/ScrollView", 0, 300));

@@ -39,9 +39,7 @@ class HmWorldModulesTest : public testhost::FeatureFixture {
 
   template <class Module>
   Module* Make() {
-    auto tree = Module::BuildTemplate();
-    tree->SetName("Module");
-    auto* module = gm().UICanvas()->Adopt(std::move(tree))->template GetComponent<Module>();
+    auto* module = MountTemplate<Module>("Module");
     module->Initialize(&gm());
     return module;
   }

@@ -17,6 +17,7 @@
 #include "kit/world/ui_contents_unit_worldlist.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
+#include "testing/paged_route.h"
 #include "world/community/lists/ui_page_world_list.h"
 #include "world/community/make/edit/edit_world_state_param.h"
 #include "world/community/make/edit/state_edit_world.h"
@@ -39,33 +40,21 @@ class StateWorldListTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Boot(Who::SampleUser, WithPreference("Tutorial", 1));
-    // Page n of every list answers pages_[n] worlds (keys from n * 100 + 1), or the error code errs_[n].
+    // Page n of every list answers as many worlds as pages_ holds for it (keys from n * 100 + 1), or the error code it
+    // holds.
     for (const char* path : {kOwnMade, kOwnJoined, kOtherMade, kOtherJoined}) {
-      server().AddRoute("POST", path, [this](const backend::RecordedRequest& r) {
-        std::lock_guard lock(mutex_);
-        const int page = std::stoi(r.Field("page").value_or("0"));
-        if (errs_.count(page)) return backend::Reply{200, R"({"result":{"err":)" + std::to_string(errs_[page]) + "}}"};
+      pages_.Serve(server(), path, [](int page, int count) {
         std::string data;
-        for (int i = 0; i < pages_[page]; ++i) {
+        for (int i = 0; i < count; ++i) {
           const int world = page * 100 + i + 1;
           data += (i ? "," : "") + std::string(R"({"world_key":)") + std::to_string(world) + R"(,"title":"목록 세계 )" +
                   std::to_string(world) + R"(","content":"세계 소개","usercnt":12,)" + R"("limitcnt":50})";
         }
-        return backend::Reply{200, R"({"result":{"err":0},"worldlist":{"data":[)" + data + "]}}"};
+        return R"({"result":{"err":0},"worldlist":{"data":[)" + data + "]}}";
       });
     }
   }
-  void TearDown() override { server().Stop(); }
 
-  void Answer(int page, int count) {
-    std::lock_guard lock(mutex_);
-    pages_[page] = count;
-    errs_.erase(page);
-  }
-  void Refuse(int page, int err) {
-    std::lock_guard lock(mutex_);
-    errs_[page] = err;
-  }
   std::shared_ptr<WorldListStateParam> Param(eWorldListType type, bool include = true, int userKey = kOtherUser) {
     auto param = std::make_shared<WorldListStateParam>();
     param->type = type;
@@ -105,9 +94,7 @@ class StateWorldListTest : public testhost::FeatureFixture {
     return pages;
   }
 
-  std::mutex mutex_;
-  std::map<int, int> pages_;
-  std::map<int, int> errs_;
+  testhost::PagedRoute pages_;
 };
 
 TEST_F(StateWorldListTest, EachKindAsksItsOwnListAndShowsItsTitle) {
@@ -151,7 +138,7 @@ TEST_F(StateWorldListTest, EachKindAsksItsOwnListAndShowsItsTitle) {
        {{"block_status", "1"}, {"original_type", "2"}, {"user_key", std::to_string(kOtherUser)}},
        "Page_World_List_Other_Joined"},
   };
-  Answer(1, 3);
+  pages_.Answer(1, 3);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ForgetRequests();
@@ -187,8 +174,8 @@ TEST_F(StateWorldListTest, AShortFirstPageEndsTheListAfterItOnlyAnEmptyOneDoes) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Answer(1, c.first);
-    Answer(2, c.second);
+    pages_.Answer(1, c.first);
+    pages_.Answer(2, c.second);
     ForgetRequests();
     UI_Page_WorldList* page = OpenList(Param(eWorldListType::Own_Join));
     ASSERT_NE(page, nullptr);
@@ -208,8 +195,8 @@ TEST_F(StateWorldListTest, NoWorldsShowTheEmptyNoticeAndARefusedFirstPageSaysWhy
   };
   for (const Case& c : {Case{"no worlds", false}, Case{"a refused first page", true}}) {
     SCOPED_TRACE(c.name);
-    Answer(1, 0);
-    if (c.refused) Refuse(1, 7);
+    pages_.Answer(1, 0);
+    if (c.refused) pages_.Refuse(1, 7);
     UI_Page_WorldList* page = OpenList(Param(eWorldListType::Own_Owner));
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->gameObject().activeInHierarchy());
@@ -234,7 +221,7 @@ TEST_F(StateWorldListTest, OnlyTheOwnCreatedListShowsEditButtonsInPlaceOfSummari
     eWorldListType type;
     bool edit;
   };
-  Answer(1, 2);
+  pages_.Answer(1, 2);
   for (const Case& c : {Case{eWorldListType::Own_Owner, true}, Case{eWorldListType::Own_Join, false},
                         Case{eWorldListType::Other_Owner, false}, Case{eWorldListType::Other_Join, false}}) {
     SCOPED_TRACE(static_cast<int>(c.type));
@@ -262,7 +249,7 @@ TEST_F(StateWorldListTest, TheEditButtonReadsTheHomeAndOpensTheHubOnlyOnItsRecor
       {"a refused home read says why", R"({"result":{"err":3}})", false, 3},
       {"an empty home opens nothing", R"({"result":{"err":0},"worldlist":[],"worldtag":[]})", false, 0},
   };
-  Answer(1, 1);
+  pages_.Answer(1, 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UI_Page_WorldList* page = OpenList(Param(eWorldListType::Own_Owner));
@@ -298,8 +285,8 @@ TEST_F(StateWorldListTest, TheEditButtonReadsTheHomeAndOpensTheHubOnlyOnItsRecor
 }
 
 TEST_F(StateWorldListTest, APageInFlightIsAskedOnceAndAFailedPageIsAskedAgain) {
-  Answer(1, 30);
-  Answer(2, 30);
+  pages_.Answer(1, 30);
+  pages_.Answer(2, 30);
   UI_Page_WorldList* page = OpenList(Param(eWorldListType::Other_Owner));
   ASSERT_NE(page, nullptr);
   ForgetRequests();
@@ -319,13 +306,13 @@ TEST_F(StateWorldListTest, APageInFlightIsAskedOnceAndAFailedPageIsAskedAgain) {
     if (c.httpError)
       server().SetFault(kOtherMade, {backend::Fault::Status, 500, R"({"result":{"err":500}})", 0, 1});
     else
-      Refuse(3, 9);
+      pages_.Refuse(3, 9);
     ReachEnd(page);
     EXPECT_EQ(page->pager.CurPage(), 2) << "the page number went back";
     EXPECT_FALSE(page->pager.IsCommunicating());
     EXPECT_EQ(page->scrollView->Datas().size(), 60u);
   }
-  Answer(3, 4);
+  pages_.Answer(3, 4);
   ForgetRequests();
   ReachEnd(page);
   EXPECT_EQ(PagesAsked(kOtherMade), (std::vector<std::string>{"3"}));
@@ -339,7 +326,7 @@ TEST_F(StateWorldListTest, OnlyARefreshOfTheWorldDetailsLoadsTheListAgainWhenItI
     eRefreshType target;
     bool reloads;
   };
-  Answer(1, 2);
+  pages_.Answer(1, 2);
   for (const Case& c : {Case{"world details", eRefreshType::WorldDetail, true},
                         Case{"another target", eRefreshType::WorldMembers, false}}) {
     SCOPED_TRACE(c.name);
@@ -359,7 +346,7 @@ TEST_F(StateWorldListTest, OnlyARefreshOfTheWorldDetailsLoadsTheListAgainWhenItI
 }
 
 TEST_F(StateWorldListTest, ACardOpensItsWorldsHomeAndTheBackButtonLeavesTheList) {
-  Answer(1, 2);
+  pages_.Answer(1, 2);
   UI_Page_WorldList* page = OpenList(Param(eWorldListType::Other_Join));
   ASSERT_NE(page, nullptr);
   const std::vector<UI_ContentsUnit_Worldlist*> cards = Cards(page);
@@ -416,8 +403,8 @@ TEST_F(StateWorldListTest, APageOrAHomeReadThatComesAfterTheScreenWentReachesNot
     const char* path;
     bool edit;
   };
-  Answer(1, 30);
-  Answer(2, 30);
+  pages_.Answer(1, 30);
+  pages_.Answer(2, 30);
   for (const Case& c : {Case{"a further page", kOwnMade, false}, Case{"the edit button's home read", kHome, true}}) {
     SCOPED_TRACE(c.name);
     UI_Page_WorldList* page = OpenList(Param(eWorldListType::Own_Owner));

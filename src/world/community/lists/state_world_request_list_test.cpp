@@ -18,6 +18,7 @@
 #include "platform/text/date_format.h"
 #include "platform/text/date_time_arithmetic.h"
 #include "testing/feature_fixture.h"
+#include "testing/paged_route.h"
 #include "world/community/lists/ui_contents_unit_world_request.h"
 #include "world/community/lists/ui_page_world_request_list.h"
 
@@ -34,31 +35,19 @@ class StateWorldRequestListTest : public testhost::FeatureFixture {
   void SetUp() override { Boot(Who::SampleUser, WithPreference("Tutorial", 1)); }
   void TearDown() override { server().Stop(); }
 
-  // Page n answers pages_[n] requests (worlds from n * 100 + 1) in the state allow_ asked three days ago, or the
-  // error code errs_[n].
+  // Page n answers as many requests as pages_ holds for it (worlds from n * 100 + 1) in the state allow_ asked three
+  // days ago, or the error code it holds.
   void Script() {
-    server().AddRoute("POST", kPath, [this](const backend::RecordedRequest& r) {
-      std::lock_guard lock(mutex_);
-      const int page = std::stoi(r.Field("page").value_or("0"));
-      if (errs_.count(page)) return backend::Reply{200, R"({"result":{"err":)" + std::to_string(errs_[page]) + "}}"};
+    pages_.Serve(server(), kPath, [this](int page, int count) {
       std::string data;
-      for (int i = 0; i < pages_[page]; ++i) {
+      for (int i = 0; i < count; ++i) {
         const int world = page * 100 + i + 1;
         data += (i ? "," : "") + std::string(R"({"world_key":)") + std::to_string(world) + R"(,"title":"신청한 세계 )" +
                 std::to_string(world) + R"(","intro":"함께하고 싶어요","allow_yn":)" + std::to_string(allow_) +
                 R"(,"create_dt":")" + asked_ + R"("})";
       }
-      return backend::Reply{200, R"({"result":{"err":0},"worldlist":{"data":[)" + data + "]}}"};
+      return R"({"result":{"err":0},"worldlist":{"data":[)" + data + "]}}";
     });
-  }
-  void Answer(int page, int count) {
-    std::lock_guard lock(mutex_);
-    pages_[page] = count;
-    errs_.erase(page);
-  }
-  void Refuse(int page, int err) {
-    std::lock_guard lock(mutex_);
-    errs_[page] = err;
   }
   UI_Page_World_RequestList* OpenList() {
     if (!Open("StateWorldRequestList") || !WaitForQuietWire("the first page")) return nullptr;
@@ -91,11 +80,9 @@ class StateWorldRequestListTest : public testhost::FeatureFixture {
     return pages;
   }
 
-  std::mutex mutex_;
-  std::map<int, int> pages_;
-  std::map<int, int> errs_;
   int allow_ = 0;
   std::string asked_ = "2026-01-01 10:00:00";
+  testhost::PagedRoute pages_;
 };
 
 TEST_F(StateWorldRequestListTest, AnApplicationMadeComesFirstAfterTheGuideUnderReview) {
@@ -136,7 +123,7 @@ TEST_F(StateWorldRequestListTest, EachRowShowsExactlyTheMarkerOfItsState) {
   const Case cases[] = {
       {0, true, false, false}, {1, false, true, false}, {2, false, false, true}, {5, false, false, false}};
   Script();
-  Answer(1, 2);
+  pages_.Answer(1, 2);
   asked_ = platform::text::FormatDate(platform::text::AddDays(platform::Runtime::Instance().LocalNow(), -3),
                                       "yyyy-MM-dd HH:mm:ss");
   for (const Case& c : cases) {
@@ -177,8 +164,8 @@ TEST_F(StateWorldRequestListTest, AFullFirstPageAsksTheNextAndOnlyAnEmptyPageEnd
   Script();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Answer(1, c.first);
-    Answer(2, c.second);
+    pages_.Answer(1, c.first);
+    pages_.Answer(2, c.second);
     ForgetRequests();
     UI_Page_World_RequestList* page = OpenList();
     ASSERT_NE(page, nullptr);
@@ -193,8 +180,8 @@ TEST_F(StateWorldRequestListTest, AFullFirstPageAsksTheNextAndOnlyAnEmptyPageEnd
 
 TEST_F(StateWorldRequestListTest, AFailedFurtherPageIsAskedAgainAndARefusedFirstPageSaysWhy) {
   Script();
-  Answer(1, 30);
-  Answer(2, 30);
+  pages_.Answer(1, 30);
+  pages_.Answer(2, 30);
   UI_Page_World_RequestList* page = OpenList();
   ASSERT_NE(page, nullptr);
   ForgetRequests();
@@ -203,19 +190,19 @@ TEST_F(StateWorldRequestListTest, AFailedFurtherPageIsAskedAgainAndARefusedFirst
   page->OnReachEndOfScroll();
   ASSERT_TRUE(WaitForQuietWire("page 2"));
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"2"}));
-  Refuse(3, 9);
+  pages_.Refuse(3, 9);
   ReachEnd(page);
   EXPECT_EQ(page->pager.CurPage(), 2) << "the page number went back";
   EXPECT_FALSE(page->pager.IsCommunicating());
   EXPECT_EQ(page->RequestCount(), 60);
-  Answer(3, 1);
+  pages_.Answer(3, 1);
   ForgetRequests();
   ReachEnd(page);
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"3"}));
   EXPECT_EQ(page->RequestCount(), 61);
   Close();
 
-  Refuse(1, 6);
+  pages_.Refuse(1, 6);
   page = OpenList();
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->gameObject().activeInHierarchy());
@@ -229,7 +216,7 @@ TEST_F(StateWorldRequestListTest, AFailedFurtherPageIsAskedAgainAndARefusedFirst
 
 TEST_F(StateWorldRequestListTest, ARowOpensItsWorldsHomeAndTheListIsThereOnTheWayBack) {
   Script();
-  Answer(1, 1);
+  pages_.Answer(1, 1);
   UI_Page_World_RequestList* page = OpenList();
   ASSERT_NE(page, nullptr);
   const std::vector<UI_ContentsUnit_WorldRequest*> rows = Rows(page);
@@ -248,8 +235,8 @@ TEST_F(StateWorldRequestListTest, ARowOpensItsWorldsHomeAndTheListIsThereOnTheWa
 
 TEST_F(StateWorldRequestListTest, AFurtherPageThatComesAfterTheScreenWentReachesNothing) {
   Script();
-  Answer(1, 30);
-  Answer(2, 30);
+  pages_.Answer(1, 30);
+  pages_.Answer(2, 30);
   UI_Page_World_RequestList* page = OpenList();
   ASSERT_NE(page, nullptr);
   // Long enough for the screen to be gone before the page is back.

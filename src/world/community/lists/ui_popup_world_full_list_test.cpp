@@ -16,6 +16,7 @@
 #include "platform/scene/input.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
+#include "testing/paged_route.h"
 #include "world/community/lists/ui_contents_world_full_list.h"
 #include "writing/novels/state_make_novel_world.h"
 
@@ -44,29 +45,16 @@ class WorldFullListTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Boot(Who::SampleUser, WithPreference("Tutorial", 1));
-    // Page n answers pages_[n] worlds (keys from n * 100 + 1), or the error code errs_[n].
-    server().AddRoute("POST", kPath, [this](const backend::RecordedRequest& r) {
-      std::lock_guard lock(mutex_);
-      const int page = std::stoi(r.Field("page").value_or("0"));
-      if (errs_.count(page)) return backend::Reply{200, R"({"result":{"err":)" + std::to_string(errs_[page]) + "}}"};
+    // Page n answers as many worlds as pages_ holds for it (keys from n * 100 + 1), or the error code it holds.
+    pages_.Serve(server(), kPath, [](int page, int count) {
       std::string data;
-      for (int i = 0; i < pages_[page]; ++i)
+      for (int i = 0; i < count; ++i)
         data += (i ? "," : "") + std::string(R"({"world_key":)") + std::to_string(page * 100 + i + 1) +
                 R"(,"title":"참여 세계"})";
-      return backend::Reply{200, R"({"result":{"err":0},"worldlist":{"data":[)" + data + "]}}"};
+      return R"({"result":{"err":0},"worldlist":{"data":[)" + data + "]}}";
     });
   }
-  void TearDown() override { server().Stop(); }
 
-  void Answer(int page, int count) {
-    std::lock_guard lock(mutex_);
-    pages_[page] = count;
-    errs_.erase(page);
-  }
-  void Refuse(int page, int err) {
-    std::lock_guard lock(mutex_);
-    errs_[page] = err;
-  }
   UI_Contents_World_FullList* MakeList() {
     auto* list = UI_Contents_World_FullList::BuildUnder(gm().UICanvas(), "FullList");
     list->InitAfterCreation(&gm());
@@ -108,9 +96,7 @@ class WorldFullListTest : public testhost::FeatureFixture {
     return RunUntil([this] { return gm().GetUILoaded<UI_Popup_World_FullList>() == nullptr; }, "the popup gone");
   }
 
-  std::mutex mutex_;
-  std::map<int, int> pages_;
-  std::map<int, int> errs_;
+  testhost::PagedRoute pages_;
 };
 
 TEST_F(WorldFullListTest, AFullPageLetsTheEndOfTheListAskTheNextUntilAShortOne) {
@@ -131,7 +117,7 @@ TEST_F(WorldFullListTest, AFullPageLetsTheEndOfTheListAskTheNextUntilAShortOne) 
   UI_Contents_World_FullList* list = MakeList();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Answer(2, c.second);
+    pages_.Answer(2, c.second);
     ForgetRequests();
     list->Set(Worlds(c.first), [](int) {});
     EXPECT_EQ(list->pager.CurPage(), 1);
@@ -149,7 +135,7 @@ TEST_F(WorldFullListTest, AFullPageLetsTheEndOfTheListAskTheNextUntilAShortOne) 
 
 TEST_F(WorldFullListTest, OnePageIsAskedAtATimeAndAFailedPageIsAskedAgain) {
   UI_Contents_World_FullList* list = MakeList();
-  Answer(2, 20);
+  pages_.Answer(2, 20);
   list->Set(Worlds(20), [](int) {});
   ForgetRequests();
   server().SetFault(kPath, {backend::Fault::Delay, 200, "", 0.3, 1});
@@ -166,13 +152,13 @@ TEST_F(WorldFullListTest, OnePageIsAskedAtATimeAndAFailedPageIsAskedAgain) {
     if (c.httpError)
       server().SetFault(kPath, {backend::Fault::Status, 500, R"({"result":{"err":500}})", 0, 1});
     else
-      Refuse(3, 4);
+      pages_.Refuse(3, 4);
     ReachEnd(list);
     EXPECT_EQ(list->pager.CurPage(), 2) << "the page number went back";
     EXPECT_FALSE(list->pager.IsEndOfData());
     EXPECT_EQ(list->ScrollData().size(), 40u);
   }
-  Answer(3, 2);
+  pages_.Answer(3, 2);
   ForgetRequests();
   ReachEnd(list);
   EXPECT_EQ(PagesAsked(), (std::vector<std::string>{"3"}));
@@ -209,7 +195,7 @@ TEST_F(WorldFullListTest, ATapInTheNovelWizardMovesTheSelectMarkToTheChosenWorld
 }
 
 TEST_F(WorldFullListTest, ThePopupHandsOverThePickedWorldAndCloses) {
-  Answer(1, 3);
+  pages_.Answer(1, 3);
   std::optional<WorldViewStructure> picked;
   ForgetRequests();
   UI_Popup_World_FullList* popup = OpenPopup(picked);
@@ -233,7 +219,7 @@ TEST_F(WorldFullListTest, ClosingThePopupByItsButtonOrTheBackKeyPicksNothing) {
     const char* name;
     bool backKey;
   };
-  Answer(1, 2);
+  pages_.Answer(1, 2);
   for (const Case& c : {Case{"the close button", false}, Case{"the back key", true}}) {
     SCOPED_TRACE(c.name);
     std::optional<WorldViewStructure> picked;
@@ -250,7 +236,7 @@ TEST_F(WorldFullListTest, ClosingThePopupByItsButtonOrTheBackKeyPicksNothing) {
 }
 
 TEST_F(WorldFullListTest, AFirstPageThatComesAfterThePopupClosedReachesNothing) {
-  Answer(1, 5);
+  pages_.Answer(1, 5);
   server().SetFault(kPath, {backend::Fault::Delay, 200, "", 0.5, 1});
   std::optional<WorldViewStructure> picked;
   auto* popup = gm().ShowUI<UI_Popup_World_FullList>();

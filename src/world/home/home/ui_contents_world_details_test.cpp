@@ -12,6 +12,7 @@
 #include "platform/image/image_encoder.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 #include "world/community/members/world_members_state_param.h"
 
 namespace {
@@ -61,17 +62,13 @@ class WorldDetailsTest : public testhost::FeatureFixture {
     // The member icons come with the content bundles, which a feature test does not download.
     AssetManager::Instance().AddEmbeddedSprite("icon_member");
     AssetManager::Instance().AddEmbeddedSprite("icon_world alone");
-    saved_ = Common::Globals::ImageUrl();
-    Common::Globals::SetImageUrl(kImageBase);
+    imageUrl_.Set(kImageBase);
     panel_ = UI_Contents_World_Details::BuildUnder(gm().UICanvas(), "Details");
     panel_->InitAfterCreation(&gm());
     panel_->Initialize(&gm());
     host().RunFrames(1);
   }
-  void TearDown() override {
-    Common::Globals::SetImageUrl(saved_);
-    WorldHomeLinks::Instance() = WorldHomeLinks{};
-  }
+  void TearDown() override { WorldHomeLinks::Instance() = WorldHomeLinks{}; }
   size_t Fetched(const std::string& path) {
     return host().content().CountSent(testhost::ScriptedTransport::PathOf(kImageBase + path));
   }
@@ -81,7 +78,7 @@ class WorldDetailsTest : public testhost::FeatureFixture {
     host().RunFrames(2);
   }
 
-  std::string saved_;
+  testhost::ScopedImageUrl imageUrl_;
   UI_Contents_World_Details* panel_ = nullptr;
 };
 

@@ -21,6 +21,7 @@
 #include "platform/scene/widgets.h"
 #include "services/utilities/utilities.h"
 #include "services/world/globals.h"
+#include "testing/scoped_image_url.h"
 #include "testing/test_host.h"
 
 namespace {
@@ -119,8 +120,7 @@ TEST_F(ImageWidgetGalleryTest, APickedPictureShowsAsNotUploadedYet) {
 }
 
 TEST_F(ImageWidgetGalleryTest, AStoredPictureTakesTheEmptyMarkersPlaceOnlyOnceItArrives) {
-  const std::string saved = Common::Globals::ImageUrl();
-  Common::Globals::SetImageUrl("http://img.test/");
+  const testhost::ScopedImageUrl imageUrl("http://img.test/");
   for (bool arrives : {true, false}) {
     SCOPED_TRACE(arrives);
     const std::string path = arrives ? "world/101/a.png" : "world/101/missing.png";
@@ -134,7 +134,6 @@ TEST_F(ImageWidgetGalleryTest, AStoredPictureTakesTheEmptyMarkersPlaceOnlyOnceIt
     EXPECT_EQ(widget->imgPicture->texture != nullptr, arrives);
     EXPECT_EQ(widget->objEmpty->activeSelf(), !arrives);
   }
-  Common::Globals::SetImageUrl(saved);
 }
 
 TEST_F(ImageWidgetGalleryTest, ACancelledOrTooLargePickKeepsThePicture) {

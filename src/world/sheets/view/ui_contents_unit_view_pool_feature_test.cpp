@@ -11,6 +11,7 @@
 #include "platform/scene/scene.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 #include "world/sheets/view/ui_contents_unit_character_basic_view.h"
 #include "world/sheets/view/ui_contents_unit_view.h"
 
@@ -31,11 +32,9 @@ class ViewUnitPoolTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Start();
-    saved_ = Common::Globals::ImageUrl();
     // Pictures come from the scripted image storage.
-    Common::Globals::SetImageUrl(kImageBase);
+    imageUrl_.Set(kImageBase);
   }
-  void TearDown() override { Common::Globals::SetImageUrl(saved_); }
 
   template <class Unit>
   Unit* Rent(const std::string& templateName) {
@@ -49,7 +48,7 @@ class ViewUnitPoolTest : public testhost::FeatureFixture {
     return unit;
   }
 
-  std::string saved_;
+  testhost::ScopedImageUrl imageUrl_;
 };
 
 TEST_F(ViewUnitPoolTest, EveryViewTemplateOfTheTableIsRentedAsAUnit) {

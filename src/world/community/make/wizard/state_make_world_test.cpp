@@ -30,6 +30,7 @@
 #include "services/world/globals.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
+#include "testing/scoped_image_url.h"
 #include "world/community/make/ui_contents_make_world_hash_tag.h"
 #include "world/community/make/ui_contents_make_world_introduce.h"
 #include "world/community/make/ui_contents_make_world_name.h"
@@ -87,19 +88,17 @@ class MakeWorldTest : public testhost::FeatureFixture {
     dir_ = fs::temp_directory_path() / ("lumendeck-make-world-" + std::to_string(::getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
-    savedImageUrl_ = Common::Globals::ImageUrl();
     BootClient();
     ServePictures();
   }
   virtual void BootClient() { Boot(Who::SampleUser, WithPreference("Tutorial", 1)); }
   // The tiles' pictures, as the image storage hands them out.
   void ServePictures() {
-    Common::Globals::SetImageUrl(kImageBase);
+    imageUrl_.Set(kImageBase);
     for (const char* picture : kIllustrations)
       host().content().Answer(std::string(kImageBase) + picture, 200, Png(32, 32));
   }
   void TearDown() override {
-    Common::Globals::SetImageUrl(savedImageUrl_);
     Utilities::SetGallery(nullptr);
     fs::remove_all(dir_);
   }
@@ -260,7 +259,7 @@ class MakeWorldTest : public testhost::FeatureFixture {
 
   std::shared_ptr<platform::LocalGallery> gallery_ = std::make_shared<platform::LocalGallery>();
   fs::path dir_;
-  std::string savedImageUrl_;
+  testhost::ScopedImageUrl imageUrl_;
 };
 
 // ---- entry ----------------------------------------------------------------------------------------
