@@ -366,6 +366,32 @@ TEST_F(WorldBuildingPickerTest, RemovingUnsavedSavedAndNotRemovedEntries) {
   }
 }
 
+// An entry of one of the world's Custom lists, saved among the characters: its remove button finds it there.
+TEST_F(WorldBuildingStageTest, ASavedCustomEntryAmongTheCharactersIsRemovedFromTheSectionAndTheBackend) {
+  auto param = ChapterOf(kPlainBook);
+  ASSERT_TRUE(param);
+  const std::vector<int32_t> saved = LinkToChapter(param->chapter_key, Category::Character,
+                                                   {Entry(90001, "은빛 기사 레아", Category::Character, 3011),
+                                                    Entry(90031, "하늘 고래 누리 🐋", Category::Character, 3013)});
+  ASSERT_EQ(saved.size(), 2u);
+  ASSERT_TRUE(OpenStage(param));
+  ASSERT_EQ(Shown(Category::Character), (std::vector<std::string>{"은빛 기사 레아", "하늘 고래 누리 🐋"}));
+
+  ForgetRequests();
+  Page()->Units(Category::Character).back()->BtnRemove()->OnPointerClick();
+  ASSERT_TRUE(WaitForQuietWire("the removal"));
+  host().RunFrames(2);
+  const auto deleted = RequestsTo(kDelete);
+  ASSERT_EQ(deleted.size(), 1u);
+  EXPECT_EQ(deleted[0].Field("chapter_plot_key"), std::to_string(saved[1]));
+  EXPECT_EQ(Shown(Category::Character), std::vector<std::string>{"은빛 기사 레아"});
+  EXPECT_EQ(Titles(*Stage()->Selected(Category::Character)), std::vector<std::string>{"은빛 기사 레아"});
+  EXPECT_FALSE(gm().OnLoading());
+
+  ASSERT_TRUE(OpenStage(param)) << "a second read";
+  EXPECT_EQ(Shown(Category::Character), std::vector<std::string>{"은빛 기사 레아"});
+}
+
 TEST_F(WorldBuildingPickerTest, TwoFastTapsOnARemoveButtonSendOneRequest) {
   backend::Fault hold;
   hold.kind = backend::Fault::Delay;
