@@ -173,6 +173,7 @@ TEST_F(EditorBridgeChromiumTest, EachMessageFromThePageChangesWhatItNamesAndNoth
   struct Case {
     std::string message;
     Change change;
+    bool handshakeWaits = false;  // as while the page has not answered "check()" yet
   } cases[] = {
       // Malformed: no key, no separator, or a lone colon.
       {"", none},
@@ -197,7 +198,10 @@ TEST_F(EditorBridgeChromiumTest, EachMessageFromThePageChangesWhatItNamesAndNoth
       {"cmd::FORWARD", none},
       {"cmd::Back", none},
       {"cmd::enableautosave", none},
-      // The handshake is over: its answer once more is nothing.
+      // The handshake takes its answer alone, and only once.
+      {"check::", none, true},
+      {"check::check", none, true},
+      {"check", [](Seen& s) { s.isLoaded = true; }, true},
       {"check", none},
       // The value is the whole rest after the first "::".
       {"content::a::b", [](Seen& s) { s.content = "a::b", s.isRead = true; }},
@@ -236,6 +240,7 @@ TEST_F(EditorBridgeChromiumTest, EachMessageFromThePageChangesWhatItNamesAndNoth
   for (const Case& c : cases) {
     SCOPED_TRACE(Literal(c.message));
     SetKnownFields();
+    Editor()->isLoaded = !c.handshakeWaits;
     Seen expected = Now();
     if (c.change) c.change(expected);
     ASSERT_TRUE(PostFromPage(c.message)) << "the page's message did not arrive";
@@ -339,6 +344,22 @@ TEST_F(EditorBridgeChromiumTest, SaveSendsThePagesTextByteForByte) {
       EXPECT_EQ(shown.Result().value(), c.body);
     }
   }
+}
+
+TEST_F(EditorBridgeChromiumTest, PageTextCutInsideAnEmojiIsReadAndSavedWithAReplacementCharacter) {
+  // A lone UTF-16 surrogate has no UTF-8 form; it must not make the page's answer, and so the save, go missing.
+  SetKnownFields();
+  Editor()->CallPage("LumendeckBridge.post('content::a\\ud800b')");
+  ASSERT_TRUE(PostFromPage("status::false"));
+  EXPECT_EQ(Editor()->content, "a\uFFFDb");
+
+  Editor()->CallPage("writeData('잘린 \\ud83c')");
+  Editor()->CallPage(
+      *WebScript::Call("setChapterTitle", {WebScript::Quoted(std::to_string(chapterNo_)), WebScript::Quoted("제목")}));
+  ForgetRequests();
+  ASSERT_TRUE(Await(View().TapElement("#save"), "tapping save"));
+  ASSERT_TRUE(Paced([&] { return !RequestsTo(kTemporarySave).empty(); })) << "no save went out";
+  EXPECT_EQ(RequestsTo(kTemporarySave).front().Field("content"), "잘린 \uFFFD");
 }
 
 }  // namespace
