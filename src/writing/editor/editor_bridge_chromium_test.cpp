@@ -253,6 +253,8 @@ TEST_F(EditorBridgeChromiumTest, EachMessageFromThePageChangesWhatItNamesAndNoth
 TEST_F(EditorBridgeChromiumTest, CallsHandThePageItsArgumentsByteForByte) {
   std::string korean;
   for (int i = 0; i < 200000; ++i) platform::text::AppendUtf8(korean, U'가' + static_cast<char32_t>(i % 11172));
+  // The assistant's authorization goes to the page and nowhere else.
+  const std::string kSecret = "키-sk-bridge-test";
   struct Case {
     const char* name;
     std::string text;
@@ -263,7 +265,7 @@ TEST_F(EditorBridgeChromiumTest, CallsHandThePageItsArgumentsByteForByte) {
       {"line and paragraph separators", "a\u2028b\u2029c"},
       {"template openings", "${x} $${y} \\${z} `${` $ { }$"},
       {"emoji", "🌙👩‍👩‍👧🇰🇷 e\u0301"},
-      {"markup and controls", "</script><!-- -->\t\x01\x1f\x7f"},
+      {"markup and controls", std::string("</script><!-- -->\t\x01\x1f\x7f\0end", 25)},
       {"empty", ""},
       {"200,000 Korean characters", korean},
   };
@@ -297,16 +299,17 @@ TEST_F(EditorBridgeChromiumTest, CallsHandThePageItsArgumentsByteForByte) {
 
     for (const char* start : {"er_Start", "crt_Start"}) {
       SCOPED_TRACE(start);
-      Editor()->CallPage(*WebScript::Call(start, {WebScript::Quoted(text + "/api"), WebScript::Quoted(text + "키"),
+      Editor()->CallPage(*WebScript::Call(start, {WebScript::Quoted(text + "/api"), WebScript::Quoted(text + kSecret),
                                                   WebScript::Quoted(text + "`", WebScript::Quote::Back)}));
       std::optional<Json> got = Probe("window.editorAssistant");
       ASSERT_TRUE(got && got->is_object()) << "the page recorded nothing";
       EXPECT_EQ(got->value("kind", ""), std::string(start) == "er_Start" ? "recommend" : "create");
       EXPECT_TRUE(got->value("api", "") == text + "/api");
-      EXPECT_TRUE(got->value("authorization", "") == text + "키");
+      EXPECT_TRUE(got->value("authorization", "") == text + kSecret);
       EXPECT_TRUE(got->value("data", "") == text + "`");
     }
   }
+  EXPECT_FALSE(host().log().Contains("sk-bridge-test")) << "the authorization was logged";
 }
 
 TEST_F(EditorBridgeChromiumTest, SaveSendsThePagesTextByteForByte) {
