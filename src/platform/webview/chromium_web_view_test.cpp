@@ -210,9 +210,11 @@ TEST_F(ChromiumWebViewTest, PagePostsAndScriptPostsArriveThroughTheBridge) {
   EXPECT_TRUE(heard.back().origin.mainFrame);
   EXPECT_EQ(heard.back().origin.Serialized(), "http://127.0.0.1:" + std::to_string(server_.port()));
 
-  // A lone surrogate cannot travel as UTF-8; the post after it still does, and so do Korean texts.
-  view->EvaluateJS("LumendeckBridge.post('\\ud800');LumendeckBridge.post('로그인 완료');");
+  // A lone surrogate cannot travel as UTF-8: it arrives as U+FFFD. The post after it arrives too, and so do
+  // Korean texts.
+  view->EvaluateJS("LumendeckBridge.post('a\\ud800');LumendeckBridge.post('로그인 완료');");
   EXPECT_TRUE(PumpUntil([&] { return HeardText("로그인 완료"); }));
+  EXPECT_TRUE(HeardText("a\uFFFD"));
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -21,6 +22,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/runtime_link.h"
+#include "platform/text/utf16.h"
 
 namespace platform {
 
@@ -61,9 +63,54 @@ void SetNonBlocking(int fd) {
   if (flags >= 0) fcntl(fd, F_SETFL, flags | O_NONBLOCK);
 }
 
+// The UTF-16 unit of the escape "\uXXXX" at text[at]; nothing when there is none.
+std::optional<uint32_t> EscapedUnitAt(std::string_view text, size_t at) {
+  if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') return std::nullopt;
+  uint32_t unit = 0;
+  const char* end = text.data() + at + 6;
+  const auto [stop, ec] = std::from_chars(text.data() + at + 2, end, unit, 16);
+  if (ec != std::errc() || stop != end) return std::nullopt;
+  return unit;
+}
+
+// A page's text may hold a lone UTF-16 surrogate (a string cut inside an emoji). The browser writes it as an
+// escape no UTF-8 text can hold, and the JSON reader then refuses the whole message: the page's post or the
+// answer to a command would be lost. Each such unit, and each byte that is no UTF-8, becomes U+FFFD instead.
+std::string MendLoneSurrogates(std::string_view raw) {
+  const std::string utf8 = text::ToUtf8(text::ToUtf16(raw));
+  const auto isHigh = [](uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+  const auto isLow = [](uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    if (utf8[i] != '\\' || i + 1 == utf8.size()) {
+      out += utf8[i++];
+      continue;
+    }
+    const std::optional<uint32_t> unit = EscapedUnitAt(utf8, i);
+    if (!unit) {  // another escape, "\\" among them: both characters as they are
+      out.append(utf8, i, 2);
+      i += 2;
+      continue;
+    }
+    size_t length = 6;
+    if (isHigh(*unit)) {
+      const std::optional<uint32_t> next = EscapedUnitAt(utf8, i + 6);
+      if (next && isLow(*next)) length = 12;
+    }
+    if (length == 6 && (isHigh(*unit) || isLow(*unit)))
+      out += "\\ufffd";
+    else
+      out.append(utf8, i, length);
+    i += length;
+  }
+  return out;
+}
+
 // Reads one message; nothing for text that is no protocol message.
 std::optional<Incoming> Read(std::string_view text) {
   nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
+  if (message.is_discarded()) message = nlohmann::json::parse(MendLoneSurrogates(text), nullptr, false);
   if (!message.is_object()) return std::nullopt;
   Incoming in;
   if (auto id = message.find("id"); id != message.end() && id->is_number_integer()) {

@@ -213,5 +213,37 @@ TEST_F(DevToolsClientTest, EndedListenerHearsNothingMore) {
   EXPECT_EQ(heard, std::vector<std::string>{"First"});
 }
 
+TEST_F(DevToolsClientTest, TextWithLoneSurrogatesArrivesWithReplacementCharacters) {
+  auto& client = Make();
+  client->Listen("s1", [&](const DevToolsEvent& e) { heard.push_back(e.params.value("payload", "(none)")); }, {});
+  struct Case {
+    const char* written;  // the payload as the browser writes it in JSON
+    std::string payload;
+  } cases[] = {
+      {R"(a\ud800b)", "a\uFFFDb"},
+      {R"(\udc00)", "\uFFFD"},
+      {R"(cut\ud83c)", "cut\uFFFD"},
+      {R"(\ud83c\u0041)", "\uFFFDA"},
+      {R"(\ud83c\udf19 \ud800)", "\U0001F319 \uFFFD"},
+      // An escaped backslash before "ud800" is text, not an escape.
+      {R"(\\ud800 \\\ud800)", "\\ud800 \\\uFFFD"},
+      {"raw \xff byte \\ud800", "raw \uFFFD byte \uFFFD"},
+      {R"(\ud83c\udf19 whole)", "\U0001F319 whole"},
+  };
+  for (const Case& c : cases)
+    browser_.Write(std::string(R"({"method":"Runtime.bindingCalled","params":{"payload":")") + c.written +
+                   R"("},"sessionId":"s1"})");
+  ASSERT_TRUE(FramesUntil([&] { return heard.size() == std::size(cases); })) << heard.size() << " arrived";
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(heard[i], cases[i].payload) << cases[i].written;
+
+  client->Send("s1", "Runtime.evaluate", {},
+               [&](const DevToolsReply& r) { heard.push_back("answer " + r.result.value("value", "(none)")); });
+  std::optional<Json> evaluate = browser_.NextCommand();
+  ASSERT_TRUE(evaluate);
+  browser_.Write("{\"id\":" + (*evaluate)["id"].dump() + R"(,"result":{"value":"x\udfff"}})");
+  ASSERT_TRUE(FramesUntil([&] { return heard.size() == std::size(cases) + 1; }));
+  EXPECT_EQ(heard.back(), "answer x\uFFFD");
+}
+
 }  // namespace
 }  // namespace platform

@@ -36,7 +36,7 @@ bool IsUtf8(const std::string& bytes) {
 }  // namespace
 
 std::optional<EditorWebMessage> EditorWebMessage::Parse(std::string_view text) {
-  if (text == kCheck) return EditorWebMessage{std::string(kCheck), {}};
+  if (text == kCheck) return EditorWebMessage{std::string(kCheck), {}, true};
   const size_t at = text.find(kSeparator);
   if (text.empty() || at == std::string_view::npos) return std::nullopt;
   return EditorWebMessage{std::string(text.substr(0, at)), std::string(text.substr(at + kSeparator.size()))};

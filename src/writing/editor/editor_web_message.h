@@ -14,8 +14,10 @@ struct EditorWebMessage {
 
   std::string key;
   std::string value;
+  // The whole text was "check": "check::" is a key of that name, which no one takes.
+  bool handshake = false;
 
-  bool IsCheck() const { return key == kCheck && value.empty(); }
+  bool IsCheck() const { return handshake; }
 
   // Nothing for an empty text or one without "::" other than "check".
   static std::optional<EditorWebMessage> Parse(std::string_view text);

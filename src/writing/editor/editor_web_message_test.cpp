@@ -32,6 +32,9 @@ TEST(EditorWebMessage, SplitsAtTheFirstSeparatorOnly) {
     EXPECT_EQ(got->value, c.expected->value);
   }
   EXPECT_TRUE(EditorWebMessage::Parse("check")->IsCheck());
+  // Only the whole text is the handshake's answer.
+  for (const char* text : {"check::", "check::check", "cmd::check"})
+    EXPECT_FALSE(EditorWebMessage::Parse(text)->IsCheck()) << text;
 }
 
 TEST(EditorWebMessage, TitlesAreUtf8BytesOrEmpty) {
