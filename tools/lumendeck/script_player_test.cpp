@@ -487,7 +487,7 @@ TEST_F(ScriptPlayerTest, WaitStillGoesOnOnceNothingUnderTheNodeMovedForAFewFrame
        [&](bool) {
          scroll->SetVelocity({0, 500});
        },
-       -1, "List did not come to rest within 10 s (List: a scroll view is dragged or glides)"},
+       -1, "List did not come to rest within 10 s (List: a scroll view is dragged, glides or scrolls)"},
       {"wait-still Missing 1\ndump", [](bool) {}, -1, "no node Missing came within 1 s"},
   };
   for (const WorldCase& c : cases) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-// The content's place, and whether a finger or a glide moves it now.
+// The content's place, and whether a finger, a glide or a scroll to a cell moves it now.
 bool ScrollMoves(const platform::Component& c, const platform::GameObject*& content) {
   if (auto* scroll = dynamic_cast<const platform::ScrollRect*>(&c)) {
     content = scroll->content();
@@ -16,7 +16,7 @@ bool ScrollMoves(const platform::Component& c, const platform::GameObject*& cont
   }
   if (auto* list = dynamic_cast<const platform::LoopScrollRect*>(&c)) {
     content = list->content();
-    return list->dragging() || list->velocity() != 0;
+    return list->dragging() || list->velocity() != 0 || list->scrolling();
   }
   return false;
 }
@@ -49,7 +49,7 @@ bool StillWatch::Look(const platform::GameObject& node, std::vector<Place>& plac
     }
     const platform::GameObject* content = nullptr;
     if (ScrollMoves(c, content)) {
-      moving_ = node.Path() + ": a scroll view is dragged or glides";
+      moving_ = node.Path() + ": a scroll view is dragged, glides or scrolls";
       return false;
     }
     if (content) places.push_back({&node, content->transform().anchoredPosition});

@@ -6,8 +6,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/math.h"
 
-// Watches a node's subtree frame by frame for motion: a tween that runs, a scroll view dragged or gliding, or
-// a scroll view's content that moved since the last look (a spring back, a scroll to a cell). Still once
+// Watches a node's subtree frame by frame for motion: a tween that runs, a scroll view dragged, gliding or
+// scrolling to a cell, or a scroll view's content that moved since the last look (a spring back). Still once
 // nothing has moved for kStillLooks looks in a row, one look a frame; the first look only takes note.
 class StillWatch {
  public:
