@@ -1,7 +1,7 @@
 # Every driver script of a folder is a test, so that a new script needs no edit here. By default a script plays as
 #   lumendeck --trace --script SCRIPT --data-dir DATA
-# on a data folder of its own, emptied before it, and fails when the driver says "script failed" or shows a text
-# with its key or an unfilled placeholder (the "text-missing" and "text-unformatted" lines). A script that
+# on a data folder of its own, emptied before every run, and fails when the driver says "script failed" or shows a
+# text with its key or an unfilled placeholder (the "text-missing" and "text-unformatted" lines). A script that
 # needs something else says so in header lines at its top, one test each (the driver reads them as comments):
 #   # ctest: [trace=off] [pass="REGEX"] [data=FOLDER] [after=SCRIPT] [check="TOOL ARGS..."]
 #   trace=off     plays without --trace
@@ -29,22 +29,27 @@ function(lumendeck_add_driver_scripts dir)
       if(DEFINED check)
         lumendeck_add_script_check(${name} ${script} "${check}")
       else()
-        if(NOT DEFINED data)
-          set(data ${stem})
-        endif()
-        set(folder ${CMAKE_BINARY_DIR}/driver-data/${data})
-        if(NOT data IN_LIST emptied)
-          add_test(NAME driver_data_${data}_is_emptied COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder})
-          set_tests_properties(driver_data_${data}_is_emptied PROPERTIES FIXTURES_SETUP driver_data_${data})
-          list(APPEND emptied ${data})
-        endif()
         set(trace_flag --trace)
         if(trace STREQUAL "off")
           set(trace_flag)
         endif()
-        add_test(NAME ${name} COMMAND lumendeck ${trace_flag} --script ${script} --data-dir ${folder})
-        set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "script failed;text-missing ;text-unformatted "
-                             FIXTURES_REQUIRED driver_data_${data})
+        if(DEFINED data)
+          set(folder ${CMAKE_BINARY_DIR}/driver-data/${data})
+          if(NOT data IN_LIST emptied)
+            add_test(NAME driver_data_${data}_is_emptied COMMAND ${CMAKE_COMMAND} -E rm -rf ${folder})
+            set_tests_properties(driver_data_${data}_is_emptied PROPERTIES FIXTURES_SETUP driver_data_${data})
+            list(APPEND emptied ${data})
+          endif()
+          add_test(NAME ${name} COMMAND lumendeck ${trace_flag} --script ${script} --data-dir ${folder})
+          set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED driver_data_${data})
+        else()
+          # A folder of its own is emptied before every run, so that a repeated test (ctest --repeat) starts
+          # as fresh as the first.
+          set(folder ${CMAKE_BINARY_DIR}/driver-data/${stem})
+          add_test(NAME ${name} COMMAND sh -c "rm -rf \"$0\" && exec \"$@\"" ${folder} $<TARGET_FILE:lumendeck>
+                                        ${trace_flag} --script ${script} --data-dir ${folder})
+        endif()
+        set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "script failed;text-missing ;text-unformatted ")
       endif()
       if(DEFINED pass)
         set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${pass}")

@@ -11,17 +11,19 @@
 #include <utility>
 
 #include "app/controls/zr_input_field.h"
+#include "node_interactable.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/pointer_input.h"
 #include "platform/scene/scene.h"
+#include "still_watch.h"
 #include "whole_number.h"
 
 namespace {
 
-const char* const kActions[] = {"tap",      "type",        "back",           "focus",        "wait",
-                                "deeplink", "push",        "dump",           "keyboard",     "open",
-                                "drag",     "expect-text", "expect-request", "expect-state", "wait-state",
-                                "web-tap",  "web-type",    "web-expect",     "pick"};
+const char* const kActions[] = {
+    "tap",        "type",     "back",     "focus",      "wait",        "deeplink",          "push",
+    "dump",       "keyboard", "open",     "drag",       "expect-text", "expect-request",    "expect-state",
+    "wait-state", "web-tap",  "web-type", "web-expect", "pick",        "wait-interactable", "wait-still"};
 
 // One line per action, each beginning with the action's name.
 const char* const kActionHelp[] = {
@@ -35,6 +37,10 @@ const char* const kActionHelp[] = {
     "open <screen class> (pushed over the current screen)",
     "expect-state <screen class>",
     "wait-state <screen class> [seconds] (until that screen is current and settled; 10 unless given)",
+    "wait-interactable <node path> [seconds] (until the node's button would act on a tap: shown, interactable and,"
+    " where it wears On and Off looks, showing On; 5 unless given)",
+    "wait-still [node path] [seconds] (until nothing under the node, the whole scene unless given, has moved for a"
+    " few frames: no tween runs, no scroll view is dragged, glides or moves; 10 unless given)",
     "dump",
     "keyboard <pixels> (the software keyboard's height while shown; the shown web view's page loses that height)",
     "drag <node path> <dx> <dy> (once a finger reaches the node; 5 s at most)",
@@ -85,6 +91,8 @@ std::vector<std::string> Words(const std::string& rest) {
 // How long a line waits for what it expects unless it says; a screen, which may load a while, longer.
 constexpr double kExpectSeconds = 5;
 constexpr double kWaitStateSeconds = 10;
+// A released list may glide a few seconds before it rests.
+constexpr double kWaitStillSeconds = 10;
 
 // A number of seconds, 0 or more; never "inf" or "nan", which no frame would ever reach.
 std::optional<double> ParseSeconds(const std::string& s) {
@@ -109,6 +117,18 @@ std::optional<AwaitLine> ParseWordAndSeconds(const std::string& rest, double def
     w.seconds = *s;
   }
   return w;
+}
+
+// "wait-still [node path] [seconds]": a path never is a bare number, so one word is either.
+std::optional<AwaitLine> ParseStillLine(const std::string& rest) {
+  const std::vector<std::string> words = Words(rest);
+  if (words.empty()) return AwaitLine{"", kWaitStillSeconds};
+  if (words.size() == 1 && WholeNumber(words[0])) {
+    const std::optional<double> s = ParseSeconds(words[0]);
+    if (!s) return std::nullopt;
+    return AwaitLine{"", *s};
+  }
+  return ParseWordAndSeconds(rest, kWaitStillSeconds);
 }
 
 // "expect-text <text> [within <seconds>]": a text may hold spaces and numbers, so its time-out has a word of its own.
@@ -225,7 +245,7 @@ bool ScriptPlayer::Parse(const std::string& text, std::vector<std::string>& line
       if (error) *error = "line " + std::to_string(number) + ": unknown action \"" + verb + "\"";
       return false;
     }
-    const bool needsArgument = verb != "back" && verb != "dump";
+    const bool needsArgument = verb != "back" && verb != "dump" && verb != "wait-still";
     if (needsArgument && rest.empty()) {
       if (error) *error = "line " + std::to_string(number) + ": \"" + verb + "\" needs an argument";
       return false;
@@ -240,6 +260,14 @@ bool ScriptPlayer::Parse(const std::string& text, std::vector<std::string>& line
     }
     if (verb == "wait-state" && !ParseWordAndSeconds(rest, kWaitStateSeconds)) {
       if (error) *error = "line " + std::to_string(number) + ": \"wait-state\" takes <screen class> [seconds]";
+      return false;
+    }
+    if (verb == "wait-interactable" && !ParseWordAndSeconds(rest, kExpectSeconds)) {
+      if (error) *error = "line " + std::to_string(number) + ": \"wait-interactable\" takes <node path> [seconds]";
+      return false;
+    }
+    if (verb == "wait-still" && !ParseStillLine(rest)) {
+      if (error) *error = "line " + std::to_string(number) + ": \"wait-still\" takes [node path] [seconds]";
       return false;
     }
     if (verb == "expect-request" && !ParseWordAndSeconds(rest, kExpectSeconds)) {
@@ -449,6 +477,40 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
            [this, state = w.what](const std::string& seconds) {
              if (CurrentState() == state) return state + " came but did not settle within " + seconds + " s";
              return state + " did not come within " + seconds + " s, the screen is " + CurrentState();
+           },
+           w.seconds},
+          now);
+  } else if (verb == "wait-interactable") {
+    const AwaitLine w = *ParseWordAndSeconds(rest, kExpectSeconds);
+    Await({[this, path = w.what] {
+             platform::GameObject* node = hooks_.find ? hooks_.find(path) : nullptr;
+             return node && WhyNotInteractable(*node).empty();
+           },
+           [this, path = w.what](const std::string& seconds) {
+             platform::GameObject* node = hooks_.find ? hooks_.find(path) : nullptr;
+             if (!node) return "no node " + path + " came within " + seconds + " s";
+             return path + " would not take a tap within " + seconds + " s: " + WhyNotInteractable(*node);
+           },
+           w.seconds},
+          now);
+  } else if (verb == "wait-still") {
+    const AwaitLine w = *ParseStillLine(rest);
+    auto watch = std::make_shared<StillWatch>();
+    auto watched = [this, path = w.what]() -> platform::GameObject* {
+      if (!path.empty()) return hooks_.find ? hooks_.find(path) : nullptr;
+      platform::Scene* scene = hooks_.scene ? hooks_.scene() : nullptr;
+      return scene ? &scene->root() : nullptr;
+    };
+    Await({[watched, watch] {
+             const platform::GameObject* node = watched();
+             return node && watch->Still(*node);
+           },
+           [watched, watch, path = w.what](const std::string& seconds) {
+             if (!watched())
+               return path.empty() ? std::string("there is no scene to watch")
+                                   : "no node " + path + " came within " + seconds + " s";
+             return (path.empty() ? std::string("the scene") : path) + " did not come to rest within " + seconds +
+                    " s (" + (watch->moving().empty() ? "it was not watched long enough" : watch->moving()) + ")";
            },
            w.seconds},
           now);

@@ -16,6 +16,11 @@
 //   focus <on|off>   wait <seconds>   deeplink <url>    push <click action>    expect-state <class name>    dump
 //   wait-state <class name> [seconds] (waits until that screen is current and the client settled: no screen
 //     change, loading cover or request under way; fails once the time, 10 s unless given, is over)
+//   wait-interactable <node path> [seconds] (waits until the node's button would act on a tap: shown, interactable,
+//     no canvas group taking taps away and, where it wears On and Off looks, showing On; 5 s unless given)
+//   wait-still [node path] [seconds] (waits until nothing under the node, the whole scene unless given, has moved
+//     for a few frames: no tween runs, no scroll view is dragged or glides, no scroll content moves; 10 s unless
+//     given)
 //   keyboard <pixels> (the software keyboard's height while it is shown; the shown web view's page loses it too)
 //   open <class name> (pushes that screen over the current one, as a feature opens a screen it needs)
 //   drag <node path> <dx> <dy>   drag <node path> <node path> [hold <seconds>]

@@ -20,6 +20,8 @@
 #include "platform/scene/find_shown_text.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scroll_rect.h"
+#include "platform/scene/tween.h"
 #include "platform/scene/widgets.h"
 #include "platform/webview/scripted_web_view.h"
 
@@ -111,6 +113,22 @@ class ScriptPlayerTest : public ::testing::Test {
   }
   std::string Out() const { return out_.str(); }
 
+  // Plays the case with the world made as the case says at each look the player takes.
+  template <class Case>
+  void PlayInWorld(const Case& c) {
+    ScriptPlayer::Hooks hooks = Hooks();
+    auto world = [this, &c] { c.at(now_ >= 1.95); };
+    hooks.find = [this, world](const std::string& path) {
+      world();
+      return runtime_.scene().root().Find(path);
+    };
+    hooks.scene = [this, world] {
+      world();
+      return &runtime_.scene();
+    };
+    PlayTimed({{c.script, c.dumpedAt, c.why}}, hooks);
+  }
+
   platform::Runtime runtime_;
   platform::Text* label_ = nullptr;
   std::vector<std::string> log_;
@@ -164,6 +182,18 @@ TEST(ScriptPlayerParseTest, TheNewActionsTakeTheirArgumentsOrTheScriptIsRefused)
       {"web-expect #body 초고", true},
       {"web-expect #body 초고 within 2", true},
       {"web-expect #body", false},
+      {"wait-interactable UICanvas/TopBar/BtnNext", true},
+      {"wait-interactable UICanvas/TopBar/BtnNext 2", true},
+      {"wait-interactable", false},
+      {"wait-interactable UICanvas/TopBar/BtnNext soon", false},
+      {"wait-still", true},
+      {"wait-still 2", true},
+      {"wait-still UICanvas/List", true},
+      {"wait-still UICanvas/List 2.5", true},
+      {"wait-still -1", false},
+      {"wait-still nan", false},
+      {"wait-still UICanvas/List soon", false},
+      {"wait-still UICanvas/List 2 3", false},
       {"pick pictures/a.png", true},
       {"pick", false},
       // The ctest header line that names a script's test needs.
@@ -363,6 +393,112 @@ TEST_F(ScriptPlayerTest, WaitStateGoesOnOnceTheScreenComesAndFailsNamingTheScree
   ScriptPlayer::Hooks stateless = Hooks();
   EXPECT_FALSE(Play("wait-state StateMain 0.5", stateless));
   EXPECT_NE(Out().find("the screen is none"), std::string::npos) << Out();
+}
+
+// A case of a wait whose condition the test's world sets up, frame by frame: `at(later)` makes the world as it is
+// before the second second (later false) and from then on (later true).
+struct WorldCase {
+  const char* script;
+  std::function<void(bool later)> at;
+  double dumpedAt;
+  const char* why;
+};
+
+TEST_F(ScriptPlayerTest, WaitInteractableGoesOnOnceTheButtonWouldActAndFailsSayingWhyNot) {
+  GameObject* next = Square("Next", 200, 200);
+  auto* button = next->AddComponent<platform::Button>();
+  auto* group = next->AddComponent<platform::CanvasGroup>();
+  GameObject* on = GameObject::Create("On", next);
+  GameObject* off = GameObject::Create("Off", next);
+  int clicks = 0;
+  platform::Lifetime lifetime;
+  button->onClick().Subscribe(lifetime, [&] { ++clicks; });
+  auto look = [&](bool isOn) {
+    on->SetActive(isOn);
+    off->SetActive(!isOn);
+  };
+  const WorldCase cases[] = {
+      {"wait-interactable Next\ndump", [&](bool) { look(true); }, 0.0, ""},
+      {"wait-interactable Next\ndump", [&](bool later) { look(later); }, 2.0, ""},
+      {"wait-interactable Next 3\ndump", [&](bool later) { button->interactable = later; }, 2.0, ""},
+      {"wait-interactable Next\ndump", [&](bool later) { next->SetActive(later); }, 2.0, ""},
+      {"wait-interactable Next 1\ndump", [&](bool later) { look(later); }, -1,
+       "Next would not take a tap within 1 s: it shows its Off look"},
+      {"wait-interactable Next\ndump", [&](bool) { button->interactable = false; }, -1,
+       "Next would not take a tap within 5 s: its button is not interactable"},
+      {"wait-interactable Next\ndump", [&](bool) { group->interactable = false; }, -1,
+       "a canvas group above it takes taps away"},
+      {"wait-interactable Next\ndump", [&](bool) { next->SetActive(false); }, -1, "it is not shown"},
+      {"wait-interactable Next\ndump", [&](bool) { button->SetEnabled(false); }, -1, "it has no button that is on"},
+      {"wait-interactable A\ndump", [&](bool) {}, -1, "A would not take a tap within 5 s: it has no button"},
+      {"wait-interactable Missing\ndump", [&](bool) {}, -1, "no node Missing came within 5 s"},
+  };
+  for (const WorldCase& c : cases) {
+    SCOPED_TRACE(c.script);
+    look(true);
+    button->interactable = group->interactable = true;
+    button->SetEnabled(true);
+    next->SetActive(true);
+    PlayInWorld(c);
+  }
+  EXPECT_EQ(clicks, 0) << "waiting never taps";
+}
+
+TEST_F(ScriptPlayerTest, WaitStillGoesOnOnceNothingUnderTheNodeMovedForAFewFrames) {
+  GameObject* list = Square("List", 200, 200);
+  auto* scroll = list->AddComponent<platform::ScrollRect>();
+  GameObject* content = GameObject::Create("Content", list);
+  scroll->SetContent(content);
+  auto* tween = Square("Spinner", 400, 400)->AddComponent<platform::TweenAlpha>();
+  auto reset = [&] {
+    content->transform().anchoredPosition = {};
+    scroll->StopMovement();
+    tween->SetEnabled(false);
+  };
+  // Three still frames after the baseline look: the first frames at 0.1 s each.
+  const WorldCase cases[] = {
+      {"wait-still\ndump", [](bool) {}, 0.3, ""},
+      {"wait-still List\ndump",
+       [&](bool later) {
+         content->transform().anchoredPosition = {0, later ? 200 : static_cast<float>(now_ * 100)};
+       },
+       2.3, ""},
+      // The glide's last frame moved the content: the still looks start a frame later.
+      {"wait-still\ndump",
+       [&](bool later) {
+         scroll->SetVelocity({0, later ? 0.f : 500.f});
+       },
+       2.3, ""},
+      {"wait-still 3\ndump", [&](bool later) { tween->SetEnabled(!later); }, 2.2, ""},
+      // What moves elsewhere is not watched.
+      {"wait-still B\ndump",
+       [&](bool) {
+         content->transform().anchoredPosition = {0, static_cast<float>(now_ * 100)};
+       },
+       0.3, ""},
+      {"wait-still List 1\ndump",
+       [&](bool) {
+         content->transform().anchoredPosition = {0, static_cast<float>(now_ * 100)};
+       },
+       -1, "List did not come to rest within 1 s (List: a scroll view's content moved)"},
+      {"wait-still 1\ndump", [&](bool) { tween->SetEnabled(true); }, -1,
+       "the scene did not come to rest within 1 s (Spinner: a tween runs)"},
+      {"wait-still List\ndump",
+       [&](bool) {
+         scroll->SetVelocity({0, 500});
+       },
+       -1, "List did not come to rest within 10 s (List: a scroll view is dragged, glides or scrolls)"},
+      {"wait-still Missing 1\ndump", [](bool) {}, -1, "no node Missing came within 1 s"},
+  };
+  for (const WorldCase& c : cases) {
+    SCOPED_TRACE(c.script);
+    reset();
+    PlayInWorld(c);
+  }
+  ScriptPlayer::Hooks sceneless = Hooks();
+  sceneless.scene = nullptr;
+  EXPECT_FALSE(Play("wait-still 0.5", sceneless));
+  EXPECT_NE(Out().find("there is no scene to watch"), std::string::npos) << Out();
 }
 
 TEST_F(ScriptPlayerTest, NextDueIsTheWaitsEndWhileAScreenIsAwaitedEveryFrameAndOnceFailedNever) {
