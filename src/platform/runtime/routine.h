@@ -148,7 +148,10 @@ struct NextFrame {
 };
 
 // co_await Seconds(s): resume once s seconds of game time have passed.
+// Each awaiter has a constructor, so that Seconds(s) and Until(pred) read the same on every compiler the project
+// builds with (parenthesised aggregate initialisation is not in all of them).
 struct Seconds {
+  explicit Seconds(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   template <class P>
@@ -161,6 +164,7 @@ struct Seconds {
 
 // co_await SecondsRealtime(s): the same in unscaled time.
 struct SecondsRealtime {
+  explicit SecondsRealtime(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   template <class P>
@@ -173,6 +177,7 @@ struct SecondsRealtime {
 
 // co_await Until(pred): resume in the first frame where pred holds (at once when it holds now).
 struct Until {
+  explicit Until(std::function<bool()> pred) : condition(std::move(pred)) {}
   std::function<bool()> condition;
   // The condition is tested in await_suspend, which takes it out of the awaiter: GCC 12 can
   // destroy a braced co_await temporary twice. Prefer a named awaiter at call sites.
