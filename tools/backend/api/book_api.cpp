@@ -6,6 +6,7 @@
 #include "backend/api/api_support.h"
 #include "backend/api/book_result_codes.h"
 #include "backend/api/result_codes.h"
+#include "platform/text/utf16.h"
 
 namespace backend {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using namespace result::book;
 
 constexpr size_t kMaxBookNameCharacters = 40;
+constexpr size_t kMaxIntroductionUnits = 200;
 constexpr int kMaxPageSize = 100;
 constexpr int kPublishExp = 20;
 constexpr int kVoteExp = 5;
@@ -38,6 +40,11 @@ size_t CharacterCount(std::string_view text) {
 bool IsUsableBookName(std::string_view name) {
   if (!api::IsValidUtf8(name) || name.empty() || CharacterCount(name) > kMaxBookNameCharacters) return false;
   return std::any_of(name.begin(), name.end(), [](char c) { return c != ' '; });
+}
+
+// What the introduction input takes, counted as it counts: in UTF-16 units.
+bool IsUsableIntroduction(std::string_view text) {
+  return api::IsValidUtf8(text) && platform::text::Utf16Length(text) <= kMaxIntroductionUnits;
 }
 
 // The `tag` text of a book: a JSON array of {"tag_genre_key", "genre_nm"}. Unknown genre keys
@@ -228,7 +235,7 @@ Reply BookApi::BookInsert(const RecordedRequest& request, const Account& account
   book.cover = api::TextField(request, "illust_img_url");
   book.link = api::TextField(request, "link_url");
   if (!worldKey || *worldKey < 0 || !bookType || !adult || (*adult != 0 && *adult != 1) ||
-      !IsUsableBookName(book.name) || !api::IsValidUtf8(book.oneIntro) || !api::IsValidUtf8(book.summary)) {
+      !IsUsableBookName(book.name) || !api::IsValidUtf8(book.oneIntro) || !IsUsableIntroduction(book.summary)) {
     return BadField();
   }
   book.worldKey = *worldKey;
@@ -606,14 +613,15 @@ Reply BookApi::BookTagEdit(const RecordedRequest& request, const Account& accoun
   });
 }
 
+// The introduction the book page and the settings screen show, `book_summary`.
 Reply BookApi::BookIntroEdit(const RecordedRequest& request, const Account& account) {
   std::optional<int> bookKey = api::IntField(request, "book_key");
   std::string intro = api::TextField(request, "intro");
-  if (!bookKey || !api::IsValidUtf8(intro)) return BadField();
+  if (!bookKey || !IsUsableIntroduction(intro)) return BadField();
   return books_.Locked([&](BookStore::State& s) {
     BookStore::Book* book = s.OwnBook(*bookKey, account.userKey);
     if (!book) return NoBook();
-    book->oneIntro = std::move(intro);
+    book->summary = std::move(intro);
     return Ok();
   });
 }
@@ -637,9 +645,7 @@ Reply BookApi::DeleteDraft(const RecordedRequest& request, const Account& accoun
   return books_.Locked([&](BookStore::State& s) {
     BookStore::Chapter* chapter = s.OwnChapter(*chapterKey, account.userKey);
     if (!chapter || chapter->bookKey != *bookKey) return NoChapter();
-    chapter->hasDraft = false;
-    chapter->draftTitle.clear();
-    chapter->draftContent.clear();
+    if (!s.DeleteDraft(*chapter)) return api::ResultReply(kNoDraft, "임시 저장된 회차가 아닙니다.");
     return Ok();
   });
 }
