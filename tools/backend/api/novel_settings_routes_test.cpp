@@ -2,6 +2,7 @@
 // read back through the route the screen reads it with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -272,6 +273,105 @@ TEST_F(NovelSettingsRoutesTest, TheWizardsListsOfferWhatItsStepsTellApart) {
   Answer upload = Post("/api/imgstore", {{"type", "1"}, {"image", "PNG-BYTES"}}, writer_);
   EXPECT_EQ(Err(upload), result::kOk);
   EXPECT_EQ(upload.json.value("img_url", "").find("illust/"), std::string::npos);
+}
+
+// The wizard's world step lists the worlds the writer takes part in: one they made first, then the sample worlds,
+// over more than one page of 20; each of them offers Character and Custom entries to the character step, and an
+// entry of any of them links to a new book.
+TEST_F(NovelSettingsRoutesTest, TheWorldStepListsTheWritersWorldsEachWithCharacters) {
+  ASSERT_EQ(
+      Err(Post("/api/worldadd", {{"title", "새로 만든 세계 🌱"}, {"content", "작은 세계"}, {"img_url", ""}}, writer_)),
+      result::kOk);
+  auto page = [&](const std::string& token, int n) {
+    Answer a =
+        Post("/api/worldauthlist",
+             {{"original_type", "5"}, {"page", std::to_string(n)}, {"paginate", "20"}, {"block_status", "1"}}, token);
+    EXPECT_EQ(Err(a), result::kOk);
+    return a.json["worldlist"];
+  };
+  const Json first = page(writer_, 1);
+  ASSERT_EQ(first["data"].size(), 20u);
+  EXPECT_EQ(first["data"][0].value("title", ""), "새로 만든 세계 🌱");
+  EXPECT_EQ(first["data"][1].value("world_key", 0), 301);
+  Json worlds = first["data"];
+  const Json second = page(writer_, 2);
+  for (const Json& w : second["data"]) worlds.push_back(w);
+  EXPECT_GE(worlds.size(), 23u);
+  EXPECT_TRUE(page(writer_, 3)["data"].empty());
+
+  for (size_t i = 1; i < worlds.size(); ++i) {
+    const std::string world = std::to_string(worlds[i].value("world_key", 0));
+    SCOPED_TRACE(world);
+    EXPECT_FALSE(worlds[i].value("title", "").empty());
+    EXPECT_EQ(worlds[i].value("block_type", -1), 0);
+    Answer categories = Post("/api/studio/plot/worlditemlist",
+                             {{"world_key", world}, {"list_catalog_key", "2,0"}, {"detail_catalog_key", "2"}}, writer_);
+    std::vector<int> kinds;
+    for (const Json& c : categories.json["worldlist"]) {
+      Answer entries = Post("/api/studio/plot/list",
+                            {{"world_list_key", std::to_string(c.value("world_list_key", 0))},
+                             {"searchtitle", ""},
+                             {"page", "1"},
+                             {"paginate", "100"}},
+                            writer_);
+      EXPECT_FALSE(entries.json["character"]["data"].empty());
+      kinds.push_back(entries.json.value("catalog_key", -1));
+    }
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), 2), kinds.end());
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), 0), kinds.end());
+  }
+
+  // A new book in the last world links one of its characters.
+  const Json last = worlds.back();
+  const int worldKey = last.value("world_key", 0);
+  Answer book = Post("/api/bookinsert",
+                     {{"world_key", std::to_string(worldKey)},
+                      {"book_type", "1"},
+                      {"book_nm", "새벽 기차의 손님"},
+                      {"book_one_intro", "book_one_intro 새벽"},
+                      {"book_summary", "새벽에만 오는 손님들"},
+                      {"illust_img_url", "illust/cover/red_sky.png"},
+                      {"link_url", ""},
+                      {"tag", "[]"},
+                      {"adult_type", "0"}},
+                     writer_);
+  ASSERT_EQ(Err(book), result::kOk);
+  const std::string bookKey = std::to_string(book.json.value("book_key", 0));
+  const int detailKey = 93000 + (worldKey - 300) * 10;
+  const Json plot = Json::array({{{"book_plot_key", 0},
+                                  {"chapter_plot_key", 0},
+                                  {"chapter_key", 0},
+                                  {"user_key", 0},
+                                  {"world_key", worldKey},
+                                  {"world_list_key", worldKey * 10 + 1},
+                                  {"catalog_key", 2},
+                                  {"world_list_detail_key", detailKey},
+                                  {"title", "수호자"},
+                                  {"intro", nullptr},
+                                  {"content", nullptr},
+                                  {"img_url", ""},
+                                  {"sort", 1}}});
+  Answer linked = Post("/api/studio/plot/bookinsert", {{"book_key", bookKey}, {"plot", plot.dump()}}, writer_);
+  ASSERT_EQ(Err(linked), result::kOk);
+  ASSERT_EQ(linked.json["data"].size(), 1u);
+  EXPECT_GT(linked.json["data"][0].value("book_plot_key", 0), 0);
+  Answer count = Post("/api/studio/plot/bookplotcnt", {{"book_key", bookKey}, {"catalog_key", "2"}}, writer_);
+  EXPECT_EQ(count.json.value("book_plot_cnt", -1), 1);
+  const Json shown = Post("/api/bookpage", {{"book_key", bookKey}}, writer_).json["book"];
+  EXPECT_EQ(shown.value("book_summary", ""), "새벽에만 오는 손님들");
+  EXPECT_EQ(shown.value("world_key", 0), worldKey);
+}
+
+// Any writer, a With writer too, has worlds to write in; a guest takes part in none.
+TEST_F(NovelSettingsRoutesTest, EveryWriterHasWorldsToWriteInAndAGuestNone) {
+  Account with;
+  with.writerType = 2;
+  const std::string withWriter = backend_->SeedAccount(with);
+  const FormFields ask = {{"original_type", "5"}, {"page", "1"}, {"paginate", "20"}, {"block_status", "1"}};
+  EXPECT_EQ(Post("/api/worldauthlist", ask, withWriter).json["worldlist"]["data"].size(), 20u);
+  Answer guest = Post("/api/worldlist", ask, std::nullopt);
+  EXPECT_EQ(Err(guest), result::kOk);
+  EXPECT_TRUE(guest.json["worldlist"]["data"].empty());
 }
 
 }  // namespace
