@@ -1,6 +1,9 @@
 #include "backend/api/book_api.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <string_view>
 
 #include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
@@ -40,6 +43,39 @@ size_t CharacterCount(std::string_view text) {
 bool IsUsableBookName(std::string_view name) {
   if (!api::IsValidUtf8(name) || name.empty() || CharacterCount(name) > kMaxBookNameCharacters) return false;
   return std::any_of(name.begin(), name.end(), [](char c) { return c != ' '; });
+}
+
+// The outside sites a book may lead to.
+struct WhiteDomain {
+  const char* name;
+  const char* domain;
+};
+constexpr WhiteDomain kWhiteDomains[] = {{"네이버 블로그", "blog.naver.com"},
+                                         {"유튜브", "youtube.com"},
+                                         {"카카오페이지", "page.kakao.com"},
+                                         {"인스타그램", "instagram.com"}};
+
+// An http(s) address whose host is a listed domain or lies under one, in any case; an address that names a user
+// before its host is refused, since that part only looks like a host.
+bool IsListedLink(std::string_view url) {
+  std::string lower(url);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string_view rest = lower;
+  for (std::string_view scheme : {"https://", "http://"}) {
+    if (rest.starts_with(scheme)) {
+      rest.remove_prefix(scheme.size());
+      break;
+    }
+  }
+  if (rest.size() == lower.size()) return false;
+  std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+  if (host.find('@') != std::string_view::npos) return false;
+  host = host.substr(0, host.find(':'));
+  return std::any_of(std::begin(kWhiteDomains), std::end(kWhiteDomains), [&](const WhiteDomain& d) {
+    const std::string_view domain = d.domain;
+    return host == domain ||
+           (host.size() > domain.size() && host.ends_with(domain) && host[host.size() - domain.size() - 1] == '.');
+  });
 }
 
 // What the introduction input takes, counted as it counts: in UTF-16 units.
@@ -235,7 +271,8 @@ Reply BookApi::BookInsert(const RecordedRequest& request, const Account& account
   book.cover = api::TextField(request, "illust_img_url");
   book.link = api::TextField(request, "link_url");
   if (!worldKey || *worldKey < 0 || !bookType || !adult || (*adult != 0 && *adult != 1) ||
-      !IsUsableBookName(book.name) || !api::IsValidUtf8(book.oneIntro) || !IsUsableIntroduction(book.summary)) {
+      !IsUsableBookName(book.name) || !api::IsValidUtf8(book.oneIntro) || !IsUsableIntroduction(book.summary) ||
+      (!book.link.empty() && !IsListedLink(book.link))) {
     return BadField();
   }
   book.worldKey = *worldKey;
@@ -651,15 +688,11 @@ Reply BookApi::DeleteDraft(const RecordedRequest& request, const Account& accoun
 }
 
 Reply BookApi::WhiteDomains(const RecordedRequest&, const Account&) {
-  static const std::pair<const char*, const char*> kDomains[] = {{"네이버 블로그", "blog.naver.com"},
-                                                                 {"유튜브", "youtube.com"},
-                                                                 {"카카오페이지", "page.kakao.com"},
-                                                                 {"인스타그램", "instagram.com"}};
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["bookwhitedomain"] = api::Json::array();
-  for (const auto& [name, domain] : kDomains)
-    body["bookwhitedomain"].push_back({{"site_nm", name}, {"domain", domain}});
+  for (const WhiteDomain& d : kWhiteDomains)
+    body["bookwhitedomain"].push_back({{"site_nm", d.name}, {"domain", d.domain}});
   return api::JsonReply(body);
 }
 

@@ -374,5 +374,44 @@ TEST_F(NovelSettingsRoutesTest, EveryWriterHasWorldsToWriteInAndAGuestNone) {
   EXPECT_TRUE(guest.json["worldlist"]["data"].empty());
 }
 
+// An outside-link novel leads only to an http(s) page of a listed site: the host is the domain or lies under it, in
+// any case; the domain in another part of the address, or as the start of another host, does not count.
+TEST_F(NovelSettingsRoutesTest, ANovelLinksOnlyToAListedSite) {
+  struct Case {
+    const char* link;
+    int err;
+  };
+  const Case cases[] = {
+      {"https://blog.naver.com/byeol", result::kOk},
+      {"http://m.blog.naver.com/byeol?x=1", result::kOk},
+      {"HTTPS://WWW.YOUTUBE.COM/watch", result::kOk},
+      {"https://youtube.com:443/x", result::kOk},
+      {"https://youtube.com.evil.example/x", result::kBadField},
+      {"https://notyoutube.com/x", result::kBadField},
+      {"https://evil.example/?to=youtube.com", result::kBadField},
+      {"https://blog.naver.com@evil.example/", result::kBadField},
+      {"javascript:alert(1)//youtube.com", result::kBadField},
+      {"ftp://youtube.com/x", result::kBadField},
+      {"youtube.com", result::kBadField},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    const std::string name = "밖으로 가는 이야기 " + std::to_string(++n);
+    Answer a = Post("/api/bookinsert",
+                    {{"world_key", "301"},
+                     {"book_type", "1"},
+                     {"book_nm", name},
+                     {"link_url", c.link},
+                     {"tag", "[]"},
+                     {"adult_type", "0"}},
+                    writer_);
+    ASSERT_EQ(Err(a), c.err);
+    if (c.err != result::kOk) continue;
+    const Json page = Post("/api/bookpage", {{"book_key", std::to_string(a.json.value("book_key", 0))}}, writer_).json;
+    EXPECT_EQ(page["book"].value("link_url", ""), c.link);
+  }
+}
+
 }  // namespace
 }  // namespace backend
