@@ -48,11 +48,11 @@ TEST_F(NovelSettingsRoutesTest, TheSampleBooksShowEveryPaidStatus) {
   };
   const Case cases[] = {
       {"3003", 0, 0, false, false, 10, 1},  // not applied, short of the target
-      {"3006", 0, 0, false, false, 3, 3},   // not applied, target reached
-      {"3007", 1, 0, false, true, 3, 3},    // under review
-      {"3008", 2, 0, false, true, 3, 3},    // accepted
-      {"3009", 3, 0, true, true, 3, 3},     // rejected, waiting
-      {"3010", 3, 1, true, true, 3, 3},     // rejected, may apply again
+      {"3007", 0, 0, false, false, 3, 3},   // not applied, target reached
+      {"3008", 1, 0, false, true, 3, 3},    // under review
+      {"3009", 2, 0, false, true, 3, 3},    // accepted
+      {"3010", 3, 0, true, true, 3, 3},     // rejected, waiting
+      {"3011", 3, 1, true, true, 3, 3},     // rejected, may apply again
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.book);
@@ -75,11 +75,11 @@ TEST_F(NovelSettingsRoutesTest, AnApplicationIsTakenOnceAndASecondIsRefused) {
     int statusAfter;
   };
   const Case cases[] = {
-      {"3006", result::kOk, 1},
-      {"3007", service::kAlreadyApplied, 1},
-      {"3008", service::kAlreadyApplied, 2},
-      {"3009", service::kAlreadyApplied, 3},
-      {"3010", result::kOk, 1},
+      {"3007", result::kOk, 1},
+      {"3008", service::kAlreadyApplied, 1},
+      {"3009", service::kAlreadyApplied, 2},
+      {"3010", service::kAlreadyApplied, 3},
+      {"3011", result::kOk, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.book);
@@ -110,7 +110,7 @@ TEST_F(NovelSettingsRoutesTest, PaidRoutesRefuseBooksThatAreNotTheWriters) {
     int err;
   };
   const Case cases[] = {
-      {"3006", true, service::kNoSuchBook}, {"999999", false, service::kNoSuchBook}, {"0", false, result::kBadField},
+      {"3007", true, service::kNoSuchBook}, {"999999", false, service::kNoSuchBook}, {"0", false, result::kBadField},
       {"-3", false, result::kBadField},     {"3006abc", false, result::kBadField},   {"", false, result::kBadField},
   };
   for (const Case& c : cases) {
@@ -120,7 +120,7 @@ TEST_F(NovelSettingsRoutesTest, PaidRoutesRefuseBooksThatAreNotTheWriters) {
       EXPECT_EQ(Err(Post(path, {{"book_key", c.bookKey}}, token)), c.err) << path;
     }
   }
-  EXPECT_EQ(PaidStatus("3006").value("book_status", -1), 0);
+  EXPECT_EQ(PaidStatus("3007").value("book_status", -1), 0);
 }
 
 // The writer's chapter list holds the chapter being written as the settings screen shows it; deleting its temporary
@@ -276,7 +276,7 @@ TEST_F(NovelSettingsRoutesTest, TheWizardsListsOfferWhatItsStepsTellApart) {
 }
 
 // The wizard's world step lists the worlds the writer takes part in: one they made first, then the sample worlds,
-// over more than one page of 20; each of them offers Character and Custom entries to the character step, and an
+// over more than one page of 20; all but one offer Character and Custom entries to the character step, and an
 // entry of any of them links to a new book.
 TEST_F(NovelSettingsRoutesTest, TheWorldStepListsTheWritersWorldsEachWithCharacters) {
   ASSERT_EQ(
@@ -299,9 +299,12 @@ TEST_F(NovelSettingsRoutesTest, TheWorldStepListsTheWritersWorldsEachWithCharact
   EXPECT_GE(worlds.size(), 23u);
   EXPECT_TRUE(page(writer_, 3)["data"].empty());
 
+  // 302 is the sample world of one category, which the picker opens at once.
+  constexpr int kOneCategoryWorld = 302;
   for (size_t i = 1; i < worlds.size(); ++i) {
     const std::string world = std::to_string(worlds[i].value("world_key", 0));
     SCOPED_TRACE(world);
+    if (worlds[i].value("world_key", 0) == kOneCategoryWorld) continue;
     EXPECT_FALSE(worlds[i].value("title", "").empty());
     EXPECT_EQ(worlds[i].value("block_type", -1), 0);
     Answer categories = Post("/api/studio/plot/worlditemlist",

@@ -58,13 +58,15 @@ struct PaidSample {
   int publishedChapters;  // at most std::size(kPublishedTitles)
 };
 const PaidSample kPaidSamples[] = {
-    {5, {BookStore::PaidStatus::kNotApplied, 0, "", "", 3}, 3},
-    {6, {BookStore::PaidStatus::kUnderReview, 0, "", "2026-12-20 14:30:00", 3}, 3},
-    {7, {BookStore::PaidStatus::kAccepted, 0, "", "2026-12-01 09:00:00", 3}, 3},
-    {8,
+    {6, {BookStore::PaidStatus::kNotApplied, 0, "", "", 3}, 3},
+    {7, {BookStore::PaidStatus::kUnderReview, 0, "", "2026-12-20 14:30:00", 3}, 3},
+    {8, {BookStore::PaidStatus::kAccepted, 0, "", "2026-12-01 09:00:00", 3}, 3},
+    {9,
      {BookStore::PaidStatus::kRejected, 0, "연재 분량이 부족합니다. 회차를 더 채워 주세요.", "2026-12-24 18:05:00", 3},
      3},
-    {9, {BookStore::PaidStatus::kRejected, 1, "표지 이미지가 운영 정책에 맞지 않습니다.", "2026-11-30 11:20:00", 3}, 3},
+    {10,
+     {BookStore::PaidStatus::kRejected, 1, "표지 이미지가 운영 정책에 맞지 않습니다.", "2026-11-30 11:20:00", 3},
+     3},
 };
 
 // The book's own links, one entry of each section the chapter flow shows, taken from the world's samples.

@@ -3,7 +3,7 @@
 // The sample Normal writer's books, seeded into the book store: enough for the book pick screen to page through,
 // with a book that leads elsewhere, an adult one, one with a published chapter, one with a chapter left unfinished,
 // one linked to its world's entries (world 301, whose entries are in world_entry_samples.h), and one book for each
-// paid-serialisation status (3006 may apply, 3007 under review, 3008 accepted, 3009 rejected, 3010 rejected but free to
+// paid-serialisation status (3007 may apply, 3008 under review, 3009 accepted, 3010 rejected, 3011 rejected but free to
 // apply again).
 
 #include <string>

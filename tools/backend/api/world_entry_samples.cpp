@@ -12,7 +12,7 @@ constexpr int kCharacter = 2;
 constexpr int kPlace = 3;
 constexpr int kEvent = 4;
 
-// The twenty worlds after 301 and 302, whose entries are made from their names.
+// The 21 worlds after 301 and 302, whose entries are made from their names.
 struct GeneratedWorld {
   int worldKey;
   const char* title;
@@ -40,6 +40,7 @@ const GeneratedWorld kGeneratedWorlds[] = {
     {320, "무지개 다리", "무지개 다리", "두 세계를 잇는 무지개 다리"},
     {321, "고요한 호수", "고요한 호수", "소리를 삼키는 호수와 그 곁의 마을"},
     {322, "새벽 기차역", "새벽 기차역", "새벽에만 기차가 서는 작은 역"},
+    {323, "거울 미로", "거울 미로", "비친 모습이 먼저 걸어 나가는 미로"},
 };
 
 // Three characters and, in a Custom category, two companions of each generated world: entry titles and introductions
@@ -168,12 +169,6 @@ const std::vector<SampleWorldCategory>& SampleWorldCategories() {
           {90042, "첫눈의 계약", "첫눈이 오는 날 맺은 계약", "world/301/snow.png"},
           {90043, "마지막 기차의 출발", "돌아오지 않는 기차가 떠났다", ""}}},
         {302, 3021, kCharacter, kCharacter, "인물", {{90021, "숲지기 하온", "숲의 길을 아는 유일한 사람", ""}}},
-        {302,
-         3023,
-         kCustom,
-         kCharacter,
-         "숲의 친구들",
-         {{90022, "이끼 요정 포포", "숲지기의 어깨에 사는 작은 요정", ""}}},
     };
     AddGeneratedCategories(all);
     return all;

@@ -2,8 +2,9 @@
 
 // The world-building entries of the sample worlds that the studio's plot routes offer for linking: world 301, the
 // sample writer's world, with Character, Custom, Place and Event categories (the Character one over a page of 20
-// entries, some entries without a picture), a small world 302, and the worlds 303 to 322, each with a Character and
-// a Custom category. The sample writers take part in all of them: the novel wizard lists them (SampleEntryWorlds).
+// entries, some entries without a picture), a small world 302 of one category, and the worlds 303 to 323, each with a
+// Character and a Custom category. The sample writers take part in all of them: the novel wizard lists them
+// (SampleEntryWorlds).
 
 #include <vector>
 
