@@ -78,6 +78,15 @@ bool IsListedLink(std::string_view url) {
   });
 }
 
+// A picture of the content storage, named relative to its image address: never a path of the writer's device, an
+// address elsewhere, or a way out of the storage.
+constexpr size_t kMaxPicturePathBytes = 1024;
+bool IsPicturePath(std::string_view path) {
+  return !path.empty() && path.size() <= kMaxPicturePathBytes && api::IsValidUtf8(path) && path.front() != '/' &&
+         path.find(':') == std::string_view::npos && path.find('\\') == std::string_view::npos &&
+         path.find("..") == std::string_view::npos;
+}
+
 // What the introduction input takes, counted as it counts: in UTF-16 units.
 bool IsUsableIntroduction(std::string_view text) {
   return api::IsValidUtf8(text) && platform::text::Utf16Length(text) <= kMaxIntroductionUnits;
@@ -272,7 +281,7 @@ Reply BookApi::BookInsert(const RecordedRequest& request, const Account& account
   book.link = api::TextField(request, "link_url");
   if (!worldKey || *worldKey < 0 || !bookType || !adult || (*adult != 0 && *adult != 1) ||
       !IsUsableBookName(book.name) || !api::IsValidUtf8(book.oneIntro) || !IsUsableIntroduction(book.summary) ||
-      (!book.link.empty() && !IsListedLink(book.link))) {
+      (!book.link.empty() && !IsListedLink(book.link)) || (!book.cover.empty() && !IsPicturePath(book.cover))) {
     return BadField();
   }
   book.worldKey = *worldKey;
@@ -584,7 +593,7 @@ Reply BookApi::BookGenreList(const RecordedRequest& request, const Account&) {
 Reply BookApi::BookCoverUpdate(const RecordedRequest& request, const Account& account) {
   std::optional<int> bookKey = api::IntField(request, "book_key");
   std::string cover = api::TextField(request, "illust_img_url");
-  if (!bookKey || !api::IsValidUtf8(cover)) return BadField();
+  if (!bookKey || !IsPicturePath(cover)) return BadField();
   return books_.Locked([&](BookStore::State& s) {
     BookStore::Book* book = s.OwnBook(*bookKey, account.userKey);
     if (!book) return NoBook();
@@ -666,7 +675,7 @@ Reply BookApi::BookIntroEdit(const RecordedRequest& request, const Account& acco
 Reply BookApi::BookImageEdit(const RecordedRequest& request, const Account& account) {
   std::optional<int> bookKey = api::IntField(request, "book_key");
   std::string image = api::TextField(request, "img_url");
-  if (!bookKey || !api::IsValidUtf8(image)) return BadField();
+  if (!bookKey || !IsPicturePath(image)) return BadField();
   return books_.Locked([&](BookStore::State& s) {
     BookStore::Book* book = s.OwnBook(*bookKey, account.userKey);
     if (!book) return NoBook();

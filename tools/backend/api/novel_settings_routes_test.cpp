@@ -416,5 +416,30 @@ TEST_F(NovelSettingsRoutesTest, ANovelLinksOnlyToAListedSite) {
   }
 }
 
+// A cover is a picture of the content storage: a path of the writer's device, another address or a way out of the
+// storage is refused, and the book keeps the cover it had.
+TEST_F(NovelSettingsRoutesTest, ACoverEditTakesOnlyAPictureOfTheStorage) {
+  const std::string book = BookNamed("시간을 파는 상점");
+  struct Case {
+    const char* image;
+    int err;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"upload/1/7.png", result::kOk, "upload/1/7.png"},
+      {"/data/user/0/gallery/cover.png", result::kBadField, "upload/1/7.png"},
+      {"file:///sdcard/cover.png", result::kBadField, "upload/1/7.png"},
+      {"https://evil.example/cover.png", result::kBadField, "upload/1/7.png"},
+      {"illust/../../settings.json", result::kBadField, "upload/1/7.png"},
+      {"", result::kBadField, "upload/1/7.png"},
+      {"illust/cover/red_sky.png", result::kOk, "illust/cover/red_sky.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.image);
+    EXPECT_EQ(Err(Post("/api/bookimgedit", {{"book_key", book}, {"img_url", c.image}}, writer_)), c.err);
+    EXPECT_EQ(Post("/api/bookpage", {{"book_key", book}}, writer_).json["book"].value("illust_img_url", ""), c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace backend
