@@ -1,11 +1,15 @@
 #include "backend/api/book_api.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <string_view>
 
 #include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
 #include "backend/api/book_result_codes.h"
 #include "backend/api/result_codes.h"
+#include "platform/text/utf16.h"
 
 namespace backend {
 namespace {
@@ -13,6 +17,7 @@ namespace {
 using namespace result::book;
 
 constexpr size_t kMaxBookNameCharacters = 40;
+constexpr size_t kMaxIntroductionUnits = 200;
 constexpr int kMaxPageSize = 100;
 constexpr int kPublishExp = 20;
 constexpr int kVoteExp = 5;
@@ -38,6 +43,53 @@ size_t CharacterCount(std::string_view text) {
 bool IsUsableBookName(std::string_view name) {
   if (!api::IsValidUtf8(name) || name.empty() || CharacterCount(name) > kMaxBookNameCharacters) return false;
   return std::any_of(name.begin(), name.end(), [](char c) { return c != ' '; });
+}
+
+// The outside sites a book may lead to.
+struct WhiteDomain {
+  const char* name;
+  const char* domain;
+};
+constexpr WhiteDomain kWhiteDomains[] = {{"네이버 블로그", "blog.naver.com"},
+                                         {"유튜브", "youtube.com"},
+                                         {"카카오페이지", "page.kakao.com"},
+                                         {"인스타그램", "instagram.com"}};
+
+// An http(s) address whose host is a listed domain or lies under one, in any case; an address that names a user
+// before its host is refused, since that part only looks like a host.
+bool IsListedLink(std::string_view url) {
+  std::string lower(url);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string_view rest = lower;
+  for (std::string_view scheme : {"https://", "http://"}) {
+    if (rest.starts_with(scheme)) {
+      rest.remove_prefix(scheme.size());
+      break;
+    }
+  }
+  if (rest.size() == lower.size()) return false;
+  std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+  if (host.find('@') != std::string_view::npos) return false;
+  host = host.substr(0, host.find(':'));
+  return std::any_of(std::begin(kWhiteDomains), std::end(kWhiteDomains), [&](const WhiteDomain& d) {
+    const std::string_view domain = d.domain;
+    return host == domain ||
+           (host.size() > domain.size() && host.ends_with(domain) && host[host.size() - domain.size() - 1] == '.');
+  });
+}
+
+// A picture of the content storage, named relative to its image address: never a path of the writer's device, an
+// address elsewhere, or a way out of the storage.
+constexpr size_t kMaxPicturePathBytes = 1024;
+bool IsPicturePath(std::string_view path) {
+  return !path.empty() && path.size() <= kMaxPicturePathBytes && api::IsValidUtf8(path) && path.front() != '/' &&
+         path.find(':') == std::string_view::npos && path.find('\\') == std::string_view::npos &&
+         path.find("..") == std::string_view::npos;
+}
+
+// What the introduction input takes, counted as it counts: in UTF-16 units.
+bool IsUsableIntroduction(std::string_view text) {
+  return api::IsValidUtf8(text) && platform::text::Utf16Length(text) <= kMaxIntroductionUnits;
 }
 
 // The `tag` text of a book: a JSON array of {"tag_genre_key", "genre_nm"}. Unknown genre keys
@@ -228,7 +280,8 @@ Reply BookApi::BookInsert(const RecordedRequest& request, const Account& account
   book.cover = api::TextField(request, "illust_img_url");
   book.link = api::TextField(request, "link_url");
   if (!worldKey || *worldKey < 0 || !bookType || !adult || (*adult != 0 && *adult != 1) ||
-      !IsUsableBookName(book.name) || !api::IsValidUtf8(book.oneIntro) || !api::IsValidUtf8(book.summary)) {
+      !IsUsableBookName(book.name) || !api::IsValidUtf8(book.oneIntro) || !IsUsableIntroduction(book.summary) ||
+      (!book.link.empty() && !IsListedLink(book.link)) || (!book.cover.empty() && !IsPicturePath(book.cover))) {
     return BadField();
   }
   book.worldKey = *worldKey;
@@ -540,7 +593,7 @@ Reply BookApi::BookGenreList(const RecordedRequest& request, const Account&) {
 Reply BookApi::BookCoverUpdate(const RecordedRequest& request, const Account& account) {
   std::optional<int> bookKey = api::IntField(request, "book_key");
   std::string cover = api::TextField(request, "illust_img_url");
-  if (!bookKey || !api::IsValidUtf8(cover)) return BadField();
+  if (!bookKey || !IsPicturePath(cover)) return BadField();
   return books_.Locked([&](BookStore::State& s) {
     BookStore::Book* book = s.OwnBook(*bookKey, account.userKey);
     if (!book) return NoBook();
@@ -606,14 +659,15 @@ Reply BookApi::BookTagEdit(const RecordedRequest& request, const Account& accoun
   });
 }
 
+// The introduction the book page and the settings screen show, `book_summary`.
 Reply BookApi::BookIntroEdit(const RecordedRequest& request, const Account& account) {
   std::optional<int> bookKey = api::IntField(request, "book_key");
   std::string intro = api::TextField(request, "intro");
-  if (!bookKey || !api::IsValidUtf8(intro)) return BadField();
+  if (!bookKey || !IsUsableIntroduction(intro)) return BadField();
   return books_.Locked([&](BookStore::State& s) {
     BookStore::Book* book = s.OwnBook(*bookKey, account.userKey);
     if (!book) return NoBook();
-    book->oneIntro = std::move(intro);
+    book->summary = std::move(intro);
     return Ok();
   });
 }
@@ -621,7 +675,7 @@ Reply BookApi::BookIntroEdit(const RecordedRequest& request, const Account& acco
 Reply BookApi::BookImageEdit(const RecordedRequest& request, const Account& account) {
   std::optional<int> bookKey = api::IntField(request, "book_key");
   std::string image = api::TextField(request, "img_url");
-  if (!bookKey || !api::IsValidUtf8(image)) return BadField();
+  if (!bookKey || !IsPicturePath(image)) return BadField();
   return books_.Locked([&](BookStore::State& s) {
     BookStore::Book* book = s.OwnBook(*bookKey, account.userKey);
     if (!book) return NoBook();
@@ -637,23 +691,17 @@ Reply BookApi::DeleteDraft(const RecordedRequest& request, const Account& accoun
   return books_.Locked([&](BookStore::State& s) {
     BookStore::Chapter* chapter = s.OwnChapter(*chapterKey, account.userKey);
     if (!chapter || chapter->bookKey != *bookKey) return NoChapter();
-    chapter->hasDraft = false;
-    chapter->draftTitle.clear();
-    chapter->draftContent.clear();
+    if (!s.DeleteDraft(*chapter)) return api::ResultReply(kNoDraft, "임시 저장된 회차가 아닙니다.");
     return Ok();
   });
 }
 
 Reply BookApi::WhiteDomains(const RecordedRequest&, const Account&) {
-  static const std::pair<const char*, const char*> kDomains[] = {{"네이버 블로그", "blog.naver.com"},
-                                                                 {"유튜브", "youtube.com"},
-                                                                 {"카카오페이지", "page.kakao.com"},
-                                                                 {"인스타그램", "instagram.com"}};
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["bookwhitedomain"] = api::Json::array();
-  for (const auto& [name, domain] : kDomains)
-    body["bookwhitedomain"].push_back({{"site_nm", name}, {"domain", domain}});
+  for (const WhiteDomain& d : kWhiteDomains)
+    body["bookwhitedomain"].push_back({{"site_nm", d.name}, {"domain", d.domain}});
   return api::JsonReply(body);
 }
 

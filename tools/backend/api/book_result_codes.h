@@ -12,5 +12,6 @@ inline constexpr int kMediaFull = 45;      // "uploadMedia": the chapter's media
 inline constexpr int kVoteExists = 46;     // "votereg": a chapter's vote is fixed once somebody voted
 inline constexpr int kNoSpend = 47;        // "quib/restore": no such spend of the user's, or refunded already
 inline constexpr int kNoWhisper = 48;      // "studio/whisper/userblock"
+inline constexpr int kNoDraft = 49;        // "deleteTemporaryChapter": a published chapter keeps no temporary version
 
 }  // namespace backend::result::book

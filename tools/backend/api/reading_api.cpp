@@ -28,6 +28,8 @@ constexpr int kChapterPrice = 5;
 constexpr int kMaxPageSize = 100;
 constexpr size_t kMaxCommentBytes = 2000;
 constexpr int kNotPinned = 99;
+// The viewer of what every reader sees, the writer included.
+constexpr int kReaders = 0;
 // Experience of the actions that earn some, and the points a level takes.
 constexpr int kReadExp = 1;
 constexpr int kLikeExp = 2;
@@ -176,11 +178,11 @@ std::optional<ReaderChapter> ReadingApi::FindChapter(int key) const {
   });
 }
 
-std::vector<BookStore::Chapter> ReadingApi::ReaderChapters(int bookKey) const {
+std::vector<BookStore::Chapter> ReadingApi::ListedChapters(int bookKey, int viewerKey) const {
   return books_.Locked([&](BookStore::State& s) {
     std::vector<BookStore::Chapter> shown;
     if (const BookStore::Book* book = s.FindBook(bookKey))
-      for (const BookStore::Chapter* c : s.ReaderChapters(*book)) shown.push_back(*c);
+      for (const BookStore::Chapter* c : s.ListedChapters(*book, viewerKey)) shown.push_back(*c);
     return shown;
   });
 }
@@ -212,7 +214,7 @@ Reply ReadingApi::BookPage(const RecordedRequest& request, const Account* reader
   if (!book) return Fail(kNoBook, "존재하지 않는 작품입니다.");
   int reads = 0, likes = 0, firstKey = 0, finalNo = 0;
   std::set<int> chapterKeys;
-  for (const BookStore::Chapter& c : ReaderChapters(book->key)) {
+  for (const BookStore::Chapter& c : ListedChapters(book->key, kReaders)) {
     reads += c.reads;
     likes += c.likes;
     if (c.no == 1) firstKey = c.key;
@@ -267,7 +269,8 @@ Reply ReadingApi::ChapterList(const RecordedRequest& request, const Account* rea
   if (!key) return BadField();
   std::optional<BookStore::Book> book = FindBook(*key);
   if (!book) return Fail(kNoBook, "존재하지 않는 작품입니다.");
-  const std::vector<BookStore::Chapter> chapters = ReaderChapters(book->key);
+  // The writer also sees the chapters they are writing, as the settings screen lists them.
+  const std::vector<BookStore::Chapter> chapters = ListedChapters(book->key, reader ? reader->userKey : 0);
   std::lock_guard lock(mutex_);
   api::Json list = api::Json::array();
   for (const BookStore::Chapter& c : chapters) {
@@ -277,7 +280,7 @@ Reply ReadingApi::ChapterList(const RecordedRequest& request, const Account* rea
     api::Json row;
     row["chapter_key"] = c.key;
     row["chapter_no"] = c.no;
-    row["chapter_title"] = c.title;
+    row["chapter_title"] = c.registered ? c.title : c.WorkingTitle();
     row["finish_yn"] = c.finish;
     row["chapter_read"] = reads;
     row["vote_chk"] = c.voteChk;

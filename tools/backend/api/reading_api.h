@@ -86,7 +86,8 @@ class ReadingApi {
   // Copies out of the book store; the chapters readers see of a book, in order.
   std::optional<BookStore::Book> FindBook(int key) const;
   std::optional<ReaderChapter> FindChapter(int key) const;
-  std::vector<BookStore::Chapter> ReaderChapters(int bookKey) const;
+  // The chapters `viewerKey` sees listed (BookStore::State::ListedChapters).
+  std::vector<BookStore::Chapter> ListedChapters(int bookKey, int viewerKey) const;
 
   AccountStore& accounts_;
   BookStore& books_;

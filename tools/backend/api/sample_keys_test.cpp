@@ -89,6 +89,11 @@ NamedKeys KeysOfTheSamples() {
   }
   for (int i = 0; i < sample_writer::kBooks; ++i)
     keys.pictures.emplace(sample_writer::CoverOf(i), "the sample writer's shelf");
+  for (const SampleEntryWorld& world : SampleEntryWorlds()) {
+    const std::string where = std::string("the sample world ") + world.title;
+    keys.worlds.emplace(world.worldKey, where);
+    keys.pictures.emplace(world.image, where);
+  }
   for (const SampleWorldCategory& category : SampleWorldCategories()) {
     for (const SampleWorldEntry& entry : category.entries)
       if (*entry.image) keys.pictures.emplace(entry.image, std::string("the world entry ") + entry.title);

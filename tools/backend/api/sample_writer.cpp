@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "backend/api/world_entry_samples.h"
 
@@ -47,6 +48,27 @@ static_assert(std::size(kTitles) == kBooks);
 // Which book shows each case the pick screen tells apart.
 enum : int { kLinked = 0, kAdult = 1, kPublished = 2, kUnfinished = 3, kWorldLinked = 4 };
 
+const char* const kPublishedTitles[] = {"1화. 안개가 내린 날", "2화. 잃어버린 목록", "3화. 서가 사이의 목소리"};
+
+// The paid-serialisation cases the settings screen tells apart, each on a book of its own: one that may apply at
+// once, one under review, one accepted, one rejected that must wait, and one rejected that may apply again.
+struct PaidSample {
+  int index;
+  BookStore::PaidStatus paid;
+  int publishedChapters;  // at most std::size(kPublishedTitles)
+};
+const PaidSample kPaidSamples[] = {
+    {6, {BookStore::PaidStatus::kNotApplied, 0, "", "", 3}, 3},
+    {7, {BookStore::PaidStatus::kUnderReview, 0, "", "2026-12-20 14:30:00", 3}, 3},
+    {8, {BookStore::PaidStatus::kAccepted, 0, "", "2026-12-01 09:00:00", 3}, 3},
+    {9,
+     {BookStore::PaidStatus::kRejected, 0, "연재 분량이 부족합니다. 회차를 더 채워 주세요.", "2026-12-24 18:05:00", 3},
+     3},
+    {10,
+     {BookStore::PaidStatus::kRejected, 1, "표지 이미지가 운영 정책에 맞지 않습니다.", "2026-11-30 11:20:00", 3},
+     3},
+};
+
 // The book's own links, one entry of each section the chapter flow shows, taken from the world's samples.
 void LinkToWorld(BookStore::State& state, const BookStore::Book& book, int writerKey) {
   const std::pair<int, int> linked[] = {{3011, 90001}, {3012, 90011}, {3014, 90041}};  // (category, entry)
@@ -75,6 +97,7 @@ void LinkToWorld(BookStore::State& state, const BookStore::Book& book, int write
 std::string CoverOf(int index) { return "book/writer/" + std::to_string(index + 1) + ".png"; }
 
 void SeedBooks(int writerKey, BookStore::State& state) {
+  std::vector<int> keys;
   for (int i = 0; i < kBooks; ++i) {
     BookStore::Book book;
     book.ownerKey = writerKey;
@@ -82,10 +105,12 @@ void SeedBooks(int writerKey, BookStore::State& state) {
     book.bookType = 1;
     book.name = kTitles[i];
     book.oneIntro = std::string(kTitles[i]) + "의 첫 이야기";
+    book.summary = std::string(kTitles[i]) + "에서 펼쳐지는 이야기입니다. 매주 새로운 회차로 찾아갑니다.";
     book.cover = CoverOf(i);
     if (i == kLinked) book.link = "https://blog.naver.com/byeolbit";
     if (i == kAdult) book.adultType = 1;
     BookStore::Book& added = state.AddBook(std::move(book));
+    keys.push_back(added.key);
     BookStore::Chapter& first = state.chapters.at(added.chapterKeys.front());
     if (i == kPublished) {
       first.title = "1화. 우체국의 밤";
@@ -99,6 +124,18 @@ void SeedBooks(int writerKey, BookStore::State& state) {
       first.finish = 0;
     }
     if (i == kWorldLinked) LinkToWorld(state, added, writerKey);
+  }
+  // After every first chapter, so that those keep the keys the shelf gave them.
+  for (const PaidSample& sample : kPaidSamples) {
+    BookStore::Book& book = state.books.at(keys[sample.index]);
+    book.paid = sample.paid;
+    for (int n = 0; n < sample.publishedChapters; ++n) {
+      BookStore::Chapter& chapter = n == 0 ? state.chapters.at(book.chapterKeys.front()) : state.AddChapter(book);
+      chapter.title = kPublishedTitles[n];
+      chapter.content = "<p>" + std::string(kPublishedTitles[n]) + "</p>";
+      chapter.finish = 1;
+      chapter.registered = true;
+    }
   }
 }
 

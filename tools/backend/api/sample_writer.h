@@ -2,7 +2,9 @@
 
 // The sample Normal writer's books, seeded into the book store: enough for the book pick screen to page through,
 // with a book that leads elsewhere, an adult one, one with a published chapter, one with a chapter left unfinished,
-// and one linked to its world's entries (world 301, whose entries are in world_entry_samples.h).
+// one linked to its world's entries (world 301, whose entries are in world_entry_samples.h), and one book for each
+// paid-serialisation status (3007 may apply, 3008 under review, 3009 accepted, 3010 rejected, 3011 rejected but free to
+// apply again).
 
 #include <string>
 

@@ -29,9 +29,6 @@ constexpr size_t kMaxPositionBytes = 64;
 constexpr int kFirstBookmarkKey = 70001;
 // Chapter keys of the sample books are the book's key times 100 plus the chapter's number.
 constexpr int kChaptersPerBook = 100;
-// Paid serialisation: 0 not applied, 1 under review, 2 approved, 3 rejected.
-constexpr int kPaidUnderReview = 1;
-constexpr int kPaidRejected = 3;
 constexpr int kWorldLevelTable = 1;
 // The readers the driver and the feature tests sign in as start with the sample bookmarks; everyone else starts
 // with none.
@@ -77,13 +74,29 @@ std::vector<api::Json> OwnBooks(const char* kind, const Account& account) {
   return books;
 }
 
-bool IsOwnBook(int bookKey) {
+// A book of the sample lists of the user's own books; the writers of those have no accounts here.
+bool IsListedSample(int bookKey) {
   for (const char* kind : {"1", "2"}) {
     for (const api::Json& b : service::SampleItems(std::string("mybooklist") + kind, "booklist")) {
       if (IntOf(b, "book_key") == bookKey) return true;
     }
   }
   return false;
+}
+
+// The book whose paid serialisation the user asks about: one of their own, or one their sample lists show.
+BookStore::Book* PaidBook(BookStore::State& s, int bookKey, const Account& account) {
+  if (BookStore::Book* own = s.OwnBook(bookKey, account.userKey)) return own;
+  auto it = s.books.find(bookKey);
+  return it != s.books.end() && it->second.sample && IsListedSample(bookKey) ? &it->second : nullptr;
+}
+
+api::Json PaidStatusJson(const BookStore::PaidStatus& paid) {
+  return {{"book_status", paid.status},
+          {"weekchk", paid.weekchk},
+          {"status_reason", paid.reason},
+          {"status_dt", paid.dt},
+          {"paid_chapter", paid.paidChapter}};
 }
 
 // A book of the sample lists in the form lists show it; null when no list has it.
@@ -121,7 +134,6 @@ struct ServiceMypageApi::State {
   struct User {
     std::string intro;
     std::vector<Bookmark> bookmarks;
-    std::map<int, api::Json> paid;  // book_key -> paid-serialisation status
   };
   std::map<int, User> users;
   int nextBookmarkKey = kFirstBookmarkKey;
@@ -396,32 +408,31 @@ Reply ServiceMypageApi::WorldUserLevelList(const RecordedRequest& request, const
 Reply ServiceMypageApi::MyBookPaidStatus(const RecordedRequest& request, const Account& account) {
   std::optional<int> bookKey = api::IntField(request, "book_key");
   if (!bookKey || *bookKey <= 0) return service::BadField();
-  if (!IsOwnBook(*bookKey)) return api::ResultReply(service::kNoSuchBook, "내 작품이 아닙니다.");
-  api::Json body = FixtureStore::Shared().Reply("mybookpaidstatus");
-  std::lock_guard lock(mutex_);
-  const std::map<int, api::Json>& paid = state_->UserOf(account).paid;
-  if (auto it = paid.find(*bookKey); it != paid.end()) body["book"] = it->second;
-  return api::JsonReply(body);
+  return books_.Locked([&](BookStore::State& s) {
+    const BookStore::Book* book = PaidBook(s, *bookKey, account);
+    if (!book) return api::ResultReply(service::kNoSuchBook, "내 작품이 아닙니다.");
+    api::Json body = ResultBody();
+    body["book"] = PaidStatusJson(book->paid);
+    return api::JsonReply(body);
+  });
 }
 
+// One application at a time: a book under review or accepted is refused, and so is a rejected one until its
+// waiting week is over.
 Reply ServiceMypageApi::MyBookPaid(const RecordedRequest& request, const Account& account) {
   std::optional<int> bookKey = api::IntField(request, "book_key");
   if (!bookKey || *bookKey <= 0) return service::BadField();
-  if (!IsOwnBook(*bookKey)) return api::ResultReply(service::kNoSuchBook, "내 작품이 아닙니다.");
-  const api::Json initial = FixtureStore::Shared().Reply("mybookpaidstatus").value("book", api::Json::object());
-  std::lock_guard lock(mutex_);
-  auto [it, added] = state_->UserOf(account).paid.try_emplace(*bookKey, initial);
-  api::Json& status = it->second;
-  const int now = IntOf(status, "book_status");
-  // A rejected book may apply again only once the waiting week is over.
-  if (now != 0 && !(now == kPaidRejected && IntOf(status, "weekchk") == 1)) {
-    return api::ResultReply(service::kAlreadyApplied, "이미 유료 연재를 신청한 작품입니다.");
-  }
-  status["book_status"] = kPaidUnderReview;
-  status["weekchk"] = 0;
-  status["status_reason"] = "";
-  status["status_dt"] = service::NowText();
-  return service::Ok();
+  return books_.Locked([&](BookStore::State& s) {
+    BookStore::Book* book = PaidBook(s, *bookKey, account);
+    if (!book) return api::ResultReply(service::kNoSuchBook, "내 작품이 아닙니다.");
+    if (!book->paid.MayApply())
+      return api::ResultReply(service::kAlreadyApplied, "이미 유료 연재를 신청한 작품입니다.");
+    book->paid.status = BookStore::PaidStatus::kUnderReview;
+    book->paid.weekchk = 0;
+    book->paid.reason.clear();
+    book->paid.dt = service::NowText();
+    return service::Ok();
+  });
 }
 
 Reply ServiceMypageApi::WorldMakeListOfUser(const RecordedRequest& request, const Account& account) {

@@ -23,6 +23,8 @@ constexpr size_t kMaxPropertyBytes = 64 * 1024;
 // List kinds that pick worlds by their kind; any other `original_type` lists every world.
 constexpr int kOriginalWorld = 1;
 constexpr int kContractWorld = 2;
+// The list kind of the worlds the caller takes part in: made, joined, and the sample worlds every writer writes in.
+constexpr int kInvolvedWorlds = 5;
 // `type` of the category routes: the creation wizard 1, the category editor 2.
 constexpr int kFirstAddType = 1;
 constexpr int kLastAddType = 2;
@@ -200,12 +202,17 @@ Reply ShopApi::WorldList(const RecordedRequest& request, const Account* account)
   std::optional<int> blockStatus = BlockStatusOf(request);
   if (!page || !type || !blockStatus) return BadField();
   const int viewer = account ? account->userKey : 0;
+  const bool involved = *type == kInvolvedWorlds;
   std::vector<api::Json> listed;
   worlds_.Locked([&](WorldStore::State& s) {
     for (const World& w : s.worlds) {
+      if (involved && s.RoleOf(w.worldKey, viewer) == 0) continue;
       if (Listed(w, viewer, *type, *blockStatus)) listed.push_back(api::WorldListJson(w));
     }
   });
+  // A guest takes part in no world.
+  if (involved && account)
+    for (api::Json& w : api::InvolvedSampleWorlds()) listed.push_back(std::move(w));
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["worldlist"] = shop::Paged(listed, *page);

@@ -2,7 +2,9 @@
 
 // The world-building entries of the sample worlds that the studio's plot routes offer for linking: world 301, the
 // sample writer's world, with Character, Custom, Place and Event categories (the Character one over a page of 20
-// entries, some entries without a picture), and a small world 302.
+// entries, some entries without a picture), a small world 302 of one category, and the worlds 303 to 323, each with a
+// Character and a Custom category. The sample writers take part in all of them: the novel wizard lists them
+// (SampleEntryWorlds).
 
 #include <vector>
 
@@ -24,6 +26,16 @@ struct SampleWorldCategory {
   std::vector<SampleWorldEntry> entries;
 };
 
+// A world of the entries below, as the world lists show it.
+struct SampleEntryWorld {
+  int worldKey;
+  const char* title;
+  const char* content;
+  const char* image;
+};
+
+// The worlds of the entries, in the order the novel wizard lists them.
+const std::vector<SampleEntryWorld>& SampleEntryWorlds();
 // Every sample category, in the order a world lists them.
 const std::vector<SampleWorldCategory>& SampleWorldCategories();
 // nullptr when no sample world has that category.

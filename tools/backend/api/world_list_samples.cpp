@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "backend/api/world_entry_samples.h"
+#include "backend/api/world_list_json.h"
+
 namespace backend::api {
 
 namespace {
@@ -34,7 +37,31 @@ std::vector<Json> Worlds(int userKey, int count) {
   return worlds;
 }
 
+// The sample writer's own world and the worlds around it are older and busier than the made-up ones.
+constexpr int kInvolvedLevel = 5;
+constexpr int kInvolvedMembers = 24;
+
 }  // namespace
+
+std::vector<Json> InvolvedSampleWorlds() {
+  std::vector<Json> worlds;
+  int n = 0;
+  for (const SampleEntryWorld& sample : SampleEntryWorlds()) {
+    WorldStore::World w;
+    w.worldKey = sample.worldKey;
+    w.title = sample.title;
+    w.content = sample.content;
+    w.imgUrl = sample.image;
+    w.lv = kInvolvedLevel + n % 4;
+    w.exp = w.lv * 1000;
+    w.userCnt = kInvolvedMembers + n * 3;
+    w.limitCnt = 200;
+    w.createDt = "2026-10-" + std::string(n < 9 ? "0" : "") + std::to_string(n % 28 + 1) + " 09:00:00";
+    worlds.push_back(WorldListJson(w));
+    ++n;
+  }
+  return worlds;
+}
 
 std::optional<std::vector<Json>> SizedSampleWorlds(int userKey) {
   switch (userKey) {

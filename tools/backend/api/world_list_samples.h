@@ -16,4 +16,8 @@ inline constexpr int kSampleUserOfNoWorlds = 9100;
 // The sample worlds of one of the users above, newest first; nothing for any other user.
 std::optional<std::vector<Json>> SizedSampleWorlds(int userKey);
 
+// The sample worlds every writer takes part in, after the worlds they made or joined here: those whose entries the
+// character steps link (world_entry_samples.h), more than one page of the novel wizard's world step.
+std::vector<Json> InvolvedSampleWorlds();
+
 }  // namespace backend::api

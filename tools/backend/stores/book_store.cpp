@@ -1,5 +1,7 @@
 #include "backend/stores/book_store.h"
 
+#include <utility>
+
 namespace backend {
 namespace {
 
@@ -37,7 +39,8 @@ const SampleWhisper kSampleWhispers[] = {
 }  // namespace
 
 BookStore::BookStore() {
-  state_.genres = {{1, "로맨스"}, {2, "판타지"}, {3, "무협"}, {4, "미스터리"}, {5, "SF"}, {6, "일상"}, {7, "공포"}};
+  state_.genres = {{1, "로맨스"}, {2, "판타지"}, {3, "무협"},   {4, "미스터리"}, {5, "SF"},
+                   {6, "일상"},   {7, "공포"},   {8, "스릴러"}, {9, "드라마"}};
 }
 
 BookStore::Book* BookStore::State::OwnBook(int bookKey, int userKey) {
@@ -79,6 +82,34 @@ std::vector<const BookStore::Chapter*> BookStore::State::ReaderChapters(const Bo
     if (chapter && (book.sample || (chapter->registered && chapter->finish == 1))) shown.push_back(chapter);
   }
   return shown;
+}
+
+std::vector<const BookStore::Chapter*> BookStore::State::ListedChapters(const Book& book, int viewerKey) const {
+  if (book.sample || book.ownerKey != viewerKey) return ReaderChapters(book);
+  std::vector<const Chapter*> listed;
+  for (int key : book.chapterKeys) {
+    const Chapter* chapter = FindChapter(key);
+    if (chapter && (chapter->finish >= 0 || chapter->hasDraft)) listed.push_back(chapter);
+  }
+  return listed;
+}
+
+bool BookStore::State::DeleteDraft(Chapter& chapter) {
+  if (chapter.registered) {
+    if (!chapter.hasDraft) return false;
+    chapter.hasDraft = false;
+    chapter.draftTitle.clear();
+    chapter.draftContent.clear();
+    return true;
+  }
+  if (chapter.finish < 0 && !chapter.hasDraft) return true;  // nothing was kept
+  std::erase_if(plotLinks, [&](const PlotLink& l) { return l.chapterKey == chapter.key; });
+  Chapter blank;
+  blank.key = chapter.key;
+  blank.bookKey = chapter.bookKey;
+  blank.no = chapter.no;
+  chapter = std::move(blank);
+  return true;
 }
 
 int BookStore::State::Neighbour(const Chapter& chapter, int step) const {

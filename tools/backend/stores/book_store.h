@@ -81,6 +81,22 @@ class BookStore {
     std::string content;
     std::string createDt;
   };
+  // The writer's application to turn a book into a paid serialisation.
+  struct PaidStatus {
+    static constexpr int kNotApplied = 0;
+    static constexpr int kUnderReview = 1;
+    static constexpr int kAccepted = 2;
+    static constexpr int kRejected = 3;
+    static constexpr int kDefaultChapters = 10;
+
+    int status = kNotApplied;
+    int weekchk = 0;  // with kRejected: 1 once the waiting week is over and the writer may apply again
+    std::string reason;
+    std::string dt;
+    int paidChapter = kDefaultChapters;  // finished chapters the book needs before an application
+
+    bool MayApply() const { return status == kNotApplied || (status == kRejected && weekchk == 1); }
+  };
   struct Book {
     int key = 0;
     int ownerKey = 0;
@@ -109,6 +125,7 @@ class BookStore {
     int favorites = 0;
     int status = 1;
     int paidFrom = 0;  // number of the first paid chapter; 0 when every chapter is free
+    PaidStatus paid;
     // A sample of the fixed library: its writer has no account here, so anyone signed in may change what the studio
     // keeps of it.
     bool sample = false;
@@ -165,6 +182,12 @@ class BookStore {
     const Chapter* FindChapter(int key) const;
     // The chapters readers see, in order: those published, and every chapter of a sample.
     std::vector<const Chapter*> ReaderChapters(const Book& book) const;
+    // The chapters the settings screen lists to `viewerKey`: those readers see, and to the writer of a book of their
+    // own also the chapters begun and not yet published.
+    std::vector<const Chapter*> ListedChapters(const Book& book, int viewerKey) const;
+    // Takes a chapter's temporary version away: a published chapter keeps what readers see, one never published
+    // goes back to not started, without its media, vote and links. False for a published chapter without one.
+    bool DeleteDraft(Chapter& chapter);
     // The key of the chapter readers see `step` places away in the same book, or 0.
     int Neighbour(const Chapter& chapter, int step) const;
     Chapter* OwnChapter(int chapterKey, int userKey);
