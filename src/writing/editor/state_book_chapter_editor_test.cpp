@@ -62,14 +62,17 @@ class StateBookChapterEditorTest : public testhost::FeatureFixture {
     gm().PushStateAsync<StateBookChapterEditor>(param);
     if (!RunUntil([&] { return Current<StateBookChapterEditor>() != nullptr; }, "the editor") || !Settle())
       return nullptr;
+    // The editor's page, which screens opened over it (the publish screen's note page) do not replace.
+    page_ = Views().Last();
+    pageRecord_ = Views().records().empty() ? nullptr : Views().records().back();
     return Current<StateBookChapterEditor>();
   }
 
   // The calls the editor made of its page, in order: scripts other than the handshake and the web view's own.
   std::vector<std::string> Scripts() {
     std::vector<std::string> scripts;
-    if (Views().records().empty()) return scripts;
-    for (const std::string& call : Views().records().back()->calls)
+    if (!pageRecord_) return scripts;
+    for (const std::string& call : pageRecord_->calls)
       if (call.rfind("EvaluateJS ", 0) == 0 && call != "EvaluateJS check()" &&
           call != "EvaluateJS " + WebViewController::UserAgentScript())
         scripts.push_back(call.substr(11));
@@ -82,7 +85,7 @@ class StateBookChapterEditorTest : public testhost::FeatureFixture {
 
   // Waits for the editor's next call of script and answers it as the page would.
   bool Answer(const std::string& script, const std::string& message) {
-    platform::ScriptedWebView* view = Views().Last();
+    platform::ScriptedWebView* view = pageRecord_ && !pageRecord_->destroyed ? page_ : nullptr;
     if (!view) return false;
     const size_t before = answered_[script];
     if (!RunUntil([&] { return view->record().Count("EvaluateJS " + script) > before; }, script)) return false;
@@ -102,6 +105,8 @@ class StateBookChapterEditorTest : public testhost::FeatureFixture {
 
   testhost::SampleChapter sample_;
   std::map<std::string, size_t> answered_;
+  platform::ScriptedWebView* page_ = nullptr;
+  std::shared_ptr<platform::ScriptedWebViewRecord> pageRecord_;
 };
 
 TEST_F(StateBookChapterEditorTest, EnteringResendsALocalCopyBeforeTheAddressAndWritesItInWhenRefused) {
