@@ -4,9 +4,11 @@
 //
 // Saving by hand through the page: the wall time of each of the three reads (title, length, body), of the request
 // with its answer, and of the local copy's one Save, beside a bare Runtime.evaluate handing the body over and a
-// bare libcurl POST of the same form (ratios); the longest main-thread frame while saving. Opening the chapter with
-// such a local copy kept: the resend, the page and its handshake, until the page shows the text; the longest frame
-// while opening. Each run checks that the text arrived whole where it went.
+// bare libcurl POST of the same form (ratios); the longest main-thread frame while saving. The first read waits
+// behind the still picture the editor takes of the page before reading, and decoding that picture on the main
+// thread is where a profile finds the longest frames. Opening the chapter with such a local copy kept: the resend,
+// the page and its handshake, until the page shows the text; the longest frame while opening. Each run checks that
+// the text arrived whole where it went.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <unistd.h>
