@@ -150,6 +150,8 @@ TEST_F(StateBookChapterEditorTest, EnteringResendsALocalCopyBeforeTheAddressAndW
       expected.push_back("writeData('" + WebScript::Escape(c.content, WebScript::Quote::Single) + "')");
       expected.push_back("setChapterTitle('" + std::to_string(sample_.chapter.chapter_no) + "', '" + c.title + "')");
     }
+    // The Clova guide's state comes last, once the page holds its texts.
+    expected.push_back("clovaTutorial(0)");
     EXPECT_EQ(scripts, expected);
     // The load finished at the editor's own address.
     ASSERT_FALSE(Views().records().empty());
