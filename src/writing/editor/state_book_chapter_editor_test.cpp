@@ -632,4 +632,86 @@ TEST_F(StateBookChapterEditorTest, ALeavingSaveDuringAnAutoSaveWaitsForItAndSend
   Prefs().DeleteKey(StateBookChapterEditor::kAutoSavePrefKey);
 }
 
+TEST_F(StateBookChapterEditorTest, EachSaveTriggerPrunesTheMediaAndEndsItsOwnWay) {
+  enum class After { Toast, Stays, Publish, Leaves };
+  struct Case {
+    const char* name;
+    std::vector<const char*> messages;  // what the page posts; "yes"/"no" answer the leave popup
+    bool saves;
+    bool pruned;
+    After after;
+  } cases[] = {
+      {"save", {"cmd::save"}, true, true, After::Toast},
+      {"quiet save", {"cmd::stealthSave"}, true, true, After::Stays},
+      {"forward", {"cmd::forward"}, true, true, After::Publish},
+      {"auto-save switched on", {"cmd::enableAutoSave"}, true, true, After::Stays},
+      {"back, Yes", {"cmd::back", "yes"}, true, true, After::Leaves},
+      {"previous, No", {"cmd::previous", "no"}, false, false, After::Leaves},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testhost::AnswerAsEditorPage(host());
+    StateBookChapterEditor* editor = Enter();
+    ASSERT_NE(editor, nullptr);
+    ForgetRequests();
+    for (const char* message : c.messages) {
+      if (std::string(message) == "yes" || std::string(message) == "no") {
+        ASSERT_TRUE(RunUntil([&] { return Popup() != nullptr; }, "the leave popup"));
+        EXPECT_EQ(PopupText(), TxtMgr::Get("Editor_Cancel"));
+        Press(std::string(message) == "yes" ? &Popup()->btnYes->gameObject() : &Popup()->btnNo->gameObject());
+      } else {
+        Post(message);
+      }
+    }
+    if (c.saves) {
+      ASSERT_TRUE(AnswerReads("회차 제목", std::string("본문: ") + c.name));
+    }
+    ASSERT_TRUE(RunUntil([&] { return !gm().IsChanging() && (c.after == After::Leaves || !editor->isRunning); },
+                         "the save's end"));
+    ASSERT_TRUE(WaitForQuietWire("the save"));
+    host().RunFrames(2);
+    const size_t saved = RequestsTo(kTemporarySave).size() + RequestsTo("/api/storechapter_V2").size();
+    EXPECT_EQ(saved, c.saves ? 1u : 0u);
+    EXPECT_EQ(pageRecord_->Count("EvaluateJS getUrls()"), c.pruned ? 1u : 0u);
+    EXPECT_EQ(RequestsTo("/api/getMediae").size(), c.pruned ? 1u : 0u);
+    EXPECT_FALSE(HasLocal("_title") || HasLocal("_contents")) << "no local copy after a save or a No";
+    switch (c.after) {
+      case After::Toast:
+        EXPECT_EQ(Scripts().back(), "openSaveToast()");
+        break;
+      case After::Stays:
+        EXPECT_NE(Scripts().back(), "openSaveToast()");
+        break;
+      case After::Publish:
+        EXPECT_TRUE(WaitForState("StateBookChapterPublish"));
+        break;
+      case After::Leaves:
+        EXPECT_TRUE(WaitForState("StateMain"));
+        break;
+    }
+    if (c.after == After::Toast || c.after == After::Stays) {
+      EXPECT_EQ(CurrentStateName(), "StateBookChapterEditor");
+      EXPECT_FALSE(gm().IsLoadingBlockingTouch());
+      EXPECT_FALSE(editor->Page()->IsSetWebviewBackBuffer()) << "the live page shows again";
+    }
+    Prefs().DeleteKey(StateBookChapterEditor::kAutoSavePrefKey);
+    ASSERT_TRUE(Leave());
+  }
+}
+
+TEST_F(StateBookChapterEditorTest, ThePeriodicSaveDoesNotPrune) {
+  testhost::AnswerAsEditorPage(host());
+  Prefs().SetInt(StateBookChapterEditor::kAutoSavePrefKey, 1);
+  StateBookChapterEditor* editor = Enter();
+  ASSERT_NE(editor, nullptr);
+  AdvanceSeconds(StateBookChapterEditor::kAutoSaveSeconds + 0.5);
+  ASSERT_TRUE(AnswerReads("주기", "주기 저장"));
+  ASSERT_TRUE(RunUntil([&] { return !editor->isRunning; }, "the periodic save"));
+  ASSERT_TRUE(WaitForQuietWire("the periodic save"));
+  EXPECT_EQ(Field(kTemporarySave, "content"), "주기 저장");
+  EXPECT_EQ(pageRecord_->Count("EvaluateJS getUrls()"), 0u);
+  EXPECT_TRUE(RequestsTo("/api/getMediae").empty());
+  Prefs().DeleteKey(StateBookChapterEditor::kAutoSavePrefKey);
+}
+
 }  // namespace
