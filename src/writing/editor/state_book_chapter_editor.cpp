@@ -182,8 +182,7 @@ bool StateBookChapterEditor::PageIsOwn() const {
   if (shown.IsOpaque() || !shown.SameOrigin(backend)) return false;
   // The editor's own path, right after the origin: not a mark somewhere in another page's query.
   const size_t path = shownUrl_.find('/', shownUrl_.find("//") + 2);
-  return path != std::string::npos && shownUrl_.compare(path, std::string::npos, kEditorAddressMark, 0,
-                                                        std::char_traits<char>::length(kEditorAddressMark)) == 0;
+  return path != std::string::npos && std::string_view(shownUrl_).substr(path).starts_with(kEditorAddressMark);
 }
 
 bool StateBookChapterEditor::CommandsBlocked() const { return keyboard.Blocks() || (iUI && iUI->IsAnyPopupActive()); }
