@@ -4,11 +4,12 @@
 //
 // Saving by hand through the page: the wall time of each of the three reads (title, length, body), of the request
 // with its answer, and of the local copy's one Save, beside a bare Runtime.evaluate handing the body over and a
-// bare libcurl POST of the same form (ratios); the longest main-thread frame while saving. The first read waits
-// behind the still picture the editor takes of the page before reading, and decoding that picture on the main
-// thread is where a profile finds the longest frames. Opening the chapter with such a local copy kept: the resend,
-// the page and its handshake, until the page shows the text; the longest frame while opening. Each run checks that
-// the text arrived whole where it went.
+// bare libcurl POST of the same form (ratios), and the whole save from the page's command to its end (the media
+// pruning after the answer included); the longest main-thread frame while saving. The first read waits behind the
+// still picture the editor takes of the page before reading, and decoding that picture on the main thread is where
+// a profile finds the longest frames. Opening the chapter with such a local copy kept: the resend, the page and its
+// handshake, until the page shows the text; the longest frame while opening. Each run checks that the text arrived
+// whole where it went.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <unistd.h>
@@ -28,7 +29,9 @@
 #include "app/states/abstract_game_state.h"
 #include "backend/stores/account_store.h"
 #include "home/main/state_main.h"
+#include "net/http_connector.h"
 #include "platform/base/result.h"
+#include "platform/runtime/owner.h"
 #include "platform/runtime/runtime.h"
 #include "platform/text/utf16.h"
 #include "platform/webview/browser_process.h"
@@ -255,7 +258,7 @@ double Median(std::vector<double> values) {
 }
 
 struct SaveFigures {
-  std::vector<double> title, length, body, reads, request, bareEvaluate, barePost, localSave;
+  std::vector<double> title, length, body, reads, request, save, bareEvaluate, barePost, localSave;
   double longestFrame = 0;
 };
 
@@ -267,7 +270,16 @@ platform::Result<void> SaveOnce(EditorBench& bench, StateBookChapterEditor& edit
   bench.host().server().ClearRequests();
   WallFrames& frames = bench.frames();
   const std::string& text = bench.text();
+  // The request ends where the connector hands its answer over; the save goes on to prune the chapter's media.
+  platform::Lifetime listening;
+  std::optional<double> answered;
+  std::string answeredErr;
   const auto start = Clock::now();
+  HttpConnector::Instance().OnFinished().Subscribe(listening, [&](const HttpConnector::Finished& f) {
+    if (answered || f.path.find("storetemporarychapter_V2") == std::string::npos) return;
+    answered = Since(start);
+    answeredErr = f.err;
+  });
   editor.ProcWebMessage("cmd::save");
   if (!frames.Until([&] { return editor.title == kTitle; })) return platform::Fail("the title read did not end");
   const double title = Since(start);
@@ -279,6 +291,7 @@ platform::Result<void> SaveOnce(EditorBench& bench, StateBookChapterEditor& edit
   if (!frames.Until([&] { return !editor.isRunning; })) return platform::Fail("the save did not end");
   const double done = Since(start);
   if (editor.content != text) return platform::Fail("the body read did not bring the whole text");
+  if (!answered || answeredErr != "0") return platform::Fail("the save was not answered with err 0");
   platform::Result<backend::RecordedRequest> saved = bench.OneWholeSave();
   if (!saved) return platform::Fail(saved.error());
   if (bench.LocalCopy().LoadContentsFromLocal()) return platform::Fail("the save left a local copy: it was refused");
@@ -286,7 +299,8 @@ platform::Result<void> SaveOnce(EditorBench& bench, StateBookChapterEditor& edit
   figures.length.push_back(length - title);
   figures.body.push_back(body - length);
   figures.reads.push_back(body);
-  figures.request.push_back(done - body);
+  figures.request.push_back(*answered - body);
+  figures.save.push_back(done);
 
   const auto evaluated = Clock::now();
   platform::Result<std::string> page = bench.BodyOfPage();
@@ -338,6 +352,7 @@ void BM_LongChapterSavedThroughThePage(benchmark::State& state) {
   state.counters["request_ms"] = request * 1e3;
   state.counters["bare_post_ms"] = post * 1e3;
   state.counters["request_per_post"] = post > 0 ? request / post : 0;
+  state.counters["save_ms"] = Median(figures.save) * 1e3;
   state.counters["local_save_ms"] = Median(figures.localSave) * 1e3;
   state.counters["longest_frame_ms"] = figures.longestFrame * 1e3;
   state.counters["saves"] = static_cast<double>(figures.reads.size());
