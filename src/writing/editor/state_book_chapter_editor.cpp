@@ -280,7 +280,8 @@ void StateBookChapterEditor::OnBackKey() {
 
 void StateBookChapterEditor::ProcWebMessage(const std::string& msg) {
   std::optional<EditorWebMessage> message = EditorWebMessage::Parse(msg);
-  if (!message) return;
+  // Without its record the editor has no parts to hand a message to.
+  if (!message || !media_ || !quib_) return;
   if (message->IsCheck()) {
     isLoaded = true;
     return;
