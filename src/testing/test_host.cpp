@@ -210,7 +210,7 @@ platform::Result<void> TestHost::RunFramesUntil(const std::function<bool()>& pre
     if (ExchangesInFlight() > 0) {
       // The clock stands still while an answer is on the wire; the frame that takes it in runs once it is
       // there (or once another thread has posted work).
-      if (!WaitForWire()) return platform::Fail("an answer of the backend never came");
+      if (!WaitForWire(pred)) return platform::Fail("an answer of the backend never came");
       runtime_->Tick();
       continue;
     }
@@ -219,10 +219,10 @@ platform::Result<void> TestHost::RunFramesUntil(const std::function<bool()>& pre
   return platform::Done{};
 }
 
-bool TestHost::WaitForWire() {
+bool TestHost::WaitForWire(const std::function<bool()>& pred) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWireSeconds);
   while (std::chrono::steady_clock::now() < end) {
-    if (curl_->client().WaitForAnswer(kPostedSliceSeconds) || runtime_->WaitForPosted(0)) return true;
+    if (curl_->client().WaitForAnswer(kPostedSliceSeconds) || runtime_->WaitForPosted(0) || pred()) return true;
   }
   return false;
 }

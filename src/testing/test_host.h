@@ -101,8 +101,10 @@ class TestHost {
   platform::Result<void> RunFramesUntil(const std::function<bool()>& pred, double maxSeconds = 30);
   // Exchanges sent over real sockets that have not completed yet.
   size_t ExchangesInFlight() const;
-  // Blocks until an exchange has ended or another thread has posted work: true, or false after kWireSeconds.
-  bool WaitForWire();
+  // Blocks until an exchange has ended, another thread has posted work or pred holds: true, or false after
+  // kWireSeconds. pred is looked at too because the backend may make it true while the answer stays on the wire
+  // (a request it holds until the test releases it).
+  bool WaitForWire(const std::function<bool()>& pred);
   // Posted work is looked for between waits on the sockets this often.
   static constexpr double kPostedSliceSeconds = 0.005;
 

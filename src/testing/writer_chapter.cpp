@@ -86,6 +86,7 @@ void AnswerAsEditorPage(TestHost& host) {
   ASSERT_NE(views, nullptr) << "the editor page answers only in scripted web views";
   views->AnswerScripts("check()", {"check"});
   views->AnswerScripts("back()", {"cmd::back"});
+  views->AnswerScripts("getUrls()", {"url::"});
 }
 
 UI::UI_Popup_Common_AB* ShownTitlePopup(TestHost& host) {

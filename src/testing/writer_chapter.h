@@ -35,7 +35,7 @@ StudioWorldBuildingData SampleEntry(int32_t detailKey, const std::string& title,
 namespace testhost {
 
 // The scripted web views answer the editor's calls as the backend's editor page does: the handshake "check()" with
-// "check", and "back()" with the command "back".
+// "check", "back()" with the command "back", and "getUrls()" with no media.
 void AnswerAsEditorPage(TestHost& host);
 
 // The message-only popup the chapter flow's screens ask with (leave, Close/FAQ) while it shows, and its text.

@@ -8,8 +8,13 @@
 
 #include "app/states/abstract_game_state.h"
 #include "platform/runtime/routine_of.h"
+#include "platform/runtime/task.h"
 #include "writing/editor/book_chapter_state_param.h"
 #include "writing/editor/chapter_local_copy.h"
+#include "writing/editor/web_keyboard_watch.h"
+
+class EditorMedia;
+class EditorQuib;
 
 namespace UI {
 class UI_Page_Writing_Editor;
@@ -40,12 +45,16 @@ class StateBookChapterEditor : public AbstractGameState {
   // The auto-save's period; the first comes one period after the editor opens.
   static constexpr double kAutoSaveSeconds = 180;
 
+  StateBookChapterEditor();
+  ~StateBookChapterEditor() override;
+
   EGameState GameState() const override { return EGameState::BookChapterEdit; }
   platform::Routine OnLoad(IGame& game) override;
   void Init(IGame& game) override;
   void Pause() override;
   void Resume() override;
   platform::Routine OnResume() override;
+  void Dispose(bool disposing) override;
   // The page decides: it answers "back()" with "back", or with "failBack" when it closed a dialog of its own.
   void OnBackKey() override;
   void Back() override;
@@ -57,26 +66,36 @@ class StateBookChapterEditor : public AbstractGameState {
   void ProcWebMessage(const std::string& msg);
   // Reports a failed request of the editor: a user report, the cover down, the local copy of the texts last read
   // when isSaveLocal, the Close/FAQ popup with title when asked, and a failed reply in ack when none came.
-  void ProcNetworkException(int code, const std::string& exception, const std::string& title,
+  // The code is the page's text for it, or a number.
+  void ProcNetworkException(const std::string& code, const std::string& exception, const std::string& title,
                             std::shared_ptr<Default_Ack>& ack, bool isSaveLocal, bool isShownPopupWhenError);
   // The save of every trigger. Saves run one at a time: a save started while one runs waits for it, so that no
-  // save reads the page while another does. Every failure keeps the texts it read as the local copy.
+  // save reads the page while another does. Every failure keeps the texts it read as the local copy. With
+  // isValidatedMediae a save that went through prunes the stored media the page no longer shows.
   platform::Routine JobNetwork(bool isRegister, bool isShownPopupWhenError, bool isShownLoadingBar,
-                               std::function<void()> onCompleted);
-  // Saves quietly every kAutoSaveSeconds while no other save runs, the first at once when saveImmediately.
+                               bool isValidatedMediae, std::function<void()> onCompleted);
+  // Saves quietly every kAutoSaveSeconds once no save, upload or deletion runs, the first at once when
+  // saveImmediately.
   platform::Routine JobAutoSave(bool saveImmediately);
   // Calls a page function; the script is never logged (the assistant's calls carry its authorization).
   void CallPage(const std::string& script);
 
   const std::shared_ptr<BookChapterStateParam>& Param() const { return param; }
   UI::UI_Page_Writing_Editor* Page() const { return uiEditor; }
+  // The media and assistant parts; null until the editor has its record.
+  EditorMedia* Media() const { return media_.get(); }
+  EditorQuib* Quib() const { return quib_.get(); }
+  // Whether the page shown is the backend's own editor page: only that page gets the assistant's settings.
+  bool PageIsOwn() const;
+  // Whether the page's leave and forward commands are refused now: a popup is open or the keyboard is up or
+  // only just went down.
+  bool CommandsBlocked() const;
 
   // The texts last read from the page, and the local ones to write into it after loading.
   std::string content;
   std::string title;
   std::optional<std::string> contentFromLocal;
   std::optional<std::string> titleFromLocal;
-  std::vector<std::string> mediaUrls;
   bool isRead = false;
   bool isRunning = false;
   bool isLoaded = false;
@@ -84,10 +103,10 @@ class StateBookChapterEditor : public AbstractGameState {
   bool isBackEventSent = false;
   bool isRunningWeb = false;
   int32_t contentLen = 0;
-  int32_t filesSize = 0;
   int32_t mediaUrlCount = 0;
   int32_t energy = 0;
   std::string editorUrl;
+  WebKeyboardWatch keyboard;
 
  private:
   // The load cannot go on: the popup tells the writer, and the screen below stays.
@@ -95,13 +114,25 @@ class StateBookChapterEditor : public AbstractGameState {
   // The still picture and the live page, around native views over the page.
   void ShowStill();
   void ShowLive();
+  // The Close/FAQ popup: Close shows the live page, FAQ the support channel too. Without a title the text
+  // stands alone.
+  void OpenCloseFaq(const std::string& title, const std::string& text);
   void ProcCommand(const std::string& cmd);
   // The page's "back" and "previous": the leave popup, unless a popup is open already.
   void AskToLeave(bool previous);
   void Leave(bool previous);
   platform::Routine JobLoadCheck();
   // Makes the call and waits for the answer of that key alone; false when none came in time.
-  platform::RoutineOf<bool> ReadPage(const char* script, const char* key);
+  platform::RoutineOf<bool> ReadPage(const std::string& script, const std::string& key);
+  // A read for the media part: the value of the page's answer, or nothing when none came in time.
+  platform::Routine ReadPageFor(std::string script, std::string key,
+                                platform::TaskSource<std::optional<std::string>> answered);
+  // The media and assistant parts, with what the editor lends them.
+  void MakeParts();
+  // The page's "upload_error": code; exception text; popup text.
+  void ProcUploadError(const std::string& value);
+  // Once a frame while the page shows: the keyboard.
+  void BeginFrameCheck();
   // The page's manual save commands; dropped while a save runs.
   void StartSave(bool isRegister, bool quiet);
   void Start(platform::Routine routine);
@@ -116,9 +147,15 @@ class StateBookChapterEditor : public AbstractGameState {
   std::optional<ChapterLocalCopy> localCopy_;
   platform::RoutineHandle autoSaveRoutine;
   bool isRunningAutoSave = false;
-  // The key the running read waits for, and whether it came.
+  std::unique_ptr<EditorMedia> media_;
+  std::unique_ptr<EditorQuib> quib_;
+  // The address of the last page that finished loading.
+  std::string shownUrl_;
+  platform::Disposable frameHook_;
+  // The key the running read waits for, whether it came, and its value.
   std::string awaitedKey_;
   bool awaitedAnswered_ = false;
+  std::string awaitedValue_;
 };
 
 }  // namespace GameState

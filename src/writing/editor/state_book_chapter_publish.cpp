@@ -149,28 +149,12 @@ void StateBookChapterPublish::RefreshEvt() {
       refreshHook_.Dispose();
       return;
     }
-    const bool visible = shown->IsKeyboardVisible();
-    if (visible && keyboardHeight < 0) {
-      keyboardHeight = static_cast<float>(shown->GetKeyboardHeight());
-      isKeyboardShown = true;
-    } else if (!visible && keyboardHeight > 0) {
-      keyboardHeight = -1;
-      keyboardRoutine_.Stop();
-      keyboardRoutine_ = shown->StartRoutine(JobMobileKeyboardHide());
-    }
+    keyboard.Update(*shown);
   }));
   lifetime().Add(refreshHook_);
 }
 
-Routine StateBookChapterPublish::JobMobileKeyboardHide() {
-  co_await platform::Seconds(kKeyboardSettleSeconds);
-  isKeyboardShown = false;
-  keyboardRoutine_ = {};
-}
-
-bool StateBookChapterPublish::CommandsBlocked() const {
-  return isKeyboardShown || keyboardHeight != -1 || (iUI && iUI->IsAnyPopupActive());
-}
+bool StateBookChapterPublish::CommandsBlocked() const { return keyboard.Blocks() || (iUI && iUI->IsAnyPopupActive()); }
 
 void StateBookChapterPublish::ProcWebMessage(const std::string& msg) {
   if (msg == "check") {
@@ -370,10 +354,7 @@ void StateBookChapterPublish::Uninit() {
 }
 
 void StateBookChapterPublish::Pause() {
-  keyboardRoutine_.Stop();
-  keyboardRoutine_ = {};
-  keyboardHeight = -1;
-  isKeyboardShown = false;
+  keyboard.Reset();
   AbstractGameState::Pause();
 }
 

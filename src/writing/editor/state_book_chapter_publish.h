@@ -12,6 +12,7 @@
 #include "platform/runtime/routine_of.h"
 #include "writing/editor/book_chapter_state_param.h"
 #include "writing/editor/publish_note_infos.h"
+#include "writing/editor/web_keyboard_watch.h"
 
 namespace UI {
 class UI_Page_Writing_Publish;
@@ -35,8 +36,6 @@ class StateBookChapterPublish : public AbstractGameState {
   // The code a page that stays silent is reported and shown with; the writer is taken back to the editor.
   static constexpr const char* kSilentPageCode = "(W)";
   static constexpr int kSilentPageError = -1;
-  // The page's commands still count as typing this long after the keyboard closed.
-  static constexpr double kKeyboardSettleSeconds = 0.3;
   static constexpr float kToastSeconds = 1;
 
   EGameState GameState() const override { return EGameState::BookChapterPublish; }
@@ -59,7 +58,6 @@ class StateBookChapterPublish : public AbstractGameState {
   platform::Routine JobNetwork();
   // Calls "check()" every frame until the page answers; false when it does not in time.
   platform::RoutineOf<bool> JobLoadCheck();
-  platform::Routine JobMobileKeyboardHide();
   // The page's reverse slide, once the state below is current again.
   platform::Routine OnEndLoad();
   void Previous();
@@ -74,10 +72,10 @@ class StateBookChapterPublish : public AbstractGameState {
   // The page's entries as its last "infos" message gave them.
   PublishNoteInfos infos;
   bool isRead = false;
-  bool isKeyboardShown = false;
   bool isVoteRegistered = false;
   bool isLoaded = false;
-  float keyboardHeight = -1;
+  // The page's commands still count as typing a moment after the keyboard closed.
+  WebKeyboardWatch keyboard;
   int voteCnt = 0;
 
  private:
@@ -99,7 +97,6 @@ class StateBookChapterPublish : public AbstractGameState {
   IGame* host_ = nullptr;
   bool isNoteLoaded_ = false;
   platform::Disposable refreshHook_;
-  platform::RoutineHandle keyboardRoutine_;
   // One publishing at a time: the page may send "complete" again while one runs.
   UI::TapLatch publishLatch_;
 };

@@ -503,8 +503,8 @@ TEST_F(PublishLeaveTest, CommandsWaitForTheKeyboardToSettle) {
   ASSERT_TRUE(OpenPublish(param));
   View()->keyboardHeight = 600;
   host().RunFrames(2);
-  EXPECT_TRUE(Screen()->isKeyboardShown);
-  EXPECT_EQ(Screen()->keyboardHeight, 600);
+  EXPECT_TRUE(Screen()->keyboard.isKeyboardShown);
+  EXPECT_EQ(Screen()->keyboard.keyboardHeight, 600);
   View()->PostMessage("cmd::back");
   View()->PostMessage("cmd::complete");
   host().RunFrames(2);
@@ -516,13 +516,13 @@ TEST_F(PublishLeaveTest, CommandsWaitForTheKeyboardToSettle) {
 
   View()->keyboardHeight = 0;
   host().RunFrames(2);
-  EXPECT_EQ(Screen()->keyboardHeight, -1);
+  EXPECT_EQ(Screen()->keyboard.keyboardHeight, -1);
   View()->PostMessage("cmd::back");
   host().RunFrames(1);
   EXPECT_FALSE(gm().IsAnyPopupActive()) << "refused just after the keyboard closed";
 
-  AdvanceSeconds(StateBookChapterPublish::kKeyboardSettleSeconds + 0.1);
-  EXPECT_FALSE(Screen()->isKeyboardShown);
+  AdvanceSeconds(WebKeyboardWatch::kSettleSeconds + 0.1);
+  EXPECT_FALSE(Screen()->keyboard.isKeyboardShown);
   View()->PostMessage("cmd::back");
   EXPECT_TRUE(Answer(false));
 }
