@@ -20,6 +20,7 @@
 #include "services/webview/web_view_controller.h"
 #include "testing/feature_fixture.h"
 #include "testing/sample_chapter.h"
+#include "writing/editor/editor_media.h"
 #include "writing/editor/state_book_chapter_editor.h"
 #include "writing/editor/ui_page_writing_editor.h"
 
@@ -133,9 +134,9 @@ class EditorBridgeChromiumTest : public testhost::FeatureFixture {
     Seen s;
     s.content = e.content;
     s.title = e.title;
-    s.mediaUrls = e.mediaUrls;
+    s.mediaUrls = e.Media()->mediaUrls.value_or(std::vector<std::string>{});
     s.contentLen = e.contentLen;
-    s.filesSize = e.filesSize;
+    s.filesSize = e.Media()->filesSize;
     s.mediaUrlCount = e.mediaUrlCount;
     s.isRead = e.isRead;
     s.isRunningWeb = e.isRunningWeb;
@@ -155,9 +156,9 @@ class EditorBridgeChromiumTest : public testhost::FeatureFixture {
     StateBookChapterEditor& e = *Editor();
     e.content = "이전 본문";
     e.title = "이전 제목";
-    e.mediaUrls = {"https://cdn.test/chapter/old.png"};
+    e.Media()->mediaUrls = std::vector<std::string>{"https://cdn.test/chapter/old.png"};
     e.contentLen = 11;
-    e.filesSize = 22;
+    e.Media()->filesSize = 22;
     e.mediaUrlCount = 33;
     e.isRead = false;
     e.isRunningWeb = false;
