@@ -9,6 +9,7 @@
 
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/popups/ui_popup_common_a.h"
+#include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_common_g.h"
 #include "app/popups/ui_popup_common_g2.h"
 #include "content/texts/txt_mgr.h"
@@ -54,6 +55,9 @@ MyBookPaidStatusStructure Status(int paidChapter, int status, int weekchk = 0, s
   s.status_reason = std::move(reason);
   return s;
 }
+
+// A fault of that kind on every request of its path, answering 200 with body where it answers.
+backend::Fault FaultOf(backend::Fault::Kind kind, std::string body = "") { return {kind, 200, std::move(body), 0, -1}; }
 
 bool Shown(const platform::GameObject* go) { return go && go->activeInHierarchy(); }
 
@@ -305,6 +309,68 @@ TEST_F(NovelPaidRequestTest, ARefusedRequestEndsQuietlyAndKeepsTheBlock) {
     EXPECT_TRUE(Shown(&page->myStatus->btnRequestPayment->gameObject()));
     EXPECT_EQ(gm().GetUILoaded<UI::UI_Popup_Common_A>(), nullptr) << "no error popup";
   }
+}
+
+// A refusal, an unreadable reply or one of the wrong shape at either request ends the request: nothing follows
+// it, and the block keeps what it shows.
+TEST_F(NovelPaidRequestTest, ABadAnswerAtEitherRequestKeepsTheBlock) {
+  const std::string refusal = R"({"result":{"err":3,"msg":"잠시 후 다시 시도해 주세요."}})";
+  struct Case {
+    const char* name;
+    int bookKey;  // one per case: an applied request stays on the server
+    std::string path;
+    backend::Fault fault;
+    std::vector<std::string> paths;
+  };
+  const std::vector<std::string> both{"/api/mybookpaid", "/api/mybookpaidstatus_V1"};
+  const Case cases[] = {
+      {"request refused", 5101, "/api/mybookpaid", FaultOf(backend::Fault::Status, refusal), {"/api/mybookpaid"}},
+      {"request unreadable", 5102, "/api/mybookpaid", FaultOf(backend::Fault::Garbage), {"/api/mybookpaid"}},
+      {"status refused", 5103, "/api/mybookpaidstatus_V1", FaultOf(backend::Fault::Status, refusal), both},
+      {"status unreadable", 5104, "/api/mybookpaidstatus_V1", FaultOf(backend::Fault::Garbage), both},
+      {"status of the wrong shape", 5105, "/api/mybookpaidstatus_V1",
+       FaultOf(backend::Fault::Status, R"({"result":{"err":0},"book":{"book_status":"신청"}})"), both},
+  };
+  Boot(Who::SampleWriter, kNoTutorial);
+  UI_Page_NovelEdit* page = OpenSettings(Status(kOwnBookTarget, 0), Chapters(kOwnBookTarget, 0));
+  ASSERT_NE(page, nullptr);
+  const std::vector<ChapterStructure> chapters = Chapters(kOwnBookTarget, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server().ClearFaults();
+    server().SetFault(c.path, c.fault);
+    page->SetStatusData(c.bookKey, kBookName, "", Status(kOwnBookTarget, 0), &chapters);
+    ForgetRequests();
+    UI::UI_Page_Request_Charge* request = OpenRequestPage(page);
+    ASSERT_NE(request, nullptr);
+    ASSERT_EQ(host().Tap(&request->btnRequest->gameObject()), platform::TapResult::Clicked);
+    ASSERT_TRUE(WaitForRequest(c.path));
+    ASSERT_TRUE(WaitForQuietWire("the request"));
+    ASSERT_TRUE(RunUntil([&] { return PageGone(); }, "the request page closes"));
+    EXPECT_EQ(PathsInOrder(), c.paths);
+    EXPECT_FALSE(Shown(page->myStatus->objPayApply));
+    EXPECT_TRUE(Shown(page->myStatus->objButtonOn));
+    for (auto* popup : {static_cast<UI::Base*>(gm().GetUILoaded<UI::UI_Popup_Common_A>()),
+                        static_cast<UI::Base*>(gm().GetUILoaded<UI::UI_Popup_Common_AB>())})
+      if (popup) popup->Hide();
+  }
+}
+
+// The writer leaves the settings screen as the request goes out: whichever answer is still on its way finds no one,
+// and nothing breaks.
+TEST_F(NovelPaidRequestTest, LeavingTheScreenMidRequestDropsTheAnswers) {
+  Boot(Who::SampleWriter, kNoTutorial);
+  UI_Page_NovelEdit* page = OpenSettings(Status(kOwnBookTarget, 0), Chapters(kOwnBookTarget, 0));
+  ASSERT_NE(page, nullptr);
+  UI::UI_Page_Request_Charge* request = OpenRequestPage(page);
+  ASSERT_NE(request, nullptr);
+  ASSERT_EQ(host().Tap(&request->btnRequest->gameObject()), platform::TapResult::Clicked);
+  gm().PopStateAsync(std::make_shared<LoadStateParam>(GameState::AbstractGameState::STOP_TWEENING));
+  ASSERT_TRUE(Settle());
+  ASSERT_TRUE(WaitForQuietWire("the answers"));
+  AdvanceSeconds(1);
+  EXPECT_NE(CurrentStateName(), "StateEditNovel");
+  EXPECT_EQ(gm().GetUILoaded<UI::UI_Popup_Common_G>(), nullptr);
 }
 
 }  // namespace
