@@ -20,7 +20,6 @@ namespace UI {
 namespace {
 
 constexpr int kFinished = 1;
-constexpr int kNewRequestNotAllowed = 0;
 
 }  // namespace
 
@@ -52,7 +51,7 @@ void NovelPaidStatus::ShowNotices(int bookKey, const std::string& bookName,
                                   const MyBookPaidStatusStructure& statusData) {
   auto* ui = page_.GetIGame<IGameUI>();
   if (!ui) return;
-  if (statusData.book_status == kAccepted && !Utilities::HasPrefs(AppliedKey(bookKey))) {
+  if (statusData.book_status == UI_Contents_MyStatus::kAccepted && !Utilities::HasPrefs(AppliedKey(bookKey))) {
     std::string startDate;
     if (auto at = ReadPaidStatusDate(statusData.status_dt))
       startDate =
@@ -66,8 +65,8 @@ void NovelPaidStatus::ShowNotices(int bookKey, const std::string& bookName,
     Utilities::WritePrefsInt(AppliedKey(bookKey), 1);
     return;
   }
-  if (statusData.book_status == kRejected && statusData.weekchk == kNewRequestNotAllowed &&
-      !Utilities::HasPrefs(RejectedKey(bookKey))) {
+  if (statusData.book_status == UI_Contents_MyStatus::kRejected &&
+      statusData.weekchk != UI_Contents_MyStatus::kNewRequestAllowed && !Utilities::HasPrefs(RejectedKey(bookKey))) {
     if (auto* popup = ui->ShowUI<UI_Popup_Common_G2>()) {
       popup->Set(TxtMgr::Get("Alert_Novel_Status_Reject_Title"), "", ePopupBtnType::Confirm);
       popup->SetTexts(TxtMgr::Get("Alert_Novel_Status_Reject_Desc"),

@@ -18,9 +18,6 @@ class UI_Contents_MyStatus;
 // button leads to (the request page, "mybookpaid", then the status again). Its routines run on the page.
 class NovelPaidStatus {
  public:
-  static constexpr int kAccepted = 2;
-  static constexpr int kRejected = 3;
-
   NovelPaidStatus(Base& page, UI_Contents_MyStatus* block) : page_(page), block_(block) {}
 
   // chapterData is none when the screen has no chapter list. bookCoverUrl is not shown.

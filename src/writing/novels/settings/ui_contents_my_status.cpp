@@ -15,13 +15,6 @@ using platform::GameObject;
 using platform::Vector2;
 namespace parts = UI::parts;
 
-constexpr int kNoRequest = 0;
-constexpr int kRequested = 1;
-constexpr int kAccepted = 2;
-constexpr int kRejected = 3;
-// With a rejection: a new request may be made.
-constexpr int kWeekPassed = 1;
-
 constexpr Vector2 kBlockSize{1080, 520};
 constexpr Vector2 kButtonSize{960, 120};
 constexpr Vector2 kSliderSize{960, 24};
@@ -71,7 +64,7 @@ void UI_Contents_MyStatus::SetContent(int completedCount, int targetCount, const
 
   onClickRequest_ = std::move(onClickRequest);
   const int status = statusData.book_status;
-  const bool mayRequest = status == kNoRequest || (status == kRejected && statusData.weekchk == kWeekPassed);
+  const bool mayRequest = status == kNoRequest || (status == kRejected && statusData.weekchk == kNewRequestAllowed);
   if (btnRequestPayment) {
     SetShown(&btnRequestPayment->gameObject(), mayRequest);
     btnRequestPayment->interactable = reached;

@@ -18,6 +18,13 @@ namespace UI {
 class UI_Contents_MyStatus : public LoopCellBase {
  public:
   static constexpr std::string_view kTypeName = "UI_Contents_MyStatus";
+  // book_status of a paid-serialisation status.
+  static constexpr int kNoRequest = 0;
+  static constexpr int kRequested = 1;
+  static constexpr int kAccepted = 2;
+  static constexpr int kRejected = 3;
+  // weekchk with a rejection: 1 when a new request may be made.
+  static constexpr int kNewRequestAllowed = 1;
   // The slider never shows quite empty, so that its knob is seen.
   static constexpr float kSliderMinimum = 0.045f;
 
