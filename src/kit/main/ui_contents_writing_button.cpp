@@ -9,10 +9,10 @@ namespace {
 using platform::GameObject;
 using platform::Vector2;
 
-constexpr float kTweenSeconds = 0.2f;
-constexpr float kTweenDelaySeconds = 0;
-// The menu stays up this much longer than its last tween, so that the tween is seen to its end.
-constexpr float kHideMarginSeconds = 0.1f;
+constexpr float kBackdropSeconds = 0.2f;
+// The buttons rise after the backdrop has begun to darken.
+constexpr float kButtonsDelaySeconds = 0.05f;
+constexpr float kButtonsSeconds = 0.2f;
 constexpr float kBackdropAlpha = 0.6f;
 constexpr Vector2 kButtonSize{300, 120};
 constexpr float kButtonsBottom = 200;
@@ -30,15 +30,28 @@ platform::Button* ShortcutButton(const char* name, GameObject* parent, float y, 
   return go->AddComponent<platform::Button>();
 }
 
+template <class T>
+T* AddTween(GameObject* go, float delay, float duration) {
+  T* tween = go->AddComponent<T>();
+  tween->delay = delay;
+  tween->duration = duration;
+  tween->SetEnabled(false);
+  return tween;
+}
+
+void SetShown(GameObject* go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
 }  // namespace
 
 void UI_Contents_WritingButton::Awake() {
   Base::Awake();
-  if (txtWriteChapter) txtWriteChapter->text = TxtMgr::Get("Shortcut_W_Chapter_Btn");
-  if (txtCreateBook) txtCreateBook->text = TxtMgr::Get("Shortcut_W_Story_Btn");
-  if (txtCreateWorld) txtCreateWorld->text = TxtMgr::Get("Shortcut_W_World_Btn");
-  if (btnBg) btnBg->onClick().Subscribe(lifetime(), [this] { ActiveButtons(false); });
-  // The shortcuts leave the menu open: the screen they lead to covers it.
+  if (txtWriteChapterBtn) txtWriteChapterBtn->text = TxtMgr::Get("Shortcut_W_Chapter_Btn");
+  if (txtCreateBookBtn) txtCreateBookBtn->text = TxtMgr::Get("Shortcut_W_Story_Btn");
+  if (txtCreateWorldBtn) txtCreateWorldBtn->text = TxtMgr::Get("Shortcut_W_World_Btn");
+  if (btnBackground) btnBackground->onClick().Subscribe(lifetime(), [this] { ActiveButtons(false); });
+  // The shortcuts leave the panel open: the screen they lead to covers it, and a tab tap closes it.
   auto bind = [this](platform::Button* button, std::function<void()>& handler) {
     if (button)
       button->onClick().Subscribe(lifetime(), [&handler] {
@@ -50,13 +63,10 @@ void UI_Contents_WritingButton::Awake() {
   bind(btnCreateWorld, onClickCreateWorld);
 }
 
-// A menu left open, or left closing, under a screen that covered the page is closed when the page shows again.
+// Becoming active closes the panel, so that one left open or closing under a screen that covered the page is
+// closed when the page shows again.
 void UI_Contents_WritingButton::OnEnable() {
-  if (opening) return;
-  if (isOpen)
-    ActiveButtons(false);
-  else
-    StartRoutine(JobHide(closings));
+  if (!opening) Close();
 }
 
 void UI_Contents_WritingButton::SetContents(std::function<void()> writeChapter, std::function<void()> createBook,
@@ -67,31 +77,35 @@ void UI_Contents_WritingButton::SetContents(std::function<void()> writeChapter, 
 }
 
 void UI_Contents_WritingButton::ActiveButtons(bool isActive) {
-  if (isActive) {
-    ++closings;
-    isOpen = true;
-    opening = true;
-    gameObject().SetActive(true);
-    opening = false;
-    if (btnBg) btnBg->gameObject().SetActive(true);
-    if (objButtons) objButtons->SetActive(true);
-    if (tweenButtons) tweenButtons->PlayForward();
-    if (tweenBg) tweenBg->PlayForward();
+  if (!isActive) {
+    if (isOpen) Close();
     return;
   }
-  if (!isOpen) return;
-  isOpen = false;
   ++closings;
-  if (tweenButtons) tweenButtons->PlayReverse();
-  if (tweenBg) tweenBg->PlayReverse();
-  StartRoutine(JobHide(closings));
+  isOpen = true;
+  opening = true;
+  gameObject().SetActive(true);
+  opening = false;
+  if (btnBackground) SetShown(&btnBackground->gameObject(), true);
+  SetShown(objButtonGroup, true);
+  for (platform::Tweener* tween : tweens) tween->PlayForward();
 }
 
-platform::Routine UI_Contents_WritingButton::JobHide(int closing) {
-  co_await platform::Seconds{kTweenSeconds + kTweenDelaySeconds + kHideMarginSeconds};
+void UI_Contents_WritingButton::Close() {
+  isOpen = false;
+  ++closings;
+  double wait = kHideMarginSeconds;
+  if (!tweens.empty()) wait += static_cast<double>(tweens.back()->delay) + tweens.back()->duration;
+  for (platform::Tweener* tween : tweens) tween->PlayReverse();
+  StartRoutine(JobHide(closings, wait));
+}
+
+// Real time, so that the panel closes also while the app's time stands still.
+platform::Routine UI_Contents_WritingButton::JobHide(int closing, double wait) {
+  co_await platform::SecondsRealtime{wait};
   if (closing != closings) co_return;
-  if (btnBg) btnBg->gameObject().SetActive(false);
-  if (objButtons) objButtons->SetActive(false);
+  if (btnBackground) SetShown(&btnBackground->gameObject(), false);
+  SetShown(objButtonGroup, false);
   gameObject().SetActive(false);
 }
 
@@ -103,26 +117,23 @@ std::unique_ptr<GameObject> UI_Contents_WritingButton::BuildTemplate() {
   GameObject* bg = GameObject::Create("Bg", root.get());
   bg->transform().Stretch();
   bg->AddComponent<platform::Image>()->color = {0, 0, 0, kBackdropAlpha};
-  view->btnBg = bg->AddComponent<platform::Button>();
-  view->tweenBg = bg->AddComponent<platform::TweenAlpha>();
-  view->tweenBg->from = 0;
-  view->tweenBg->to = kBackdropAlpha;
-  view->tweenBg->duration = kTweenSeconds;
-  view->tweenBg->SetEnabled(false);
+  view->btnBackground = bg->AddComponent<platform::Button>();
+  auto* fade = AddTween<platform::TweenAlpha>(bg, 0, kBackdropSeconds);
+  fade->from = 0;
+  fade->to = kBackdropAlpha;
 
   GameObject* group = GameObject::Create("Buttons", root.get());
   group->transform().anchorMin = {0.5f, 0};
   group->transform().anchorMax = {0.5f, 0};
   group->transform().anchoredPosition = {0, kButtonsBottom};
-  view->objButtons = group;
-  view->tweenButtons = group->AddComponent<platform::TweenPosition>();
-  view->tweenButtons->from = {0, kButtonsBottom - kButtonsRise, 0};
-  view->tweenButtons->to = {0, kButtonsBottom, 0};
-  view->tweenButtons->duration = kTweenSeconds;
-  view->tweenButtons->SetEnabled(false);
-  view->btnWriteChapter = ShortcutButton("BtnWriteChapter", group, 2 * kButtonGap, &view->txtWriteChapter);
-  view->btnCreateBook = ShortcutButton("BtnCreateBook", group, kButtonGap, &view->txtCreateBook);
-  view->btnCreateWorld = ShortcutButton("BtnCreateWorld", group, 0, &view->txtCreateWorld);
+  view->objButtonGroup = group;
+  auto* rise = AddTween<platform::TweenPosition>(group, kButtonsDelaySeconds, kButtonsSeconds);
+  rise->from = {0, kButtonsBottom - kButtonsRise, 0};
+  rise->to = {0, kButtonsBottom, 0};
+  view->tweens = {fade, rise};
+  view->btnWriteChapter = ShortcutButton("BtnWriteChapter", group, 2 * kButtonGap, &view->txtWriteChapterBtn);
+  view->btnCreateBook = ShortcutButton("BtnCreateBook", group, kButtonGap, &view->txtCreateBookBtn);
+  view->btnCreateWorld = ShortcutButton("BtnCreateWorld", group, 0, &view->txtCreateWorldBtn);
   root->SetActive(false);
   return root;
 }

@@ -32,6 +32,13 @@ class WritingButtonTest : public ::testing::Test {
   // Longer than the closing tweens and the margin after them.
   void Settle() { host_.RunFor(1); }
 
+  bool GroupShown() const { return menu_->objButtonGroup->activeInHierarchy(); }
+  // Seconds from a closing until the panel hides: the last tween's delay and duration and the margin.
+  double HideAfter() const {
+    const platform::Tweener* last = menu_->tweens.back();
+    return static_cast<double>(last->delay) + last->duration + UI_Contents_WritingButton::kHideMarginSeconds;
+  }
+
   testhost::TestHost host_;
   GameObject* page_ = nullptr;
   UI_Contents_WritingButton* menu_ = nullptr;
@@ -44,9 +51,9 @@ TEST_F(WritingButtonTest, StartsHiddenAndOpensWithItsThreeLabelledShortcuts) {
   host_.RunFrames(1);
   EXPECT_TRUE(Shown());
   EXPECT_TRUE(menu_->IsOpen());
-  EXPECT_EQ(menu_->txtWriteChapter->text, TxtMgr::Get("Shortcut_W_Chapter_Btn"));
-  EXPECT_EQ(menu_->txtCreateBook->text, TxtMgr::Get("Shortcut_W_Story_Btn"));
-  EXPECT_EQ(menu_->txtCreateWorld->text, TxtMgr::Get("Shortcut_W_World_Btn"));
+  EXPECT_EQ(menu_->txtWriteChapterBtn->text, TxtMgr::Get("Shortcut_W_Chapter_Btn"));
+  EXPECT_EQ(menu_->txtCreateBookBtn->text, TxtMgr::Get("Shortcut_W_Story_Btn"));
+  EXPECT_EQ(menu_->txtCreateWorldBtn->text, TxtMgr::Get("Shortcut_W_World_Btn"));
 }
 
 TEST_F(WritingButtonTest, EachShortcutRunsItsActionAndLeavesTheMenuOpen) {
@@ -63,12 +70,49 @@ TEST_F(WritingButtonTest, EachShortcutRunsItsActionAndLeavesTheMenuOpen) {
 TEST_F(WritingButtonTest, TheBackgroundClosesItOnceTheClosingTweensHaveEnded) {
   menu_->ActiveButtons(true);
   Settle();
-  ASSERT_TRUE(Tap(menu_->btnBg));
+  ASSERT_TRUE(Tap(menu_->btnBackground));
   EXPECT_FALSE(menu_->IsOpen());
   EXPECT_TRUE(Shown()) << "the closing tweens play first";
   Settle();
   EXPECT_FALSE(Shown());
   EXPECT_TRUE(taps_.empty());
+}
+
+// The closing waits the last tween's delay and duration and the margin, in real time: the same at any time
+// scale, also when the app's time stands still, and also when the panel closes at once after opening.
+TEST_F(WritingButtonTest, ClosingHidesTheGroupAfterTheLastTweenInRealTime) {
+  ASSERT_GE(menu_->tweens.size(), 2u);
+  ASSERT_GT(menu_->tweens.back()->delay, 0) << "the timing counts a delay";
+  const struct {
+    const char* name;
+    double timeScale;
+    bool settledFirst;
+  } cases[] = {
+      {"time scale 1", 1, true},
+      {"time scale 0", 0, true},
+      {"time scale 0.5", 0.5, true},
+      {"closed at once after opening", 1, false},
+      {"closed at once after opening, time scale 0", 0, false},
+  };
+  constexpr double kSlack = 0.03;  // two frames either side
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host_.runtime().SetTimeScale(c.timeScale);
+    menu_->ActiveButtons(true);
+    if (c.settledFirst) Settle();
+    ASSERT_TRUE(GroupShown());
+    for (const platform::Tweener* tween : menu_->tweens) ASSERT_TRUE(tween->forward());
+    menu_->ActiveButtons(false);
+    for (const platform::Tweener* tween : menu_->tweens) EXPECT_FALSE(tween->forward()) << "played in reverse";
+    host_.RunFor(HideAfter() - kSlack);
+    EXPECT_TRUE(GroupShown()) << "hidden before the last tween has ended";
+    EXPECT_TRUE(menu_->btnBackground->gameObject().activeInHierarchy());
+    host_.RunFor(2 * kSlack);
+    EXPECT_FALSE(GroupShown());
+    EXPECT_FALSE(menu_->btnBackground->gameObject().activeInHierarchy());
+    for (const platform::Tweener* tween : menu_->tweens) EXPECT_EQ(tween->factor(), 0) << "back at its start";
+    host_.runtime().SetTimeScale(1);
+  }
 }
 
 TEST_F(WritingButtonTest, OpeningAgainWhileItClosesKeepsItShown) {

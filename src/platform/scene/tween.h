@@ -8,9 +8,12 @@ namespace platform {
 
 // A value animated from `from` to `to` over `duration`, sampled by a factor from 0 to 1. It runs
 // while enabled, played forward or in reverse, and disables itself and fires onFinished at the end.
+// A play that starts a stopped tween (or follows ResetToBeginning) first waits `delay` seconds of the
+// tween's own time, holding the value where it is; a change of direction while it runs waits no more.
 class Tweener : public Component {
  public:
   float duration = 1;
+  float delay = 0;
   bool ignoreTimeScale = true;
   int tweenGroup = 0;
 
@@ -34,7 +37,14 @@ class Tweener : public Component {
   void Update() override;
 
  private:
+  // Asks a sleeping frame loop to wake once `seconds` of the tween's time have passed.
+  void WakeAfter(double seconds) const;
+  // Seconds of the tween's time until the current direction's end, the delay aside.
+  double PlayLeft() const;
+
   float factor_ = 0;
+  bool started_ = false;
+  double delayLeft_ = 0;
   int direction_ = 1;
   Subject<> onFinished_;
   Subject<> onUpdate_;

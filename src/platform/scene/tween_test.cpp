@@ -173,6 +173,84 @@ TEST_F(TweenTest, PlayReverseGoesBackToFrom) {
   }
 }
 
+// A delay holds the value where it is, then the play runs its whole duration: it ends at delay plus duration,
+// in the tween's own time, whichever way it plays.
+TEST_F(TweenTest, ADelayedPlayHoldsItsValueThenEndsAtDelayPlusDuration) {
+  const struct {
+    const char* name;
+    bool forward;
+    bool ignoreTimeScale;
+    double timeScale;
+    int framesToEnd;  // of 1/64 s
+  } cases[] = {
+      {"forward", true, true, 1, 32},
+      {"reverse", false, true, 1, 32},
+      {"unscaled at time scale 0", true, true, 0, 32},
+      {"game time at half speed", true, false, 0.5, 64},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    runtime_.SetTimeScale(c.timeScale);
+    GameObject* box = Box();
+    auto* tween = AddTween<TweenPosition>(box);
+    tween->to = {100, 0, 0};
+    tween->delay = 0.25f;
+    tween->ignoreTimeScale = c.ignoreTimeScale;
+    Listener listener;
+    listener.Listen(*tween);
+    tween->SetFactor(c.forward ? 0.f : 1.f);
+    tween->Play(c.forward);
+    const float held = c.forward ? 0.f : 1.f;
+    Frames(c.framesToEnd / 2, kExactFrame);
+    EXPECT_EQ(tween->factor(), held) << "still in its delay";
+    Frames(c.framesToEnd / 4, kExactFrame);
+    EXPECT_FLOAT_EQ(tween->factor(), 0.5f);
+    Frames(c.framesToEnd / 4 - 1, kExactFrame);
+    EXPECT_EQ(listener.finished, 0);
+    Frame(kExactFrame);
+    EXPECT_EQ(listener.finished, 1);
+    EXPECT_EQ(tween->factor(), c.forward ? 1.f : 0.f);
+    runtime_.SetTimeScale(1);
+    GameObject::Destroy(box);
+    Frame();
+  }
+}
+
+// Only a play that starts the tween waits: turning it round mid-play goes back at once, and a new play after
+// the end, or after a reset, waits again.
+TEST_F(TweenTest, TheDelayIsWaitedWhenAPlayStartsTheTweenOnly) {
+  GameObject* box = Box();
+  auto* tween = AddTween<TweenPosition>(box);
+  tween->to = {100, 0, 0};
+  tween->delay = 0.25f;
+  tween->PlayForward();
+  Frames(24, kExactFrame);  // the delay and half the play
+  ASSERT_FLOAT_EQ(tween->factor(), 0.5f);
+  tween->PlayReverse();
+  Frames(8, kExactFrame);
+  EXPECT_FLOAT_EQ(tween->factor(), 0.f) << "a turn waits no delay";
+  EXPECT_FALSE(tween->enabled());
+
+  tween->PlayForward();
+  Frames(16, kExactFrame);
+  EXPECT_EQ(tween->factor(), 0) << "a new play waits again";
+  Frames(8, kExactFrame);
+  EXPECT_FLOAT_EQ(tween->factor(), 0.5f);
+  tween->ResetToBeginning();
+  Frames(8, kExactFrame);
+  EXPECT_EQ(tween->factor(), 0) << "a reset play waits again";
+}
+
+TEST_F(TweenTest, ADelayedTweenAsksASleepingLoopToWakeAtItsEnd) {
+  Tweener* tween = AddMotion<TweenPosition>(Box(), {}, {100, 0, 0});
+  tween->delay = 0.5f;
+  tween->PlayForward();
+  Frame(0);
+  EXPECT_NEAR(runtime_.NextDue(), 0.5 + kDuration, 1e-4);
+  Frames(1, 0.2);
+  EXPECT_NEAR(runtime_.NextDue(), 0.3 + kDuration, 1e-4);
+}
+
 TEST_F(TweenTest, GameTimeTweensFollowTheTimeScale) {
   const struct {
     bool ignoreTimeScale;

@@ -9,6 +9,7 @@
 #include "net/shop_requests.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_registration.h"
+#include "writing/novels/settings/ui_page_request_charge.h"
 #include "writing/novels/state_edit_novel.h"
 #include "writing/novels/state_edit_novel_character.h"
 #include "writing/novels/state_edit_novel_genre.h"
@@ -145,7 +146,8 @@ void RegisterWritingNovelsScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_EditNovel_Genre>(r.pages);
   AddLeastPage<UI::UI_Page_MakeNovel_Character>(r.pages);
   AddLeastPage<UI::UI_Page_MakeNovel_Notice>(r.pages);
-  AddLeastPage<UI::UI_Page_NovelEdit>(r.pages);
+  AddBuiltView<UI::UI_Page_NovelEdit>(r.pages);
+  AddBuiltView<UI::UI_Page_Request_Charge>(r.pages);
   AddLeastPage<UI::UI_Page_EditNovel_Title>(r.pages);
   AddLeastPage<UI::UI_Page_EditNovel_Image>(r.pages);
   AddLeastPage<UI::UI_Page_EditNovel_Character>(r.pages);
