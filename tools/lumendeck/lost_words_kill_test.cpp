@@ -299,6 +299,7 @@ enum class Blow {
   KillCopyWrite,   // the save fails and the client dies while its local copy is written
   KillCopySaved,   // the save fails and the client dies just after its local copy is saved
   KillResendHeld,  // while the backend holds the resend of the local copy at entering
+  KillRetryAsked,  // the save's transport fails again after its silent resend; the client dies asking to retry
 };
 
 const char* Name(Blow b) {
@@ -313,7 +314,8 @@ const char* Name(Blow b) {
                                       "kill after reply",
                                       "kill mid-write of the copy",
                                       "kill after the copy's save",
-                                      "kill resend held"};
+                                      "kill resend held",
+                                      "kill at the retry question"};
   return names[static_cast<int>(b)];
 }
 const char* Name(SaveBy s) { return s == SaveBy::Hand ? "by hand" : s == SaveBy::Quietly ? "quietly" : "auto-save"; }
@@ -432,8 +434,8 @@ class LostWordsKillTest : public ::testing::Test {
     if (round == 2)
       return {{Marker(2, 1), SaveBy::Quietly, Blow::Err5}, {Marker(2, 2), SaveBy::Hand, Blow::KillAfterReply}};
     const Blow fails[] = {Blow::None, Blow::None, Blow::Status500, Blow::Err5, Blow::Drop, Blow::AnswerLost};
-    const Blow kills[] = {Blow::KillTyping,    Blow::KillReading,   Blow::KillHeld,      Blow::KillAfterReply,
-                          Blow::KillCopyWrite, Blow::KillCopySaved, Blow::KillResendHeld};
+    const Blow kills[] = {Blow::KillTyping,    Blow::KillReading,   Blow::KillHeld,       Blow::KillAfterReply,
+                          Blow::KillCopyWrite, Blow::KillCopySaved, Blow::KillResendHeld, Blow::KillRetryAsked};
     std::vector<Step> steps(2 + random_() % 3);
     for (size_t i = 0; i < steps.size(); ++i) {
       Step& s = steps[i];
@@ -484,6 +486,11 @@ class LostWordsKillTest : public ::testing::Test {
       case Blow::KillResendHeld:
         fault.kind = backend::Fault::Hold;
         break;
+      case Blow::KillRetryAsked:
+        fault.kind = backend::Fault::Status;
+        fault.status = 500;
+        fault.times = -1;
+        break;
       default:
         backend_->ClearFaults();
         return;
@@ -491,9 +498,11 @@ class LostWordsKillTest : public ::testing::Test {
     backend_->SetFault(kSavePath, fault);
   }
 
-  // One run: opens the chapter, checks it shows `shown`, then plays the steps and their blows. Returns when the run
-  // is over (killed, or at its end when `last`).
-  void PlayRound(int round, const std::vector<Step>& steps, const Texts& shown, JournalTrap& trap) {
+  // One run: opens the chapter, checks it shows `shown`, then plays the steps and their blows until the kill. The
+  // marker of a step whose save had been handed on (held or answered by the backend, or kept locally) when the
+  // client died: the next opening must show it.
+  std::optional<std::string> PlayRound(int round, const std::vector<Step>& steps, const Texts& shown,
+                                       JournalTrap& trap) {
     const bool autoSave =
         std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.by == SaveBy::AutoSave; });
     std::string script = ToBookList() + WriteButtons() + "wait-state StateBookChapterEditor 30\n";
@@ -516,10 +525,11 @@ class LostWordsKillTest : public ::testing::Test {
     const size_t savesBefore = Sent(kSavePath).size();
     DriverRun run = Run("round-" + std::to_string(round), script, autoSave ? kAutoSaveTimeScale : 1);
     SCOPED_TRACE("round " + std::to_string(round) + ":" + Describe(steps));
-    auto fail = [&](const std::string& why) {
+    auto fail = [&](const std::string& why) -> std::optional<std::string> {
       run.Kill();
       run.Wait(10s);
       ADD_FAILURE() << why << "\n--- the run's output ---\n" << run.Log();
+      return std::nullopt;
     };
 
     if (resendHeld) {
@@ -527,7 +537,7 @@ class LostWordsKillTest : public ::testing::Test {
       if (!WaitFor([&] { return backend_->HeldCount(kSavePath) > 0; }, 60s)) return fail("no save was held");
       std::this_thread::sleep_for(std::chrono::milliseconds(random_() % 100));
       run.Kill();
-      return;
+      return std::nullopt;
     }
     std::optional<size_t> at = run.WaitForLine("script web-type", 0, 60s);
     if (!at) return fail("the editor did not open or did not show " + ::testing::PrintToString(shown));
@@ -541,7 +551,7 @@ class LostWordsKillTest : public ::testing::Test {
       if (s.blow == Blow::KillTyping) {
         std::this_thread::sleep_for(std::chrono::milliseconds(random_() % 250));
         run.Kill();
-        return;
+        return std::nullopt;
       }
       SetFailure(s.blow);
       // Armed before the failing save goes out, whose answer comes at once: the next Save of the preferences is
@@ -551,16 +561,24 @@ class LostWordsKillTest : public ::testing::Test {
       if (s.blow == Blow::KillReading) {
         const std::string command = s.by == SaveBy::Hand ? "script web-tap #save" : "script web-tap #stealthSave";
         if (!run.WaitForLine(command, *at, 10s)) return fail("the save command did not come");
-        std::this_thread::sleep_for(std::chrono::microseconds(random_() % 40000));
+        // The browser stops at a seeded moment: the client waits in whichever of its three reads is open (or, past
+        // them, for its request) and dies there.
+        std::this_thread::sleep_for(std::chrono::microseconds(random_() % 30000));
+        const std::vector<pid_t> browsers = BrowsersUnder(data_);
+        for (pid_t b : browsers) ::kill(b, SIGSTOP);
+        std::this_thread::sleep_for(300ms);
         run.Kill();
-        return;
+        run.Wait(10s);
+        for (pid_t b : browsers) ::kill(b, SIGCONT);
+        return std::nullopt;
       }
       if (s.blow == Blow::KillCopyWrite || s.blow == Blow::KillCopySaved) {
         if (!WaitFor([&] { return trap.hit(); }, 10s)) {
           trap.Disarm();
-          return fail("the failed save wrote no local copy");
+          return fail("the save wrote no local copy");
         }
-        return;
+        if (s.blow == Blow::KillCopySaved) return s.marker;
+        return std::nullopt;
       }
       if (!WaitFor([&] { return Sent(kSavePath).size() > saves || !run.running(); }, 20s))
         return fail(std::string("the save ") + Name(s.by) + " did not go out");
@@ -577,7 +595,12 @@ class LostWordsKillTest : public ::testing::Test {
         if (!WaitFor([&] { return backend_->HeldCount(kSavePath) > 0; }, 20s)) return fail("no save was held");
         std::this_thread::sleep_for(std::chrono::milliseconds(random_() % 100));
         run.Kill();
-        return;
+        return s.marker;
+      }
+      if (s.blow == Blow::KillRetryAsked) {
+        if (!run.WaitForLine("popup UI_Popup_Common_Embedded", *at, 20s)) return fail("no retry question came");
+        run.Kill();
+        return s.marker;
       }
       if (s.blow == Blow::KillAfterReply) {
         const size_t index = saves;
@@ -590,11 +613,12 @@ class LostWordsKillTest : public ::testing::Test {
           return fail("the save was not answered");
         std::this_thread::sleep_for(std::chrono::microseconds(random_() % 30000));
         run.Kill();
-        return;
+        return s.marker;
       }
       saves = sent.size();
     }
     run.Kill();
+    return std::nullopt;
   }
 
   uint32_t seed_ = 0;
@@ -636,7 +660,7 @@ TEST_F(LostWordsKillTest, KilledClientNeverShowsLessThanItsLastKeptSave) {
   for (int round = 1; round <= kRounds && !HasFailure(); ++round) {
     const std::vector<Step> steps = PlanRound(round);
     std::cout << "round " << round << ":" << Describe(steps) << std::endl;
-    PlayRound(round, steps, shown, trap);
+    const std::optional<std::string> kept = PlayRound(round, steps, shown, trap);
     trap.Disarm();
     if (HasFailure()) break;
     // The held save goes on after the kill, as a server does with a request it has whole.
@@ -659,6 +683,10 @@ TEST_F(LostWordsKillTest, KilledClientNeverShowsLessThanItsLastKeptSave) {
         << "words the backend had are lost: it kept " << *stored << ", the next opening shows " << next;
     EXPECT_EQ(next.content.rfind(shown.content, 0), 0u)
         << "words this round opened with are lost: it showed " << shown << ", the next opening shows " << next;
+    if (kept) {
+      EXPECT_NE(next.content.find(*kept), std::string::npos)
+          << "the save of " << *kept << " was under way when the client died; the next opening shows " << next;
+    }
     shown = next;
   }
   if (HasFailure()) return;
