@@ -11,10 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -52,19 +54,22 @@ constexpr const char* kFirstBody = "첫 문장.";
 // One run of the driver: its standard output and error read line by line as they come.
 class DriverRun {
  public:
+  static constexpr int kMaxInheritedFd = 4096;
+
   explicit DriverRun(std::vector<std::string> args) {
+    // Built before the fork: the child of a threaded process may only make async-signal-safe calls until exec.
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(LUMENDECK_DRIVER));
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     int out[2];
     if (::pipe(out) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(out[1], STDOUT_FILENO);
       ::dup2(out[1], STDERR_FILENO);
-      ::close(out[0]);
-      ::close(out[1]);
-      std::vector<char*> argv;
-      argv.push_back(const_cast<char*>(LUMENDECK_DRIVER));
-      for (std::string& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
+      // The backend's sockets stay with the test: a dropped connection must close for the client too.
+      for (int fd = STDERR_FILENO + 1; fd < kMaxInheritedFd; ++fd) ::close(fd);
       ::execv(LUMENDECK_DRIVER, argv.data());
       ::_exit(127);
     }
@@ -344,6 +349,7 @@ class LostWordsKillTest : public ::testing::Test {
     backend_->Start();
   }
   void TearDown() override {
+    if (!backend_) return;
     backend_->ReleaseHeld(kSavePath);
     backend_->Stop();
     if (!HasFailure()) fs::remove_all(folder_);
@@ -403,7 +409,9 @@ class LostWordsKillTest : public ::testing::Test {
     for (const auto& [k, v] : last.fields) form.emplace(k, v);
     auto answer = client.Post(kEditorUrlPath, headers, form);
     if (!answer || answer->status != 200) return std::nullopt;
-    const std::string url = nlohmann::json::parse(answer->body, nullptr, false).value("editor_url", std::string());
+    const nlohmann::json reply = nlohmann::json::parse(answer->body, nullptr, false);
+    if (!reply.is_object()) return std::nullopt;
+    const std::string url = reply.value("editor_url", std::string());
     const auto path = url.find('/', url.find("//") + 2);
     if (path == std::string::npos) return std::nullopt;
     httplib::Client pages(url.substr(0, path));
@@ -499,8 +507,9 @@ class LostWordsKillTest : public ::testing::Test {
   }
 
   // One run: opens the chapter, checks it shows `shown`, then plays the steps and their blows until the kill. The
-  // marker of a step whose save had been handed on (held or answered by the backend, or kept locally) when the
-  // client died: the next opening must show it.
+  // body of the save that had been handed on when the client died (held or answered by the backend, or waiting on
+  // the retry question): the next opening must show at least it. A silent resend or an auto-save may come between
+  // a step and its own save, so that body is read from the request itself.
   std::optional<std::string> PlayRound(int round, const std::vector<Step>& steps, const Texts& shown,
                                        JournalTrap& trap) {
     const bool autoSave =
@@ -554,6 +563,8 @@ class LostWordsKillTest : public ::testing::Test {
         return std::nullopt;
       }
       SetFailure(s.blow);
+      const size_t faulted = Sent(kSavePath).size();
+      auto bodyOf = [](const backend::RecordedRequest& r) { return r.Field("content").value_or(""); };
       // Armed before the failing save goes out, whose answer comes at once: the next Save of the preferences is
       // its local copy.
       if (s.blow == Blow::KillCopyWrite || s.blow == Blow::KillCopySaved)
@@ -577,7 +588,6 @@ class LostWordsKillTest : public ::testing::Test {
           trap.Disarm();
           return fail("the save wrote no local copy");
         }
-        if (s.blow == Blow::KillCopySaved) return s.marker;
         return std::nullopt;
       }
       if (!WaitFor([&] { return Sent(kSavePath).size() > saves || !run.running(); }, 20s))
@@ -595,25 +605,28 @@ class LostWordsKillTest : public ::testing::Test {
         if (!WaitFor([&] { return backend_->HeldCount(kSavePath) > 0; }, 20s)) return fail("no save was held");
         std::this_thread::sleep_for(std::chrono::milliseconds(random_() % 100));
         run.Kill();
-        return s.marker;
+        // Saves go one at a time: the held one is the last that came.
+        return bodyOf(Sent(kSavePath).back());
       }
       if (s.blow == Blow::KillRetryAsked) {
         if (!run.WaitForLine("popup UI_Popup_Common_Embedded", *at, 20s)) return fail("no retry question came");
         run.Kill();
-        return s.marker;
+        return bodyOf(Sent(kSavePath).back());
       }
       if (s.blow == Blow::KillAfterReply) {
-        const size_t index = saves;
+        std::optional<std::string> answered;
         if (!WaitFor(
                 [&] {
                   const std::vector<backend::RecordedRequest> now = Sent(kSavePath);
-                  return now.size() > index && now[index].replyStatus != 0;
+                  for (size_t i = faulted; i < now.size() && !answered; ++i)
+                    if (now[i].replyStatus != 0) answered = bodyOf(now[i]);
+                  return answered.has_value();
                 },
                 20s))
           return fail("the save was not answered");
         std::this_thread::sleep_for(std::chrono::microseconds(random_() % 30000));
         run.Kill();
-        return s.marker;
+        return answered;
       }
       saves = sent.size();
     }
@@ -684,8 +697,8 @@ TEST_F(LostWordsKillTest, KilledClientNeverShowsLessThanItsLastKeptSave) {
     EXPECT_EQ(next.content.rfind(shown.content, 0), 0u)
         << "words this round opened with are lost: it showed " << shown << ", the next opening shows " << next;
     if (kept) {
-      EXPECT_NE(next.content.find(*kept), std::string::npos)
-          << "the save of " << *kept << " was under way when the client died; the next opening shows " << next;
+      EXPECT_EQ(next.content.rfind(*kept, 0), 0u)
+          << "the save of \"" << *kept << "\" was under way when the client died; the next opening shows " << next;
     }
     shown = next;
   }
