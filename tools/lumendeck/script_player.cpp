@@ -306,7 +306,9 @@ bool ScriptPlayer::Step(double now) {
   if (drag_) return StepDrag(now) || (!failed_ && next_ < lines_.size());
   while (!failed_ && next_ < lines_.size() && now >= waitUntil_) {
     const std::string& line = lines_[next_++];
+    // Flushed at once: a watcher of the run (a test that kills it at a chosen line) sees each line as it starts.
     out_ << "script " << line << "\n";
+    out_.flush();
     if (!Run(line, now)) return false;
     if (awaited_ && !AwaitedCame(now)) return !failed_;
     if (drag_) return StepDrag(now) || (!failed_ && next_ < lines_.size());

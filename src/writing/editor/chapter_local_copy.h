@@ -7,8 +7,9 @@
 #include "platform/prefs/preference_store.h"
 #include "platform/runtime/task.h"
 
-// A chapter's local copy: the title and body of a save the backend did not take, kept in the preferences under
-// saveKey + "_title" and saveKey + "_contents" until a later save or the resend at the next opening gets through.
+// A chapter's local copy: the title and body of a save the backend has not taken yet (written before it is sent,
+// kept when it fails), in the preferences under saveKey + "_title" and saveKey + "_contents" until a later save or
+// the resend at the next opening gets through.
 // The two keys change together, in one Save, so a kill at any moment leaves the old pair or the new one.
 class ChapterLocalCopy {
  public:

@@ -495,6 +495,9 @@ Routine StateBookChapterEditor::JobNetwork(bool isRegister, bool isShownPopupWhe
     co_return;
   }
 
+  // Kept before it goes: once sent, the backend may take it though the answer never comes back, and an older copy
+  // left here would be resent over it at the next opening.
+  if (localCopy_) localCopy_->SaveAllLocal(title, content);
   // One co_await per statement: a co_await in each arm of ?: is not one the compiler keeps to its arm.
   RequestResult<Default_Ack> saved = platform::Fail("not sent");
   if (isRegister && !param->isRegistered)
