@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/runtime/runtime.h"
+#include "platform/scene/scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
 
@@ -571,6 +572,144 @@ TEST_F(SceneTest, ClickAfterTheListenersLifetimeEndedReachesNobody) {
   view->lifetime().End();
   EXPECT_STREQ(Name(scene().Tap(button)), "Clicked");
   EXPECT_EQ(view->clicks, 0);
+}
+
+// --- touches clipped to scroll viewports -------------------------------------------------------
+
+// A list page as pages build it: the top bar and a control below the list come first, so the list's rows
+// are drawn over them wherever a row lies.
+struct ListScreen {
+  GameObject* screen;
+  GameObject* list;
+  GameObject* content;
+};
+
+// A box of size centred at centre in its parent; catching touches where asked.
+GameObject* Box(GameObject* parent, const char* name, Vector2 centre, Vector2 size, bool catches = true) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->transform().anchoredPosition = centre;
+  go->transform().sizeDelta = size;
+  if (catches) go->AddComponent<Image>();
+  return go;
+}
+
+// A vertical list with its viewport from y -600 to 600 around the screen's centre, a top bar from 700 to 900
+// and a control from -900 to -700.
+ListScreen BuildListScreen(GameObject& canvas) {
+  GameObject* screen = GameObject::Create("Screen", &canvas);
+  screen->transform().Stretch();
+  Box(screen, "TopBar", {0, 800}, {1080, 200});
+  Box(screen, "Below", {0, -800}, {1080, 200});
+  GameObject* list = Box(screen, "List", {0, 0}, {1080, 1200});
+  GameObject* content = GameObject::Create("Content", list);
+  content->transform().Stretch();
+  list->AddComponent<ScrollRect>()->SetContent(content);
+  return {screen, list, content};
+}
+
+struct ClipCase {
+  const char* name;
+  std::function<void(const ListScreen&)> arrange;
+  // Points around the screen's centre and the object each one reaches ("" for none).
+  std::vector<std::pair<Vector2, std::string>> hits;
+};
+
+const ClipCase kClipCases[] = {
+    {"row inside the viewport",
+     [](const ListScreen& s) {
+       Box(s.content, "Row", {0, 0}, {1080, 200});
+     },
+     {{{0, 0}, "Row"}, {{0, 300}, "List"}}},
+    {"row scrolled above the viewport under the top bar",
+     [](const ListScreen& s) {
+       Box(s.content, "Row", {0, 800}, {1080, 200});
+     },
+     {{{0, 800}, "TopBar"}}},
+    {"row scrolled below the viewport over the control",
+     [](const ListScreen& s) {
+       Box(s.content, "Row", {0, -800}, {1080, 200});
+     },
+     {{{0, -800}, "Below"}}},
+    {"row across the viewport's top edge",
+     [](const ListScreen& s) {
+       Box(s.content, "Row", {0, 600}, {1080, 200});
+     },
+     {{{0, 550}, "Row"}, {{0, 650}, ""}}},
+    {"nested viewports: a strip across the list, scrolled partly above it",
+     [](const ListScreen& s) {
+       GameObject* strip = Box(s.content, "Strip", {0, 550}, {540, 300});
+       GameObject* cells = GameObject::Create("Cells", strip);
+       cells->transform().Stretch();
+       strip->AddComponent<ScrollRect>()->SetContent(cells);
+       Box(cells, "Cell", {0, 0}, {1080, 300});
+     },
+     // Inside both, inside the strip only, inside the list only.
+     {{{0, 500}, "Cell"}, {{0, 680}, ""}, {{400, 500}, "List"}}},
+    {"a scroll area switched off still clips",
+     [](const ListScreen& s) {
+       Box(s.content, "Row", {0, 800}, {1080, 200});
+       s.list->GetComponent<ScrollRect>()->SetEnabled(false);
+     },
+     {{{0, 800}, "TopBar"}}},
+    {"a plain parent does not clip its children",
+     [](const ListScreen& s) {
+       GameObject* panel = Box(s.screen, "Panel", {0, -300}, {200, 200}, false);
+       Box(panel, "Wide", {0, 0}, {1080, 100});
+     },
+     {{{500, -300}, "Wide"}}},
+    {"a scroll area clips only below its viewport",
+     [](const ListScreen& s) {
+       GameObject* area = Box(s.screen, "Area", {0, 0}, {1080, 1200}, false);
+       Box(area, "Footer", {0, -550}, {1080, 100});
+       // From -400 to 600; its rows are placed around its centre at 100.
+       GameObject* viewport = Box(area, "Viewport", {0, 100}, {1080, 1000}, false);
+       GameObject* rows = GameObject::Create("Rows", viewport);
+       rows->transform().Stretch();
+       auto* scroll = area->AddComponent<ScrollRect>();
+       scroll->SetViewport(viewport);
+       scroll->SetContent(rows);
+       Box(rows, "CutRow", {0, -650}, {1080, 100});
+       Box(rows, "ShownRow", {0, -450}, {1080, 50});
+     },
+     // The footer lies in the area but outside the viewport, under a row cut off there.
+     {{{0, -550}, "Footer"}, {{0, -350}, "ShownRow"}}},
+};
+
+TEST_F(SceneTest, TouchesReachObjectsInScrollViewportsOnlyInsideEveryViewport) {
+  for (const auto& c : kClipCases) {
+    SCOPED_TRACE(c.name);
+    GameObject* canvas = GameObject::Create("Canvas", &root());
+    canvas->AddComponent<CanvasScaler>()->Apply(1080, 1920);
+    const ListScreen s = BuildListScreen(*canvas);
+    c.arrange(s);
+    const Vector2 origin = s.screen->transform().worldRect().center();
+    for (const auto& [point, expected] : c.hits) {
+      SCOPED_TRACE(testing::Message() << point.x << "," << point.y);
+      GameObject* hit = scene().Raycast(origin + point);
+      EXPECT_EQ(hit ? hit->name() : "", expected);
+    }
+    GameObject::Destroy(canvas);
+    Frame();
+  }
+}
+
+TEST_F(SceneTest, TapOnARowScrolledUnderTheTopBarReachesTheBar) {
+  GameObject* canvas = GameObject::Create("Canvas", &root());
+  canvas->AddComponent<CanvasScaler>()->Apply(1080, 1920);
+  const ListScreen s = BuildListScreen(*canvas);
+  GameObject* bar = s.screen->Find("TopBar");
+  int barClicks = 0, rowClicks = 0;
+  Lifetime lifetime;
+  bar->AddComponent<Button>()->onClick().Subscribe(lifetime, [&] { ++barClicks; });
+  GameObject* row = Box(s.content, "Row", {0, 800}, {1080, 200});
+  row->AddComponent<Button>()->onClick().Subscribe(lifetime, [&] { ++rowClicks; });
+
+  EXPECT_STREQ(Name(scene().Tap(row)), "Blocked");
+  EXPECT_STREQ(Name(scene().Tap(bar)), "Clicked");
+  row->transform().anchoredPosition = {0, 0};
+  EXPECT_STREQ(Name(scene().Tap(row)), "Clicked");
+  EXPECT_EQ(barClicks, 1);
+  EXPECT_EQ(rowClicks, 1);
 }
 
 // --- the late step ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/input.h"
+#include "platform/scene/scene.h"
 
 namespace platform {
 
@@ -16,7 +17,7 @@ namespace platform {
 //
 // The drag and wheel handlers and the late step are virtual, so that a derived area can hand a gesture on or run
 // the standard step and adjust after it.
-class ScrollRect : public Component, public DragHandler, public ScrollHandler {
+class ScrollRect : public Component, public DragHandler, public ScrollHandler, public ViewportClip {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -35,6 +36,7 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler {
   void SetViewport(GameObject* viewport) { viewport_ = viewport; }
   GameObject* content() const { return content_.get(); }
   GameObject* viewport() const;
+  GameObject* clipViewport() const override { return viewport(); }
 
   // Canvas units per second, y up.
   Vector2 velocity() const { return velocity_; }
