@@ -8,7 +8,6 @@
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/input.h"
-#include "platform/scene/scene.h"
 
 namespace platform {
 
@@ -42,7 +41,7 @@ class LoopScrollDataSource {
 // offset from that edge: 0 with the first cell at the top, negative while pulled past it. As cells
 // leave or come in at the front the content moves by their extent, so positions stay small however
 // long the list is.
-class LoopScrollRect : public Component, public DragHandler, public ScrollHandler, public ViewportClip {
+class LoopScrollRect : public Component, public DragHandler, public ScrollHandler {
  public:
   enum class Axis { Vertical, Horizontal };
   // Vertical lists use top and bottom, horizontal ones left and right.
@@ -95,7 +94,6 @@ class LoopScrollRect : public Component, public DragHandler, public ScrollHandle
   void SetViewport(GameObject* viewport);
   GameObject* content() const { return content_.get(); }
   GameObject* viewport() const;
-  GameObject* clipViewport() const override { return viewport(); }
 
   // Gives every cell back and builds the visible ones again, starting with cell startIndex at the
   // leading edge (0: the top of the list, header included).

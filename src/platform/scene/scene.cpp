@@ -242,21 +242,11 @@ bool GroupTurnsOff(const GameObject& g, bool CanvasGroup::*setting) {
 
 GameObject* Scene::HitTest(Vector2 point) {
   GameObject* top = nullptr;
-  // The viewports named by the clipping components met so far; a viewport lies at or below its component, so
-  // it is named before the walk reaches it.
-  std::vector<const GameObject*> viewports;
   // Pre-order in sibling order is drawing order: later objects cover earlier ones.
   std::function<void(GameObject&)> visit = [&](GameObject& g) {
     if (!g.activeSelf_ || g.destroyPending_) return;
     // A group that does not block raycasts lets touches through its whole subtree.
     if (GroupTurnsOff(g, &CanvasGroup::blocksRaycasts)) return;
-    // Clipping is the viewport's shape, not the scrolling: a scroll area switched off still clips.
-    for (auto& c : g.components_)
-      if (auto* clip = dynamic_cast<ViewportClip*>(c.get()))
-        if (const GameObject* viewport = clip->clipViewport()) viewports.push_back(viewport);
-    if (std::find(viewports.begin(), viewports.end(), &g) != viewports.end() &&
-        !g.transform().worldRect().Contains(point))
-      return;
     for (auto& c : g.components_) {
       auto* target = dynamic_cast<RaycastTarget*>(c.get());
       if (target && c->live_ && target->CatchesRaycast() && g.transform().worldRect().Contains(point)) {

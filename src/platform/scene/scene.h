@@ -31,15 +31,6 @@ class RaycastTarget {
   virtual bool CatchesRaycast() const = 0;
 };
 
-// Implemented by components that show a subtree only inside a viewport (scroll areas): a touch outside the
-// viewport's rectangle reaches nothing in the viewport's subtree.
-class ViewportClip {
- public:
-  virtual ~ViewportClip() = default;
-  // The clipping node: the component's own object or one below it.
-  virtual GameObject* clipViewport() const = 0;
-};
-
 // The retained tree: one root that is always active, the per-frame update of components, deferred
 // destruction, focus broadcasts and hit-testing of injected taps.
 class Scene {
@@ -64,8 +55,7 @@ class Scene {
   EventSystem& eventSystem() { return eventSystem_; }
   // The same for a touch at point: target is clicked only when the touch there reaches it.
   TapResult ClickAt(GameObject* target, Vector2 point);
-  // The topmost object whose raycast target catches a touch at point, if any; an object in a clipping viewport
-  // counts only where the point lies inside that viewport, and inside every clipping viewport around it.
+  // The topmost object whose raycast target catches a touch at point, if any.
   GameObject* Raycast(Vector2 point) { return HitTest(point); }
   // Fingers pressed, moved and lifted over the tree.
   PointerInput& pointers() { return *pointers_; }

@@ -4,7 +4,6 @@
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/input.h"
-#include "platform/scene/scene.h"
 
 namespace platform {
 
@@ -17,7 +16,7 @@ namespace platform {
 //
 // The drag and wheel handlers and the late step are virtual, so that a derived area can hand a gesture on or run
 // the standard step and adjust after it.
-class ScrollRect : public Component, public DragHandler, public ScrollHandler, public ViewportClip {
+class ScrollRect : public Component, public DragHandler, public ScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -36,7 +35,6 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler, p
   void SetViewport(GameObject* viewport) { viewport_ = viewport; }
   GameObject* content() const { return content_.get(); }
   GameObject* viewport() const;
-  GameObject* clipViewport() const override { return viewport(); }
 
   // Canvas units per second, y up.
   Vector2 velocity() const { return velocity_; }

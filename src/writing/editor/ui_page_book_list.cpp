@@ -148,6 +148,8 @@ std::unique_ptr<GameObject> UI_Page_Book_List::BuildTemplate() {
                                   .dragSurface = true,
                                   .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_Writing_List_Item>()})
           .view;
+  // Drawn over the list, so that rows scrolled up under it do not take the back button's taps.
+  page->uiBar->gameObject().SetAsLastSibling();
   return root;
 }
 
