@@ -157,7 +157,8 @@ std::unique_ptr<GameObject> UI_ContentsUnit_Chat::BuildTemplate() {
   cell->imgPortrait =
       parts::WebPicture("ImgPortrait", cell->objOther.root, {0, 0}, kPortraitSize, cell->fitterPortrait);
   cell->imgPortrait->color = Common::Globals::IMG_LOADING_COLOR;
-  GameObject* menu = parts::Place("BtnMenu_Other", cell->objOther.root, {kCellWidth - kMenuSize.x, 0}, kMenuSize);
+  // At the line's right edge; places are measured from its centre.
+  GameObject* menu = parts::Place("BtnMenu_Other", cell->objOther.root, {(kCellWidth - kMenuSize.x) / 2, 0}, kMenuSize);
   menu->AddComponent<platform::Image>();
   cell->btnMenu_Other = menu->AddComponent<platform::Button>();
 

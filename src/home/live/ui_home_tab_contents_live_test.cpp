@@ -337,6 +337,9 @@ TEST_F(LiveTabTest, SignedOutTheGuideAndALinesMenuOpenTheSignIn) {
   host().RunFrames(2);
   UI::UI_ContentsUnit_Chat* cell = ShownCell(2);
   ASSERT_NE(cell, nullptr);
+  const platform::Rect line = cell->transform().worldRect();
+  const platform::Rect menu = cell->btnMenu_Other->transform().worldRect();
+  EXPECT_TRUE(menu.x >= line.x && menu.x + menu.width <= line.x + line.width) << "the menu lies on its line";
   EXPECT_EQ(host().Tap(&cell->btnMenu_Other->gameObject()), platform::TapResult::Clicked);
   ASSERT_TRUE(WaitForState("StateLogin"));
 }

@@ -171,7 +171,8 @@ std::unique_ptr<GameObject> UI_ContentsUnit_Comment::BuildTemplate() {
   cell->commentMain = UI_Contents_Comment::Build(*root, "CommentMain", false);
   cell->commentReply = UI_Contents_Comment::Build(*root, "CommentReply", true);
   cell->commentReply->gameObject().SetActive(false);
-  GameObject* menu = parts::Place("BtnMenu", root.get(), {kCellWidth - kMenuSize.x, 0}, kMenuSize);
+  // At the cell's right edge; places are measured from its centre.
+  GameObject* menu = parts::Place("BtnMenu", root.get(), {(kCellWidth - kMenuSize.x) / 2, 0}, kMenuSize);
   menu->AddComponent<platform::Image>();
   cell->btnMenu = menu->AddComponent<platform::Button>();
   return root;

@@ -91,6 +91,15 @@ class CommentCellTest : public FeatureFixture {
   }
 };
 
+TEST_F(CommentCellTest, TheMenuButtonLiesInsideTheCell) {
+  UI_ContentsUnit_Comment* cell = MakeCell(eDataType::NovelComment);
+  const platform::Rect outer = cell->transform().worldRect();
+  const platform::Rect menu = cell->btnMenu->transform().worldRect();
+  EXPECT_GE(menu.x, outer.x);
+  EXPECT_LE(menu.x + menu.width, outer.x + outer.width);
+  EXPECT_GT(menu.x + menu.width / 2, outer.x + outer.width / 2) << "on the right";
+}
+
 TEST_F(CommentCellTest, TheRestrictionTableDecidesNoticeLikeTextAndColours) {
   struct Case {
     const char* name;

@@ -365,6 +365,22 @@ TEST_F(BookListTest, ARefusedFirstPageOpensAnEmptyListThatAsksNoMore) {
   ASSERT_TRUE(WaitForState("StateMain"));
 }
 
+TEST_F(BookListTest, TheBackButtonTakesTheTapOverARowScrolledUnderTheTopBar) {
+  ServeOwnPages(1);
+  Answer(1, 30);
+  UI_Page_Book_List* page = OpenList();
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(ShowRow(page, 1), nullptr);
+  const platform::Vector2 back = page->uiBar->btnBack->transform().worldRect().center();
+  bool rowUnderBack = false;
+  for (UI_ContentsUnit_Writing_List_Item* cell : LiveCells(page))
+    rowUnderBack = rowUnderBack || cell->List()->btnSelect->transform().worldRect().Contains(back);
+  ASSERT_TRUE(rowUnderBack) << "the row scrolled above the list lies where the back button is";
+
+  ASSERT_TRUE(Tap("UICanvas/PagePanel/UI_Page_Book_List/TopBar/BtnBack"));
+  ASSERT_TRUE(WaitForState("StateMain"));
+}
+
 TEST_F(BookListTest, BackFromTheFlowKeepsRowsScrollAndCounterAndAsksNothing) {
   UI_Page_Book_List* page = OpenList();
   ASSERT_NE(page, nullptr);
