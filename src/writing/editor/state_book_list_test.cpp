@@ -367,7 +367,7 @@ TEST_F(BookListTest, ARefusedFirstPageOpensAnEmptyListThatAsksNoMore) {
 
 TEST_F(BookListTest, TheBackButtonTakesTheTapOverARowScrolledUnderTheTopBar) {
   ServeOwnPages(1);
-  Answer(1, 30);
+  pages_.Answer(1, 30);
   UI_Page_Book_List* page = OpenList();
   ASSERT_NE(page, nullptr);
   ASSERT_NE(ShowRow(page, 1), nullptr);
