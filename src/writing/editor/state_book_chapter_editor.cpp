@@ -207,6 +207,8 @@ void StateBookChapterEditor::BeginFrameCheck() {
   lifetime().Add(frameHook_);
 }
 
+void StateBookChapterEditor::Uninit() { ShowStill(); }
+
 void StateBookChapterEditor::Pause() {
   keyboard.Reset();
   frameHook_.Dispose();

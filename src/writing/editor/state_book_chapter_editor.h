@@ -51,6 +51,8 @@ class StateBookChapterEditor : public AbstractGameState {
   EGameState GameState() const override { return EGameState::BookChapterEdit; }
   platform::Routine OnLoad(IGame& game) override;
   void Init(IGame& game) override;
+  // A screen pushed over the editor, or the editor popped: the page shows as a still picture from now on.
+  void Uninit() override;
   void Pause() override;
   void Resume() override;
   platform::Routine OnResume() override;

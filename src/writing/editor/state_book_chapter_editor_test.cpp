@@ -576,6 +576,15 @@ TEST_F(StateBookChapterEditorTest, ComingBackFromTheEnergyShopHandsTheNewEnergyT
   EXPECT_EQ(Current<StateBookChapterEditor>(), editor);
 }
 
+TEST_F(StateBookChapterEditorTest, AScreenPushedOverTheLivePageFindsItAsAStillPicture) {
+  testhost::AnswerAsEditorPage(host());
+  StateBookChapterEditor* editor = Enter();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_FALSE(editor->Page()->IsSetWebviewBackBuffer()) << "the live page after opening";
+  ASSERT_TRUE(Open("StateBuyEnergy"));
+  EXPECT_TRUE(editor->Page()->IsSetWebviewBackBuffer());
+}
+
 TEST_F(StateBookChapterEditorTest, AutoSaveWaitsForAPictureAndStartsAFreshPeriodAfterAPause) {
   testhost::AnswerAsEditorPage(host());
   Prefs().SetInt(StateBookChapterEditor::kAutoSavePrefKey, 1);
