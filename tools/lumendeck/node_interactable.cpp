@@ -1,5 +1,6 @@
 #include "node_interactable.h"
 
+#include "platform/scene/canvas_group_interaction.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 
@@ -23,15 +24,6 @@ const platform::PointerClickHandler* ClickHandlerOf(const GameObject& node) {
   return nullptr;
 }
 
-bool GroupTakesTapsAway(const GameObject& node) {
-  for (const GameObject* g = &node; g; g = g->parent())
-    for (size_t i = 0; i < g->componentCount(); ++i) {
-      auto* group = dynamic_cast<const platform::CanvasGroup*>(g->component(i));
-      if (group && group->isActiveAndEnabled() && !group->interactable) return true;
-    }
-  return false;
-}
-
 }  // namespace
 
 std::string WhyNotInteractable(const GameObject& node) {
@@ -39,7 +31,7 @@ std::string WhyNotInteractable(const GameObject& node) {
   const platform::PointerClickHandler* handler = ClickHandlerOf(node);
   if (!handler) return "it has no button that is on";
   if (!handler->Interactable()) return "its button is not interactable";
-  if (GroupTakesTapsAway(node)) return "a canvas group above it takes taps away";
+  if (platform::InteractionTurnedOffByGroups(node)) return "a canvas group above it takes taps away";
   const GameObject* on = ChildNamed(node, "On");
   const GameObject* off = ChildNamed(node, "Off");
   if (on && off && !on->activeSelf()) return "it shows its Off look";

@@ -4,6 +4,7 @@
 
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/canvas_group_interaction.h"
 #include "platform/scene/pointer_input.h"
 #include "platform/scene/widgets.h"
 
@@ -240,6 +241,12 @@ bool GroupTurnsOff(const GameObject& g, bool CanvasGroup::*setting) {
 
 }  // namespace
 
+bool InteractionTurnedOffByGroups(const GameObject& object) {
+  for (const GameObject* a = &object; a; a = a->parent())
+    if (GroupTurnsOff(*a, &CanvasGroup::interactable)) return true;
+  return false;
+}
+
 GameObject* Scene::HitTest(Vector2 point) {
   GameObject* top = nullptr;
   // Pre-order in sibling order is drawing order: later objects cover earlier ones.
@@ -276,8 +283,7 @@ TapResult Scene::ClickAt(GameObject* target, Vector2 point) {
       if (!handler || !c->live_) continue;
       if (g != target) return TapResult::Blocked;
       if (!handler->Interactable()) return TapResult::NoHandler;
-      for (GameObject* a = g; a; a = a->parent_)
-        if (GroupTurnsOff(*a, &CanvasGroup::interactable)) return TapResult::NoHandler;
+      if (InteractionTurnedOffByGroups(*g)) return TapResult::NoHandler;
       AmbientOwner::Scope scope(c->Ref());
       handler->OnPointerClick();
       return TapResult::Clicked;

@@ -508,9 +508,9 @@ Routine StateBookChapterEditor::JobNetwork(bool isRegister, bool isShownPopupWhe
     saved = co_await AskQuietly(&BookRequests::ReqStoreTemporaryPage_V2, param->chapter_key, title, content);
   if (!saved) {
     std::shared_ptr<Default_Ack> none;
-    // Every failed save keeps its words, quiet ones too: they may be the only copy.
+    // Every failed save keeps its words, quiet ones too: the copy written before the request stays.
     ProcNetworkException(std::to_string(saved.code()), saved.error(),
-                         TxtMgr::Get("Editor_Save_Failed", "(" + std::to_string(saved.code()) + ")"), none, true,
+                         TxtMgr::Get("Editor_Save_Failed", "(" + std::to_string(saved.code()) + ")"), none, false,
                          isShownPopupWhenError);
     end();
     if (!isShownPopupWhenError) ShowLive();

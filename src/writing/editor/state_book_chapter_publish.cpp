@@ -33,7 +33,9 @@ namespace {
 
 constexpr const char* kSeparator = "::";
 
-double Now() { return platform::Runtime::Instance().time().time; }
+// Page waits run in real time, as the editor's do: a faster or stopped game clock neither cuts them short nor makes
+// them endless.
+double Now() { return platform::Runtime::Instance().time().unscaledTime; }
 
 }  // namespace
 

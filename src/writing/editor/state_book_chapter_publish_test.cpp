@@ -10,6 +10,7 @@
 #include "app/popups/ui_popup_common_ab.h"
 #include "backend/server/fault.h"
 #include "content/texts/txt_mgr.h"
+#include "platform/runtime/runtime.h"
 #include "platform/webview/scripted_web_view.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
@@ -538,23 +539,32 @@ TEST_F(PublishScreenTest, ASilentNotePageFailsTheLoadAndTheScreenBelowStays) {
     const char* name;
     bool loads;
     double waitSeconds;
+    double timeScale;  // the waits are real time: game time at another speed changes nothing
   } cases[] = {
-      {"never loads", false, StateBookChapterPublish::kPageLoadSeconds},
-      {"never answers check()", true, StateBookChapterPublish::kPageAnswerSeconds},
+      {"never loads", false, StateBookChapterPublish::kPageLoadSeconds, 1},
+      {"never answers check()", true, StateBookChapterPublish::kPageAnswerSeconds, 1},
+      {"never loads, game time sixty times faster", false, StateBookChapterPublish::kPageLoadSeconds, 60},
+      {"never answers check(), game time stopped", true, StateBookChapterPublish::kPageAnswerSeconds, 0},
   };
   auto param = Chapter();
   ASSERT_TRUE(param);
+  struct NormalTime {
+    ~NormalTime() { platform::Runtime::Instance().SetTimeScale(1); }
+  } restore;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    platform::Runtime::Instance().SetTimeScale(1);
     auto silent = std::make_shared<platform::ScriptedWebViewFactory>();
     silent->finishLoads = c.loads;
     world().SetWebViewFactory(silent);
     gm().PushStateAsync<StateBookChapterPublish>(param);
     ASSERT_TRUE(RunUntil([&] { return silent->Last() && silent->Last()->record().Count("LoadURL ") == 1; },
                          "the note page asked for"));
+    platform::Runtime::Instance().SetTimeScale(c.timeScale);
     AdvanceSeconds(c.waitSeconds - 1);
     EXPECT_TRUE(gm().IsChanging()) << "still waiting";
     AdvanceSeconds(2);
+    platform::Runtime::Instance().SetTimeScale(1);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(CurrentStateName(), "StateMain");
     EXPECT_EQ(silent->Last(), nullptr) << "its web view is closed";
