@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/states/abstract_game_state.h"
-#include "writing/novels/state_make_novel_world.h"
+#include "writing/novels/wizard/make_novel_state_param.h"
 
 namespace GameState {
 

@@ -1,4 +1,4 @@
-#include "world/community/lists/ui_contents_world_full_list.h"
+#include "kit/world/ui_contents_world_full_list.h"
 
 #include <optional>
 #include <utility>
@@ -7,13 +7,13 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "kit/cells/build_under.h"
 #include "kit/world/ui_contents_unit_worldlist.h"
+#include "kit/world/world_list_rows.h"
 #include "net/http_connector.h"
 #include "net/shop_requests.h"
 #include "platform/log/debug.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
-#include "world/community/world_list_rows.h"
 
 namespace UI {
 
