@@ -24,8 +24,8 @@ platform::GameObject* BuildRow(const char* name, const char* markPrefix, platfor
   const float gap = kRowSize.x / static_cast<float>(count);
   for (int i = 0; i < count; ++i) {
     const std::string markName = markPrefix + std::to_string(i);
-    platform::GameObject* mark = parts::Place(
-        markName.c_str(), row, {-kRowSize.x / 2 + gap * (static_cast<float>(i) + 0.5f), 0}, kMarkSize);
+    platform::GameObject* mark =
+        parts::Place(markName.c_str(), row, {-kRowSize.x / 2 + gap * (static_cast<float>(i) + 0.5f), 0}, kMarkSize);
     mark->AddComponent<platform::Image>();
     marks.push_back(mark);
   }
