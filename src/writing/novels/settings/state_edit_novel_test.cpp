@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_common_embedded.h"
@@ -512,6 +513,30 @@ TEST_F(StateEditNovelTest, AfterASavedEditTheScreenShowsTheBookAsTheServerHasIt)
     EXPECT_FALSE(Settings()->NeedRefresh());
     EXPECT_TRUE(RequestsTo(kGenreList).empty()) << "the genres are the screen's own";
     EXPECT_TRUE(Shown(&Page()->gameObject()));
+  }
+}
+
+TEST_F(StateEditNovelTest, AReloadThatMeetsABadAnswerKeepsWhatTheScreenShows) {
+  ASSERT_NE(OpenFromWorkroom(kPublishedBook), nullptr);
+  const std::string shown = Page()->editNovel->txtTitle->text;
+  const struct {
+    const char* path;
+    backend::Fault fault;
+  } cuts[] = {
+      {kChapterList, Refusing(3)}, {kPaidStatus, Unreadable()}, {kBookPage, Refusing(8)}, {kBookPage, Unreadable()}};
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(cut.path);
+    ASSERT_EQ(Call(&BookRequests::ReqBookNameEdit, kPublishedBook, std::string("바뀐 이름")).result.err, 0);
+    server().SetFault(cut.path, cut.fault);
+    ASSERT_TRUE(Open("StateEditNovel_Title", Settings()->Param()));
+    NovelEditFlow::FinishEdit(*gm().CurrentState());
+    ASSERT_TRUE(WaitForState("StateEditNovel"));
+    ASSERT_TRUE(WaitForQuietWire("the reload"));
+    host().RunFrames(2);
+    EXPECT_EQ(Page()->editNovel->txtTitle->text, shown);
+    EXPECT_FALSE(gm().OnLoading()) << "no cover stays";
+    EXPECT_TRUE(Shown(&Page()->gameObject()));
+    server().ClearFaults();
   }
 }
 
