@@ -4,8 +4,7 @@
 #include "kit/world/ui_contents_unit_world_category_list_v2.h"
 #include "kit/writing/ui_popup_character_title_link_edit.h"
 #include "services/world/screen_registration.h"
-#include "writing/novels/settings/ui_page_request_charge.h"
-#include "writing/novels/state_edit_novel.h"
+#include "writing/novels/settings/novel_settings_screens.h"
 #include "writing/novels/state_edit_novel_character.h"
 #include "writing/novels/state_edit_novel_genre.h"
 #include "writing/novels/state_edit_novel_image.h"
@@ -35,7 +34,6 @@
 #include "writing/novels/ui_page_make_novel_introduce.h"
 #include "writing/novels/ui_page_make_novel_title.h"
 #include "writing/novels/ui_page_make_novel_with.h"
-#include "writing/novels/ui_page_novel_edit.h"
 #include "writing/novels/ui_page_novel_list.h"
 #include "writing/novels/ui_page_workroom_novel_list.h"
 #include "writing/novels/ui_page_writer_register.h"
@@ -67,6 +65,7 @@ void RegisterWritingNovelsScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Novel_List>(r.pages);
   AddRoutes(r.routes);
   RegisterMakeNovelScreens(r);
+  RegisterNovelSettingsScreens(r);
   r.states.Register<StateMakeNovel_Introduce>("StateMakeNovel_Introduce");
   r.states.Register<StateMakeNovel_Title>("StateMakeNovel_Title");
   r.states.Register<StateMakeNovel_With>("StateMakeNovel_With");
@@ -76,7 +75,6 @@ void RegisterWritingNovelsScreens(ScreenRegistration& r) {
   r.states.Register<StateMakeNovel_Genre>("StateMakeNovel_Genre");
   r.states.Register<StateEditNovel_Genre>("StateEditNovel_Genre");
   r.states.Register<StateMakeNovel_Character>("StateMakeNovel_Character");
-  r.states.Register<StateEditNovel>("StateEditNovel");
   r.states.Register<StateEditNovel_Title>("StateEditNovel_Title");
   r.states.Register<StateEditNovel_Image>("StateEditNovel_Image");
   r.states.Register<StateEditNovel_Character>("StateEditNovel_Character");
@@ -91,8 +89,6 @@ void RegisterWritingNovelsScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_MakeNovel_Genre>(r.pages);
   AddLeastPage<UI::UI_Page_EditNovel_Genre>(r.pages);
   AddLeastPage<UI::UI_Page_MakeNovel_Character>(r.pages);
-  AddBuiltView<UI::UI_Page_NovelEdit>(r.pages);
-  AddBuiltView<UI::UI_Page_Request_Charge>(r.pages);
   AddLeastPage<UI::UI_Page_EditNovel_Title>(r.pages);
   AddLeastPage<UI::UI_Page_EditNovel_Image>(r.pages);
   AddLeastPage<UI::UI_Page_EditNovel_Character>(r.pages);
