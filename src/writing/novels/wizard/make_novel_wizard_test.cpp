@@ -148,8 +148,8 @@ class MakeNovelWizardTest : public testhost::FeatureFixture {
   std::pair<size_t, size_t> Logged(const std::string& name) {
     auto& analytics = dynamic_cast<platform::LocalAnalytics&>(FirebaseAgent::Instance().analytics());
     auto& attribution = dynamic_cast<platform::LocalAttribution&>(FirebaseAgent::Instance().attribution());
-    const size_t a = std::count_if(analytics.events.begin(), analytics.events.end(),
-                                   [&](const auto& e) { return e.name == name; });
+    const size_t a =
+        std::count_if(analytics.events.begin(), analytics.events.end(), [&](const auto& e) { return e.name == name; });
     const size_t b = std::count_if(attribution.events.begin(), attribution.events.end(),
                                    [&](const auto& e) { return e.name == name; });
     return {a, b};
@@ -239,7 +239,8 @@ TEST_F(MakeNovelWizardTest, EveryOpenerChecksTheUserThenOpensTheStepOfHisKind) {
     }
     if (c.kind == Kind::Reader) {
       ASSERT_TRUE(RunUntil([&] { return ShownPopup<UI::UI_Popup_Common_AB>() != nullptr; }, "the writer question"));
-      EXPECT_EQ(ShownPopup<UI::UI_Popup_Common_AB>()->txtContents->text, TxtMgr::Get("Popup_Title_Regist_Writer_MakeNovel"));
+      EXPECT_EQ(ShownPopup<UI::UI_Popup_Common_AB>()->txtContents->text,
+                TxtMgr::Get("Popup_Title_Regist_Writer_MakeNovel"));
       host().RunFor(0.5);
       EXPECT_TRUE(RequestsTo(kWorlds).empty());
       continue;
@@ -537,8 +538,8 @@ TEST_F(MakeNovelWizardTest, AnInterruptedRegisterContinuesTheSameNovelWhenTapped
     const char* name;
     const char* path;
     backend::Fault fault;
-    bool stops;             // the first run stops; otherwise the request layer's quiet resend carries it through
-    const char* popup;      // the stop's "{0}({1})" popup; null: none; "": one whose text the request layer sets
+    bool stops;         // the first run stops; otherwise the request layer's quiet resend carries it through
+    const char* popup;  // the stop's "{0}({1})" popup; null: none; "": one whose text the request layer sets
     std::optional<size_t> uploads;  // in all, both runs; nothing where the request layer's repeats decide
     size_t inserts;
   };
