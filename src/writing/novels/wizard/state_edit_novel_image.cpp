@@ -1,6 +1,6 @@
-#include "writing/novels/state_edit_novel_image.h"
+#include "writing/novels/wizard/state_edit_novel_image.h"
 
-#include "writing/novels/ui_page_edit_novel_image.h"
+#include "writing/novels/wizard/ui_page_edit_novel_image.h"
 
 namespace GameState {
 
