@@ -64,8 +64,4 @@ void StateEditNovelChoiceStep::OnClickBack() {
   NovelEditFlow::AskCancel(*this);
 }
 
-platform::Routine StateEditNovelChoiceStep::OnEndPopState() {
-  if (UI::UI_Page_NovelChoiceStep* page = StepPage()) co_await page->PlayReverse_TP(false);
-}
-
 }  // namespace GameState

@@ -33,8 +33,6 @@ class StateEditNovelChoiceStep : public AbstractGameState {
 
   // The top bar's back: a popup asks whether to leave unsent.
   void OnClickBack();
-  // The reverse slide of the page, for every pop.
-  platform::Routine OnEndPopState();
 
  protected:
   // Takes the page of type PageT, waiting for it; null when none can be had.

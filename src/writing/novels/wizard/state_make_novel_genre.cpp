@@ -20,10 +20,10 @@ platform::Routine StateMakeNovel_Genre::OnLoad(IGame& game) {
   TakeRecord();
   if (!page || !cachedStateParam) co_return;
   isHashTagSelected = novel_genre_slots::AnyChosen(cachedStateParam->genre);
-  page->SetBackEvent(platform::BindToOwner<>(Ref(), [this] { OnClickBack(); }));
-  page->SetPrevEvent(platform::BindToOwner<>(Ref(), [this] { OnClickPrev(); }));
-  page->SetForwardEvent(platform::BindToOwner<>(Ref(), [this] { OnClickNext(); }));
-  page->SetFrameEvent(platform::BindToOwner<>(Ref(), [this] { OnFrame(); }));
+  page->BindActions(platform::BindToOwner<>(Ref(), [this] { OnClickBack(); }),
+                    platform::BindToOwner<>(Ref(), [this] { OnClickPrev(); }),
+                    platform::BindToOwner<>(Ref(), [this] { OnClickNext(); }),
+                    platform::BindToOwner<>(Ref(), [this] { OnFrame(); }));
   page->Show();
   if (page->header)
     FillHead(*page->header, eMakeNovelSteps::Genre, HeadWorldName(*cachedStateParam), cachedStateParam->novelTitle);

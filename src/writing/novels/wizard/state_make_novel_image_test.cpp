@@ -342,4 +342,23 @@ TEST_F(MakeNovelCoverTest, TheOfferedChoiceSurvivesGoingBackAndForth) {
   EXPECT_TRUE(CoverPage()->IsForwardActive());
 }
 
+// ---- the driver's paths ---------------------------------------------------------------------------
+
+TEST_F(MakeNovelCoverTest, TheDriverReachesATileNextAndAGenreByTheirPaths) {
+  ASSERT_TRUE(Push("StateMakeNovel_Image", Record()));
+  ASSERT_TRUE(TilesLoaded(CoverPage()->contents));
+  const std::string cover = "UICanvas/PagePanel/UI_Page_MakeNovel_Image/";
+  ASSERT_TRUE(Tap(cover + "ScrollRect/Content/Contents/HeaderOffered/BtnUnCheck"));
+  ASSERT_TRUE(Tap(cover + "ScrollRect/Content/Contents/ObjCoverOffered/CoverOfferedGrid/Illust2"));
+  host().RunFrames(2);
+  EXPECT_EQ(Current<StateMakeNovel_Image>()->Record()->strCoverImageUrl, illusts_[1]->img_url);
+  ASSERT_TRUE(Tap(cover + "TopBar/BtnNext"));
+  ASSERT_TRUE(WaitForState("StateMakeNovel_Genre") && WaitForQuietWire("the genre step") && Settle());
+  ASSERT_TRUE(
+      Tap("UICanvas/PagePanel/UI_Page_MakeNovel_Genre/ScrollRect/Content/Contents/RowRoot/GenreRow1/GenreItem2"));
+  host().RunFrames(2);
+  EXPECT_EQ(Current<StateMakeNovel_Genre>()->Record()->genre[0]->tag_genre_key,
+            Current<StateMakeNovel_Genre>()->Record()->genreInfos[1]->tag_genre_key);
+}
+
 }  // namespace

@@ -17,10 +17,10 @@ platform::Routine StateMakeNovel_Image_With::OnLoad(IGame& game) {
   co_await TakePage(page);
   TakeRecord();
   if (!page || !cachedStateParam) co_return;
-  page->SetBackEvent(platform::BindToOwner<>(Ref(), [this] { OnClickBack(); }));
-  page->SetPrevEvent(platform::BindToOwner<>(Ref(), [this] { OnClickPrev(); }));
-  page->SetForwardEvent(platform::BindToOwner<>(Ref(), [this] { OnClickNext(); }));
-  page->SetFrameEvent(platform::BindToOwner<>(Ref(), [this] { OnFrame(); }));
+  page->BindActions(platform::BindToOwner<>(Ref(), [this] { OnClickBack(); }),
+                    platform::BindToOwner<>(Ref(), [this] { OnClickPrev(); }),
+                    platform::BindToOwner<>(Ref(), [this] { OnClickNext(); }),
+                    platform::BindToOwner<>(Ref(), [this] { OnFrame(); }));
   page->Show();
   if (page->header)
     FillHead(*page->header, eMakeNovelSteps::Image, HeadWorldName(*cachedStateParam), cachedStateParam->novelTitle);

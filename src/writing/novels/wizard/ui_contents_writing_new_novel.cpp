@@ -95,8 +95,8 @@ void UI_Contents_Writing_New_Novel::InitUI(INovelCoverChoice* makeState, INovelC
   }
   const int total = static_cast<int>(illustUrls.size());
   for (const std::shared_ptr<IllustUrlStructure>& illust : illustUrls) {
-    auto* tile =
-        BuildUnderParent<UI_ContentsUnit_World_Illust>(grid, std::string(UI_ContentsUnit_World_Illust::kTypeName));
+    // Named by place, so that each tile has a path of its own.
+    auto* tile = BuildUnderParent<UI_ContentsUnit_World_Illust>(grid, "Illust" + std::to_string(listIllust.size() + 1));
     if (!tile) continue;
     tile->gameObject().SetActive(true);
     tile->transform().localScale = {1, 1, 1};

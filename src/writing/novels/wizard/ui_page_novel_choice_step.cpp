@@ -56,6 +56,14 @@ void UI_Page_NovelChoiceStep::SetForwardEvent(std::function<void()> action) {
     topBar->onClickNext = std::move(forward);
 }
 
+void UI_Page_NovelChoiceStep::BindActions(std::function<void()> back, std::function<void()> prev,
+                                          std::function<void()> forward, std::function<void()> frame) {
+  SetBackEvent(std::move(back));
+  if (prev) SetPrevEvent(std::move(prev));
+  SetForwardEvent(std::move(forward));
+  SetFrameEvent(std::move(frame));
+}
+
 void UI_Page_NovelChoiceStep::SetForwardActive(bool active) {
   if (active == isNextActive) return;
   isNextActive = active;

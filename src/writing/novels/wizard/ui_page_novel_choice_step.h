@@ -33,6 +33,9 @@ class UI_Page_NovelChoiceStep : public Base {
   void SetForwardEvent(std::function<void()> action);
   // Runs every frame while the page is active; the state sets it.
   void SetFrameEvent(std::function<void()> action) { onFrame_ = std::move(action); }
+  // Back, previous (creation pages), forward and the per-frame action at once.
+  void BindActions(std::function<void()> back, std::function<void()> prev, std::function<void()> forward,
+                   std::function<void()> frame);
   void SetForwardActive(bool active);
   bool IsForwardActive() const { return isNextActive; }
   bool IsEditPage() const { return isEditPage; }
