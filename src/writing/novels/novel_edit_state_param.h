@@ -25,6 +25,8 @@ class NovelEditStateParam : public LoadStateParam {
   std::vector<IllustUrlStructure> illustUrls;
   // The cover the opener already shows; none when it has none.
   std::shared_ptr<platform::Texture> coverImage;
+  // The offered cover illustrations, for the cover edit.
+  std::vector<std::shared_ptr<IllustUrlStructure>> illustUrls;
 
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
     auto copy = std::make_shared<NovelEditStateParam>(*this);
