@@ -11,7 +11,6 @@
 #include "services/world/screen_registration.h"
 #include "writing/novels/settings/ui_page_request_charge.h"
 #include "writing/novels/state_edit_novel.h"
-#include "writing/novels/state_edit_novel_character.h"
 #include "writing/novels/state_edit_novel_genre.h"
 #include "writing/novels/state_edit_novel_image.h"
 #include "writing/novels/state_edit_novel_image_with.h"
@@ -29,7 +28,6 @@
 #include "writing/novels/state_novel_list.h"
 #include "writing/novels/state_workroom_novel_list.h"
 #include "writing/novels/state_writer_register.h"
-#include "writing/novels/ui_page_edit_novel_character.h"
 #include "writing/novels/ui_page_edit_novel_genre.h"
 #include "writing/novels/ui_page_edit_novel_image.h"
 #include "writing/novels/ui_page_edit_novel_image_with.h"
@@ -48,6 +46,7 @@
 #include "writing/novels/ui_page_novel_list.h"
 #include "writing/novels/ui_page_workroom_novel_list.h"
 #include "writing/novels/ui_page_writer_register.h"
+#include "writing/novels/wizard/novel_character_screens.h"
 
 namespace {
 
@@ -133,7 +132,6 @@ void RegisterWritingNovelsScreens(ScreenRegistration& r) {
   r.states.Register<StateEditNovel>("StateEditNovel");
   r.states.Register<StateEditNovel_Title>("StateEditNovel_Title");
   r.states.Register<StateEditNovel_Image>("StateEditNovel_Image");
-  r.states.Register<StateEditNovel_Character>("StateEditNovel_Character");
   r.states.Register<StateEditNovel_Introduce>("StateEditNovel_Introduce");
   r.states.Register<StateWorkroomNovelList>("StateWorkroomNovelList");
   AddLeastPage<UI::UI_Page_MakeNovel_Introduce>(r.pages);
@@ -150,10 +148,10 @@ void RegisterWritingNovelsScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Request_Charge>(r.pages);
   AddLeastPage<UI::UI_Page_EditNovel_Title>(r.pages);
   AddLeastPage<UI::UI_Page_EditNovel_Image>(r.pages);
-  AddLeastPage<UI::UI_Page_EditNovel_Character>(r.pages);
   AddLeastPage<UI::UI_Page_EditNovel_Introduce>(r.pages);
   AddLeastPage<UI::UI_Page_Workroom_Novel_List>(r.pages);
   // The shared link picker and the category rows it rents, for the novel steps and the chapter stage alike.
   AddBuiltView<UI::UI_Popup_Character_TitleLink_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_World_CategoryList_V2>(r.pages);
+  RegisterNovelCharacterScreens(r);
 }

@@ -1,0 +1,12 @@
+#include "writing/novels/wizard/novel_character_screens.h"
+
+#include "app/views/page_templates.h"
+#include "services/world/screen_registration.h"
+#include "writing/novels/wizard/state_edit_novel_character.h"
+#include "writing/novels/wizard/ui_page_edit_novel_character.h"
+
+void RegisterNovelCharacterScreens(ScreenRegistration& r) {
+  using namespace GameState;
+  r.states.Register<StateEditNovel_Character>("StateEditNovel_Character");
+  AddBuiltView<UI::UI_Page_EditNovel_Character>(r.pages);
+}
