@@ -185,7 +185,7 @@ platform::Routine UI_Contents_MainBottomBar::JobCreateBook() {
     co_return;
   }
   auto param = std::make_shared<MakeNovelStateParam>();
-  param->worldList = reply.worldlist.data;
+  param->SetWorldList(reply.worldlist.data);
   PushOverCurrent<GameState::StateMakeNovel_World>(*iGame, param);
 }
 

@@ -226,7 +226,7 @@ TEST_F(BottomBarTest, AWriterWithoutBooksIsToldSoAndThenLedToANewStoryWhenHeTake
       auto* param = dynamic_cast<MakeNovelStateParam*>(Current<GameState::StateMakeNovel_World>()->StateParam.get());
       ASSERT_NE(param, nullptr);
       ASSERT_EQ(param->worldList.size(), 2u);
-      EXPECT_EQ(param->worldList[1].world_key, 41);
+      EXPECT_EQ(param->worldList[1]->world_key, 41);
     } else {
       ASSERT_TRUE(RunUntil([&] { return ShownPopup<UI::UI_Popup_Common_A>() != nullptr; }, "the no-worlds popup"));
       auto* popup = ShownPopup<UI::UI_Popup_Common_A>();

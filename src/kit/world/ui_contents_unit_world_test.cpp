@@ -346,7 +346,7 @@ TEST_F(WorldCardTest, TheListRowOfAnOwnWorldShowsTheEditButtonInPlaceOfTheSummar
 
 TEST_F(WorldCardTest, TheSelectMarkShowsOnlyOnTheWorldTheNovelWizardChose) {
   auto param = std::make_shared<MakeNovelStateParam>();
-  param->worldList = {World(31, "첫 세계"), World(32, "둘째 세계")};
+  param->SetWorldList({World(31, "첫 세계"), World(32, "둘째 세계")});
   ASSERT_TRUE(Open("StateMakeNovel_World", std::make_shared<LoadStateParam>()));
   auto* step = Current<GameState::StateMakeNovel_World>();
   ASSERT_NE(step, nullptr);

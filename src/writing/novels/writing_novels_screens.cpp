@@ -89,7 +89,7 @@ void GotoMakeNovel(IWorldRouting& world) {
           return;
         }
         auto param = std::make_shared<MakeNovelStateParam>();
-        param->worldList = ack.worldlist.data;
+        param->SetWorldList(ack.worldlist.data);
         PushOverCurrent<GameState::StateMakeNovel_World>(game, param);
       }));
 }

@@ -430,7 +430,7 @@ Routine UI_Page_World_View::WriteImpl() {
     co_return;
   }
   auto param = std::make_shared<MakeNovelStateParam>();
-  param->worldList = answer.worldlist.data;
+  param->SetWorldList(answer.worldlist.data);
   param->worldKey = worldKey;
   param->isFromWorldView = true;
   param->worldName = worldTitle;
