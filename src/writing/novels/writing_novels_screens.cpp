@@ -16,7 +16,6 @@
 #include "writing/novels/state_edit_novel_image_with.h"
 #include "writing/novels/state_edit_novel_introduce.h"
 #include "writing/novels/state_edit_novel_title.h"
-#include "writing/novels/state_make_novel_character.h"
 #include "writing/novels/state_make_novel_genre.h"
 #include "writing/novels/state_make_novel_image.h"
 #include "writing/novels/state_make_novel_image_with.h"
@@ -33,7 +32,6 @@
 #include "writing/novels/ui_page_edit_novel_image_with.h"
 #include "writing/novels/ui_page_edit_novel_introduce.h"
 #include "writing/novels/ui_page_edit_novel_title.h"
-#include "writing/novels/ui_page_make_novel_character.h"
 #include "writing/novels/ui_page_make_novel_genre.h"
 #include "writing/novels/ui_page_make_novel_image.h"
 #include "writing/novels/ui_page_make_novel_image_with.h"
@@ -127,7 +125,6 @@ void RegisterWritingNovelsScreens(ScreenRegistration& r) {
   r.states.Register<StateEditNovel_Image_With>("StateEditNovel_Image_With");
   r.states.Register<StateMakeNovel_Genre>("StateMakeNovel_Genre");
   r.states.Register<StateEditNovel_Genre>("StateEditNovel_Genre");
-  r.states.Register<StateMakeNovel_Character>("StateMakeNovel_Character");
   r.states.Register<StateMakeNovel_Notice>("StateMakeNovel_Notice");
   r.states.Register<StateEditNovel>("StateEditNovel");
   r.states.Register<StateEditNovel_Title>("StateEditNovel_Title");
@@ -142,7 +139,6 @@ void RegisterWritingNovelsScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_EditNovel_Image_With>(r.pages);
   AddLeastPage<UI::UI_Page_MakeNovel_Genre>(r.pages);
   AddLeastPage<UI::UI_Page_EditNovel_Genre>(r.pages);
-  AddLeastPage<UI::UI_Page_MakeNovel_Character>(r.pages);
   AddLeastPage<UI::UI_Page_MakeNovel_Notice>(r.pages);
   AddBuiltView<UI::UI_Page_NovelEdit>(r.pages);
   AddBuiltView<UI::UI_Page_Request_Charge>(r.pages);

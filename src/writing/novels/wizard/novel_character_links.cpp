@@ -1,6 +1,11 @@
 #include "writing/novels/wizard/novel_character_links.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "app/host/i_game.h"
+#include "kit/world/e_world_detail_category.h"
+#include "kit/writing/ui_popup_character_title_link_edit.h"
 
 namespace NovelCharacterLinks {
 
@@ -50,6 +55,21 @@ bool RemoveEntry(UI::WorldEntryList& list, int32_t world_list_detail_key) {
   if (found == list.end()) return false;
   list.erase(found);
   return true;
+}
+
+void OpenPicker(IGameUI& ui, platform::OwnerRef owner, int32_t world_key, UI::WorldEntryListPtr working,
+                std::function<void(bool)> onDone) {
+  using Picker = UI::UI_Popup_Character_TitleLink_Edit;
+  ui.GetUIAsyc<Picker>(platform::BindToOwner<Picker*>(
+      owner, [world_key, working = std::move(working), onDone = std::move(onDone)](Picker* picker) {
+        if (!picker) {
+          if (onDone) onDone(false);
+          return;
+        }
+        picker->Show(world_key, working, true, onDone,
+                     {static_cast<int32_t>(eWorldDetailCategory::Character),
+                      static_cast<int32_t>(eWorldDetailCategory::Custom)});
+      }));
 }
 
 }  // namespace NovelCharacterLinks

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "kit/world/ui_contents_unit_world_setting_list.h"
+#include "platform/runtime/owner.h"
+
+class IGameUI;
 
 // The two lists the character steps keep: the working list the picker edits in place and the saved list, the last
 // accepted set. Entries are told apart by world_list_detail_key alone.
@@ -25,5 +29,10 @@ void Synchronize(const UI::WorldEntryList& working, UI::WorldEntryList& saved);
 
 // Takes the first record of the entry out of the list; false when it holds none.
 bool RemoveEntry(UI::WorldEntryList& list, int32_t world_list_detail_key);
+
+// Opens the link picker on the working list, for the world's Character and Custom entries, several at a time. onDone
+// gets the writer's answer: true confirmed, false closed, or no picker to be had.
+void OpenPicker(IGameUI& ui, platform::OwnerRef owner, int32_t world_key, UI::WorldEntryListPtr working,
+                std::function<void(bool)> onDone);
 
 }  // namespace NovelCharacterLinks

@@ -11,7 +11,6 @@
 #include "kit/pages/request_cover.h"
 #include "kit/world/e_world_detail_category.h"
 #include "kit/world/ui_contents_unit_world_category_detail_simple_v1.h"
-#include "kit/writing/ui_popup_character_title_link_edit.h"
 #include "net/reading_requests.h"
 #include "net/request_result.h"
 #include "platform/log/debug.h"
@@ -143,18 +142,9 @@ void StateEditNovel_Character::RecoverCharacters() {
 void StateEditNovel_Character::OnClickCharacter() {
   if (isPopupClicked || !iUI || !nesParam || !originalCharacters || !characters) return;
   isPopupClicked = true;
-  const int32_t world_key = nesParam->novelInfo.book.world_key;
-  const UI::WorldEntryListPtr list = characters;
-  iUI->GetUIAsyc<UI::UI_Popup_Character_TitleLink_Edit>(platform::BindToOwner<UI::UI_Popup_Character_TitleLink_Edit*>(
-      Ref(), [this, world_key, list](UI::UI_Popup_Character_TitleLink_Edit* picker) {
-        if (!picker) {
-          isPopupClicked = false;
-          return;
-        }
-        picker->Show(world_key, list, true,
-                     platform::BindToOwner<bool>(Ref(), [this](bool confirmed) { OnCompletePicker(confirmed); }),
-                     {kCharacterCatalog, static_cast<int32_t>(eWorldDetailCategory::Custom)});
-      }));
+  NovelCharacterLinks::OpenPicker(
+      *iUI, Ref(), nesParam->novelInfo.book.world_key, characters,
+      platform::BindToOwner<bool>(Ref(), [this](bool confirmed) { OnCompletePicker(confirmed); }));
 }
 
 void StateEditNovel_Character::OnCompletePicker(bool confirmed) {
