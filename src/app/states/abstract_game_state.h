@@ -88,6 +88,8 @@ class AbstractGameState : public platform::Owner, public std::enable_shared_from
   StateParamPtr StateParam;
 
   bool Disposed() const { return disposed; }
+  // The host the state was set up with; none before Set.
+  IGame* Game() const { return game_; }
   int ErrorWhenLoad = 0;
   const StateParamPtr& CachedStateParam() const { return cachedStateParam; }
   UI::Base* uiOwn() const;
