@@ -21,11 +21,9 @@ class NovelEditStateParam : public LoadStateParam {
   std::vector<GenreInfo> genreList;
   // Every genre there is.
   std::vector<GenreInfo> genreInfos;
-  // The service's cover illustrations, in the copy handed to the cover edit only.
-  std::vector<IllustUrlStructure> illustUrls;
   // The cover the opener already shows; none when it has none.
   std::shared_ptr<platform::Texture> coverImage;
-  // The offered cover illustrations, for the cover edit.
+  // The offered cover illustrations, in the copy handed to the cover edit only.
   std::vector<std::shared_ptr<IllustUrlStructure>> illustUrls;
 
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {

@@ -1,9 +1,9 @@
 #include "writing/novels/wizard/state_make_novel_genre.h"
 
 #include "kit/writing/ui_contents_make_novel_head.h"
-#include "writing/novels/state_make_novel_character.h"
 #include "writing/novels/wizard/make_novel_head_world.h"
 #include "writing/novels/wizard/novel_genre_slots.h"
+#include "writing/novels/wizard/state_make_novel_character.h"
 #include "writing/novels/wizard/ui_contents_make_novel_genre.h"
 #include "writing/novels/wizard/ui_page_make_novel_genre.h"
 
