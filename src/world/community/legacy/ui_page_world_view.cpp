@@ -49,10 +49,10 @@
 #include "world/community/talk/state_world_talk.h"
 #include "world/community/talk/world_talk_state_param.h"
 #include "world/community/world_new_state_param.h"
-#include "writing/novels/state_make_novel_title.h"
-#include "writing/novels/state_make_novel_with.h"
 #include "writing/novels/state_make_novel_world.h"
 #include "writing/novels/state_novel_list.h"
+#include "writing/novels/wizard/state_make_novel_title.h"
+#include "writing/novels/wizard/state_make_novel_with.h"
 
 namespace UI {
 
