@@ -123,7 +123,12 @@ class StepFixture : public testhost::FeatureFixture {
       else
         break;
     }
-    EXPECT_FALSE(gm().IsAnyPopupActive()) << "a popup of another kind stays open";
+    if (!gm().IsAnyPopupActive()) return;
+    std::string open;
+    if (platform::GameObject* panel = host().Find("UICanvas/PopupPanel"))
+      for (size_t i = 0; i < panel->childCount(); ++i)
+        if (panel->child(i)->activeInHierarchy()) open += panel->child(i)->name() + " ";
+    ADD_FAILURE() << "a popup of another kind stays open: " << open;
   }
 
   // A record of the current screen's parameter, as the wizard's steps hand it on.

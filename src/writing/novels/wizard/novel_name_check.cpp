@@ -18,6 +18,11 @@ platform::Routine Run(GameState::AbstractGameState& state, IGameUI* ui, const UI
     state.ShowErrorPopup(platform::text::Format("{0}({1})", failure.message, failure.result_code));
     co_return;
   }
+  // A reply that could not be read says nothing of the name: not taken, only not checked.
+  if (answer.reply->result.unreadable) {
+    state.ShowErrorPopup(platform::text::Format("{0}({1})", answer.reply->result.msg, answer.reply->result.err));
+    co_return;
+  }
   // Typed on while the name was being checked: the answer is about a text no longer there.
   if (form.Title() != text) co_return;
   const bool isFree = answer.reply->result.err == 0;

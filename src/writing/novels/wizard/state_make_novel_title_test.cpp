@@ -138,6 +138,24 @@ TEST_F(StateMakeNovelTitleTest, TitlesAreCutAt15UnitsAndATakenOneIsRefused) {
   }
 }
 
+TEST_F(StateMakeNovelTitleTest, AnUnreadableCheckIsToldAndLeavesTheTitleUnchecked) {
+  StateMakeNovel_Title* step = OpenStep();
+  ASSERT_NE(step, nullptr);
+  backend::Fault garbage;
+  garbage.kind = backend::Fault::Garbage;
+  server().SetFault(kNameCheck, garbage);
+  ASSERT_TRUE(Type(kInput, "은빛 나침반"));
+  ASSERT_TRUE(Tap(kCheck));
+  ASSERT_TRUE(WaitForQuietWire("the unreadable check"));
+  EXPECT_TRUE(RunUntil([&] { return Shown<UI::UI_Popup_Common_AB>() != nullptr; }, "the failure told"));
+  EXPECT_NE(ShownText<UI::UI_Popup_Common_AB>().find("("), std::string::npos) << ShownText<UI::UI_Popup_Common_AB>();
+  CloseAllPopups();
+  EXPECT_FALSE(step->IsNameChecked());
+  EXPECT_EQ(step->Record()->novelTitle, "");
+  EXPECT_TRUE(Form(*step).IsCheckEnabled());
+  EXPECT_EQ(CurrentStateName(), "StateMakeNovel_Title");
+}
+
 TEST_F(StateMakeNovelTitleTest, OnlyVerifiedAdultsRateTheirNovel) {
   struct Case {
     int minor;

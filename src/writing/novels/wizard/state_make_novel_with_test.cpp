@@ -79,24 +79,31 @@ TEST_F(StateMakeNovelWithTest, OnlyAnAddressOnAnApprovedHostGoesOn) {
   struct Case {
     const char* name;
     std::string address;
-    bool refuseList;
+    int list;  // 0 the backend's, 1 refused, 2 unreadable
     bool passes;
   } cases[] = {
-      {"listed host", "https://blog.naver.com/lumen/223", false, true},
-      {"subdomain", "https://m.blog.naver.com/lumen", false, true},
-      {"upper case", "HTTPS://WWW.YOUTUBE.COM/@Lumen", false, true},
-      {"host in the query", "https://evil.example/?next=blog.naver.com", false, false},
-      {"listed host starting another host", "https://blog.naver.com.evil.example/", false, false},
-      {"javascript", "javascript:alert('blog.naver.com')", false, false},
-      {"no scheme", "blog.naver.com/lumen", false, false},
-      {"empty list", "https://blog.naver.com/lumen/223", true, false},
+      {"listed host", "https://blog.naver.com/lumen/223", 0, true},
+      {"subdomain", "https://m.blog.naver.com/lumen", 0, true},
+      {"upper case", "HTTPS://WWW.YOUTUBE.COM/@Lumen", 0, true},
+      {"host in the query", "https://evil.example/?next=blog.naver.com", 0, false},
+      {"listed host starting another host", "https://blog.naver.com.evil.example/", 0, false},
+      {"javascript", "javascript:alert('blog.naver.com')", 0, false},
+      {"no scheme", "blog.naver.com/lumen", 0, false},
+      {"empty list", "https://blog.naver.com/lumen/223", 1, false},
+      {"unreadable list", "https://blog.naver.com/lumen/223", 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.refuseList) server().SetFault(kDomains, testhost::Replying(refusedList));
+    if (c.list == 1) server().SetFault(kDomains, testhost::Replying(refusedList));
+    if (c.list == 2) {
+      backend::Fault garbage;
+      garbage.kind = backend::Fault::Garbage;
+      server().SetFault(kDomains, garbage);
+    }
     StateMakeNovel_With* step = OpenStep();
-    // A refused list still opens the step.
+    // A list that does not come still opens the step, with no site approved.
     ASSERT_NE(step, nullptr);
+    CloseAllPopups();
     ASSERT_TRUE(step->outlinkDomainList.has_value());
     ASSERT_TRUE(Tap(kWith));
     ASSERT_TRUE(Type(kAddress, c.address));
