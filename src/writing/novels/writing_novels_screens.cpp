@@ -5,25 +5,16 @@
 #include "kit/writing/ui_popup_character_title_link_edit.h"
 #include "services/world/screen_registration.h"
 #include "writing/novels/settings/novel_settings_screens.h"
-#include "writing/novels/state_edit_novel_introduce.h"
-#include "writing/novels/state_edit_novel_title.h"
-#include "writing/novels/state_make_novel_introduce.h"
-#include "writing/novels/state_make_novel_title.h"
-#include "writing/novels/state_make_novel_with.h"
 #include "writing/novels/state_novel_list.h"
 #include "writing/novels/state_workroom_novel_list.h"
 #include "writing/novels/state_writer_register.h"
-#include "writing/novels/ui_page_edit_novel_introduce.h"
-#include "writing/novels/ui_page_edit_novel_title.h"
-#include "writing/novels/ui_page_make_novel_introduce.h"
-#include "writing/novels/ui_page_make_novel_title.h"
-#include "writing/novels/ui_page_make_novel_with.h"
 #include "writing/novels/ui_page_novel_list.h"
 #include "writing/novels/ui_page_workroom_novel_list.h"
 #include "writing/novels/ui_page_writer_register.h"
 #include "writing/novels/wizard/make_novel_screens.h"
 #include "writing/novels/wizard/novel_character_screens.h"
 #include "writing/novels/wizard/novel_cover_screens.h"
+#include "writing/novels/wizard/novel_title_screens.h"
 
 namespace {
 
@@ -52,21 +43,12 @@ void RegisterWritingNovelsScreens(ScreenRegistration& r) {
   AddRoutes(r.routes);
   RegisterMakeNovelScreens(r);
   RegisterNovelSettingsScreens(r);
-  r.states.Register<StateMakeNovel_Introduce>("StateMakeNovel_Introduce");
-  r.states.Register<StateMakeNovel_Title>("StateMakeNovel_Title");
-  r.states.Register<StateMakeNovel_With>("StateMakeNovel_With");
-  r.states.Register<StateEditNovel_Title>("StateEditNovel_Title");
-  r.states.Register<StateEditNovel_Introduce>("StateEditNovel_Introduce");
   r.states.Register<StateWorkroomNovelList>("StateWorkroomNovelList");
-  AddLeastPage<UI::UI_Page_MakeNovel_Introduce>(r.pages);
-  AddLeastPage<UI::UI_Page_MakeNovel_Title>(r.pages);
-  AddLeastPage<UI::UI_Page_MakeNovel_With>(r.pages);
-  AddLeastPage<UI::UI_Page_EditNovel_Title>(r.pages);
-  AddLeastPage<UI::UI_Page_EditNovel_Introduce>(r.pages);
   AddLeastPage<UI::UI_Page_Workroom_Novel_List>(r.pages);
   // The shared link picker and the category rows it rents, for the novel steps and the chapter stage alike.
   AddBuiltView<UI::UI_Popup_Character_TitleLink_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_World_CategoryList_V2>(r.pages);
   RegisterNovelCoverScreens(r);
   RegisterNovelCharacterScreens(r);
+  RegisterNovelTitleScreens(r);
 }

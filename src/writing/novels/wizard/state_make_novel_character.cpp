@@ -6,8 +6,8 @@
 #include "app/host/i_game.h"
 #include "platform/log/debug.h"
 #include "platform/scene/widgets.h"
-#include "writing/novels/state_make_novel_introduce.h"
 #include "writing/novels/wizard/novel_character_links.h"
+#include "writing/novels/wizard/state_make_novel_introduce.h"
 #include "writing/novels/wizard/ui_page_make_novel_character.h"
 
 namespace GameState {
