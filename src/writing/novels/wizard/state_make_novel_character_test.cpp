@@ -276,4 +276,26 @@ TEST_F(MakeNovelCharacterTest, TheButtonOpensOnePickerOnTheWorkingList) {
   EXPECT_TRUE(RequestsTo("/api/studio/plot/bookinsert").empty());
 }
 
+// The driver's walk: the picker opened by its button, the world's first character ticked and confirmed, Next.
+TEST_F(MakeNovelCharacterTest, TheWalkByTapsChoosesACharacterAndGoesOn) {
+  const std::string page = "UICanvas/PagePanel/UI_Page_MakeNovel_Character/";
+  const std::string step =
+      "UICanvas/PopupPanel/UI_Popup_Character_TitleLink_Edit/Steps/UI_Contents_Character_TitleLink_Step_0/";
+  ASSERT_TRUE(Tap(page + "BtnCharacter"));
+  ASSERT_TRUE(WaitForQuietWire("the picker's lists"));
+  const std::string firstEntry = step +
+                                 "Body/ScrlRoot/Content/UI_ContentsUnit_World_CategoryList_V2_1/Scroll/Content/"
+                                 "UI_ContentsUnit_World_CategoryDetail_Simple_V2/BtnDetail";
+  ASSERT_TRUE(RunUntil([&] { return host().Find(firstEntry) != nullptr; }, "the picker's first row"));
+  AdvanceSeconds(1);  // the picker slides in
+  ASSERT_TRUE(Tap(firstEntry));
+  ASSERT_TRUE(Tap(step + "GoNextOnlyChoice/BtnNextOnly"));
+  ASSERT_TRUE(RunUntil([&] { return !Step()->isPopupClicked; }, "the picker's end") && CellsSettled());
+  EXPECT_EQ(Shown(), std::vector<std::string>{"은빛 기사 레아"});
+  EXPECT_EQ(Titles(*record_->characters), std::vector<std::string>{"은빛 기사 레아"});
+  EXPECT_TRUE(RequestsTo("/api/studio/plot/bookinsert").empty()) << "nothing is linked before the novel exists";
+  ASSERT_TRUE(Tap(page + "UiTopBar/BtnNext"));
+  EXPECT_TRUE(WaitForState("StateMakeNovel_Introduce"));
+}
+
 }  // namespace
