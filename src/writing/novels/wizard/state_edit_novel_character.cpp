@@ -92,7 +92,7 @@ Routine StateEditNovel_Character::OnLoad(IGame& game) {
     co_return;
   }
   SetCachedStateParam(StateParam);
-  page->SetToTweenStartPosition(UI::ETweenDirection::Right_Left);
+  if (!HasCmd(StateParam, STOP_TWEENING)) page->SetToTweenStartPosition(UI::ETweenDirection::Right_Left);
   page->Show();
   ActiveEvt();
   co_await platform::NextFrame();
