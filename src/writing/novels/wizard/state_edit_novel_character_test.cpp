@@ -16,6 +16,7 @@
 #include "kit/writing/ui_popup_character_title_link_edit.h"
 #include "net/reading_requests.h"
 #include "net/service_requests.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"
 #include "testing/writer_chapter.h"
@@ -487,9 +488,14 @@ TEST_F(EditNovelCharacterTest, TheWalkByTapsLinksACharacter) {
   const std::string firstEntry = step +
                                  "Body/ScrlRoot/Content/UI_ContentsUnit_World_CategoryList_V2_1/Scroll/Content/"
                                  "UI_ContentsUnit_World_CategoryDetail_Simple_V2/BtnDetail";
-  ASSERT_TRUE(RunUntil([&] { return host().Find(firstEntry) != nullptr; }, "the picker's first row"));
-  AdvanceSeconds(1);  // the picker slides in
-  ASSERT_TRUE(Tap(firstEntry));
+  // Tapped once the row has come and the picker, sliding in over its cover, takes taps.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        platform::GameObject* node = host().Find(firstEntry);
+        return node && host().Tap(node) == platform::TapResult::Clicked;
+      },
+      "the picker's first row, tapped"));
+  host().RunFrames(1);
   ASSERT_TRUE(Tap(step + "GoNextOnlyChoice/BtnNextOnly"));
   ASSERT_TRUE(WaitForQuietWire("the save") && CellsSettled());
   ASSERT_TRUE(RunUntil([&] { return !Edit()->isPopupClicked; }, "the picker's end"));

@@ -12,6 +12,7 @@
 #include "kit/world/ui_contents_unit_world_category_detail_simple_v1.h"
 #include "kit/writing/ui_contents_make_novel_head.h"
 #include "kit/writing/ui_popup_character_title_link_edit.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"
 #include "testing/writer_chapter.h"
@@ -286,9 +287,14 @@ TEST_F(MakeNovelCharacterTest, TheWalkByTapsChoosesACharacterAndGoesOn) {
   const std::string firstEntry = step +
                                  "Body/ScrlRoot/Content/UI_ContentsUnit_World_CategoryList_V2_1/Scroll/Content/"
                                  "UI_ContentsUnit_World_CategoryDetail_Simple_V2/BtnDetail";
-  ASSERT_TRUE(RunUntil([&] { return host().Find(firstEntry) != nullptr; }, "the picker's first row"));
-  AdvanceSeconds(1);  // the picker slides in
-  ASSERT_TRUE(Tap(firstEntry));
+  // Tapped once the row has come and the picker, sliding in over its cover, takes taps.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        platform::GameObject* node = host().Find(firstEntry);
+        return node && host().Tap(node) == platform::TapResult::Clicked;
+      },
+      "the picker's first row, tapped"));
+  host().RunFrames(1);
   ASSERT_TRUE(Tap(step + "GoNextOnlyChoice/BtnNextOnly"));
   ASSERT_TRUE(RunUntil([&] { return !Step()->isPopupClicked; }, "the picker's end") && CellsSettled());
   EXPECT_EQ(Shown(), std::vector<std::string>{"은빛 기사 레아"});
