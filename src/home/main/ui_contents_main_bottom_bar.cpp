@@ -1,5 +1,7 @@
 #include "home/main/ui_contents_main_bottom_bar.h"
 
+#include <utility>
+
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/popups/ui_popup_common_a.h"
@@ -14,7 +16,7 @@
 #include "services/world/screen_routes.h"
 #include "world/community/make/wizard/state_make_world_name.h"
 #include "writing/editor/state_book_list.h"
-#include "writing/novels/state_make_novel_world.h"
+#include "writing/novels/wizard/state_make_novel_world.h"
 
 namespace UI {
 
@@ -35,8 +37,6 @@ constexpr const char* kTabLabels[UI_Contents_MainBottomBar::MAX_TAB_COUNT] = {"B
 // The writer's books asked for by the chapter shortcut, restricted ones left out.
 constexpr int kBookPageSize = 30;
 // The worlds a story can be written in.
-constexpr int kInvolvedWorldListType = 5;
-constexpr int kWorldPageSize = 20;
 
 platform::Text* Label(GameObject* parent) {
   GameObject* go = GameObject::Create("Txt", parent);
@@ -173,20 +173,15 @@ void UI_Contents_MainBottomBar::OnClickCreateBook() {
   ReqInvolvedWorlds();
 }
 
-void UI_Contents_MainBottomBar::ReqInvolvedWorlds() { StartRoutine(JobCreateBook()); }
+void UI_Contents_MainBottomBar::ReqInvolvedWorlds() {
+  if (!iGame) return;
+  if (auto open = createBookLatch_.Guard(JobCreateBook())) StartRoutine(std::move(*open));
+}
 
 platform::Routine UI_Contents_MainBottomBar::JobCreateBook() {
-  const WorldViewList_Ack reply = co_await HttpConnector::Instance().AwaitReply(
-      &ShopRequests::ReqWorldViewList, kInvolvedWorldListType, false, 1, kWorldPageSize);
-  if (reply.result.err != 0 || !iGame) co_return;
-  if (reply.worldlist.data.empty()) {
-    if (iGameUI)
-      iGameUI->OpenPopupNormal(TxtMgr::Get("Alert_No_Involved_Worlds"), TxtMgr::Get("Alert_No_Involved_Worlds_Desc"));
-    co_return;
-  }
-  auto param = std::make_shared<MakeNovelStateParam>();
-  param->SetWorldList(reply.worldlist.data);
-  PushOverCurrent<GameState::StateMakeNovel_World>(*iGame, param);
+  // Named: a braced temporary inside co_await is destroyed twice by GCC 12.
+  const GameState::StateMakeNovel_World::Opening anyWorld;
+  co_await GameState::StateMakeNovel_World::OpenWizard(*iGame, anyWorld);
 }
 
 void UI_Contents_MainBottomBar::OnClickCreateWorld() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/controls/tap_latch.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
@@ -72,7 +73,9 @@ class UI_Contents_MainBottomBar : public platform::Component {
   void AskWriterRegistration(const std::string& textKey);
   void ReqInvolvedWorlds();
   platform::Routine JobWriteChapter();
+  // The novel wizard, once at a time.
   platform::Routine JobCreateBook();
+  TapLatch createBookLatch_;
 
   std::array<sTab*, MAX_TAB_COUNT> tabs{};
   IGame* iGame = nullptr;

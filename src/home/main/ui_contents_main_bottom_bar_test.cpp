@@ -16,7 +16,7 @@
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
 #include "writing/editor/state_book_list.h"
-#include "writing/novels/state_make_novel_world.h"
+#include "writing/novels/wizard/state_make_novel_world.h"
 
 namespace {
 

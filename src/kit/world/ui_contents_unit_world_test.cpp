@@ -20,7 +20,7 @@
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 #include "testing/scoped_image_url.h"
-#include "writing/novels/state_make_novel_world.h"
+#include "writing/novels/wizard/state_make_novel_world.h"
 
 namespace {
 

@@ -52,9 +52,9 @@
 #include "world/home/home/state_world_home.h"
 #include "world/sheets/view/state_world_building_view.h"
 #include "world/sheets/view/state_world_character_view.h"
-#include "writing/novels/state_make_novel_world.h"
 #include "writing/novels/state_novel_list.h"
 #include "writing/novels/state_writer_register.h"
+#include "writing/novels/wizard/state_make_novel_world.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/controls/tap_latch.h"
 #include "app/states/abstract_game_state.h"
 #include "platform/image/texture.h"
 
@@ -33,6 +34,13 @@ class StateNovelList : public AbstractGameState {
   EGameState GameState() const override { return EGameState::NovelList; }
   void Resume() override;
   platform::Routine OnLoad(IGame& game) override;
+
+ private:
+  // A world's list: the novel wizard for that world, once at a time.
+  void OnClickCreate();
+
+  IGame* host_ = nullptr;
+  UI::TapLatch createLatch_;
 };
 
 }  // namespace GameState

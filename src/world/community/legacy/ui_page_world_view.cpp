@@ -49,10 +49,10 @@
 #include "world/community/talk/state_world_talk.h"
 #include "world/community/talk/world_talk_state_param.h"
 #include "world/community/world_new_state_param.h"
-#include "writing/novels/state_make_novel_world.h"
 #include "writing/novels/state_novel_list.h"
 #include "writing/novels/wizard/state_make_novel_title.h"
 #include "writing/novels/wizard/state_make_novel_with.h"
+#include "writing/novels/wizard/state_make_novel_world.h"
 
 namespace UI {
 
@@ -406,39 +406,9 @@ void UI_Page_World_View::OnClickRequestJoin(bool original, const std::string& ti
 }
 
 void UI_Page_World_View::OnClickWrite() {
-  if (!SignedInOrLogin()) return;
-  const UserPrefs* user = iUser_ ? iUser_->User() : nullptr;
-  if (user && user->IsWriter()) {
-    StartRoutine(WriteImpl());
-    return;
-  }
-  if (!iGameUI) return;
-  iGameUI->OpenPopupYesOrNo("", TxtMgr::Get("Popup_Title_Regist_Writer_MakeNovel"),
-                            TxtMgr::Get("Popup_Select_Register_Writer"), TxtMgr::Get("Popup_Select_Later"),
-                            platform::BindToOwner<ePopupResult>(Ref(), [this](ePopupResult result) {
-                              if (result == ePopupResult::Yes && iFunction_) iFunction_->GoToWriterRegister();
-                            }));
-}
-
-Routine UI_Page_World_View::WriteImpl() {
-  CO_TRY(const auto answer,
-         co_await AskQuietly(&ShopRequests::ReqWorldViewList, kInvolvedWorldsType, false, 1, kInvolvedWorldsPageSize));
-  if (!iGame) co_return;
-  if (answer.worldlist.data.empty()) {
-    if (iGameUI)
-      iGameUI->OpenPopupNormal(TxtMgr::Get("Alert_No_Involved_Worlds"), TxtMgr::Get("Alert_No_Involved_Worlds_Desc"));
-    co_return;
-  }
-  auto param = std::make_shared<MakeNovelStateParam>();
-  param->SetWorldList(answer.worldlist.data);
-  param->worldKey = worldKey;
-  param->isFromWorldView = true;
-  param->worldName = worldTitle;
-  const UserPrefs* user = iUser_ ? iUser_->User() : nullptr;
-  if (user && user->writerType == eWriterType::Normal)
-    PushOverCurrent<GameState::StateMakeNovel_Title>(*iGame, param);
-  else
-    PushOverCurrent<GameState::StateMakeNovel_With>(*iGame, param);
+  if (!iGame) return;
+  if (auto open = writeLatch_.Guard(GameState::StateMakeNovel_World::OpenWizard(*iGame, {worldKey, worldTitle})))
+    StartRoutine(std::move(*open));
 }
 
 void UI_Page_World_View::OnClickWithdraw() {

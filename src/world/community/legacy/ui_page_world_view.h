@@ -49,8 +49,6 @@ class UI_Page_World_View : public Base {
   static constexpr platform::Color kJoinDisabledColor{195.f / 255, 195.f / 255, 195.f / 255, 230.f / 255};
   static constexpr int kTabCount = 5;
   static constexpr int kTalkCmd = 9;
-  static constexpr int32_t kInvolvedWorldsType = 5;
-  static constexpr int32_t kInvolvedWorldsPageSize = 20;
   static constexpr int kLogoMaxSize = 256;
   static constexpr const char* kShareLinkFormat = "world_key%7C{0}";
   static constexpr float kToastSeconds = 2;
@@ -139,7 +137,8 @@ class UI_Page_World_View : public Base {
   void ShowContractLogo();
   bool SignedInOrLogin();
   void SendRefreshWorld();
-  platform::Routine WriteImpl();
+  // The novel wizard for this world, once at a time.
+  UI::TapLatch writeLatch_;
   platform::Routine WithdrawImpl();
   platform::Routine DeleteImpl();
 

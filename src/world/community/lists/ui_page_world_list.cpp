@@ -11,6 +11,7 @@
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/world/ui_contents_unit_worldlist.h"
+#include "kit/world/world_list_rows.h"
 #include "net/http_connector.h"
 #include "net/request_result.h"
 #include "net/world_requests.h"
@@ -22,7 +23,6 @@
 #include "world/community/lists/world_list_request.h"
 #include "world/community/make/edit/edit_world_state_param.h"
 #include "world/community/make/edit/state_edit_world.h"
-#include "world/community/world_list_rows.h"
 
 namespace UI {
 

@@ -10,12 +10,12 @@
 #include "app/lists/list_page.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/world_list_rows.h"
 #include "net/service_requests.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
 #include "world/community/lists/ui_contents_unit_world_request.h"
-#include "world/community/world_list_rows.h"
 
 namespace UI {
 

@@ -6,11 +6,11 @@
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/host/i_game.h"
 #include "app/views/extension_methods.h"
+#include "kit/world/ui_contents_world_full_list.h"
 #include "net/shop_requests.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
 #include "platform/scene/widgets.h"
-#include "world/community/lists/ui_contents_world_full_list.h"
 
 namespace UI {
 

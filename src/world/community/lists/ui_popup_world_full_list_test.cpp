@@ -12,13 +12,13 @@
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "kit/world/ui_contents_unit_worldlist.h"
+#include "kit/world/ui_contents_world_full_list.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "testing/paged_route.h"
-#include "world/community/lists/ui_contents_world_full_list.h"
-#include "writing/novels/state_make_novel_world.h"
+#include "writing/novels/wizard/state_make_novel_world.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "app/states/refresh_world_message.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/world/world_list_rows.h"
 #include "net/world_manage_requests.h"
 #include "platform/device/analytics.h"
 #include "platform/scene/loop_scroll_rect.h"
@@ -23,7 +24,6 @@
 #include "services/world/member_count_full_popup.h"
 #include "world/community/members/apply_member_page.h"
 #include "world/community/members/ui_contents_unit_apply_member.h"
-#include "world/community/world_list_rows.h"
 
 namespace UI {
 

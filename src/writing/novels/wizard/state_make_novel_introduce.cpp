@@ -1,6 +1,6 @@
 #include "writing/novels/wizard/state_make_novel_introduce.h"
 
-#include "writing/novels/state_make_novel_notice.h"
+#include "writing/novels/wizard/state_make_novel_notice.h"
 #include "writing/novels/wizard/ui_page_make_novel_introduce.h"
 
 namespace GameState {

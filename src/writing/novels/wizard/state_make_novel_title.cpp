@@ -9,9 +9,9 @@
 #include "net/reading_requests.h"
 #include "net/request_result.h"
 #include "platform/text/format.h"
-#include "writing/novels/state_make_novel_image.h"
-#include "writing/novels/state_make_novel_image_with.h"
 #include "writing/novels/wizard/novel_name_check.h"
+#include "writing/novels/wizard/state_make_novel_image.h"
+#include "writing/novels/wizard/state_make_novel_image_with.h"
 #include "writing/novels/wizard/ui_contents_make_novel_title.h"
 #include "writing/novels/wizard/ui_page_make_novel_title.h"
 

@@ -21,7 +21,8 @@ Routine StateMakeNovel_With::OnLoad(IGame& game) {
   if (!outlinkDomainList) co_await JobLoadDomains();
   if (disposed) co_return;
   TakeRecord();
-  if (cachedStateParam) cachedStateParam->isFromWorldView = IsFromWorldView();
+  // An opener that named the world (a world's novel list) already said so; otherwise the screen below tells.
+  if (cachedStateParam) cachedStateParam->isFromWorldView = cachedStateParam->isFromWorldView || IsFromWorldView();
   co_await TakePage(stateUI);
   if (!stateUI) co_return;
   BindBar(stateUI->topBar, [this] { OnClickNext(); });
