@@ -87,7 +87,7 @@ void RegisterReadingScreens(ScreenRegistration& r) {
   r.states.Register<StateChapterViewer>("StateChapterViewer");
   r.states.Register<StateNovelComment>("StateNovelComment");
   r.states.Register<StateNovelReply>("StateNovelReply");
-  AddLeastPage<UI::UI_Page_Novel>(r.pages);
+  AddBuiltView<UI::UI_Page_Novel>(r.pages);
   // The start-up fills a pool of book cards by this name.
   AddBuiltView<UI::UI_ContentsUnit_Book_Horizontal>(r.pages);
   AddLeastPage<UI::UI_Page_Chapter_Viewer>(r.pages);

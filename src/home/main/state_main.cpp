@@ -35,7 +35,7 @@
 #include "services/world/globals.h"
 #include "services/world/screen_routes.h"
 #include "writing/editor/book_list_state_param.h"
-#include "writing/novels/state_edit_novel.h"
+#include "writing/novels/settings/state_edit_novel.h"
 #include "writing/novels/write_register_state_param.h"
 
 namespace GameState {
@@ -49,20 +49,6 @@ constexpr const char* kTutorialPref = "Tutorial";
 constexpr int kErrorToast = 1;
 constexpr int kErrorSessionExpired = 401;
 constexpr int kErrorSessionReplaced = 419;
-
-// The book's genres in its slots: each of its first tags takes a copy of the first genre of that name; a tag
-// without one leaves its slot empty.
-std::vector<GenreInfo> GenreSlots(const std::vector<std::string>& tags, const std::vector<GenreInfo>& genres,
-                                  int slots) {
-  std::vector<GenreInfo> out(static_cast<size_t>(slots));
-  for (size_t i = 0; i < out.size() && i < tags.size(); ++i)
-    for (const GenreInfo& genre : genres)
-      if (genre.genre_nm == tags[i]) {
-        out[i] = genre.Clone();
-        break;
-      }
-  return out;
-}
 
 }  // namespace
 
@@ -315,29 +301,12 @@ void StateMain::ResumeProcess() {
 // ---- book editing -------------------------------------------------------------------------------
 
 void StateMain::ResetPageBindInfo(int32_t bookKey, std::shared_ptr<platform::Texture> coverImage) {
-  StartOnHost(JobResetPageBindInfo(bookKey, std::move(coverImage)));
-}
-
-Routine StateMain::JobResetPageBindInfo(int32_t bookKey, std::shared_ptr<platform::Texture> coverImage) {
-  HttpConnector& net = HttpConnector::Instance();
-  // Each answer is needed for the next; a refusal anywhere ends the chain with nothing shown.
-  const ChapterList_Ack chapters = co_await net.AwaitReply(&ReadingRequests::ReqChapterList, bookKey);
-  if (chapters.result.err != 0) co_return;
-  const MyBookPaidStatus_Ack paid = co_await net.AwaitReply(&ServiceRequests::ReqMyBookPaidStatus_V1, bookKey);
-  if (paid.result.err != 0) co_return;
-  const BookPage_Ack book = co_await net.AwaitReply(&ReadingRequests::ReqBookPage, bookKey);
-  if (book.result.err != 0) co_return;
-  const GenreList_Ack genres = co_await net.AwaitReply(&BookRequests::ReqGenreList);
-  if (genres.result.err != 0 || !game) co_return;
-
-  auto param = std::make_shared<NovelEditStateParam>();
-  param->book_status = paid.book;
-  param->chapterList = chapters.chapter;
-  param->novelInfo = book;
-  param->genreList = GenreSlots(book.tag, genres.genrelist, kGenreSlots);
-  param->genreInfos = genres.genrelist;
-  param->coverImage = std::move(coverImage);
-  PushOverCurrent<StateEditNovel>(*game, param);
+  if (!game) return;
+  StateEditNovel::OpenPieces pieces;
+  pieces.bookKey = bookKey;
+  pieces.coverImage = std::move(coverImage);
+  // A second tap while the book is being gathered opens nothing more.
+  if (auto open = editLatch_.Guard(StateEditNovel::JobOpen(*game, std::move(pieces)))) StartOnHost(std::move(*open));
 }
 
 int StateMain::CurrentTabIndex() const { return IsPageLive() ? uiPageMain->CurrentTabIndex() : -1; }

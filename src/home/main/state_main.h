@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/controls/tap_latch.h"
 #include "app/states/abstract_game_state.h"
 #include "app/states/state_messages.h"
 #include "home/i_state_main.h"
@@ -21,8 +22,6 @@ class StateMain : public AbstractGameState, public IStateMain {
  public:
   // Returning to main: STOP_TWEENING and FIRST_SIBLING.
   static constexpr int kReturnCmd = STOP_TWEENING | FIRST_SIBLING;
-  // The genre slots of a book being edited.
-  static constexpr int kGenreSlots = 3;
   static constexpr float kErrorToastSeconds = 1;
 
   EGameState GameState() const override { return EGameState::Main; }
@@ -57,7 +56,6 @@ class StateMain : public AbstractGameState, public IStateMain {
   platform::Routine OnFinishPopAllState();
   platform::Routine OnFinishPopAllState_GoToNovelView_FromHome_Message();
   platform::Routine JobReleaseCoverWhenNothingOpened();
-  platform::Routine JobResetPageBindInfo(int32_t bookKey, std::shared_ptr<platform::Texture> coverImage);
   // Starts a routine on the host's runner, so that it runs while the page is hidden.
   void StartOnHost(platform::Routine routine);
   bool IsPageLive() const;
@@ -65,6 +63,7 @@ class StateMain : public AbstractGameState, public IStateMain {
   IGameApplication* iApplication = nullptr;
   IGame* game = nullptr;
   bool isInitialized = false;
+  UI::TapLatch editLatch_;
   int gotoTabIndex = -1;
   UI_Main_Contents_Home::eTabIndex gotoHomeTabIndex = UI_Main_Contents_Home::eTabIndex::None;
   int32_t gotoBookKey = 0;

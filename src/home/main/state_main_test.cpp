@@ -36,7 +36,7 @@
 #include "testing/feature_fixture.h"
 #include "world/community/postbox/state_world_mailbox.h"
 #include "world/home/home/state_world_home.h"
-#include "writing/novels/state_edit_novel.h"
+#include "writing/novels/settings/state_edit_novel.h"
 
 namespace {
 

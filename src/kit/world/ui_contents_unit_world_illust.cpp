@@ -30,8 +30,7 @@ void UI_ContentsUnit_World_Illust::SetUnit(const std::string& url, IWorldStorage
                                            OnClick onClick) {
   url_ = url;
   onClick_ = std::move(onClick);
-  if (store_ && unit_) store_->Return(unit_);
-  unit_ = nullptr;
+  ReturnRented();
   store_ = store;
   if (imgIllust) imgIllust->texture = nullptr;
   if (!store || !imgIllust) return;
@@ -52,6 +51,28 @@ void UI_ContentsUnit_World_Illust::SetUnit(const std::string& url, IWorldStorage
       kMaxSize);
 }
 
+void UI_ContentsUnit_World_Illust::SetUnit(std::shared_ptr<platform::Texture> texture, const std::string& url,
+                                           OnClick onClick) {
+  url_ = url;
+  onClick_ = std::move(onClick);
+  ReturnRented();
+  if (!imgIllust) return;
+  imgIllust->texture = std::move(texture);
+  imgIllust->color = platform::Color::White();
+  if (imgIllust->texture)
+    Utilities::SetAspectRatioFitter(imgIllust, platform::AspectRatioFitter::AspectMode::EnvelopeParent, 1, imageFitter);
+}
+
+void UI_ContentsUnit_World_Illust::InvokeOnClick() {
+  if (btnIllust) btnIllust->OnPointerClick();
+}
+
+void UI_ContentsUnit_World_Illust::ReturnRented() {
+  if (imgIllust && unit_ && imgIllust->texture == unit_->texture) imgIllust->texture = nullptr;
+  if (store_ && unit_) store_->Return(unit_);
+  unit_ = nullptr;
+}
+
 void UI_ContentsUnit_World_Illust::SetActiveSelect(bool active) {
   if (objSelect) objSelect->SetActive(active);
 }
@@ -60,8 +81,7 @@ bool UI_ContentsUnit_World_Illust::IsSelected() const { return objSelect && objS
 
 void UI_ContentsUnit_World_Illust::OnDestroy() {
   if (imgIllust) imgIllust->texture = nullptr;
-  if (store_ && unit_) store_->Return(unit_);
-  unit_ = nullptr;
+  ReturnRented();
   Base::OnDestroy();
 }
 

@@ -32,6 +32,10 @@ class UI_ContentsUnit_World_Illust : public Base {
   // Rents the picture at the image base address plus url; onLoaded runs when the rental answers, also
   // without a picture.
   void SetUnit(const std::string& url, IWorldStorage* store, std::function<void()> onLoaded, OnClick onClick);
+  // Shows a picture already at hand; the tile rents nothing and returns nothing for it.
+  void SetUnit(std::shared_ptr<platform::Texture> texture, const std::string& url, OnClick onClick);
+  // Acts as a tap on the tile.
+  void InvokeOnClick();
   void SetActiveSelect(bool active);
   const std::string& URL() const { return url_; }
   bool IsSelected() const;
@@ -44,6 +48,8 @@ class UI_ContentsUnit_World_Illust : public Base {
   void OnDestroy() override;
 
  private:
+  void ReturnRented();
+
   std::string url_;
   OnClick onClick_;
   IWorldStorage* store_ = nullptr;

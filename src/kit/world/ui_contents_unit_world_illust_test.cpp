@@ -88,4 +88,31 @@ TEST_F(WorldIllustTileTest, ATileRentsItsPictureAndReportsEvenAMissingOne) {
   }
 }
 
+TEST_F(WorldIllustTileTest, APictureAtHandIsShownWithoutARentalAndAnInvokedTapReportsIt) {
+  constexpr const char* kAtHand = "illust/cover/at_hand.png";
+  auto picture = std::make_shared<platform::Texture>();
+  picture->width = 40;
+  picture->height = 20;
+  UI_ContentsUnit_World_Illust* tile = Make();
+  std::string tappedUrl;
+  std::shared_ptr<platform::Texture> tappedTexture;
+  tile->SetUnit(picture, kAtHand, [&](const std::string& url, std::shared_ptr<platform::Texture> texture) {
+    tappedUrl = url;
+    tappedTexture = texture;
+  });
+  host().RunFrames(2);
+  EXPECT_EQ(tile->imgIllust->texture, picture);
+  EXPECT_EQ(tile->URL(), kAtHand);
+  EXPECT_FALSE(
+      testhost::PictureRentersIfAsked(std::string(kImageBase) + kAtHand, UI_ContentsUnit_World_Illust::kMaxSize)
+          .has_value())
+      << "nothing asked of the image store";
+  tile->InvokeOnClick();
+  EXPECT_EQ(tappedUrl, kAtHand);
+  EXPECT_EQ(tappedTexture, picture);
+  platform::GameObject::Destroy(&tile->gameObject());
+  host().RunFrames(1);
+  EXPECT_EQ(picture.use_count(), 2) << "the picture is the caller's, not the pool's";
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "net/messages/book_writing_messages.h"
 #include "net/messages/mypage_messages.h"
 #include "net/messages/reading_messages.h"
+#include "net/messages/studio_messages.h"
 #include "platform/image/texture.h"
 
 // What opens StateEditNovel_Image_With, StateEditNovel_Genre, StateEditNovel, StateEditNovel_Title,
@@ -22,6 +23,8 @@ class NovelEditStateParam : public LoadStateParam {
   std::vector<GenreInfo> genreInfos;
   // The cover the opener already shows; none when it has none.
   std::shared_ptr<platform::Texture> coverImage;
+  // The offered cover illustrations, in the copy handed to the cover edit only.
+  std::vector<std::shared_ptr<IllustUrlStructure>> illustUrls;
 
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
     auto copy = std::make_shared<NovelEditStateParam>(*this);

@@ -4,42 +4,17 @@
 #include "kit/world/ui_contents_unit_world_category_list_v2.h"
 #include "kit/writing/ui_popup_character_title_link_edit.h"
 #include "services/world/screen_registration.h"
-#include "writing/novels/settings/ui_page_request_charge.h"
-#include "writing/novels/state_edit_novel.h"
-#include "writing/novels/state_edit_novel_character.h"
-#include "writing/novels/state_edit_novel_genre.h"
-#include "writing/novels/state_edit_novel_image.h"
-#include "writing/novels/state_edit_novel_image_with.h"
-#include "writing/novels/state_edit_novel_introduce.h"
-#include "writing/novels/state_edit_novel_title.h"
-#include "writing/novels/state_make_novel_character.h"
-#include "writing/novels/state_make_novel_genre.h"
-#include "writing/novels/state_make_novel_image.h"
-#include "writing/novels/state_make_novel_image_with.h"
-#include "writing/novels/state_make_novel_introduce.h"
-#include "writing/novels/state_make_novel_title.h"
-#include "writing/novels/state_make_novel_with.h"
+#include "writing/novels/settings/novel_settings_screens.h"
 #include "writing/novels/state_novel_list.h"
 #include "writing/novels/state_workroom_novel_list.h"
 #include "writing/novels/state_writer_register.h"
-#include "writing/novels/ui_page_edit_novel_character.h"
-#include "writing/novels/ui_page_edit_novel_genre.h"
-#include "writing/novels/ui_page_edit_novel_image.h"
-#include "writing/novels/ui_page_edit_novel_image_with.h"
-#include "writing/novels/ui_page_edit_novel_introduce.h"
-#include "writing/novels/ui_page_edit_novel_title.h"
-#include "writing/novels/ui_page_make_novel_character.h"
-#include "writing/novels/ui_page_make_novel_genre.h"
-#include "writing/novels/ui_page_make_novel_image.h"
-#include "writing/novels/ui_page_make_novel_image_with.h"
-#include "writing/novels/ui_page_make_novel_introduce.h"
-#include "writing/novels/ui_page_make_novel_title.h"
-#include "writing/novels/ui_page_make_novel_with.h"
-#include "writing/novels/ui_page_novel_edit.h"
 #include "writing/novels/ui_page_novel_list.h"
 #include "writing/novels/ui_page_workroom_novel_list.h"
 #include "writing/novels/ui_page_writer_register.h"
 #include "writing/novels/wizard/make_novel_screens.h"
+#include "writing/novels/wizard/novel_character_screens.h"
+#include "writing/novels/wizard/novel_cover_screens.h"
+#include "writing/novels/wizard/novel_title_screens.h"
 
 namespace {
 
@@ -67,38 +42,13 @@ void RegisterWritingNovelsScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Novel_List>(r.pages);
   AddRoutes(r.routes);
   RegisterMakeNovelScreens(r);
-  r.states.Register<StateMakeNovel_Introduce>("StateMakeNovel_Introduce");
-  r.states.Register<StateMakeNovel_Title>("StateMakeNovel_Title");
-  r.states.Register<StateMakeNovel_With>("StateMakeNovel_With");
-  r.states.Register<StateMakeNovel_Image>("StateMakeNovel_Image");
-  r.states.Register<StateMakeNovel_Image_With>("StateMakeNovel_Image_With");
-  r.states.Register<StateEditNovel_Image_With>("StateEditNovel_Image_With");
-  r.states.Register<StateMakeNovel_Genre>("StateMakeNovel_Genre");
-  r.states.Register<StateEditNovel_Genre>("StateEditNovel_Genre");
-  r.states.Register<StateMakeNovel_Character>("StateMakeNovel_Character");
-  r.states.Register<StateEditNovel>("StateEditNovel");
-  r.states.Register<StateEditNovel_Title>("StateEditNovel_Title");
-  r.states.Register<StateEditNovel_Image>("StateEditNovel_Image");
-  r.states.Register<StateEditNovel_Character>("StateEditNovel_Character");
-  r.states.Register<StateEditNovel_Introduce>("StateEditNovel_Introduce");
+  RegisterNovelSettingsScreens(r);
   r.states.Register<StateWorkroomNovelList>("StateWorkroomNovelList");
-  AddLeastPage<UI::UI_Page_MakeNovel_Introduce>(r.pages);
-  AddLeastPage<UI::UI_Page_MakeNovel_Title>(r.pages);
-  AddLeastPage<UI::UI_Page_MakeNovel_With>(r.pages);
-  AddLeastPage<UI::UI_Page_MakeNovel_Image>(r.pages);
-  AddLeastPage<UI::UI_Page_MakeNovel_Image_With>(r.pages);
-  AddLeastPage<UI::UI_Page_EditNovel_Image_With>(r.pages);
-  AddLeastPage<UI::UI_Page_MakeNovel_Genre>(r.pages);
-  AddLeastPage<UI::UI_Page_EditNovel_Genre>(r.pages);
-  AddLeastPage<UI::UI_Page_MakeNovel_Character>(r.pages);
-  AddBuiltView<UI::UI_Page_NovelEdit>(r.pages);
-  AddBuiltView<UI::UI_Page_Request_Charge>(r.pages);
-  AddLeastPage<UI::UI_Page_EditNovel_Title>(r.pages);
-  AddLeastPage<UI::UI_Page_EditNovel_Image>(r.pages);
-  AddLeastPage<UI::UI_Page_EditNovel_Character>(r.pages);
-  AddLeastPage<UI::UI_Page_EditNovel_Introduce>(r.pages);
   AddLeastPage<UI::UI_Page_Workroom_Novel_List>(r.pages);
   // The shared link picker and the category rows it rents, for the novel steps and the chapter stage alike.
   AddBuiltView<UI::UI_Popup_Character_TitleLink_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_World_CategoryList_V2>(r.pages);
+  RegisterNovelCoverScreens(r);
+  RegisterNovelCharacterScreens(r);
+  RegisterNovelTitleScreens(r);
 }

@@ -11,7 +11,7 @@
 #include "app/states/state_registry.h"
 #include "content/texts/txt_mgr.h"
 #include "testing/feature_fixture.h"
-#include "writing/novels/ui_page_novel_edit.h"
+#include "writing/novels/settings/ui_page_novel_edit.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "services/utilities/utilities.h"
 #include "testing/feature_fixture.h"
 #include "writing/novels/novel_edit_state_param.h"
+#include "writing/novels/settings/state_edit_novel.h"
 #include "writing/novels/settings/ui_contents_my_status.h"
+#include "writing/novels/settings/ui_page_novel_edit.h"
 #include "writing/novels/settings/ui_page_request_charge.h"
-#include "writing/novels/state_edit_novel.h"
-#include "writing/novels/ui_page_novel_edit.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ class NovelPaidStatusTest : public testhost::FeatureFixture {
     param->novelInfo.book.link_url = std::move(linkUrl);
     param->book_status = status;
     param->chapterList = std::move(chapters);
-    if (!Open("StateEditNovel", param)) return nullptr;
+    // The screen counts the book's characters once it is shown.
+    if (!Open("StateEditNovel", param) || !WaitForQuietWire("the first count")) return nullptr;
     return gm().GetUILoaded<UI_Page_NovelEdit>();
   }
   template <class T>

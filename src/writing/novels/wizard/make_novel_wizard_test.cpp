@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -38,11 +39,11 @@
 #include "testing/feature_fixture.h"
 #include "writing/editor/book_chapter_state_param.h"
 #include "writing/editor/state_book_chapter_world_building.h"
-#include "writing/novels/state_make_novel_title.h"
-#include "writing/novels/state_make_novel_with.h"
 #include "writing/novels/state_novel_list.h"
 #include "writing/novels/ui_page_novel_list.h"
 #include "writing/novels/wizard/state_make_novel_notice.h"
+#include "writing/novels/wizard/state_make_novel_title.h"
+#include "writing/novels/wizard/state_make_novel_with.h"
 #include "writing/novels/wizard/state_make_novel_world.h"
 #include "writing/novels/wizard/ui_page_make_novel_notice.h"
 #include "writing/novels/wizard/ui_page_make_novel_world.h"
@@ -276,7 +277,8 @@ TEST_F(MakeNovelWizardTest, EveryOpenerChecksTheUserThenOpensTheStepOfHisKind) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->worldList.size(), worlds.size());
     EXPECT_EQ(record->senderState.lock().get(), opener);
-    EXPECT_EQ(record->isFromWorldView, c.fromList);
+    // The link step takes the flag from the screen that pushed it, which here is the novel list, not the world home.
+    EXPECT_EQ(record->isFromWorldView, c.fromList && std::string_view(c.screen) != "StateMakeNovel_With");
     EXPECT_EQ(record->worldKey, c.fromList ? listedWorld : 0);
     // The headers name a known world by its title in the writer's worlds.
     EXPECT_EQ(record->worldName, c.fromList ? worlds[1].title : "");

@@ -1,0 +1,56 @@
+#include "writing/novels/wizard/state_make_novel_genre.h"
+
+#include "kit/writing/ui_contents_make_novel_head.h"
+#include "writing/novels/wizard/make_novel_head_world.h"
+#include "writing/novels/wizard/novel_genre_slots.h"
+#include "writing/novels/wizard/state_make_novel_character.h"
+#include "writing/novels/wizard/ui_contents_make_novel_genre.h"
+#include "writing/novels/wizard/ui_page_make_novel_genre.h"
+
+namespace GameState {
+
+UI::UI_Page_MakeNovel_Genre* StateMakeNovel_Genre::Page() const {
+  return dynamic_cast<UI::UI_Page_MakeNovel_Genre*>(uiOwn());
+}
+
+platform::Routine StateMakeNovel_Genre::OnLoad(IGame& game) {
+  Set(game);
+  UI::UI_Page_MakeNovel_Genre* page = nullptr;
+  co_await TakePage(page);
+  TakeRecord();
+  if (!page || !cachedStateParam) co_return;
+  isHashTagSelected = novel_genre_slots::AnyChosen(cachedStateParam->genre);
+  page->BindActions(platform::BindToOwner<>(Ref(), [this] { OnClickBack(); }),
+                    platform::BindToOwner<>(Ref(), [this] { OnClickPrev(); }),
+                    platform::BindToOwner<>(Ref(), [this] { OnClickNext(); }),
+                    platform::BindToOwner<>(Ref(), [this] { OnFrame(); }));
+  page->Show();
+  if (page->header)
+    FillHead(*page->header, eMakeNovelSteps::Genre, HeadWorldName(*cachedStateParam), cachedStateParam->novelTitle);
+  if (UI::UI_Contents_MakeNovel_Genre* grid = page->contents) {
+    platform::OwnerRef self = Ref();
+    grid->InitContents(novel_genre_slots::Values(cachedStateParam->genreInfos),
+                       [self, this](int32_t key) { return !self.Alive() || OnClickHashTag(key); });
+    const std::vector<int32_t> keys = novel_genre_slots::Keys(cachedStateParam->genre);
+    grid->InitStateParamData(keys);
+  }
+  co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);
+}
+
+bool StateMakeNovel_Genre::OnClickHashTag(int32_t key) {
+  if (!cachedStateParam) return true;
+  if (novel_genre_slots::Toggle(cachedStateParam->genre, cachedStateParam->genreInfos, key)) return true;
+  isHashTagSelected = novel_genre_slots::AnyChosen(cachedStateParam->genre);
+  // The earlier steps get a new array of the same slot records.
+  const auto slots = cachedStateParam->genre;
+  WriteBack([&slots](MakeNovelStateParam& record) { record.genre = slots; });
+  return false;
+}
+
+void StateMakeNovel_Genre::OnFrame() {
+  if (UI::UI_Page_MakeNovel_Genre* page = Page()) page->SetForwardActive(isHashTagSelected);
+}
+
+void StateMakeNovel_Genre::OnClickNext() { PushNext<StateMakeNovel_Character>(); }
+
+}  // namespace GameState

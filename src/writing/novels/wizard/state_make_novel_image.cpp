@@ -1,0 +1,46 @@
+#include "writing/novels/wizard/state_make_novel_image.h"
+
+#include "kit/writing/ui_contents_make_novel_head.h"
+#include "writing/novels/wizard/make_novel_head_world.h"
+#include "writing/novels/wizard/ui_contents_writing_new_novel.h"
+#include "writing/novels/wizard/ui_page_make_novel_image.h"
+
+namespace GameState {
+
+UI::UI_Page_MakeNovel_Image* StateMakeNovel_Image::Page() const {
+  return dynamic_cast<UI::UI_Page_MakeNovel_Image*>(uiOwn());
+}
+
+platform::Routine StateMakeNovel_Image::OnLoad(IGame& game) {
+  Set(game);
+  UI::UI_Page_MakeNovel_Image* page = nullptr;
+  co_await TakePage(page);
+  TakeRecord();
+  if (!page || !cachedStateParam) co_return;
+  page->BindActions(platform::BindToOwner<>(Ref(), [this] { OnClickBack(); }),
+                    platform::BindToOwner<>(Ref(), [this] { OnClickPrev(); }),
+                    platform::BindToOwner<>(Ref(), [this] { OnClickNext(); }),
+                    platform::BindToOwner<>(Ref(), [this] { OnFrame(); }));
+  page->Show();
+  if (page->header)
+    FillHead(*page->header, eMakeNovelSteps::Image, HeadWorldName(*cachedStateParam), cachedStateParam->novelTitle);
+  if (UI::UI_Contents_Writing_New_Novel* chooser = page->contents) {
+    platform::OwnerRef chooserRef = chooser->Ref();
+    std::shared_ptr<MakeNovelStateParam> record = cachedStateParam;
+    chooser->InitUI(this, nullptr, cachedStateParam->illustUrls, nullptr, [chooserRef, record] {
+      if (auto* c = chooserRef.As<UI::UI_Contents_Writing_New_Novel>()) c->SetInitCoverImageState(*record);
+    });
+  }
+  co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);
+}
+
+// Next follows the open option's choice; with no option open it stays as it was.
+void StateMakeNovel_Image::OnFrame() {
+  UI::UI_Page_MakeNovel_Image* page = Page();
+  if (!page || !page->contents || !cachedStateParam) return;
+  const SelectCoverType open = page->contents->CurrentSelectCoverType();
+  if (open == SelectCoverType::MyImage) page->SetForwardActive(cachedStateParam->coverImage != nullptr);
+  if (open == SelectCoverType::Offered) page->SetForwardActive(!cachedStateParam->strCoverImageUrl.empty());
+}
+
+}  // namespace GameState

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "writing/novels/wizard/ui_page_novel_choice_step.h"
+
+namespace platform {
+class Text;
+}
+
+namespace UI {
+
+class UI_Contents_MakeNovel_Image_With;
+
+// The cover of a novel with an outside link edited.
+class UI_Page_EditNovel_Image_With : public UI_Page_NovelChoiceStep {
+ public:
+  static constexpr std::string_view kTypeName = "UI_Page_EditNovel_Image_With";
+
+  UI_Contents_MakeNovel_Image_With* contents = nullptr;
+
+  static std::unique_ptr<platform::GameObject> BuildTemplate();
+};
+
+}  // namespace UI

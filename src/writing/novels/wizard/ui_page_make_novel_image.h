@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "writing/novels/wizard/ui_page_novel_choice_step.h"
+
+namespace platform {
+class Text;
+}
+
+namespace UI {
+
+class UI_Contents_Writing_New_Novel;
+
+// The wizard's cover step: an offered illustration or the writer's own picture.
+class UI_Page_MakeNovel_Image : public UI_Page_NovelChoiceStep {
+ public:
+  static constexpr std::string_view kTypeName = "UI_Page_MakeNovel_Image";
+
+  platform::Text* txtGuide = nullptr;
+  UI_Contents_Writing_New_Novel* contents = nullptr;
+
+  static std::unique_ptr<platform::GameObject> BuildTemplate();
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace UI
