@@ -491,6 +491,55 @@ TEST_F(MakeNovelWizardTest, CancelOnALaterStepReturnsToTheWorldsHomeWhenOpenedFo
   }
 }
 
+TEST_F(MakeNovelWizardTest, CancelFromEveryLaterStepAsksLogsAndLandsWhereTheRecordSays) {
+  struct Case {
+    const char* state;
+    const char* back;  // the bar's back, under the page panel
+    bool fromWorld;
+  };
+  const Case cases[] = {
+      {"StateMakeNovel_Title", "UI_Page_MakeNovel_Title/TopBar/BtnBack", true},
+      // The link step takes the flag from the screen that pushed it: a novel list here, so the main screen.
+      {"StateMakeNovel_With", "UI_Page_MakeNovel_With/TopBar/BtnBack", false},
+      {"StateMakeNovel_Image", "UI_Page_MakeNovel_Image/TopBar/BtnBack", false},
+      {"StateMakeNovel_Image_With", "UI_Page_MakeNovel_Image_With/TopBar/BtnBack", true},
+      {"StateMakeNovel_Genre", "UI_Page_MakeNovel_Genre/TopBar/BtnBack", true},
+      {"StateMakeNovel_Character", "UI_Page_MakeNovel_Character/UiTopBar/BtnBack", false},
+      {"StateMakeNovel_Introduce", "UI_Page_MakeNovel_Introduce/TopBar/BtnBack", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    BootAs(Kind::Normal);
+    auto record = MadeRecord("돌아가는 길");
+    record->isFromWorldView = c.fromWorld;
+    if (c.fromWorld) {
+      auto home = std::make_shared<WorldCommonStateParam>();
+      home->worldKey = record->worldKey;
+      ASSERT_TRUE(Push("StateWorldHome", home));
+    }
+    auto list = std::make_shared<NovelListStateParam>();
+    list->worldKey = record->worldKey;
+    ASSERT_TRUE(Push("StateNovelList", list));
+    ASSERT_TRUE(Push(c.state, record));
+    const auto before = Logged("make_story_cancel");
+    platform::GameObject* back = host().Find(std::string("UICanvas/PagePanel/") + c.back);
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(host().Tap(back), platform::TapResult::Clicked);
+    host().RunFrames(1);
+    auto* ask = ShownPopup<UI::UI_Popup_Common_B>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->txtContents->text, TxtMgr::Get("Alert_World_Detail_Cancel_Desc"));
+    ASSERT_TRUE(TapNode(ask->btnYes));
+    ASSERT_TRUE(WaitForState(c.fromWorld ? "StateWorldHome" : "StateMain") && Settle());
+    EXPECT_EQ(Logged("make_story_cancel"), std::make_pair(before.first + 1, before.second + 1));
+    if (c.fromWorld) {
+      ASSERT_NE(gm().CurrentState()->StateParam, nullptr);
+      EXPECT_EQ(gm().CurrentState()->StateParam->cmd, 5);
+    }
+    EXPECT_EQ(gm().GetAllStates(true).size(), c.fromWorld ? 2u : 1u) << "the steps between are gone";
+  }
+}
+
 // ---- creating the novel -----------------------------------------------------------------------------
 
 TEST_F(MakeNovelWizardTest, RegisterSendsTheRecordAsTheBookAndThenTheCharacters) {
