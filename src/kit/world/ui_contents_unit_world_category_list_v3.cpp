@@ -20,7 +20,7 @@ void UI_ContentsUnit_World_CategoryList_V3::Awake() {
 void UI_ContentsUnit_World_CategoryList_V3::JobSet(int32_t world, int32_t listKey, eWorldDetailCategory kind,
                                                    const std::string& title, const StudioWorldBuilding& page,
                                                    int32_t size, WorldChoiceSubject confirm) {
-  if (txtListCount) txtListCount->text = platform::text::Format(TxtMgr::Get("Count_11"), page.total);
+  if (txtListCount) txtListCount->text = TxtMgr::Get("Count_11", page.total);
   UI_ContentsUnit_World_SettingList::JobSet(world, listKey, kind, title, page, size, std::move(confirm));
 }
 

@@ -333,7 +333,7 @@ TEST_F(SettingListTest, TheCategoryRowAndTheFullListTitleThemselves) {
   auto* full = Make<UI::UI_ContentsUnit_World_CategoryList_V3>();
   EXPECT_TRUE(full->txtListCount->text.empty());
   full->JobSet(7, kWorldListKey, eWorldDetailCategory::Character, "", Page({Entry(1)}), 20, nullptr);
-  EXPECT_EQ(full->txtListCount->text, platform::text::Format(TxtMgr::Get("Count_11"), 42));
+  EXPECT_EQ(full->txtListCount->text, TxtMgr::Get("Count_11", 42));
 }
 
 }  // namespace

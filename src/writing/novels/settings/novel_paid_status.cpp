@@ -54,8 +54,7 @@ void NovelPaidStatus::ShowNotices(int bookKey, const std::string& bookName,
   if (statusData.book_status == UI_Contents_MyStatus::kAccepted && !Utilities::HasPrefs(AppliedKey(bookKey))) {
     std::string startDate;
     if (auto at = ReadPaidStatusDate(statusData.status_dt))
-      startDate =
-          platform::text::Format(TxtMgr::Get("Format_Date_H_M"), at->year, at->month, at->day, at->hour, at->minute);
+      startDate = TxtMgr::Get("Format_Date_H_M", at->year, at->month, at->day, at->hour, at->minute);
     if (auto* popup = ui->ShowUI<UI_Popup_Common_G>()) {
       popup->Set(TxtMgr::Get("Noti_Request_Charge_Confirmed"), "", ePopupBtnType::Confirm);
       popup->SetTexts({TxtMgr::Get("Alert_Req_Charge_Title"), TxtMgr::Get("Alert_Req_Charge_TargetChapter"),

@@ -146,8 +146,7 @@ TEST_F(NovelPaidStatusTest, StatusTableSetsThePartsTheSliderAndTheButton) {
     EXPECT_EQ(block->textChapterCompleteCount->text, std::to_string(completed));
     EXPECT_EQ(block->textSliderChapterCompleteCount->text, std::to_string(completed));
     EXPECT_FLOAT_EQ(block->sliderChapterCount->value(), c.slider);
-    EXPECT_EQ(block->textTargetPaymentDesc->text,
-              platform::text::Format(TxtMgr::Get("Desc_Playment_Notice"), c.paidChapter));
+    EXPECT_EQ(block->textTargetPaymentDesc->text, TxtMgr::Get("Desc_Playment_Notice", c.paidChapter));
     EXPECT_FALSE(Shown(block->rtSliderTargetGroup));
     EXPECT_EQ(Shown(&block->btnRequestPayment->gameObject()), c.button != None);
     if (c.button != None) {
@@ -159,8 +158,7 @@ TEST_F(NovelPaidStatusTest, StatusTableSetsThePartsTheSliderAndTheButton) {
     EXPECT_EQ(Shown(block->objPayDone), c.done);
     EXPECT_EQ(Shown(block->objPayReject), c.reject);
     if (c.reject) {
-      EXPECT_EQ(block->textRejectDesc->text,
-                platform::text::Format(TxtMgr::Get("Desc_Novel_Status_Reject"), c.rejectDate));
+      EXPECT_EQ(block->textRejectDesc->text, TxtMgr::Get("Desc_Novel_Status_Reject", c.rejectDate));
     }
     for (auto* popup : {static_cast<UI::Base*>(gm().GetUILoaded<UI::UI_Popup_Common_G>()),
                         static_cast<UI::Base*>(gm().GetUILoaded<UI::UI_Popup_Common_G2>())})
@@ -193,8 +191,7 @@ TEST_F(NovelPaidStatusTest, TheAcceptedAndRejectedNoticesShowOncePerNovel) {
             (std::vector<std::pair<std::string, std::string>>{
                 {TxtMgr::Get("Alert_Req_Charge_Title"), kBookName},
                 {TxtMgr::Get("Alert_Req_Charge_TargetChapter"), TxtMgr::Get("Alert_Req_Charge_TargetChapter_Desc")},
-                {TxtMgr::Get("Alert_Req_Charge_StartDate"),
-                 platform::text::Format(TxtMgr::Get("Format_Date_H_M"), 2026, 11, 2, 9, 5)}}));
+                {TxtMgr::Get("Alert_Req_Charge_StartDate"), TxtMgr::Get("Format_Date_H_M", 2026, 11, 2, 9, 5)}}));
   EXPECT_TRUE(Utilities::HasPrefs(UI::NovelPaidStatus::AppliedKey(kOwnBook)));
   accepted->Hide();
   page->SetStatusData(kOwnBook, kBookName, "", Status(5, 2, 0, "2026-11-02 09:05:00"), &chapters);

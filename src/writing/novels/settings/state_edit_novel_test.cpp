@@ -246,7 +246,7 @@ TEST_F(StateEditNovelTest, AFailedCharacterCountIsToldAndTheScreenStillOpens) {
   server().ClearFaults();
   Press(retry->btnYes);
   ASSERT_TRUE(RunUntil([&] { return Shown(&page->editNovel->txtCharacterCount->gameObject()); }, "the count"));
-  EXPECT_EQ(page->editNovel->txtCharacterCount->text, platform::text::Format(TxtMgr::Get("MemberCount"), 3));
+  EXPECT_EQ(page->editNovel->txtCharacterCount->text, TxtMgr::Get("MemberCount", 3));
 }
 
 // ---- the rows -------------------------------------------------------------------------------------

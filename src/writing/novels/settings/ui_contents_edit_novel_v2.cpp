@@ -89,7 +89,7 @@ void UI_Contents_Edit_Novel_V2::SetCharacterCount(int count) {
   const bool none = count < 1;
   SetShown(txtNoCharacter ? &txtNoCharacter->gameObject() : nullptr, none);
   SetShown(txtCharacterCount ? &txtCharacterCount->gameObject() : nullptr, !none);
-  if (!none && txtCharacterCount) txtCharacterCount->text = platform::text::Format(TxtMgr::Get("MemberCount"), count);
+  if (!none && txtCharacterCount) txtCharacterCount->text = TxtMgr::Get("MemberCount", count);
 }
 
 std::unique_ptr<GameObject> UI_Contents_Edit_Novel_V2::BuildTemplate() {

@@ -58,8 +58,7 @@ void UI_Contents_MyStatus::SetContent(int completedCount, int targetCount, const
   // No chapters required: the target is reached, and the slider shows it full.
   const float progress = targetCount > 0 ? static_cast<float>(completedCount) / static_cast<float>(targetCount) : 1.f;
   if (sliderChapterCount) sliderChapterCount->SetValue(std::max(progress, kSliderMinimum));
-  if (textTargetPaymentDesc)
-    textTargetPaymentDesc->text = platform::text::Format(TxtMgr::Get("Desc_Playment_Notice"), targetCount);
+  if (textTargetPaymentDesc) textTargetPaymentDesc->text = TxtMgr::Get("Desc_Playment_Notice", targetCount);
   SetShown(rtSliderTargetGroup, false);
 
   onClickRequest_ = std::move(onClickRequest);
@@ -77,8 +76,8 @@ void UI_Contents_MyStatus::SetContent(int completedCount, int targetCount, const
   if (rejected && textRejectDesc) {
     // A date the block cannot read is left out rather than shown wrong.
     const std::optional<platform::text::LocalDateTime> at = ReadPaidStatusDate(statusData.status_dt);
-    textRejectDesc->text = platform::text::Format(TxtMgr::Get("Desc_Novel_Status_Reject"),
-                                                  at ? platform::text::FormatDate(*at, "yyyy.MM.dd") : std::string());
+    textRejectDesc->text =
+        TxtMgr::Get("Desc_Novel_Status_Reject", at ? platform::text::FormatDate(*at, "yyyy.MM.dd") : std::string());
   }
 }
 

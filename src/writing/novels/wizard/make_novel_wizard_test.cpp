@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/controls/ui_contents_main_menu_bar.h"
@@ -23,6 +25,7 @@
 #include "kit/world/ui_contents_unit_worldlist.h"
 #include "kit/world/ui_contents_world_full_list.h"
 #include "net/book_requests.h"
+#include "net/messages/mypage_messages.h"
 #include "net/reading_requests.h"
 #include "net/service_requests.h"
 #include "net/shop_requests.h"
@@ -52,6 +55,23 @@ using GameState::StateMakeNovel_World;
 using GameState::StateMakeNovelStep;
 
 enum class Kind { Guest, Reader, Normal, With };
+
+// Wizard steps without a page of their own, to drive the shared step behaviour directly; the state machine pushes
+// no state over one of its own class, so the second is another class.
+class ProbeStep : public StateMakeNovelStep {
+ public:
+  EGameState GameState() const override { return EGameState::NewBookGenre; }
+  platform::Routine OnLoad(IGame& game) override {
+    Set(game);
+    TakeRecord();
+    co_return;
+  }
+  using StateMakeNovelStep::OnClickPrev;
+  using StateMakeNovelStep::WriteBack;
+  void Forward();
+};
+class NextProbeStep : public ProbeStep {};
+void ProbeStep::Forward() { PushNext<NextProbeStep>(); }
 
 constexpr const char* kWorlds = "/api/worldauthlist";
 constexpr const char* kUpload = "/api/imgstore";
@@ -379,6 +399,41 @@ TEST_F(MakeNovelWizardTest, TheWorldStepEnablesNextOnceAWorldOfAnyPageIsChosenAn
   }
 }
 
+TEST_F(MakeNovelWizardTest, AWriteBackReachesEveryEarlierStepWhileAChangedCopyStaysItsStepsOwn) {
+  BootAs(Kind::Normal);
+  auto record = MadeRecord("되돌아오는 선택");
+  record->senderState = gm().CurrentState()->weak_from_this();
+  gm().PushStateAsync<ProbeStep>(record);
+  ASSERT_TRUE(RunUntil([&] { return Current<ProbeStep>() && Settle(); }, "the first step"));
+  ProbeStep* first = Current<ProbeStep>();
+  first->Forward();
+  ASSERT_TRUE(RunUntil([&] { return Current<NextProbeStep>() && Settle(); }, "the second step"));
+  ProbeStep* second = Current<NextProbeStep>();
+  ASSERT_NE(second->Record(), first->Record());
+  EXPECT_EQ(second->Record()->senderState.lock().get(), first);
+
+  // A slot replaced in the copy only is not the earlier step's.
+  second->Record()->genre[1] = std::make_shared<GenreInfo>();
+  second->Record()->genre[1]->tag_genre_key = 4;
+  EXPECT_EQ(first->Record()->genre[1]->tag_genre_key, -1);
+  // Written back, the new array (the same slots) and the texts reach both.
+  second->WriteBack([slots = second->Record()->genre](MakeNovelStateParam& r) {
+    r.genre = slots;
+    r.introduce = "다시 쓴 소개";
+    r.isIntroduceTipClosed = true;
+  });
+  for (ProbeStep* step : {first, second}) {
+    EXPECT_EQ(step->Record()->genre[1]->tag_genre_key, 4);
+    EXPECT_EQ(step->Record()->introduce, "다시 쓴 소개");
+    EXPECT_TRUE(step->Record()->isIntroduceTipClosed);
+  }
+  EXPECT_NE(&first->Record()->genre, &second->Record()->genre) << "each step keeps its own array";
+
+  second->OnClickPrev();
+  ASSERT_TRUE(RunUntil([&] { return Current<ProbeStep>() == first && Settle(); }, "back one step"));
+  EXPECT_EQ(first->Record()->introduce, "다시 쓴 소개");
+}
+
 // ---- leaving ---------------------------------------------------------------------------------------------
 
 TEST_F(MakeNovelWizardTest, TheBackKeyGoesOneStepWithoutAskingAndCancelLeavesAsTheStepSays) {
@@ -665,6 +720,73 @@ TEST_F(MakeNovelWizardTest, TheCompletionOpensTheFirstChapterOrTheNewBooksPage) 
       auto param = std::dynamic_pointer_cast<NovelStateParam>(gm().CurrentState()->StateParam);
       ASSERT_NE(param, nullptr);
       EXPECT_EQ(param->senderState.lock().get(), stack[1].get()) << "sent by the main screen";
+    }
+  }
+}
+
+// ---- a kill while the novel is made ----------------------------------------------------------------
+
+// The client ended at once while the server works on one of the creation's requests, then started again over the
+// same backend and preferences: the writer's books show what the backend holds, once.
+class MakeNovelKillTest : public MakeNovelWizardTest {
+ protected:
+  size_t CountTo(const std::string& path) {
+    size_t n = 0;
+    for (const auto& r : server().Requests()) n += r.path == path;
+    return n;
+  }
+  bool Answered(const std::string& path) {
+    for (const auto& r : server().Requests())
+      if (r.path == path) return r.replyStatus != 0;
+    return false;
+  }
+  // The writer's books of that name.
+  std::vector<BookStructure> BooksNamed(const std::string& name) {
+    std::vector<BookStructure> named;
+    const MyBookList_Ack listed = Call(&ServiceRequests::ReqMyMainBookList, true, 1, 100);
+    for (const BookStructure& book : listed.booklist.data)
+      if (book.book_nm == name) named.push_back(book);
+    return named;
+  }
+};
+
+TEST_F(MakeNovelKillTest, AKillAtEachRequestLeavesTheBackendsNovelOnceWithWhatWasLinked) {
+  struct Case {
+    const char* name;
+    const char* path;
+    size_t books;
+    int links;
+  } const cases[] = {
+      {"the upload", kUpload, 0, 0},
+      {"the book", kInsert, 1, 0},
+      {"the characters", kLink, 1, 1},
+  };
+  BootRelaunchable(Who::SampleWriter, WithPreference("Tutorial", 1));
+  FirebaseAgent::SetAnalyticsCollectionEnabled();
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string title = "꺼졌던 이야기 " + std::to_string(++n);
+    auto record = MadeRecord(title);
+    record->coverImageType = SelectCoverType::MyImage;
+    record->coverImage = Picture(false);
+    record->characters->push_back(Character(record->worldKey, 9201, "서하"));
+    ASSERT_TRUE(Push("StateMakeNovel_Notice", record));
+    ForgetRequests();
+    // The request waits on the server, so that the kill comes while the server holds it.
+    server().SetFault(c.path, backend::Fault{backend::Fault::Delay, 200, "", 0.3, -1});
+    ASSERT_TRUE(TapRegister());
+    ASSERT_TRUE(host().WaitFor([&] { return CountTo(c.path) >= 1; })) << "the request never went out";
+    EXPECT_FALSE(Answered(c.path)) << "killed while the server holds the request";
+    KillAndBoot(Who::SampleWriter, WithPreference("Tutorial", 1), [&] {
+      for (int i = 0; i < 500 && !Answered(c.path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      EXPECT_TRUE(Answered(c.path)) << "the server never applied it";
+    });
+    server().ClearFaults();
+    const std::vector<BookStructure> books = BooksNamed(title);
+    ASSERT_EQ(books.size(), c.books);
+    if (!books.empty()) {
+      EXPECT_EQ(CharacterLinks(books.front().book_key), c.links);
     }
   }
 }

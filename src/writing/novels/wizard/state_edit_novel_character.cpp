@@ -7,7 +7,6 @@
 
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_game.h"
-#include "app/states/state_messages.h"
 #include "kit/pages/request_cover.h"
 #include "kit/world/e_world_detail_category.h"
 #include "kit/world/ui_contents_unit_world_category_detail_simple_v1.h"
@@ -15,7 +14,7 @@
 #include "net/request_result.h"
 #include "platform/log/debug.h"
 #include "platform/scene/widgets.h"
-#include "platform/text/format.h"
+#include "writing/novels/settings/novel_edit_flow.h"
 #include "writing/novels/wizard/ui_page_edit_novel_character.h"
 
 namespace GameState {
@@ -93,7 +92,7 @@ Routine StateEditNovel_Character::OnLoad(IGame& game) {
     co_return;
   }
   SetCachedStateParam(StateParam);
-  page->SetToTweenStartPosition(UI::ETweenDirection::Right_Left);
+  if (!HasCmd(StateParam, STOP_TWEENING)) page->SetToTweenStartPosition(UI::ETweenDirection::Right_Left);
   page->Show();
   ActiveEvt();
   co_await platform::NextFrame();
@@ -112,7 +111,7 @@ Routine StateEditNovel_Character::JobLoad() {
     originalCharacters = std::make_shared<WorldEntryList>(SavedOf(listed->book_plot.data));
   } else {
     // The saved set stays unknown, and the picker stays shut: a save would compare against nothing.
-    ShowRefusal(listed.error(), listed.code());
+    NovelEditFlow::ShowRefusal(*this, listed.error(), listed.code());
   }
   characters = std::make_shared<WorldEntryList>(originalCharacters ? *originalCharacters : WorldEntryList{});
   BuildUnits();
@@ -186,7 +185,7 @@ platform::RoutineOf<bool> StateEditNovel_Character::JobInsertOrDelete(NovelChara
         co_await AskQuietly(&ReadingRequests::ReqStudioBookWorldBuildingDelete, book_key, StudioKeyText(keys));
     if (disposed) co_return false;
     if (!removed.ok()) {
-      ShowRefusal(removed.error(), removed.code());
+      NovelEditFlow::ShowRefusal(*this, removed.error(), removed.code());
       co_return false;
     }
     isChanged = true;
@@ -200,7 +199,7 @@ platform::RoutineOf<bool> StateEditNovel_Character::JobInsertOrDelete(NovelChara
                                      StudioPlotText(records, msg::EmptyText::AsNull));
     if (disposed) co_return false;
     if (!added.ok()) {
-      ShowRefusal(added.error(), added.code());
+      NovelEditFlow::ShowRefusal(*this, added.error(), added.code());
       co_return false;
     }
     for (const StudioWorldBuildingData& linked : added->data) {
@@ -232,7 +231,7 @@ Routine StateEditNovel_Character::JobRemove(Unit* unit, int32_t world_list_detai
                                      std::to_string(book_plot_key));
   if (disposed) co_return;
   if (!removed.ok()) {
-    ShowRefusal(removed.error(), removed.code());
+    NovelEditFlow::ShowRefusal(*this, removed.error(), removed.code());
     co_return;
   }
   if (removed->update <= 0) co_return;
@@ -249,20 +248,11 @@ void StateEditNovel_Character::DropEntry(Unit* unit, int32_t world_list_detail_k
 void StateEditNovel_Character::OnClickBack() {
   if (isLeaving_ || !iGameState) return;
   isLeaving_ = true;
-  if (isChanged) {
-    // Changes are saved already: the settings screen, the workroom and the book page reload.
-    for (eRefreshType target : {eRefreshType::BookEdit, eRefreshType::Workroom, eRefreshType::NovelReload})
-      iGameState->SendMessage(RefreshMessage(target), false);
-  }
-  std::weak_ptr<AbstractGameState> weak = weak_from_this();
-  iGameState->PopStateAsync(std::make_shared<LoadStateParam>(), [weak]() -> Routine {
-    if (auto self = weak.lock()) return self->OnOutState();
-    return Routine();
-  });
-}
-
-void StateEditNovel_Character::ShowRefusal(const std::string& message, int code) {
-  ShowErrorPopup(platform::text::Format("{0}({1})", {message, code}));
+  // Changes are saved already: after one, the settings screen, the workroom and the book page reload.
+  if (isChanged)
+    NovelEditFlow::FinishEdit(*this);
+  else
+    NovelEditFlow::PopEdit(*this);
 }
 
 }  // namespace GameState

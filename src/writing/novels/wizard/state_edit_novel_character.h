@@ -66,7 +66,6 @@ class StateEditNovel_Character : public AbstractGameState {
   platform::Routine JobRemove(Unit* unit, int32_t world_list_detail_key, int32_t book_plot_key);
   void DropEntry(Unit* unit, int32_t world_list_detail_key);
   void OnClickBack();
-  void ShowRefusal(const std::string& message, int code);
 
   bool isEvtActive_ = false;
   // Set once the screen starts to leave: a second back or complete tap does nothing.

@@ -16,6 +16,7 @@
 #include "kit/writing/ui_popup_character_title_link_edit.h"
 #include "net/reading_requests.h"
 #include "net/service_requests.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"
 #include "testing/writer_chapter.h"
@@ -468,6 +469,44 @@ TEST_F(EditNovelCharacterPickerTest, TwoFastTapsOnARemoveButtonSendOneRequest) {
   EXPECT_EQ(RequestsTo(kDelete).size(), 1u);
   EXPECT_EQ(Shown(), std::vector<std::string>{"서점 주인 미로"});
   EXPECT_FALSE(gm().OnLoading());
+}
+
+// ---- by taps ------------------------------------------------------------------------------------------------
+
+// The driver's walk: the picker opened by its button, the world's first character ticked and confirmed, the link
+// saved and read back, and the complete button.
+TEST_F(EditNovelCharacterTest, TheWalkByTapsLinksACharacter) {
+  auto param = ParamOf("별빛 우체국 ✉️");
+  ASSERT_TRUE(param);
+  ASSERT_TRUE(OpenEdit(param));
+  ASSERT_TRUE(Shown().empty());
+  const std::string page = "UICanvas/PagePanel/UI_Page_EditNovel_Character/";
+  const std::string step =
+      "UICanvas/PopupPanel/UI_Popup_Character_TitleLink_Edit/Steps/UI_Contents_Character_TitleLink_Step_0/";
+  ASSERT_TRUE(Tap(page + "BtnCharacter"));
+  ASSERT_TRUE(WaitForQuietWire("the picker's lists"));
+  const std::string firstEntry = step +
+                                 "Body/ScrlRoot/Content/UI_ContentsUnit_World_CategoryList_V2_1/Scroll/Content/"
+                                 "UI_ContentsUnit_World_CategoryDetail_Simple_V2/BtnDetail";
+  // Tapped once the row has come and the picker, sliding in over its cover, takes taps.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        platform::GameObject* node = host().Find(firstEntry);
+        return node && host().Tap(node) == platform::TapResult::Clicked;
+      },
+      "the picker's first row, tapped"));
+  host().RunFrames(1);
+  ASSERT_TRUE(Tap(step + "GoNextOnlyChoice/BtnNextOnly"));
+  ASSERT_TRUE(WaitForQuietWire("the save") && CellsSettled());
+  ASSERT_TRUE(RunUntil([&] { return !Edit()->isPopupClicked; }, "the picker's end"));
+  EXPECT_EQ(RequestsTo(kInsert).size(), 1u);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"은빛 기사 레아"});
+  ASSERT_TRUE(Tap(page + "ScrlRect/Content/UI_ContentsUnit_World_CategoryDetail_Simple_V1_1/BtnDetail"))
+      << "the cell's path";
+  ASSERT_TRUE(Tap(page + "UiTopBar/ObjComplete/BtnComplete"));
+  ASSERT_TRUE(WaitForState("HearingScreen") && Settle());
+  EXPECT_EQ(heard, kRefreshed);
+  EXPECT_EQ(SecondRead(param), std::vector<std::string>{"은빛 기사 레아"});
 }
 
 // ---- leaving ------------------------------------------------------------------------------------------------

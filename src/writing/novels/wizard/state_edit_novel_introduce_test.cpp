@@ -7,8 +7,12 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/zr_input_field.h"
 #include "content/texts/txt_mgr.h"
+#include "home/main/state_main.h"
 #include "platform/text/utf16.h"
 #include "testing/novel_step_fixture.h"
+#include "writing/novels/settings/state_edit_novel.h"
+#include "writing/novels/settings/ui_contents_edit_novel_v2.h"
+#include "writing/novels/settings/ui_page_novel_edit.h"
 #include "writing/novels/wizard/ui_contents_make_novel_introduce.h"
 #include "writing/novels/wizard/ui_page_edit_novel_introduce.h"
 
@@ -116,6 +120,60 @@ TEST_F(StateEditNovelIntroduceTest, AnIntroductionIsTheBooksOnlyOnceSaved) {
     }
     EXPECT_EQ(record_->novelInfo.book.book_summary, before);
     EXPECT_EQ(BookPage(kBook).book.book_summary, c.saved ? moons : before);
+    ForgetRequests();
+  }
+}
+
+TEST_F(StateEditNovelIntroduceTest, TheSettingsScreenShowsTheBackendsIntroductionAfterEachOutcome) {
+  std::shared_ptr<NovelEditStateParam> book = EditRecord(kBook);
+  const std::string saved = book->novelInfo.book.book_summary;
+  gm().FindState<GameState::StateMain>(true)->ResetPageBindInfo(book->novelInfo.book.book_key, nullptr);
+  ASSERT_TRUE(WaitForState("StateEditNovel"));
+  ASSERT_TRUE(WaitForQuietWire("the settings"));
+  struct Case {
+    const char* name;
+    std::string typed;
+    bool refuse;
+    bool cancel;
+    std::string shown;
+  } cases[] = {
+      {"refused", "거절될 소개", true, false, saved},
+      {"cancelled", "취소될 소개", false, true, saved},
+      {"saved", "늑대가 부르는 겨울 노래. 🐺", false, false, "늑대가 부르는 겨울 노래. 🐺"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* settings = Current<GameState::StateEditNovel>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(Open("StateEditNovel_Introduce", settings->Param()));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(Type(kInput, c.typed));
+    if (c.refuse) server().SetFault(kIntroEdit, testhost::Replying("{\"result\":{\"err\":111,\"msg\":\"거절\"}}"));
+    if (c.cancel) {
+      ASSERT_TRUE(Tap(kBack));
+      host().RunFrames(2);
+      Confirm<UI::UI_Popup_Common_B>();
+    } else {
+      ASSERT_TRUE(Tap(kComplete));
+      ASSERT_TRUE(WaitForQuietWire("the save"));
+    }
+    if (c.refuse) {
+      host().RunFrames(2);
+      EXPECT_EQ(ShownText<UI::UI_Popup_Common_AB>(), "거절(111)");
+      CloseAllPopups();
+      server().ClearFaults();
+      ASSERT_TRUE(Tap(kBack));
+      host().RunFrames(2);
+      Confirm<UI::UI_Popup_Common_B>();
+    }
+    ASSERT_TRUE(WaitForState("StateEditNovel"));
+    ASSERT_TRUE(WaitForQuietWire("the settings' reload"));
+    host().RunFrames(3);
+    settings = Current<GameState::StateEditNovel>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->uiPage()->editNovel->txtIntro->text, c.shown);
+    EXPECT_EQ(settings->Param()->novelInfo.book.book_summary, c.shown);
+    EXPECT_EQ(BookPage(kBook).book.book_summary, c.shown);
     ForgetRequests();
   }
 }

@@ -7,7 +7,11 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/zr_input_field.h"
 #include "content/texts/txt_mgr.h"
+#include "home/main/state_main.h"
 #include "testing/novel_step_fixture.h"
+#include "writing/novels/settings/state_edit_novel.h"
+#include "writing/novels/settings/ui_contents_edit_novel_v2.h"
+#include "writing/novels/settings/ui_page_novel_edit.h"
 #include "writing/novels/wizard/ui_contents_make_novel_title.h"
 #include "writing/novels/wizard/ui_page_edit_novel_title.h"
 
@@ -114,6 +118,59 @@ TEST_F(StateEditNovelTitleTest, ARenameIsTheBooksOnlyOnceSaved) {
     }
     EXPECT_EQ(record_->novelInfo.book.book_nm, kBook);
     EXPECT_EQ(BookPage(c.after).book.book_nm, c.after);
+    ForgetRequests();
+  }
+}
+
+TEST_F(StateEditNovelTitleTest, TheSettingsScreenShowsTheBackendsNameAfterEachOutcome) {
+  const int32_t bookKey = EditRecord(kBook)->novelInfo.book.book_key;
+  gm().FindState<GameState::StateMain>(true)->ResetPageBindInfo(bookKey, nullptr);
+  ASSERT_TRUE(WaitForState("StateEditNovel"));
+  ASSERT_TRUE(WaitForQuietWire("the settings"));
+  struct Case {
+    const char* name;
+    std::string typed;
+    bool refuse;
+    bool cancel;
+    std::string shown;
+  } cases[] = {
+      {"refused", "달의 앞면에서", true, false, kBook},
+      {"cancelled", "달의 옆면에서", false, true, kBook},
+      {"saved", "달의 앞면에서 🌓", false, false, "달의 앞면에서 🌓"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* settings = Current<GameState::StateEditNovel>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(Open("StateEditNovel_Title", settings->Param()));
+    ASSERT_TRUE(Settle());
+    TypeAndCheck(c.typed);
+    if (c.refuse) server().SetFault(kNameEdit, testhost::Replying("{\"result\":{\"err\":111,\"msg\":\"거절\"}}"));
+    if (c.cancel) {
+      ASSERT_TRUE(Tap(kBack));
+      host().RunFrames(2);
+      Confirm<UI::UI_Popup_Common_B>();
+    } else {
+      ASSERT_TRUE(Tap(kComplete));
+      ASSERT_TRUE(WaitForQuietWire("the rename"));
+    }
+    if (c.refuse) {
+      host().RunFrames(2);
+      EXPECT_EQ(ShownText<UI::UI_Popup_Common_AB>(), "거절(111)");
+      CloseAllPopups();
+      server().ClearFaults();
+      ASSERT_TRUE(Tap(kBack));
+      host().RunFrames(2);
+      Confirm<UI::UI_Popup_Common_B>();
+    }
+    ASSERT_TRUE(WaitForState("StateEditNovel"));
+    ASSERT_TRUE(WaitForQuietWire("the settings' reload"));
+    host().RunFrames(3);
+    settings = Current<GameState::StateEditNovel>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->uiPage()->editNovel->txtTitle->text, c.shown);
+    EXPECT_EQ(settings->Param()->novelInfo.book.book_nm, c.shown);
+    EXPECT_EQ(BookPage(c.shown).book.book_nm, c.shown);
     ForgetRequests();
   }
 }

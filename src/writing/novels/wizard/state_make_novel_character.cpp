@@ -47,7 +47,7 @@ Routine StateMakeNovel_Character::OnLoad(IGame& game) {
     Debug::LogError("StateMakeNovel_Character - no page or no MakeNovelStateParam");
     co_return;
   }
-  page->SetToTweenStartPosition(UI::ETweenDirection::Right_Left);
+  if (!HasCmd(StateParam, STOP_TWEENING)) page->SetToTweenStartPosition(UI::ETweenDirection::Right_Left);
   page->Show();
   std::string world = record->worldName;
   if (world.empty())

@@ -12,6 +12,7 @@
 #include "kit/world/ui_contents_unit_world_category_detail_simple_v1.h"
 #include "kit/writing/ui_contents_make_novel_head.h"
 #include "kit/writing/ui_popup_character_title_link_edit.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"
 #include "testing/writer_chapter.h"
@@ -274,6 +275,33 @@ TEST_F(MakeNovelCharacterTest, TheButtonOpensOnePickerOnTheWorkingList) {
   EXPECT_EQ(Titles(Working()), (std::vector<std::string>{"은빛 기사 레아", "서점 주인 미로"}));
   EXPECT_EQ(Shown(), (std::vector<std::string>{"은빛 기사 레아", "서점 주인 미로"}));
   EXPECT_TRUE(RequestsTo("/api/studio/plot/bookinsert").empty());
+}
+
+// The driver's walk: the picker opened by its button, the world's first character ticked and confirmed, Next.
+TEST_F(MakeNovelCharacterTest, TheWalkByTapsChoosesACharacterAndGoesOn) {
+  const std::string page = "UICanvas/PagePanel/UI_Page_MakeNovel_Character/";
+  const std::string step =
+      "UICanvas/PopupPanel/UI_Popup_Character_TitleLink_Edit/Steps/UI_Contents_Character_TitleLink_Step_0/";
+  ASSERT_TRUE(Tap(page + "BtnCharacter"));
+  ASSERT_TRUE(WaitForQuietWire("the picker's lists"));
+  const std::string firstEntry = step +
+                                 "Body/ScrlRoot/Content/UI_ContentsUnit_World_CategoryList_V2_1/Scroll/Content/"
+                                 "UI_ContentsUnit_World_CategoryDetail_Simple_V2/BtnDetail";
+  // Tapped once the row has come and the picker, sliding in over its cover, takes taps.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        platform::GameObject* node = host().Find(firstEntry);
+        return node && host().Tap(node) == platform::TapResult::Clicked;
+      },
+      "the picker's first row, tapped"));
+  host().RunFrames(1);
+  ASSERT_TRUE(Tap(step + "GoNextOnlyChoice/BtnNextOnly"));
+  ASSERT_TRUE(RunUntil([&] { return !Step()->isPopupClicked; }, "the picker's end") && CellsSettled());
+  EXPECT_EQ(Shown(), std::vector<std::string>{"은빛 기사 레아"});
+  EXPECT_EQ(Titles(*record_->characters), std::vector<std::string>{"은빛 기사 레아"});
+  EXPECT_TRUE(RequestsTo("/api/studio/plot/bookinsert").empty()) << "nothing is linked before the novel exists";
+  ASSERT_TRUE(Tap(page + "UiTopBar/BtnNext"));
+  EXPECT_TRUE(WaitForState("StateMakeNovel_Introduce"));
 }
 
 }  // namespace

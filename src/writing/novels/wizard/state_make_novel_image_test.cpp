@@ -281,7 +281,8 @@ TEST_F(MakeNovelCoverTest, GenresFillFreeSlotsInPlaceAndTheCoverStepKeepsThem) {
   TapNode(Current<StateMakeNovel_Image_With>()->Page()->topBar->btnNext);
   ASSERT_TRUE(WaitForState("StateMakeNovel_Genre") && WaitForQuietWire("the genre step") && Settle());
   auto* step = Current<StateMakeNovel_Genre>();
-  const auto& infos = step->Record()->genreInfos;
+  // A copy: the step and its record are gone once it is popped below.
+  const auto infos = step->Record()->genreInfos;
   ASSERT_EQ(infos.size(), 9u) << "the backend's genres";
   std::vector<int> perRow;
   for (auto* row : GenrePage()->contents->rows) {

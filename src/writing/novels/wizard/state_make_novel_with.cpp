@@ -1,6 +1,7 @@
 #include "writing/novels/wizard/state_make_novel_with.h"
 
 #include "app/controls/ui_contents_main_menu_bar.h"
+#include "app/host/i_world.h"
 #include "app/popups/ui_popup_outlink.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/pages/request_cover.h"
@@ -42,6 +43,11 @@ Routine StateMakeNovel_With::OnLoad(IGame& game) {
 }
 
 Routine StateMakeNovel_With::JobLoadDomains() {
+  // Without a session the list cannot be had (the request would only end in the sign-in popup): none is approved.
+  if (!iUser || !iUser->HasToken()) {
+    outlinkDomainList.emplace();
+    co_return;
+  }
   UI::RequestCover cover(iUI);
   const auto answer = co_await HttpConnector::Instance().Await(&BookRequests::ReqBookWhiteDomain);
   // A list that does not come is an empty one: the step goes on, and only an unlinked novel passes it.
