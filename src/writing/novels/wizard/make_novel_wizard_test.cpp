@@ -640,6 +640,10 @@ TEST_F(MakeNovelWizardTest, AnInterruptedRegisterContinuesTheSameNovelWhenTapped
   backend::Fault lostAnswer;
   lostAnswer.kind = backend::Fault::Applied;
   lostAnswer.times = 1;
+  backend::Fault unreadable;
+  unreadable.kind = backend::Fault::Garbage;
+  unreadable.body = "{\"result\":";
+  unreadable.times = 1;
   struct Case {
     const char* name;
     const char* path;
@@ -657,9 +661,11 @@ TEST_F(MakeNovelWizardTest, AnInterruptedRegisterContinuesTheSameNovelWhenTapped
       {"book server error", kInsert, serverError, true, "", 1, 2},
       {"book dropped once", kInsert, droppedOnce, false, nullptr, 1, 2},
       {"book answer lost", kInsert, lostAnswer, false, nullptr, 1, 2},
+      {"book answer unreadable", kInsert, unreadable, true, "", 1, 2},
       {"characters refused", kLink, refused, true, "거절(5)", 1, 1},
       {"characters server error", kLink, serverError, true, "", 1, 1},
       {"characters dropped once", kLink, droppedOnce, false, nullptr, 1, 1},
+      {"characters answer unreadable", kLink, unreadable, true, "", 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
