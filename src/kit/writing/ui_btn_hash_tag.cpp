@@ -1,6 +1,5 @@
 #include "kit/writing/ui_btn_hash_tag.h"
 
-#include "app/views/template_parts.h"
 #include "platform/scene/layout_rebuilder.h"
 
 namespace {
@@ -17,12 +16,12 @@ void UI_Btn_HashTag::SetData(const GenreInfo& genre, OnClick onClick) {
   tagString = genre.genre_nm;
   genreIdx = genre.tag_genre_key;
   onClick_ = std::move(onClick);
-  if (btnHashTag) btnHashTag->onClick().Subscribe(lifetime(), [this] { OnClickTag(); });
+  if (btn) btn->onClick().Subscribe(lifetime(), [this] { OnClickTag(); });
   const std::string label = "#" + tagString;
   if (txtOn) txtOn->text = label;
   if (txtOff) txtOff->text = label;
   if (txtOn) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(txtOn->transform());
-  if (rtrRoot && txtOn) rtrRoot->sizeDelta.x = txtOn->preferredWidth() + kWidthPadding;
+  if (rtRoot && txtOn) rtRoot->sizeDelta.x = txtOn->preferredWidth() + kWidthPadding;
 }
 
 void UI_Btn_HashTag::OnClickTag() {
@@ -43,29 +42,8 @@ void UI_Btn_HashTag::ResetHashTag() { ShowOn(false); }
 
 float UI_Btn_HashTag::GetTextCompWidth() const { return txtOff ? txtOff->preferredWidth() : 0; }
 
-void UI_Btn_HashTag::ShowOn(bool on) {
-  if (objOn) objOn->SetActive(on);
-  if (objOff) objOff->SetActive(!on);
-}
-
 std::unique_ptr<GameObject> UI_Btn_HashTag::BuildTemplate() {
-  auto root = std::make_unique<GameObject>(std::string(kTypeName));
-  root->transform().sizeDelta = kButtonSize;
-  root->AddComponent<platform::Image>();
-  auto* button = root->AddComponent<platform::Button>();
-  GameObject* on = parts::Place("On", root.get(), {}, kButtonSize);
-  on->AddComponent<platform::Image>();
-  GameObject* off = parts::Place("Off", root.get(), {}, kButtonSize);
-  off->AddComponent<platform::Image>();
-  auto* view = root->AddComponent<UI_Btn_HashTag>();
-  view->rtrRoot = &root->transform();
-  view->btnHashTag = button;
-  view->objOn = on;
-  view->txtOn = parts::Label("TxtOn", on);
-  view->objOff = off;
-  view->txtOff = parts::Label("TxtOff", off);
-  on->SetActive(false);
-  return root;
+  return BuildChipTemplate<UI_Btn_HashTag>(kTypeName, kButtonSize);
 }
 
 }  // namespace UI

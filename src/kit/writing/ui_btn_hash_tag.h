@@ -6,27 +6,19 @@
 #include <string>
 #include <string_view>
 
-#include "app/views/ui_base.h"
+#include "kit/writing/ui_on_off_chip.h"
 #include "net/messages/book_writing_messages.h"
-#include "platform/scene/widgets.h"
 
 namespace UI {
 
 // A genre shown as "#" and its name, toggled by a tap; the owner hears each change and cannot refuse it.
-class UI_Btn_HashTag : public Base {
+class UI_Btn_HashTag : public UI_OnOffChip {
  public:
   static constexpr std::string_view kTypeName = "UI_Btn_HashTag";
   static constexpr float kWidthPadding = 24;
 
   // The tag text, the genre key and the new on state.
   using OnClick = std::function<void(const std::string& tag, int32_t genreKey, bool on)>;
-
-  platform::RectTransform* rtrRoot = nullptr;
-  platform::GameObject* objOn = nullptr;
-  platform::Text* txtOn = nullptr;
-  platform::GameObject* objOff = nullptr;
-  platform::Text* txtOff = nullptr;
-  platform::Button* btnHashTag = nullptr;
 
   // Each call binds the tap once more, for the button's life.
   void SetData(const GenreInfo& genre, OnClick onClick);
@@ -36,16 +28,13 @@ class UI_Btn_HashTag : public Base {
   void ResetHashTag();
   float GetTextCompWidth() const;
   bool EqualTagKey(int32_t key) const { return key == genreIdx; }
-  bool IsOn() const { return objOn && objOn->activeSelf(); }
   const std::string& TagString() const { return tagString; }
   int32_t GenreIdx() const { return genreIdx; }
-  void ScrollToTop() override {}
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 
  private:
   void OnClickTag();
-  void ShowOn(bool on);
 
   std::string tagString;
   int32_t genreIdx = -1;

@@ -19,12 +19,12 @@ TEST(UI_Btn_HashTag, ShowsTheGenreAsATagAndTellsEveryChange) {
   });
   EXPECT_EQ(tag->txtOn->text, "#미스터리");
   EXPECT_EQ(tag->txtOff->text, "#미스터리");
-  EXPECT_FLOAT_EQ(tag->rtrRoot->sizeDelta.x, tag->txtOn->preferredWidth() + UI::UI_Btn_HashTag::kWidthPadding);
+  EXPECT_FLOAT_EQ(tag->rtRoot->sizeDelta.x, tag->txtOn->preferredWidth() + UI::UI_Btn_HashTag::kWidthPadding);
   EXPECT_TRUE(tag->EqualTagKey(7));
 
-  tag->btnHashTag->OnPointerClick();
+  tag->btn->OnPointerClick();
   EXPECT_TRUE(tag->IsOn());
-  tag->btnHashTag->OnPointerClick();
+  tag->btn->OnPointerClick();
   EXPECT_FALSE(tag->IsOn());
   tag->SetActive(true);
   EXPECT_TRUE(tag->IsOn());

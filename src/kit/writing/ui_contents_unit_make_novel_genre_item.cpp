@@ -1,8 +1,5 @@
 #include "kit/writing/ui_contents_unit_make_novel_genre_item.h"
 
-#include "app/views/template_parts.h"
-#include "platform/scene/layout_rebuilder.h"
-
 namespace {
 
 constexpr platform::Vector2 kItemSize{200, 72};
@@ -17,11 +14,7 @@ void UI_ContentsUnit_MakeNovel_GenreItem::InitContentsUnit(int32_t genreKey, con
                                                            OnClick onClick) {
   genre_key = genreKey;
   onClick_ = std::move(onClick);
-  if (txtOn) txtOn->text = genreName;
-  if (txtOff) txtOff->text = genreName;
-  if (txtOn) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(txtOn->transform());
-  if (txtOff) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(txtOff->transform());
-  if (rtRoot && txtOn) rtRoot->sizeDelta.x = txtOn->preferredWidth() + kWidthPadding;
+  SetLabel(genreName, kWidthPadding);
   SetSelected(false);
   // Bound once for the item's life: a grid built again must not toggle twice a tap.
   if (!isInitialized && btn) {
@@ -32,10 +25,7 @@ void UI_ContentsUnit_MakeNovel_GenreItem::InitContentsUnit(int32_t genreKey, con
 
 void UI_ContentsUnit_MakeNovel_GenreItem::ForceActiveTrue() { SetSelected(true); }
 
-void UI_ContentsUnit_MakeNovel_GenreItem::SetSelected(bool selected) {
-  if (objOn) objOn->SetActive(selected);
-  if (objOff) objOff->SetActive(!selected);
-}
+void UI_ContentsUnit_MakeNovel_GenreItem::SetSelected(bool selected) { ShowOn(selected); }
 
 void UI_ContentsUnit_MakeNovel_GenreItem::OnClickItem() {
   if (!onClick_) return;
@@ -47,23 +37,7 @@ void UI_ContentsUnit_MakeNovel_GenreItem::OnClickItem() {
 }
 
 std::unique_ptr<GameObject> UI_ContentsUnit_MakeNovel_GenreItem::BuildTemplate() {
-  auto root = std::make_unique<GameObject>(std::string(kTypeName));
-  root->transform().sizeDelta = kItemSize;
-  root->AddComponent<platform::Image>();
-  auto* button = root->AddComponent<platform::Button>();
-  GameObject* on = parts::Place("On", root.get(), {}, kItemSize);
-  on->AddComponent<platform::Image>();
-  GameObject* off = parts::Place("Off", root.get(), {}, kItemSize);
-  off->AddComponent<platform::Image>();
-  auto* view = root->AddComponent<UI_ContentsUnit_MakeNovel_GenreItem>();
-  view->rtRoot = &root->transform();
-  view->btn = button;
-  view->objOn = on;
-  view->txtOn = parts::Label("TxtOn", on);
-  view->objOff = off;
-  view->txtOff = parts::Label("TxtOff", off);
-  on->SetActive(false);
-  return root;
+  return BuildChipTemplate<UI_ContentsUnit_MakeNovel_GenreItem>(kTypeName, kItemSize);
 }
 
 }  // namespace UI

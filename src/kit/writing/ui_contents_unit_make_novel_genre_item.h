@@ -6,27 +6,19 @@
 #include <string>
 #include <string_view>
 
-#include "app/views/ui_base.h"
-#include "platform/scene/widgets.h"
+#include "kit/writing/ui_on_off_chip.h"
 
 namespace UI {
 
 // One genre toggle of the genre grid. A tap asks the handler, which answers true to refuse it; an accepted tap
 // swaps the chosen and unchosen looks.
-class UI_ContentsUnit_MakeNovel_GenreItem : public Base {
+class UI_ContentsUnit_MakeNovel_GenreItem : public UI_OnOffChip {
  public:
   static constexpr std::string_view kTypeName = "UI_ContentsUnit_MakeNovel_GenreItem";
   static constexpr float kWidthPadding = 23;
 
   // A genre key in; true when the tap is refused.
   using OnClick = std::function<bool(int32_t key)>;
-
-  platform::RectTransform* rtRoot = nullptr;
-  platform::Button* btn = nullptr;
-  platform::GameObject* objOn = nullptr;
-  platform::Text* txtOn = nullptr;
-  platform::GameObject* objOff = nullptr;
-  platform::Text* txtOff = nullptr;
 
   void InitContentsUnit(int32_t genreKey, const std::string& genreName, OnClick onClick);
   // The chosen look.
@@ -35,8 +27,6 @@ class UI_ContentsUnit_MakeNovel_GenreItem : public Base {
   // The key back to none.
   void Clear() { genre_key = -1; }
   int32_t GenreKey() const { return genre_key; }
-  bool IsOn() const { return objOn && objOn->activeSelf(); }
-  void ScrollToTop() override {}
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 

@@ -6,14 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/views/ui_base.h"
-#include "platform/scene/widgets.h"
+#include "kit/writing/ui_on_off_chip.h"
 
 namespace UI {
 
 // One tag chip of the hashtag picker. A tap asks the handler, which answers true to refuse it; an accepted
 // tap toggles the chip's on and off looks.
-class UI_ContentsUnit_MakeWorld_HashTagItem : public Base {
+class UI_ContentsUnit_MakeWorld_HashTagItem : public UI_OnOffChip {
  public:
   static constexpr std::string_view kTypeName = "UI_ContentsUnit_MakeWorld_HashTagItem";
   static constexpr float kWidthPadding = 23;
@@ -21,18 +20,9 @@ class UI_ContentsUnit_MakeWorld_HashTagItem : public Base {
   // A tag key in; true when the tap is refused.
   using OnClick = std::function<bool(int32_t key)>;
 
-  platform::RectTransform* rtRoot = nullptr;
-  platform::Button* btn = nullptr;
-  platform::GameObject* objOn = nullptr;
-  platform::Text* txtOn = nullptr;
-  platform::GameObject* objOff = nullptr;
-  platform::Text* txtOff = nullptr;
-
   void InitContentsUnit(int32_t hashtagIdx, const std::string& hashtag, OnClick onClick);
   void ForceActiveTrue();
   int32_t HashTagIdx() const { return hashtagIdx; }
-  bool IsOn() const;
-  void ScrollToTop() override {}
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 

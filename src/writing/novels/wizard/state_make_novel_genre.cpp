@@ -1,7 +1,5 @@
 #include "writing/novels/wizard/state_make_novel_genre.h"
 
-#include "kit/writing/ui_contents_make_novel_head.h"
-#include "writing/novels/wizard/make_novel_head_world.h"
 #include "writing/novels/wizard/novel_genre_slots.h"
 #include "writing/novels/wizard/state_make_novel_character.h"
 #include "writing/novels/wizard/ui_contents_make_novel_genre.h"
@@ -20,13 +18,8 @@ platform::Routine StateMakeNovel_Genre::OnLoad(IGame& game) {
   TakeRecord();
   if (!page || !cachedStateParam) co_return;
   isHashTagSelected = novel_genre_slots::AnyChosen(cachedStateParam->genre);
-  page->BindActions(platform::BindToOwner<>(Ref(), [this] { OnClickBack(); }),
-                    platform::BindToOwner<>(Ref(), [this] { OnClickPrev(); }),
-                    platform::BindToOwner<>(Ref(), [this] { OnClickNext(); }),
-                    platform::BindToOwner<>(Ref(), [this] { OnFrame(); }));
-  page->Show();
-  if (page->header)
-    FillHead(*page->header, eMakeNovelSteps::Genre, HeadWorldName(*cachedStateParam), cachedStateParam->novelTitle);
+  ShowStepPage(
+      *page, eMakeNovelSteps::Genre, [this] { OnClickNext(); }, [this] { OnFrame(); });
   if (UI::UI_Contents_MakeNovel_Genre* grid = page->contents) {
     platform::OwnerRef self = Ref();
     grid->InitContents(novel_genre_slots::Values(cachedStateParam->genreInfos),

@@ -1,7 +1,5 @@
 #include "writing/novels/wizard/state_make_novel_image_with.h"
 
-#include "kit/writing/ui_contents_make_novel_head.h"
-#include "writing/novels/wizard/make_novel_head_world.h"
 #include "writing/novels/wizard/ui_contents_make_novel_image_with.h"
 #include "writing/novels/wizard/ui_page_make_novel_image_with.h"
 
@@ -17,13 +15,8 @@ platform::Routine StateMakeNovel_Image_With::OnLoad(IGame& game) {
   co_await TakePage(page);
   TakeRecord();
   if (!page || !cachedStateParam) co_return;
-  page->BindActions(platform::BindToOwner<>(Ref(), [this] { OnClickBack(); }),
-                    platform::BindToOwner<>(Ref(), [this] { OnClickPrev(); }),
-                    platform::BindToOwner<>(Ref(), [this] { OnClickNext(); }),
-                    platform::BindToOwner<>(Ref(), [this] { OnFrame(); }));
-  page->Show();
-  if (page->header)
-    FillHead(*page->header, eMakeNovelSteps::Image, HeadWorldName(*cachedStateParam), cachedStateParam->novelTitle);
+  ShowStepPage(
+      *page, eMakeNovelSteps::Image, [this] { OnClickNext(); }, [this] { OnFrame(); });
   if (UI::UI_Contents_MakeNovel_Image_With* chooser = page->contents) {
     chooser->InitUI(this, nullptr);
     chooser->SetGallaryButton();

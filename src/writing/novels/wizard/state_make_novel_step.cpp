@@ -7,6 +7,8 @@
 #include "content/texts/txt_mgr.h"
 #include "services/world/screen_routes.h"
 #include "writing/novels/wizard/make_novel_flow.h"
+#include "writing/novels/wizard/make_novel_head_world.h"
+#include "writing/novels/wizard/ui_page_novel_choice_step.h"
 
 namespace GameState {
 
@@ -120,6 +122,17 @@ void StateMakeNovelStep::CancelWizard() {
   auto* routing = iGameState->GetWorld<IWorldRouting>();
   const StateType* main = routing ? routing->Routes().Target(eScreenTarget::Main) : nullptr;
   if (main) iGameState->PopAllStateAsync(*main, std::make_shared<LoadStateParam>(kLeaveCmd), SlideOut(), nullptr);
+}
+
+void StateMakeNovelStep::ShowStepPage(UI::UI_Page_NovelChoiceStep& page, eMakeNovelSteps step,
+                                      std::function<void()> onNext, std::function<void()> onFrame) {
+  page.BindActions(platform::BindToOwner<>(Ref(), [this] { OnClickBack(); }),
+                   platform::BindToOwner<>(Ref(), [this] { OnClickPrev(); }),
+                   platform::BindToOwner<>(Ref(), std::move(onNext)),
+                   platform::BindToOwner<>(Ref(), std::move(onFrame)));
+  page.Show();
+  if (page.header && cachedStateParam)
+    FillHead(*page.header, step, HeadWorldName(*cachedStateParam), cachedStateParam->novelTitle);
 }
 
 }  // namespace GameState

@@ -12,7 +12,8 @@
 
 namespace UI {
 class UI_Contents_MainMenuBar;
-}
+class UI_Page_NovelChoiceStep;
+}  // namespace UI
 
 namespace GameState {
 
@@ -74,6 +75,10 @@ class StateMakeNovelStep : public AbstractGameState {
     out = page;
     SetUiOwn(page);
   }
+  // Wires a step page's bar to OnClickBack, OnClickPrev and onNext and its frame check to onFrame, all while the
+  // step lives; then shows the page and names the world and the title in its head.
+  void ShowStepPage(UI::UI_Page_NovelChoiceStep& page, eMakeNovelSteps step, std::function<void()> onNext,
+                    std::function<void()> onFrame);
   // Back to OnClickBack, previous to OnClickPrev (shown on every step but the world step), next to onNext.
   void BindBar(UI::UI_Contents_MainMenuBar* bar, std::function<void()> onNext);
   // While true the device back key and the bar's back and previous do nothing.
