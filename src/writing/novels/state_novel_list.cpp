@@ -110,14 +110,21 @@ void StateNovelList::OnClickBack() {
 }
 
 void StateNovelList::OnClickBook(const BookStructure& book) {
+  // A second tap while a book's page is out asks nothing.
+  UI::TapLatch::Hold hold = bookLatch_.TryHold();
+  if (!hold) return;
   platform::AmbientOwner::Scope scope(Ref());
-  ReadingRequests::ReqBookPage(book.book_key,
-                               platform::BindToOwner<const BookPage_Ack&>(Ref(), [this](const BookPage_Ack& ack) {
-                                 if (ack.result.err != 0 || !host_) return;
-                                 auto param = std::make_shared<NovelStateParam>();
-                                 param->data = ack;
-                                 PushOverCurrent(*host_, eScreenTarget::Novel, param);
-                               }));
+  ReadingRequests::ReqBookPage(
+      book.book_key,
+      platform::BindToOwner<const BookPage_Ack&>(Ref(),
+                                                 [this, hold](const BookPage_Ack& ack) {
+                                                   hold.Release();
+                                                   if (ack.result.err != 0 || !host_) return;
+                                                   auto param = std::make_shared<NovelStateParam>();
+                                                   param->data = ack;
+                                                   PushOverCurrent(*host_, eScreenTarget::Novel, param);
+                                                 }),
+      platform::BindToOwner<const Http_Ack_Error&>(Ref(), [hold](const Http_Ack_Error&) { hold.Release(); }));
 }
 
 void StateNovelList::OnClickCreateStory() {

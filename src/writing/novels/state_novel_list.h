@@ -60,6 +60,7 @@ class StateNovelList : public AbstractGameState {
   int32_t worldKey = 0;
   bool isResumeState = false;
   UI::TapLatch createLatch_;
+  UI::TapLatch bookLatch_;
 };
 
 }  // namespace GameState

@@ -12,8 +12,10 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/lists/cell_data_container.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/popups/ui_popup_common_ab.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/reading/my_info_cell_data.h"
+#include "kit/reading/ui_contents_unit_book_pair.h"
 #include "platform/device/analytics.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "services/agents/firebase_agent.h"
@@ -34,7 +36,7 @@ constexpr int kGenre = 7;
 class StateNovelListTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
-    Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+    Boot(who_, WithPreference("Tutorial", 1));
     FirebaseAgent::SetAnalyticsCollectionEnabled();
     for (const char* path : {kWorldPath, kGenrePath})
       pages_.Serve(server(), path, [](int page, int count) {
@@ -115,7 +117,13 @@ class StateNovelListTest : public testhost::FeatureFixture {
     return found;
   }
 
+  Who who_ = Who::SampleUser;
   testhost::PagedRoute pages_;
+};
+
+class StateNovelListGuestTest : public StateNovelListTest {
+ protected:
+  StateNovelListGuestTest() { who_ = Who::Guest; }
 };
 
 TEST_F(StateNovelListTest, AWorldOrAGenreListAsksItsFirstPageAndPairsItsBooks) {
@@ -315,6 +323,58 @@ TEST_F(StateNovelListTest, OnlyAWorldListAskedForItShowsTheCreateButtonAboveTheL
     EXPECT_EQ(page->textCreateStoryBtn->text, TxtMgr::Get("Btn_Make_Story"));
     Close();
   }
+}
+
+TEST_F(StateNovelListTest, TwoTapsOnABookAskItsPageOnceAndARefusedPageOpensNothing) {
+  pages_.Answer(1, 2);
+  UI_Page_Novel_List* page = OpenList(WorldParam());
+  ASSERT_NE(page, nullptr);
+  host().RunFrames(2);
+  UI::UI_ContentsUnit_Book_Pair* pair = nullptr;
+  platform::GameObject* content = page->scrollView->RecyclingScrollRect()->content();
+  for (size_t i = 0; i < content->childCount() && !pair; ++i)
+    if (content->child(i)->activeSelf()) pair = content->child(i)->GetComponent<UI::UI_ContentsUnit_Book_Pair>();
+  ASSERT_NE(pair, nullptr);
+  ForgetRequests();
+  server().SetFault("/api/bookpage", {backend::Fault::Status, 200, R"({"result":{"err":5}})", 0, -1});
+  pair->book1.btnBook->OnPointerClick();
+  pair->book1.btnBook->OnPointerClick();
+  ASSERT_TRUE(WaitForQuietWire("the book's page"));
+  const auto asked = RequestsTo("/api/bookpage");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Field("book_key"), "101");
+  host().RunFor(0.3);
+  EXPECT_EQ(CurrentStateName(), "StateNovelList");
+  server().ClearFaults();
+  Close();
+}
+
+TEST_F(StateNovelListTest, AReaderIsOfferedTheWriterRegistrationByTheCreateButton) {
+  pages_.Answer(1, 1);
+  UI_Page_Novel_List* page = OpenList(WorldParam(true));
+  ASSERT_NE(page, nullptr);
+  page->btnCreate->OnPointerClick();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return gm().GetUILoaded<UI::UI_Popup_Common_AB>() != nullptr &&
+               gm().GetUILoaded<UI::UI_Popup_Common_AB>()->gameObject().activeInHierarchy();
+      },
+      "the writer question"));
+  EXPECT_EQ(CurrentStateName(), "StateNovelList");
+}
+
+TEST_F(StateNovelListGuestTest, AGuestListsAGenreWithoutATokenAndSignsInByTheCreateButton) {
+  pages_.Answer(1, 3);
+  ASSERT_NE(OpenList(GenreParam("판타지")), nullptr);
+  const auto asked = RequestsTo(kGenrePath);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_FALSE(asked[0].Field("token").has_value());
+  Close();
+  UI_Page_Novel_List* page = OpenList(WorldParam(true));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->scrollView->Datas().size(), 2u);
+  page->btnCreate->OnPointerClick();
+  ASSERT_TRUE(WaitForState("StateLogin"));
 }
 
 }  // namespace
