@@ -129,7 +129,8 @@ class Client {
   template <class P>
   const P* Param() {
     auto* state = gm().CurrentState();
-    return state ? SentByMain<P>(state->StateParam) : nullptr;
+    // A screen that forgets its parameter once loaded still keeps it for a reload.
+    return state ? SentByMain<P>(state->StateParam ? state->StateParam : state->CachedStateParam()) : nullptr;
   }
   // The same of a screen that lets go of its own once loaded, as it keeps it for reloads.
   template <class P>
@@ -608,7 +609,8 @@ TEST(ExcuteHomeModuleActionTest, EachKindOpensItsTargetOrLogsWhyNot) {
          ASSERT_NE(c.Current<GameState::StateSettingNotice>(), nullptr);
          EXPECT_TRUE(HasField(c.host.backend().sent().back().form, "paginate", "50"));
        }},
-      {"Genre", eHomeModuleActionType::Genre, "", 3, 0, "판타지", nullptr,
+      {"Genre", eHomeModuleActionType::Genre, "", 3, 0, "판타지",
+       [](Client& c) { c.Answer("maintaglist", WithErr(0, R"("booklist":{"data":[]})")); },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateNovelList>(), nullptr);
          const auto* p = c.Param<NovelListStateParam>();

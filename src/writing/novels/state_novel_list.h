@@ -6,6 +6,7 @@
 
 #include "app/controls/tap_latch.h"
 #include "app/states/abstract_game_state.h"
+#include "net/messages/mypage_messages.h"
 #include "platform/image/texture.h"
 
 // A genre list (isGenreList, with the genre's key), a tag list with its title, or a world's book list (worldKey,
@@ -26,21 +27,40 @@ class NovelListStateParam : public AbstractGameStateParam {
   }
 };
 
+namespace UI {
+class UI_Page_Novel_List;
+}
+
 namespace GameState {
 
-// The novels of a genre or a tag. Opened with a NovelListStateParam.
+// The novels of a world or of a genre, opened with a NovelListStateParam. Its load asks the first page and shows
+// it, logs the opening once (not again when a resume rebuilds the page), and slides the page in. A refused first
+// page still shows the page, empty, so that the reader can leave it.
 class StateNovelList : public AbstractGameState {
  public:
+  static constexpr int kPopCmd = 1;
+
   EGameState GameState() const override { return EGameState::NovelList; }
-  void Resume() override;
   platform::Routine OnLoad(IGame& game) override;
+  platform::Routine OnResume() override;
+  void Resume() override;
+  void Back() override;
+  void OnClickBack();
+
+  UI::UI_Page_Novel_List* uiNovelList() const;
+  int32_t WorldKey() const { return worldKey; }
 
  private:
+  void LogStoryList(const NovelListStateParam& param, const std::string& listTitle);
+  void OnClickBook(const BookStructure& book);
   // A world's list: the novel wizard for that world, once at a time.
-  void OnClickCreate();
+  void OnClickCreateStory();
 
   IGame* host_ = nullptr;
+  int32_t worldKey = 0;
+  bool isResumeState = false;
   UI::TapLatch createLatch_;
+  UI::TapLatch bookLatch_;
 };
 
 }  // namespace GameState

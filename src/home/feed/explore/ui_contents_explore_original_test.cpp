@@ -161,7 +161,7 @@ TEST_F(ExploreOriginalTest, TheWorldCardOpensTheWorldAndSeeMoreTheBookList) {
 
   unit->btnSeeMore->OnPointerClick();
   ASSERT_TRUE(WaitForState("StateNovelList"));
-  auto* list = dynamic_cast<const NovelListStateParam*>(Current<GameState::StateNovelList>()->StateParam.get());
+  auto* list = dynamic_cast<const NovelListStateParam*>(Current<GameState::StateNovelList>()->CachedStateParam().get());
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->cmd, UI_ContentsUnit_Explore_Original::kSeeMoreCmd);
 }
