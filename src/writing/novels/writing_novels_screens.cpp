@@ -11,10 +11,10 @@
 #include "writing/novels/ui_page_novel_list.h"
 #include "writing/novels/ui_page_workroom_novel_list.h"
 #include "writing/novels/ui_page_writer_register.h"
+#include "writing/novels/wizard/character/novel_character_screens.h"
+#include "writing/novels/wizard/cover/novel_cover_screens.h"
 #include "writing/novels/wizard/make_novel_screens.h"
-#include "writing/novels/wizard/novel_character_screens.h"
-#include "writing/novels/wizard/novel_cover_screens.h"
-#include "writing/novels/wizard/novel_title_screens.h"
+#include "writing/novels/wizard/title/novel_title_screens.h"
 
 namespace {
 

@@ -22,12 +22,12 @@
 #include "writing/novels/settings/novel_edit_flow.h"
 #include "writing/novels/settings/ui_contents_edit_novel_v2.h"
 #include "writing/novels/settings/ui_page_novel_edit.h"
-#include "writing/novels/wizard/state_edit_novel_character.h"
-#include "writing/novels/wizard/state_edit_novel_genre.h"
-#include "writing/novels/wizard/state_edit_novel_image.h"
-#include "writing/novels/wizard/state_edit_novel_image_with.h"
-#include "writing/novels/wizard/state_edit_novel_introduce.h"
-#include "writing/novels/wizard/state_edit_novel_title.h"
+#include "writing/novels/wizard/character/state_edit_novel_character.h"
+#include "writing/novels/wizard/cover/state_edit_novel_image.h"
+#include "writing/novels/wizard/cover/state_edit_novel_image_with.h"
+#include "writing/novels/wizard/genre/state_edit_novel_genre.h"
+#include "writing/novels/wizard/title/state_edit_novel_introduce.h"
+#include "writing/novels/wizard/title/state_edit_novel_title.h"
 
 namespace GameState {
 

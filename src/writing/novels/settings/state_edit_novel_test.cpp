@@ -29,7 +29,7 @@
 #include "writing/novels/settings/ui_contents_my_status.h"
 #include "writing/novels/settings/ui_contents_unit_chapter_list.h"
 #include "writing/novels/settings/ui_page_novel_edit.h"
-#include "writing/novels/wizard/state_edit_novel_image_with.h"
+#include "writing/novels/wizard/cover/state_edit_novel_image_with.h"
 
 namespace {
 

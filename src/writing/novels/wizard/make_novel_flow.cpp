@@ -16,9 +16,9 @@
 #include "services/agents/firebase_agent.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_routes.h"
-#include "writing/novels/wizard/state_make_novel_title.h"
-#include "writing/novels/wizard/state_make_novel_with.h"
 #include "writing/novels/wizard/state_make_novel_world.h"
+#include "writing/novels/wizard/title/state_make_novel_title.h"
+#include "writing/novels/wizard/title/state_make_novel_with.h"
 
 namespace MakeNovelFlow {
 

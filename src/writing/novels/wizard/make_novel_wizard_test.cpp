@@ -42,9 +42,9 @@
 #include "writing/novels/state_novel_list.h"
 #include "writing/novels/ui_page_novel_list.h"
 #include "writing/novels/wizard/state_make_novel_notice.h"
-#include "writing/novels/wizard/state_make_novel_title.h"
-#include "writing/novels/wizard/state_make_novel_with.h"
 #include "writing/novels/wizard/state_make_novel_world.h"
+#include "writing/novels/wizard/title/state_make_novel_title.h"
+#include "writing/novels/wizard/title/state_make_novel_with.h"
 #include "writing/novels/wizard/ui_page_make_novel_notice.h"
 #include "writing/novels/wizard/ui_page_make_novel_world.h"
 

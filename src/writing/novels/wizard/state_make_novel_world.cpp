@@ -6,8 +6,8 @@
 #include "app/host/i_world.h"
 #include "content/config/user_prefs.h"
 #include "content/texts/txt_mgr.h"
-#include "writing/novels/wizard/state_make_novel_title.h"
-#include "writing/novels/wizard/state_make_novel_with.h"
+#include "writing/novels/wizard/title/state_make_novel_title.h"
+#include "writing/novels/wizard/title/state_make_novel_with.h"
 #include "writing/novels/wizard/ui_page_make_novel_world.h"
 
 namespace GameState {

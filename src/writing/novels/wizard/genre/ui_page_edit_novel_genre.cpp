@@ -1,0 +1,18 @@
+#include "writing/novels/wizard/genre/ui_page_edit_novel_genre.h"
+
+#include "app/views/template_parts.h"
+#include "content/texts/txt_mgr.h"
+#include "kit/cells/build_under.h"
+#include "writing/novels/wizard/genre/ui_contents_make_novel_genre.h"
+
+namespace UI {
+
+std::unique_ptr<platform::GameObject> UI_Page_EditNovel_Genre::BuildTemplate() {
+  UI_Page_EditNovel_Genre* page = nullptr;
+  auto root = BuildChoiceTemplate(kTypeName, "Title_Edit_Novel_Genre", page);
+
+  page->contents = BuildUnderParent<UI_Contents_MakeNovel_Genre>(page->scrollContentRoot, "Contents");
+  return root;
+}
+
+}  // namespace UI
