@@ -164,6 +164,7 @@ TEST_F(ExploreOriginalTest, TheWorldCardOpensTheWorldAndSeeMoreTheBookList) {
   auto* list = dynamic_cast<const NovelListStateParam*>(Current<GameState::StateNovelList>()->CachedStateParam().get());
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->cmd, UI_ContentsUnit_Explore_Original::kSeeMoreCmd);
+  EXPECT_EQ(list->worldKey, 77) << "the card's world";
 }
 
 TEST_F(ExploreOriginalTest, ABookAnsweredAfterTheModuleWentOpensNothing) {

@@ -114,7 +114,7 @@ void UI_ContentsUnit_Explore_Original::OnClickBook(int bookKey) {
 void UI_ContentsUnit_Explore_Original::OnClickSeeMore() {
   if (!iGame_) return;
   auto param = std::make_shared<NovelListStateParam>();
-  // The list's parameter has no world key yet: the list opens without one.
+  if (WorldData) param->worldKey = WorldData->world_key;
   param->cmd = kSeeMoreCmd;
   PushOverCurrent<GameState::StateNovelList>(*iGame_, param);
 }
