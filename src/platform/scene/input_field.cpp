@@ -66,6 +66,12 @@ void InputField::SetText(std::string text) {
 
 void InputField::SetTextWithoutNotify(std::string text) { StoreText(std::move(text)); }
 
+int InputField::characterCount() const {
+  int units = 0;
+  for (const text::ShownCharacter& ch : text::ShownCharacters(text_)) units += static_cast<int>(ch.units);
+  return units + 1;
+}
+
 void InputField::SetCharacterLimit(int limit) { characterLimit_ = std::max(0, limit); }
 
 void InputField::SetSelection(int anchor, int focus) {

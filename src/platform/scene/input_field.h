@@ -44,6 +44,9 @@ class InputField : public Component, public PointerClickHandler, public RaycastT
   // The text's length in UTF-16 units.
   int textLength() const { return length_; }
 
+  // What the text renderer reports: the shown units (tags not counted) plus its end-of-text character.
+  int characterCount() const;
+
   // 0 means none; a negative limit counts as 0.
   int characterLimit() const { return characterLimit_; }
   void SetCharacterLimit(int limit);

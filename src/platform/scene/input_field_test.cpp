@@ -152,6 +152,19 @@ TEST_F(InputFieldTest, SelectDeselectSubmitAndEndEditAreHeardInOrder) {
       << "an input not being edited neither submits nor ends again";
 }
 
+TEST_F(InputFieldTest, TheCharacterCountIsTheShownUnitsAndTheEndOfText) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int count;
+  } const cases[] = {{"empty", "", 1}, {"tags not counted", "<B>ab</B>", 3}, {"a pair is two", kSmile, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    input_->SetText(c.text);
+    EXPECT_EQ(input_->characterCount(), c.count);
+  }
+}
+
 TEST_F(InputFieldTest, TheCharacterUnderAPointIsFoundOnTheLabelsLines) {
   // The fixed measurer: Latin letters 14 wide at size 28, Hangul and emoji 28, lines 33.6 apart.
   input_->textComponent->transform().sizeDelta = {600, 200};
