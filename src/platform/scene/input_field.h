@@ -55,7 +55,7 @@ class InputField : public Component, public PointerClickHandler, public RaycastT
   // allows, and leaves the caret behind it. An input not being edited takes nothing and says so.
   bool Type(std::string_view typed);
   // The keyboard's delete key: removes the selection, or the character before the caret (a pair whole).
-  bool Backspace();
+  virtual bool Backspace();
 
   int stringPosition() const { return anchor_; }
   int stringSelectPosition() const { return focus_; }

@@ -51,6 +51,15 @@ void CopyInputField_TMP::Awake() {
     SetLogText("InputField - OnDeselect");
     DeactivateInputField(false, true);
   });
+  // The keyboard's done key ends editing through the field's own path, which logs it.
+  OnSubmit().Subscribe(lifetime(), [this](const std::string&) { DeactivateInputField(false, true); });
+}
+
+bool CopyInputField_TMP::Backspace() {
+  SetLogText("Delete Key Pressed!");
+  if (!InputField::Backspace()) return false;
+  SetLogText("Delete Called!");
+  return true;
 }
 
 double CopyInputField_TMP::Now() const {
@@ -188,6 +197,7 @@ void CopyInputField_TMP::InsertRichTag(RichTagType type) {
 void CopyInputField_TMP::OnPointerDown(const platform::PointerEventData& e) {
   if (e.pointerId != 0 || !interactable || !isActiveAndEnabled()) return;
   SetLogText("InputField - OnPointerDown");
+  SetLogText("OnPointerDown Called");
   if (platform::Runtime* runtime = platform::Runtime::TryInstance())
     runtime->scene().eventSystem().SetSelectedGameObject(&gameObject());
   currentEventData = e;

@@ -55,6 +55,7 @@ class CopyInputField_TMP : public platform::InputField,
   // Puts an empty tag pair at the caret, the caret between its tags.
   void InsertRichTag(RichTagType type);
 
+  bool Backspace() override;
   void OnPointerDown(const platform::PointerEventData& e) override;
   void OnPointerUp(const platform::PointerEventData& e) override;
   void OnPointerClick() override;
