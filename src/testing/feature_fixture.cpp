@@ -219,9 +219,9 @@ std::vector<std::string> FeatureFixture::PathsInOrder() {
 }
 
 std::vector<std::string> FeatureFixture::PathsInOrderBesideTheWorkroom() {
-  static const std::set<std::string> kWorkroom = {
-      "/api/myworldmakelist", "/api/worldauthlist", "/api/mybookwritinglist", "/api/mybooklist1",
-      "/api/worldpagehome/itemlistdetail_user_key"};
+  static const std::set<std::string> kWorkroom = {"/api/myworldmakelist", "/api/worldauthlist",
+                                                  "/api/mybookwritinglist", "/api/mybooklist1",
+                                                  "/api/worldpagehome/itemlistdetail_user_key"};
   std::vector<std::string> paths = PathsInOrder();
   std::erase_if(paths, [](const std::string& p) { return kWorkroom.contains(p); });
   return paths;
