@@ -11,6 +11,8 @@
 #include "app/controls/auto_position_input_field.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/book_insert.h"
+#include "app/pools/object_pool_mgr.h"
+#include "app/pools/view_object_pool.h"
 #include "content/texts/txt_mgr.h"
 #include "platform/scene/aspect_ratio_fitter.h"
 #include "platform/scene/native_input_field.h"
@@ -182,6 +184,16 @@ TEST_F(NewBookFormTest, TheTagPartRentsAUnitATagAndIsReadyWithAChosenTag) {
     tags->Verify();
     EXPECT_EQ(tags->IsReady(), c.ready);
   }
+}
+
+TEST_F(NewBookFormTest, StartUpMakesTenTagUnitsInAdvance) {
+  world().DestroyAll();
+  std::shared_ptr<const bool> done = host().StartOnHost(world().CreatePoolAll(nullptr));
+  ASSERT_TRUE(RunUntil([&] { return *done; }, "the start-up pools"));
+  auto* pool =
+      ZRPool::ObjectPoolMgr::Instance()->FindViewPool(std::string(UI_Contents_Writing_New_Hashtag_Unit::kTypeName));
+  ASSERT_TRUE(pool);
+  EXPECT_EQ(pool->Count(), 10);
 }
 
 TEST_F(NewBookFormTest, UnitsThatArriveAfterTheTagPartWentGoBackToThePool) {

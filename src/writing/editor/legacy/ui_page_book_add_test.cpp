@@ -295,6 +295,23 @@ TEST_F(BookAddPageTest, WithoutADraftNothingIsWrittenAndTheCloseButtonStillWorks
   EXPECT_TRUE(PageGone());
 }
 
+TEST_F(BookAddPageTest, APageClosedWhileItsPicturesAreOnTheirWayHearsNothing) {
+  Draft();
+  for (const IllustUrlStructure& i : illusts_) host().content().Hold(std::string(kImageBase) + i.img_url);
+  UI_Page_Book_Add* page = gm().ShowUI<UI_Page_Book_Add>();
+  ASSERT_TRUE(page);
+  page->InitPage(
+      &gm(), &world(), illusts_, [this](std::shared_ptr<platform::Texture>) { ++nexts_; }, nullptr);
+  host().RunFrames(2);
+  page->uiTopBar->onClose();
+  EXPECT_TRUE(PageGone());
+  for (const IllustUrlStructure& i : illusts_)
+    host().content().Release(std::string(kImageBase) + i.img_url, 200, testhost::PngBytes(32, 48));
+  EXPECT_TRUE(WaitForQuietWire("the pictures"));
+  host().RunFrames(3);
+  EXPECT_EQ(nexts_, 0);
+}
+
 TEST_F(BookAddPageTest, TwoTapsOnNextHandTheCoverOnOnce) {
   Draft();
   UI_Page_Book_Add* page = Open(illusts_);
