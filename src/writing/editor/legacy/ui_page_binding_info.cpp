@@ -40,8 +40,8 @@ void UI_Page_Binding_Info::OnBack() {
 }
 
 void UI_Page_Binding_Info::OnClickBind() {
-  // The dimmed look has no button, but a page without waiting pages has nothing to bind either way.
-  if (targetPages.empty() || !contentBinding) return;
+  // Only the lit look binds.
+  if (!objBindButtonOn || !objBindButtonOn->activeSelf() || targetPages.empty() || !contentBinding) return;
   contentBinding->gameObject().SetActive(true);
   contentBinding->Init(bookTitle, targetPages, iGameUI);
 }
@@ -53,7 +53,8 @@ void UI_Page_Binding_Info::InitPage(const std::string& bookName, const PageListT
   if (topBar) topBar->SetTitle(bookName);
   if (bindTargetPageEmnt) bindTargetPageEmnt->SetActive(false);
   if (bindedChapterEmnt) bindedChapterEmnt->SetActive(false);
-  const bool canBind = !targetPages.empty();
+  // Pages of an earlier fill are kept, but only this reply's pages light the button.
+  const bool canBind = !bindTargetPages.list.data.empty();
   if (objBindButtonOn) objBindButtonOn->SetActive(canBind);
   if (objBindButtonOff) objBindButtonOff->SetActive(!canBind);
   SetBindTargetPages(bindTargetPages);

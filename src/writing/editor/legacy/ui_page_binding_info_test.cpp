@@ -123,7 +123,6 @@ TEST_F(BindingPagesTest, WaitingPagesFillRowsAndTheBindButtonIsOnExactlyWhenTher
   auto* spare = page_->bindTargetPool.back();
   PageListToBind_Ack none;
   UI_Page_Binding_Info* fresh = page_;
-  fresh->targetPages.clear();
   fresh->InitPage(kBook, none, ChapterInfoList_Ack{});
   EXPECT_EQ(fresh->bindTargetPool.size(), waiting_.list.data.size());
   EXPECT_EQ(fresh->bindTargetPool.back(), spare);
@@ -132,6 +131,8 @@ TEST_F(BindingPagesTest, WaitingPagesFillRowsAndTheBindButtonIsOnExactlyWhenTher
   EXPECT_FALSE(fresh->objBindButtonOn->activeSelf());
   EXPECT_TRUE(fresh->objBindButtonOff->activeSelf());
   EXPECT_FLOAT_EQ(fresh->objBindTargetPageRoot->transform().sizeDelta.y, 0);
+  fresh->objBindButtonOn->GetComponent<platform::Button>()->OnPointerClick();
+  EXPECT_FALSE(FormShown()) << "the dimmed button opens no form";
 }
 
 TEST_F(BindingPagesTest, TheBindButtonLightsOnlyWithBothTexts) {
