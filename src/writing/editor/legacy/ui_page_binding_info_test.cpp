@@ -233,6 +233,50 @@ TEST_F(BindingPagesTest, ARefusedOrUnreadableBindKeepsTheFormAndWhatWasTyped) {
   }
 }
 
+BindPageInfo PageOf(int key, int chapterNo, int pageNo) {
+  BindPageInfo p;
+  p.chapter_key = 52100;
+  p.chapter_no = chapterNo;
+  p.page_key = key;
+  p.page_no = pageNo;
+  p.content = "쪽 " + std::to_string(key);
+  return p;
+}
+
+TEST_F(BindingPagesTest, TheRunOfPagesTravelsAsItsKeysInOrderAndIsNamedByItsEnds) {
+  server().AddRoute("POST", kBind, [](const backend::RecordedRequest&) { return backend::Reply{200, R"({"err":0})"}; });
+  struct Case {
+    const char* name;
+    std::vector<BindPageInfo> pages;
+    const char* keys;
+    std::string named;
+  } const cases[] = {
+      {"one page", {PageOf(81007, 2, 4)}, "81007", TxtMgr::Get("Novel_Chapter_Page_Num", 2, 4)},
+      {"three pages",
+       {PageOf(11, 1, 1), PageOf(12, 1, 2), PageOf(13, 2, 1)},
+       "11,12,13",
+       TxtMgr::Get("Novel_Chapter_Page_Num", 1, 1, 2, 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetRequests();
+    page_->contentBinding->gameObject().SetActive(true);
+    page_->contentBinding->Init(kBook, c.pages, &gm());
+    EXPECT_EQ(Form()->txtTargetPages->text, c.named);
+    EXPECT_TRUE(Form()->inputChapterTitle->text().empty()) << "the form starts empty";
+    Form()->inputChapterTitle->Type("제목");
+    Form()->inputWriterWords->Type("말");
+    ASSERT_TRUE(TapNode(Form()->btnBind));
+    ASSERT_TRUE(WaitForQuietWire("the bind"));
+    host().RunFrames(2);
+    std::vector<backend::RecordedRequest> sent = RequestsTo(kBind);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Field("page_list"), c.keys);
+    EXPECT_EQ(sent[0].Field("chapter_key"), "52100");
+    EXPECT_FALSE(FormShown());
+  }
+}
+
 TEST_F(BindingPagesTest, AFormWithoutPagesSendsNothing) {
   page_->InitPage(kBook, PageListToBind_Ack{}, ChapterInfoList_Ack{});
   page_->contentBinding->gameObject().SetActive(true);
@@ -303,6 +347,31 @@ TEST_F(BindingPagesTest, AChapterRowOpensItsPagesFromPageOneOfTheMainScreensBook
   page_->topBar->onClickBack();
   EXPECT_FALSE(ChapterPagesShown());
   EXPECT_TRUE(page_->gameObject().activeSelf());
+}
+
+TEST_F(BindingPagesTest, AnEmptyPageListShowsTheChapterAloneAndAPageGoneMeanwhileHearsNothing) {
+  Call(&BookRequests::ReqBind, first().chapter_key, std::string("1화"), std::string("말"), WaitingKeys());
+  ChapterInfoList_Ack bound = Bound();
+  ASSERT_EQ(bound.list.data.size(), 1u);
+  SetCurBookKey(bookKey_);
+  page_->InitPage(kBook, PageListToBind_Ack{}, bound);
+  server().SetFault(kPagesBound, {backend::Fault::Status, 200, R"({"result":{"err":0},"list":{"data":[]}})", 0, 1});
+  page_->ShowChapterPageInfo(bound.list.data[0]);
+  ASSERT_TRUE(WaitForQuietWire("the empty list"));
+  host().RunFrames(2);
+  ASSERT_TRUE(ChapterPagesShown());
+  EXPECT_EQ(page_->bindChapterPageInfo->chapterHeader->txtChapterTitle->text, "1화");
+  EXPECT_TRUE(page_->bindChapterPageInfo->pagePool.empty());
+
+  server().SetFault(kPagesBound, {backend::Fault::Hold, 200, "", 0, 1});
+  page_->ShowChapterPageInfo(bound.list.data[0]);
+  ASSERT_TRUE(WaitForRequest(kPagesBound));
+  gm().DestroyUI(page_);
+  host().RunFrames(2);
+  server().ReleaseHeld(kPagesBound);
+  ASSERT_TRUE(WaitForQuietWire("the held list"));
+  host().RunFrames(3);
+  EXPECT_EQ(gm().GetUILoaded<UI_Page_Binding_Info>(), nullptr);
 }
 
 TEST_F(BindingPagesTest, ARefusedOrUnreadablePageListStaysClosed) {
