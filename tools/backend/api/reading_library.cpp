@@ -178,6 +178,8 @@ void SeedLibrary(BookStore::State& state) {
   for (const api::Json& record : file["books"]) {
     if (!record.is_object()) continue;
     BookStore::Book book = ListedBook(record);
+    // A book of a genre list is of that genre, so that the genre's list finds it in the library.
+    if (const BookStore::Genre* genre = state.FindGenre(IntOf(record, "tag_genre_key"))) book.genres = {*genre};
     if (book.key > 0) state.books.emplace(book.key, std::move(book));
   }
 }
