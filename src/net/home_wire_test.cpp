@@ -713,8 +713,9 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
        [&](HttpConnector&) {
          // The library's romance books, newest first.
          HomeRequests::ReqMainGenreBookList(1, 1, 30, [&](const MainTagBookList_Ack& a) {
-           ASSERT_EQ(a.booklist.data.size(), 2u);
-           EXPECT_EQ(a.booklist.data[0].book_nm, "비행선 조합 신입일지");
+           ASSERT_EQ(a.booklist.data.size(), 3u);
+           EXPECT_EQ(a.booklist.data[0].book_nm, "달빛 아래 서점");
+           EXPECT_EQ(a.booklist.data[1].book_nm, "비행선 조합 신입일지");
            expectOk(a.result);
          });
        }},
