@@ -4,7 +4,7 @@
 // with a book that leads elsewhere, an adult one, one with a published chapter, one with a chapter left unfinished,
 // one linked to its world's entries (world 301, whose entries are in world_entry_samples.h), and one book for each
 // paid-serialisation status (3007 may apply, 3008 under review, 3009 accepted, 3010 rejected, 3011 rejected but free to
-// apply again). Every book is of the genre kGenreKey, so that the world's and the genre's lists page past 30 too; the
+// apply again). Every book is of the genre kGenreKey, so that the world's and the genre's lists page past 30 too;
 // one of them (3029) is restricted.
 
 #include <string>
