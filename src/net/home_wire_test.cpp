@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/host/i_world.h"
+#include "net/book_requests.h"
 #include "net/home_requests.h"
 #include "testing/test_host.h"
 #include "testing/wire_check.h"
@@ -710,9 +711,11 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
        }},
       {"genre's books",
        [&](HttpConnector&) {
-         HomeRequests::ReqMainGenreBookList(2, 1, 30, [&](const MainTagBookList_Ack& a) {
-           ASSERT_EQ(a.booklist.data.size(), 2u);
-           EXPECT_EQ(a.booklist.data[0].book_nm, "새벽 세 시의 편의점");
+         // The library's romance books, newest first.
+         HomeRequests::ReqMainGenreBookList(1, 1, 30, [&](const MainTagBookList_Ack& a) {
+           ASSERT_EQ(a.booklist.data.size(), 3u);
+           EXPECT_EQ(a.booklist.data[0].book_nm, "달빛 아래 서점");
+           EXPECT_EQ(a.booklist.data[1].book_nm, "비행선 조합 신입일지");
            expectOk(a.result);
          });
        }},
@@ -724,10 +727,17 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
            expectOk(a.result);
          });
        }},
+      {"a book of one's own",
+       [&](HttpConnector&) {
+         BookRequests::ReqBookInsert(
+             0, 1, "", "답장의 첫 이야기", "", "", "", "[]", false,
+             [&](const BookInsert_Ack& a) { expectOk(a.result); }, nullptr, HttpConnector::Receiver::Other());
+       }},
       {"books in writing without restricted ones",
        [&](HttpConnector&) {
          HomeRequests::ReqBookWritingList(false, 1, 30, [&](const MyBookWritingList_Ack& a) {
-           ASSERT_EQ(a.booklist.data.size(), 2u);
+           ASSERT_EQ(a.booklist.data.size(), 1u);
+           EXPECT_EQ(a.booklist.data[0].book_nm, "답장의 첫 이야기");
            EXPECT_EQ(a.booklist.data[0].nick_nm, "답장읽기");
            expectOk(a.result);
          });

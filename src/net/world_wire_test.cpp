@@ -618,7 +618,8 @@ TEST_F(WorldWireTest, HomeMembershipRankAndPostboxRepliesReadAndKeepWhatChanged)
   EXPECT_EQ(books.booklist.total, 3);
   EXPECT_EQ(books.booklist.last_page, 2);
   ASSERT_EQ(books.booklist.data.size(), 2u);
-  EXPECT_EQ(books.booklist.data[0].book_nm, "떨어진 별을 줍는 기사");
+  // The world's books of the library, newest first.
+  EXPECT_EQ(books.booklist.data[0].book_nm, "구름 위의 항해사");
 
   auto box =
       Await<WorldMailboxList_Ack>([](C&, auto ok, auto fail) { WorldRequests::ReqWorldMailbox(1, 20, ok, fail); });

@@ -378,3 +378,56 @@ TEST_F(StateNovelListGuestTest, AGuestListsAGenreWithoutATokenAndSignsInByTheCre
 }
 
 }  // namespace
+
+// The lists as the library answers them, over the backend's own routes.
+class StateNovelListLibraryTest : public testhost::FeatureFixture {
+ protected:
+  void SetUp() override { Boot(Who::SampleUser, WithPreference("Tutorial", 1)); }
+  void TearDown() override { server().Stop(); }
+};
+
+TEST_F(StateNovelListLibraryTest, ATappedBookOfAWorldOrAGenreOpensItsPage) {
+  struct Case {
+    const char* name;
+    bool genre;
+    bool second;
+  };
+  const Case cases[] = {{"a world's first book", false, false},
+                        {"a world's second book", false, true},
+                        {"a genre's first book", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto param = std::make_shared<NovelListStateParam>();
+    param->cmd = 9;
+    param->worldKey = 301;
+    param->isGenreList = c.genre;
+    param->tag_genre_key = 2;
+    param->title = "판타지";
+    gm().PushStateAsync("StateNovelList", param, nullptr);
+    ASSERT_TRUE(WaitForState("StateNovelList") && WaitForQuietWire("the first page"));
+    host().RunFor(0.5);
+    UI_Page_Novel_List* page = Current<StateNovelList>()->uiNovelList();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->scrollView->Datas().size(), 15u) << "30 books of the library, two to a row";
+    UI::UI_ContentsUnit_Book_Pair* pair = nullptr;
+    platform::GameObject* content = page->scrollView->RecyclingScrollRect()->content();
+    for (size_t i = 0; i < content->childCount() && !pair; ++i)
+      if (content->child(i)->activeSelf()) pair = content->child(i)->GetComponent<UI::UI_ContentsUnit_Book_Pair>();
+    ASSERT_NE(pair, nullptr);
+    const UI::UI_ContentsUnit_Book_Pair::sBookSlot& slot = c.second ? pair->book2 : pair->book1;
+    auto row = std::dynamic_pointer_cast<UI::MyInfoCellData>(page->scrollView->Datas()[0]);
+    ASSERT_TRUE(row && row->bookPairData);
+    const std::optional<BookStructure>& book = c.second ? row->bookPairData->data2 : row->bookPairData->data1;
+    ASSERT_TRUE(book.has_value());
+    ASSERT_EQ(slot.txtTitle->text, book->book_nm);
+    ForgetRequests();
+    ASSERT_EQ(host().Tap(&slot.btnBook->gameObject()), platform::TapResult::Clicked);
+    ASSERT_TRUE(WaitForState("StateNovel"));
+    ASSERT_TRUE(WaitForQuietWire("the book's page"));
+    const auto asked = RequestsTo("/api/bookpage");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].Field("book_key"), std::to_string(book->book_key));
+    gm().PopAllStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
+  }
+}

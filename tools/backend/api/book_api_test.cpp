@@ -395,8 +395,14 @@ TEST_F(SampleWriterStudioTest, TheShelfStartsWithTheNewestBookAndEveryListedBook
   EXPECT_EQ(shelf_[0].value("book_nm", ""), "달빛 계약서 🌙");
   EXPECT_EQ(shelf_[0].value("book_key", 0), 3032);
   EXPECT_EQ(shelf_[0].value("link_url", "?"), "");
-  EXPECT_EQ(shelf_.size(), 32u);
-  for (const Json& b : shelf_) {
+  // The pick leaves the restricted book out; the writer's full list shows it with its restriction.
+  EXPECT_EQ(shelf_.size(), 31u);
+  EXPECT_TRUE(std::none_of(shelf_.begin(), shelf_.end(), [](const Json& b) { return b.value("book_key", 0) == 3029; }));
+  const Json all = Post("/api/mybooklist1", {{"page", "1"}, {"paginate", "100"}, {"block_status", "0"}}, writer_)
+                       .json["booklist"]["data"];
+  ASSERT_EQ(all.size(), 32u);
+  for (const Json& b : all) EXPECT_EQ(b.value("block_type", -1), b.value("book_key", 0) == 3029 ? 1 : 0);
+  for (const Json& b : all) {
     const std::string key = std::to_string(b.value("book_key", 0));
     SCOPED_TRACE(b.value("book_nm", ""));
     EXPECT_EQ(Err(Post("/api/bookpage", {{"book_key", key}}, writer_)), result::kOk);

@@ -25,14 +25,23 @@ Json BookListJson(const BookStore::State& state, const BookStore::Book& book, co
   j["illust_img_url"] = book.cover;
   j["link_url"] = book.link;
   j["book_status"] = 1;
-  j["read_cnt"] = 0;
   j["favorite_cnt"] = 0;
   j["writing_status"] = IsPublished(state, book) ? 1 : 0;
   j["itembuy_key"] = 0;
-  j["block_type"] = 0;
+  j["block_type"] = book.blockType;
   j["user_block_type"] = 0;
   j["adult_type"] = book.adultType;
   j["whisper"] = book.whispers.empty() ? 0 : 1;
+  return j;
+}
+
+Json LibraryBookJson(const BookStore::State& state, const BookStore::Book& book) {
+  Account writer;
+  writer.nickname = book.writerNickname;
+  writer.level = book.writerLevel;
+  Json j = BookListJson(state, book, writer);
+  j["read_cnt"] = 0;
+  j["favorite_cnt"] = book.favorites;
   return j;
 }
 

@@ -222,10 +222,12 @@ Reply HomeApi::MainTagList(const RecordedRequest& request) {
   std::optional<int> tag = api::IntField(request, "tagkey");
   std::optional<std::pair<int, int>> paging = home::Paging(request);
   if (!tag || !paging) return home::BadField();
-  std::vector<api::Json> books;
-  for (const api::Json& b : home::SampleItems("maintaglist", "booklist")) {
-    if (IntOf(b, "tag_genre_key") == *tag) books.push_back(home::Without(b, {"tag_genre_key"}));
-  }
+  // The genre's books of the one library, newest first.
+  std::vector<api::Json> books = books_.Locked([&](BookStore::State& s) {
+    return api::LibraryBooks(s, [&](const BookStore::Book& b) {
+      return std::any_of(b.genres.begin(), b.genres.end(), [&](const BookStore::Genre& g) { return g.key == *tag; });
+    });
+  });
   return api::JsonReply(PagedReply("booklist", books, paging->first, paging->second));
 }
 
@@ -245,21 +247,16 @@ Reply HomeApi::MyBookWritingList(const RecordedRequest& request, const Account& 
   std::optional<std::pair<int, int>> paging = home::Paging(request);
   std::optional<int> blockStatus = api::IntField(request, "block_status");
   if (!paging || !blockStatus || (*blockStatus != 0 && *blockStatus != 1)) return home::BadField();
-  // The books written here, newest first, then the samples.
+  // The user's books of the one library, newest first; 1 leaves restricted books out.
   std::vector<api::Json> books = books_.Locked([&](BookStore::State& s) {
     std::vector<api::Json> own;
     for (auto it = s.books.rbegin(); it != s.books.rend(); ++it) {
-      if (it->second.ownerKey == account.userKey) own.push_back(api::BookListJson(s, it->second, account));
+      const BookStore::Book& b = it->second;
+      if (b.ownerKey == account.userKey && (*blockStatus == 0 || b.blockType == 0))
+        own.push_back(api::BookListJson(s, b, account));
     }
     return own;
   });
-  for (api::Json b : home::SampleItems("mybookwritinglist", "booklist")) {
-    // 1 leaves restricted books out.
-    if (*blockStatus == 1 && IntOf(b, "block_type") != 0) continue;
-    b["nick_nm"] = account.nickname;
-    b["lv"] = account.level;
-    books.push_back(std::move(b));
-  }
   return api::JsonReply(PagedReply("booklist", books, paging->first, paging->second));
 }
 

@@ -81,7 +81,7 @@ ReadingApi::ReadingApi(AccountStore& accounts, BookStore& books, CommentStore& p
   std::optional<Account> writer = accounts_.FindByNickname(AccountStore::kSampleWriterNickname);
   books_.Locked([&](BookStore::State& s) {
     reading::SeedLibrary(s);
-    if (writer) sample_writer::SeedBooks(writer->userKey, s);
+    if (writer) sample_writer::SeedBooks(*writer, s);
   });
   // Other readers have talked about the first chapter already.
   const Post moon{"달빛독자", "profile/90201.png", 8, "작가님 문장이 너무 좋아요. 다음 화 기다립니다!",

@@ -98,7 +98,7 @@ using api::IntOf;
 
 using api::TextOf;
 
-BookStore::Book FixedBook(const SampleBook& sample) {
+BookStore::Book FixedBook(const BookStore::State& state, const SampleBook& sample) {
   BookStore::Book book;
   book.key = sample.key;
   book.ownerKey = sample.writerKey;
@@ -107,7 +107,12 @@ BookStore::Book FixedBook(const SampleBook& sample) {
   book.name = sample.name;
   book.summary = sample.summary;
   book.cover = sample.cover;
-  for (const std::string& tag : sample.tags) book.genres.push_back({0, tag});
+  // Each tag as the library's genre of that name, so that the genre's list finds the book.
+  for (const std::string& tag : sample.tags) {
+    const auto genre = std::find_if(state.genres.begin(), state.genres.end(),
+                                    [&](const BookStore::Genre& g) { return g.name == tag; });
+    book.genres.push_back(genre != state.genres.end() ? *genre : BookStore::Genre{0, tag});
+  }
   book.adultType = sample.adultType;
   book.plannedChapters = sample.plannedChapters;
   book.writerNickname = sample.writer;
@@ -166,7 +171,7 @@ BookStore::Book ListedBook(const api::Json& record) {
 }  // namespace
 
 void SeedLibrary(BookStore::State& state) {
-  for (const SampleBook& sample : Books()) state.books.emplace(sample.key, FixedBook(sample));
+  for (const SampleBook& sample : Books()) state.books.emplace(sample.key, FixedBook(state, sample));
   for (const SampleChapter& sample : Chapters()) {
     auto book = state.books.find(sample.bookKey);
     if (book == state.books.end()) continue;
@@ -178,6 +183,8 @@ void SeedLibrary(BookStore::State& state) {
   for (const api::Json& record : file["books"]) {
     if (!record.is_object()) continue;
     BookStore::Book book = ListedBook(record);
+    // A book of a genre list is of that genre, so that the genre's list finds it in the library.
+    if (const BookStore::Genre* genre = state.FindGenre(IntOf(record, "tag_genre_key"))) book.genres = {*genre};
     if (book.key > 0) state.books.emplace(book.key, std::move(book));
   }
 }

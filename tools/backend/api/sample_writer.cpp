@@ -96,11 +96,17 @@ void LinkToWorld(BookStore::State& state, const BookStore::Book& book, int write
 
 std::string CoverOf(int index) { return "book/writer/" + std::to_string(index + 1) + ".png"; }
 
-void SeedBooks(int writerKey, BookStore::State& state) {
+void SeedBooks(const Account& writer, BookStore::State& state) {
+  const int writerKey = writer.userKey;
   std::vector<int> keys;
+  const BookStore::Genre* genre = state.FindGenre(kGenreKey);
   for (int i = 0; i < kBooks; ++i) {
     BookStore::Book book;
     book.ownerKey = writerKey;
+    book.writerNickname = writer.nickname;
+    book.writerLevel = writer.level;
+    if (genre) book.genres = {*genre};
+    if (i == kRestrictedIndex) book.blockType = 1;
     book.worldKey = kWorldKey;
     book.bookType = 1;
     book.name = kTitles[i];

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/api/api_routes.h"
+#include "backend/api/book_list_json.h"
 #include "backend/api/sample_writer.h"
 #include "backend/api/sheet_save_form.h"
 #include "backend/api/world_membership_samples.h"
@@ -537,8 +538,13 @@ Reply WorldApi::BookList(const RecordedRequest& request, const std::optional<Acc
     std::lock_guard lock(mutex_);
     if (!WorldLocked((*f)[0])) return api::ResultReply(kInvalidWorld, "존재하지 않는 월드입니다.");
   }
-  Json sample = Sample("worldpagehome/booklist");
-  std::vector<Json> books(sample["booklist"]["data"].begin(), sample["booklist"]["data"].end());
+  // The world's books of the one library, newest first: a book made in it shows on the next read.
+  const int worldKey = (*f)[0];
+  std::vector<Json> books;
+  if (books_)
+    books = books_->Locked([&](BookStore::State& s) {
+      return api::LibraryBooks(s, [&](const BookStore::Book& b) { return b.worldKey == worldKey; });
+    });
   Json body;
   body["result"] = api::Result(result::kOk);
   body["booklist"] = Paged(books, (*f)[1], (*f)[2]);

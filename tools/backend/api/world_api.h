@@ -11,6 +11,7 @@
 #include "backend/server/deployment.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
+#include "backend/stores/book_store.h"
 #include "backend/stores/comment_board.h"
 #include "backend/stores/comment_store.h"
 #include "backend/stores/item_store.h"
@@ -30,6 +31,8 @@ class WorldApi {
   ~WorldApi();
   // The users' bought items: a comment colour item in use colours their posts.
   void ReadItemsFrom(ItemStore& items) { items_ = &items; }
+  // The book library, whose books of a world its book list shows.
+  void ReadBooksFrom(BookStore& books) { books_ = &books; }
   void Register(RouteTable& routes);
 
   // Result codes the client tells apart.
@@ -190,6 +193,7 @@ class WorldApi {
   WorldStore& worldStore_;
   CommentStore& pins_;
   ItemStore* items_ = nullptr;
+  BookStore* books_ = nullptr;
   const Deployment& deployment_;
   mutable std::mutex mutex_;
   std::map<int, World> worlds_;

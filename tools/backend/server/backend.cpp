@@ -126,6 +126,7 @@ class Backend::Impl {
     uploadApi_.SetSamplePictures([this](const RecordedRequest& request) { return content_.Serve(request); });
     serviceApi_.KeepSubscriptionsIn(comments_);
     worldApi_.ReadItemsFrom(items_);
+    worldApi_.ReadBooksFrom(books_);
   }
 
   ~Impl() { Stop(); }

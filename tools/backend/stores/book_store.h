@@ -109,6 +109,8 @@ class BookStore {
     std::string link;
     std::vector<Genre> genres;
     int adultType = 0;
+    // Restricted by the service (1 and above): its writer's own lists still show it, with its notice.
+    int blockType = 0;
     std::vector<int> chapterKeys;  // in chapter order
     std::vector<Page> pages;
     std::vector<Whisper> whispers;
