@@ -446,7 +446,8 @@ TEST_F(StateMainTest, StateMessagesReachTheWorkroomAndTheMainTab) {
   GameState::StateMain* main = Main();
   UI::UI_Main_Contents_Workroom* workroom = main->uiPageMain->contentWorkroom;
   ASSERT_TRUE(Open("StateWorldMailbox"));
-  const size_t before = workroom->Calls().size();
+  ASSERT_TRUE(WaitForQuietWire("the main screen's load"));
+  ForgetRequests();
   gm().SendMessage(RefreshMessage(eRefreshType::WorldCategoryDetail), true);
   gm().SendMessage(RefreshMessage(eRefreshType::Workroom), true);
   gm().SendMessage(WorldAddedMessage(12), true);
@@ -455,9 +456,12 @@ TEST_F(StateMainTest, StateMessagesReachTheWorkroomAndTheMainTab) {
   gm().SendMessage(RefreshMessage(eRefreshType::SearchTag), true);
   gm().SendMessage(ReloadMessage(eReloadTarget::HomeModule), true);
   host().RunFrames(2);
-  const std::vector<std::string> calls(workroom->Calls().begin() + static_cast<long>(before), workroom->Calls().end());
-  EXPECT_EQ(calls, (std::vector<std::string>{"SetCategoryListImpl", "SetAllDataImpl false", "SetAllDataImpl false",
-                                             "ChangeLike 5 1 3", "ChangeCommentCount 5 -2"}));
+  ASSERT_TRUE(WaitForQuietWire("the workroom's reloads"));
+  // The entries once for the category refresh, every list for the workroom refresh and for the new world.
+  EXPECT_EQ(RequestsTo("/api/worldpagehome/itemlistdetail_user_key").size(), 3u);
+  EXPECT_EQ(RequestsTo("/api/myworldmakelist").size(), 2u);
+  EXPECT_EQ(RequestsTo("/api/mybooklist1").size(), 2u);
+  EXPECT_NE(workroom, nullptr);
   EXPECT_TRUE(host().log().Contains("ReloadMessage -> HomeModule is not avalilable now!!!!!!!"));
 
   gm().PopStateAsync(nullptr);

@@ -14,6 +14,7 @@
 #include "home/abstract_ui_home_tab_contents.h"
 #include "home/focus_home_tab.h"
 #include "home/main/ui_contents_main_bottom_bar.h"
+#include "home/main/workroom_screen_openers.h"
 #include "home/my/ui_main_contents_my_info.h"
 #include "home/ui_main_contents_home.h"
 #include "kit/main/ui_contents_writing_button.h"
@@ -101,7 +102,10 @@ void UI_Page_Main::InitAfterCreation(IGameUI* ui) {
   }
   if (contentHome) contentHome->Initialize(iGame);
   if (contentMyInfo) contentMyInfo->Initialize(iGame);
-  if (contentWorkroom) contentWorkroom->Initialize(iGame);
+  if (contentWorkroom) {
+    contentWorkroom->screens = WorkroomScreenOpeners(iGame);
+    contentWorkroom->Initialize(iGame);
+  }
   if (topBar) topBar->SetType(UI_Contents_MainMenuBar::eType::Type_DefaultMain);
   if (modalMenu) modalMenu->Init(ui);
 }

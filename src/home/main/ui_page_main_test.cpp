@@ -216,21 +216,23 @@ TEST_F(PageMainTest, TappingTheCurrentTabSendsNothingAndMyPageAsksProfileThenLev
 TEST_F(PageMainTest, TheWorkroomLoadsItsListsOnlyOnItsFirstSelectionAfterALoad) {
   BootSeen(Who::SampleUser);
   Page* page = PageOf();
-  UI::UI_Main_Contents_Workroom* workroom = page->contentWorkroom;
-  const std::vector<std::string> lists{"SetWorldListImpl", "SetNovelListImpl", "SetCategoryListImpl"};
+  const std::vector<std::string> lists{"/api/myworldmakelist", "/api/worldauthlist", "/api/mybookwritinglist",
+                                       "/api/mybooklist1", "/api/worldpagehome/itemlistdetail_user_key"};
   auto loads = [&] {
     std::vector<std::string> seen;
-    for (const std::string& call : workroom->Calls())
-      if (call.find("ListImpl") != std::string::npos) seen.push_back(call);
+    for (const std::string& path : PathsInOrder())
+      if (std::find(lists.begin(), lists.end(), path) != lists.end()) seen.push_back(path);
     return seen;
   };
+  ForgetRequests();
+  host().RunFrames(2);
   EXPECT_TRUE(loads().empty());
   page->ForceClickTab(Page::kWorkroomTab);
-  host().RunFrames(2);
+  ASSERT_TRUE(WaitForQuietWire("the workroom's lists"));
   EXPECT_EQ(loads(), lists);
   page->ForceClickTab(Page::kHomeTab);
   page->ForceClickTab(Page::kWorkroomTab);
-  host().RunFrames(2);
+  ASSERT_TRUE(WaitForQuietWire("no more lists"));
   EXPECT_EQ(loads(), lists) << "once per load of the main screen";
 }
 

@@ -6,6 +6,7 @@
 #include "backend/api/fixture_store.h"
 #include "backend/api/home_lists.h"
 #include "backend/api/result_codes.h"
+#include "backend/api/world_page_samples.h"
 
 namespace backend {
 namespace {
@@ -19,6 +20,8 @@ constexpr int kAlreadyReported = 55;  // "reportadd"
 constexpr int kTooManyPinned = 56;    // "common/fixsort"
 constexpr int kNotContentOwner = 57;  // "common/fixsort": only the commented content's owner pins
 constexpr int kNoSuchComment = 58;    // "common/fixsort"
+constexpr int kBlockNotice = 240;     // "blockdesc": the reply's msg is what the user reads
+constexpr int kWorldCategoryReport = 4;
 constexpr int kFreeTextReason = 0;    // "reportadd": the reason the client adds to every list, with its text
 constexpr int kEventJoined = 1;       // "event/signupcheck", "event/signup"
 constexpr int kEventOpen = 2;         // "event/signupcheck"
@@ -344,6 +347,9 @@ Reply HomeSupportApi::BlockDesc(const RecordedRequest& request, const Account&) 
   std::optional<int> type = api::IntField(request, "report_type");
   std::optional<int> target = PositiveKey(request, "target_key");
   if (!type || !IsReportType(*type) || !target) return home::BadField();
+  // One entry's restriction is told in a notice of the server's own instead of a reason.
+  if (*type == kWorldCategoryReport && *target == world::kWriterRestrictedEntry)
+    return api::ResultReply(kBlockNotice, world::kWriterRestrictedNotice);
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["block"]["content"] = BlockReason(*type);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/api/api_routes.h"
+#include "backend/api/sample_writer.h"
 #include "backend/api/sheet_save_form.h"
 #include "backend/api/world_membership_samples.h"
 #include "backend/api/world_page_samples.h"
@@ -274,6 +275,15 @@ WorldApi::World* WorldApi::WorldLocked(int worldKey) {
       const int detailKey = IntOf(p, "world_list_detail_key");
       pages_[detailKey].record = std::move(p);
     }
+  }
+
+  // The sample writer's world holds the writer's own entries, which the workroom pages through.
+  if (worldKey == sample_writer::kWorldKey) {
+    if (std::optional<Account> writer = accounts_.FindByNickname(AccountStore::kSampleWriterNickname))
+      for (Json p : world::WriterEntries(writer->userKey, writer->nickname, w.home)) {
+        const int detailKey = IntOf(p, "world_list_detail_key");
+        pages_[detailKey].record = std::move(p);
+      }
   }
 
   const Json replies = Sample("world/comment2/list")["world_comment2"]["data"];

@@ -51,4 +51,43 @@ std::vector<Json> KakaoPlacePages(int ownerKey, const std::string& ownerNick, co
   return pages;
 }
 
+std::vector<Json> WriterEntries(int writerKey, const std::string& writerNick, const Json& home) {
+  static const std::vector<std::string> kThemes = {"별빛 우체국", "자정의 편지", "은빛 기사단", "안개 숲",
+                                                   "시계탑 광장"};
+  std::vector<Json> entries;
+  for (int i = 0; i < kWriterEntryCount; ++i) {
+    const int key = kWriterFirstEntry + i;
+    const std::string theme = kThemes[static_cast<size_t>(i) % kThemes.size()];
+    char created[32];
+    std::snprintf(created, sizeof created, "2026-11-%02d 09:%02d:00", 1 + i, (i * 11) % 60);
+    entries.push_back({{"world_list_key", kWriterEntryCategory},
+                       {"world_list_detail_key", key},
+                       {"user_key", writerKey},
+                       {"nick_nm", writerNick},
+                       {"lv", 5},
+                       {"listTitle", "세계관"},
+                       {"title", theme + " 설정 " + std::to_string(i + 1)},
+                       {"content", theme + "에 관한 작가의 " + std::to_string(i + 1) + "번째 기록"},
+                       {"position_info", ""},
+                       {"intro", theme + " 이야기"},
+                       {"nbti", ""},
+                       {"img_url", ""},
+                       // Counts that differ, so that the liked-first sort is another order than the recent one.
+                       {"like_cnt", (i * 13) % 17},
+                       {"comment_cnt", i % 4},
+                       {"block_type", key == kWriterRestrictedEntry ? 2 : 0},
+                       {"world_block_type", 0},
+                       {"user_block_type", 0},
+                       {"like_status", 0},
+                       {"catalog_key", 1},
+                       {"create_dt", created},
+                       {"original_type", home.value("original_type", 0)},
+                       {"world_lv", home.value("lv", 0)},
+                       {"isReported", false},
+                       {"editMode", false},
+                       {"body_type", ""}});
+  }
+  return entries;
+}
+
 }  // namespace backend::world

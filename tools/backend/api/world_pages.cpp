@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 
+#include "backend/api/sample_writer.h"
 #include "backend/api/sheet_save_form.h"
 #include "backend/api/world_api.h"
 #include "backend/api/world_support.h"
@@ -647,6 +648,8 @@ Reply WorldApi::PagesOfUser(const RecordedRequest& request, const std::optional<
   auto f = IntFields(request, "user_key", "sort_type", "page", "paginate", "mytype");
   if (!f) return BadField();
   std::lock_guard lock(mutex_);
+  // The sample writer's entries live in the writer's world, whichever world was opened first.
+  WorldLocked(sample_writer::kWorldKey);
   ReviewStatesLocked();
   std::vector<Json> pages;
   for (auto& [key, page] : pages_) {
