@@ -5,7 +5,7 @@
 #include "content/texts/txt_mgr.h"
 #include "net/book_requests.h"
 #include "net/request_result.h"
-#include "platform/scene/native_input_field.h"
+#include "writing/editor/legacy/copy_input_field_tmp.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using platform::GameObject;
 
 void UI_Page_Binding::Awake() {
   Base::Awake();
-  for (platform::NativeInputField* input : {inputChapterTitle, inputWriterWords})
+  for (CopyInputField_TMP* input : {inputChapterTitle, inputWriterWords})
     if (input) input->OnValueChanged().Subscribe(lifetime(), [this](const std::string&) { ActiveBindButton(); });
 }
 
@@ -28,8 +28,8 @@ void UI_Page_Binding::Init(const std::vector<BindPageInfo>& targetPages, IGameUI
                            std::function<void()> onBindComplete) {
   targetPages_ = targetPages;
   onBindComplete_ = std::move(onBindComplete);
-  if (inputChapterTitle) inputChapterTitle->SetText("", false);
-  if (inputWriterWords) inputWriterWords->SetText("", false);
+  if (inputChapterTitle) inputChapterTitle->SetTextWithoutNotify("");
+  if (inputWriterWords) inputWriterWords->SetTextWithoutNotify("");
   onClickBind.Dispose();
   if (btnBind) onClickBind = btnBind->onClick().Subscribe(lifetime(), [this] { OnClickBind(); });
   ActiveBindButton();
@@ -85,9 +85,8 @@ std::unique_ptr<GameObject> UI_Page_Binding::BuildTemplate() {
   auto* page = root->AddComponent<UI_Page_Binding>();
   page->txtTargetPages = parts::Label("TxtTargetPages", root.get(), {0, 500});
   auto input = [&](const char* name, platform::Vector2 pos) {
-    GameObject* go = parts::Place(name, root.get(), pos, kInputSize);
-    auto* field = go->AddComponent<platform::NativeInputField>();
-    field->textComponent = parts::Label("Text", go);
+    CopyInputField_TMP* field = CopyInputField_TMP::BuildUnder(root.get(), name, kInputSize);
+    field->transform().anchoredPosition = pos;
     return field;
   };
   page->inputChapterTitle = input("InputChapterTitle", {0, 350});

@@ -11,9 +11,7 @@
 #include "platform/runtime/disposable.h"
 #include "platform/scene/widgets.h"
 
-namespace platform {
-class NativeInputField;
-}
+class CopyInputField_TMP;
 
 namespace UI {
 
@@ -23,8 +21,8 @@ class UI_Page_Binding : public Base {
  public:
   static constexpr std::string_view kTypeName = "UI_Page_Binding";
 
-  platform::NativeInputField* inputChapterTitle = nullptr;
-  platform::NativeInputField* inputWriterWords = nullptr;
+  CopyInputField_TMP* inputChapterTitle = nullptr;
+  CopyInputField_TMP* inputWriterWords = nullptr;
   platform::Text* txtTargetPages = nullptr;
   platform::Button* btnBind = nullptr;
   platform::GameObject* btnBindOff = nullptr;

@@ -14,9 +14,9 @@
 #include "content/texts/txt_mgr.h"
 #include "home/main/state_main.h"
 #include "net/book_requests.h"
-#include "platform/scene/native_input_field.h"
 #include "testing/feature_fixture.h"
 #include "testing/writer_chapter.h"
+#include "writing/editor/legacy/copy_input_field_tmp.h"
 #include "writing/editor/legacy/ui_content_binding.h"
 #include "writing/editor/legacy/ui_content_binding_chapter_page_info.h"
 #include "writing/editor/legacy/ui_contents_unit_binding_binded_chapter_emnt.h"
@@ -76,8 +76,8 @@ class BindingPagesTest : public testhost::FeatureFixture {
   void OpenForm(const std::string& title, const std::string& words) {
     ASSERT_TRUE(TapGameObject(page_->objBindButtonOn));
     ASSERT_TRUE(FormShown());
-    Form()->inputChapterTitle->Type(title);
-    Form()->inputWriterWords->Type(words);
+    Form()->inputChapterTitle->SetText(title);
+    Form()->inputWriterWords->SetText(words);
   }
   std::string WaitingKeys() {
     std::string keys;
@@ -152,8 +152,8 @@ TEST_F(BindingPagesTest, TheBindButtonLightsOnlyWithBothTexts) {
   ASSERT_TRUE(TapGameObject(page_->objBindButtonOn));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Form()->inputChapterTitle->Type(c.title);
-    Form()->inputWriterWords->Type(c.words);
+    Form()->inputChapterTitle->SetText(c.title);
+    Form()->inputWriterWords->SetText(c.words);
     EXPECT_EQ(Form()->CheckCanBind(), c.can);
     EXPECT_EQ(Form()->btnBindOn->activeSelf(), c.can);
     EXPECT_EQ(Form()->btnBindOff->activeSelf(), !c.can);
@@ -264,8 +264,8 @@ TEST_F(BindingPagesTest, TheRunOfPagesTravelsAsItsKeysInOrderAndIsNamedByItsEnds
     page_->contentBinding->Init(kBook, c.pages, &gm());
     EXPECT_EQ(Form()->txtTargetPages->text, c.named);
     EXPECT_TRUE(Form()->inputChapterTitle->text().empty()) << "the form starts empty";
-    Form()->inputChapterTitle->Type("제목");
-    Form()->inputWriterWords->Type("말");
+    Form()->inputChapterTitle->SetText("제목");
+    Form()->inputWriterWords->SetText("말");
     ASSERT_TRUE(TapNode(Form()->btnBind));
     ASSERT_TRUE(WaitForQuietWire("the bind"));
     host().RunFrames(2);
@@ -281,8 +281,8 @@ TEST_F(BindingPagesTest, AFormWithoutPagesSendsNothing) {
   page_->InitPage(kBook, PageListToBind_Ack{}, ChapterInfoList_Ack{});
   page_->contentBinding->gameObject().SetActive(true);
   page_->contentBinding->Init(kBook, {}, &gm());
-  Form()->inputChapterTitle->Type("1화");
-  Form()->inputWriterWords->Type("말");
+  Form()->inputChapterTitle->SetText("1화");
+  Form()->inputWriterWords->SetText("말");
   EXPECT_TRUE(Form()->txtTargetPages->text.empty());
   ASSERT_TRUE(TapNode(Form()->btnBind));
   host().RunFrames(3);

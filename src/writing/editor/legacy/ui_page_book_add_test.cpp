@@ -306,7 +306,8 @@ TEST_F(BookAddPageTest, APageClosedWhileItsPicturesAreOnTheirWayHearsNothing) {
   page->uiTopBar->onClose();
   EXPECT_TRUE(PageGone());
   for (const IllustUrlStructure& i : illusts_)
-    host().content().Release(std::string(kImageBase) + i.img_url, 200, testhost::PngBytes(32, 48));
+    EXPECT_TRUE(host().content().Release(std::string(kImageBase) + i.img_url, 200, testhost::PngBytes(32, 48)))
+        << "the picture was held";
   EXPECT_TRUE(WaitForQuietWire("the pictures"));
   host().RunFrames(3);
   EXPECT_EQ(nexts_, 0);
