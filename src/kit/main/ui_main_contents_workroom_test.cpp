@@ -11,6 +11,7 @@
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/host/game_manager.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/scroll_top_checker.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_h.h"
 #include "app/states/state_messages.h"
@@ -356,6 +357,10 @@ TEST_F(WorkroomTest, TheBlockReasonShowsTheReasonTheServersNoticeOrTheCode) {
     }
     Settle();
   }
+  // The appeal opens the support channel in the browser (only a web address is ever opened).
+  card->onClickBlockRequest();
+  ASSERT_FALSE(host().device().openedUrls.empty());
+  EXPECT_EQ(host().device().openedUrls.back(), gm().Settings().supportChannelUrl);
 }
 
 TEST_F(WorkroomTest, RowsShowAtMostTheirCardsAndTheEmptyTextWithoutRecords) {
@@ -486,6 +491,31 @@ TEST_F(WorkroomTest, ANewNovelShowsInBothRowsAfterTheWorkroomRefresh) {
   ASSERT_TRUE(WaitForQuietWire("the refresh"));
   EXPECT_EQ(Workroom()->writingNovelList->units[0]->BookKey(), bookKey);
   EXPECT_EQ(Workroom()->allNovelList->units[0]->BookKey(), bookKey);
+}
+
+TEST_F(WorkroomTest, EachTabsPullReloadsThatTabOnlyAndEnds) {
+  BootTo(Who::SampleWriter);
+  OpenWorkroom();
+  struct Case {
+    const char* name;
+    UI::ScrollTopChecker* UI_Main_Contents_Workroom::*checker;
+    const char* asked;
+    const char* notAsked;
+  } cases[] = {
+      {"worlds", &UI_Main_Contents_Workroom::topCheckerWorld, "/api/worldauthlist", kEntries},
+      {"entries", &UI_Main_Contents_Workroom::topCheckerWorldCategory, kEntries, "/api/myworldmakelist"},
+      {"novels", &UI_Main_Contents_Workroom::topCheckerNovel, "/api/mybooklist1", kEntries},
+  };
+  for (const Case& c : cases) {
+    ForgetRequests();
+    UI::ScrollTopChecker* checker = Workroom()->*c.checker;
+    ASSERT_TRUE(checker->onRefresh()) << c.name;
+    EXPECT_TRUE(Workroom()->isReloading);
+    ASSERT_TRUE(WaitForQuietWire(c.name));
+    EXPECT_EQ(RequestsTo(c.asked).size(), 1u) << c.name;
+    EXPECT_TRUE(RequestsTo(c.notAsked).empty()) << c.name;
+    EXPECT_FALSE(Workroom()->isReloading) << c.name;
+  }
 }
 
 }  // namespace
