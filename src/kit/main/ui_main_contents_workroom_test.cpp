@@ -35,6 +35,7 @@
 #include "platform/scene/loop_scroll_rect.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
+#include "world/community/postbox/state_world_mailbox.h"
 
 namespace {
 
@@ -516,6 +517,24 @@ TEST_F(WorkroomTest, EachTabsPullReloadsThatTabOnlyAndEnds) {
     EXPECT_TRUE(RequestsTo(c.notAsked).empty()) << c.name;
     EXPECT_FALSE(Workroom()->isReloading) << c.name;
   }
+}
+
+TEST_F(WorkroomTest, AnswersThatComeAfterTheMainScreenWentReachNothing) {
+  BootTo(Who::SampleWriter);
+  OpenWorkroom();
+  server().SetFault("/api/myworldmakelist", Held());
+  gm().SendMessage(RefreshMessage(eRefreshType::Workroom), true);
+  ASSERT_TRUE(RunUntil([&] { return server().HeldCount("/api/myworldmakelist") == 1; }, "the reload out"));
+  server().ClearFaults();
+  // The next screen's own requests wait in the queue behind the held one.
+  gm().ChangeStateAsync<GameState::StateWorldMailbox>(std::make_shared<LoadStateParam>(), nullptr, false);
+  host().RunFrames(10);
+  server().ReleaseHeld("/api/myworldmakelist");
+  ASSERT_TRUE(WaitForState("StateWorldMailbox"));
+  ASSERT_TRUE(WaitForQuietWire("the answer to no one"));
+  EXPECT_EQ(Current<GameState::StateMain>(), nullptr);
+  host().RunFrames(5);
+  EXPECT_EQ(CurrentStateName(), "StateWorldMailbox");
 }
 
 }  // namespace
