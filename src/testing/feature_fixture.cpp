@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <set>
+
 #include "app/controls/zr_input_field.h"
 #include "app/states/abstract_game_state.h"
 #include "app/views/ui_toast_message.h"
@@ -213,6 +215,15 @@ std::vector<backend::RecordedRequest> FeatureFixture::RequestsTo(const std::stri
 std::vector<std::string> FeatureFixture::PathsInOrder() {
   std::vector<std::string> paths;
   for (const backend::RecordedRequest& r : server().Requests()) paths.push_back(r.path);
+  return paths;
+}
+
+std::vector<std::string> FeatureFixture::PathsInOrderBesideTheWorkroom() {
+  static const std::set<std::string> kWorkroom = {"/api/myworldmakelist", "/api/worldauthlist",
+                                                  "/api/mybookwritinglist", "/api/mybooklist1",
+                                                  "/api/worldpagehome/itemlistdetail_user_key"};
+  std::vector<std::string> paths = PathsInOrder();
+  std::erase_if(paths, [](const std::string& p) { return kWorkroom.contains(p); });
   return paths;
 }
 

@@ -116,6 +116,9 @@ class FeatureFixture : public ::testing::Test {
   std::vector<backend::RecordedRequest> RequestsTo(const std::string& path);
   // The paths of every request since the requests were last forgotten, oldest first.
   std::vector<std::string> PathsInOrder();
+  // The same without the workroom's loads, which the main screen below runs whenever a screen tells it that
+  // the user's worlds, entries or novels changed.
+  std::vector<std::string> PathsInOrderBesideTheWorkroom();
 
   // The first shown label that reads text; null when none does.
   platform::GameObject* FindText(const std::string& text) { return host_->FindText(text); }

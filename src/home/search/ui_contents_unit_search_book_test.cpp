@@ -1,4 +1,4 @@
-#include "home/search/ui_contents_unit_search_book.h"
+#include "kit/reading/ui_contents_unit_search_book.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,29 @@
 
 #include <array>
 
+#include "platform/text/utf16.h"
+
 namespace platform::text {
 namespace {
 
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    const char c = text[i];
+    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower != prefix[i]) return false;
+  }
+  return true;
+}
+
 // The length of the tag that starts at text[pos], or 0 when none does.
 size_t TagLengthAt(std::string_view text, size_t pos) {
-  static constexpr std::array<std::string_view, 4> kPlain = {"<b>", "<i>", "</b>", "</i>"};
+  static constexpr std::array<std::string_view, 6> kLetters = {"<b>", "<i>", "<u>", "</b>", "</i>", "</u>"};
   static constexpr std::array<std::string_view, 2> kClosing = {"</color>", "</size>"};
   static constexpr std::array<std::string_view, 2> kValued = {"<color=", "<size="};
   const std::string_view rest = text.substr(pos);
-  for (auto tag : kPlain)
-    if (rest.starts_with(tag)) return tag.size();
+  for (auto tag : kLetters)
+    if (StartsWithIgnoringCase(rest, tag)) return tag.size();
   for (auto tag : kClosing)
     if (rest.starts_with(tag)) return tag.size();
   for (auto tag : kValued) {
@@ -37,6 +49,26 @@ std::string StripRichTextTags(std::string_view text) {
       }
     }
     out += text[pos++];
+  }
+  return out;
+}
+
+std::vector<ShownCharacter> ShownCharacters(std::string_view text) {
+  std::vector<ShownCharacter> out;
+  size_t units = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    if (text[pos] == '<') {
+      // Tags are ASCII: a byte is a unit.
+      if (const size_t n = TagLengthAt(text, pos); n > 0) {
+        pos += n;
+        units += n;
+        continue;
+      }
+    }
+    const char32_t c = NextCodePoint(text, pos);
+    const size_t width = c >= 0x10000 ? 2 : 1;
+    out.push_back({c, units, width});
+    units += width;
   }
   return out;
 }

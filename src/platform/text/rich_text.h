@@ -1,12 +1,25 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::text {
 
-// The text a label shows: its rich-text tags (<b>, <i>, <color=...>, <size=...> and their closing tags)
-// taken out. Anything else in angle brackets is shown as it stands.
+// The text a label shows: its rich-text tags (<b>, <i>, <u>, <color=...>, <size=...> and their closing tags; the
+// letter tags in either case) taken out. Anything else in angle brackets is shown as it stands.
 std::string StripRichTextTags(std::string_view text);
+
+// One character a label shows, and where it stands in the tagged text: its first UTF-16 unit and how many units
+// it takes (2 for a character outside the basic plane).
+struct ShownCharacter {
+  char32_t codePoint = 0;
+  size_t unitIndex = 0;
+  size_t units = 1;
+};
+
+// The shown characters of a tagged text, in order; tags are skipped as StripRichTextTags skips them.
+std::vector<ShownCharacter> ShownCharacters(std::string_view text);
 
 }  // namespace platform::text

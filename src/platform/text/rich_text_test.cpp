@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace platform::text {
 namespace {
@@ -20,7 +21,8 @@ TEST(RichTextTest, TagsAreTakenOutAndOtherBracketsStay) {
       {"size with a value", "<size=30>큰</size>글", "큰글"},
       {"nested", "<b><color=#ff0000>a</color></b>", "a"},
       {"a comparison is text", "1 < 2 > 0", "1 < 2 > 0"},
-      {"unknown tag is text", "<u>x</u>", "<u>x</u>"},
+      {"underline and upper-case letters", "<U>밑줄</U><B>굵게</B><I>x</I>", "밑줄굵게x"},
+      {"unknown tag is text", "<q>x</q>", "<q>x</q>"},
       {"unclosed valued tag is text", "<color=red text", "<color=red text"},
       {"valued tag without a value is text", "<color=>x", "<color=>x"},
       {"a bracket inside the value is text", "<color=<b>>x", "<color=>x"},
@@ -30,6 +32,29 @@ TEST(RichTextTest, TagsAreTakenOutAndOtherBracketsStay) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(StripRichTextTags(c.text), c.shown);
   }
+}
+
+TEST(RichTextTest, ShownCharactersKeepTheirPlaceInTheTaggedText) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<size_t> unitIndices;
+  };
+  const Case cases[] = {
+      {"plain", "ab", {0, 1}},
+      {"a tag at the start", "<b>ab</b>", {3, 4}},
+      {"a tag at the end", "ab<i></i>", {0, 1}},
+      {"a pair takes two units", "\xF0\x9F\x98\x80<B>x</B>", {0, 5}},
+      {"Hangul takes one", "가<u>나</u>", {0, 4}},
+      {"an unknown tag is shown", "<q>", {0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<size_t> got;
+    for (const ShownCharacter& ch : ShownCharacters(c.text)) got.push_back(ch.unitIndex);
+    EXPECT_EQ(got, c.unitIndices);
+  }
+  EXPECT_EQ(ShownCharacters("\xF0\x9F\x98\x80").at(0).units, 2u);
 }
 
 }  // namespace

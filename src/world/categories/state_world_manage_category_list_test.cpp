@@ -523,7 +523,7 @@ TEST_F(CategoryListTest, ACategoryMessageReloadsOnReturnAndAShorterListHidesTheR
   gm().PopStateAsync();
   ASSERT_TRUE(WaitForState("StateWorldManage_CategoryList"));
   ASSERT_TRUE(WaitForQuietWire("the reload"));
-  EXPECT_EQ(PathsInOrder(), (std::vector<std::string>{kList, kTop10}));
+  EXPECT_EQ(PathsInOrderBesideTheWorkroom(), (std::vector<std::string>{kList, kTop10}));
   EXPECT_EQ(Rows(), (std::vector<RowShown>{{"지역(1)", true, {Slot::Detail, Slot::AddContent}}}));
   EXPECT_FALSE(gm().OnLoading());
 }

@@ -4,9 +4,11 @@
 
 #include "app/states/game_state_param.h"
 
-// What opens StateWorkroomNovelList; its fields come with the screen.
+// What opens StateWorkroomNovelList: the novels in writing, or all of the user's novels.
 class WorkroomNovelListStateParam : public LoadStateParam {
  public:
+  bool isWritingNovel = false;
+
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
     auto copy = std::make_shared<WorkroomNovelListStateParam>(*this);
     if (cmd != -1) copy->cmd = cmd;

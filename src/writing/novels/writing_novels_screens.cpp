@@ -44,7 +44,7 @@ void RegisterWritingNovelsScreens(ScreenRegistration& r) {
   RegisterMakeNovelScreens(r);
   RegisterNovelSettingsScreens(r);
   r.states.Register<StateWorkroomNovelList>("StateWorkroomNovelList");
-  AddLeastPage<UI::UI_Page_Workroom_Novel_List>(r.pages);
+  AddBuiltView<UI::UI_Page_Workroom_Novel_List>(r.pages);
   // The shared link picker and the category rows it rents, for the novel steps and the chapter stage alike.
   AddBuiltView<UI::UI_Popup_Character_TitleLink_Edit>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_World_CategoryList_V2>(r.pages);

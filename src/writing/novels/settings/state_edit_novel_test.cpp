@@ -506,7 +506,7 @@ TEST_F(StateEditNovelTest, AfterASavedEditTheScreenShowsTheBookAsTheServerHasIt)
     ASSERT_TRUE(WaitForState("StateEditNovel"));
     ASSERT_TRUE(WaitForQuietWire("the reload"));
     host().RunFrames(3);
-    EXPECT_EQ(PathsInOrder().front(), kCount) << "the count first";
+    EXPECT_EQ(PathsInOrderBesideTheWorkroom().front(), kCount) << "the count first";
     EXPECT_EQ(Page()->editNovel->txtTitle->text, name);
     EXPECT_EQ(Page()->editNovel->txtCover->text, TxtMgr::Get(c.coverText));
     EXPECT_EQ(Settings()->Param()->novelInfo.book.book_nm, name);

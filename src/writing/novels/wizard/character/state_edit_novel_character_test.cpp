@@ -551,7 +551,7 @@ TEST_F(EditNovelCharacterPickerTest, EveryWayOutTellsTheScreensBelowOnlyAfterASa
     }
     ASSERT_TRUE(WaitForState("HearingScreen") && Settle());
     EXPECT_EQ(heard, c.change ? kRefreshed : std::vector<std::string>{}) << "once, in order";
-    EXPECT_TRUE(PathsInOrder().empty()) << "everything was saved before";
+    EXPECT_TRUE(PathsInOrderBesideTheWorkroom().empty()) << "everything was saved before";
     EXPECT_EQ(gm().GetUILoaded<UI::UI_Page_EditNovel_Character>(), nullptr);
     AdvanceSeconds(1);
   }

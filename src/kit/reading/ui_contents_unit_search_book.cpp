@@ -1,4 +1,4 @@
-#include "home/search/ui_contents_unit_search_book.h"
+#include "kit/reading/ui_contents_unit_search_book.h"
 
 #include "app/behaviours/image_aspect_ratio_fitter.h"
 #include "app/host/i_game.h"
@@ -24,7 +24,6 @@ constexpr float kTextX = 110;
 
 void UI_ContentsUnit_Search_Book::Awake() {
   LoopCellBase::Awake();
-  if (btnEdit) btnEdit->gameObject().SetActive(false);
   if (objRestrict) objRestrict->SetActive(false);
   if (btnCell) btnCell->onClick().Subscribe(lifetime(), [this] { OnClickCell(); });
   if (btnEdit)
@@ -111,6 +110,8 @@ std::unique_ptr<GameObject> UI_ContentsUnit_Search_Book::BuildTemplate() {
   // Over the texts, so that a tap anywhere on the row reaches it; the edit button stands above it.
   view->btnCell = Place("BtnCell", r, {}, kSize)->AddComponent<platform::Button>();
   view->btnEdit = Place("BtnEdit", r, {kSize.x / 2 - 60, 0}, {100, 100})->AddComponent<platform::Button>();
+  // Hidden here, not on waking: a cell wakes when first shown, after its row may have shown the button.
+  view->btnEdit->gameObject().SetActive(false);
   view->objRestrict = Place("ObjRestrict", r, {}, kSize);
   view->textRestrict = Label("TxtRestrict", view->objRestrict);
   return root;
