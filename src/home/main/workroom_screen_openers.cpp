@@ -43,8 +43,10 @@ UI::WorkroomScreens WorkroomScreenOpeners(IGame* game) {
     param->user_key = userKey;
     PushOverCurrent<StateWorldList>(*game, param);
   };
-  screens.novelList = [game](bool) {
-    PushOverCurrent<StateWorkroomNovelList>(*game, std::make_shared<WorkroomNovelListStateParam>());
+  screens.novelList = [game](bool isWritingNovel) {
+    auto param = std::make_shared<WorkroomNovelListStateParam>();
+    param->isWritingNovel = isWritingNovel;
+    PushOverCurrent<StateWorkroomNovelList>(*game, param);
   };
   screens.editNovel = [game](int32_t bookKey, std::shared_ptr<platform::Texture> coverImage) {
     auto* states = dynamic_cast<IGameState*>(game);

@@ -36,6 +36,8 @@
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
 #include "world/community/postbox/state_world_mailbox.h"
+#include "writing/novels/state_workroom_novel_list.h"
+#include "writing/novels/workroom_novel_list_state_param.h"
 
 namespace {
 
@@ -535,6 +537,22 @@ TEST_F(WorkroomTest, AnswersThatComeAfterTheMainScreenWentReachNothing) {
   EXPECT_EQ(Current<GameState::StateMain>(), nullptr);
   host().RunFrames(5);
   EXPECT_EQ(CurrentStateName(), "StateWorldMailbox");
+}
+
+TEST_F(WorkroomTest, EachNovelRowsSeeMoreOpensItsKindOfList) {
+  for (bool writing : {true, false}) {
+    BootTo(Who::SampleWriter);
+    OpenWorkroom();
+    ShowTab(UI_Main_Contents_Workroom::kTabNovel);
+    UI::UI_ContentsUnit_Workroom_NovelList* row = writing ? Workroom()->writingNovelList : Workroom()->allNovelList;
+    row->OnClickSeeMore();
+    ASSERT_TRUE(WaitForState("StateWorkroomNovelList"));
+    auto* list = Current<GameState::StateWorkroomNovelList>();
+    ASSERT_NE(list, nullptr);
+    auto param = std::dynamic_pointer_cast<WorkroomNovelListStateParam>(list->CachedStateParam());
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->isWritingNovel, writing);
+  }
 }
 
 }  // namespace
