@@ -48,6 +48,9 @@ std::string ResultCodeText(msg::Record& data, ReplyKind kind) {
   return f.out;
 }
 
+// What a log line or a report may say of a failure's texts: nothing for a request that holds personal data.
+std::string Told(const Common_Req& req, const std::string& text) { return req.holdsPersonalData ? "(withheld)" : text; }
+
 }  // namespace
 
 HttpConnector& HttpConnector::Instance() {
@@ -262,13 +265,16 @@ bool HttpConnector::OnErrorHandler(const Http_Ack_Container& c, const std::strin
 
 void HttpConnector::Report(const std::shared_ptr<Call>& call, const Http_Ack_Error& e) {
   if (!ui_) return;
-  ui_->ReportError(Format("Error Code:{0}", e.result_code), Format("[{0}][{1}] - {2}, ack_message:{3}", call->req->API,
-                                                                   e.result_code, e.message, e.ack_message));
+  const Common_Req& req = *call->req;
+  ui_->ReportError(Format("Error Code:{0}", e.result_code),
+                   Format("[{0}][{1}] - {2}, ack_message:{3}", req.API, e.result_code, Told(req, e.message),
+                          Told(req, e.ack_message)));
 }
 
 void HttpConnector::OnServerError(const std::shared_ptr<Call>& call, const Http_Ack_Error& e, bool duringRetry) {
   Dispose(call->req.get());
-  Debug::LogError(Format("[{0}], Error Code:{1}, Error Message:{2}", call->req->API, e.result_code, e.message));
+  Debug::LogError(
+      Format("[{0}], Error Code:{1}, Error Message:{2}", call->req->API, e.result_code, Told(*call->req, e.message)));
   if (!duringRetry && e.result_code == kSessionLost) {
     requestFactors.erase(call->req.get());
     HideLoading();

@@ -72,6 +72,8 @@ class IWorldUser : public virtual IWorld {
   virtual void UsePayPal(bool use) = 0;
   // The record of a novel being created; none until a novel's creation makes one.
   virtual std::shared_ptr<::BookInsert> BookInsert() const = 0;
+  // Nothing in the app makes a draft; a screen that builds a book, or a test, hands one here.
+  virtual void SetBookInsert(std::shared_ptr<::BookInsert> draft) = 0;
   virtual const std::string& UserDescription() const = 0;
   virtual void SetUserDescription(std::string description) = 0;
   // The user's nickname, or "guest" without one: the user name of analytics events.

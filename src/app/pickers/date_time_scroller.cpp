@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "app/host/i_game.h"
+#include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
@@ -15,6 +16,30 @@ namespace {
 constexpr int kWheelYears = 100;
 constexpr float kToastSeconds = 1.0f;
 constexpr const char* kInvalidDateLog = "유효하지 않은 일자입니다.";
+
+// The built picker's look.
+constexpr platform::Vector2 kConfirmPlace{0, -600};
+constexpr platform::Vector2 kConfirmSize{800, 110};
+constexpr platform::Vector2 kTitlePlace{0, 500};
+constexpr float kWheelX = 300;
+constexpr platform::Vector2 kWheelSize{260, 600};
+constexpr platform::Vector2 kWheelEntrySize{260, 100};
+constexpr int kWheelEntryFontSize = 44;
+const platform::Color kWheelEntryColor{0.6f, 0.6f, 0.6f, 1};
+const platform::Color kWheelEntrySelectedColor{0, 0, 0, 1};
+
+// One wheel entry: the plain and the highlighted text over each other.
+std::unique_ptr<platform::GameObject> BuildWheelEntry() {
+  auto entry = std::make_unique<platform::GameObject>("Unit");
+  entry->transform().sizeDelta = kWheelEntrySize;
+  auto* unit = entry->AddComponent<DateTimeScrollerUnit>();
+  unit->txtNormal = parts::Label("Normal", entry.get());
+  unit->txtSelected = parts::Label("Selected", entry.get());
+  for (platform::Text* text : {unit->txtNormal, unit->txtSelected}) text->fontSize = kWheelEntryFontSize;
+  unit->txtNormal->color = kWheelEntryColor;
+  unit->txtSelected->color = kWheelEntrySelectedColor;
+  return entry;
+}
 
 bool ParseInt(const std::string& text, int& out) {
   const char* end = text.data() + text.size();
@@ -224,6 +249,26 @@ void DateTimeScroller::OnConfirm() {
   } else if (Type == eType::Time) {
     onSelectDate(second + ":" + third + " " + (first == STRING_AM ? "AM" : "PM"), true);
   }
+}
+
+DateTimeScroller* DateTimeScroller::BuildUnder(platform::GameObject* parent) {
+  using parts::Label;
+  using parts::Place;
+  platform::GameObject* go = platform::GameObject::Create("DateTimeScroller", parent);
+  go->transform().Stretch();
+  go->AddComponent<platform::Image>()->color = {0, 0, 0, 0.6f};
+  auto* picker = go->AddComponent<DateTimeScroller>();
+  picker->txtTitle = Label("TxtTitle", go, kTitlePlace);
+  picker->scrollSnapYear = Place("Year", go, {-kWheelX, 0}, kWheelSize)->AddComponent<platform::SnapWheel>();
+  picker->scrollSnapMonth = Place("Month", go, {0, 0}, kWheelSize)->AddComponent<platform::SnapWheel>();
+  picker->scrollSnapDay = Place("Day", go, {kWheelX, 0}, kWheelSize)->AddComponent<platform::SnapWheel>();
+  // Both wheel kinds share one entry look.
+  picker->objUnitYear = std::make_shared<const platform::ViewTemplate>(platform::ViewTemplate{"Unit", BuildWheelEntry});
+  picker->objUnitMonthDay = picker->objUnitYear;
+  picker->btnConfirm = parts::TextButton("BtnConfirm", go, kConfirmPlace, kConfirmSize, picker->txtConfirmOnBtn);
+  picker->objConfirm_Disable = Place("ObjConfirmDisable", go, kConfirmPlace, kConfirmSize);
+  picker->txtConfirmOffBtn = Label("Text", picker->objConfirm_Disable);
+  return picker;
 }
 
 }  // namespace UI

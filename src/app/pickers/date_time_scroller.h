@@ -51,6 +51,9 @@ class DateTimeScroller : public platform::Component {
   // Bound to the confirm button.
   void OnConfirm();
 
+  // A full-screen picker of three date wheels over a dimmed screen, named "DateTimeScroller" under parent.
+  static DateTimeScroller* BuildUnder(platform::GameObject* parent);
+
  protected:
   void Awake() override;
 

@@ -7,6 +7,7 @@
 #include "app/states/abstract_game_state.h"
 #include "app/states/state_messages.h"
 #include "home/i_state_main.h"
+#include "kit/writing/i_current_book.h"
 #include "platform/image/texture.h"
 
 namespace UI {
@@ -18,7 +19,7 @@ namespace GameState {
 // The hub screen. Start-up changes to it; every other screen is pushed over it or returns to it. It loads the
 // first home tab and the MyPage tab before it takes the cover down, then runs a deep-link action waiting from
 // start-up, or else the screen a notification reserved.
-class StateMain : public AbstractGameState, public IStateMain {
+class StateMain : public AbstractGameState, public IStateMain, public ICurrentBook {
  public:
   // Returning to main: STOP_TWEENING and FIRST_SIBLING.
   static constexpr int kReturnCmd = STOP_TWEENING | FIRST_SIBLING;
@@ -48,6 +49,9 @@ class StateMain : public AbstractGameState, public IStateMain {
   void ResumeProcess();
 
   UI::UI_Page_Main* uiPageMain = nullptr;
+  // The book the binding pages list the pages of; nothing sets it.
+  int32_t curBookKey = 0;
+  int32_t CurBookKey() const override { return curBookKey; }
 
  private:
   void OnGoToHome(const GoToHomeMessage& message);

@@ -27,6 +27,9 @@ class Common_Req : public msg::Record {
   // The call's own id, sent as the request id header: the connector gives each call a new one, and every
   // resend of the call carries it again, so a server can tell a resend from a new call.
   std::string RequestId;
+  // The request carries what a person told about themselves (an e-mail, a name, a birth date, a bank account):
+  // its failures are logged and reported by path and code alone, since a reply's message may repeat the values.
+  bool holdsPersonalData = false;
 
  private:
   ::HttpType HttpType_;

@@ -20,7 +20,10 @@ struct WriterWithdraw_Ack;
 
 struct RegisterWriter_Req : Common_Req {
   using Ack = Default_Ack;
-  explicit RegisterWriter_Req(const std::string& token) : Common_Req("writerinsert") { WithToken(token); }
+  explicit RegisterWriter_Req(const std::string& token) : Common_Req("writerinsert") {
+    WithToken(token);
+    holdsPersonalData = true;
+  }
   std::string email;
   int32_t bank_key = 0;
   std::string account_no;
@@ -32,7 +35,10 @@ struct RegisterWriter_Req : Common_Req {
 // This form of registration always sends personal_info 1.
 struct RegisterWriter_JP_Req : Common_Req {
   using Ack = Default_Ack;
-  explicit RegisterWriter_JP_Req(const std::string& token) : Common_Req("jpwriterinsert") { WithToken(token); }
+  explicit RegisterWriter_JP_Req(const std::string& token) : Common_Req("jpwriterinsert") {
+    WithToken(token);
+    holdsPersonalData = true;
+  }
   std::string user_nm;
   std::string birth;
   int32_t gender = 0;

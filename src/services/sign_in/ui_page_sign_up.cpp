@@ -68,14 +68,6 @@ constexpr Vector2 kToggleSize{600, 110};
 constexpr float kSeeMoreX = 330;
 constexpr Vector2 kSeeMoreSize{140, 110};
 constexpr Vector2 kRegisterPlace{0, -700};
-constexpr Vector2 kPickerConfirmPlace{0, -600};
-constexpr Vector2 kPickerTitlePlace{0, 500};
-constexpr float kWheelX = 300;
-constexpr Vector2 kWheelSize{260, 600};
-constexpr Vector2 kWheelEntrySize{260, 100};
-constexpr int kWheelEntryFontSize = 44;
-const platform::Color kWheelEntryColor{0.6f, 0.6f, 0.6f, 1};
-const platform::Color kWheelEntrySelectedColor{0, 0, 0, 1};
 
 using parts::Label;
 using parts::Place;
@@ -90,37 +82,6 @@ platform::Toggle* MakeToggle(const char* name, GameObject* parent, Vector2 pos, 
   toggle->SetIsOnWithoutNotify(false);
   label = Label("Label", go);
   return toggle;
-}
-
-// One wheel entry: the plain and the highlighted text over each other.
-std::unique_ptr<GameObject> BuildWheelEntry() {
-  auto entry = std::make_unique<GameObject>("Unit");
-  entry->transform().sizeDelta = kWheelEntrySize;
-  auto* unit = entry->AddComponent<DateTimeScrollerUnit>();
-  unit->txtNormal = Label("Normal", entry.get());
-  unit->txtSelected = Label("Selected", entry.get());
-  for (platform::Text* text : {unit->txtNormal, unit->txtSelected}) text->fontSize = kWheelEntryFontSize;
-  unit->txtNormal->color = kWheelEntryColor;
-  unit->txtSelected->color = kWheelEntrySelectedColor;
-  return entry;
-}
-
-DateTimeScroller* MakeDatePicker(GameObject* parent) {
-  GameObject* go = GameObject::Create("DateTimeScroller", parent);
-  go->transform().Stretch();
-  go->AddComponent<platform::Image>()->color = {0, 0, 0, 0.6f};
-  auto* picker = go->AddComponent<DateTimeScroller>();
-  picker->txtTitle = Label("TxtTitle", go, kPickerTitlePlace);
-  picker->scrollSnapYear = Place("Year", go, {-kWheelX, 0}, kWheelSize)->AddComponent<platform::SnapWheel>();
-  picker->scrollSnapMonth = Place("Month", go, {0, 0}, kWheelSize)->AddComponent<platform::SnapWheel>();
-  picker->scrollSnapDay = Place("Day", go, {kWheelX, 0}, kWheelSize)->AddComponent<platform::SnapWheel>();
-  // Both wheel kinds share one entry look on this page.
-  picker->objUnitYear = std::make_shared<const platform::ViewTemplate>(platform::ViewTemplate{"Unit", BuildWheelEntry});
-  picker->objUnitMonthDay = picker->objUnitYear;
-  picker->btnConfirm = TextButton("BtnConfirm", go, kPickerConfirmPlace, kWideRowSize, picker->txtConfirmOnBtn);
-  picker->objConfirm_Disable = Place("ObjConfirmDisable", go, kPickerConfirmPlace, kWideRowSize);
-  picker->txtConfirmOffBtn = Label("Text", picker->objConfirm_Disable);
-  return picker;
 }
 
 bool IsDigits(std::string_view text) {
@@ -535,7 +496,7 @@ std::unique_ptr<GameObject> UI_Page_Sign_Up::BuildTemplate() {
   view->objRegisterBtnOff = Place("ObjRegisterBtnOff", r, kRegisterPlace, kWideRowSize);
   view->objRegisterBtnOff->AddComponent<platform::Image>();
   // Last, so that the picker lies above everything else while it is shown.
-  view->dateTimeScroller = MakeDatePicker(r);
+  view->dateTimeScroller = DateTimeScroller::BuildUnder(r);
   return root;
 }
 

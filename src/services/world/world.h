@@ -69,6 +69,7 @@ class World : public platform::Owner,
   bool HasToken() const override;
   void UsePayPal(bool use) override { usePayPal_ = use; }
   std::shared_ptr<::BookInsert> BookInsert() const override { return bookInsert_; }
+  void SetBookInsert(std::shared_ptr<::BookInsert> draft) override { bookInsert_ = std::move(draft); }
   const std::string& UserDescription() const override { return userDescription_; }
   void SetUserDescription(std::string description) override { userDescription_ = std::move(description); }
   std::string NickNameForTracking() const override;

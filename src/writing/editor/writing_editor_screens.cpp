@@ -2,6 +2,7 @@
 
 #include "kit/world/ui_contents_unit_world_category_detail_simple_v1.h"
 #include "services/world/screen_registration.h"
+#include "writing/editor/legacy/legacy_book_views.h"
 #include "writing/editor/legacy/legacy_panel_views.h"
 #include "writing/editor/state_book_chapter_editor.h"
 #include "writing/editor/state_book_chapter_publish.h"
@@ -28,4 +29,5 @@ void RegisterWritingEditorScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Writing_Editor>(r.pages);
   AddBuiltView<UI::UI_Page_Writing_Publish>(r.pages);
   RegisterLegacyPanelViews(r);
+  RegisterLegacyBookViews(r.pages);
 }

@@ -11,6 +11,7 @@
 #include "writing/novels/ui_page_novel_list.h"
 #include "writing/novels/ui_page_workroom_novel_list.h"
 #include "writing/novels/ui_page_writer_register.h"
+#include "writing/novels/ui_page_writer_register_jp.h"
 #include "writing/novels/wizard/character/novel_character_screens.h"
 #include "writing/novels/wizard/cover/novel_cover_screens.h"
 #include "writing/novels/wizard/make_novel_screens.h"
@@ -38,7 +39,8 @@ void RegisterWritingNovelsScreens(ScreenRegistration& r) {
   using namespace GameState;
   r.states.Register<StateWriterRegister>("StateWriterRegister");
   r.states.Register<StateNovelList>("StateNovelList");
-  AddLeastPage<UI::UI_Page_Writer_Register>(r.pages);
+  AddBuiltView<UI::UI_Page_Writer_Register>(r.pages);
+  AddBuiltView<UI::UI_Page_Writer_Register_JP>(r.pages);
   AddBuiltView<UI::UI_Page_Novel_List>(r.pages);
   AddRoutes(r.routes);
   RegisterMakeNovelScreens(r);

@@ -118,6 +118,7 @@ constexpr SampleAuthor kAuthors[] = {
 ShopApi::ShopApi(AccountStore& accounts, WorldStore& worlds, ItemStore& items, const Deployment& deployment)
     : accounts_(accounts), worlds_(worlds), items_(items), deployment_(deployment) {
   SeedWorlds();
+  SeedSampleWriter();
 }
 
 void ShopApi::Register(RouteTable& table) {

@@ -33,6 +33,8 @@ class ShopApi {
   static constexpr int kMinimumWithdraw = 10000;
   // `charge_type` of an energy charge in the history.
   static constexpr int kEnergyChargeType = ItemStore::kEnergyCharge;
+  // The sample writer's contact e-mail: a registration with it is refused as taken.
+  static constexpr const char* kSampleWriterEmail = "byeolbit@lumen.kr";
 
  private:
   using Handler = Reply (ShopApi::*)(const RecordedRequest&, const Account&);
@@ -116,6 +118,8 @@ class ShopApi {
   Reply WriterEmailEdit(const RecordedRequest& request, const Account& account);
 
   void SeedWorlds();
+  // The sample writer was a writer from the start: their registration is on record.
+  void SeedSampleWriter();
   // A world as its full record.
   static nlohmann::ordered_json WorldHomeJson(const World& world);
   Reply AddWorld(const RecordedRequest& request, const Account& account, bool withTags);

@@ -1,5 +1,9 @@
 // The writer registration, bank account and income routes of ShopApi.
 #include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "backend/api/account_api.h"
 #include "backend/api/api_support.h"
@@ -19,6 +23,14 @@ constexpr size_t kMinAccountDigits = 8;
 constexpr size_t kMaxAccountDigits = 20;
 constexpr int kNormalWriter = 1;  // eWriterType::Normal
 constexpr int kLastGender = 2;    // 0 not given, 1 male, 2 female
+
+// Mail hosts and most mailboxes ignore case: one address, however it is typed.
+std::string Folded(std::string_view email) {
+  std::string folded(email);
+  std::transform(folded.begin(), folded.end(), folded.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return folded;
+}
 
 bool IsKnownBank(int key) {
   for (const api::Json& bank : shop::SampleList("banklist", "bank_list")) {
@@ -85,6 +97,16 @@ int ShopApi::WithdrawableLocked(int userKey, const Writer& writer) const {
   return std::max(income, 0);
 }
 
+void ShopApi::SeedSampleWriter() {
+  const std::optional<Account> writer = accounts_.FindByNickname(AccountStore::kSampleWriterNickname);
+  if (!writer) return;
+  Writer record;
+  record.email = kSampleWriterEmail;
+  record.personalInfo = 1;
+  std::lock_guard lock(mutex_);
+  writers_[writer->userKey] = record;
+}
+
 Reply ShopApi::WriterInsert(const RecordedRequest& request, const Account& account) {
   Writer writer;
   writer.email = api::TextField(request, "email");
@@ -104,7 +126,7 @@ Reply ShopApi::WriterInsert(const RecordedRequest& request, const Account& accou
     std::lock_guard lock(mutex_);
     if (writers_.count(account.userKey)) return Fail(shop::kWriterAlready, "이미 작가로 등록되어 있습니다.");
     for (const auto& [key, other] : writers_) {
-      if (other.email == writer.email) return Fail(shop::kEmailTaken, "이미 사용 중인 이메일입니다.");
+      if (Folded(other.email) == Folded(writer.email)) return Fail(shop::kEmailTaken, "이미 사용 중인 이메일입니다.");
     }
     writers_[account.userKey] = writer;
   }
@@ -259,7 +281,8 @@ Reply ShopApi::WriterEmailEdit(const RecordedRequest& request, const Account& ac
   auto writer = writers_.find(account.userKey);
   if (writer == writers_.end()) return Fail(shop::kNotWriter, "작가로 등록된 사용자만 바꿀 수 있습니다.");
   for (const auto& [key, other] : writers_) {
-    if (key != account.userKey && other.email == email) return Fail(shop::kEmailTaken, "이미 사용 중인 이메일입니다.");
+    if (key != account.userKey && Folded(other.email) == Folded(email))
+      return Fail(shop::kEmailTaken, "이미 사용 중인 이메일입니다.");
   }
   writer->second.email = email;
   return api::ResultReply(result::kOk, "이메일이 변경되었습니다.");
