@@ -788,7 +788,7 @@ TEST_F(WorldWireTest, PageAndComponentRepliesReadAndKeepWhatChanged) {
   auto theirs = Await<HomeModuleWorldDetailList_Ack>([](C&, auto ok, auto fail) {
     WorldRequests::ReqWorldCategoryDetailList_UserKey(eMyType::Other, 10072, eListSortType::Create, 1, 20, ok, fail);
   });
-  EXPECT_EQ(theirs.worlddetail.total, 8);  // two pages in each sample world
+  EXPECT_EQ(theirs.worlddetail.total, 6);  // two pages in each sample world
   ASSERT_FALSE(theirs.worlddetail.data.empty());
   EXPECT_EQ(theirs.worlddetail.data[0].nick_nm, "하늘정원사");
   EXPECT_FALSE(theirs.worlddetail.data[0].worldnm.empty());

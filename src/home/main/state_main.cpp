@@ -185,7 +185,9 @@ void StateMain::StartOnHost(Routine routine) {
 }
 
 void StateMain::OnReceiveMessage(const AbstractStateMessage& message) {
-  UI::UI_Main_Contents_Workroom* workroom = IsPageLive() ? uiPageMain->contentWorkroom : nullptr;
+  // A workroom not yet shown loads everything at its first selection: until then a refresh asks nothing.
+  UI::UI_Main_Contents_Workroom* workroom =
+      IsPageLive() && !uiPageMain->NeedSetWorkroomData ? uiPageMain->contentWorkroom : nullptr;
   if (const auto* refresh = dynamic_cast<const RefreshMessage*>(&message)) {
     switch (refresh->target) {
       case eRefreshType::WorldCategoryDetail:

@@ -445,8 +445,15 @@ TEST_F(StateMainTest, StateMessagesReachTheWorkroomAndTheMainTab) {
   Boot(Who::SampleUser, WithPreference("Tutorial", 1));
   GameState::StateMain* main = Main();
   UI::UI_Main_Contents_Workroom* workroom = main->uiPageMain->contentWorkroom;
-  ASSERT_TRUE(Open("StateWorldMailbox"));
   ASSERT_TRUE(WaitForQuietWire("the main screen's load"));
+  // Before its first selection the workroom has nothing to refresh: that selection loads every list.
+  ForgetRequests();
+  gm().SendMessage(RefreshMessage(eRefreshType::Workroom), true);
+  ASSERT_TRUE(WaitForQuietWire("no reload"));
+  EXPECT_TRUE(RequestsTo("/api/myworldmakelist").empty());
+  main->uiPageMain->ForceClickTab(UI::UI_Page_Main::kWorkroomTab);
+  ASSERT_TRUE(Open("StateWorldMailbox"));
+  ASSERT_TRUE(WaitForQuietWire("the workroom's first load"));
   ForgetRequests();
   gm().SendMessage(RefreshMessage(eRefreshType::WorldCategoryDetail), true);
   gm().SendMessage(RefreshMessage(eRefreshType::Workroom), true);

@@ -11,6 +11,7 @@
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/host/game_manager.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/lists/scroll_top_checker.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_h.h"
 #include "app/states/state_messages.h"
@@ -34,6 +35,9 @@
 #include "platform/scene/loop_scroll_rect.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
+#include "world/community/postbox/state_world_mailbox.h"
+#include "writing/novels/state_workroom_novel_list.h"
+#include "writing/novels/workroom_novel_list_state_param.h"
 
 namespace {
 
@@ -356,6 +360,10 @@ TEST_F(WorkroomTest, TheBlockReasonShowsTheReasonTheServersNoticeOrTheCode) {
     }
     Settle();
   }
+  // The appeal opens the support channel in the browser (only a web address is ever opened).
+  card->onClickBlockRequest();
+  ASSERT_FALSE(host().device().openedUrls.empty());
+  EXPECT_EQ(host().device().openedUrls.back(), gm().Settings().supportChannelUrl);
 }
 
 TEST_F(WorkroomTest, RowsShowAtMostTheirCardsAndTheEmptyTextWithoutRecords) {
@@ -486,6 +494,65 @@ TEST_F(WorkroomTest, ANewNovelShowsInBothRowsAfterTheWorkroomRefresh) {
   ASSERT_TRUE(WaitForQuietWire("the refresh"));
   EXPECT_EQ(Workroom()->writingNovelList->units[0]->BookKey(), bookKey);
   EXPECT_EQ(Workroom()->allNovelList->units[0]->BookKey(), bookKey);
+}
+
+TEST_F(WorkroomTest, EachTabsPullReloadsThatTabOnlyAndEnds) {
+  BootTo(Who::SampleWriter);
+  OpenWorkroom();
+  struct Case {
+    const char* name;
+    UI::ScrollTopChecker* UI_Main_Contents_Workroom::*checker;
+    const char* asked;
+    const char* notAsked;
+  } cases[] = {
+      {"worlds", &UI_Main_Contents_Workroom::topCheckerWorld, "/api/worldauthlist", kEntries},
+      {"entries", &UI_Main_Contents_Workroom::topCheckerWorldCategory, kEntries, "/api/myworldmakelist"},
+      {"novels", &UI_Main_Contents_Workroom::topCheckerNovel, "/api/mybooklist1", kEntries},
+  };
+  for (const Case& c : cases) {
+    ForgetRequests();
+    UI::ScrollTopChecker* checker = Workroom()->*c.checker;
+    ASSERT_TRUE(checker->onRefresh()) << c.name;
+    EXPECT_TRUE(Workroom()->isReloading);
+    ASSERT_TRUE(WaitForQuietWire(c.name));
+    EXPECT_EQ(RequestsTo(c.asked).size(), 1u) << c.name;
+    EXPECT_TRUE(RequestsTo(c.notAsked).empty()) << c.name;
+    EXPECT_FALSE(Workroom()->isReloading) << c.name;
+  }
+}
+
+TEST_F(WorkroomTest, AnswersThatComeAfterTheMainScreenWentReachNothing) {
+  BootTo(Who::SampleWriter);
+  OpenWorkroom();
+  server().SetFault("/api/myworldmakelist", Held());
+  gm().SendMessage(RefreshMessage(eRefreshType::Workroom), true);
+  ASSERT_TRUE(RunUntil([&] { return server().HeldCount("/api/myworldmakelist") == 1; }, "the reload out"));
+  server().ClearFaults();
+  // The next screen's own requests wait in the queue behind the held one.
+  gm().ChangeStateAsync<GameState::StateWorldMailbox>(std::make_shared<LoadStateParam>(), nullptr, false);
+  host().RunFrames(10);
+  server().ReleaseHeld("/api/myworldmakelist");
+  ASSERT_TRUE(WaitForState("StateWorldMailbox"));
+  ASSERT_TRUE(WaitForQuietWire("the answer to no one"));
+  EXPECT_EQ(Current<GameState::StateMain>(), nullptr);
+  host().RunFrames(5);
+  EXPECT_EQ(CurrentStateName(), "StateWorldMailbox");
+}
+
+TEST_F(WorkroomTest, EachNovelRowsSeeMoreOpensItsKindOfList) {
+  for (bool writing : {true, false}) {
+    BootTo(Who::SampleWriter);
+    OpenWorkroom();
+    ShowTab(UI_Main_Contents_Workroom::kTabNovel);
+    UI::UI_ContentsUnit_Workroom_NovelList* row = writing ? Workroom()->writingNovelList : Workroom()->allNovelList;
+    row->OnClickSeeMore();
+    ASSERT_TRUE(WaitForState("StateWorkroomNovelList"));
+    auto* list = Current<GameState::StateWorkroomNovelList>();
+    ASSERT_NE(list, nullptr);
+    auto param = std::dynamic_pointer_cast<WorkroomNovelListStateParam>(list->CachedStateParam());
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->isWritingNovel, writing);
+  }
 }
 
 }  // namespace

@@ -649,7 +649,9 @@ Reply WorldApi::PagesOfUser(const RecordedRequest& request, const std::optional<
   if (!f) return BadField();
   std::lock_guard lock(mutex_);
   // The sample writer's entries live in the writer's world, whichever world was opened first.
-  WorldLocked(sample_writer::kWorldKey);
+  if (std::optional<Account> writer = accounts_.FindByNickname(AccountStore::kSampleWriterNickname);
+      writer && writer->userKey == (*f)[0])
+    WorldLocked(sample_writer::kWorldKey);
   ReviewStatesLocked();
   std::vector<Json> pages;
   for (auto& [key, page] : pages_) {
