@@ -16,7 +16,10 @@ namespace {
 using platform::GameObject;
 
 TEST(NovelPageWorldCardTest, ShowsTheBadgeOfTheWorldsKindTheTitleOrTheBlockMarkAndReportsTheWorld) {
-  TxtMgr::SetTable({{"Level_Lv_Lower", "Lv.{0}"}, {"World_Shortcut_Guide_F_Category", "세계관 보러 가기"}});
+  TxtMgr::SetTable({{"Level_Lv_Lower", "Lv.{0}"},
+                    {"World_Shortcut_Guide_F_Category", "세계관 보러 가기"},
+                    {"Original", "오리지널"},
+                    {"Blocked_World", "차단된 세계관입니다"}});
   platform::Runtime runtime(std::make_unique<platform::ManualClock>());
   GameObject* canvas = GameObject::Create("Canvas", &runtime.scene().root());
   canvas->transform().sizeDelta = {1080, 1920};
@@ -52,11 +55,14 @@ TEST(NovelPageWorldCardTest, ShowsTheBadgeOfTheWorldsKindTheTitleOrTheBlockMarkA
     EXPECT_EQ(card->objNormal->activeSelf(), c.normal) << c.name;
     EXPECT_EQ(card->txtTitle->gameObject().activeSelf(), c.title) << c.name;
     EXPECT_EQ(card->objBlock->activeSelf(), !c.title) << c.name;
-    EXPECT_EQ(card->txtLevel->text, "Lv.7") << c.name;
+    if (c.normal) {
+      EXPECT_EQ(card->txtLevel->text, "Lv.7") << c.name;
+    }
     EXPECT_EQ(card->txtGuide->text, "세계관 보러 가기") << c.name;
     EXPECT_EQ(runtime.scene().Tap(&card->btnGotoWorld->gameObject()), platform::TapResult::Clicked) << c.name;
   }
-  EXPECT_EQ(tapped, (std::vector<int>{101, 102, 103, 104}));
+  // A blocked world answers its tap with a popup instead.
+  EXPECT_EQ(tapped, (std::vector<int>{101, 102, 103}));
   TxtMgr::Clear();
 }
 

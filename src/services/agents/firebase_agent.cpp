@@ -29,26 +29,6 @@ constexpr const char* kObjectName = "(singleton) FirebaseAgent";
 
 using Target = PelkoNetwork::Transaction::eTarget;
 
-std::string TargetName(int32_t target) {
-  switch (static_cast<Target>(target)) {
-    case Target::Local:
-      return "Local";
-    case Target::QA:
-      return "QA";
-    case Target::Live:
-      return "Live";
-    case Target::Dev:
-      return "Dev";
-    case Target::Temp:
-      return "Temp";
-    case Target::PC:
-      return "PC";
-    case Target::PCQA:
-      return "PCQA";
-  }
-  return std::to_string(target);
-}
-
 std::string LanguageName(int32_t language) {
   if (language >= 0 && language < TxtMgr::kLanguageCount) return TxtMgr::languageCode[static_cast<size_t>(language)];
   return std::to_string(language);
@@ -169,9 +149,29 @@ FirebaseAgent::State::~State() {
 
 // ---- names ---------------------------------------------------------------------------------------------------
 
+std::string FirebaseAgent::ServerTargetName(int32_t target) {
+  switch (static_cast<Target>(target)) {
+    case Target::Local:
+      return "Local";
+    case Target::QA:
+      return "QA";
+    case Target::Live:
+      return "Live";
+    case Target::Dev:
+      return "Dev";
+    case Target::Temp:
+      return "Temp";
+    case Target::PC:
+      return "PC";
+    case Target::PCQA:
+      return "PCQA";
+  }
+  return std::to_string(target);
+}
+
 FirebaseAgent::TopicNames FirebaseAgent::TopicNamesFor(int32_t serverTarget, int32_t language) {
   const std::string prefix = std::string(kProductName) + "_firebase";
-  const std::string target = TargetName(serverTarget);
+  const std::string target = ServerTargetName(serverTarget);
   const std::string lang = LanguageName(language);
   const std::string oldSuffix = static_cast<Target>(serverTarget) == Target::Live ? "" : target;
   TopicNames names;

@@ -54,6 +54,8 @@ class FirebaseAgent {
     std::string oldEventTopic;
   };
   static TopicNames TopicNamesFor(int32_t serverTarget, int32_t language);
+  // The name topics carry for a server target ("QA", "Live").
+  static std::string ServerTargetName(int32_t target);
   // The names built with the current server target and text language.
   static TopicNames CurrentTopicNames();
   // Events not sent while the official account is signed in, sorted.
