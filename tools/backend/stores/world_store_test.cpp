@@ -298,7 +298,10 @@ TEST_F(WorldStoreRoutes, TheJoinedListIsTheWorldsTheCallerIsAMemberOf) {
     Json check = Post("worldpagehome/worldmembercheck", {{"world_key", std::to_string(worldKey)}}, ownerToken_);
     EXPECT_EQ(Err(check), WorldApi::kAlreadyMember) << worldKey;
   }
-  // The world she owns is in her created row, not in her joined one.
+  // The world she owns leads her created row from her first read on, and is not in her joined one.
+  Json made = Post("myworldmakelist", {{"block_status", "0"}, {"page", "1"}, {"paginate", "30"}}, ownerToken_);
+  ASSERT_FALSE(made["worldlist"]["data"].empty()) << made.dump();
+  EXPECT_EQ(made["worldlist"]["data"][0].value("world_key", 0), WorldApi::kKakaoSampleWorld);
   EXPECT_EQ(Role(WorldApi::kKakaoSampleWorld, ownerToken_), 1);
 
   EXPECT_TRUE(joined("worldlist", "").empty());
