@@ -17,6 +17,7 @@
 #include "backend/api/studio_result_codes.h"
 #include "backend/api/world_list_json.h"
 #include "backend/api/world_list_samples.h"
+#include "backend/api/world_membership_samples.h"
 
 namespace backend {
 namespace {
@@ -164,17 +165,25 @@ ServiceMypageApi::ServiceMypageApi(AccountStore& accounts, WorldStore& worlds, B
     : accounts_(accounts), worlds_(worlds), books_(books), state_(std::make_unique<State>()) {}
 
 std::vector<api::Json> ServiceMypageApi::WorldsMadeBy(int userKey, int viewerKey, const char* sample) {
-  std::vector<api::Json> made = worlds_.Locked([&](WorldStore::State& s) {
+  // A sample user of a sized list shows exactly that many; everyone else the reply samples.
+  std::optional<std::vector<api::Json>> sized = api::SizedSampleWorlds(userKey);
+  std::vector<api::Json> samples = sized ? std::move(*sized) : service::SampleItems(sample, "worldlist");
+  return worlds_.Locked([&](WorldStore::State& s) {
     std::vector<api::Json> own;
     for (auto it = s.worlds.rbegin(); it != s.worlds.rend(); ++it) {
       if (it->ownerKey == userKey && (it->open || userKey == viewerKey)) own.push_back(api::WorldListJson(*it));
     }
+    // A home-only world its owner claimed (the Kakao sample user's) is theirs, as its home says.
+    for (const WorldStore::World& w : s.homesOnly) {
+      if (userKey == 0 || w.ownerKey != userKey) continue;
+      world::SeedMembership(s, w.worldKey);
+      WorldStore::World listed = w;
+      listed.userCnt = static_cast<int>(s.MembersOf(w.worldKey).size()) + 1;
+      own.push_back(api::WorldListJson(listed));
+    }
+    for (api::Json& w : samples) own.push_back(std::move(w));
     return own;
   });
-  // A sample user of a sized list shows exactly that many; everyone else the reply samples.
-  std::optional<std::vector<api::Json>> sized = api::SizedSampleWorlds(userKey);
-  for (api::Json& w : sized ? *sized : service::SampleItems(sample, "worldlist")) made.push_back(std::move(w));
-  return made;
 }
 
 ServiceMypageApi::~ServiceMypageApi() = default;
@@ -356,6 +365,10 @@ Reply ServiceMypageApi::MyWorldMakeList(const RecordedRequest& request, const Ac
   std::optional<service::PageRequest> page = service::PageOf(request);
   std::optional<bool> withoutRestricted = WithoutRestricted(request);
   if (!page || !withoutRestricted) return service::BadField();
+  // The sample world waiting for this sign-in is theirs from their first list on, as the world routes have it.
+  worlds_.Locked([&](WorldStore::State& s) {
+    s.ClaimFor(account.snsType, account.snsId, account.userKey, account.nickname, account.level);
+  });
   api::Json body = ResultBody();
   body["worldlist"] = service::PagedList(
       Unrestricted(WorldsMadeBy(account.userKey, account.userKey, "myworldmakelist"), *withoutRestricted), *page);

@@ -9,6 +9,7 @@
 #include "backend/api/shop_support.h"
 #include "backend/api/world_list_json.h"
 #include "backend/api/world_list_samples.h"
+#include "backend/api/world_membership_samples.h"
 #include "backend/api/world_tag_samples.h"
 
 namespace backend {
@@ -22,7 +23,10 @@ constexpr size_t kMaxContentCharacters = 1000;
 constexpr size_t kMaxPropertyBytes = 64 * 1024;
 // List kinds that pick worlds by their kind; any other `original_type` lists every world.
 constexpr int kOriginalWorld = 1;
+// The kind of a contract world (a world's own `original_type`).
 constexpr int kContractWorld = 2;
+// The list kind of the worlds the caller (or the user named) joined: a member of, not the owner.
+constexpr int kJoinedWorlds = 2;
 // The list kind of the worlds the caller takes part in: made, joined, and the sample worlds every writer writes in.
 constexpr int kInvolvedWorlds = 5;
 // `type` of the category routes: the creation wizard 1, the category editor 2.
@@ -58,6 +62,13 @@ std::optional<int> BlockStatusOf(const RecordedRequest& request) {
   std::optional<int> status = api::IntField(request, "block_status");
   if (!status || (*status != 0 && *status != 1)) return std::nullopt;
   return status;
+}
+
+// The worlds the user is a member of but does not own, without the restricted ones when `blockStatus` is 1.
+std::vector<api::Json> JoinedListed(const WorldStore::State& state, int userKey, int blockStatus) {
+  std::vector<api::Json> rows = world::JoinedWorldRows(state, userKey);
+  if (blockStatus == 1) std::erase_if(rows, [](const api::Json& w) { return w.value("block_type", 0) != 0; });
+  return rows;
 }
 
 }  // namespace
@@ -190,9 +201,7 @@ nlohmann::ordered_json ShopApi::WorldHomeJson(const World& w) {
 
 bool ShopApi::Listed(const World& world, int viewerKey, int originalType, int blockStatus) const {
   if (!world.open && world.ownerKey != viewerKey) return false;
-  if ((originalType == kOriginalWorld || originalType == kContractWorld) && world.originalType != originalType) {
-    return false;
-  }
+  if (originalType == kOriginalWorld && world.originalType != originalType) return false;
   return blockStatus == 0 || world.blockType == 0;
 }
 
@@ -205,6 +214,12 @@ Reply ShopApi::WorldList(const RecordedRequest& request, const Account* account)
   const bool involved = *type == kInvolvedWorlds;
   std::vector<api::Json> listed;
   worlds_.Locked([&](WorldStore::State& s) {
+    if (*type == kJoinedWorlds) {
+      // The memberships the world homes report; the Kakao sample user's are seeded before the first read.
+      if (account) world::JoinKakaoMemberWorlds(s, *account);
+      listed = JoinedListed(s, viewer, *blockStatus);
+      return;
+    }
     for (const World& w : s.worlds) {
       if (involved && s.RoleOf(w.worldKey, viewer) == 0) continue;
       if (Listed(w, viewer, *type, *blockStatus)) listed.push_back(api::WorldListJson(w));
@@ -378,6 +393,10 @@ Reply ShopApi::WorldListUserKey(const RecordedRequest& request, const Account* a
   const int viewer = account ? account->userKey : 0;
   std::vector<api::Json> listed;
   worlds_.Locked([&](WorldStore::State& s) {
+    if (*type == kJoinedWorlds) {
+      listed = JoinedListed(s, *userKey, *blockStatus);
+      return;
+    }
     for (const World& w : s.worlds) {
       if (w.ownerKey == *userKey && Listed(w, viewer, *type, *blockStatus)) listed.push_back(api::WorldListJson(w));
     }

@@ -57,9 +57,6 @@ class WorldApi {
   // The world the Kakao sample user (the one the Kakao provider page signs in) owns: a home without page
   // records. Its owner is the account of that sign-in, from its first request on.
   static constexpr int kKakaoSampleWorld = 2801;
-  // Worlds the Kakao sample user is a member of (not their owner): the second and third worlds of the home feed's
-  // recommended worlds, which are not personal worlds.
-  static constexpr int kKakaoMemberWorlds[] = {12, 13};
 
   // World keys the backend knows; sample page keys stay below the keys of pages written here.
   static constexpr int kMaxWorldKey = 2'000'000;

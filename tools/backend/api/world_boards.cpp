@@ -5,8 +5,8 @@
 #include <set>
 
 #include "backend/api/world_api.h"
+#include "backend/api/world_membership_samples.h"
 #include "backend/api/world_support.h"
-#include "backend/pages/web_pages.h"
 
 namespace backend {
 
@@ -26,7 +26,6 @@ constexpr int kTalkNotice = 300;
 constexpr int kCommentColourItem = 5;
 constexpr int kPersonalWorld = 1;
 constexpr int kNotMember = 60;  // "worldpagehome/commentadd": only members post on a world's board
-constexpr int kMemberRole = 3;
 constexpr int kCommentExp = 3;
 constexpr size_t kMaxCommentBytes = 3000;
 
@@ -230,20 +229,7 @@ void WorldApi::ColourLocked(Json& record, const Account& writer) {
 // ---- membership -------------------------------------------------------------------------------
 
 void WorldApi::JoinSampleMember(const Account& account) {
-  std::optional<WebPages::Provider> kakao = WebPages::FindProvider("kakao");
-  if (!kakao || account.snsType != kakao->snsType || account.snsId != WebPages::SampleSnsId(*kakao)) return;
-  std::lock_guard lock(mutex_);
-  for (int worldKey : kKakaoMemberWorlds) {
-    World* w = WorldLocked(worldKey);
-    if (!w || RoleLocked(*w, account) != 0) continue;
-    WorldStore::Member m;
-    m.userKey = account.userKey;
-    m.nickname = account.nickname;
-    m.profileUrl = account.profileUrl;
-    m.role = kMemberRole;
-    m.level = account.level;
-    worldStore_.Locked([&](WorldStore::State& s) { s.AddMember(worldKey, std::move(m)); });
-  }
+  worldStore_.Locked([&](WorldStore::State& s) { world::JoinKakaoMemberWorlds(s, account); });
 }
 
 // ---- talk board -------------------------------------------------------------------------------

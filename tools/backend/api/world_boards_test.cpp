@@ -11,6 +11,7 @@
 #include "backend/api/result_codes.h"
 #include "backend/api/service_api.h"
 #include "backend/api/world_api.h"
+#include "backend/api/world_membership_samples.h"
 #include "backend/pages/web_pages.h"
 
 namespace backend {
@@ -220,7 +221,7 @@ TEST_F(WorldBoardsTest, ATalkPostNeedsMembership) {
       {"a stranger", stranger, open, kNotMember},
       {"the owner of a personal world", owner, personal, result::kOk},
       {"a stranger on a personal world", stranger, personal, kNotMember},
-      {"the sample user on a world it is a member of", member, WorldApi::kKakaoMemberWorlds[0], result::kOk},
+      {"the sample user on a world it is a member of", member, world::kKakaoMemberWorlds[0], result::kOk},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "backend/api/world_list_json.h"
 #include "backend/api/world_support.h"
+#include "backend/pages/web_pages.h"
 
 namespace backend::world {
 namespace {
 
 // Sample applicants are no accounts; their user keys stay clear of the accounts' keys.
 constexpr int kFirstSampleApplicant = 900'001;
+constexpr int kMemberRole = 3;
 
 WorldStore::Member MemberFrom(const Json& record) {
   WorldStore::Member m;
@@ -160,6 +163,57 @@ void SeedMembership(WorldStore::State& state, int worldKey) {
     SeedKakaoWorld(state, worldKey);
   else
     SeedGeneral(state, worldKey);
+}
+
+void JoinKakaoMemberWorlds(WorldStore::State& state, const Account& account) {
+  std::optional<WebPages::Provider> kakao = WebPages::FindProvider("kakao");
+  if (!kakao || account.snsType != kakao->snsType || account.snsId != WebPages::SampleSnsId(*kakao)) return;
+  for (int worldKey : kKakaoMemberWorlds) {
+    if (state.Removed(worldKey)) continue;
+    SeedMembership(state, worldKey);
+    if (state.RoleOf(worldKey, account.userKey) != 0) continue;
+    WorldStore::Member m;
+    m.userKey = account.userKey;
+    m.nickname = account.nickname;
+    m.profileUrl = account.profileUrl;
+    m.role = kMemberRole;
+    m.level = account.level;
+    state.AddMember(worldKey, std::move(m));
+  }
+}
+
+std::vector<Json> JoinedWorldRows(const WorldStore::State& state, int userKey) {
+  std::vector<Json> rows;
+  if (userKey == 0) return rows;
+  const Json homes = Sample("worldpagehome_V1")["worldlist"];
+  for (int worldKey : state.MemberWorldsOf(userKey)) {
+    if (state.Removed(worldKey) || state.RoleOf(worldKey, userKey) <= kRoleOwner) continue;
+    const int members = static_cast<int>(state.MembersOf(worldKey).size()) + 1;
+    if (const WorldStore::World* recorded = state.Find(worldKey)) {
+      if (!recorded->open) continue;
+      WorldStore::World w = *recorded;
+      w.userCnt = members;
+      rows.push_back(api::WorldListJson(w));
+      continue;
+    }
+    const Json& home = homes[static_cast<size_t>(worldKey) % homes.size()];
+    WorldStore::World w;
+    w.worldKey = worldKey;
+    w.title = TextOf(home, "title");
+    w.content = TextOf(home, "content");
+    w.imgUrl = TextOf(home, "img_url");
+    w.originalType = IntOf(home, "original_type");
+    w.writerLogoKey = IntOf(home, "writer_logo_key");
+    w.logoImgUrl = TextOf(home, "logo_img_url");
+    w.lv = IntOf(home, "lv");
+    w.exp = w.lv * 1000;
+    w.userCnt = members;
+    w.limitCnt = IntOf(home, "limitcnt");
+    w.personalType = IntOf(home, "personal_type");
+    w.blockType = IntOf(home, "block_type");
+    rows.push_back(api::WorldListJson(w));
+  }
+  return rows;
 }
 
 }  // namespace backend::world

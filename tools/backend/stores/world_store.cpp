@@ -199,6 +199,15 @@ int WorldStore::State::RoleOf(int worldKey, int userKey) const {
   return 0;
 }
 
+std::vector<int> WorldStore::State::MemberWorldsOf(int userKey) const {
+  std::vector<int> keys;
+  for (const auto& [worldKey, members] : members_) {
+    if (std::any_of(members.begin(), members.end(), [&](const Member& m) { return m.userKey == userKey; }))
+      keys.push_back(worldKey);
+  }
+  return keys;
+}
+
 const std::vector<WorldStore::Member>& WorldStore::State::MembersOf(int worldKey) const {
   auto it = members_.find(worldKey);
   return it == members_.end() ? NoMembers() : it->second;

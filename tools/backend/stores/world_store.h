@@ -160,6 +160,8 @@ class WorldStore {
     bool MayManage(int worldKey, int userKey) const;
     // 1 for the owner, the member's role for a member, 0 for anybody else (and a guest, userKey 0).
     int RoleOf(int worldKey, int userKey) const;
+    // The worlds in which the user has a member record, in world key order.
+    std::vector<int> MemberWorldsOf(int userKey) const;
     // The members in the order they joined; empty for an unknown world.
     const std::vector<Member>& MembersOf(int worldKey) const;
     Member* FindMember(int worldKey, int userKey);

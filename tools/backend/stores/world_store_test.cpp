@@ -13,6 +13,7 @@
 
 #include "backend/api/result_codes.h"
 #include "backend/api/world_api.h"
+#include "backend/api/world_membership_samples.h"
 #include "backend/api/worldmanage_support.h"
 #include "backend/pages/web_pages.h"
 #include "backend/server/backend.h"
@@ -265,6 +266,53 @@ TEST_F(WorldStoreRoutes, AMemberWhoLeavesHasRoleZero) {
   EXPECT_EQ(Role(kOriginalWorld, visitorToken_), 0);
   Json check = Post("worldpagehome/worldmembercheck", {{"world_key", world}}, visitorToken_);
   EXPECT_NE(Err(check), WorldApi::kAlreadyMember);
+}
+
+// The joined row names the worlds whose homes then report the caller a member: not the worlds the caller owns,
+// none for a guest, and a world left is gone from it.
+TEST_F(WorldStoreRoutes, TheJoinedListIsTheWorldsTheCallerIsAMemberOf) {
+  auto joined = [&](const std::string& path, const std::string& token, int page = 1, int paginate = 30) {
+    Json reply = Post(path,
+                      {{"original_type", "2"},
+                       {"block_status", "1"},
+                       {"page", std::to_string(page)},
+                       {"paginate", std::to_string(paginate)}},
+                      token);
+    EXPECT_EQ(Err(reply), result::kOk) << reply.dump();
+    std::vector<int> keys;
+    for (const Json& w : reply["worldlist"]["data"]) {
+      keys.push_back(w.value("world_key", 0));
+      EXPECT_FALSE(w.value("title", "").empty());
+      EXPECT_FALSE(w.value("img_url", "").empty());
+    }
+    return keys;
+  };
+  const std::vector<int> memberWorlds(std::begin(world::kKakaoMemberWorlds), std::end(world::kKakaoMemberWorlds));
+
+  // Before any world route, the first read already lists them, and a second read the same.
+  EXPECT_EQ(joined("worldauthlist", ownerToken_), memberWorlds);
+  EXPECT_EQ(joined("worldauthlist", ownerToken_), memberWorlds);
+  EXPECT_EQ(joined("worldauthlist", ownerToken_, 2, 1), std::vector<int>{memberWorlds[1]});
+  for (int worldKey : memberWorlds) {
+    EXPECT_EQ(Role(worldKey, ownerToken_), 3) << worldKey;
+    Json check = Post("worldpagehome/worldmembercheck", {{"world_key", std::to_string(worldKey)}}, ownerToken_);
+    EXPECT_EQ(Err(check), WorldApi::kAlreadyMember) << worldKey;
+  }
+  // The world she owns leads her created row from her first read on, and is not in her joined one.
+  Json made = Post("myworldmakelist", {{"block_status", "0"}, {"page", "1"}, {"paginate", "30"}}, ownerToken_);
+  ASSERT_FALSE(made["worldlist"]["data"].empty()) << made.dump();
+  EXPECT_EQ(made["worldlist"]["data"][0].value("world_key", 0), WorldApi::kKakaoSampleWorld);
+  EXPECT_EQ(Role(WorldApi::kKakaoSampleWorld, ownerToken_), 1);
+
+  EXPECT_TRUE(joined("worldlist", "").empty());
+  EXPECT_TRUE(joined("worldauthlist", visitorToken_).empty());
+  const std::string world = std::to_string(kOriginalWorld);
+  ASSERT_EQ(Err(Post("worldpagehome/signup", {{"world_key", world}, {"intro", "반가워요"}}, visitorToken_)),
+            result::kOk);
+  ASSERT_EQ(Role(kOriginalWorld, visitorToken_), 3);
+  EXPECT_EQ(joined("worldauthlist", visitorToken_), std::vector<int>{kOriginalWorld});
+  ASSERT_EQ(Err(Post("worldmanagement/withdrawal", {{"world_key", world}}, visitorToken_)), result::kOk);
+  EXPECT_TRUE(joined("worldauthlist", visitorToken_).empty());
 }
 
 }  // namespace
