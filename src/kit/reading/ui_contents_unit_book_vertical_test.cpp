@@ -10,8 +10,8 @@
 #include "app/host/game_manager.h"
 #include "app/pools/object_pool_mgr.h"
 #include "app/pools/sprite_pool.h"
-#include "content/texts/txt_mgr.h"
 #include "app/popups/ui_popup_common_a.h"
+#include "content/texts/txt_mgr.h"
 #include "kit/reading/book_pair_cell_data.h"
 #include "kit/reading/ui_contents_unit_book_pair.h"
 #include "net/messages/mypage_messages.h"
@@ -43,7 +43,8 @@ class BookPairCoverTest : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
     Boot();
-    cell = gm().UICanvas()->Adopt(UI_ContentsUnit_Book_Pair::BuildTemplate())->GetComponent<UI_ContentsUnit_Book_Pair>();
+    cell =
+        gm().UICanvas()->Adopt(UI_ContentsUnit_Book_Pair::BuildTemplate())->GetComponent<UI_ContentsUnit_Book_Pair>();
     cell->InitAfterCreation(&gm());
     cell->onClickBook = [this](const BookStructure& b) { taps.push_back(b.book_key); };
     host().RunFrames(1);
