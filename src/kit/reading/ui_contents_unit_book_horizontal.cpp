@@ -11,6 +11,7 @@
 #include "net/messages/home_module_messages.h"
 #include "net/messages/mypage_messages.h"
 #include "net/reading_requests.h"
+#include "platform/log/debug.h"
 #include "platform/text/format.h"
 #include "services/world/globals.h"
 #include "services/world/screen_routes.h"
@@ -73,9 +74,27 @@ platform::Text* Label(const char* name, GameObject* parent, Vector2 pos, int fon
 void UI_ContentsUnit_Book_Horizontal::Awake() {
   LoopCellBase::Awake();
   if (btnAction) btnAction->onClick().Subscribe(lifetime(), [this] { OnClickAction(); });
+  if (btnEdit)
+    btnEdit->onClick().Subscribe(lifetime(), [this] {
+      if (book_key_ == 0) return;
+      if (auto edit = onClickEdit) edit(book_key_, imgCover ? imgCover->texture : nullptr);
+    });
+  SetShown(objRestrict, false);
+}
+
+// A hidden card holds no cover; it asks again when it shows.
+void UI_ContentsUnit_Book_Horizontal::OnEnable() {
+  LoopCellBase::OnEnable();
+  if (!img_url_.empty() && !cover_.Holds()) LoadCover();
+}
+
+void UI_ContentsUnit_Book_Horizontal::OnDisable() {
+  ReturnCover();
+  LoopCellBase::OnDisable();
 }
 
 void UI_ContentsUnit_Book_Horizontal::OnDestroy() {
+  img_url_.clear();
   ReturnCover();
   LoopCellBase::OnDestroy();
 }
@@ -90,26 +109,65 @@ void UI_ContentsUnit_Book_Horizontal::ShowBook(int book_key, const std::string& 
   book_key_ = book_key;
   book_name_ = book_name;
   SetText(txtTitle, book_name);
+  SetShown(objFmIcon, false);
+  // A recycled card never keeps the cover of the book it showed before, even when the new one has none.
+  img_url_ = IsBlank(coverPath) ? std::string() : coverPath;
   ReturnCover();
-  cover_.Load(imgCover, coverPath, Ref(), kCoverMaxSize, [this] {
+  if (!img_url_.empty() && gameObject().activeInHierarchy()) LoadCover();
+}
+
+void UI_ContentsUnit_Book_Horizontal::LoadCover() {
+  cover_.Load(imgCover, img_url_, Ref(), kCoverMaxSize, [this] {
     if (fitterCover) fitterCover->SetAspectRatioFitter();
   });
+}
+
+void UI_ContentsUnit_Book_Horizontal::ShowWriter(const std::string& nickName, int userBlockType, int lv) {
+  SetShown(objWriter, true);
+  SetShown(txtNickname, true);
+  SetText(txtNickname, userBlockType != 0 ? TxtMgr::Get("Blocked_Nickname") : nickName);
+  SetShown(imgGrade, true);
+  if (imgGrade && iGameUI) imgGrade->sprite = iGameUI->GetUserGradeSprite(lv);
+}
+
+void UI_ContentsUnit_Book_Horizontal::ShowCount(const std::string& linkUrl, int readCnt) {
+  // A book that lives on another site shows where it goes instead of how often it was read here.
+  const bool isLink = !IsBlank(linkUrl);
+  SetShown(objLink, isLink);
+  SetShown(objReadCount, !isLink);
+  SetText(txtReadCount, platform::text::Format("{0:N0}", readCnt));
+}
+
+void UI_ContentsUnit_Book_Horizontal::SetData(const BookStructure& data, bool isMyBook) {
+  isAdult_ = data.adult_type > 0;
+  ownerName_ = data.nick_nm;
+  ShowBook(data.book_key, data.book_nm, data.illust_img_url);
+  if (isMyBook) {
+    SetShown(objWriter, false);
+    SetShown(txtNickname, false);
+    SetShown(imgGrade, false);
+  } else {
+    ShowWriter(data.nick_nm, data.user_block_type, data.lv);
+  }
+  ShowCount(data.link_url, data.read_cnt);
+  SetShown(objAdult, isAdult_);
+  SetShown(btnEdit, isMyBook);
+  const bool restricted = data.block_type == 1 || data.block_type == 2;
+  SetShown(objRestrict, restricted);
+  if (restricted) SetText(textRestrict, TxtMgr::Get(data.block_type == 1 ? "Desc_Block_Auto" : "Desc_Block_Admin"));
+  if (btnAction) btnAction->interactable = !restricted;
 }
 
 void UI_ContentsUnit_Book_Horizontal::SetData(const BookMainStructure& data) {
   isAdult_ = data.adult_type > 0;
   ownerName_ = data.nick_nm;
   ShowBook(data.book_key, data.book_nm, data.illust_img_url);
-  SetShown(txtNickname, true);
-  SetText(txtNickname, data.user_block_type != 0 ? TxtMgr::Get("Blocked_Nickname") : data.nick_nm);
-  SetShown(imgGrade, true);
-  if (imgGrade && iGameUI) imgGrade->sprite = iGameUI->GetUserGradeSprite(data.lv);
-  // A book that lives on another site shows where it goes instead of how often it was read here.
-  const bool isLink = !IsBlank(data.link_url);
-  SetShown(objLink, isLink);
-  SetShown(objReadCount, !isLink);
-  SetText(txtReadCount, platform::text::Format("{0:N0}", data.read_cnt));
+  ShowWriter(data.nick_nm, data.user_block_type, data.lv);
+  ShowCount(data.link_url, data.read_cnt);
   SetShown(objAdult, isAdult_);
+  SetShown(btnEdit, false);
+  SetShown(objRestrict, false);
+  if (btnAction) btnAction->interactable = true;
 }
 
 void UI_ContentsUnit_Book_Horizontal::SetData(const StorySimpleStructure& data) {
@@ -121,12 +179,18 @@ void UI_ContentsUnit_Book_Horizontal::SetData(const StorySimpleStructure& data) 
   SetShown(objLink, false);
   SetShown(objReadCount, false);
   SetShown(objAdult, false);
+  SetShown(btnEdit, false);
 }
 
 void UI_ContentsUnit_Book_Horizontal::OnUpdateScroll(int idx, const CellRow& data, IGameUI*) {
   index = idx;
+  if (auto book = data ? data->Data<BookStructure>() : nullptr) {
+    SetData(*book, false);
+    return;
+  }
   auto book = data ? data->Data<BookMainStructure>() : nullptr;
   if (!book) {
+    Debug::LogErrorFormat("UI_ContentsUnit_Book_Horizontal - invalid data:{0}", idx);
     ResetUnit();
     return;
   }
@@ -134,6 +198,7 @@ void UI_ContentsUnit_Book_Horizontal::OnUpdateScroll(int idx, const CellRow& dat
 }
 
 void UI_ContentsUnit_Book_Horizontal::ResetUnit() {
+  img_url_.clear();
   ReturnCover();
   book_key_ = 0;
   book_name_.clear();
@@ -204,6 +269,11 @@ std::unique_ptr<GameObject> UI_ContentsUnit_Book_Horizontal::BuildTemplate() {
   card->txtReadCount = Label("TxtReadCount", card->objReadCount, {kMarkSize.x, 0}, kSmallFontSize);
   card->objLink = Place("ObjLink", r, kCountPlace, kMarkSize);
   card->objLink->AddComponent<platform::Image>()->raycastTarget = false;
+  card->objRestrict = Place("ObjRestrict", r, {0, 0}, kCardSize);
+  // Over the whole card, so that a restricted book takes no tap from a part of it.
+  card->objRestrict->AddComponent<platform::Image>();
+  card->textRestrict = Label("TextRestrict", card->objRestrict, kTitlePlace, kSmallFontSize);
+  card->objRestrict->SetActive(false);
   return root;
 }
 

@@ -15,6 +15,7 @@ class IGameState;
 class ImageAspectRatioFitter;
 struct BookMainStructure;
 struct BookPage_Ack;
+struct BookStructure;
 struct StorySimpleStructure;
 
 namespace UI {
@@ -38,11 +39,22 @@ class UI_ContentsUnit_Book_Horizontal : public LoopCellBase {
   platform::GameObject* objLink = nullptr;
   platform::GameObject* objAdult = nullptr;
   platform::Button* btnAction = nullptr;
+  // The writer's line (grade icon and name), hidden on the reader's own books.
+  platform::GameObject* objWriter = nullptr;
+  // The brand's original-work mark; this card never shows it.
+  platform::GameObject* objFmIcon = nullptr;
+  platform::GameObject* objRestrict = nullptr;
+  platform::Text* textRestrict = nullptr;
+  // Shown only on the reader's own books.
+  platform::Button* btnEdit = nullptr;
 
   std::function<void(int book_key, const std::string& book_name)> onClick;
+  std::function<void(int book_key, std::shared_ptr<platform::Texture> cover)> onClickEdit;
 
   void InitAfterCreation(IGameUI* iGameUI) override;
   void SetData(const BookMainStructure& data);
+  // A restricted book cannot be tapped; the reader's own book shows no writer and offers its edit button.
+  void SetData(const BookStructure& data, bool isMyBook);
   // Cover and title only.
   void SetData(const StorySimpleStructure& data);
   // Gives the cover back and clears the picture and the book.
@@ -67,14 +79,20 @@ class UI_ContentsUnit_Book_Horizontal : public LoopCellBase {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void OnClickAction();
   void ShowBook(int book_key, const std::string& book_name, const std::string& coverPath);
   void ReturnCover();
+  void LoadCover();
+  void ShowWriter(const std::string& nickName, int userBlockType, int lv);
+  void ShowCount(const std::string& linkUrl, int readCnt);
 
   WebPicture cover_;
+  std::string img_url_;
   int book_key_ = 0;
   std::string book_name_;
   bool isAdult_ = false;

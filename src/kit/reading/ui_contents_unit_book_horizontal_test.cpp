@@ -17,6 +17,7 @@
 #include "platform/image/image_encoder.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
+#include "testing/signed_in_user.h"
 
 namespace {
 
@@ -195,6 +196,158 @@ TEST_F(BookCardTest, ACoverThatArrivesTooLateGoesStraightBackToThePool) {
       EXPECT_FALSE(card->HoldsCover());
     }
   }
+}
+
+TEST_F(BookCardTest, AListBookShowsItsWriterRestrictionAndEditButton) {
+  struct Case {
+    const char* name;
+    bool isMyBook;
+    int blockType;
+    int userBlockType;
+    const char* title;
+    const char* nick;
+    bool writerShown;
+    std::string writer;
+    std::optional<std::string> restriction;  // nullopt: not restricted, the card takes taps
+  };
+  const Case cases[] = {
+      {"another's book", false, 0, 0, "별의 바다", "루멘작가", true, "루멘작가", std::nullopt},
+      {"my book", true, 0, 0, "내 책 ✍️", "루멘작가", false, "", std::nullopt},
+      {"a blocked writer", false, 0, 1, "차단", "루멘작가", true, TxtMgr::Get("Blocked_Nickname"), std::nullopt},
+      {"restricted automatically", false, 1, 0, "자동 제한", "루멘작가", true, "루멘작가",
+       TxtMgr::Get("Desc_Block_Auto")},
+      {"restricted by an administrator", true, 2, 0, "관리자 제한", "루멘작가", false, "",
+       TxtMgr::Get("Desc_Block_Admin")},
+      {"empty fields", false, 0, 0, "", "", true, "", std::nullopt},
+  };
+  std::vector<std::pair<int, bool>> edits;
+  // The shared template has no edit button; an owner's card with one.
+  platform::GameObject::Destroy(&card->gameObject());
+  auto tree = UI_ContentsUnit_Book_Horizontal::BuildTemplate();
+  auto* edit = platform::GameObject::Create("BtnEdit", tree.get());
+  edit->transform().anchoredPosition = {400, 80};
+  edit->transform().sizeDelta = {80, 80};
+  edit->AddComponent<platform::Image>();
+  tree->GetComponent<UI_ContentsUnit_Book_Horizontal>()->btnEdit = edit->AddComponent<platform::Button>();
+  card = gm().UICanvas()->Adopt(std::move(tree))->GetComponent<UI_ContentsUnit_Book_Horizontal>();
+  card->InitAfterCreation(&gm());
+  card->onClick = [this](int key, const std::string& name) { taps.emplace_back(key, name); };
+  card->onClickEdit = [&](int key, std::shared_ptr<platform::Texture> cover) {
+    edits.emplace_back(key, cover != nullptr);
+  };
+  host().RunFrames(1);
+  int key = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    taps.clear();
+    edits.clear();
+    BookStructure book;
+    book.book_key = ++key;
+    book.book_nm = c.title;
+    book.nick_nm = c.nick;
+    book.lv = 15;
+    book.read_cnt = 1234;
+    book.block_type = c.blockType;
+    book.user_block_type = c.userBlockType;
+    card->SetData(book, c.isMyBook);
+    EXPECT_EQ(card->txtTitle->text, c.title);
+    EXPECT_EQ(Shown(&card->txtNickname->gameObject()), c.writerShown);
+    if (c.writerShown) {
+      EXPECT_EQ(card->txtNickname->text, c.writer);
+    }
+    EXPECT_EQ(Shown(&card->btnEdit->gameObject()), c.isMyBook);
+    EXPECT_FALSE(Shown(card->objFmIcon));
+    EXPECT_TRUE(Shown(card->objReadCount));
+    EXPECT_EQ(card->txtReadCount->text, "1,234");
+    EXPECT_EQ(Shown(card->objRestrict), c.restriction.has_value());
+    if (c.restriction) {
+      EXPECT_EQ(card->textRestrict->text, *c.restriction);
+    }
+    host().Tap(&card->btnAction->gameObject());
+    if (c.restriction) {
+      EXPECT_TRUE(taps.empty()) << "a restricted book cannot be opened";
+    } else {
+      EXPECT_EQ(taps, (std::vector<std::pair<int, std::string>>{{key, c.title}}));
+    }
+    if (c.isMyBook) {
+      host().Tap(&card->btnEdit->gameObject());
+      EXPECT_EQ(edits, (std::vector<std::pair<int, bool>>{{key, false}}));
+    }
+  }
+  // A list row of either record kind fills the card; anything else is only logged.
+  auto row = std::make_shared<UI::CellDataContainer>();
+  BookStructure listed;
+  listed.book_key = 7;
+  listed.book_nm = "목록의 책";
+  row->SetData(std::make_shared<BookStructure>(listed));
+  card->OnUpdateScroll(0, row, &gm());
+  EXPECT_EQ(card->txtTitle->text, "목록의 책");
+  EXPECT_FALSE(Shown(&card->btnEdit->gameObject())) << "a list row is never the reader's own book";
+  row->SetData(std::make_shared<BookMainStructure>(Book(8, "메인 책")));
+  card->OnUpdateScroll(1, row, &gm());
+  EXPECT_EQ(card->txtTitle->text, "메인 책");
+  row->SetData(std::make_shared<int>(3));
+  card->OnUpdateScroll(2, row, &gm());
+  EXPECT_TRUE(host().log().ContainsError("UI_ContentsUnit_Book_Horizontal - invalid data:2"));
+}
+
+TEST_F(BookCardTest, TheAdultCheckLetsOnlyAVerifiedAdultOrTheWriterThrough) {
+  struct Case {
+    const char* name;
+    std::optional<int> minor;  // nullopt: a guest
+    const char* writer;
+    bool opens;
+    const char* popup;
+  };
+  const Case cases[] = {
+      {"guest", std::nullopt, "남의작가", false, "Popup_Alert_Adult_2"},
+      {"minor", 1, "남의작가", false, "Popup_Alert_Adult_0"},
+      {"adult", 2, "남의작가", true, nullptr},
+      {"the writer, a minor, own book", 1, "루멘", true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    taps.clear();
+    if (c.minor) testhost::SignInUser(gm(), "루멘", "token-1")->minor = *c.minor;
+    BookStructure book;
+    book.book_key = 40;
+    book.book_nm = "성인 소설";
+    book.nick_nm = c.writer;
+    book.adult_type = 1;
+    card->SetData(book, false);
+    EXPECT_TRUE(Shown(card->objAdult));
+    host().Tap(&card->btnAction->gameObject());
+    EXPECT_EQ(taps.size(), c.opens ? 1u : 0u);
+    if (c.popup) {
+      EXPECT_EQ(PopupAText(), TxtMgr::Get(c.popup));
+      gm().GetUILoaded<UI::UI_Popup_Common_A>()->Hide();
+    } else {
+      EXPECT_EQ(PopupAText(), std::nullopt);
+    }
+  }
+}
+
+TEST_F(BookCardTest, AHiddenCardHoldsNoCoverAndAsksAgainWhenShown) {
+  host().content().Answer(CoverUrl(), 200, Png(40, 60));
+  BookMainStructure book = Book(1, "별의 바다");
+  book.illust_img_url = kCover;
+  card->SetData(book);
+  ASSERT_TRUE(RunUntil([this] { return card->HoldsCover(); }, "the cover"));
+  card->gameObject().SetActive(false);
+  EXPECT_FALSE(card->HoldsCover());
+  EXPECT_EQ(CoverEntry()->rentCount, 0);
+  card->gameObject().SetActive(true);
+  ASSERT_TRUE(RunUntil([this] { return card->HoldsCover(); }, "the cover again"));
+  EXPECT_EQ(CoverEntry()->rentCount, 1);
+  // A list takes the card back: the cover goes at once.
+  card->ReturnCell();
+  EXPECT_EQ(CoverEntry()->rentCount, 0);
+  card->SetData(book);
+  ASSERT_TRUE(RunUntil([this] { return card->HoldsCover(); }, "the cover for the next row"));
+  platform::GameObject::Destroy(&card->gameObject());
+  card = nullptr;
+  host().RunFrames(1);
+  EXPECT_EQ(CoverEntry()->rentCount, 0);
 }
 
 }  // namespace

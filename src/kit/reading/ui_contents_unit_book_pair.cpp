@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "app/views/template_parts.h"
+#include "app/host/i_game.h"
 #include "kit/reading/my_info_cell_data.h"
+#include "platform/log/debug.h"
 
 namespace UI {
 
@@ -11,57 +12,72 @@ using platform::GameObject;
 
 namespace {
 constexpr float kSlotWidth = UI_ContentsUnit_Book_Pair::kWidth / 2;
-
-UI_ContentsUnit_Book_Pair::sBookSlot BuildSlot(const char* name, GameObject* parent, float x) {
-  UI_ContentsUnit_Book_Pair::sBookSlot slot;
-  slot.objRoot = parts::Place(name, parent, {x, 0}, {kSlotWidth, UI_ContentsUnit_Book_Pair::kHeight});
-  GameObject* button = parts::Place("BtnBook", slot.objRoot, {}, {kSlotWidth, UI_ContentsUnit_Book_Pair::kHeight});
-  button->AddComponent<platform::Image>();
-  slot.btnBook = button->AddComponent<platform::Button>();
-  slot.txtTitle = parts::Label("TxtTitle", slot.objRoot, {0, -140});
-  slot.txtWriter = parts::Label("TxtWriter", slot.objRoot, {0, -180});
-  return slot;
-}
 }  // namespace
 
 void UI_ContentsUnit_Book_Pair::Awake() {
   LoopCellBase::Awake();
-  if (book1.btnBook) book1.btnBook->onClick().Subscribe(lifetime(), [this] { OnClick(data1_); });
-  if (book2.btnBook) book2.btnBook->onClick().Subscribe(lifetime(), [this] { OnClick(data2_); });
+  if (bookLeft && bookLeft->BtnMain())
+    bookLeft->BtnMain()->onClick().Subscribe(lifetime(), [this] { OnClick(dataLeft_); });
+  if (bookRight && bookRight->BtnMain())
+    bookRight->BtnMain()->onClick().Subscribe(lifetime(), [this] { OnClick(dataRight_); });
 }
 
-void UI_ContentsUnit_Book_Pair::OnUpdateScroll(int idx, const CellRow& data, IGameUI*) {
+void UI_ContentsUnit_Book_Pair::InitAfterCreation(IGameUI* ui) {
+  LoopCellBase::InitAfterCreation(ui);
+  if (bookLeft) bookLeft->Initialize(ui);
+  if (bookRight) bookRight->Initialize(ui);
+}
+
+void UI_ContentsUnit_Book_Pair::OnUpdateScroll(int idx, const CellRow& data, IGameUI* iUI) {
   index = idx;
-  auto row = std::dynamic_pointer_cast<MyInfoCellData>(data);
-  const bool hasPair = row && row->bookPairData;
-  data1_ = hasPair ? row->bookPairData->data1 : std::nullopt;
-  data2_ = hasPair ? row->bookPairData->data2 : std::nullopt;
-  Show(book1, data1_);
-  Show(book2, data2_);
+  // Lists that do not introduce their cells still hand the UI service with every row.
+  if (!iGameUI && iUI) InitAfterCreation(iUI);
+  const BookPairCellData* pair = dynamic_cast<const BookPairCellData*>(data.get());
+  if (!pair) {
+    auto row = std::dynamic_pointer_cast<MyInfoCellData>(data);
+    if (row && row->bookPairData) pair = &*row->bookPairData;
+  }
+  if (!pair) {
+    Debug::LogErrorFormat("UI_ContentsUnit_Book_Pair - invalid data:{0}", idx);
+    return;
+  }
+  dataLeft_ = pair->data1;
+  if (bookLeft) {
+    // A placeholder of fixed leading cells shows no book.
+    bookLeft->gameObject().SetActive(dataLeft_.has_value());
+    if (dataLeft_) bookLeft->SetData(*dataLeft_);
+  }
+  dataRight_ = pair->data2;
+  if (bookRight) {
+    bookRight->gameObject().SetActive(dataRight_.has_value());
+    if (dataRight_) bookRight->SetData(*dataRight_);
+  }
 }
 
 void UI_ContentsUnit_Book_Pair::ReturnCell() {
-  data1_.reset();
-  data2_.reset();
-}
-
-void UI_ContentsUnit_Book_Pair::Show(sBookSlot& slot, const std::optional<BookStructure>& book) {
-  if (slot.objRoot) slot.objRoot->SetActive(book.has_value());
-  if (!book) return;
-  if (slot.txtTitle) slot.txtTitle->text = book->book_nm;
-  if (slot.txtWriter) slot.txtWriter->text = book->nick_nm;
+  LoopCellBase::ReturnCell();
+  if (bookLeft) bookLeft->ResetUnit();
+  if (bookRight) bookRight->ResetUnit();
+  dataLeft_.reset();
+  dataRight_.reset();
 }
 
 void UI_ContentsUnit_Book_Pair::OnClick(const std::optional<BookStructure>& book) {
-  if (book && onClickBook) onClickBook(*book);
+  if (!book) return;
+  const bool isAdult = book->adult_type > 0;
+  // Without the game no one can be asked, so only a book for everyone passes.
+  if (iGame ? !iGame->IsAllowAdultContents(isAdult, book->nick_nm) : isAdult) return;
+  // A copy: the owner may refill this cell from inside the call.
+  BookStructure tapped = *book;
+  if (auto click = onClickBook) click(tapped);
 }
 
 std::unique_ptr<GameObject> UI_ContentsUnit_Book_Pair::BuildTemplate() {
   auto root = std::make_unique<GameObject>(std::string(kTypeName));
   root->transform().sizeDelta = {kWidth, kHeight};
   auto* view = root->AddComponent<UI_ContentsUnit_Book_Pair>();
-  view->book1 = BuildSlot("Book1", root.get(), -kSlotWidth / 2);
-  view->book2 = BuildSlot("Book2", root.get(), kSlotWidth / 2);
+  view->bookLeft = UI_ContentsUnit_Book_Vertical::BuildUnder(root.get(), "Book1", -kSlotWidth / 2, kSlotWidth, kHeight);
+  view->bookRight = UI_ContentsUnit_Book_Vertical::BuildUnder(root.get(), "Book2", kSlotWidth / 2, kSlotWidth, kHeight);
   return root;
 }
 

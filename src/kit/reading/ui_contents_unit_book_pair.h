@@ -6,34 +6,32 @@
 #include <string_view>
 
 #include "app/lists/loop_cell_base.h"
+#include "kit/reading/ui_contents_unit_book_vertical.h"
 #include "net/messages/mypage_messages.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/widgets.h"
 
 namespace UI {
 
-// A list row of two books side by side, from a row's book pair; the second slot hides for an odd last book.
+// A list row of two upright book cards side by side, from a book pair row (or the pair of a My-tab row); the right
+// card hides for an odd last book. A tap reports the book once the adult-content check lets it through.
 class UI_ContentsUnit_Book_Pair : public LoopCellBase {
  public:
   static constexpr std::string_view kTypeName = "UI_ContentsUnit_Book_Pair";
   static constexpr float kWidth = 1000;
   static constexpr float kHeight = 420;
 
-  // One book of the pair.
-  struct sBookSlot {
-    platform::GameObject* objRoot = nullptr;
-    platform::Button* btnBook = nullptr;
-    platform::Text* txtTitle = nullptr;
-    platform::Text* txtWriter = nullptr;
-  };
-  sBookSlot book1;
-  sBookSlot book2;
+  UI_ContentsUnit_Book_Vertical* bookLeft = nullptr;
+  UI_ContentsUnit_Book_Vertical* bookRight = nullptr;
   // The tapped book; nothing while unset.
   std::function<void(const BookStructure&)> onClickBook;
 
+  void InitAfterCreation(IGameUI* iGameUI) override;
   void OnUpdateScroll(int idx, const CellRow& data, IGameUI* iUI) override;
   void ReturnCell() override;
   void ScrollToTop() override {}
+
+  const std::optional<BookStructure>& DataLeft() const { return dataLeft_; }
+  const std::optional<BookStructure>& DataRight() const { return dataRight_; }
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 
@@ -41,11 +39,10 @@ class UI_ContentsUnit_Book_Pair : public LoopCellBase {
   void Awake() override;
 
  private:
-  void Show(sBookSlot& slot, const std::optional<BookStructure>& book);
   void OnClick(const std::optional<BookStructure>& book);
 
-  std::optional<BookStructure> data1_;
-  std::optional<BookStructure> data2_;
+  std::optional<BookStructure> dataLeft_;
+  std::optional<BookStructure> dataRight_;
 };
 
 }  // namespace UI

@@ -9,6 +9,7 @@
 #include "app/lists/loop_cell_base.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/widgets.h"
+#include "services/world/web_picture.h"
 
 namespace UI {
 
@@ -32,10 +33,16 @@ class UI_ContentsUnit_My_Bookmark_Combine : public LoopCellBase {
   platform::Text* txtWriter = nullptr;
   platform::GameObject* objFoldOn = nullptr;
   platform::GameObject* objFoldOff = nullptr;
+  platform::RawImage* imgThumbnail = nullptr;
+  platform::Text* textWorldTitle = nullptr;
+  platform::Image* imgGrade = nullptr;
+  platform::Text* textSummary = nullptr;
+  platform::GameObject* objAdult = nullptr;
   // The chapter-bookmark row.
   platform::GameObject* objBookmark = nullptr;
   platform::Button* btnChapter = nullptr;
   platform::Text* txtChapterTitle = nullptr;
+  platform::Text* textChapterNo = nullptr;
   platform::Text* txtDate = nullptr;
   platform::Button* btnDelete = nullptr;
 
@@ -48,14 +55,19 @@ class UI_ContentsUnit_My_Bookmark_Combine : public LoopCellBase {
   // Book row: bookKey.
   std::function<void(int32_t)> onClickThumbnail;
 
+  static constexpr int kCoverMaxSize = 256;
+
+  void InitAfterCreation(IGameUI* iGameUI) override;
   void OnUpdateScroll(int idx, const CellRow& data, IGameUI* iUI) override;
   void ReturnCell() override;
+  bool HoldsCover() const { return cover_.Holds(); }
   void ScrollToTop() override {}
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void OnClickBook();
@@ -64,6 +76,7 @@ class UI_ContentsUnit_My_Bookmark_Combine : public LoopCellBase {
   void OnClickThumbnail();
 
   std::shared_ptr<MyInfoCellData> row_;
+  WebPicture cover_;
 };
 
 }  // namespace UI

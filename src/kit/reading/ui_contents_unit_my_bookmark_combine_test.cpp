@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/texts/txt_mgr.h"
 #include "kit/reading/my_info_cell_data.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
@@ -113,6 +114,36 @@ TEST_F(BookmarkRowCellTest, ABookmarkRowOpensItsChapterOrAsksToDeleteIt) {
   EXPECT_FALSE(cell->objBook->activeSelf());
   EXPECT_FALSE(cell->objBookmark->activeSelf());
   EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(BookmarkRowCellTest, ABookRowShowsItsWorldSummaryMarksAndABlockedWriterDimmed) {
+  auto* cell = Make<UI_ContentsUnit_My_Bookmark_Combine>();
+  struct Case {
+    const char* name;
+    int userBlockType;
+    int adultType;
+    const char* summary;
+    float writerAlpha;
+  };
+  for (Case c : {Case{"a plain book", 0, 0, "요약 ✨", 1.0f}, Case{"a blocked adult writer", 1, 1, "", 0.3f}}) {
+    SCOPED_TRACE(c.name);
+    auto row = BookRow(6101, "새벽 세 시의 편의점 🌙");
+    row->bookMainData->title = "별빛 월드";
+    row->bookMainData->book_summary = c.summary;
+    row->bookMainData->user_block_type = c.userBlockType;
+    row->bookMainData->adult_type = c.adultType;
+    cell->OnUpdateScroll(0, row, nullptr);
+    EXPECT_EQ(cell->textWorldTitle->text, "별빛 월드");
+    EXPECT_EQ(cell->textSummary->text, c.summary);
+    EXPECT_EQ(cell->txtWriter->text, c.userBlockType ? TxtMgr::Get("Blocked_Nickname") : std::string("별헤는밤"));
+    EXPECT_FLOAT_EQ(cell->txtWriter->color.a, c.writerAlpha);
+    EXPECT_EQ(cell->objAdult->activeSelf(), c.adultType > 0);
+  }
+  auto mark = BookmarkRow(6101, "새벽", 31, 501);
+  mark->bookmarkData->chapter_no = 12;
+  cell->OnUpdateScroll(1, mark, nullptr);
+  EXPECT_EQ(cell->textChapterNo->text, "12");
+  EXPECT_EQ(cell->txtChapterTitle->text, "2화");
 }
 
 }  // namespace

@@ -337,8 +337,8 @@ TEST_F(StateNovelListTest, TwoTapsOnABookAskItsPageOnceAndARefusedPageOpensNothi
   ASSERT_NE(pair, nullptr);
   ForgetRequests();
   server().SetFault("/api/bookpage", {backend::Fault::Status, 200, R"({"result":{"err":5}})", 0, -1});
-  pair->book1.btnBook->OnPointerClick();
-  pair->book1.btnBook->OnPointerClick();
+  pair->bookLeft->BtnMain()->OnPointerClick();
+  pair->bookLeft->BtnMain()->OnPointerClick();
   ASSERT_TRUE(WaitForQuietWire("the book's page"));
   const auto asked = RequestsTo("/api/bookpage");
   ASSERT_EQ(asked.size(), 1u);
@@ -414,14 +414,14 @@ TEST_F(StateNovelListLibraryTest, ATappedBookOfAWorldOrAGenreOpensItsPage) {
     for (size_t i = 0; i < content->childCount() && !pair; ++i)
       if (content->child(i)->activeSelf()) pair = content->child(i)->GetComponent<UI::UI_ContentsUnit_Book_Pair>();
     ASSERT_NE(pair, nullptr);
-    const UI::UI_ContentsUnit_Book_Pair::sBookSlot& slot = c.second ? pair->book2 : pair->book1;
+    const UI::UI_ContentsUnit_Book_Vertical& slot = c.second ? *pair->bookRight : *pair->bookLeft;
     auto row = std::dynamic_pointer_cast<UI::MyInfoCellData>(page->scrollView->Datas()[0]);
     ASSERT_TRUE(row && row->bookPairData);
     const std::optional<BookStructure>& book = c.second ? row->bookPairData->data2 : row->bookPairData->data1;
     ASSERT_TRUE(book.has_value());
     ASSERT_EQ(slot.txtTitle->text, book->book_nm);
     ForgetRequests();
-    ASSERT_EQ(host().Tap(&slot.btnBook->gameObject()), platform::TapResult::Clicked);
+    ASSERT_EQ(host().Tap(&slot.BtnMain()->gameObject()), platform::TapResult::Clicked);
     ASSERT_TRUE(WaitForState("StateNovel"));
     ASSERT_TRUE(WaitForQuietWire("the book's page"));
     const auto asked = RequestsTo("/api/bookpage");
