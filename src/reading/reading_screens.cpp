@@ -21,6 +21,8 @@
 #include "reading/ui_page_novel.h"
 #include "reading/ui_page_novel_comment.h"
 #include "reading/ui_page_novel_reply.h"
+#include "reading/ui_page_survey_example.h"
+#include "reading/ui_popup_survey.h"
 #include "services/world/screen_registration.h"
 
 namespace {
@@ -103,4 +105,6 @@ void RegisterReadingScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_Dashboard_Rating>(r.pages);
   AddLeastPage<UI::UI_Page_Dashboard_Message>(r.pages);
   AddBuiltView<UI::UI_Contents_NovelPage2_1>(r.pages);
+  AddBuiltView<UI::UI_Popup_Survey>(r.pages);
+  AddBuiltView<UI::UI_Page_Survey_Example>(r.pages);
 }

@@ -199,5 +199,21 @@ TEST_F(ReadingApiTest, BuyingAChapterWithoutEnoughCoinsChargesNothing) {
   EXPECT_EQ(Post("book/chapterpay", {{"chapter_key", "5001"}}, token).err(), 132);
 }
 
+TEST_F(ReadingApiTest, ASurveyQuestionKeepsItsFirstAnswer) {
+  const std::string token = "Bearer " + Seed("설문독자", 0);
+  const FormFields list = {{"survey_key", "1"}, {"chapter_key", "5001"}};
+  EXPECT_TRUE(Post("studio/survey/list", list, token).json["survey_list_key"].empty());
+  const int energy = backend_->FindAccount("설문독자")->energy;
+  Answer first = Post("studio/survey/chapteradd", {{"chapter_key", "5001"}, {"survey_list_key", "12"}}, token);
+  EXPECT_EQ(first.err(), 0);
+  EXPECT_EQ(first.json.value("energy", -1), energy + 1);
+  // A second answer to the same question is refused and earns nothing.
+  EXPECT_EQ(Post("studio/survey/chapteradd", {{"chapter_key", "5001"}, {"survey_list_key", "13"}}, token).err(), 2);
+  EXPECT_EQ(backend_->FindAccount("설문독자")->energy, energy + 1);
+  Answer again = Post("studio/survey/list", list, token);
+  ASSERT_EQ(again.json["survey_list_key"].size(), 1u);
+  EXPECT_EQ(again.json["survey_list_key"][0].value("survey_list_key", 0), 12);
+}
+
 }  // namespace
 }  // namespace backend

@@ -493,16 +493,16 @@ Reply ReadingStudioApi::SurveyAdd(const RecordedRequest& request, const Account&
   std::optional<bool> first = books_.Locked([&](BookStore::State& s) -> std::optional<bool> {
     if (!ChapterBook(s, *chapter, user, Access::kRead)) return std::nullopt;
     if (surveyKey == 0) return false;
-    auto [it, inserted] = s.surveyAnswers.insert({{user.userKey, *chapter, surveyKey}, *choice});
-    if (!inserted) it->second = *choice;
-    return inserted;
+    // A question is answered once: the first answer stays.
+    return s.surveyAnswers.insert({{user.userKey, *chapter, surveyKey}, *choice}).second;
   });
   if (!first) return NoChapter();
   if (surveyKey == 0) return BadField();
-  // The first answer to a survey of a chapter earns energy; changing it earns nothing more.
+  if (!*first) return Fail(result::kSurveyAnswered, "이미 답한 문항입니다.");
+  // The first answer to a question of a chapter earns energy.
   int energy = user.energy;
   accounts_.Update(user.userKey, [&](Account& a) {
-    if (*first) a.energy += kSurveyEnergyReward;
+    a.energy += kSurveyEnergyReward;
     energy = a.energy;
   });
   api::Json body = Ok();
