@@ -140,7 +140,7 @@ void UI_Popup_Survey::Show(int chapter, int total, std::function<void(int)> comp
   onComplete = std::move(complete);
   // Hidden under the loading cover until the first question list answers.
   Base::Hide();
-  if (iGameUI) iGameUI->ShowLoadingUI(true, true);
+  ShowCover();
   // All three go into the queue at once; the first answer decides whether the popup shows at all.
   for (int key : surveyKeys) {
     ReadingRequests::ReqStudioCharacterSurveyList(
@@ -163,7 +163,7 @@ void UI_Popup_Survey::OnListAnswer(const StudioCharacterSurveyList_Ack* reply) {
   if (!firstAnswered_) {
     firstAnswered_ = true;
     if (!ok) {
-      if (iGameUI) iGameUI->HideLoadingUI();
+      HideCover();
       CloseAndReport(curSurveyCount);
       return;
     }
@@ -187,7 +187,7 @@ void UI_Popup_Survey::OnListAnswer(const StudioCharacterSurveyList_Ack* reply) {
 
 platform::Routine UI_Popup_Survey::JobAppear() {
   co_await Play_TP(ETweenDirection::Bottom_Top, kTweenSeconds, false);
-  if (iGameUI && !closing_) iGameUI->HideLoadingUI();
+  if (!closing_) HideCover();
 }
 
 void UI_Popup_Survey::Set(int key, const std::vector<StudioCharacterSurveyData>& list,
@@ -253,7 +253,7 @@ platform::Routine UI_Popup_Survey::JobSubmit() {
     const bool yes = co_await asked.GetTask();
     if (!yes) co_return;
   }
-  iGameUI->ShowLoadingUI(true, true);
+  ShowCover();
   int energy = -1;
   int stored = 0;
   const int before = curSurveyCount;
@@ -270,7 +270,7 @@ platform::Routine UI_Popup_Survey::JobSubmit() {
     const int err = answer.reply ? answer.reply->result.err : -1;
     if (err == kErrAnswerSkipped) continue;
     if (err != 0) {
-      iGameUI->HideLoadingUI();
+      HideCover();
       CloseAndReport(before);
       co_return;
     }
@@ -291,7 +291,7 @@ platform::Routine UI_Popup_Survey::JobSubmit() {
   const auto sent =
       co_await HttpConnector::Instance().Await(&ReadingRequests::ReqStudioCharacterSurveyWhisper, chapterKey, message);
   if (sent.reply && sent.reply->result.err == kErrWhisperRefused) {
-    iGameUI->HideLoadingUI();
+    HideCover();
     // The survey stays open under the server's text, with the message as typed.
     iGameUI->OpenPopupOnlyTitleNormal(sent.reply->result.msg);
     co_return;
@@ -301,7 +301,7 @@ platform::Routine UI_Popup_Survey::JobSubmit() {
 
 void UI_Popup_Survey::End(int energy) {
   if (!iGameUI) return;
-  iGameUI->HideLoadingUI();
+  HideCover();
   auto* done = iGameUI->OpenPopupNormal(TxtMgr::Get("Popup_Survey_05"),
                                         TxtMgr::Get(energy < 1 ? "Popup_Survey_07" : "Popup_Survey_06"));
   if (!done) {
@@ -330,6 +330,24 @@ void UI_Popup_Survey::Update() {
 }
 
 // ---- closing --------------------------------------------------------------------------------
+
+void UI_Popup_Survey::ShowCover() {
+  if (!iGameUI) return;
+  iGameUI->ShowLoadingUI(true, true);
+  coverUp_ = true;
+}
+
+void UI_Popup_Survey::HideCover() {
+  if (!iGameUI || !coverUp_) return;
+  coverUp_ = false;
+  iGameUI->HideLoadingUI();
+}
+
+// A popup taken down while its request is out leaves no cover holding the touches.
+void UI_Popup_Survey::OnDestroy() {
+  HideCover();
+  Base::OnDestroy();
+}
 
 void UI_Popup_Survey::CloseAndReport(int count) {
   if (reported_) return;

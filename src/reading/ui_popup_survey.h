@@ -101,8 +101,11 @@ class UI_Popup_Survey : public Base {
  protected:
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
+  void ShowCover();
+  void HideCover();
   void OnListAnswer(const StudioCharacterSurveyList_Ack* reply);
   void OnTapElement(Element* element);
   void OnClickEnd();
@@ -116,6 +119,8 @@ class UI_Popup_Survey : public Base {
   bool firstAnswered_ = false;
   bool reported_ = false;
   bool closing_ = false;
+  // The loading cover this popup raised and has not lowered yet.
+  bool coverUp_ = false;
   TapLatch submitLatch_;
 };
 

@@ -269,6 +269,7 @@ TEST_F(SurveyPopupTest, TwoTapsSendOneAnswerAndAClosedPopupGetsNoReply) {
   host().RunFrames(10);
   EXPECT_FALSE(PopupShows(UI::UI_Popup_Common_A::kTypeName));
   EXPECT_TRUE(reports.empty());
+  EXPECT_FALSE(gm().IsLoadingBlockingTouch());
 }
 
 TEST_F(SurveyPopupTest, TheExamplePageOpensAndCloses) {
