@@ -1,7 +1,5 @@
 #include "reading/ui_page_survey_example.h"
 
-#include <stdexcept>
-
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/host/i_game.h"
 #include "content/texts/txt_mgr.h"
@@ -47,9 +45,8 @@ platform::Routine UI_Page_Survey_Example::JobHide() {
   if (iGameUI) iGameUI->DestroyUI(this);
 }
 
-void UI_Page_Survey_Example::ScrollToTop() {
-  throw std::logic_error("UI_Page_Survey_Example::ScrollToTop is not implemented");
-}
+// The example page does not scroll back on a tap of the bar; asking it to is harmless.
+void UI_Page_Survey_Example::ScrollToTop() {}
 
 std::unique_ptr<platform::GameObject> UI_Page_Survey_Example::BuildTemplate() {
   auto root = std::make_unique<platform::GameObject>(std::string(kTypeName));

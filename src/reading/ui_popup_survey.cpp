@@ -1,6 +1,5 @@
 #include "reading/ui_popup_survey.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "app/controls/ui_contents_total_depth_menu.h"
@@ -376,7 +375,8 @@ platform::Routine UI_Popup_Survey::JobHide() {
   if (iGameUI) iGameUI->DestroyUI(this);
 }
 
-void UI_Popup_Survey::ScrollToTop() { throw std::logic_error("UI_Popup_Survey::ScrollToTop is not implemented"); }
+// The survey does not scroll back on a tap of the bar; asking it to is harmless.
+void UI_Popup_Survey::ScrollToTop() {}
 
 // ---- the template ---------------------------------------------------------------------------
 
