@@ -9,7 +9,7 @@ platform::Routine StateNovel::OnLoad(IGame& game) {
   auto* page = iUI->GetUI<UI::UI_Page_Novel>();
   SetUiOwn(page);
   if (!page) co_return;
-  if (auto* param = dynamic_cast<NovelStateParam*>(StateParam.get())) page->SetData(param->data);
+  if (auto* param = dynamic_cast<NovelStateParam*>(StateParam.get())) page->SetBookData(param->data, {});
   page->Show();
   co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);
 }
