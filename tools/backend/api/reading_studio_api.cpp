@@ -151,7 +151,8 @@ void ReadingStudioApi::Register(RouteTable& table) {
   routes.SignedIn("studio/bookstepadd", &ReadingStudioApi::StepAdd);
   routes.SignedIn("studio/inchapterno", &ReadingStudioApi::PlannedChapters);
   routes.SignedIn("studio/characterlikeadd", &ReadingStudioApi::CharacterVote);
-  routes.SignedIn("studio/chapterratedlist", &ReadingStudioApi::Rating);
+  // A chapter's average is shown to guests too.
+  routes.GuestToo("studio/chapterratedlist", &ReadingStudioApi::Rating);
   routes.SignedIn("studio/chapterratedadd", &ReadingStudioApi::Rate);
   routes.SignedIn("studio/chapterratedchk", &ReadingStudioApi::RatingCheck);
   routes.SignedIn("studio/survey/list", &ReadingStudioApi::SurveyList);

@@ -15,6 +15,9 @@ namespace backend {
 // books and the fixed reading library's alike.
 class ReadingStudioApi {
  public:
+  // The reader survey's questions, asked of every chapter.
+  static constexpr int kSurveyQuestions = 3;
+
   ReadingStudioApi(AccountStore& accounts, BookStore& books);
   void Register(RouteTable& routes);
 

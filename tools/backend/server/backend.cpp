@@ -26,6 +26,7 @@
 #include "backend/api/world_api.h"
 #include "backend/api/worldmanage_api.h"
 #include "backend/pages/editor_pages.h"
+#include "backend/pages/viewer_page.h"
 #include "backend/pages/web_pages.h"
 #include "backend/server/backend_settings.h"
 #include "backend/server/content_storage.h"
@@ -106,6 +107,7 @@ class Backend::Impl {
         worldmanageApi_(accounts_, worlds_, items_, deployment_),
         webPages_(accounts_, deployment_),
         editorPages_(books_),
+        viewerPage_(books_),
         content_(options_.contentFolder.empty() ? ContentStorage::DefaultFolder() : options_.contentFolder,
                  deployment_) {
     // The routes exist before Start, so tests can add theirs and set faults at any time.
@@ -122,11 +124,18 @@ class Backend::Impl {
     webPages_.Register(routes_);
     webPages_.RegisterProvider(providerRoutes_);
     editorPages_.Register(routes_);
+    viewerPage_.Register(routes_);
     content_.Register(routes_);
     uploadApi_.SetSamplePictures([this](const RecordedRequest& request) { return content_.Serve(request); });
     serviceApi_.KeepSubscriptionsIn(comments_);
     worldApi_.ReadItemsFrom(items_);
     worldApi_.ReadBooksFrom(books_);
+    readingApi_.ReadBookmarksFrom(
+        [this](const Account& reader, int chapterKey) -> std::optional<std::pair<int, std::string>> {
+          std::optional<ServiceMypageApi::ChapterBookmark> mark = serviceApi_.Mypage().BookmarkIn(reader, chapterKey);
+          if (!mark) return std::nullopt;
+          return std::make_pair(mark->key, mark->position);
+        });
   }
 
   ~Impl() { Stop(); }
@@ -328,6 +337,7 @@ class Backend::Impl {
       if (std::optional<Reply> kept = replays_.Begin(caller, *id)) {
         response.status = kept->status;
         response.set_content(kept->body, kept->contentType);
+        for (const auto& [name, value] : kept->headers) response.set_header(name, value);
         Answered(serial, kept->status, kept->body.size(), true);
         return;
       }
@@ -372,6 +382,7 @@ class Backend::Impl {
     }
     response.status = reply.status;
     response.set_content(reply.body, reply.contentType);
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
     Answered(serial, reply.status, reply.body.size(), false);
   }
 
@@ -481,6 +492,7 @@ class Backend::Impl {
   WorldManageApi worldmanageApi_;
   WebPages webPages_;
   EditorPages editorPages_;
+  ViewerPage viewerPage_;
 
  public:
   ContentStorage content_;
