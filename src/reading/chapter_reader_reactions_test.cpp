@@ -71,6 +71,23 @@ TEST_F(ReaderReactionsTest, AGuestsRefusedLikeChangesNothingAndKeepsTheViewer) {
   EXPECT_FALSE(host_.state->Disposed());
 }
 
+// A like answered after the reader moved to the next chapter belongs to a chapter no longer shown: the page that
+// shows now is not told, and the chapter shown keeps its own mark.
+TEST_F(ReaderReactionsTest, ALikeAnsweredAfterTheChapterChangedLeavesTheNewChapterAlone) {
+  Open(Who::SampleUser);
+  backend::Fault hold;
+  hold.kind = backend::Fault::Hold;
+  server().SetFault(kLikeAdd, hold);
+  reactions_->OnClickLike();
+  ASSERT_TRUE(RunUntil([&] { return server().HeldCount(kLikeAdd) == 1; }, "the like out"));
+  host_.chapterKey = kChapter + 1;
+  host_.data = ChapterURLStructure{};
+  server().ReleaseHeld(kLikeAdd);
+  ASSERT_TRUE(WaitIdle("the like's answer"));
+  EXPECT_TRUE(host_.scripts.empty());
+  EXPECT_EQ(host_.data.like_chk, 0);
+}
+
 TEST_F(ReaderReactionsTest, BookmarksAreSetAndDeletedAndADeleteWithoutOneSendsNothing) {
   Open(Who::SampleUser);
   struct Step {
