@@ -22,6 +22,8 @@
 #include "reading/ui_page_novel_comment.h"
 #include "reading/ui_page_novel_reply.h"
 #include "reading/ui_page_survey_example.h"
+#include "reading/ui_popup_popular_character.h"
+#include "reading/ui_popup_star.h"
 #include "reading/ui_popup_survey.h"
 #include "services/world/screen_registration.h"
 
@@ -107,4 +109,6 @@ void RegisterReadingScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Contents_NovelPage2_1>(r.pages);
   AddBuiltView<UI::UI_Popup_Survey>(r.pages);
   AddBuiltView<UI::UI_Page_Survey_Example>(r.pages);
+  AddBuiltView<UI::UI_Popup_PopularCharacter>(r.pages);
+  AddBuiltView<UI::UI_Popup_Star>(r.pages);
 }
