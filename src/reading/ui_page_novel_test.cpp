@@ -239,6 +239,7 @@ TEST_F(NovelPageViewTest, RowsShowNumberTitleDateAndTheirMarks) {
   UI_ContentsUnit_Novel_Chapter* paid = Unit(kPaidChapter);
   ASSERT_NE(paid, nullptr);
   EXPECT_EQ(paid->txtChapterNum->text, "4");
+  EXPECT_EQ(paid->gameObject().Path(), "UICanvas/PagePanel/UI_Page_Novel/Scroll/Content/Chapter_4");
   EXPECT_EQ(paid->txtChapterDate->text, "24.03.22");
   EXPECT_TRUE(paid->ShouldPaid());
   UI_ContentsUnit_Novel_Chapter* free = Unit(kFreeChapter);
