@@ -289,6 +289,7 @@ void UI_Page_CommentBase::RegisterMenuRows() {
 void UI_Page_CommentBase::OnClickUnitMenu(UI_ContentsUnit_Comment* unit, GameObject*) {
   SetSelectedUnit(unit);
   if (!modalMenu || !unit) return;
+  if (modalMenu->tweenMenuPos) modalMenu->tweenMenuPos->to = MENU_POS;
   modalMenu->Show();
   const MenuIcon ownIcon = unit->IsMyself ? MenuIcon::icon_delete_modal : MenuIcon::icon_warn;
   const std::string ownText = TxtMgr::Get(unit->IsMyself ? "Comment_Delete" : "Comment_Report");

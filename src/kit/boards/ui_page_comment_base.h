@@ -14,6 +14,7 @@
 #include "net/messages/world_page_messages.h"
 #include "platform/runtime/owner.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/math.h"
 #include "platform/scene/widgets.h"
 
 class IWorldUser;
@@ -59,6 +60,8 @@ class UI_Page_CommentBase : public Base {
   // After a short first page only an empty one ends a board: a later one may follow what was written meanwhile.
   Pager pager{{.pageSize = kPageSize, .end = Pager::eEnd::EmptyPage}};
   eListSortType SortType = eListSortType::Create;
+  // Where the cell menu's panel comes to rest when it opens.
+  platform::Vector3 MENU_POS{0, 0, 0};
   bool isOwner = false;
   std::string ownerName;
 

@@ -106,6 +106,7 @@ void UI_Page_ReplyBase::RegisterReplyMenuRow() {
 void UI_Page_ReplyBase::OnClickUnitMenu(UI_ContentsUnit_Comment* unit, platform::GameObject*) {
   SetSelectedUnit(unit);
   if (!modalMenu || !unit) return;
+  if (modalMenu->tweenMenuPos) modalMenu->tweenMenuPos->to = MENU_POS;
   modalMenu->Show();
   modalMenu->SetData(0, unit->IsMyself ? MenuIcon::icon_delete_modal : MenuIcon::icon_warn,
                      TxtMgr::Get(unit->IsMyself ? "Comment_Delete" : "Comment_Report"),

@@ -38,6 +38,7 @@ class ReadingApi {
  public:
   ReadingApi(AccountStore& accounts, BookStore& books, CommentStore& pins, ItemStore& items,
              const Deployment& deployment);
+  ~ReadingApi();
   void Register(RouteTable& routes);
 
  private:
@@ -80,6 +81,10 @@ class ReadingApi {
   static Board::Entry NewEntry(int key, int parent, bool isReply, const Account& author, const std::string& content);
   Reply ToggleLike(const RecordedRequest& request, const Account& reader, bool isReply);
   Reply Remove(const RecordedRequest& request, const Account& author, bool isReply);
+  // The pin route's changes on chapter comments: only a chapter's writer pins, at most three on a chapter.
+  CommentStore::PinResult PinChapterComments(const CommentStore::PinChanges& changes, int userKey);
+  // The sample talk on the sample writer's published chapter.
+  void SeedChapterTalk(const Account& writer);
   // Adds experience for an action and gives the account after it.
   Account Earn(const Account& account, int exp);
   bool OpenLocked(int userKey, const ReaderChapter& chapter) const;
