@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/controls/ui_common_tab_bar.h"
-#include "app/controls/ui_contents_modal_menu.h"
 #include "app/controls/ui_contents_input_field.h"
+#include "app/controls/ui_contents_modal_menu.h"
 #include "app/controls/zr_input_field.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
@@ -382,15 +382,79 @@ TEST_F(NovelCommentTest, ACommentWithRepliesAsksWithTheRepliesWarning) {
   EXPECT_EQ(Keys(), std::vector<int>{9001});
 }
 
-TEST_F(NovelCommentTest, AFirstPageThatFailsEndsTheOpeningAndTheReaderStays) {
+TEST_F(NovelCommentTest, AFirstPageThatFailsEndsTheOpeningAndTheReaderStaysTable) {
+  struct Case {
+    const char* name;
+    const char* path;
+    backend::Fault fault;
+    bool commonError;
+  };
+  backend::Fault garbage;
+  garbage.kind = backend::Fault::Garbage;
+  const Case cases[] = {
+      {"refused comments show the common error", kList, Replying(ErrJson(5)), true},
+      {"unreadable comments", kList, garbage, false},
+      {"refused replies show the common error", kReplyList, Replying(ErrJson(5)), true},
+      {"unreadable replies", kReplyList, garbage, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BootAs(Who::SampleUser);
+    const bool replies = std::string(c.path) == kReplyList;
+    if (!replies) server().SetFault(c.path, c.fault);
+    PushComments(kSmallChapter);
+    if (replies) {
+      ASSERT_NE(Page(), nullptr);
+      server().SetFault(c.path, c.fault);
+      Page()->OnClickReply(CellOf(7001));
+      host().RunFrames(1);
+      ASSERT_TRUE(Settle());
+    }
+    WaitForQuietWire("the first page");
+    EXPECT_EQ(CurrentStateName(), replies ? "StateNovelComment" : "StateMain");
+    EXPECT_EQ(gm().StateStackCount(replies ? EGameState::NovelReply : EGameState::NovelComment), 0);
+    if (c.commonError) {
+      EXPECT_TRUE(PopupShowing(TxtMgr::Get("Popup_Desc_Server_Err", 5)));
+    }
+    EXPECT_FALSE(CoverShown());
+  }
+}
+
+TEST_F(NovelCommentTest, ALikeAnsweredAfterTheScreenWentReachesNothingAndTheCoverGoes) {
   BootAs(Who::SampleUser);
-  server().SetFault(kList, Replying(ErrJson(5)));
+  backend::Fault hold;
+  hold.kind = backend::Fault::Hold;
+  server().SetFault(kLike, hold);
   PushComments(kSmallChapter);
-  ASSERT_TRUE(Settle());
-  EXPECT_EQ(CurrentStateName(), "StateMain");
-  EXPECT_EQ(gm().StateStackCount(EGameState::NovelComment), 0);
-  EXPECT_TRUE(PopupShowing(TxtMgr::Get("Popup_Desc_Server_Err", 5)));
+  ASSERT_NE(Page(), nullptr);
+  Page()->OnClickLike(CellOf(7002));
+  ASSERT_TRUE(RunUntil([&] { return server().HeldCount(kLike) == 1; }, "the like request"));
+  Current<StateNovelComment>()->Back();
+  ASSERT_TRUE(WaitForState("StateMain"));
+  server().ReleaseHeld(kLike);
+  WaitForQuietWire("the like answer");
+  host().RunFrames(2);
   EXPECT_FALSE(CoverShown());
+  EXPECT_EQ(CurrentStateName(), "StateMain");
+}
+
+TEST_F(NovelCommentTest, PullToRefreshReloadsPageOneInTheSortShown) {
+  BootAs(Who::SampleUser);
+  PushComments();
+  ASSERT_NE(Page(), nullptr);
+  Page()->tabBar->ForceClickTab(UI_Page_NovelComment::kLikeTab, true, nullptr);
+  WaitForQuietWire("the like order");
+  Page()->OnReachEndOfScroll();
+  WaitForQuietWire("page 2");
+  ForgetRequests();
+  EXPECT_TRUE(Page()->OnRefresh());
+  WaitForQuietWire("the reload");
+  auto sent = RequestsTo(kList);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Field("sort_type"), "2");
+  EXPECT_EQ(sent[0].Field("page"), "1");
+  EXPECT_EQ(Page()->Records().size(), 20u);
+  EXPECT_EQ(CurrentStateName(), "StateNovelComment");
 }
 
 // ---- sort, paging, pins -------------------------------------------------------------------------
@@ -471,9 +535,9 @@ TEST_F(NovelCommentTest, TheWritersPinsOverTheWire) {
   // A third pin goes first, the others after it in their order.
   pinAt(k + 30);
   ASSERT_EQ(RequestsTo(kFix).size(), 1u);
-  EXPECT_EQ(RequestsTo(kFix)[0].Field("fixudpate"), "[{\"key\":" + std::to_string(k + 30) + ",\"sort\":1},{\"key\":" +
-                                                        std::to_string(k + 9) + ",\"sort\":2},{\"key\":" +
-                                                        std::to_string(k + 1) + ",\"sort\":3}]");
+  EXPECT_EQ(RequestsTo(kFix)[0].Field("fixudpate"),
+            "[{\"key\":" + std::to_string(k + 30) + ",\"sort\":1},{\"key\":" + std::to_string(k + 9) +
+                ",\"sort\":2},{\"key\":" + std::to_string(k + 1) + ",\"sort\":3}]");
   const std::vector<int> keys = Keys();
   EXPECT_EQ(std::vector<int>(keys.begin(), keys.begin() + 3), (std::vector<int>{k + 30, k + 9, k + 1}));
 }

@@ -23,9 +23,9 @@
 #include "platform/scene/loop_scroll_rect.h"
 #include "platform/text/date_format.h"
 #include "platform/text/date_time_reader.h"
+#include "reading/state_novel_reply.h"
 #include "services/agents/firebase_agent.h"
 #include "services/world/screen_routes.h"
-#include "reading/state_novel_reply.h"
 
 namespace UI {
 
@@ -42,10 +42,7 @@ constexpr float kNativeAdHeight = 220;
 std::shared_ptr<Record> RecordOf(const CellRow& row) { return row ? row->Data<Record>() : nullptr; }
 
 CellRow PreparedRow(const Record& data, const std::string& ownerName) {
-  auto record = std::make_shared<Record>(data);
-  comment_records::FillClientFields(*record, ownerName, false);
-  record->isBanished = false;
-  return comment_records::RowOf(std::move(record));
+  return comment_records::PreparedRow(data, ownerName, false);
 }
 
 }  // namespace
@@ -162,24 +159,22 @@ void UI_Page_NovelComment::OnReachEndOfScroll() {
   if (!ticket) return;
   platform::OwnerRef self = Ref();
   // A refused or failed page gives its number back: the next end of the list asks for it again.
-  ReadingRequests::ReqCommentList(
-      chapterKey, SortType, ticket->page, kPageSize,
-      platform::BindToOwner<const CommentList_Ack&>(self,
-                                                    [this, at = *ticket](const CommentList_Ack& ack) {
-                                                      if (ack.result.err != 0) {
-                                                        pager.Fail(at);
-                                                        return;
-                                                      }
-                                                      const std::vector<Record>& page = ack.comment.data;
-                                                      if (!pager.Accept(at, static_cast<int>(page.size())) ||
-                                                          page.empty())
-                                                        return;
-                                                      std::vector<CellRow> rows;
-                                                      for (const Record& data : page)
-                                                        rows.push_back(PreparedRow(data, ownerName));
-                                                      if (scrollView) scrollView->AddData(rows);
-                                                    }),
-      platform::BindToOwner<const Http_Ack_Error&>(self, [this, at = *ticket](const Http_Ack_Error&) { pager.Fail(at); }));
+  ReadingRequests::ReqCommentList(chapterKey, SortType, ticket->page, kPageSize,
+                                  platform::BindToOwner<const CommentList_Ack&>(
+                                      self,
+                                      [this, at = *ticket](const CommentList_Ack& ack) {
+                                        if (ack.result.err != 0) {
+                                          pager.Fail(at);
+                                          return;
+                                        }
+                                        const std::vector<Record>& page = ack.comment.data;
+                                        if (!pager.Accept(at, static_cast<int>(page.size())) || page.empty()) return;
+                                        std::vector<CellRow> rows;
+                                        for (const Record& data : page) rows.push_back(PreparedRow(data, ownerName));
+                                        if (scrollView) scrollView->AddData(rows);
+                                      }),
+                                  platform::BindToOwner<const Http_Ack_Error&>(
+                                      self, [this, at = *ticket](const Http_Ack_Error&) { pager.Fail(at); }));
 }
 
 void UI_Page_NovelComment::OnAddScrollUnit(UI_ContentsUnit_Comment* unit) {
@@ -200,17 +195,16 @@ void UI_Page_NovelComment::OnClickSubmit(const std::string& text) {
     return;
   }
   platform::OwnerRef self = Ref();
-  auto onAnswer =
-      platform::BindToOwner<const CommentAdd_Ack&>(self, [this, text, hold](const CommentAdd_Ack& ack) {
-        hold.Release();
-        if (ack.result.err != 0) {
-          // Refused: nothing is shown as posted, and what the reader wrote comes back.
-          if (iGame) iGame->HandleCommonError(ack.result.err);
-          GiveBackText(text);
-          return;
-        }
-        OnAdded(ack, text);
-      });
+  auto onAnswer = platform::BindToOwner<const CommentAdd_Ack&>(self, [this, text, hold](const CommentAdd_Ack& ack) {
+    hold.Release();
+    if (ack.result.err != 0) {
+      // Refused: nothing is shown as posted, and what the reader wrote comes back.
+      if (iGame) iGame->HandleCommonError(ack.result.err);
+      GiveBackText(text);
+      return;
+    }
+    OnAdded(ack, text);
+  });
   auto onError = platform::BindToOwner<const Http_Ack_Error&>(self, [this, text, hold](const Http_Ack_Error&) {
     hold.Release();
     GiveBackText(text);
@@ -221,20 +215,7 @@ void UI_Page_NovelComment::OnClickSubmit(const std::string& text) {
 void UI_Page_NovelComment::OnAdded(const CommentAdd_Ack& ack, const std::string& text) {
   Record record;
   record.comment_key = ack.comment_key;
-  record.content = text;
-  if (UserPrefs* user = iUser ? iUser->User() : nullptr) {
-    record.nick_nm = user->nickName;
-    record.lv = user->level;
-    record.profile_url = user->profileUrl;
-  }
-  record.create_dt = platform::text::FormatDate(platform::Runtime::Instance().LocalNow(), "yyyy-MM-dd HH:mm:ss");
-  record.like_cnt = 0;
-  record.block_type = 0;
-  record.colour = ack.colour;
-  record.start_dt = ack.start_dt;
-  record.end_dt = ack.end_dt;
-  record.fix_sort = kUnpinnedSort;
-  if (!ack.end_dt.empty() && !platform::text::ReadDateTime(ack.end_dt)) Debug::Log("invalid date time:" + ack.end_dt);
+  comment_records::FillOwnPost(record, iUser ? iUser->User() : nullptr, text, ack.colour, ack.start_dt, ack.end_dt);
 
   CellRow row = PreparedRow(record, ownerName);
   if (scrollView) {
@@ -355,23 +336,10 @@ void UI_Page_NovelComment::Delete(int32_t comment_key) {
 
 // ---- pins ---------------------------------------------------------------------------------------
 
-std::vector<CellRow> UI_Page_NovelComment::GetFixedCommentCount() {
-  std::vector<CellRow> pinned;
-  if (!scrollView) return pinned;
-  for (const CellRow& row : scrollView->Datas())
-    if (auto record = RecordOf(row); record && record->fix_sort < kUnpinnedSort) pinned.push_back(row);
-  std::stable_sort(pinned.begin(), pinned.end(),
-                   [](const CellRow& a, const CellRow& b) { return RecordOf(a)->fix_sort < RecordOf(b)->fix_sort; });
-  return pinned;
-}
+std::vector<CellRow> UI_Page_NovelComment::GetFixedCommentCount() { return PinnedRows(); }
 
 std::optional<CommentFixStructure> UI_Page_NovelComment::ToCommentFixStructure(const CellRow& data, int sort) {
-  auto record = RecordOf(data);
-  if (!record) return std::nullopt;
-  CommentFixStructure entry;
-  entry.key = record->comment_key;
-  entry.sort = sort;
-  return entry;
+  return PinEntryOf(data, sort);
 }
 
 void UI_Page_NovelComment::OnFixedComment() { ReloadFirstPage(); }

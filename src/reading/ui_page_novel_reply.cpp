@@ -34,12 +34,7 @@ constexpr auto kTopBarType = static_cast<UI_Contents_MainMenuBar::eType>(48);
 
 std::shared_ptr<Record> RecordOf(const CellRow& row) { return row ? row->Data<Record>() : nullptr; }
 
-CellRow PreparedRow(const Record& data, const std::string& ownerName, bool isReply) {
-  auto record = std::make_shared<Record>(data);
-  comment_records::FillClientFields(*record, ownerName, isReply);
-  record->isBanished = false;
-  return comment_records::RowOf(std::move(record));
-}
+using comment_records::PreparedRow;
 
 }  // namespace
 
@@ -104,24 +99,23 @@ void UI_Page_NovelReply::OnReachEndOfScroll() {
   if (!ticket) return;
   platform::OwnerRef self = Ref();
   // A refused or failed page gives its number back: the next end of the list asks for it again.
-  ReadingRequests::ReqReplyList(
-      parentData.comment_key, ticket->page, kPageSize,
-      platform::BindToOwner<const CommentList_Ack&>(self,
-                                                    [this, at = *ticket](const CommentList_Ack& ack) {
-                                                      if (ack.result.err != 0) {
-                                                        pager.Fail(at);
-                                                        return;
-                                                      }
-                                                      const std::vector<Record>& page = ack.comment.data;
-                                                      if (!pager.Accept(at, static_cast<int>(page.size())) ||
-                                                          page.empty())
-                                                        return;
-                                                      std::vector<CellRow> rows;
-                                                      for (const Record& data : page)
-                                                        rows.push_back(PreparedRow(data, ownerName, true));
-                                                      if (scrollView) scrollView->AddData(rows);
-                                                    }),
-      platform::BindToOwner<const Http_Ack_Error&>(self, [this, at = *ticket](const Http_Ack_Error&) { pager.Fail(at); }));
+  ReadingRequests::ReqReplyList(parentData.comment_key, ticket->page, kPageSize,
+                                platform::BindToOwner<const CommentList_Ack&>(
+                                    self,
+                                    [this, at = *ticket](const CommentList_Ack& ack) {
+                                      if (ack.result.err != 0) {
+                                        pager.Fail(at);
+                                        return;
+                                      }
+                                      const std::vector<Record>& page = ack.comment.data;
+                                      if (!pager.Accept(at, static_cast<int>(page.size())) || page.empty()) return;
+                                      std::vector<CellRow> rows;
+                                      for (const Record& data : page)
+                                        rows.push_back(PreparedRow(data, ownerName, true));
+                                      if (scrollView) scrollView->AddData(rows);
+                                    }),
+                                platform::BindToOwner<const Http_Ack_Error&>(
+                                    self, [this, at = *ticket](const Http_Ack_Error&) { pager.Fail(at); }));
 }
 
 void UI_Page_NovelReply::OnAddScrollUnit(UI_ContentsUnit_Comment* unit) {
@@ -177,21 +171,8 @@ void UI_Page_NovelReply::SetSubmitResult(const CommentAdd_Ack& result, const std
   Record record;
   record.comment_key = parentData.comment_key;
   record.comment2_key = result.comment_key2;
-  record.content = text;
-  if (UserPrefs* user = iUser ? iUser->User() : nullptr) {
-    record.nick_nm = user->nickName;
-    record.lv = user->level;
-    record.profile_url = user->profileUrl;
-  }
-  record.create_dt = platform::text::FormatDate(platform::Runtime::Instance().LocalNow(), "yyyy-MM-dd HH:mm:ss");
-  record.like_cnt = 0;
-  record.block_type = 0;
-  record.colour = result.colour;
-  record.start_dt = result.start_dt;
-  record.end_dt = result.end_dt;
-  record.fix_sort = kUnpinnedSort;
-  if (!result.end_dt.empty() && !platform::text::ReadDateTime(result.end_dt))
-    Debug::Log("invalid date time:" + result.end_dt);
+  comment_records::FillOwnPost(record, iUser ? iUser->User() : nullptr, text, result.colour, result.start_dt,
+                               result.end_dt);
   if (scrollView) {
     CellRow row = PreparedRow(record, ownerName, true);
     if (scrollView->Datas().empty())
@@ -230,21 +211,10 @@ void UI_Page_NovelReply::OnClickLike(UI_ContentsUnit_Comment* unit) {
     if (!self.Alive()) return;
     platform::AmbientOwner::Scope scope(self);
     likePending_ = false;
+    // Only an accepted like reaches the row, and for the parent the list beneath.
     if (ack.result.err != 0) return;
-    const bool isLike = ack.status == 1;
-    if (!isReply) {
-      // The row keeps the answer even when its cell now shows another entry; the list beneath follows.
-      SetRowLike(key, isLike, ack.like_cnt);
-      parentData.status = ack.status;
-      parentData.like_cnt = ack.like_cnt;
-      SendParentLikeChanged(kReplyState, chapterKey, key, ack.status != 0, ack.like_cnt);
-      return;
-    }
-    const int index = FindReplyRow(key);
-    if (index < 0 || !scrollView) return;
-    if (auto record = RecordOf(scrollView->Datas()[static_cast<size_t>(index)]))
-      comment_records::SetLike(*record, isLike, ack.like_cnt);
-    if (UI_ContentsUnit_Comment* cell = ShownCellOfRow(index)) cell->SetLikeComment(isLike, ack.like_cnt);
+    if (!isReply) comment_records::SetLike(parentData, ack.status == 1, ack.like_cnt);
+    ApplyLike(isReply, key, ack.status, ack.like_cnt, kReplyState, chapterKey);
   };
   auto onError = [self, this, ui](const Http_Ack_Error&) {
     if (ui) ui->HideLoadingUI();
@@ -258,16 +228,6 @@ void UI_Page_NovelReply::OnClickLike(UI_ContentsUnit_Comment* unit) {
 
 // ---- deleting -----------------------------------------------------------------------------------
 
-void UI_Page_NovelReply::Confirm(const std::string& textKey, std::function<void(TapLatch::Hold)> onYes) {
-  auto* popup = iGameUI ? iGameUI->ShowUI<UI_Popup_Common_AB>() : nullptr;
-  if (!popup) return;
-  popup->Set(TxtMgr::Get(textKey), ePopupBtnType::YesOrNo);
-  popup->onResult = platform::BindToOwner<ePopupResult>(Ref(), [this, onYes = std::move(onYes)](ePopupResult result) {
-    if (result != ePopupResult::Yes) return;
-    if (TapLatch::Hold hold = deleteLatch.TryHold()) onYes(std::move(hold));
-  });
-}
-
 void UI_Page_NovelReply::ReqDelete(UI_ContentsUnit_Comment* unit) {
   if (!unit) return;
   platform::OwnerRef self = Ref();
@@ -275,7 +235,7 @@ void UI_Page_NovelReply::ReqDelete(UI_ContentsUnit_Comment* unit) {
   if (unit->IsReply) {
     const int32_t replyKey = unit->CommentKey2;
     const int32_t parentKey = unit->CommentKey;
-    Confirm("Alert_Delete_Comment", [this, self, replyKey, parentKey, release](TapLatch::Hold hold) {
+    ConfirmDeletion("Alert_Delete_Comment", [this, self, replyKey, parentKey, release](TapLatch::Hold hold) {
       ReadingRequests::ReqReplyDelete(
           replyKey,
           platform::BindToOwner<const Default_Ack&>(self,
@@ -288,15 +248,15 @@ void UI_Page_NovelReply::ReqDelete(UI_ContentsUnit_Comment* unit) {
     return;
   }
   const int32_t parentKey = parentData.comment_key;
-  Confirm("Alert_Delete_Comment_With_Reply", [this, self, parentKey, release](TapLatch::Hold hold) {
-    ReadingRequests::ReqCommentDelete(
-        parentKey,
-        platform::BindToOwner<const Default_Ack&>(self,
-                                                  [this, hold](const Default_Ack& ack) {
-                                                    hold.Release();
-                                                    if (ack.result.err == 0) OnParentDeleted();
-                                                  }),
-        release(hold));
+  ConfirmDeletion("Alert_Delete_Comment_With_Reply", [this, self, parentKey, release](TapLatch::Hold hold) {
+    ReadingRequests::ReqCommentDelete(parentKey,
+                                      platform::BindToOwner<const Default_Ack&>(self,
+                                                                                [this, hold](const Default_Ack& ack) {
+                                                                                  hold.Release();
+                                                                                  if (ack.result.err == 0)
+                                                                                    OnParentDeleted();
+                                                                                }),
+                                      release(hold));
   });
 }
 

@@ -129,6 +129,10 @@ class UI_Page_CommentBase : public Base {
   bool RemoveCommentRow(int commentKey);
   // The comment rows (no placeholders, no other types).
   int CommentRowCount() const;
+  // The rows whose comment is pinned, by ascending fix_sort (ties keep the list's order).
+  std::vector<CellRow> PinnedRows() const;
+  // The pin change {the row's comment key, sort}; none for a row without a comment.
+  static std::optional<CommentFixStructure> PinEntryOf(const CellRow& row, int sort);
   // The shown cell of row index, or none.
   UI_ContentsUnit_Comment* ShownCellOfRow(int index) const;
   // The input's text is given back after a refused send, unless the user has typed something meanwhile.

@@ -21,7 +21,10 @@ class ChapterCommentPinsTest : public SampleWriterStudioTest {
  protected:
   json Page(const std::string& chapter, int page, const std::string& sort = "0") {
     return Post("/api/book/comment/listnauth",
-                {{"chapter_key", chapter}, {"sort_type", sort}, {"page", std::to_string(page)}, {"paginate", "20"},
+                {{"chapter_key", chapter},
+                 {"sort_type", sort},
+                 {"page", std::to_string(page)},
+                 {"paginate", "20"},
                  {"comment_key", "0"}},
                 std::nullopt)
         .json["comment"]["data"];

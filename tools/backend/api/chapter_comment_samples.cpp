@@ -13,10 +13,14 @@ struct Reader {
   int level;
 };
 const Reader kReaders[] = {
-    {90201, "달빛독자", "profile/90201.png", 8},  {90202, "별헤는밤", "profile/90202.png", 15},
-    {90203, "숲속산책", "", 3},                   {90204, "편지쓰는곰", "profile/90204.png", 11},
-    {90205, "새벽세시", "profile/90205.png", 6},  {90206, "고양이집사 🐈", "profile/90206.png", 21},
-    {90207, "책갈피", "", 2},                     {90208, "우체통지기", "profile/90208.png", 9},
+    {90201, "달빛독자", "profile/90201.png", 8},
+    {90202, "별헤는밤", "profile/90202.png", 15},
+    {90203, "숲속산책", "", 3},
+    {90204, "편지쓰는곰", "profile/90204.png", 11},
+    {90205, "새벽세시", "profile/90205.png", 6},
+    {90206, "고양이집사 🐈", "profile/90206.png", 21},
+    {90207, "책갈피", "", 2},
+    {90208, "우체통지기", "profile/90208.png", 9},
 };
 constexpr int kReaderCount = static_cast<int>(std::size(kReaders));
 
@@ -93,7 +97,8 @@ std::vector<Entry> Replies() {
   return {
       reply(0, a, "저도 발신인이 제일 궁금해요!", 0),
       reply(1, b, std::string("<color=#432df1>@") + a.nickname + "</color> 혹시 우체국장 아닐까요?", kFirstReplyKey),
-      reply(2, c, std::string("<color=#432df1>@") + b.nickname + "</color> 오 그럴듯한데요 🤔", kFirstReplyKey + 1),
+      reply(2, c, std::string("<color=#432df1>@") + b.nickname + "</color> 오 그럴듯한데요 🤔",
+            kFirstReplyKey + 1),
       reply(3, a, "다음 화에서 밝혀지면 좋겠네요.", 0),
   };
 }

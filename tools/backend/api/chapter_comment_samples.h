@@ -23,7 +23,7 @@ inline constexpr const char* kHighlightColour = "8A7CFF";
 
 struct Entry {
   int key = 0;
-  int parent = 0;  // a comment's chapter; the comment a reply answers
+  int parent = 0;     // a comment's chapter; the comment a reply answers
   int writerKey = 0;  // 0: the sample writer
   std::string nickname;
   std::string profileUrl;
