@@ -19,6 +19,7 @@
 #include "backend/api/chapter_comment_samples.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/boards/report_state_param.h"
 #include "kit/boards/ui_contents_unit_banner_ads.h"
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
@@ -27,6 +28,7 @@
 #include "reading/state_novel_reply.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
+#include "world/categories/state_report.h"
 
 namespace {
 
@@ -883,6 +885,66 @@ TEST_F(NovelReplyTest, Route21OpensTheCommentsWithBookKeyZero) {
   ASSERT_NE(Page(), nullptr);
   EXPECT_EQ(Page()->bookKey, 0);
   EXPECT_EQ(Page()->Records().size(), 20u);
+}
+
+TEST_F(NovelReplyTest, ReportsCarryTheirTypeAndTargetTable) {
+  struct Case {
+    const char* name;
+    bool onReplies;
+    int commentKey;  // the row's comment
+    int replyKey;    // 0: the comment's own row
+    eReportType type;
+    int target;
+  };
+  const Case cases[] = {
+      {"another reader's comment", false, 7002, 0, eReportType::Chapter_Comment, 7002},
+      {"the parent row of the replies", true, 7001, 0, eReportType::Chapter_Reply, 7001},
+      {"a reply", true, 7001, 8001, eReportType::Chapter_Reply, 8001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BootAs(Who::SampleUser);
+    PushComments(kSmallChapter);
+    ASSERT_NE(Page(), nullptr);
+    UI::UI_Page_CommentBase* board = Page();
+    if (c.onReplies) {
+      Page()->OnClickReply(CellOf(c.commentKey));
+      ASSERT_TRUE(WaitForState("StateNovelReply"));
+      WaitForQuietWire("the replies");
+      board = ReplyPage();
+    }
+    const int index = c.replyKey ? board->FindReplyRow(c.replyKey) : board->FindCommentRow(c.commentKey);
+    ASSERT_GE(index, 0);
+    board->scrollView->RecyclingScrollRect()->RefillCells(index);
+    host().RunFrames(2);
+    UI::UI_ContentsUnit_Comment* cell = board->ShownCellOfRow(index);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->IsMyself);
+    board->OnClickUnitMenu(cell, nullptr);
+    board->OnClickModalMenu(0);
+    ASSERT_TRUE(WaitForState("StateReport"));
+    auto* report = Current<GameState::StateReport>();
+    const auto* param = dynamic_cast<const ReportStateParam*>(report->StateParam ? report->StateParam.get()
+                                                                                 : report->CachedStateParam().get());
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->reportType, c.type);
+    EXPECT_EQ(param->targetKey, c.target);
+    EXPECT_EQ(param->strTarget, cell->NickName);
+  }
+}
+
+TEST_F(NovelReplyTest, PullToRefreshReloadsTheRepliesAloneWithTheirParent) {
+  BootAs(Who::SampleUser);
+  OpenReplies();
+  ForgetRequests();
+  EXPECT_TRUE(ReplyPage()->OnRefresh());
+  WaitForQuietWire("the reload");
+  ASSERT_EQ(RequestsTo(kReplyList).size(), 1u);
+  EXPECT_EQ(RequestsTo(kReplyList)[0].Field("page"), "1");
+  EXPECT_TRUE(RequestsTo(kList).empty()) << "the comments beneath stay as they are";
+  EXPECT_EQ(CurrentStateName(), "StateNovelReply");
+  EXPECT_EQ(ReplyPage()->Records().size(), 5u);
+  EXPECT_EQ(ReplyPage()->Records().front().comment_key, talk::kMentionedComment);
 }
 
 }  // namespace
