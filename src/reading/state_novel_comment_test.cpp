@@ -947,4 +947,40 @@ TEST_F(NovelReplyTest, PullToRefreshReloadsTheRepliesAloneWithTheirParent) {
   EXPECT_EQ(ReplyPage()->Records().front().comment_key, talk::kMentionedComment);
 }
 
+TEST_F(NovelReplyTest, TwoEndsSendOneRequestAndARefusedPageOfRepliesIsAskedAgain) {
+  BootAs(Who::SampleUser);
+  auto replies = [](int count, int firstKey) {
+    std::string rows;
+    for (int i = 0; i < count; ++i)
+      rows += std::string(i ? "," : "") + R"({"comment_key":7001,"comment2_key":)" + std::to_string(firstKey + i) +
+              R"(,"nick_nm":"구름고래","content":"답글","create_dt":"2026-12-01 10:00:00","fix_sort":99})";
+    return R"({"result":{"err":0},"comment":{"data":[)" + rows + R"(]},"nick_nm":{"nick_nm":"새벽서점주인"}})";
+  };
+  int pageTwoAnswers = 0;
+  ScriptList(
+      [&](int page) {
+        if (page == 1) return replies(20, 8501);
+        return ++pageTwoAnswers == 1 ? ErrJson(3) : replies(5, 8601);
+      },
+      kReplyList);
+  PushComments(kSmallChapter);
+  ASSERT_NE(Page(), nullptr);
+  Page()->OnClickReply(CellOf(7001));
+  ASSERT_TRUE(WaitForState("StateNovelReply"));
+  WaitForQuietWire("the replies");
+  ASSERT_EQ(ReplyPage()->Records().size(), 21u);
+  ForgetRequests();
+  ReplyPage()->OnReachEndOfScroll();
+  ReplyPage()->OnReachEndOfScroll();
+  WaitForQuietWire("the refused page");
+  ASSERT_EQ(RequestsTo(kReplyList).size(), 1u) << "one request for two ends";
+  EXPECT_EQ(ReplyPage()->pager.CurPage(), 1);
+  ForgetRequests();
+  ReplyPage()->OnReachEndOfScroll();
+  WaitForQuietWire("the page asked again");
+  ASSERT_EQ(RequestsTo(kReplyList).size(), 1u);
+  EXPECT_EQ(RequestsTo(kReplyList)[0].Field("page"), "2");
+  EXPECT_EQ(ReplyPage()->Records().size(), 26u);
+}
+
 }  // namespace
