@@ -95,8 +95,8 @@ void RegisterReadingScreens(ScreenRegistration& r) {
   // The start-up fills a pool of book cards by this name.
   AddBuiltView<UI::UI_ContentsUnit_Book_Horizontal>(r.pages);
   AddBuiltView<UI::UI_Page_Chapter_Viewer>(r.pages);
-  AddLeastPage<UI::UI_Page_NovelComment>(r.pages);
-  AddLeastPage<UI::UI_Page_NovelReply>(r.pages);
+  AddBuiltView<UI::UI_Page_NovelComment>(r.pages);
+  AddBuiltView<UI::UI_Page_NovelReply>(r.pages);
   AddRoutes(r.routes);
   r.states.Register<StateDashboard>("StateDashboard");
   r.states.Register<StateDashboard_Story>("StateDashboard_Story");
