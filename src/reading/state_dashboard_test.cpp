@@ -251,16 +251,24 @@ TEST_F(StateDashboardTest, AFailedPageIsAskedAgainAndTwoEndsAskOnce) {
   EXPECT_EQ(page->curPage(), 2);
 }
 
-TEST_F(StateDashboardTest, ARefusedListStaysEmptyAndAsksNoFurtherPage) {
-  server().SetFault(kBooks, testhost::Replying(R"({"result":{"err":5,"msg":""}})"));
-  UI_Page_Dashboard* page = OpenDashboard();
-  ASSERT_NE(page, nullptr);
-  EXPECT_FALSE(page->objStoryEmpty->activeSelf());
-  EXPECT_FALSE(page->isSetData());
-  server().ClearFaults();
-  ForgetRequests();
-  ReachEnd(page);
-  EXPECT_TRUE(RequestsTo(kBooks).empty());
+TEST_F(StateDashboardTest, ARefusedOrUnreadableListStaysEmptyAndAsksNoFurtherPage) {
+  Fault garbage;
+  garbage.kind = Fault::Garbage;
+  for (const Fault& fault : {testhost::Replying(R"({"result":{"err":5,"msg":""}})"), garbage}) {
+    SCOPED_TRACE(fault.kind);
+    server().SetFault(kBooks, fault);
+    UI_Page_Dashboard* page = OpenDashboard();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->objStoryEmpty->activeSelf());
+    EXPECT_FALSE(page->isSetData());
+    EXPECT_EQ(page->scrollView->Datas().size(), 0u);
+    server().ClearFaults();
+    ForgetRequests();
+    ReachEnd(page);
+    EXPECT_TRUE(RequestsTo(kBooks).empty());
+    gm().PopStateAsync(nullptr);
+    ASSERT_TRUE(WaitForState("StateMain"));
+  }
 }
 
 TEST_F(StateDashboardTest, TheWritersShelfPagesAndABookOpensItsDashboardAndComesBack) {

@@ -121,7 +121,8 @@ std::unique_ptr<GameObject> UI_Page_Dashboard::BuildTemplate() {
   auto* page = root->AddComponent<UI_Page_Dashboard>();
   page->topBar = UI_Contents_MainMenuBar_Dashboard::BuildUnder(root.get(), "TopBar");
   const ListPage::List list = ListPage::BuildList(
-      *root, {.listName = "Scroll", .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_Book_Pair>()});
+      *root,
+      {.listName = "Scroll", .dragSurface = true, .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_Book_Pair>()});
   page->scrollView = list.view;
   page->contentsResearch = UI_ContentsUnit_Research::BuildUnder(list.content, "ContentsResearch");
   page->contentsCharacter = UI_ContentsUnit_Character::BuildUnder(list.content, "ContentsCharacter");

@@ -130,7 +130,8 @@ std::unique_ptr<GameObject> UI_Page_Dashboard_Message::BuildTemplate() {
   auto* page = root->AddComponent<UI_Page_Dashboard_Message>();
   page->topBar = UI_Contents_TotalDepthMenu::BuildUnder(root.get(), "TopBar");
   const ListPage::List list = ListPage::BuildList(
-      *root, {.listName = "Scroll", .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_Message>()});
+      *root,
+      {.listName = "Scroll", .dragSurface = true, .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_Message>()});
   page->scrollView = list.view;
   page->objGuide = parts::Place("ObjGuide", list.content, {}, kGuideSize);
   page->txtGuide = parts::Label("TxtGuide", page->objGuide);

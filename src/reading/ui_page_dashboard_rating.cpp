@@ -98,7 +98,8 @@ std::unique_ptr<GameObject> UI_Page_Dashboard_Rating::BuildTemplate() {
   auto* page = root->AddComponent<UI_Page_Dashboard_Rating>();
   page->topBar = UI_Contents_TotalDepthMenu::BuildUnder(root.get(), "TopBar");
   const ListPage::List list = ListPage::BuildList(
-      *root, {.listName = "Scroll", .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_Rating>()});
+      *root,
+      {.listName = "Scroll", .dragSurface = true, .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_Rating>()});
   page->scrollView = list.view;
   page->objStoryTitle = parts::Place("ObjStoryTitle", list.content, {}, kTitleSize);
   page->txtStoryTitle = parts::Label("TxtStoryTitle", page->objStoryTitle);
