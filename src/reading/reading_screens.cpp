@@ -102,10 +102,10 @@ void RegisterReadingScreens(ScreenRegistration& r) {
   r.states.Register<StateDashboard_Story>("StateDashboard_Story");
   r.states.Register<StateDashboard_Rating>("StateDashboard_Rating");
   r.states.Register<StateDashboard_Message>("StateDashboard_Message");
-  AddLeastPage<UI::UI_Page_Dashboard>(r.pages);
-  AddLeastPage<UI::UI_Page_Dashboard_Story>(r.pages);
-  AddLeastPage<UI::UI_Page_Dashboard_Rating>(r.pages);
-  AddLeastPage<UI::UI_Page_Dashboard_Message>(r.pages);
+  AddBuiltView<UI::UI_Page_Dashboard>(r.pages);
+  AddBuiltView<UI::UI_Page_Dashboard_Story>(r.pages);
+  AddBuiltView<UI::UI_Page_Dashboard_Rating>(r.pages);
+  AddBuiltView<UI::UI_Page_Dashboard_Message>(r.pages);
   AddBuiltView<UI::UI_Contents_NovelPage2_1>(r.pages);
   AddBuiltView<UI::UI_Popup_Survey>(r.pages);
   AddBuiltView<UI::UI_Page_Survey_Example>(r.pages);
