@@ -9,6 +9,7 @@
 #include "content/assets/asset_info.h"
 #include "content/assets/asset_manager.h"
 #include "content/texts/txt_mgr.h"
+#include "net/ardeo_ai_transport.h"
 #include "net/curl_sender.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
@@ -103,6 +104,13 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
     requestCursor_ = std::make_unique<backend::RequestCursor>(*server_);
     curl_ = std::make_shared<CurlSender>();
     PelkoNetwork::Transaction::Sender = curl_;
+    backend::ArdeoStandIn::Options a;
+    a.key = kTestArdeoKey;
+    ardeo_ = std::make_unique<backend::ArdeoStandIn>(a);
+    ardeo_->Start();
+    settings.ardeoAIUrl = ardeo_->baseUrl();
+    settings.ardeoAIKey = kTestArdeoKey;
+    ArdeoAITransport::Sender = curl_;
     PelkoNetwork::Transaction::SERVER_ADDRESS = server_->baseUrl();
     if (options_.realStartup) {
       WebRequest::Sender = curl_;
@@ -139,6 +147,8 @@ TestHost::~TestHost() {
   HttpConnector::UnInitialize();
   PelkoNetwork::Transaction::Sender.reset();
   WebRequest::Sender.reset();
+  ArdeoAITransport::Sender.reset();
+  ArdeoAITransport::TimeOut = ArdeoAITransport::kTimeOutSeconds;
   curl_.reset();
   PelkoNetwork::Transaction::TimeOut = 30;
   PelkoNetwork::Transaction::FixServerAddress("");
@@ -154,6 +164,7 @@ TestHost::~TestHost() {
   FacebookAgent::Instance().IsInitFinished = false;
   FirebaseAgent::Instance() = FirebaseAgent();
   if (ownServer_) ownServer_->Stop();
+  if (ardeo_) ardeo_->Stop();
   runtime_.reset();
   TxtMgr::Clear();
   AssetManager::Instance() = AssetManager();

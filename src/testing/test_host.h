@@ -9,6 +9,7 @@
 #include "app/host/game_manager.h"
 #include "app/host/main_scene.h"
 #include "app/states/state_registry.h"
+#include "backend/server/ardeo_stand_in.h"
 #include "backend/server/backend.h"
 #include "backend/server/request_cursor.h"
 #include "client/client_root.h"
@@ -80,6 +81,9 @@ class TestHost {
   static constexpr const char* kContentBase = "http://content.test/";
   // The in-process loopback backend (realBackend only).
   backend::Backend& server() { return *server_; }
+  // With realBackend: the AI image service's stand-in, on the manual clock of its own, which the settings name.
+  backend::ArdeoStandIn& ardeo() { return *ardeo_; }
+  static constexpr const char* kTestArdeoKey = "TestArdeo0";
   Debug::Capture& log() { return *log_; }
   StateRegistry& states() { return root_->states(); }
 
@@ -143,6 +147,7 @@ class TestHost {
   std::filesystem::path dataFolder_;
   std::unique_ptr<backend::Backend> ownServer_;
   backend::Backend* server_ = nullptr;
+  std::unique_ptr<backend::ArdeoStandIn> ardeo_;
   std::shared_ptr<CurlSender> curl_;
   std::unique_ptr<backend::RequestCursor> requestCursor_;
   std::vector<std::string> addedTemplates_;

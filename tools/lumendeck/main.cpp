@@ -16,12 +16,14 @@
 #include "app/states/abstract_game_state.h"
 #include "app/states/state_registry.h"
 #include "backend/pages/web_pages.h"
+#include "backend/server/ardeo_stand_in.h"
 #include "backend/server/backend.h"
 #include "backend/server/request_cursor.h"
 #include "client/client_root.h"
 #include "content/assets/asset_manager.h"
 #include "content/config/client_settings.h"
 #include "driver_options.h"
+#include "net/ardeo_ai_transport.h"
 #include "net/curl_sender.h"
 #include "net/http_connector.h"
 #include "net/pelko_network.h"
@@ -116,7 +118,17 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Settings files from before the AI image service had a key get one of their own once.
+  if (settings->ardeoAIKey.empty()) {
+    settings->ardeoAIKey = ClientSettings::Generate().ardeoAIKey;
+    if (auto saved = settings->Save(settingsFile); !saved) {
+      std::cerr << "lumendeck: " << saved.error() << "\n";
+      return 1;
+    }
+  }
+
   std::unique_ptr<backend::Backend> loopback;
+  std::unique_ptr<backend::ArdeoStandIn> ardeo;
   std::string serverAddress = options.server;
   // The loopback backend runs whenever it serves something: the REST API, the content storage or both.
   if (serverAddress.empty() || options.content.empty()) {
@@ -139,6 +151,19 @@ int main(int argc, char** argv) {
     // Enough coins for a script to buy a widget package for the reader's world.
     kakaoReader.coins = kKakaoReaderCoins;
     loopback->SeedAccount(kakaoReader);
+    // The AI image service stands beside it, on a port of this run's own; its tasks take their time on the
+    // client's scaled clock.
+    backend::ArdeoStandIn::Options a;
+    a.key = settings->ardeoAIKey;
+    a.realTimeScale = options.timeScale > 0 ? options.timeScale : 1;
+    ardeo = std::make_unique<backend::ArdeoStandIn>(a);
+    try {
+      ardeo->Start();
+    } catch (const std::exception& e) {
+      std::cerr << "lumendeck: the AI image stand-in did not start: " << e.what() << "\n";
+      return 1;
+    }
+    settings->ardeoAIUrl = ardeo->baseUrl();
   }
   // The content storage for this run; the settings file keeps its own value.
   if (!options.content.empty())
@@ -166,6 +191,7 @@ int main(int argc, char** argv) {
   auto curl = std::make_shared<CurlSender>();
   PelkoNetwork::Transaction::Sender = curl;
   WebRequest::Sender = curl;
+  ArdeoAITransport::Sender = curl;
   runtime.SetPersistentDataPath(options.dataDir);
   runtime.SetPreferences(std::make_unique<platform::SqlitePreferenceStore>(options.dataDir / "prefs.sqlite"));
   runtime.SetDevice(

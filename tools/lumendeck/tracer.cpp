@@ -6,6 +6,7 @@
 #include "app/states/state_registry.h"
 #include "app/views/ui_toast_message.h"
 #include "content/texts/txt_mgr.h"
+#include "net/ardeo_ai_transport.h"
 #include "net/http_connector.h"
 #include "net/web_request.h"
 #include "platform/rx/message_broker.h"
@@ -28,6 +29,10 @@ Tracer::Tracer(std::function<GameManager*()> host, std::ostream& out) : host_(st
     out_.flush();
   });
   TxtMgr::OnFault().Subscribe(lifetime(), [this](const TxtMgr::TextFault& f) {
+    out_ << f.Line() << "\n";
+    out_.flush();
+  });
+  ArdeoAITransport::OnFinished().Subscribe(lifetime(), [this](const ArdeoAITransport::Finished& f) {
     out_ << f.Line() << "\n";
     out_.flush();
   });

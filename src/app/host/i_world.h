@@ -11,6 +11,7 @@
 #include "app/host/e_web_command.h"
 #include "app/states/e_game_state.h"
 #include "content/config/user_prefs.h"
+#include "net/messages/ardeo_ai_messages.h"
 #include "platform/runtime/owner.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/task.h"
@@ -204,8 +205,28 @@ class IWorldWebView : public virtual IWorld {
   virtual void CloseWebView(const std::shared_ptr<WebViewController>& controller) = 0;
 };
 
+// The client of the outside AI image service. Every operation returns at once; the exchange runs on the host's
+// routine runner, so it outlives the screen that started it, and the handler gets exactly one call on the main
+// thread, a frame later at the earliest: the outcome, and the reply only with SUCCESS. A handler is withheld once
+// the owner that was ambient at the call is gone. Failures show their popup whether or not anyone still listens.
 class IWorldArdeoAI {
  public:
+  template <class Ack>
+  using Handler = std::function<void(eResultCode, const std::optional<Ack>&)>;
+
   virtual ~IWorldArdeoAI() = default;
-  virtual void InitArdeoAI() {}
+  // POST "drawing".
+  virtual void RequestDrawing(const ArdeoAI::Drawing_Req& reqData, Handler<ArdeoAI::Drawing_Ack> onResult) = 0;
+  // POST "prompt-drawing".
+  virtual void RequestDrawing(const ArdeoAI::DrawingFeeePrompt_Req& reqData,
+                              Handler<ArdeoAI::Drawing_Ack> onResult) = 0;
+  // GET "drawing/{id}".
+  virtual void RequestDrawingResult(int id, Handler<ArdeoAI::DrawingResult_Ack> onResult) = 0;
+  // POST "upscaling".
+  virtual void RequestUpscaling(const ArdeoAI::Upscaling_Req& reqData, Handler<ArdeoAI::Upscaling_Ack> onResult) = 0;
+  // GET "upscaling/{id}".
+  virtual void RequestUpscalingResult(int id, Handler<ArdeoAI::UpscalingResult_Ack> onResult) = 0;
+  // Takes the service's address and key for the server target from the text table; an entry the table lacks keeps
+  // the setting's value.
+  virtual void InitArdeoAI() = 0;
 };

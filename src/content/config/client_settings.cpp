@@ -25,6 +25,8 @@ platform::Result<ClientSettings> ClientSettings::Load(const std::filesystem::pat
     text_of("contentStorageBase", s.contentStorageBase);
     text_of("cipherKey", s.cipherKey);
     text_of("imageStorageBase", s.imageStorageBase);
+    text_of("ardeoAIUrl", s.ardeoAIUrl);
+    text_of("ardeoAIKey", s.ardeoAIKey);
     if (s.snsauth.size() != kVerifyKeyLength) throw std::runtime_error("setting snsauth must have 40 characters");
     if (!s.cipherKey.empty() &&
         (s.cipherKey.size() != kCipherKeyLength ||
@@ -45,6 +47,8 @@ platform::Result<void> ClientSettings::Save(const std::filesystem::path& file) c
   j["contentStorageBase"] = contentStorageBase;
   j["cipherKey"] = cipherKey;
   j["imageStorageBase"] = imageStorageBase;
+  j["ardeoAIUrl"] = ardeoAIUrl;
+  j["ardeoAIKey"] = ardeoAIKey;
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   {
@@ -64,5 +68,6 @@ ClientSettings ClientSettings::Generate() {
   ClientSettings s;
   for (size_t i = 0; i < kVerifyKeyLength; ++i) s.snsauth += kAlphabet[pick(rd)];
   for (size_t i = 0; i < kCipherKeyLength; ++i) s.cipherKey += kAlphabet[pick(rd)];
+  for (size_t i = 0; i < kArdeoAIKeyLength; ++i) s.ardeoAIKey += kAlphabet[pick(rd)];
   return s;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -34,6 +36,28 @@ TEST_F(ClientSettingsTest, FreshSettingsHaveTheirOwnCipherKeyAndSurviveTheFile) 
   EXPECT_EQ(back->cipherKey, a.cipherKey);
   EXPECT_EQ(back->imageStorageBase, a.imageStorageBase);
   EXPECT_EQ(back->snsauth, a.snsauth);
+}
+
+TEST_F(ClientSettingsTest, EachInstallationHasItsOwnAIServiceKeyAndTheFileKeepsIt) {
+  const ClientSettings a = ClientSettings::Generate();
+  const ClientSettings b = ClientSettings::Generate();
+  EXPECT_EQ(a.ardeoAIKey.size(), ClientSettings::kArdeoAIKeyLength);
+  EXPECT_TRUE(std::all_of(a.ardeoAIKey.begin(), a.ardeoAIKey.end(), [](char c) { return std::isalnum(c) != 0; }));
+  EXPECT_NE(a.ardeoAIKey, b.ardeoAIKey);
+  ClientSettings changed = a;
+  changed.ardeoAIUrl = "http://127.0.0.1:4000";
+  ASSERT_TRUE(changed.Save(file_));
+  auto back = ClientSettings::Load(file_);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->ardeoAIKey, a.ardeoAIKey);
+  EXPECT_EQ(back->ardeoAIUrl, "http://127.0.0.1:4000");
+
+  // An older file has no key; nothing of code stands in for it.
+  WriteText(R"({"snsauth":"0123456789012345678901234567890123456789"})");
+  auto old = ClientSettings::Load(file_);
+  ASSERT_TRUE(old);
+  EXPECT_EQ(old->ardeoAIKey, "");
+  EXPECT_EQ(old->ardeoAIUrl, ClientSettings{}.ardeoAIUrl);
 }
 
 TEST_F(ClientSettingsTest, AFileFromBeforeTheCipherKeyLoadsWithoutOne) {

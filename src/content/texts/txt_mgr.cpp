@@ -211,6 +211,12 @@ void TxtMgr::Tell(TextFault::Kind kind, std::string_view text) {
   Shared().onFault.OnNext(fault);
 }
 
+std::optional<std::string> TxtMgr::Find(std::string_view key) {
+  const std::string_view* text = Shared().stringTable.Find(key);
+  if (!text) return std::nullopt;
+  return std::string(*text);
+}
+
 std::string TxtMgr::Get(std::string_view key) {
   const std::string_view* text = Shared().stringTable.Find(key);
   if (!text) {

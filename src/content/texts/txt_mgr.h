@@ -62,6 +62,10 @@ class TxtMgr {
     return Get(key, {platform::text::FormatArg(args)...});
   }
 
+  // The text of a key, or none when the tables lack it; for settings that a text entry may override, so a missing
+  // entry is no fault.
+  static std::optional<std::string> Find(std::string_view key);
+
   // Replaces the table with these rows (keys lower-cased, texts as given).
   static void SetTable(std::map<std::string, std::string> table);
   static void Clear();

@@ -307,6 +307,7 @@ class HttpClient::Exchanges {
     if (!IsToken(r.method)) return "invalid method";
     if (r.url.empty() || !IsAddressSafe(r.url)) return "invalid address";
     const bool asParts = r.multipart || r.file.has_value();
+    if (r.body && (asParts || !r.form.empty())) return "a raw body with form fields";
 
     ex.easy = curl_easy_init();
     if (!ex.easy) return "could not create a transfer";
@@ -351,8 +352,8 @@ class HttpClient::Exchanges {
       if (!problem.empty()) return problem;
       curl_easy_setopt(e, CURLOPT_MIMEPOST, ex.mime);
       hasBody = true;
-    } else if (!r.form.empty() || r.method == "POST") {
-      ex.requestBody = UrlEncodedForm(r.form);
+    } else if (r.body || !r.form.empty() || r.method == "POST") {
+      ex.requestBody = r.body ? *r.body : UrlEncodedForm(r.form);
       curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(ex.requestBody.size()));
       curl_easy_setopt(e, CURLOPT_POSTFIELDS, ex.requestBody.c_str());
       hasBody = true;
@@ -429,15 +430,20 @@ class HttpClient::Exchanges {
       return r;
     }
     std::string message = ex.errorText[0] ? std::string(ex.errorText) : std::string(curl_easy_strerror(code));
+    long status = 0;
+    curl_easy_getinfo(ex.easy, CURLINFO_RESPONSE_CODE, &status);
+    HttpResponse failure;
     if (code == CURLE_OPERATION_TIMEDOUT) {
-      return Failure(ex.connected ? HttpResponse::Outcome::TimedOut : HttpResponse::Outcome::ConnectionTimedOut,
-                     std::move(message));
+      failure = Failure(ex.connected ? HttpResponse::Outcome::TimedOut : HttpResponse::Outcome::ConnectionTimedOut,
+                        std::move(message));
+    } else if (ex.bodyTooLarge) {
+      failure = Failure(HttpResponse::Outcome::Error,
+                        "response body larger than " + std::to_string(kMaxBodyBytes >> 20) + " MiB");
+    } else {
+      failure = Failure(HttpResponse::Outcome::Error, std::move(message));
     }
-    if (ex.bodyTooLarge) {
-      return Failure(HttpResponse::Outcome::Error,
-                     "response body larger than " + std::to_string(kMaxBodyBytes >> 20) + " MiB");
-    }
-    return Failure(HttpResponse::Outcome::Error, std::move(message));
+    failure.partial = status > 0;
+    return failure;
   }
 
   std::shared_ptr<PendingMap> pending_;

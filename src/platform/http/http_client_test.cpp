@@ -98,6 +98,13 @@ class TestServer {
       res.status = std::stoi(req.matches[1]);
       res.set_content("{\"code\":" + std::string(req.matches[1]) + "}", "application/json");
     });
+    // Promises a longer body than it sends, then closes the connection.
+    server_.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content_provider(100, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
+        sink.write("{\"id\":", 6);
+        return false;
+      });
+    });
     server_.Get("/empty", [](const httplib::Request&, httplib::Response& res) { res.status = 200; });
     server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/record"); });
     server_.Get("/hold", [this](const httplib::Request& req, httplib::Response& res) {
@@ -297,6 +304,34 @@ TEST_F(HttpClientTest, MethodsArriveWithTheirBodies) {
       EXPECT_FALSE(seen.headers.count("Content-Length") || seen.headers.count("Transfer-Encoding"));
     }
   }
+}
+
+TEST_F(HttpClientTest, RawBodyIsSentAsItStandsUnderTheCallersContentType) {
+  const std::string json = R"({"prompt":"은빛 머리 소녀 & 고양이","lang":"ko"})";
+  HttpRequest request = Request("POST", "/record");
+  request.headers = {{"Content-Type", "application/json"}};
+  request.body = json;
+  ASSERT_EQ(Await(client_.Send(request)).outcome, Outcome::Response);
+  Seen seen = LastSeen();
+  EXPECT_EQ(seen.Header("Content-Type"), "application/json");
+  EXPECT_EQ(seen.body, json);
+
+  const size_t before = server_.seen().size();
+  request.form = {{"a", "1"}};
+  HttpResponse mixed = Await(client_.Send(request));
+  EXPECT_EQ(mixed.outcome, Outcome::Error);
+  EXPECT_EQ(server_.seen().size(), before) << "a raw body with form fields reached the server";
+}
+
+TEST_F(HttpClientTest, BodyCutShortIsAFailureThatSaysAnAnswerHadBegun) {
+  HttpResponse cut = Await(client_.Send(Request("GET", "/cut")));
+  EXPECT_EQ(cut.outcome, Outcome::Error);
+  EXPECT_TRUE(cut.partial) << cut.error;
+  HttpRequest refused = Request("GET", "/record");
+  refused.url = "http://127.0.0.1:" + std::to_string(FreePort()) + "/";
+  HttpResponse none = Await(client_.Send(refused));
+  EXPECT_EQ(none.outcome, Outcome::Error);
+  EXPECT_FALSE(none.partial);
 }
 
 TEST_F(HttpClientTest, SendsOnlyTheGivenHeaders) {

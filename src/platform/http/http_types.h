@@ -11,7 +11,9 @@ namespace platform {
 // One HTTP exchange to make. Headers and form fields are sent in the order given. Form fields go in
 // the body whatever the method: URL-encoded, or multipart/form-data when `multipart` is set or a
 // file part is present (the file part first, then the fields). A request without form fields or a
-// file sends no body, and nothing is ever added to the address as a query string.
+// file sends no body, and nothing is ever added to the address as a query string. A raw `body`
+// (JSON, say) is sent as it stands under the caller's own "Content-Type"; a request cannot carry
+// both a raw body and form fields or a file.
 struct HttpRequest {
   std::string method = "POST";
   std::string url;
@@ -23,6 +25,7 @@ struct HttpRequest {
   };
   std::optional<FilePart> file;
   bool multipart = false;
+  std::optional<std::string> body;
   // The whole exchange, connecting included; a value that is not a positive number means 30, and
   // anything beyond a day is a day.
   double timeoutSeconds = 30;
@@ -38,6 +41,9 @@ struct HttpResponse {
   std::string body;
   std::string reason;  // the reason phrase of the status line, e.g. "Not Found"
   std::string error;
+  // On a failure: a response had begun to arrive (its status line was read) when the exchange broke off, so the
+  // body was not received whole.
+  bool partial = false;
 };
 
 inline std::string_view OutcomeName(HttpResponse::Outcome outcome) {

@@ -3,6 +3,7 @@
 #include "app/host/i_game.h"
 #include "app/pools/object_pool_mgr.h"
 #include "content/assets/asset_manager.h"
+#include "content/config/client_settings.h"
 #include "net/http_connector.h"
 #include "net/messages/service_messages.h"
 #include "platform/device/key_store.h"
@@ -20,6 +21,10 @@ World::World(IGame& game, const ScreenRoutes& routes)
       iGameUI_(dynamic_cast<IGameUI*>(&game)),
       iGameApplication_(dynamic_cast<IGameApplication*>(&game)),
       iGameUGS_(dynamic_cast<IGameUGS*>(&game)) {
+  if (iGameApplication_) {
+    ardeoAIUrl = iGameApplication_->Settings().ardeoAIUrl;
+    ardeoAIKey = iGameApplication_->Settings().ardeoAIKey;
+  }
   // The session's experience follows every reply that carries it, for as long as this World lives.
   HttpConnector::Instance().OnExp().Subscribe(lifetime(), [this](const Default_With_EXP_Ack& ack) { HandleExp(ack); });
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/controls/tap_latch.h"
 #include "app/host/i_world.h"
 #include "app/states/e_game_state.h"
+#include "content/config/e_server_target.h"
 #include "platform/runtime/owner.h"
 #include "platform/scene/game_object.h"
 #include "services/world/screen_routes.h"
@@ -180,7 +183,34 @@ class World : public platform::Owner,
   std::shared_ptr<RewardAdWatcher> rewardAdWatcher_;
 
  public:
-  void InitArdeoAI() override {}
+  // IWorldArdeoAI
+  void RequestDrawing(const ArdeoAI::Drawing_Req& reqData, Handler<ArdeoAI::Drawing_Ack> onResult) override;
+  void RequestDrawing(const ArdeoAI::DrawingFeeePrompt_Req& reqData, Handler<ArdeoAI::Drawing_Ack> onResult) override;
+  void RequestDrawingResult(int id, Handler<ArdeoAI::DrawingResult_Ack> onResult) override;
+  void RequestUpscaling(const ArdeoAI::Upscaling_Req& reqData, Handler<ArdeoAI::Upscaling_Ack> onResult) override;
+  void RequestUpscalingResult(int id, Handler<ArdeoAI::UpscalingResult_Ack> onResult) override;
+  void InitArdeoAI() override;
+  // The service's base address and the key sent bare in "Authorization"; the settings' values until InitArdeoAI.
+  std::string ardeoAIUrl;
+  std::string ardeoAIKey;
+  // Text entries that name the service's address and key for a server target.
+  struct ArdeoAIKeys {
+    const char* url;
+    const char* key;
+  };
+  static ArdeoAIKeys ArdeoAIKeysFor(eServerTarget target, bool useDevServer);
+
+ private:
+  template <class Ack>
+  void GetArdeoAPIImpl(const std::string& api, Handler<Ack> onResult);
+  template <class Req, class Ack>
+  void PostArdeoAPIImpl(const std::string& api, Req reqData, Handler<Ack> onResult);
+  // One exchange: deliver reads a body that arrived whole below 400 and hands it on, false when it does not read;
+  // fail tells the caller of any failure.
+  platform::Routine JobArdeoExchange(std::string api, std::optional<std::string> jsonBody,
+                                     std::function<bool(const std::string& body)> deliver,
+                                     std::function<void(eResultCode)> fail);
+  void ShowArdeoNetworkError(std::string_view kind);
 
  private:
   // Fills the session from a successful sign-in reply.
