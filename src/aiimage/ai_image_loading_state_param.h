@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "app/states/game_state_param.h"
 
-// What opens StateAIimageLoading; its fields come with the screen.
-class AIimageLoadingStateParam : public LoadStateParam {
+// What opens StateAIimageLoading: the image task being drawn and how many tasks were ahead of it.
+class AIimageLoadingStateParam : public AbstractGameStateParam {
  public:
+  bool isFreePrompt = false;
+  int32_t task_id = 0;
+  int32_t waiting_count = 0;
+
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
     auto copy = std::make_shared<AIimageLoadingStateParam>(*this);
     if (cmd != -1) copy->cmd = cmd;

@@ -8,8 +8,9 @@
 #include "app/states/game_state_param.h"
 
 // What opens StateAIimageResult: the image task and the addresses of the images it made.
-class AIimageResultStateParam : public LoadStateParam {
+class AIimageResultStateParam : public AbstractGameStateParam {
  public:
+  bool isFreePrompt = false;
   int32_t task_id = 0;
   std::vector<std::string> image_urls;
 
