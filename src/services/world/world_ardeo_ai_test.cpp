@@ -230,6 +230,17 @@ TEST_F(ArdeoAIClientTest, FailuresReachTheHandlerOnceWithTheirPopup) {
                                       "ardeo POST drawing DataProcessingError", "ardeo POST drawing ConnectionError"}));
 }
 
+TEST_F(ArdeoAIClientTest, AReadableAnswerWithoutAStatusIsStillASuccess) {
+  service().SetFault("GET /drawing/3", FaultOf(Fault::Status, 200, R"({"waiting_count":"2"})"));
+  Answer<ArdeoAI::DrawingResult_Ack> answer;
+  client().RequestDrawingResult(3, answer.Handler());
+  ASSERT_TRUE(AwaitAnswer(answer, "the answer"));
+  ASSERT_EQ(answer.code, eResultCode::SUCCESS);
+  EXPECT_EQ(answer.ack->status, "");  // the callers take it for a failed task
+  EXPECT_EQ(answer.ack->waiting_count, 2);
+  EXPECT_EQ(PopupTitle(), "");
+}
+
 TEST_F(ArdeoAIClientTest, UnreadableAnswerIsReportedOnTheLiveTargetOnly) {
   for (auto target : {PelkoNetwork::Transaction::eTarget::QA, PelkoNetwork::Transaction::eTarget::Live}) {
     PelkoNetwork::Transaction::TARGE = target;
