@@ -92,7 +92,7 @@ void RegisterReadingScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Novel>(r.pages);
   // The start-up fills a pool of book cards by this name.
   AddBuiltView<UI::UI_ContentsUnit_Book_Horizontal>(r.pages);
-  AddLeastPage<UI::UI_Page_Chapter_Viewer>(r.pages);
+  AddBuiltView<UI::UI_Page_Chapter_Viewer>(r.pages);
   AddLeastPage<UI::UI_Page_NovelComment>(r.pages);
   AddLeastPage<UI::UI_Page_NovelReply>(r.pages);
   AddRoutes(r.routes);

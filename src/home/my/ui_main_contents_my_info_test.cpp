@@ -390,7 +390,7 @@ TEST_F(MyInfoTest, ABookTapOpensItsPageOnlyWhenThePageIsThere) {
     EXPECT_EQ(Field("/api/bookpage", "book_key"), std::to_string(c.bookKey));
     EXPECT_EQ(CurrentStateName(), c.opens);
     if (auto* novel = Current<GameState::StateNovel>()) {
-      auto param = std::dynamic_pointer_cast<NovelStateParam>(novel->StateParam);
+      auto param = std::dynamic_pointer_cast<NovelStateParam>(novel->CachedStateParam());
       ASSERT_TRUE(param);
       EXPECT_EQ(param->data.book.book_key, c.bookKey);
     }
@@ -406,7 +406,8 @@ TEST_F(MyInfoTest, ABookmarksChapterOpensTheViewerOnThatChapter) {
   ASSERT_EQ(keys.size(), 1u);
   ASSERT_TRUE(TapRow("Bookmark_" + std::to_string(keys[0]), "ObjBookmark/BtnChapter"));
   ASSERT_TRUE(WaitForState("StateChapterViewer"));
-  auto param = std::dynamic_pointer_cast<PageViewStateParam>(Current<GameState::StateChapterViewer>()->StateParam);
+  auto param =
+      std::dynamic_pointer_cast<PageViewStateParam>(Current<GameState::StateChapterViewer>()->CachedStateParam());
   ASSERT_TRUE(param);
   EXPECT_EQ(param->chapterKey, 610201);
   EXPECT_EQ(param->bookKey, 6102);
