@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -154,7 +155,7 @@ TEST_F(StateChapterViewerTest, OpeningsSendTheirRequestsInOrderAndEndWhereTheRea
     Answer answer;
     const char* popupText;  // the key of the prompt shown, or none
     std::vector<std::string> paths;
-    bool staysInViewer;
+    const char* endsIn;  // the screen current at the end
     bool loadsPage;
   };
   const std::string me = kSampleNickname;
@@ -168,7 +169,7 @@ TEST_F(StateChapterViewerTest, OpeningsSendTheirRequestsInOrderAndEndWhereTheRea
        Answer::None,
        nullptr,
        {kViewerUrl, kRead},
-       true,
+       "StateChapterViewer",
        true},
       {"free, guest",
        Who::Guest,
@@ -179,7 +180,7 @@ TEST_F(StateChapterViewerTest, OpeningsSendTheirRequestsInOrderAndEndWhereTheRea
        Answer::None,
        nullptr,
        {kGuestViewerUrl, kGuestRead},
-       true,
+       "StateChapterViewer",
        true},
       {"blocked, another's book",
        Who::SampleUser,
@@ -190,7 +191,7 @@ TEST_F(StateChapterViewerTest, OpeningsSendTheirRequestsInOrderAndEndWhereTheRea
        Answer::Confirm,
        "Alert_Chapter_Block",
        {kViewerUrl},
-       false,
+       "StateShelf",
        false},
       {"blocked, the reader's own book",
        Who::SampleUser,
@@ -201,7 +202,7 @@ TEST_F(StateChapterViewerTest, OpeningsSendTheirRequestsInOrderAndEndWhereTheRea
        Answer::None,
        nullptr,
        {kViewerUrl, kRead},
-       true,
+       "StateChapterViewer",
        true},
       {"paid, guest declines to sign in",
        Who::Guest,
@@ -212,7 +213,7 @@ TEST_F(StateChapterViewerTest, OpeningsSendTheirRequestsInOrderAndEndWhereTheRea
        Answer::No,
        "Alert_Next_Chapter_Login_Notice",
        {kGuestViewerUrl},
-       true,
+       "StateChapterViewer",
        false},
       {"paid, 4 coins, no coin shop",
        Who::SampleUser,
@@ -223,7 +224,7 @@ TEST_F(StateChapterViewerTest, OpeningsSendTheirRequestsInOrderAndEndWhereTheRea
        Answer::No,
        "Alert_Next_Chapter_Coin_Charge",
        {kViewerUrl},
-       true,
+       "StateChapterViewer",
        false},
       {"paid, 5 coins, declined",
        Who::SampleUser,
@@ -234,7 +235,7 @@ TEST_F(StateChapterViewerTest, OpeningsSendTheirRequestsInOrderAndEndWhereTheRea
        Answer::No,
        "Alert_Next_Chapter_Paid",
        {kViewerUrl},
-       false,
+       "StateShelf",
        false},
       {"paid, 5 coins, bought",
        Who::SampleUser,
@@ -245,7 +246,7 @@ TEST_F(StateChapterViewerTest, OpeningsSendTheirRequestsInOrderAndEndWhereTheRea
        Answer::Yes,
        "Alert_Next_Chapter_Paid",
        {kViewerUrl, kPay, kViewerUrl, kRead},
-       true,
+       "StateChapterViewer",
        true},
       {"refused",
        Who::SampleUser,
@@ -256,7 +257,29 @@ TEST_F(StateChapterViewerTest, OpeningsSendTheirRequestsInOrderAndEndWhereTheRea
        Answer::None,
        nullptr,
        {kViewerUrl},
-       true,
+       "StateChapterViewer",
+       false},
+      {"paid, guest goes to sign in",
+       Who::Guest,
+       0,
+       kOpenChapter,
+       "",
+       std::string(kMustPay),
+       Answer::Yes,
+       "Alert_Next_Chapter_Login_Notice",
+       {kGuestViewerUrl},
+       "StateLogin",
+       false},
+      {"paid, 4 coins, to the coin shop",
+       Who::SampleUser,
+       4,
+       kOpenChapter,
+       "",
+       std::string(kMustPay),
+       Answer::Yes,
+       "Alert_Next_Chapter_Coin_Charge",
+       {kViewerUrl},
+       "StateShopCoins",
        false},
   };
   for (const Case& c : cases) {
@@ -287,8 +310,12 @@ TEST_F(StateChapterViewerTest, OpeningsSendTheirRequestsInOrderAndEndWhereTheRea
       EXPECT_FALSE(YesNo());
     }
     EXPECT_EQ(ViewerPaths(), c.paths);
+    // The shelf is this test's own screen, which the registry does not name.
+    if (std::string(c.endsIn) == "StateShelf")
+      EXPECT_NE(Current<StateShelf>(), nullptr);
+    else
+      EXPECT_EQ(CurrentStateName(), c.endsIn);
     StateChapterViewer* now = Current<StateChapterViewer>();
-    EXPECT_EQ(now != nullptr, c.staysInViewer);
     EXPECT_EQ(!Loads().empty(), c.loadsPage);
     if (now && c.loadsPage) {
       EXPECT_FALSE(Frozen(now));
@@ -296,7 +323,7 @@ TEST_F(StateChapterViewerTest, OpeningsSendTheirRequestsInOrderAndEndWhereTheRea
       // Once at the opening, once after the read mark.
       EXPECT_EQ(shelf_->reads, (std::vector<int32_t>{c.chapter, c.chapter}));
     }
-    if (c.answer == Answer::Yes) {
+    if (std::find(c.paths.begin(), c.paths.end(), kPay) != c.paths.end()) {
       EXPECT_EQ(world().Coin(), 3);
     }
   }
@@ -403,6 +430,28 @@ TEST_F(StateChapterViewerTest, APromptOverTheShownChapterFreezesItAndADeclineKee
   EXPECT_EQ(viewer->ChapterKey(), kOpenChapter);
   EXPECT_EQ(ViewerPaths(), (std::vector<std::string>{kViewerUrl}));
   EXPECT_EQ(Current<StateChapterViewer>(), viewer);
+}
+
+// An unreadable chapter reply goes to the request layer; the chapter shown stays, and the change can be made again.
+TEST_F(StateChapterViewerTest, AnUnreadableChapterReplyKeepsTheChapterShown) {
+  Boot(Who::SampleUser);
+  StateChapterViewer* viewer = Enter(kOpenChapter);
+  ASSERT_TRUE(viewer);
+  ASSERT_TRUE(Quiet());
+  backend::Fault garbage;
+  garbage.kind = backend::Fault::Garbage;
+  garbage.times = 1;
+  server().SetFault(kViewerUrl, garbage);
+  ForgetRequests();
+  viewer->OnChangePage(viewer->ChapterData().next);
+  ASSERT_TRUE(Quiet());
+  EXPECT_EQ(viewer->ChapterKey(), kOpenChapter);
+  EXPECT_FALSE(viewer->IsChapterURLRunning());
+  EXPECT_EQ(ViewerPaths(), (std::vector<std::string>{kViewerUrl}));
+  const int next = viewer->ChapterData().next;
+  viewer->OnChangePage(next);
+  ASSERT_TRUE(Quiet());
+  EXPECT_EQ(viewer->ChapterKey(), next);
 }
 
 // The readiness probe runs once a frame until the page answers, and gives up on a page that never does.

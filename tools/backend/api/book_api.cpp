@@ -255,14 +255,6 @@ void BookApi::Register(RouteTable& table) {
   routes.SignedIn("quib/use", &BookApi::QuibUse);
   routes.SignedIn("quib/restore", &BookApi::QuibRestore);
   routes.SignedIn("mybookdelete", &BookApi::BookDelete);
-  routes.SignedIn("studio/dashboard/allstatistics", &BookApi::AllStatistics);
-  routes.SignedIn("studio/dashboard/bookstatistics", &BookApi::BookStatistics);
-  routes.SignedIn("studio/dashboard/allcharacterlike5", &BookApi::AllCharacters);
-  routes.SignedIn("studio/dashboard/bookcharacterlike5", &BookApi::BookCharacters);
-  routes.SignedIn("studio/bookchapterrated", &BookApi::BookRating);
-  routes.SignedIn("studio/bookchapterratedlist", &BookApi::BookRatingList);
-  routes.SignedIn("studio/whisper/booklist", &BookApi::WhisperList);
-  routes.SignedIn("studio/whisper/userblock", &BookApi::WhisperBlock);
 }
 
 // ---- book creation and chapter writing ----------------------------------------------------------

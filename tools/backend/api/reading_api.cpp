@@ -7,6 +7,7 @@
 
 #include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
+#include "backend/api/chapter_comment_samples.h"
 #include "backend/api/reading_library.h"
 #include "backend/api/result_codes.h"
 #include "backend/api/sample_writer.h"
@@ -113,6 +114,58 @@ ReadingApi::ReadingApi(AccountStore& accounts, BookStore& books, CommentStore& p
               .writerKey = 90203,
               .record = {walk.nickname, walk.profileUrl, walk.level, "@별헤는밤 동감입니다", "2024-03-02 10:30:00",
                          90202, stars.nickname, 8001}});
+  if (writer) SeedChapterTalk(*writer);
+  pins_.SetPinner(CommentStore::kStory, [this](const CommentStore::PinChanges& changes, int userKey) {
+    return PinChapterComments(changes, userKey);
+  });
+}
+
+ReadingApi::~ReadingApi() { pins_.SetPinner(CommentStore::kStory, nullptr); }
+
+void ReadingApi::SeedChapterTalk(const Account& writer) {
+  namespace talk = chapter_comments;
+  std::optional<ReaderChapter> chapter = FindChapter(talk::kChapterKey);
+  std::optional<BookStore::Book> book = chapter ? FindBook(chapter->bookKey) : std::nullopt;
+  if (!book || book->ownerKey != writer.userKey) return;
+  auto add = [&](const talk::Entry& e, bool isReply) {
+    Board::Entry entry{.key = e.key,
+                       .parent = e.parent,
+                       .isReply = isReply,
+                       .writerKey = e.writerKey != 0 ? e.writerKey : writer.userKey,
+                       .place = e.place,
+                       .likedBy = {e.likedBy.begin(), e.likedBy.end()},
+                       .record = {e.nickname, e.profileUrl, e.level, e.content, e.createdAt}};
+    if (const Board::Entry* target = e.mentionKey != 0 ? board_.ReplyOf(e.parent, e.mentionKey) : nullptr) {
+      entry.record.mentionUserKey = target->writerKey;
+      entry.record.mentionNickname = target->record.nickname;
+      entry.record.mentionKey = target->key;
+    }
+    board_.Add(std::move(entry));
+  };
+  std::lock_guard lock(mutex_);
+  for (const talk::Entry& e : talk::Comments(writer.nickname, writer.level)) add(e, false);
+  for (const talk::Entry& e : talk::Replies()) add(e, true);
+}
+
+CommentStore::PinResult ReadingApi::PinChapterComments(const CommentStore::PinChanges& changes, int userKey) {
+  std::set<int> chapters;
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, place] : changes)
+      if (const Board::Entry* comment = board_.Find(key, false)) chapters.insert(comment->parent);
+  }
+  // The writers are read outside this lock: the book store has its own.
+  std::map<int, int> writers;  // chapter key -> its book's owner
+  for (int key : chapters) {
+    std::optional<ReaderChapter> chapter = FindChapter(key);
+    std::optional<BookStore::Book> book = chapter ? FindBook(chapter->bookKey) : std::nullopt;
+    writers[key] = book ? book->ownerKey : 0;
+  }
+  std::lock_guard lock(mutex_);
+  return board_.Pin(changes, [&](int chapter) {
+    auto it = writers.find(chapter);
+    return it != writers.end() && it->second != 0 && it->second == userKey;
+  });
 }
 
 void ReadingApi::Register(RouteTable& table) {
@@ -570,9 +623,9 @@ Reply ReadingApi::CommentList(const RecordedRequest& request, const Account* rea
     const Post& p = e.record;
     api::Json row = EntryJson(e.key, p.nickname, p.profileUrl, p.level, reader && e.LikedBy(reader->userKey), p.content,
                               p.createdAt, e.Likes(), places[e.key], static_cast<int>(e.replies.size()), 0, 0, "", 0);
-    if (e.key == kDecoratedComment) {
+    if (e.key == kDecoratedComment || e.key == chapter_comments::kHighlightedComment) {
       row["itembuy_key"] = 31;
-      row["colour"] = "FFB400";
+      row["colour"] = e.key == kDecoratedComment ? "FFB400" : chapter_comments::kHighlightColour;
       row["start_dt"] = "2024-03-01 00:00:00";
       row["end_dt"] = "2099-12-31 23:59:59";
     }

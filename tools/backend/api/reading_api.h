@@ -41,6 +41,7 @@ class ReadingApi {
  public:
   ReadingApi(AccountStore& accounts, BookStore& books, CommentStore& pins, ItemStore& items,
              const Deployment& deployment);
+  ~ReadingApi();
   void Register(RouteTable& routes);
   // The reader's latest bookmark in a chapter (its key and position), which the viewer's reply carries.
   using BookmarkLookup = std::function<std::optional<std::pair<int, std::string>>(const Account&, int chapterKey)>;
@@ -86,6 +87,10 @@ class ReadingApi {
   static Board::Entry NewEntry(int key, int parent, bool isReply, const Account& author, const std::string& content);
   Reply ToggleLike(const RecordedRequest& request, const Account& reader, bool isReply);
   Reply Remove(const RecordedRequest& request, const Account& author, bool isReply);
+  // The pin route's changes on chapter comments: only a chapter's writer pins, at most three on a chapter.
+  CommentStore::PinResult PinChapterComments(const CommentStore::PinChanges& changes, int userKey);
+  // The sample talk on the sample writer's published chapter.
+  void SeedChapterTalk(const Account& writer);
   // Adds experience for an action and gives the account after it.
   Account Earn(const Account& account, int exp);
   // Whether `userKey` (0 for a guest) may read the chapter's text: free, bought, or their own.

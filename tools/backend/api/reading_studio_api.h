@@ -37,7 +37,6 @@ class ReadingStudioApi {
   Reply RatingCheck(const RecordedRequest& request, const Account& user);
   Reply SurveyList(const RecordedRequest& request, const Account& user);
   Reply SurveyAdd(const RecordedRequest& request, const Account& user);
-  Reply Whisper(const RecordedRequest& request, const Account& user);
   Reply IllustList(const RecordedRequest& request);
 
   AccountStore& accounts_;

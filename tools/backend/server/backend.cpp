@@ -17,6 +17,7 @@
 #include "backend/api/api_support.h"
 #include "backend/api/ardeo_api.h"
 #include "backend/api/book_api.h"
+#include "backend/api/dashboard_api.h"
 #include "backend/api/home_api.h"
 #include "backend/api/reading_api.h"
 #include "backend/api/result_codes.h"
@@ -100,6 +101,7 @@ class Backend::Impl {
         uploadApi_(accounts_),
         bookApi_(accounts_, books_, items_, deployment_),
         readingApi_(accounts_, books_, comments_, items_, deployment_),
+        dashboardApi_(accounts_, books_),
         homeApi_(accounts_, books_, comments_, deployment_),
         serviceApi_(accounts_, items_, worlds_, books_, deployment_),
         shopApi_(accounts_, worlds_, items_, deployment_),
@@ -116,6 +118,7 @@ class Backend::Impl {
     uploadApi_.Register(routes_);
     bookApi_.Register(routes_);
     readingApi_.Register(routes_);
+    dashboardApi_.Register(routes_);
     homeApi_.Register(routes_);
     serviceApi_.Register(routes_);
     shopApi_.Register(routes_);
@@ -485,6 +488,7 @@ class Backend::Impl {
   UploadApi uploadApi_;
   BookApi bookApi_;
   ReadingApi readingApi_;
+  DashboardApi dashboardApi_;
   HomeApi homeApi_;
   ServiceApi serviceApi_;
   ShopApi shopApi_;
