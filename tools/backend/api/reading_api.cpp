@@ -461,7 +461,8 @@ Reply ReadingApi::ViewerUrl(const RecordedRequest& request, const Account* reade
   if (!key || !device) return BadField();
   std::optional<ReaderChapter> c = FindChapter(*key);
   const int readerKey = reader ? reader->userKey : 0;
-  if (!c || (!c->published && c->writerKey != readerKey)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  const bool writer = c && readerKey > 0 && c->writerKey == readerKey;
+  if (!c || (!c->published && !writer)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
   if (!MayOpen(readerKey, *c)) {
     return Fail(kChapterLocked, reader ? "구매가 필요한 회차입니다." : "로그인 후 이용할 수 있습니다.");
   }
@@ -502,7 +503,8 @@ Reply ReadingApi::ChapterPay(const RecordedRequest& request, const Account& read
   if (!key) return BadField();
   std::optional<ReaderChapter> c = FindChapter(*key);
   if (!c || !c->published) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
-  if (!c->paid) return Fail(kFreeChapter, "무료 회차입니다.");
+  // A writer reads their own chapters free: nothing to charge.
+  if (!c->paid || c->writerKey == reader.userKey) return Fail(kFreeChapter, "무료 회차입니다.");
   // One pay at a time, so that two at once cannot both charge.
   std::lock_guard lock(payMutex_);
   const bool bought = books_.Locked([&](BookStore::State& s) {

@@ -370,6 +370,9 @@ TEST_F(ReadingApiTest, TheReadingSamplesAreWhatTheScreensAreTriedOn) {
   const std::optional<std::string> writer =
       "Bearer " + Post("login", {{"nick_nm", "푸른고래"}}, std::nullopt).json.value("access_token", "");
   EXPECT_EQ(Post("getchapterviewurl", {{"chapter_key", "100410"}, {"device", "2"}}, writer).err(), 0);
+  const int coins = backend_->FindAccount("푸른고래")->coins;
+  EXPECT_EQ(Post("book/chapterpay", {{"chapter_key", "100410"}}, writer).err(), 132) << "nothing to buy";
+  EXPECT_EQ(backend_->FindAccount("푸른고래")->coins, coins);
   const Json own = Post("bookchapterview", {{"chapter_key", "100402"}}, writer).json;
   EXPECT_EQ(characters(own["page"].value("content", "")), 100000u);
   // The blocked chapter's address comes with its block; its page shows the text to the writer only.

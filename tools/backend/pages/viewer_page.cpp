@@ -141,7 +141,6 @@ Reply ViewerPage::Serve(const RecordedRequest& request) const {
       if (!shown.data.value("has_text", false)) status = 403;
     });
   }
-  shown.data["signed_in"] = reader && *reader > 0;
   const std::string nonce = platform::crypto::NewRandomId();
   // Stored texts are checked UTF-8 already; a stray byte still becomes U+FFFD, never a failed page.
   const std::string data = shown.data.dump(-1, ' ', false, Json::error_handler_t::replace);

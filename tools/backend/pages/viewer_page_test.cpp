@@ -142,6 +142,17 @@ TEST_F(ViewerPageTest, OnlyThePagesOwnScriptRuns) {
   EXPECT_TRUE(Shows(first, ("<script nonce=\"" + nonce + "\">").c_str()));
 }
 
+TEST(ViewerTicketsTest, PassesNeverOpenedArePastTheBoundForgotten) {
+  ViewerTickets tickets;
+  const Clock::time_point now = Clock::now();
+  const std::string oldest = tickets.Issue(kReader, kFreeChapter, now);
+  std::string newest;
+  for (size_t i = 0; i < ViewerTickets::kMaxKept; ++i) newest = tickets.Issue(kReader, kFreeChapter, now);
+  EXPECT_FALSE(tickets.Valid(oldest, kReader, kFreeChapter, now));
+  EXPECT_TRUE(tickets.Valid(newest, kReader, kFreeChapter, now));
+  EXPECT_NE(oldest, newest);
+}
+
 TEST(ChapterMarkupTest, OnlyTheEditorsTagsReachTheReader) {
   const struct {
     const char* name;
