@@ -760,14 +760,14 @@ TEST_F(BookWireTest, DashboardRepliesReadWithTheirShapes) {
       [&](auto d, auto f) { BookRequests::ReqDashboard_StoryStatistics_Multi(2, book, d, f); });
   ASSERT_EQ(gender.sts.size(), 2u);
   EXPECT_EQ(gender.sts[1].intro, "F");
+  // Reads per story stage count the user's own chapters: a new book has none read yet.
   Statistics_View_Ack stages =
       Await<Statistics_View_Ack>([&](auto d, auto f) { BookRequests::ReqDashboard_Statistics_View(d, f); });
-  ASSERT_FALSE(stages.sts.empty());
-  EXPECT_EQ(stages.sts[0].booksteps, 0);
-  EXPECT_GT(stages.sts[0].read_cnt, 0);
-  EXPECT_FALSE(Await<Statistics_View_Ack>([&](auto d, auto f) {
-                 BookRequests::ReqDashboard_StoryStatistics_View(book, d, f);
-               }).sts.empty());
+  EXPECT_EQ(stages.result.err, 0);
+  EXPECT_TRUE(stages.sts.empty());
+  EXPECT_TRUE(Await<Statistics_View_Ack>([&](auto d, auto f) {
+                BookRequests::ReqDashboard_StoryStatistics_View(book, d, f);
+              }).sts.empty());
   EXPECT_EQ(Await<Statistics_Single_Ack>([&](auto d, auto f) {
               BookRequests::ReqDashboard_StoryStatistics_Single(3, book, d, f);
             }).sts.title,
@@ -785,16 +785,18 @@ TEST_F(BookWireTest, DashboardRepliesReadWithTheirShapes) {
                  BookRequests::ReqDashboard_StoryPopularCharacter(book, d, f);
                }).chapter_plot.empty());
 
+  // Nobody has rated the new book's chapter yet.
   StoryRating_Ack rating =
       Await<StoryRating_Ack>([&](auto d, auto f) { BookRequests::ReqDashboard_StoryRating(book, d, f); });
-  EXPECT_EQ(rating.chapter_rated.avg_rated, "4.6");
+  EXPECT_EQ(rating.chapter_rated.avg_rated, "0");
+  EXPECT_EQ(rating.chapter_rated.user_count, 0);
   EXPECT_EQ(rating.chapter_rated.chapter_title, "대시보드 시험");
   StoryRatingList_Ack ratings =
-      Await<StoryRatingList_Ack>([&](auto d, auto f) { BookRequests::ReqDashboard_StoryRatingList(book, 2, 5, d, f); });
-  EXPECT_EQ(ratings.chapter_rated.total, 7);
-  EXPECT_EQ(ratings.chapter_rated.last_page, 2);
-  ASSERT_EQ(ratings.chapter_rated.data.size(), 2u);
-  EXPECT_EQ(ratings.chapter_rated.data[0].chapter_title, "6화. 약속");
+      Await<StoryRatingList_Ack>([&](auto d, auto f) { BookRequests::ReqDashboard_StoryRatingList(book, 1, 5, d, f); });
+  EXPECT_EQ(ratings.result.err, 0);
+  EXPECT_EQ(ratings.chapter_rated.total, 0);
+  EXPECT_EQ(ratings.chapter_rated.last_page, 1);
+  EXPECT_TRUE(ratings.chapter_rated.data.empty());
 
   // Blocking a whisper's sender takes all of that sender's whispers out of later lists.
   StoryMessageList_Ack whispers = Await<StoryMessageList_Ack>(

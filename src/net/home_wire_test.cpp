@@ -930,23 +930,20 @@ TEST_F(HomeWireTest, RefusalsTheCallersTellApart) {
   }
 }
 
-TEST_F(HomeWireTest, AFourthPinIsRefusedAndAReleaseMakesRoom) {
+TEST_F(HomeWireTest, AChaptersCommentsArePinnedByItsWriterOnly) {
   SignIn("고정댓글관리");
   auto pin = [&](std::vector<CommentFixStructure> list) {
     int err = -100;
     Send([&](HttpConnector&) {
-      // Any signed-in user pins on the chapter board here; a world's boards take their owner's pins only.
       HomeRequests::ReqCommentFix(eCommentType::Story, CommentFixStructure::ListText(std::move(list)),
                                   [&](const Default_Ack& a) { err = a.result.err; });
     });
     return err;
   };
-  EXPECT_EQ(pin({Pin(3, 1)}), 0);
-  EXPECT_EQ(pin({Pin(2, 1), Pin(3, 2)}), 0);
-  EXPECT_EQ(pin({Pin(1, 1), Pin(2, 2), Pin(3, 3)}), 0);
+  // 7001 is a sample comment on another writer's chapter; 4 names no comment.
+  EXPECT_NE(pin({Pin(7001, 1)}), 0);
+  EXPECT_NE(pin({Pin(7001, CommentFixStructure::kReleaseSort)}), 0);
   EXPECT_NE(pin({Pin(4, 1)}), 0);
-  EXPECT_EQ(pin({Pin(3, CommentFixStructure::kReleaseSort)}), 0);
-  EXPECT_EQ(pin({Pin(4, 1)}), 0);
 }
 
 // ---- bodies of the wrong shape --------------------------------------------------------------------

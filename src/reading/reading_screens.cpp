@@ -22,6 +22,8 @@
 #include "reading/ui_page_novel_comment.h"
 #include "reading/ui_page_novel_reply.h"
 #include "reading/ui_page_survey_example.h"
+#include "reading/ui_popup_popular_character.h"
+#include "reading/ui_popup_star.h"
 #include "reading/ui_popup_survey.h"
 #include "services/world/screen_registration.h"
 
@@ -93,18 +95,20 @@ void RegisterReadingScreens(ScreenRegistration& r) {
   // The start-up fills a pool of book cards by this name.
   AddBuiltView<UI::UI_ContentsUnit_Book_Horizontal>(r.pages);
   AddBuiltView<UI::UI_Page_Chapter_Viewer>(r.pages);
-  AddLeastPage<UI::UI_Page_NovelComment>(r.pages);
-  AddLeastPage<UI::UI_Page_NovelReply>(r.pages);
+  AddBuiltView<UI::UI_Page_NovelComment>(r.pages);
+  AddBuiltView<UI::UI_Page_NovelReply>(r.pages);
   AddRoutes(r.routes);
   r.states.Register<StateDashboard>("StateDashboard");
   r.states.Register<StateDashboard_Story>("StateDashboard_Story");
   r.states.Register<StateDashboard_Rating>("StateDashboard_Rating");
   r.states.Register<StateDashboard_Message>("StateDashboard_Message");
-  AddLeastPage<UI::UI_Page_Dashboard>(r.pages);
-  AddLeastPage<UI::UI_Page_Dashboard_Story>(r.pages);
-  AddLeastPage<UI::UI_Page_Dashboard_Rating>(r.pages);
-  AddLeastPage<UI::UI_Page_Dashboard_Message>(r.pages);
+  AddBuiltView<UI::UI_Page_Dashboard>(r.pages);
+  AddBuiltView<UI::UI_Page_Dashboard_Story>(r.pages);
+  AddBuiltView<UI::UI_Page_Dashboard_Rating>(r.pages);
+  AddBuiltView<UI::UI_Page_Dashboard_Message>(r.pages);
   AddBuiltView<UI::UI_Contents_NovelPage2_1>(r.pages);
   AddBuiltView<UI::UI_Popup_Survey>(r.pages);
   AddBuiltView<UI::UI_Page_Survey_Example>(r.pages);
+  AddBuiltView<UI::UI_Popup_PopularCharacter>(r.pages);
+  AddBuiltView<UI::UI_Popup_Star>(r.pages);
 }

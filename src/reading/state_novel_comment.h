@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/states/abstract_game_state.h"
+#include "kit/boards/board_state_support.h"
+#include "reading/ui_page_novel_comment.h"
 
-// The chapter whose comments are shown.
-class NovelCommentStateParam : public AbstractGameStateParam {
+// The chapter whose comments are shown, and its book (0 when opened from a notice).
+class NovelCommentStateParam : public LoadStateParam {
  public:
+  int32_t bookKey = 0;
   int32_t chapterKey = 0;
 
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
@@ -19,12 +21,30 @@ class NovelCommentStateParam : public AbstractGameStateParam {
 
 namespace GameState {
 
-// The comments of a chapter. Opened with a NovelCommentStateParam.
-class StateNovelComment : public AbstractGameState {
+// The comments of a chapter. Opened with a NovelCommentStateParam; a first page that fails or is refused ends the
+// opening as failed, so the reader stays where they were. The reply screen above keeps it in step by messages.
+class StateNovelComment : public board_state::PageBoardState<UI::UI_Page_NovelComment> {
  public:
   EGameState GameState() const override { return EGameState::NovelComment; }
-  void Resume() override;
-  platform::Routine OnLoad(IGame& game) override;
+  void OnReceiveMessage(const AbstractStateMessage& message) override;
+  // The back key leaves as the back button does.
+  void Back() override { OnClickBack(); }
+
+  UI::UI_Page_NovelComment* Page() const { return GetPage(); }
+  int32_t ChapterKey() const { return chapterKey; }
+  bool IsRefreshCells() const { return isRefreshCells; }
+
+ protected:
+  platform::Routine LoadFirstPage(StateParamPtr param) override;
+  void OnShownAgain() override;
+  void BindTopBar(UI::UI_Page_NovelComment& page) override;
+  eReloadTarget ReloadTarget() const override { return eReloadTarget::NovelChapterComment; }
+  UI::ETweenDirection EntryDirection() const override { return UI::ETweenDirection::Right_Left; }
+
+ private:
+  int32_t chapterKey = 0;
+  // The reply screen deleted a comment while this page was hidden: its visible cells are redrawn on every resume.
+  bool isRefreshCells = false;
 };
 
 }  // namespace GameState

@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/states/abstract_game_state.h"
+#include "kit/boards/board_state_support.h"
 #include "net/messages/reading_messages.h"
+#include "reading/ui_page_novel_reply.h"
 
-// The chapter comment whose replies are shown.
-class NovelReplyStateParam : public AbstractGameStateParam {
+// The chapter comment whose replies are shown (a copy: changes reach the comment list only by messages), its
+// chapter and book (0 when opened from a notice).
+class NovelReplyStateParam : public LoadStateParam {
  public:
   CommentStructure data;
+  int32_t bookKey = 0;
   int32_t chapterKey = 0;
 
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
@@ -21,12 +24,26 @@ class NovelReplyStateParam : public AbstractGameStateParam {
 
 namespace GameState {
 
-// The replies to one chapter comment. Opened with a NovelReplyStateParam.
-class StateNovelReply : public AbstractGameState {
+// The replies to one chapter comment. Opened with a NovelReplyStateParam; a first page that fails or is refused
+// ends the opening as failed.
+class StateNovelReply : public board_state::PageBoardState<UI::UI_Page_NovelReply> {
  public:
   EGameState GameState() const override { return EGameState::NovelReply; }
-  void Resume() override;
-  platform::Routine OnLoad(IGame& game) override;
+  void OnReceiveMessage(const AbstractStateMessage& message) override;
+  // The back key leaves as the back button does.
+  void Back() override { OnClickBack(); }
+
+  UI::UI_Page_NovelReply* Page() const { return GetPage(); }
+  int32_t ChapterKey() const { return chapterKey; }
+
+ protected:
+  platform::Routine LoadFirstPage(StateParamPtr param) override;
+  void BindTopBar(UI::UI_Page_NovelReply& page) override;
+  eReloadTarget ReloadTarget() const override { return eReloadTarget::NovelChapterReply; }
+  UI::ETweenDirection EntryDirection() const override { return UI::ETweenDirection::Right_Left; }
+
+ private:
+  int32_t chapterKey = 0;
 };
 
 }  // namespace GameState

@@ -16,6 +16,9 @@
 #include "net/reading_requests.h"
 #include "platform/device/attribution.h"
 #include "platform/json/json_reader.h"
+#include "reading/chapter_page_cell_data.h"
+#include "reading/chapter_read_message.h"
+#include "reading/ui_contents_novel_page.h"
 #include "reading/ui_page_novel.h"
 #include "services/agents/firebase_agent.h"
 #include "testing/feature_fixture.h"
@@ -356,6 +359,102 @@ TEST_F(StateNovelTest, TheWriterTapGoesBackToTheWritersProfileItCameFromAndElseO
   ASSERT_TRUE(RunUntil([&] { return gm().StateStackCount(EGameState::OtherUserInfo) == 2; }, "a second profile"));
   Settle();
   EXPECT_EQ(Current<StateOtherUserInfo>()->NickName(), "숲지기");
+}
+
+TEST_F(StateNovelTest, ThePageGetsTheBookEvenWithoutGenresAndTheBadgesNameTheBookWithoutAchievements) {
+  StateNovel* state = OpenBook(Book(kBookA));
+  ASSERT_NE(state, nullptr);
+  UI::UI_Page_Novel* page = state->uiPageNovel();
+  UI::UI_Contents_NovelPage* header = page->ConentsNovelPage();
+  ASSERT_NE(header, nullptr);
+  // Badges come with the header's layout: two here, so that a reload shows what they receive.
+  header->badges.resize(2);
+  header->badges[0].mission_key = 1;
+  header->badges[1].mission_key = 2;
+  AchievementStructure earned;
+  earned.book_key = kBookA;
+  earned.book_nm = "달빛 아래 서점";
+  earned.mission_key = 2;
+  earned.mission_grade_key = 0;
+  const std::string earnedReply = R"({"result":{"err":0},"mission":[)" + msg::WriteJson(earned) + "]}";
+  backend::Fault asUsual;
+  asUsual.kind = backend::Fault::Delay;
+  struct Case {
+    const char* name;
+    backend::Fault genres;
+    backend::Fault missions;
+    int earnedMission;  // mission key of the second badge's record
+  };
+  const Case cases[] = {
+      {"achievements answered", asUsual, testhost::Replying(earnedReply), 2},
+      {"genres refused, no achievements", Refusing(5), Refusing(StateNovel::kNoAchievements), 2},
+      {"an empty genre list, achievements refused", testhost::Replying(R"({"result":{"err":0},"genrelist":[]})"),
+       Refusing(2), 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server().SetFault(kGenres, c.genres);
+    server().SetFault(kMissions, c.missions);
+    ReloadMessage pull(eReloadTarget::NovelView);
+    pull.targetKey = kBookA;
+    gm().SendMessage(pull, true);
+    ASSERT_TRUE(WaitForQuietWire("the reload"));
+    EXPECT_EQ(page->Data().book.book_key, kBookA) << "the book applied";
+    EXPECT_EQ(header->txtTitle->text, "달빛 아래 서점");
+    ASSERT_EQ(header->AchievementDatas().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+      const AchievementStructure& r = header->AchievementDatas()[i];
+      EXPECT_EQ(r.book_key, kBookA);
+      EXPECT_EQ(r.book_nm, "달빛 아래 서점");
+      EXPECT_EQ(r.mission_key, static_cast<int>(i) + 1);
+    }
+    server().ClearFaults();
+  }
+}
+
+TEST_F(StateNovelTest, AReadChapterIsMarkedAndAReloadKeepsTheRegisteredOrder) {
+  StateNovel* state = OpenBook(Book(kBookA));
+  ASSERT_NE(state, nullptr);
+  UI::UI_Page_Novel* page = state->uiPageNovel();
+  const auto chapterNos = [&] {
+    std::vector<int> nos;
+    for (const auto& row : page->CellDatas())
+      if (row->chapterData) nos.push_back(row->chapterNo);
+    return nos;
+  };
+  ASSERT_EQ(chapterNos(), (std::vector<int>{4, 3, 2, 1})) << "published chapters, newest first";
+  page->OnClickChapterTab(1, 0, nullptr);
+  ASSERT_EQ(chapterNos(), (std::vector<int>{1, 2, 3, 4}));
+  ReloadMessage pull(eReloadTarget::NovelView);
+  pull.targetKey = kBookA;
+  gm().SendMessage(pull, true);
+  ASSERT_TRUE(WaitForQuietWire("the reload"));
+  host().RunFrames(2);
+  EXPECT_EQ(page->SortType(), eListSortType::Register);
+  EXPECT_EQ(chapterNos(), (std::vector<int>{1, 2, 3, 4})) << "rebuilt newest first, then put back in order";
+
+  const auto readMark = [&](int key) {
+    for (const auto& row : page->CellDatas())
+      if (row->chapterData && row->chapterKey == key) return row->chapterData->chapter_read_view;
+    return -1;
+  };
+  ChapterReadMessage read;
+  read.chapterKey = 5002;
+  EXPECT_EQ(readMark(5002), 0);
+  gm().SendMessage(read, true);
+  EXPECT_EQ(readMark(5002), 1);
+  EXPECT_EQ(readMark(5001), 0);
+}
+
+TEST_F(StateNovelTest, TheHeadersWriterButtonOpensTheWritersProfile) {
+  StateNovel* state = OpenBook(Book(kBookA));
+  ASSERT_NE(state, nullptr);
+  UI::UI_Contents_NovelPage* header = state->uiPageNovel()->ConentsNovelPage();
+  ASSERT_NE(header, nullptr);
+  header->btnWriter->OnPointerClick();
+  ASSERT_TRUE(WaitForState("StateOtherUserInfo"));
+  Settle();
+  EXPECT_EQ(Current<StateOtherUserInfo>()->NickName(), kWriterA);
 }
 
 TEST_F(StateNovelTest, AParameterWithoutABookStillEndsTheLoadWithAnEmptyPage) {

@@ -56,6 +56,8 @@ void UI_ContentsUnit_Novel_Chapter::SetData(const ChapterPageCellData& row) {
   const ChapterStructure& chapter = *row.chapterData;
   chapterKey_ = chapter.chapter_key;
   chapterNo_ = chapter.chapter_no;
+  // Named after the chapter it shows, so that a script finds the row of a chapter.
+  gameObject().SetName("Chapter_" + std::to_string(chapter.chapter_no));
   if (txtChapterNum) txtChapterNum->text = std::to_string(chapter.chapter_no);
   if (txtChapterDate) txtChapterDate->text = row.date;
 

@@ -32,6 +32,7 @@
 #include "services/world/globals.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
+#include "writing/novels/state_novel_list.h"
 
 namespace {
 
@@ -238,6 +239,7 @@ TEST_F(NovelPageViewTest, RowsShowNumberTitleDateAndTheirMarks) {
   UI_ContentsUnit_Novel_Chapter* paid = Unit(kPaidChapter);
   ASSERT_NE(paid, nullptr);
   EXPECT_EQ(paid->txtChapterNum->text, "4");
+  EXPECT_EQ(paid->gameObject().Path(), "UICanvas/PagePanel/UI_Page_Novel/Scroll/Content/Chapter_4");
   EXPECT_EQ(paid->txtChapterDate->text, "24.03.22");
   EXPECT_TRUE(paid->ShouldPaid());
   UI_ContentsUnit_Novel_Chapter* free = Unit(kFreeChapter);
@@ -511,6 +513,56 @@ TEST_F(NovelPageViewTest, TheFullCoverOpensOverThePageAndAFailedOneLeavesNoCover
   EXPECT_TRUE(host().content().Release(slow, 200, *platform::EncodeToPNG(t)));
   host().RunFrames(3);
   EXPECT_FALSE(gm().IsLoadingBlockingTouch());
+}
+
+TEST_F(NovelPageViewTest, TheWriterDeletesAFreeBookAndLeavesItsPageButARefusalKeepsIt) {
+  StartAs(Who::SampleUser, 0, kWriter);
+  ShowBook(kBook);
+  ASSERT_FALSE(page->IsPaidBook());
+  int backs = 0;
+  page->TopBar()->onClickBack = [&] { ++backs; };
+  const auto askAndSay = [&] {
+    page->OnClickModalMenu(UI_Page_Novel::kMenuDelete);
+    auto* ask = Shown<UI::UI_Popup_Common_A>();
+    if (!ask) return false;
+    EXPECT_EQ(ask->Title()->text, TxtMgr::Get("Popup_Del_Story_Title"));
+    EXPECT_EQ(ask->TxtContents()->text, TxtMgr::Get("Popup_Del_Story_Desc"));
+    return TapButton(ask->btnYes) && WaitForQuietWire("the deletion");
+  };
+  backend::Fault refused;
+  refused.status = 200;
+  refused.body = R"({"result":{"err":9,"msg":"거부"}})";
+  refused.times = 1;
+  server().SetFault("/api/mybookdelete", refused);
+  ASSERT_TRUE(askAndSay());
+  EXPECT_EQ(backs, 0) << "a refused deletion leaves the page";
+  // The sample book is not this account's on the server: the answer of a deletion it allows.
+  backend::Fault deleted;
+  deleted.status = 200;
+  deleted.body = R"({"result":{"err":0,"msg":""}})";
+  server().SetFault("/api/mybookdelete", deleted);
+  ASSERT_TRUE(askAndSay());
+  EXPECT_EQ(RequestsTo("/api/mybookdelete").size(), 2u);
+  EXPECT_EQ(backs, 1);
+  EXPECT_NE(FindText(TxtMgr::Get("Toast_Del_Story")), nullptr);
+}
+
+TEST_F(NovelPageViewTest, AGenreOpensItsNovelListAndTheWorldCardItsWorld) {
+  StartAs(Who::SampleUser, 0);
+  ShowBook(kBook);
+  page->OnClickGenre(7, "판타지");
+  ASSERT_TRUE(WaitForState("StateNovelList"));
+  auto list = std::dynamic_pointer_cast<NovelListStateParam>(Current<GameState::StateNovelList>()->CachedStateParam());
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isGenreList);
+  EXPECT_EQ(list->tag_genre_key, 7);
+  EXPECT_EQ(list->title, "판타지");
+  EXPECT_EQ(list->cmd, 9);
+
+  StartAs(Who::SampleUser, 0);
+  ShowBook(kBook);
+  ASSERT_TRUE(TapButton(page->worldInfo->btnGotoWorld));
+  ASSERT_TRUE(WaitForState("StateWorldHome"));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "platform/scene/math.h"
 #include "platform/text/date_format.h"
 
+struct UserPrefs;
+
 // What the comment boards read alike from the three comment records (page comments, talk posts, chapter
 // comments): the same facts live under different field names, and a board's rows may hold any of them.
 namespace comment_records {
@@ -44,6 +46,18 @@ inline void SetLike(CommentStructure& r, bool isLike, int32_t count) {
 void FillClientFields(WorldCategoryCommentStructure& r, const std::string& ownerName, bool isReply);
 void FillClientFields(WorldCommentStructure& r, const std::string& ownerName, bool isReply);
 void FillClientFields(CommentStructure& r, const std::string& ownerName, bool isReply);
+
+// A copy of the record with its client fields filled (and not banished), in a row of its own.
+UI::CellRow PreparedRow(const WorldCategoryCommentStructure& data, const std::string& ownerName, bool isReply);
+UI::CellRow PreparedRow(const CommentStructure& data, const std::string& ownerName, bool isReply);
+
+// What the signed-in user just wrote, as a list shows it before the server lists it: their name, level and
+// picture, written now, no likes, not pinned, with the decoration of the server's answer. An end the date reader
+// cannot read is logged, and gives no highlight.
+void FillOwnPost(WorldCategoryCommentStructure& r, const UserPrefs* user, const std::string& text,
+                 const std::string& colour, const std::string& startDt, const std::string& endDt);
+void FillOwnPost(CommentStructure& r, const UserPrefs* user, const std::string& text, const std::string& colour,
+                 const std::string& startDt, const std::string& endDt);
 
 // True while the highlight of a comment ending at endTime lasts.
 bool IsHighlightLive(const platform::text::LocalDateTime& endTime);

@@ -13,6 +13,8 @@ class ReportStateParam : public LoadStateParam {
   eReportType reportType = eReportType::None;
   int32_t targetKey = 0;
   std::string strTarget;
+  // A description of what is reported, beside its name.
+  std::string strDesc;
   // Where the reported thing was seen; 1 for a line of the live chat.
   int32_t req_type = 0;
 

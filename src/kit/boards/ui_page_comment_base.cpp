@@ -1,6 +1,7 @@
 #include "kit/boards/ui_page_comment_base.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/controls/ui_contents_input_field.h"
 #include "app/controls/ui_contents_modal_menu.h"
@@ -196,6 +197,29 @@ bool UI_Page_CommentBase::ApplyReplyMessage(const AbstractStateMessage& message,
   return false;
 }
 
+std::vector<CellRow> UI_Page_CommentBase::PinnedRows() const {
+  std::vector<std::pair<int, CellRow>> pinned;  // (fix_sort, row)
+  if (scrollView)
+    for (const CellRow& row : scrollView->Datas())
+      comment_records::VisitRecord(row, [&](const auto& r) {
+        if (r.fix_sort < kUnpinnedSort) pinned.emplace_back(r.fix_sort, row);
+      });
+  std::stable_sort(pinned.begin(), pinned.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<CellRow> rows;
+  for (auto& [place, row] : pinned) rows.push_back(std::move(row));
+  return rows;
+}
+
+std::optional<CommentFixStructure> UI_Page_CommentBase::PinEntryOf(const CellRow& row, int sort) {
+  std::optional<CommentFixStructure> entry;
+  comment_records::VisitRecord(row, [&](const auto& r) {
+    entry.emplace();
+    entry->key = comment_records::CommentKeyOf(r);
+    entry->sort = sort;
+  });
+  return entry;
+}
+
 void UI_Page_CommentBase::GiveBackText(const std::string& text) {
   ZRInputField* field = inputPost ? inputPost->InputField() : nullptr;
   if (field && field->Text().empty()) field->SetText(text);
@@ -289,6 +313,7 @@ void UI_Page_CommentBase::RegisterMenuRows() {
 void UI_Page_CommentBase::OnClickUnitMenu(UI_ContentsUnit_Comment* unit, GameObject*) {
   SetSelectedUnit(unit);
   if (!modalMenu || !unit) return;
+  if (modalMenu->tweenMenuPos) modalMenu->tweenMenuPos->to = MENU_POS;
   modalMenu->Show();
   const MenuIcon ownIcon = unit->IsMyself ? MenuIcon::icon_delete_modal : MenuIcon::icon_warn;
   const std::string ownText = TxtMgr::Get(unit->IsMyself ? "Comment_Delete" : "Comment_Report");

@@ -14,6 +14,7 @@
 #include "net/messages/world_page_messages.h"
 #include "platform/runtime/owner.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/math.h"
 #include "platform/scene/widgets.h"
 
 class IWorldUser;
@@ -59,6 +60,8 @@ class UI_Page_CommentBase : public Base {
   // After a short first page only an empty one ends a board: a later one may follow what was written meanwhile.
   Pager pager{{.pageSize = kPageSize, .end = Pager::eEnd::EmptyPage}};
   eListSortType SortType = eListSortType::Create;
+  // Where the cell menu's panel comes to rest when it opens.
+  platform::Vector3 MENU_POS{0, 0, 0};
   bool isOwner = false;
   std::string ownerName;
 
@@ -126,6 +129,10 @@ class UI_Page_CommentBase : public Base {
   bool RemoveCommentRow(int commentKey);
   // The comment rows (no placeholders, no other types).
   int CommentRowCount() const;
+  // The rows whose comment is pinned, by ascending fix_sort (ties keep the list's order).
+  std::vector<CellRow> PinnedRows() const;
+  // The pin change {the row's comment key, sort}; none for a row without a comment.
+  static std::optional<CommentFixStructure> PinEntryOf(const CellRow& row, int sort);
   // The shown cell of row index, or none.
   UI_ContentsUnit_Comment* ShownCellOfRow(int index) const;
   // The input's text is given back after a refused send, unless the user has typed something meanwhile.

@@ -3,8 +3,11 @@
 #include "app/controls/ui_contents_input_field.h"
 #include "app/controls/ui_contents_modal_menu.h"
 #include "app/host/i_game.h"
+#include "app/lists/infinity_scroll_view.h"
+#include "app/popups/ui_popup_common_ab.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/boards/comment_changed_like_message.h"
+#include "kit/boards/comment_records.h"
 #include "kit/boards/mention_prefix.h"
 #include "kit/boards/reply_count_changed_message.h"
 #include "kit/boards/ui_contents_unit_comment.h"
@@ -106,6 +109,7 @@ void UI_Page_ReplyBase::RegisterReplyMenuRow() {
 void UI_Page_ReplyBase::OnClickUnitMenu(UI_ContentsUnit_Comment* unit, platform::GameObject*) {
   SetSelectedUnit(unit);
   if (!modalMenu || !unit) return;
+  if (modalMenu->tweenMenuPos) modalMenu->tweenMenuPos->to = MENU_POS;
   modalMenu->Show();
   modalMenu->SetData(0, unit->IsMyself ? MenuIcon::icon_delete_modal : MenuIcon::icon_warn,
                      TxtMgr::Get(unit->IsMyself ? "Comment_Delete" : "Comment_Report"),
@@ -141,6 +145,31 @@ void UI_Page_ReplyBase::SendParentLikeChanged(EGameState replyState, int stateTa
   if (iGameState)
     iGameState->SendMessage(Comment_ChangedLikeMessage(replyState, stateTargetKey, commentKey, isLike, likeCount),
                             true);
+}
+
+void UI_Page_ReplyBase::ApplyLike(bool isReply, int key, int status, int likeCount, EGameState replyState,
+                                  int stateTargetKey) {
+  const bool isLike = status == 1;
+  if (!isReply) {
+    SetRowLike(key, isLike, likeCount);
+    SendParentLikeChanged(replyState, stateTargetKey, key, status != 0, likeCount);
+    return;
+  }
+  const int index = FindReplyRow(key);
+  if (index < 0 || !scrollView) return;
+  comment_records::VisitRecord(scrollView->Datas()[static_cast<size_t>(index)],
+                               [&](auto& r) { comment_records::SetLike(r, isLike, likeCount); });
+  if (UI_ContentsUnit_Comment* cell = ShownCellOfRow(index)) cell->SetLikeComment(isLike, likeCount);
+}
+
+void UI_Page_ReplyBase::ConfirmDeletion(const std::string& textKey, std::function<void(TapLatch::Hold)> onYes) {
+  auto* popup = iGameUI ? iGameUI->ShowUI<UI_Popup_Common_AB>() : nullptr;
+  if (!popup) return;
+  popup->Set(TxtMgr::Get(textKey), ePopupBtnType::YesOrNo);
+  popup->onResult = platform::BindToOwner<ePopupResult>(Ref(), [this, onYes = std::move(onYes)](ePopupResult result) {
+    if (result != ePopupResult::Yes) return;
+    if (TapLatch::Hold hold = deleteLatch.TryHold()) onYes(std::move(hold));
+  });
 }
 
 }  // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,14 @@ class UI_Page_ReplyBase : public UI_Page_CommentBase {
   void SendReplyDeleted(EGameState replyState, int stateTargetKey, int commentKey);
   void SendParentDeleted(EGameState replyState, int stateTargetKey, int commentKey);
   void SendParentLikeChanged(EGameState replyState, int stateTargetKey, int commentKey, bool isLike, int likeCount);
+  // A like the server accepted (status 1: liked): the entry's row keeps it even when its cell now shows another
+  // entry, the shown cell follows, and the parent's like goes to the list beneath.
+  void ApplyLike(bool isReply, int key, int status, int likeCount, EGameState replyState, int stateTargetKey);
 
  protected:
   void Awake() override;
+  // The yes/no question before a deletion; Yes runs onYes with the deletion's hold, unless one is out.
+  void ConfirmDeletion(const std::string& textKey, std::function<void(TapLatch::Hold)> onYes);
 
  private:
   void OnInputTextChanged(const std::string& text);

@@ -60,6 +60,8 @@ enum class eScreenTarget {
   Report,
   Novel,
   WorldCategoryDetailList,
+  // The first step of writing a chapter, with a BookChapterStateParam.
+  ChapterWriting,
 };
 
 // The openers of the screens the user did not reach by tapping through: by routing id, by home-module

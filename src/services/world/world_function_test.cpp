@@ -64,6 +64,7 @@ constexpr const char* kOk = R"({"result":{"err":0}})";
 // Replies of a guest's requests and of a signed-in user's.
 constexpr const char* kBookPage = "bookpagenauth";
 constexpr const char* kCommentGuest = "book/comment/listnauth";
+constexpr const char* kReplyGuest = "book/comment2/listnauth";
 constexpr const char* kRole = "worldpagehome/role";
 constexpr const char* kWorldHomeGuest = "worldpagehome_V1";
 constexpr const char* kWorldHome = "authworldpagehome_V1";
@@ -234,7 +235,7 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
       {"NovelComment",
        EGameState::NovelComment,
        {31},
-       nullptr,
+       [](Client& c) { c.Answer(kCommentGuest, WithErr(0, R"("comment":{"data":[]})")); },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateNovelComment>(), nullptr);
          EXPECT_EQ(c.Param<NovelCommentStateParam>()->chapterKey, 31);
@@ -244,6 +245,7 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
        {31, 5},
        [](Client& c) {
          c.Answer(kCommentGuest, WithErr(0, R"("comment":{"data":[{"comment_key":5,"content":"좋아요"}]})"));
+         c.Answer(kReplyGuest, WithErr(0, R"("comment":{"data":[]})"));
        },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateNovelReply>(), nullptr);
@@ -515,6 +517,7 @@ TEST(MoveStateTest, MovePushNotificationStateCarriesOutTheReservationWithItsQueu
   EXPECT_EQ(c.gm().CurrentState(), c.main) << "no reservation: queued keys alone open nothing";
 
   c.agent().ReserveState = EGameState::NovelComment;
+  c.Answer(kCommentGuest, WithErr(0, R"("comment":{"data":[]})"));
   c.world().MovePushNotificationState();
   // A second view regaining focus at the same moment finds nothing left to do.
   c.world().MovePushNotificationState();

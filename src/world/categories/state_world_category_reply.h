@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/categories/board_state_support.h"
+#include "kit/boards/board_state_support.h"
 #include "world/categories/ui_page_world_category_reply.h"
 #include "world/categories/world_category_reply_state_param.h"
 

@@ -68,12 +68,7 @@ void UI_Page_WorldCategory_Comment::SetData(int32_t key, const std::vector<Recor
   if (scrollView) scrollView->Clear();
   if (!datas.empty()) {
     std::vector<CellRow> rows = PrecedeRows();
-    for (const Record& data : datas) {
-      auto record = std::make_shared<Record>(data);
-      comment_records::FillClientFields(*record, ownerName, false);
-      record->isBanished = false;
-      rows.push_back(comment_records::RowOf(std::move(record)));
-    }
+    for (const Record& data : datas) rows.push_back(comment_records::PreparedRow(data, ownerName, false));
     if (scrollView) scrollView->SetData(rows, iGameUI);
     ShowFilled();
   } else {
@@ -127,11 +122,8 @@ void UI_Page_WorldCategory_Comment::OnReachEndOfScroll() {
             }
             if (!pager.Accept(at, static_cast<int>(ack.comment.data.size())) || ack.comment.data.empty()) return;
             std::vector<CellRow> rows;
-            for (const Record& data : ack.comment.data) {
-              auto record = std::make_shared<Record>(data);
-              comment_records::FillClientFields(*record, ownerName, false);
-              rows.push_back(comment_records::RowOf(std::move(record)));
-            }
+            for (const Record& data : ack.comment.data)
+              rows.push_back(comment_records::PreparedRow(data, ownerName, false));
             if (scrollView) scrollView->AddData(rows);
           }));
 }
@@ -164,25 +156,10 @@ void UI_Page_WorldCategory_Comment::OnClickSubmit(const std::string& text) {
 }
 
 void UI_Page_WorldCategory_Comment::OnAdded(const WorldAddCategoryComment_Ack& ack, const std::string& text) {
-  auto record = std::make_shared<Record>();
-  record->wdetailcomment_key = ack.comment_key;
-  record->content = text;
-  if (UserPrefs* user = iUser ? iUser->User() : nullptr) {
-    record->nick_nm = user->nickName;
-    record->lv = user->level;
-    record->profile_url = user->profileUrl;
-  }
-  record->create_dt = platform::text::FormatDate(platform::Runtime::Instance().LocalNow(), "yyyy-MM-dd HH:mm:ss");
-  record->like_cnt = 0;
-  record->block_type = 0;
-  record->colour = ack.colour;
-  record->start_dt = ack.start_dt;
-  record->end_dt = ack.end_dt;
-  record->fix_sort = kUnpinnedSort;
-  comment_records::FillClientFields(*record, ownerName, false);
-  if (!ack.end_dt.empty() && !platform::text::ReadDateTime(ack.end_dt)) Debug::Log("invalid date time:" + ack.end_dt);
-
-  CellRow row = comment_records::RowOf(std::move(record));
+  Record record;
+  record.wdetailcomment_key = ack.comment_key;
+  comment_records::FillOwnPost(record, iUser ? iUser->User() : nullptr, text, ack.colour, ack.start_dt, ack.end_dt);
+  CellRow row = comment_records::PreparedRow(record, ownerName, false);
   if (scrollView) {
     if (CommentRowCount() == 0) {
       std::vector<CellRow> rows = PrecedeRows();
@@ -299,23 +276,10 @@ void UI_Page_WorldCategory_Comment::Delete(int32_t comment_key) {
 
 // ---- pins ---------------------------------------------------------------------------------------
 
-std::vector<CellRow> UI_Page_WorldCategory_Comment::GetFixedCommentCount() {
-  std::vector<CellRow> pinned;
-  if (!scrollView) return pinned;
-  for (const CellRow& row : scrollView->Datas())
-    if (auto record = RecordOf(row); record && record->fix_sort < kUnpinnedSort) pinned.push_back(row);
-  std::stable_sort(pinned.begin(), pinned.end(),
-                   [](const CellRow& a, const CellRow& b) { return RecordOf(a)->fix_sort < RecordOf(b)->fix_sort; });
-  return pinned;
-}
+std::vector<CellRow> UI_Page_WorldCategory_Comment::GetFixedCommentCount() { return PinnedRows(); }
 
 std::optional<CommentFixStructure> UI_Page_WorldCategory_Comment::ToCommentFixStructure(const CellRow& data, int sort) {
-  auto record = RecordOf(data);
-  if (!record) return std::nullopt;
-  CommentFixStructure entry;
-  entry.key = record->wdetailcomment_key;
-  entry.sort = sort;
-  return entry;
+  return PinEntryOf(data, sort);
 }
 
 void UI_Page_WorldCategory_Comment::OnFixedComment() {

@@ -35,12 +35,7 @@ constexpr auto kTopBarType = static_cast<UI_Contents_MainMenuBar::eType>(48);
 
 std::shared_ptr<Record> RecordOf(const CellRow& row) { return row ? row->Data<Record>() : nullptr; }
 
-CellRow PreparedRow(const Record& data, const std::string& ownerName, bool isReply) {
-  auto record = std::make_shared<Record>(data);
-  comment_records::FillClientFields(*record, ownerName, isReply);
-  record->isBanished = false;
-  return comment_records::RowOf(std::move(record));
-}
+using comment_records::PreparedRow;
 
 }  // namespace
 
@@ -169,21 +164,8 @@ void UI_Page_WorldCategory_Reply::SetSubmitResult(const WorldAddCategoryComment_
   Record record;
   record.wdetailcomment_key = result.comment_key;
   record.comment2_key = result.comment_key2;
-  record.content = text;
-  if (UserPrefs* user = iUser ? iUser->User() : nullptr) {
-    record.nick_nm = user->nickName;
-    record.lv = user->level;
-    record.profile_url = user->profileUrl;
-  }
-  record.create_dt = platform::text::FormatDate(platform::Runtime::Instance().LocalNow(), "yyyy-MM-dd HH:mm:ss");
-  record.like_cnt = 0;
-  record.block_type = 0;
-  record.colour = result.colour;
-  record.start_dt = result.start_dt;
-  record.end_dt = result.end_dt;
-  record.fix_sort = kUnpinnedSort;
-  if (!result.end_dt.empty() && !platform::text::ReadDateTime(result.end_dt))
-    Debug::Log("invalid date time:" + result.end_dt);
+  comment_records::FillOwnPost(record, iUser ? iUser->User() : nullptr, text, result.colour, result.start_dt,
+                               result.end_dt);
   if (scrollView) {
     scrollView->AddData(std::vector<CellRow>{PreparedRow(record, ownerName, true)});
     scrollView->Refresh();
@@ -218,18 +200,7 @@ void UI_Page_WorldCategory_Reply::OnClickLike(UI_ContentsUnit_Comment* unit) {
     if (!self.Alive()) return;
     platform::AmbientOwner::Scope scope(self);
     likePending_ = false;
-    if (ack.result.err != 0) return;
-    const bool isLike = ack.status == 1;
-    if (!isReply) {
-      SetRowLike(key, isLike, ack.like_cnt);
-      SendParentLikeChanged(kReplyState, worldListDetailKey, key, ack.status != 0, ack.like_cnt);
-      return;
-    }
-    const int index = FindReplyRow(key);
-    if (index < 0) return;
-    if (auto record = RecordOf(scrollView->Datas()[static_cast<size_t>(index)]))
-      comment_records::SetLike(*record, isLike, ack.like_cnt);
-    if (UI_ContentsUnit_Comment* cell = ShownCellOfRow(index)) cell->SetLikeComment(isLike, ack.like_cnt);
+    if (ack.result.err == 0) ApplyLike(isReply, key, ack.status, ack.like_cnt, kReplyState, worldListDetailKey);
   };
   auto onError = [self, this, ui](const Http_Ack_Error&) {
     if (ui) ui->HideLoadingUI();
@@ -243,23 +214,13 @@ void UI_Page_WorldCategory_Reply::OnClickLike(UI_ContentsUnit_Comment* unit) {
 
 // ---- deleting -----------------------------------------------------------------------------------
 
-void UI_Page_WorldCategory_Reply::Confirm(const std::string& textKey, std::function<void(TapLatch::Hold)> onYes) {
-  auto* popup = iGameUI ? iGameUI->ShowUI<UI_Popup_Common_AB>() : nullptr;
-  if (!popup) return;
-  popup->Set(TxtMgr::Get(textKey), ePopupBtnType::YesOrNo);
-  popup->onResult = platform::BindToOwner<ePopupResult>(Ref(), [this, onYes = std::move(onYes)](ePopupResult result) {
-    if (result != ePopupResult::Yes) return;
-    if (TapLatch::Hold hold = deleteLatch.TryHold()) onYes(std::move(hold));
-  });
-}
-
 void UI_Page_WorldCategory_Reply::ReqDelete(UI_ContentsUnit_Comment* unit) {
   if (!unit) return;
   platform::OwnerRef self = Ref();
   if (unit->IsReply) {
     const int32_t replyKey = unit->CommentKey2;
     const int32_t parentKey = unit->CommentKey;
-    Confirm("Alert_Delete_Comment", [this, self, replyKey, parentKey](TapLatch::Hold hold) {
+    ConfirmDeletion("Alert_Delete_Comment", [this, self, replyKey, parentKey](TapLatch::Hold hold) {
       WorldRequests::ReqWorldDeleteCategoryReply(
           replyKey,
           platform::BindToOwner<const Default_Ack&>(self, [this, replyKey, parentKey, hold](const Default_Ack& ack) {
@@ -270,7 +231,7 @@ void UI_Page_WorldCategory_Reply::ReqDelete(UI_ContentsUnit_Comment* unit) {
     return;
   }
   const int32_t parentKey = parentData.wdetailcomment_key;
-  Confirm("Alert_Delete_Comment_With_Reply", [this, self, parentKey](TapLatch::Hold hold) {
+  ConfirmDeletion("Alert_Delete_Comment_With_Reply", [this, self, parentKey](TapLatch::Hold hold) {
     WorldRequests::ReqWorldDeleteCategoryComment(
         parentKey, platform::BindToOwner<const Default_Ack&>(self, [this, hold](const Default_Ack& ack) {
           hold.Release();

@@ -50,7 +50,6 @@ class UI_Page_WorldCategory_Reply : public UI_Page_ReplyBase {
   void OnReplyDeleted(int32_t comment2Key, int32_t parentKey);
   void OnParentDeleted();
   void ShowEmpty();
-  void Confirm(const std::string& textKey, std::function<void(TapLatch::Hold)> onYes);
 
   bool likePending_ = false;
 };

@@ -22,6 +22,8 @@ void RegisterWritingEditorScreens(ScreenRegistration& r) {
   r.states.Register<StateBookChapterSituation>("StateBookChapterSituation");
   r.states.Register<StateBookChapterEditor>("StateBookChapterEditor");
   r.states.Register<StateBookChapterPublish>("StateBookChapterPublish");
+  // The chapter viewer opens its own chapter here for an edit.
+  r.routes.AddTarget(eScreenTarget::ChapterWriting, StateTypeOf<StateBookChapterWorldBuilding>());
   AddBuiltView<UI::UI_Page_Book_List>(r.pages);
   AddBuiltView<UI::UI_Page_ChapterWriting_WorldBuilding>(r.pages);
   AddBuiltView<UI::UI_ContentsUnit_World_CategoryDetail_Simple_V1>(r.pages);

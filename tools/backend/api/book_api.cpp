@@ -230,7 +230,8 @@ void BookApi::Register(RouteTable& table) {
   routes.SignedIn("removeMediae", &BookApi::RemoveMediae);
   routes.SignedIn("getMediae", &BookApi::GetMediae);
   routes.SignedIn("votereg", &BookApi::VoteReg);
-  routes.SignedIn("vote", &BookApi::Vote);
+  // A guest's vote is answered with a result code: the viewer sends one without a sign-in check of its own.
+  routes.GuestToo("vote", &BookApi::Vote);
   routes.SignedIn("getvote", &BookApi::GetVote);
   routes.SignedIn("emptypage", &BookApi::EmptyPage);
 
@@ -254,14 +255,6 @@ void BookApi::Register(RouteTable& table) {
   routes.SignedIn("quib/use", &BookApi::QuibUse);
   routes.SignedIn("quib/restore", &BookApi::QuibRestore);
   routes.SignedIn("mybookdelete", &BookApi::BookDelete);
-  routes.SignedIn("studio/dashboard/allstatistics", &BookApi::AllStatistics);
-  routes.SignedIn("studio/dashboard/bookstatistics", &BookApi::BookStatistics);
-  routes.SignedIn("studio/dashboard/allcharacterlike5", &BookApi::AllCharacters);
-  routes.SignedIn("studio/dashboard/bookcharacterlike5", &BookApi::BookCharacters);
-  routes.SignedIn("studio/bookchapterrated", &BookApi::BookRating);
-  routes.SignedIn("studio/bookchapterratedlist", &BookApi::BookRatingList);
-  routes.SignedIn("studio/whisper/booklist", &BookApi::WhisperList);
-  routes.SignedIn("studio/whisper/userblock", &BookApi::WhisperBlock);
 }
 
 // ---- book creation and chapter writing ----------------------------------------------------------
@@ -507,6 +500,7 @@ Reply BookApi::VoteReg(const RecordedRequest& request, const Account& account) {
 
 // Any reader may vote once on a chapter's vote; the chapter need not be the reader's own.
 Reply BookApi::Vote(const RecordedRequest& request, const Account& account) {
+  if (account.userKey == 0) return api::ResultReply(result::kSignInNeeded, "로그인 후 이용할 수 있습니다.");
   std::optional<int> chapterKey = api::IntField(request, "chapter_key");
   std::optional<int> optionKey = api::IntField(request, "vote_list_key");
   if (!chapterKey || !optionKey) return BadField();

@@ -10,7 +10,7 @@ namespace backend {
 
 // Books and their writing: creation, chapters and drafts, publishing, a chapter's media and vote,
 // genres, book settings, the editor's address, page binding, the writing assistant's energy,
-// book deletion and the creator dashboard. Every route but the genre lists needs a signed-in user.
+// and book deletion (the creator dashboard is DashboardApi). Every route but the genre lists needs a signed-in user.
 class BookApi {
  public:
   BookApi(AccountStore& accounts, BookStore& books, ItemStore& items, const Deployment& deployment);
@@ -55,19 +55,11 @@ class BookApi {
   Reply ChaptersBound(const RecordedRequest& request, const Account& account);
   Reply Bind(const RecordedRequest& request, const Account& account);
 
-  // The writing assistant's energy, book deletion and the creator dashboard.
+  // The writing assistant's energy and book deletion.
   Reply QuibCheck(const RecordedRequest& request, const Account& account);
   Reply QuibUse(const RecordedRequest& request, const Account& account);
   Reply QuibRestore(const RecordedRequest& request, const Account& account);
   Reply BookDelete(const RecordedRequest& request, const Account& account);
-  Reply AllStatistics(const RecordedRequest& request, const Account& account);
-  Reply BookStatistics(const RecordedRequest& request, const Account& account);
-  Reply AllCharacters(const RecordedRequest& request, const Account& account);
-  Reply BookCharacters(const RecordedRequest& request, const Account& account);
-  Reply BookRating(const RecordedRequest& request, const Account& account);
-  Reply BookRatingList(const RecordedRequest& request, const Account& account);
-  Reply WhisperList(const RecordedRequest& request, const Account& account);
-  Reply WhisperBlock(const RecordedRequest& request, const Account& account);
 
   AccountStore& accounts_;
   const Deployment& deployment_;

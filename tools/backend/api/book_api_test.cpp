@@ -108,8 +108,11 @@ Account WithEnergy(int energy) {
   return account;
 }
 
-// The genres are public: a guest reads them, only a lost sign-in is refused.
-bool IsPublic(std::string_view path) { return path == "/api/genrelist" || path == "/api/bookgenrelist"; }
+// The genres are public: a guest reads them, only a lost sign-in is refused. A guest's vote is answered with a
+// result code, not 401 (the reading tests try it).
+bool IsPublic(std::string_view path) {
+  return path == "/api/genrelist" || path == "/api/bookgenrelist" || path == "/api/vote";
+}
 
 TEST_F(BookApiTest, EveryRouteAnswers401WithoutAValidToken) {
   const std::optional<std::string> authorizations[] = {std::nullopt, "Bearer ", "Bearer not-a-token"};
@@ -816,8 +819,11 @@ TEST_F(BookStudioTest, APublishedChapterBegunHereOpensToReaders) {
   EXPECT_EQ(page.json["book"].value("finalchapter_no", 0), 1);
   EXPECT_EQ(page.json["book"].value("frist_page_key", 0), std::stoi(chapter_));
   EXPECT_EQ(page.json["book"].value("in_chapter_no", 0), 12);
-  Answer view = Post("/api/bookchapterview", {{"chapter_key", chapter_}}, reader);
+  // The stored text is the writer's: a reader reads it on the viewer's page.
+  Answer view = Post("/api/bookchapterview", {{"chapter_key", chapter_}}, writer_);
   EXPECT_EQ(view.json["page"].value("content", ""), "<p>안녕</p>");
+  EXPECT_NE(Err(Post("/api/bookchapterview", {{"chapter_key", chapter_}}, reader)), result::kOk);
+  EXPECT_EQ(Err(Post("/api/getchapterviewurl", {{"chapter_key", chapter_}, {"device", "2"}}, reader)), result::kOk);
 }
 
 // Every book of the library opens its page: the fixed samples, a book a sample list names, and one made here with its

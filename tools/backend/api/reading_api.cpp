@@ -7,9 +7,12 @@
 
 #include "backend/api/api_routes.h"
 #include "backend/api/api_support.h"
+#include "backend/api/chapter_comment_samples.h"
 #include "backend/api/reading_library.h"
 #include "backend/api/result_codes.h"
 #include "backend/api/sample_writer.h"
+#include "backend/pages/viewer_page.h"
+#include "backend/server/url_encoded_form.h"
 
 namespace backend {
 namespace {
@@ -23,6 +26,7 @@ constexpr int kNotEnoughCoins = 130;
 constexpr int kFreeChapter = 132;
 constexpr int kNoComment = 140;
 constexpr int kNotYours = 141;
+constexpr int kNotWriter = 142;
 
 constexpr int kChapterPrice = 5;
 constexpr int kMaxPageSize = 100;
@@ -81,6 +85,12 @@ ReadingApi::ReadingApi(AccountStore& accounts, BookStore& books, CommentStore& p
   std::optional<Account> writer = accounts_.FindByNickname(AccountStore::kSampleWriterNickname);
   books_.Locked([&](BookStore::State& s) {
     reading::SeedLibrary(s);
+    // A sample book of a writer with an account here is that account's own.
+    for (const reading::SampleBook& sample : reading::Books()) {
+      if (sample.writerKey != 0) continue;
+      if (std::optional<Account> owner = accounts_.FindByNickname(sample.writer))
+        s.books.at(sample.key).ownerKey = owner->userKey;
+    }
     if (writer) sample_writer::SeedBooks(*writer, s);
   });
   // Other readers have talked about the first chapter already.
@@ -104,6 +114,58 @@ ReadingApi::ReadingApi(AccountStore& accounts, BookStore& books, CommentStore& p
               .writerKey = 90203,
               .record = {walk.nickname, walk.profileUrl, walk.level, "@별헤는밤 동감입니다", "2024-03-02 10:30:00",
                          90202, stars.nickname, 8001}});
+  if (writer) SeedChapterTalk(*writer);
+  pins_.SetPinner(CommentStore::kStory, [this](const CommentStore::PinChanges& changes, int userKey) {
+    return PinChapterComments(changes, userKey);
+  });
+}
+
+ReadingApi::~ReadingApi() { pins_.SetPinner(CommentStore::kStory, nullptr); }
+
+void ReadingApi::SeedChapterTalk(const Account& writer) {
+  namespace talk = chapter_comments;
+  std::optional<ReaderChapter> chapter = FindChapter(talk::kChapterKey);
+  std::optional<BookStore::Book> book = chapter ? FindBook(chapter->bookKey) : std::nullopt;
+  if (!book || book->ownerKey != writer.userKey) return;
+  auto add = [&](const talk::Entry& e, bool isReply) {
+    Board::Entry entry{.key = e.key,
+                       .parent = e.parent,
+                       .isReply = isReply,
+                       .writerKey = e.writerKey != 0 ? e.writerKey : writer.userKey,
+                       .place = e.place,
+                       .likedBy = {e.likedBy.begin(), e.likedBy.end()},
+                       .record = {e.nickname, e.profileUrl, e.level, e.content, e.createdAt}};
+    if (const Board::Entry* target = e.mentionKey != 0 ? board_.ReplyOf(e.parent, e.mentionKey) : nullptr) {
+      entry.record.mentionUserKey = target->writerKey;
+      entry.record.mentionNickname = target->record.nickname;
+      entry.record.mentionKey = target->key;
+    }
+    board_.Add(std::move(entry));
+  };
+  std::lock_guard lock(mutex_);
+  for (const talk::Entry& e : talk::Comments(writer.nickname, writer.level)) add(e, false);
+  for (const talk::Entry& e : talk::Replies()) add(e, true);
+}
+
+CommentStore::PinResult ReadingApi::PinChapterComments(const CommentStore::PinChanges& changes, int userKey) {
+  std::set<int> chapters;
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, place] : changes)
+      if (const Board::Entry* comment = board_.Find(key, false)) chapters.insert(comment->parent);
+  }
+  // The writers are read outside this lock: the book store has its own.
+  std::map<int, int> writers;  // chapter key -> its book's owner
+  for (int key : chapters) {
+    std::optional<ReaderChapter> chapter = FindChapter(key);
+    std::optional<BookStore::Book> book = chapter ? FindBook(chapter->bookKey) : std::nullopt;
+    writers[key] = book ? book->ownerKey : 0;
+  }
+  std::lock_guard lock(mutex_);
+  return board_.Pin(changes, [&](int chapter) {
+    auto it = writers.find(chapter);
+    return it != writers.end() && it->second != 0 && it->second == userKey;
+  });
 }
 
 void ReadingApi::Register(RouteTable& table) {
@@ -115,9 +177,10 @@ void ReadingApi::Register(RouteTable& table) {
   routes.SignedIn("bookchapterview", &ReadingApi::ChapterView);
   routes.SignedIn("bookchapterreadadd", &ReadingApi::MarkRead);
   routes.Open("bookchapterreadadd_nauth", &ReadingApi::MarkRead);
-  routes.SignedIn("bookchapterlikeadd",
+  // A guest's like is answered with a result code: the viewer sends one without a sign-in check of its own.
+  routes.GuestToo("bookchapterlikeadd",
                   [this](const RecordedRequest& r, const Account& a) { return Like(r, a, true); });
-  routes.SignedIn("bookchapterlikedel",
+  routes.GuestToo("bookchapterlikedel",
                   [this](const RecordedRequest& r, const Account& a) { return Like(r, a, false); });
   routes.SignedIn("mybookfavoriteadd",
                   [this](const RecordedRequest& r, const Account& a) { return Favorite(r, a, true); });
@@ -151,8 +214,11 @@ Account ReadingApi::Earn(const Account& account, int exp) {
   return after;
 }
 
-bool ReadingApi::OpenLocked(int userKey, const ReaderChapter& chapter) const {
-  return !chapter.paid || bought_.count({userKey, chapter.key}) > 0;
+bool ReadingApi::MayOpen(int userKey, const ReaderChapter& chapter) const {
+  if (!chapter.paid || (userKey > 0 && chapter.writerKey == userKey)) return true;
+  return userKey > 0 && books_.Locked([&](BookStore::State& s) {
+    return s.purchases.contains({userKey, chapter.key});
+  });
 }
 
 std::optional<BookStore::Book> ReadingApi::FindBook(int key) const {
@@ -172,6 +238,8 @@ std::optional<ReaderChapter> ReadingApi::FindChapter(int key) const {
     static_cast<BookStore::Chapter&>(copy) = *chapter;
     copy.worldKey = book->worldKey;
     copy.writer = book->writerNickname;
+    copy.writerKey = book->ownerKey;
+    copy.published = chapter->registered && chapter->finish == 1;
     copy.prev = s.Neighbour(*chapter, -1);
     copy.next = s.Neighbour(*chapter, +1);
     return copy;
@@ -271,18 +339,16 @@ Reply ReadingApi::ChapterList(const RecordedRequest& request, const Account* rea
   if (!book) return Fail(kNoBook, "존재하지 않는 작품입니다.");
   // The writer also sees the chapters they are writing, as the settings screen lists them.
   const std::vector<BookStore::Chapter> chapters = ListedChapters(book->key, reader ? reader->userKey : 0);
+  const std::set<std::pair<int, int>> purchases = books_.Locked([](BookStore::State& s) { return s.purchases; });
   std::lock_guard lock(mutex_);
   api::Json list = api::Json::array();
   for (const BookStore::Chapter& c : chapters) {
-    int reads = c.reads + (guestReads_.count(c.key) ? guestReads_.at(c.key) : 0);
-    for (const auto& [user, chapter] : reads_)
-      if (chapter == c.key) ++reads;
     api::Json row;
     row["chapter_key"] = c.key;
     row["chapter_no"] = c.no;
     row["chapter_title"] = c.registered ? c.title : c.WorkingTitle();
     row["finish_yn"] = c.finish;
-    row["chapter_read"] = reads;
+    row["chapter_read"] = reader && purchases.contains({reader->userKey, c.key}) ? 1 : 0;
     row["vote_chk"] = c.voteChk;
     row["chapter_read_view"] = reader && reads_.count({reader->userKey, c.key}) ? 1 : 0;
     row["block_type"] = c.blockType;
@@ -303,10 +369,8 @@ Reply ReadingApi::ChapterView(const RecordedRequest& request, const Account& rea
   if (!key) return BadField();
   std::optional<ReaderChapter> c = FindChapter(*key);
   if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
-  {
-    std::lock_guard lock(mutex_);
-    if (!OpenLocked(reader.userKey, *c)) return Fail(kChapterLocked, "구매가 필요한 회차입니다.");
-  }
+  // The text as stored is the writer's, for the editor: readers read it through the viewer's page.
+  if (c->writerKey != reader.userKey) return Fail(kNotWriter, "작가 본인만 회차를 수정할 수 있습니다.");
   api::Json page;
   page["chapter_key"] = c->key;
   page["content"] = c->content;
@@ -343,6 +407,7 @@ Reply ReadingApi::MarkRead(const RecordedRequest& request, const Account* reader
 }
 
 Reply ReadingApi::Like(const RecordedRequest& request, const Account& reader, bool like) {
+  if (reader.userKey == 0) return Fail(result::kSignInNeeded, "로그인 후 이용할 수 있습니다.");
   std::optional<int> key = api::IntField(request, "chapter_key");
   if (!key) return BadField();
   std::optional<ReaderChapter> c = FindChapter(*key);
@@ -388,56 +453,73 @@ Reply ReadingApi::Recommend(const RecordedRequest& request, const Account& reade
   return api::ResultReply(result::kOk, api::kSuccess);
 }
 
-// The free path is the guest's: it opens free chapters only.
+// The free path is the guest's: it opens free chapters only. The address carries a pass for this reader and
+// chapter, so that the page shows the text only to whom it was given.
 Reply ReadingApi::ViewerUrl(const RecordedRequest& request, const Account* reader) {
   std::optional<int> key = api::IntField(request, "chapter_key");
   std::optional<int> device = api::IntField(request, "device");
   if (!key || !device) return BadField();
   std::optional<ReaderChapter> c = FindChapter(*key);
-  if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  const int readerKey = reader ? reader->userKey : 0;
+  if (!c || (!c->published && c->writerKey != readerKey)) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  if (!MayOpen(readerKey, *c)) {
+    return Fail(kChapterLocked, reader ? "구매가 필요한 회차입니다." : "로그인 후 이용할 수 있습니다.");
+  }
   api::Json chapter;
+  chapter["chapter_title"] = c->title;
+  chapter["bookmark_key"] = 0;
+  chapter["bookmark_property"] = "";
+  if (reader && bookmarks_) {
+    if (std::optional<std::pair<int, std::string>> mark = bookmarks_(*reader, c->key)) {
+      chapter["bookmark_key"] = mark->first;
+      chapter["bookmark_property"] = api::Json{{"pos_y", mark->second}}.dump();
+    }
+  }
+  chapter["block_type"] = c->blockType;
   {
     std::lock_guard lock(mutex_);
-    bool open = reader ? OpenLocked(reader->userKey, *c) : !c->paid;
-    if (!open) {
-      return Fail(kChapterLocked, reader ? "구매가 필요한 회차입니다." : "로그인 후 이용할 수 있습니다.");
-    }
-    chapter["chapter_title"] = c->title;
-    chapter["bookmark_key"] = 0;
-    chapter["bookmark_property"] = "";
-    chapter["block_type"] = c->blockType;
     chapter["like_chk"] = reader && chapterLikes_.count({reader->userKey, c->key}) ? 1 : 0;
-    chapter["prev"] = c->prev;
-    chapter["next"] = c->next;
   }
+  chapter["prev"] = c->prev;
+  chapter["next"] = c->next;
+  const std::string ticket = books_.Locked(
+      [&](BookStore::State& s) { return s.viewerTickets.Issue(readerKey, c->key, ViewerTickets::Clock::now()); });
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["exception"] = "";
   body["chapter"] = chapter;
   body["chapter_url"] =
-      deployment_.baseUrl + "/viewer/chapter/" + std::to_string(c->key) + "?device=" + std::to_string(*device);
+      deployment_.baseUrl + ViewerPage::kPath + std::to_string(c->key) + "?" +
+      UrlEncodedForm::Encode(
+          {{"device", std::to_string(*device)}, {"user_key", std::to_string(readerKey)}, {"ticket", ticket}});
   return api::JsonReply(body);
 }
 
+// A chapter is charged once per reader: a resend after the charge, whose first answer was lost, answers the
+// balance as it stands.
 Reply ReadingApi::ChapterPay(const RecordedRequest& request, const Account& reader) {
   std::optional<int> key = api::IntField(request, "chapter_key");
   if (!key) return BadField();
   std::optional<ReaderChapter> c = FindChapter(*key);
-  if (!c) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
+  if (!c || !c->published) return Fail(kNoChapter, "존재하지 않는 회차입니다.");
   if (!c->paid) return Fail(kFreeChapter, "무료 회차입니다.");
-  std::lock_guard lock(mutex_);
+  // One pay at a time, so that two at once cannot both charge.
+  std::lock_guard lock(payMutex_);
+  const bool bought = books_.Locked([&](BookStore::State& s) {
+    return s.purchases.contains({reader.userKey, c->key});
+  });
   int coins = reader.coins;
-  // Buying a chapter twice charges once.
-  if (!bought_.count({reader.userKey, c->key})) {
-    bool paid = false;
-    accounts_.Update(reader.userKey, [&](Account& a) {
-      if (a.coins < kChapterPrice) return;
+  bool charged = false;
+  accounts_.Update(reader.userKey, [&](Account& a) {
+    if (!bought && a.coins >= kChapterPrice) {
       a.coins -= kChapterPrice;
-      paid = true;
-      coins = a.coins;
-    });
-    if (!paid) return Fail(kNotEnoughCoins, "코인이 부족합니다.");
-    bought_.insert({reader.userKey, c->key});
+      charged = true;
+    }
+    coins = a.coins;
+  });
+  if (!bought && !charged) return Fail(kNotEnoughCoins, "코인이 부족합니다.");
+  if (charged) {
+    books_.Locked([&](BookStore::State& s) { s.purchases.insert({reader.userKey, c->key}); });
     items_.RecordUse(reader.userKey, {Now(), ItemStore::kSpending, c->title, kChapterPrice, 0});
   }
   api::Json body;
@@ -539,9 +621,9 @@ Reply ReadingApi::CommentList(const RecordedRequest& request, const Account* rea
     const Post& p = e.record;
     api::Json row = EntryJson(e.key, p.nickname, p.profileUrl, p.level, reader && e.LikedBy(reader->userKey), p.content,
                               p.createdAt, e.Likes(), places[e.key], static_cast<int>(e.replies.size()), 0, 0, "", 0);
-    if (e.key == kDecoratedComment) {
+    if (e.key == kDecoratedComment || e.key == chapter_comments::kHighlightedComment) {
       row["itembuy_key"] = 31;
-      row["colour"] = "FFB400";
+      row["colour"] = e.key == kDecoratedComment ? "FFB400" : chapter_comments::kHighlightColour;
       row["start_dt"] = "2024-03-01 00:00:00";
       row["end_dt"] = "2099-12-31 23:59:59";
     }

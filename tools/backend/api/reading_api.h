@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -26,7 +27,9 @@ namespace backend {
 struct ReaderChapter : BookStore::Chapter {
   int worldKey = 0;
   std::string writer;
-  int prev = 0;  // the neighbours readers see, or 0
+  int writerKey = 0;
+  bool published = false;  // readers may open it: published, or a chapter of the fixed library
+  int prev = 0;            // the neighbours readers see, or 0
   int next = 0;
 };
 
@@ -38,7 +41,11 @@ class ReadingApi {
  public:
   ReadingApi(AccountStore& accounts, BookStore& books, CommentStore& pins, ItemStore& items,
              const Deployment& deployment);
+  ~ReadingApi();
   void Register(RouteTable& routes);
+  // The reader's latest bookmark in a chapter (its key and position), which the viewer's reply carries.
+  using BookmarkLookup = std::function<std::optional<std::pair<int, std::string>>(const Account&, int chapterKey)>;
+  void ReadBookmarksFrom(BookmarkLookup lookup) { bookmarks_ = std::move(lookup); }
 
  private:
   // What a comment on a chapter, or a reply to one, shows besides its likes and pin.
@@ -80,9 +87,14 @@ class ReadingApi {
   static Board::Entry NewEntry(int key, int parent, bool isReply, const Account& author, const std::string& content);
   Reply ToggleLike(const RecordedRequest& request, const Account& reader, bool isReply);
   Reply Remove(const RecordedRequest& request, const Account& author, bool isReply);
+  // The pin route's changes on chapter comments: only a chapter's writer pins, at most three on a chapter.
+  CommentStore::PinResult PinChapterComments(const CommentStore::PinChanges& changes, int userKey);
+  // The sample talk on the sample writer's published chapter.
+  void SeedChapterTalk(const Account& writer);
   // Adds experience for an action and gives the account after it.
   Account Earn(const Account& account, int exp);
-  bool OpenLocked(int userKey, const ReaderChapter& chapter) const;
+  // Whether `userKey` (0 for a guest) may read the chapter's text: free, bought, or their own.
+  bool MayOpen(int userKey, const ReaderChapter& chapter) const;
   // Copies out of the book store; the chapters readers see of a book, in order.
   std::optional<BookStore::Book> FindBook(int key) const;
   std::optional<ReaderChapter> FindChapter(int key) const;
@@ -95,12 +107,13 @@ class ReadingApi {
   ItemStore& items_;
   const Deployment& deployment_;
   ReadingStudioApi studio_;
+  BookmarkLookup bookmarks_;
 
   mutable std::mutex mutex_;
+  std::mutex payMutex_;
   std::set<UserAnd> favorites_;
   std::set<UserAnd> chapterLikes_;
   std::set<UserAnd> reads_;
-  std::set<UserAnd> bought_;
   std::set<UserAnd> recommended_;
   std::map<int, int> guestReads_;  // chapter key -> reads without a sign-in
   Board board_;

@@ -10,6 +10,7 @@
 
 #include "backend/api/result_codes.h"
 #include "backend/server/backend.h"
+#include "backend/server/fault.h"
 #include "backend/server/url_encoded_form.h"
 
 namespace backend {
@@ -43,9 +44,11 @@ class ReadingApiTest : public ::testing::Test {
     backend_->Stop();
   }
 
-  Answer Post(const std::string& path, const FormFields& fields, const std::optional<std::string>& authorization) {
+  Answer Post(const std::string& path, const FormFields& fields, const std::optional<std::string>& authorization,
+              const std::string& requestId = "") {
     httplib::Headers headers;
     if (authorization) headers.emplace("Authorization", *authorization);
+    if (!requestId.empty()) headers.emplace("X-Request-Id", requestId);
     auto res = client_->Post(("/api/" + path).c_str(), headers, UrlEncodedForm::Encode(fields),
                              "application/x-www-form-urlencoded");
     Answer a;
@@ -71,8 +74,6 @@ TEST_F(ReadingApiTest, SignedInRoutesTurnAwayMissingEmptyAndUnknownTokens) {
                                           "bookchapterlist",
                                           "bookchapterview",
                                           "bookchapterreadadd",
-                                          "bookchapterlikeadd",
-                                          "bookchapterlikedel",
                                           "mybookfavoriteadd",
                                           "mybookfavoritedelete",
                                           "mybookrecommendtag",
@@ -100,7 +101,6 @@ TEST_F(ReadingApiTest, SignedInRoutesTurnAwayMissingEmptyAndUnknownTokens) {
                                           "studio/bookstepadd",
                                           "studio/inchapterno",
                                           "studio/characterlikeadd",
-                                          "studio/chapterratedlist",
                                           "studio/chapterratedadd",
                                           "studio/chapterratedchk",
                                           "studio/survey/list",
@@ -115,6 +115,72 @@ TEST_F(ReadingApiTest, SignedInRoutesTurnAwayMissingEmptyAndUnknownTokens) {
       EXPECT_EQ(Post(path, {{"chapter_key", "5001"}, {"book_key", "1001"}}, auth).status, 401);
     }
   }
+}
+
+// What the viewer sends for a guest without a sign-in check of its own: answered with a result code, never 401,
+// so that the app does not restart. A token of no account is still a lost sign-in.
+TEST_F(ReadingApiTest, AGuestsLikeVoteAndBookmarkAreRefusedWithACode) {
+  struct Case {
+    std::string path;
+    FormFields fields;
+    int err;
+  };
+  const std::vector<Case> cases = {
+      {"bookchapterlikeadd", {{"chapter_key", "5001"}}, result::kSignInNeeded},
+      {"bookchapterlikedel", {{"chapter_key", "5001"}}, result::kSignInNeeded},
+      {"vote", {{"chapter_key", "5003"}, {"vote_list_key", "1"}}, result::kSignInNeeded},
+      {"mybookmarkadd", {{"chapter_key", "5001"}, {"pos_y", "120"}}, result::kSignInNeeded},
+      {"mybookmarkdelete", {{"bookmark_key", "70001"}}, result::kSignInNeeded},
+      {"studio/chapterratedlist", {{"chapter_key", "5001"}}, result::kOk},
+      {"genrelist", {}, result::kOk},
+  };
+  const std::vector<std::optional<std::string>> guests = {std::nullopt, "Bearer ", "Bearer"};
+  for (const Case& c : cases) {
+    for (const auto& auth : guests) {
+      SCOPED_TRACE(c.path + " with " + auth.value_or("no header"));
+      Answer a = Post(c.path, c.fields, auth);
+      EXPECT_EQ(a.status, 200);
+      EXPECT_EQ(a.err(), c.err);
+    }
+    SCOPED_TRACE(c.path + " with a lost sign-in");
+    EXPECT_EQ(Post(c.path, c.fields, "Bearer 0000000000000000000000000000000000000000").status, 401);
+  }
+  EXPECT_EQ(Post("studio/chapterratedlist", {{"chapter_key", "5001"}}, std::nullopt)
+                .json["chapter_rated"]
+                .value("avg_rated", ""),
+            "4.5");
+}
+
+// The viewer's reply carries the reader's bookmark in the chapter, and what else they left there shows on the
+// next read.
+TEST_F(ReadingApiTest, ASecondReadShowsTheBookmarkAndTheAnswers) {
+  const std::string token = "Bearer " + Seed("다시읽는독자", 0);
+  auto chapter = [&] { return Post("getchapterviewurl", {{"chapter_key", "5002"}, {"device", "2"}}, token).json; };
+  EXPECT_EQ(chapter()["chapter"].value("bookmark_key", -1), 0);
+  EXPECT_EQ(chapter()["chapter"].value("bookmark_property", "-"), "");
+  const int mark =
+      Post("mybookmarkadd", {{"chapter_key", "5002"}, {"pos_y", "730"}}, token).json.value("bookmark_key", 0);
+  ASSERT_GT(mark, 0);
+  ASSERT_EQ(Post("bookchapterlikeadd", {{"chapter_key", "5002"}}, token).err(), 0);
+  ASSERT_EQ(Post("studio/survey/chapteradd", {{"chapter_key", "5002"}, {"survey_list_key", "21"}}, token).err(), 0);
+  ASSERT_EQ(Post("studio/chapterratedadd", {{"chapter_key", "5002"}, {"rated", "4"}}, token).err(), 0);
+  const Json again = chapter();
+  EXPECT_EQ(again["chapter"].value("bookmark_key", 0), mark);
+  EXPECT_EQ(Json::parse(again["chapter"].value("bookmark_property", "")), Json({{"pos_y", "730"}}));
+  EXPECT_EQ(again["chapter"].value("like_chk", 0), 1);
+  EXPECT_EQ(Post("studio/chapterratedchk", {{"chapter_key", "5002"}}, token).json.value("chapter_rated_chk", 0), 4);
+  // The page counts the answered question.
+  const std::string url = again.value("chapter_url", "");
+  auto page = client_->Get(url.substr(url.find("/viewer/")));
+  ASSERT_TRUE(page);
+  EXPECT_NE(page->body.find("&quot;answered&quot;:1"), std::string::npos);
+  // Another reader has none of it.
+  const std::string other = "Bearer " + Seed("처음읽는독자", 0);
+  const Json fresh = Post("getchapterviewurl", {{"chapter_key", "5002"}, {"device", "2"}}, other).json;
+  EXPECT_EQ(fresh["chapter"].value("bookmark_key", -1), 0);
+  EXPECT_EQ(fresh["chapter"].value("like_chk", -1), 0);
+  ASSERT_EQ(Post("mybookmarkdelete", {{"bookmark_key", std::to_string(mark)}}, token).err(), 0);
+  EXPECT_EQ(chapter()["chapter"].value("bookmark_key", -1), 0);
 }
 
 TEST_F(ReadingApiTest, GuestPathsAnswerWithoutAToken) {
@@ -199,6 +265,56 @@ TEST_F(ReadingApiTest, BuyingAChapterWithoutEnoughCoinsChargesNothing) {
   EXPECT_EQ(Post("book/chapterpay", {{"chapter_key", "5001"}}, token).err(), 132);
 }
 
+// The answer to a pay is lost after the charge; the app sends it again, with the id it had or without one.
+TEST_F(ReadingApiTest, APayWhoseAnswerWasLostChargesOnceWhenSentAgain) {
+  const struct {
+    const char* name;
+    const char* nickname;
+    std::string id;
+  } cases[] = {{"sent again as a new request", "다시보낸독자", ""},
+               {"sent again with its id", "같은요청독자", "pay-1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string token = "Bearer " + Seed(c.nickname, 12);
+    Fault lost;
+    lost.kind = Fault::Applied;
+    lost.times = 1;
+    backend_->SetFault("/api/book/chapterpay", lost);
+    EXPECT_EQ(Post("book/chapterpay", {{"chapter_key", "5004"}}, token, c.id).status, 0) << "no answer came";
+    Answer again = Post("book/chapterpay", {{"chapter_key", "5004"}}, token, c.id);
+    EXPECT_EQ(again.err(), 0);
+    EXPECT_EQ(again.json.value("user_coin", -1), 7);
+    EXPECT_EQ(backend_->FindAccount(c.nickname)->coins, 7);
+    // A later pay of the bought chapter charges nothing either, and the chapter opens.
+    EXPECT_EQ(Post("book/chapterpay", {{"chapter_key", "5004"}}, token).json.value("user_coin", -1), 7);
+    EXPECT_EQ(Post("getchapterviewurl", {{"chapter_key", "5004"}, {"device", "2"}}, token).err(), 0);
+    EXPECT_EQ(backend_->FindAccount(c.nickname)->coins, 7);
+  }
+}
+
+// The viewer's address over HTTP: the text under the buyer's own pass, none under one made into another reader's.
+TEST_F(ReadingApiTest, APaidChaptersPageShowsItsTextToTheBuyerOnly) {
+  const std::string token = "Bearer " + Seed("산독자", 10);
+  ASSERT_EQ(Post("book/chapterpay", {{"chapter_key", "5004"}}, token).err(), 0);
+  const std::string url =
+      Post("getchapterviewurl", {{"chapter_key", "5004"}, {"device", "2"}}, token).json.value("chapter_url", "");
+  const std::string origin = "http://127.0.0.1:" + std::to_string(backend_->port());
+  ASSERT_TRUE(url.starts_with(origin + "/viewer/chapter/5004?")) << url;
+  auto page = [&](const std::string& address) { return client_->Get(address.substr(origin.size())); };
+  auto own = page(url);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->status, 200);
+  EXPECT_NE(own->body.find("닫힌 서가 너머에서 누군가 불렀다."), std::string::npos);
+  EXPECT_NE(own->get_header_value("Content-Security-Policy").find("script-src 'nonce-"), std::string::npos);
+  std::string other = url;
+  const size_t at = other.find("user_key=");
+  other.replace(at, other.find('&', at) - at, "user_key=1");
+  auto stranger = page(other);
+  ASSERT_TRUE(stranger);
+  EXPECT_EQ(stranger->status, 403);
+  EXPECT_EQ(stranger->body.find("닫힌 서가 너머에서 누군가 불렀다."), std::string::npos);
+}
+
 TEST_F(ReadingApiTest, ASurveyQuestionKeepsItsFirstAnswer) {
   const std::string token = "Bearer " + Seed("설문독자", 0);
   const FormFields list = {{"survey_key", "1"}, {"chapter_key", "5001"}};
@@ -213,6 +329,61 @@ TEST_F(ReadingApiTest, ASurveyQuestionKeepsItsFirstAnswer) {
   Answer again = Post("studio/survey/list", list, token);
   ASSERT_EQ(again.json["survey_list_key"].size(), 1u);
   EXPECT_EQ(again.json["survey_list_key"][0].value("survey_list_key", 0), 12);
+}
+
+// The reading samples other screens are tried on, as a guest and as the writer who has an account here.
+TEST_F(ReadingApiTest, TheReadingSamplesAreWhatTheScreensAreTriedOn) {
+  auto characters = [](const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xc0) != 0x80;
+    return n;
+  };
+  const Json school = Post("bookpagenauth", {{"book_key", "1004"}}, std::nullopt).json;
+  EXPECT_EQ(school["tag"], Json({"SF", "궁중비화", "일상", "드라마"}));
+  EXPECT_EQ(characters(school["book"].value("book_summary", "")), 51u);
+  EXPECT_EQ(school["book"].value("favorite_cnt", 0), 1234);
+  EXPECT_EQ(school["book"].value("nick_nm", ""), "푸른고래");
+  EXPECT_EQ(school["book"].value("user_key", 0), backend_->FindAccount("푸른고래")->userKey);
+  const Json genres = Post("genrelist", {}, std::nullopt).json["genrelist"];
+  for (const Json& g : genres) EXPECT_NE(g.value("genre_nm", ""), "궁중비화") << "one tag matches no genre";
+  const Json drafts = Post("bookpagenauth", {{"book_key", "1006"}}, std::nullopt).json;
+  EXPECT_EQ(characters(drafts["book"].value("book_summary", "")), 52u);
+  EXPECT_EQ(Post("bookpagenauth", {{"book_key", "1005"}}, std::nullopt).json["book"].value("link_url", ""),
+            "https://blog.naver.com/lumendeck/1005");
+
+  const Json list = Post("bookchapterlistnauth", {{"book_key", "1004"}}, std::nullopt).json;
+  EXPECT_EQ(list.value("book_paid_chapter", 0), 10);
+  ASSERT_EQ(list["chapter"].size(), 12u);
+  EXPECT_EQ(list["chapter"][0].value("vote_chk", 0), 1);
+  EXPECT_EQ(list["chapter"][2].value("block_type", 0), 2);
+  EXPECT_EQ(list["chapter"][3].value("create_dt", "-"), "");
+  EXPECT_EQ(list["chapter"][4].value("create_dt", ""), "24-5-7");
+  for (const Json& c : Post("bookchapterlistnauth", {{"book_key", "1006"}}, std::nullopt).json["chapter"])
+    EXPECT_EQ(c.value("finish_yn", 1), 0) << "only chapters being written";
+  // Not one of them opens to a reader; a link book has no chapters to open.
+  EXPECT_EQ(Post("getfreechapterviewurl", {{"chapter_key", "100601"}, {"device", "2"}}, std::nullopt).err(), 111);
+  EXPECT_TRUE(Post("bookchapterlistnauth", {{"book_key", "1005"}}, std::nullopt).json["chapter"].empty());
+
+  // Chapter 9 is free, 10 is paid; the writer opens it without paying, and reads the stored text.
+  EXPECT_EQ(Post("getfreechapterviewurl", {{"chapter_key", "100409"}, {"device", "2"}}, std::nullopt).err(), 0);
+  EXPECT_EQ(Post("getfreechapterviewurl", {{"chapter_key", "100410"}, {"device", "2"}}, std::nullopt).err(), 120);
+  const std::optional<std::string> writer =
+      "Bearer " + Post("login", {{"nick_nm", "푸른고래"}}, std::nullopt).json.value("access_token", "");
+  EXPECT_EQ(Post("getchapterviewurl", {{"chapter_key", "100410"}, {"device", "2"}}, writer).err(), 0);
+  const Json own = Post("bookchapterview", {{"chapter_key", "100402"}}, writer).json;
+  EXPECT_EQ(characters(own["page"].value("content", "")), 100000u);
+  // The blocked chapter's address comes with its block; its page shows the text to the writer only.
+  const Json blocked = Post("getchapterviewurl", {{"chapter_key", "100403"}, {"device", "2"}}, writer).json;
+  EXPECT_EQ(blocked["chapter"].value("block_type", 0), 2);
+  const std::string url = blocked.value("chapter_url", "");
+  auto page = client_->Get(url.substr(url.find("/viewer/")));
+  ASSERT_TRUE(page);
+  EXPECT_NE(page->body.find("금지된 서고의 문이 열려 있었다."), std::string::npos);
+  const std::string guestUrl = Post("getfreechapterviewurl", {{"chapter_key", "100403"}, {"device", "2"}}, std::nullopt)
+                                   .json.value("chapter_url", "");
+  auto guestPage = client_->Get(guestUrl.substr(guestUrl.find("/viewer/")));
+  ASSERT_TRUE(guestPage);
+  EXPECT_EQ(guestPage->body.find("금지된 서고의 문이 열려 있었다."), std::string::npos);
 }
 
 }  // namespace

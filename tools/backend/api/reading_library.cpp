@@ -1,9 +1,12 @@
 #include "backend/api/reading_library.h"
 
 #include <algorithm>
+#include <string>
 
 #include "backend/api/api_support.h"
 #include "backend/api/fixture_store.h"
+#include "backend/api/world_entry_samples.h"
+#include "platform/text/utf16.h"
 
 namespace backend::reading {
 
@@ -66,9 +69,86 @@ const std::vector<SampleBook>& Books() {
        0,
        0,
        {"스릴러"}},
+      {1004,
+       0,
+       "",
+       "",
+       0,
+       0,
+       0,
+       "푸른고래",
+       12,
+       "서울 마법학교 연대기",
+       "서울 한복판의 마법학교에 입학한 소녀가 왕실의 오래된 비밀과 첫사랑을 함께 마주하게 된다!!",
+       "book/1004/cover.png",
+       1,
+       1234,
+       2,
+       0,
+       12,
+       10,
+       {"SF", "궁중비화", "일상", "드라마"}},
+      {1005,
+       0,
+       "",
+       "",
+       0,
+       0,
+       90102,
+       "숲지기",
+       5,
+       "숲지기의 바깥 연재",
+       "바깥 블로그에서 연재하는 작품입니다.",
+       "book/1005/cover.png",
+       1,
+       9,
+       1,
+       0,
+       0,
+       0,
+       {"드라마"},
+       "https://blog.naver.com/lumendeck/1005"},
+      {1006,
+       0,
+       "",
+       "",
+       0,
+       0,
+       90103,
+       "붉은달",
+       9,
+       "쓰다 만 이야기",
+       "끝맺지 못한 원고 두 편이 남았다. 작가는 아직 어느 쪽도 독자에게 보여 줄 용기가 없었다..",
+       "book/1006/cover.png",
+       1,
+       3,
+       1,
+       0,
+       5,
+       0,
+       {"드라마"}},
   };
   return books;
 }
+
+namespace {
+
+// A chapter of 100,000 characters in lines of prose, as the editor stores a long one.
+const char* LongText() {
+  static const std::string text = [] {
+    constexpr size_t kCharacters = 100000;
+    const std::u32string line = U"강의는 끝나지 않았고 창밖의 비는 그칠 줄 몰랐다. 레아는 공책의 여백에 별을 그렸다.\n";
+    std::u32string all;
+    while (all.size() < kCharacters) all += line;
+    all.resize(kCharacters);
+    std::string utf8;
+    for (char32_t c : all) platform::text::AppendUtf8(utf8, c);
+    return utf8;
+  }();
+  return text.c_str();
+}
+
+}  // namespace
 
 const std::vector<SampleChapter>& Chapters() {
   static const std::vector<SampleChapter> chapters = {
@@ -88,6 +168,37 @@ const std::vector<SampleChapter>& Chapters() {
        "2024-02-09 10:00:00"},
       {5201, 1003, 1, "계약의 밤", "<p>계약서는 붉은 잉크로 쓰여 있었다.</p>", "", 1, false, 0, 0, 0, 77, 5,
        "2024-01-05 23:00:00"},
+      // The Seoul school: a poll and characters to vote for in the first chapter, a long second one, one blocked by the
+      // service, two with dates the list cannot read, and chapters 10 to 12 paid.
+      {100401, 1004, 1, "1화. 입학식 날의 비",
+       "<p>입학식 날, 교정에는 보랏빛 비가 내렸다.</p><p>레아는 우산 없이 정문을 지났다.</p>",
+       "첫 투표에 참여해 주세요!", 1, false, 0, 0, 1, 2300, 140, "2024-06-01 20:00:00"},
+      {100402, 1004, 2, "2화. 끝나지 않는 강의", LongText(), "긴 회차를 끝까지 읽어 주셔서 고마워요.", 1, false, 0, 0,
+       0, 1800, 97, "2024-06-08 20:00:00"},
+      {100403, 1004, 3, "3화. 금지된 서고", "<p>금지된 서고의 문이 열려 있었다.</p>", "", 1, false, 2, 0, 0, 900, 12,
+       "2024-06-15 20:00:00"},
+      {100404, 1004, 4, "4화. 날짜 없는 편지", "<p>봉투에는 날짜가 적혀 있지 않았다.</p>", "", 1, false, 0, 0, 0, 850,
+       30, ""},
+      {100405, 1004, 5, "5화. 짧은 날짜", "<p>달력의 숫자가 하나씩 사라졌다.</p>", "", 1, false, 0, 0, 0, 820, 28,
+       "24-5-7"},
+      {100406, 1004, 6, "6화. 왕실의 초대장", "<p>금빛 초대장이 기숙사 창틀에 꽂혀 있었다.</p>", "", 1, false, 0, 0, 0,
+       800, 27, "2024-07-06 20:00:00"},
+      {100407, 1004, 7, "7화. 무도회 전날", "<p>드레스 대신 교복을 입기로 했다.</p>", "", 1, false, 0, 0, 0, 780, 25,
+       "2024-07-13 20:00:00"},
+      {100408, 1004, 8, "8화. 가면 무도회", "<p>가면 너머의 눈빛이 낯익었다.</p>", "", 1, false, 0, 0, 0, 760, 24,
+       "2024-07-20 20:00:00"},
+      {100409, 1004, 9, "9화. 자정의 종", "<p>종이 열두 번 울리자 가면이 벗겨졌다.</p>",
+       "다음 화부터 유료로 연재됩니다.", 1, false, 0, 0, 0, 740, 22, "2024-07-27 20:00:00"},
+      {100410, 1004, 10, "10화. 왕자의 비밀", "<p>왕자는 마법을 쓸 수 없는 사람이었다.</p>", "", 1, true, 0, 0, 0, 500,
+       20, "2024-08-03 20:00:00"},
+      {100411, 1004, 11, "11화. 두 개의 왕관", "<p>왕관은 둘이었고 주인은 하나였다.</p>", "", 1, true, 0, 0, 0, 420, 18,
+       "2024-08-10 20:00:00"},
+      {100412, 1004, 12, "12화. 비가 그친 뒤", "<p>보랏빛 비가 그치고 무지개가 떴다.</p>", "", 1, true, 0, 0, 0, 380,
+       15, "2024-08-17 20:00:00"},
+      // A book whose chapters are all still being written.
+      {100601, 1006, 1, "초고 하나", "<p>아직 아무에게도 보여 주지 않은 문장.</p>", "", 0, false, 0, 0, 0, 0, 0,
+       "2024-09-01 10:00:00"},
+      {100602, 1006, 2, "초고 둘", "<p>지우고 다시 쓴 첫 줄.</p>", "", 0, false, 0, 0, 0, 0, 0, "2024-09-02 10:00:00"},
   };
   return chapters;
 }
@@ -97,6 +208,12 @@ namespace {
 using api::IntOf;
 
 using api::TextOf;
+
+constexpr int kPollChapter = 100401;
+// Keys of their own, apart from those the counters give what writers make: a key is only looked up in its chapter.
+constexpr int kPollOptions = 9401;
+constexpr int kPollCharacterLinks = 9411;
+constexpr int kPollCharacters = 3011;  // the characters of world 301
 
 BookStore::Book FixedBook(const BookStore::State& state, const SampleBook& sample) {
   BookStore::Book book;
@@ -124,6 +241,7 @@ BookStore::Book FixedBook(const BookStore::State& state, const SampleBook& sampl
   book.favorites = sample.favorites;
   book.status = sample.status;
   book.paidFrom = sample.paidFrom;
+  book.link = sample.link;
   book.sample = true;
   return book;
 }
@@ -168,6 +286,36 @@ BookStore::Book ListedBook(const api::Json& record) {
   return book;
 }
 
+// The first chapter of the Seoul school: a poll of two options and three characters of its world to vote for.
+void SeedReactions(BookStore::State& state) {
+  auto chapter = state.chapters.find(kPollChapter);
+  if (chapter == state.chapters.end()) return;
+  BookStore::Chapter& c = chapter->second;
+  c.hasVote = true;
+  c.vote.title = "레아는 누구의 편에 서야 할까?";
+  c.vote.endDt = "2099-12-31 23:59:59";
+  c.vote.options = {{kPollOptions, "왕실", "#6C5CE7", 41}, {kPollOptions + 1, "마법학교", "#00B894", 58}};
+  const SampleWorldCategory* characters = FindSampleWorldCategory(kPollCharacters);
+  if (!characters) return;
+  int sort = 1;
+  for (const SampleWorldEntry& e : characters->entries) {
+    if (e.detailKey != 90001 && e.detailKey != 90002 && e.detailKey != 90004) continue;
+    BookStore::PlotLink l;
+    l.key = kPollCharacterLinks + sort - 1;
+    l.bookKey = c.bookKey;
+    l.chapterKey = c.key;
+    l.worldKey = characters->worldKey;
+    l.worldListKey = characters->worldListKey;
+    l.catalogKey = characters->entryKind;
+    l.detailKey = e.detailKey;
+    l.title = e.title;
+    l.intro = e.intro;
+    l.imgUrl = e.image;
+    l.sort = sort++;
+    state.plotLinks.push_back(std::move(l));
+  }
+}
+
 }  // namespace
 
 void SeedLibrary(BookStore::State& state) {
@@ -178,6 +326,7 @@ void SeedLibrary(BookStore::State& state) {
     book->second.chapterKeys.push_back(sample.key);
     state.chapters.emplace(sample.key, FixedChapter(sample));
   }
+  SeedReactions(state);
   const api::Json file = FixtureStore::ParseFile(FixtureStore::DefaultFolder().parent_path() / "sample_books.json");
   if (!file.is_object() || !file.contains("books") || !file["books"].is_array()) return;
   for (const api::Json& record : file["books"]) {

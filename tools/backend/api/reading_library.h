@@ -47,8 +47,10 @@ struct SampleBook {
   int plannedChapters;
   int paidFrom;  // number of the first paid chapter; 0 when every chapter is free
   std::vector<std::string> tags;
+  const char* link = "";  // a book read elsewhere: its address, and no chapters here
 };
 
+// Books whose writer has an account here name it by nickname, with writer key 0: the account's key is the store's.
 const std::vector<SampleBook>& Books();
 const std::vector<SampleChapter>& Chapters();
 // Puts the library into the book store, and beside it the books the sample lists show (fixtures/sample_books.json),

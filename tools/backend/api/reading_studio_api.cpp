@@ -25,7 +25,6 @@ constexpr int kStoryStages = 5;  // 발단, 전개, 위기, 절정, 결말
 constexpr int kMaxPlannedChapters = 10000;
 constexpr int kMinStars = 1;
 constexpr int kMaxStars = 5;
-constexpr size_t kMaxWhisperBytes = 1000;
 constexpr int kSurveyEnergyReward = 1;
 constexpr int kLastIllustType = 2;
 
@@ -151,12 +150,12 @@ void ReadingStudioApi::Register(RouteTable& table) {
   routes.SignedIn("studio/bookstepadd", &ReadingStudioApi::StepAdd);
   routes.SignedIn("studio/inchapterno", &ReadingStudioApi::PlannedChapters);
   routes.SignedIn("studio/characterlikeadd", &ReadingStudioApi::CharacterVote);
-  routes.SignedIn("studio/chapterratedlist", &ReadingStudioApi::Rating);
+  // A chapter's average is shown to guests too.
+  routes.GuestToo("studio/chapterratedlist", &ReadingStudioApi::Rating);
   routes.SignedIn("studio/chapterratedadd", &ReadingStudioApi::Rate);
   routes.SignedIn("studio/chapterratedchk", &ReadingStudioApi::RatingCheck);
   routes.SignedIn("studio/survey/list", &ReadingStudioApi::SurveyList);
   routes.SignedIn("studio/survey/chapteradd", &ReadingStudioApi::SurveyAdd);
-  routes.SignedIn("studio/whisper/send", &ReadingStudioApi::Whisper);
   routes.SignedIn("illustlist", &ReadingStudioApi::IllustList);
 }
 
@@ -508,17 +507,6 @@ Reply ReadingStudioApi::SurveyAdd(const RecordedRequest& request, const Account&
   api::Json body = Ok();
   body["energy"] = energy;
   return api::JsonReply(body);
-}
-
-Reply ReadingStudioApi::Whisper(const RecordedRequest& request, const Account& user) {
-  std::optional<int> chapter = api::IntField(request, "chapter_key");
-  std::string content = api::TextField(request, "content");
-  if (!chapter || content.empty() || content.size() > kMaxWhisperBytes || !api::IsValidUtf8(content)) return BadField();
-  return books_.Locked([&](BookStore::State& s) {
-    if (!ChapterBook(s, *chapter, user, Access::kRead)) return NoChapter();
-    s.readerWhispers.emplace_back(*chapter, std::move(content));
-    return api::JsonReply(Ok());
-  });
 }
 
 // The sample illustrations mark their set with "ilust_type"; the reply leaves the mark out.

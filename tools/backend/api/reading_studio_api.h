@@ -15,6 +15,9 @@ namespace backend {
 // books and the fixed reading library's alike.
 class ReadingStudioApi {
  public:
+  // The reader survey's questions, asked of every chapter.
+  static constexpr int kSurveyQuestions = 3;
+
   ReadingStudioApi(AccountStore& accounts, BookStore& books);
   void Register(RouteTable& routes);
 
@@ -34,7 +37,6 @@ class ReadingStudioApi {
   Reply RatingCheck(const RecordedRequest& request, const Account& user);
   Reply SurveyList(const RecordedRequest& request, const Account& user);
   Reply SurveyAdd(const RecordedRequest& request, const Account& user);
-  Reply Whisper(const RecordedRequest& request, const Account& user);
   Reply IllustList(const RecordedRequest& request);
 
   AccountStore& accounts_;

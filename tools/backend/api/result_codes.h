@@ -10,6 +10,7 @@ inline constexpr int kRegisterNicknameTaken = 2;  // "register", "register4"
 inline constexpr int kNoAccount = 4;              // "login", "login2", "youuserinfo", "youbooklist1"
 inline constexpr int kBadField = 5;               // a field is not a number, empty, malformed or out of range
 inline constexpr int kAlreadyRewarded = 6;        // "rewardcoin": the account had this reward already
+inline constexpr int kSignInNeeded = 7;           // a guest's like, vote or bookmark: no restart, only this code
 inline constexpr int kSurveyAnswered = 2;         // "studio/survey/chapteradd": that question is answered
 inline constexpr int kAccountExists = 19;         // "register", "register4"
 inline constexpr int kCheckNicknameTaken = 21;    // "nicknmcheck"

@@ -48,6 +48,8 @@ class ServiceApi {
  public:
   // Subscriptions go into the boards' store too, so that the boards show them.
   void KeepSubscriptionsIn(CommentStore& boards) { boards_ = &boards; }
+  // Where the chapter viewer finds a reader's bookmark.
+  ServiceMypageApi& Mypage() { return mypage_; }
 
  private:
   CommentStore* boards_ = nullptr;

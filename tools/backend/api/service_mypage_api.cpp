@@ -199,8 +199,9 @@ void ServiceMypageApi::Register(RouteTable& table) {
   }
   routes.SignedIn("mybookreadtop10", &ServiceMypageApi::MyRecentBook);
   routes.SignedIn("mybookfavoritelist", &ServiceMypageApi::MyFavoriteBook);
-  routes.SignedIn("mybookmarkadd", &ServiceMypageApi::MyBookMarkAdd);
-  routes.SignedIn("mybookmarkdelete", &ServiceMypageApi::MyBookMarkDelete);
+  // A guest's bookmark is answered with a result code: the viewer sends one without a sign-in check of its own.
+  routes.GuestToo("mybookmarkadd", &ServiceMypageApi::MyBookMarkAdd);
+  routes.GuestToo("mybookmarkdelete", &ServiceMypageApi::MyBookMarkDelete);
   routes.SignedIn("mybookmarklist", &ServiceMypageApi::MyBookMarkList);
   routes.SignedIn("mybookmarkbooklist", &ServiceMypageApi::MyBookMarkBookList);
   routes.SignedIn("myworldmakelist", &ServiceMypageApi::MyWorldMakeList);
@@ -286,7 +287,17 @@ Reply ServiceMypageApi::MyFavoriteBook(const RecordedRequest& request, const Acc
   return api::JsonReply(body);
 }
 
+std::optional<ServiceMypageApi::ChapterBookmark> ServiceMypageApi::BookmarkIn(const Account& reader, int chapterKey) {
+  if (reader.userKey == 0) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  const std::vector<State::Bookmark>& marks = state_->UserOf(reader).bookmarks;
+  for (auto it = marks.rbegin(); it != marks.rend(); ++it)
+    if (it->chapterKey == chapterKey) return ChapterBookmark{it->key, it->position};
+  return std::nullopt;
+}
+
 Reply ServiceMypageApi::MyBookMarkAdd(const RecordedRequest& request, const Account& account) {
+  if (account.userKey == 0) return api::ResultReply(result::kSignInNeeded, "로그인 후 이용할 수 있습니다.");
   std::optional<int> chapterKey = api::IntField(request, "chapter_key");
   std::string position = api::TextField(request, "pos_y");
   if (!chapterKey || *chapterKey < kChaptersPerBook || position.empty() || position.size() > kMaxPositionBytes ||
@@ -308,6 +319,7 @@ Reply ServiceMypageApi::MyBookMarkAdd(const RecordedRequest& request, const Acco
 }
 
 Reply ServiceMypageApi::MyBookMarkDelete(const RecordedRequest& request, const Account& account) {
+  if (account.userKey == 0) return api::ResultReply(result::kSignInNeeded, "로그인 후 이용할 수 있습니다.");
   std::optional<int> key = api::IntField(request, "bookmark_key");
   if (!key || *key <= 0) return service::BadField();
   std::lock_guard lock(mutex_);

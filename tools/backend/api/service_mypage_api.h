@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "backend/api/api_support.h"
@@ -20,6 +22,13 @@ class ServiceMypageApi {
   ServiceMypageApi(AccountStore& accounts, WorldStore& worlds, BookStore& books);
   ~ServiceMypageApi();
   void Register(RouteTable& routes);
+
+  // The reader's latest bookmark in a chapter, with its position as the viewer's page sent it.
+  struct ChapterBookmark {
+    int key = 0;
+    std::string position;
+  };
+  std::optional<ChapterBookmark> BookmarkIn(const Account& reader, int chapterKey);
 
  private:
   struct State;

@@ -17,6 +17,7 @@
 #include "backend/api/api_support.h"
 #include "backend/api/ardeo_api.h"
 #include "backend/api/book_api.h"
+#include "backend/api/dashboard_api.h"
 #include "backend/api/home_api.h"
 #include "backend/api/reading_api.h"
 #include "backend/api/result_codes.h"
@@ -26,6 +27,7 @@
 #include "backend/api/world_api.h"
 #include "backend/api/worldmanage_api.h"
 #include "backend/pages/editor_pages.h"
+#include "backend/pages/viewer_page.h"
 #include "backend/pages/web_pages.h"
 #include "backend/server/backend_settings.h"
 #include "backend/server/content_storage.h"
@@ -99,6 +101,7 @@ class Backend::Impl {
         uploadApi_(accounts_),
         bookApi_(accounts_, books_, items_, deployment_),
         readingApi_(accounts_, books_, comments_, items_, deployment_),
+        dashboardApi_(accounts_, books_),
         homeApi_(accounts_, books_, comments_, deployment_),
         serviceApi_(accounts_, items_, worlds_, books_, deployment_),
         shopApi_(accounts_, worlds_, items_, deployment_),
@@ -106,6 +109,7 @@ class Backend::Impl {
         worldmanageApi_(accounts_, worlds_, items_, deployment_),
         webPages_(accounts_, deployment_),
         editorPages_(books_),
+        viewerPage_(books_),
         content_(options_.contentFolder.empty() ? ContentStorage::DefaultFolder() : options_.contentFolder,
                  deployment_) {
     // The routes exist before Start, so tests can add theirs and set faults at any time.
@@ -114,6 +118,7 @@ class Backend::Impl {
     uploadApi_.Register(routes_);
     bookApi_.Register(routes_);
     readingApi_.Register(routes_);
+    dashboardApi_.Register(routes_);
     homeApi_.Register(routes_);
     serviceApi_.Register(routes_);
     shopApi_.Register(routes_);
@@ -122,11 +127,18 @@ class Backend::Impl {
     webPages_.Register(routes_);
     webPages_.RegisterProvider(providerRoutes_);
     editorPages_.Register(routes_);
+    viewerPage_.Register(routes_);
     content_.Register(routes_);
     uploadApi_.SetSamplePictures([this](const RecordedRequest& request) { return content_.Serve(request); });
     serviceApi_.KeepSubscriptionsIn(comments_);
     worldApi_.ReadItemsFrom(items_);
     worldApi_.ReadBooksFrom(books_);
+    readingApi_.ReadBookmarksFrom(
+        [this](const Account& reader, int chapterKey) -> std::optional<std::pair<int, std::string>> {
+          std::optional<ServiceMypageApi::ChapterBookmark> mark = serviceApi_.Mypage().BookmarkIn(reader, chapterKey);
+          if (!mark) return std::nullopt;
+          return std::make_pair(mark->key, mark->position);
+        });
   }
 
   ~Impl() { Stop(); }
@@ -328,6 +340,7 @@ class Backend::Impl {
       if (std::optional<Reply> kept = replays_.Begin(caller, *id)) {
         response.status = kept->status;
         response.set_content(kept->body, kept->contentType);
+        for (const auto& [name, value] : kept->headers) response.set_header(name, value);
         Answered(serial, kept->status, kept->body.size(), true);
         return;
       }
@@ -372,6 +385,7 @@ class Backend::Impl {
     }
     response.status = reply.status;
     response.set_content(reply.body, reply.contentType);
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
     Answered(serial, reply.status, reply.body.size(), false);
   }
 
@@ -474,6 +488,7 @@ class Backend::Impl {
   UploadApi uploadApi_;
   BookApi bookApi_;
   ReadingApi readingApi_;
+  DashboardApi dashboardApi_;
   HomeApi homeApi_;
   ServiceApi serviceApi_;
   ShopApi shopApi_;
@@ -481,6 +496,7 @@ class Backend::Impl {
   WorldManageApi worldmanageApi_;
   WebPages webPages_;
   EditorPages editorPages_;
+  ViewerPage viewerPage_;
 
  public:
   ContentStorage content_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace backend {
 
@@ -9,6 +11,7 @@ struct Reply {
   int status = 200;
   std::string body;
   std::string contentType = "application/json; charset=utf-8";
+  std::vector<std::pair<std::string, std::string>> headers{};  // besides the type, such as a page's policy
 };
 
 }  // namespace backend

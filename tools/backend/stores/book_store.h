@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backend/stores/editor_tickets.h"
+#include "backend/stores/viewer_tickets.h"
 
 namespace backend {
 
@@ -178,6 +179,9 @@ class BookStore {
     std::map<std::tuple<int, int, int>, int> surveyAnswers;   // (user, chapter, survey) -> chosen survey_list_key
     std::vector<std::pair<int, std::string>> readerWhispers;  // (chapter, message)
     EditorTickets editorTickets;
+    // What readers bought and the passes of their viewer pages.
+    std::set<std::pair<int, int>> purchases;  // (reader, chapter)
+    ViewerTickets viewerTickets;
 
     Book* OwnBook(int bookKey, int userKey);
     const Book* FindBook(int key) const;

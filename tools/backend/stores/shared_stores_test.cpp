@@ -270,8 +270,15 @@ TEST_F(SharedStoresTest, PinnedCommentsHeadTheirBoardsList) {
     const char* listName;
     const char* keyName;
   };
-  // The maker's own world: only the owner pins on a world's board.
+  // The maker's own world and chapter: only the owner pins on a world's board, only the writer on a chapter's.
   const std::string world = std::to_string(MakeWorld("고정 댓글의 세계"));
+  const Json made = Post("bookinsert", {{"book_nm", "고정 댓글의 책"}, {"book_type", "1"}, {"tag", "[]"}}, token_);
+  const std::string book = std::to_string(made.value("book_key", 0));
+  const std::string chapter =
+      std::to_string(Post("emptychapter", {{"book_key", book}}, token_).value("chapter_key", 0));
+  ASSERT_EQ(Err(Post("publish", {{"book_key", book}, {"chapter_key", chapter}}, token_)), result::kOk);
+  for (const char* text : {"첫 댓글", "둘째 댓글"})
+    ASSERT_EQ(Err(Post("book/comment/store", {{"chapter_key", chapter}, {"content", text}}, token_)), result::kOk);
   const Board boards[] = {
       {"a world's talk",
        1,
@@ -282,7 +289,7 @@ TEST_F(SharedStoresTest, PinnedCommentsHeadTheirBoardsList) {
       {"a chapter's comments",
        3,
        "book/comment/listnauth",
-       {{"chapter_key", "5001"}, {"sort_type", "0"}, {"page", "1"}, {"paginate", "50"}, {"comment_key", "0"}},
+       {{"chapter_key", chapter}, {"sort_type", "0"}, {"page", "1"}, {"paginate", "50"}, {"comment_key", "0"}},
        "comment",
        "comment_key"},
   };

@@ -1,4 +1,4 @@
-#include "world/categories/board_state_support.h"
+#include "kit/boards/board_state_support.h"
 
 namespace board_state {
 

@@ -23,7 +23,7 @@ platform::Routine RunLoad(std::weak_ptr<GameState::AbstractGameState> state, IGa
 // page's reverse tween.
 void PopWithReverseTween(GameState::AbstractGameState& state, IGameState* states);
 
-// What the world page comment and reply screens share: their page view, asked for asynchronously, a loading
+// What the comment and reply screens share: their page view, asked for asynchronously, a loading
 // routine around the board's first page, reloads, and the sign-in message. A first page that fails or is
 // refused ends an opening as failed (the user stays where they were) and a reload with what the page showed.
 template <class Page>
@@ -67,7 +67,7 @@ class PageBoardState : public GameState::AbstractGameState {
       isReload = false;
       GetPage()->CompleteReload();
     } else if (!stopTween) {
-      co_await GetPage()->Play_TP(UI::ETweenDirection::Bottom_Top, kEntryTweenSeconds, false);
+      co_await GetPage()->Play_TP(EntryDirection(), kEntryTweenSeconds, false);
     }
   }
 
@@ -89,7 +89,7 @@ class PageBoardState : public GameState::AbstractGameState {
     if (dynamic_cast<const LoginMessage*>(&message)) {
       if (GetPage()) GetPage()->EnableInputField(iUser && iUser->HasToken());
     } else if (const auto* reload = dynamic_cast<const ReloadMessage*>(&message)) {
-      if (reload->target != eReloadTarget::WorldCategoryComment || !GetPage() || !game) return;
+      if (reload->target != ReloadTarget() || !GetPage() || !game) return;
       isReload = true;
       StateParam = cachedStateParam;
       game->SurrogateMono().StartRoutine(RunLoad(weak_from_this(), game));
@@ -111,6 +111,9 @@ class PageBoardState : public GameState::AbstractGameState {
   virtual void OnShownAgain() {}
   // Binds the top bar's button to OnClickBack.
   virtual void BindTopBar(Page& page) = 0;
+  // The reloads this screen answers, and the side its page comes in from.
+  virtual eReloadTarget ReloadTarget() const { return eReloadTarget::WorldCategoryComment; }
+  virtual UI::ETweenDirection EntryDirection() const { return UI::ETweenDirection::Bottom_Top; }
 
   // The answer to a first page: true when it can be shown; otherwise the load ends.
   template <class Ack>
