@@ -131,6 +131,7 @@ void StateChapterViewer::ReqGetChapterURL(int32_t chapter, std::function<void()>
 void StateChapterViewer::OpenChapter(int32_t chapter, const GetChapterViewURL_Ack& ack) {
   chapterData = ack.chapter;
   chapterKey = chapter;
+  openedChapter_ = chapter;
   RestoreWebView();
   isStarEnd = false;
   UI::UI_Page_Chapter_Viewer* page = uiOwn() ? uiPageViewer : nullptr;
@@ -283,12 +284,12 @@ void StateChapterViewer::OnChangePage(int32_t chapter) {
   isChapterURLRunning_ = false;
 }
 
+// The rating check of the chapter, once the page has answered the probe. A prompt signals its completion before
+// anything opened: only a chapter that opened is checked, once.
 void StateChapterViewer::StartAfterOpening(int32_t chapter) {
-  if (IGame* game = Host()) game->SurrogateMono().StartRoutine(JobAfterOpening(chapter));
+  if (chapter != openedChapter_) return;
+  rating_.StartRateCheck(chapter);
 }
-
-// The rating check of the chapter starts once the page has answered the probe.
-Routine StateChapterViewer::JobAfterOpening(int32_t) { co_await JobLoadCheck(); }
 
 // ---- the page -------------------------------------------------------------------------------------
 
@@ -330,16 +331,20 @@ void StateChapterViewer::RestoreWebView() {
 
 // ---- reader actions: handed to the reactions and the rating --------------------------------------
 
-void StateChapterViewer::OnClickLike() {}
-void StateChapterViewer::OnClickReport() {}
-void StateChapterViewer::OnClickComment() {}
-void StateChapterViewer::OnClickModify() {}
-void StateChapterViewer::OnClickStar() {}
-void StateChapterViewer::ProcessBookmark(const std::vector<std::string>&) {}
-void StateChapterViewer::OnClickVote(const std::string&) {}
-void StateChapterViewer::ProcessCharacterVote(const StudioWorldBuildingData&) {}
-void StateChapterViewer::OnClickSurvey(int32_t, int32_t) {}
-void StateChapterViewer::ProcessChangeChapter(const std::string&) {}
+void StateChapterViewer::OnClickLike() { reactions_.OnClickLike(); }
+void StateChapterViewer::OnClickReport() { reactions_.OnClickReport(); }
+void StateChapterViewer::OnClickComment() { reactions_.OnClickComment(); }
+void StateChapterViewer::OnClickModify() { reactions_.OnClickModify(); }
+void StateChapterViewer::OnClickStar() { rating_.OnClickStar(); }
+void StateChapterViewer::ProcessBookmark(const std::vector<std::string>& words) { reactions_.ProcessBookmark(words); }
+void StateChapterViewer::OnClickVote(const std::string& vote) { reactions_.OnClickVote(vote); }
+void StateChapterViewer::ProcessCharacterVote(const StudioWorldBuildingData& data) {
+  reactions_.ProcessCharacterVote(data);
+}
+void StateChapterViewer::OnClickSurvey(int32_t surveyedCount, int32_t surveyedTotal) {
+  reactions_.OnClickSurvey(surveyedCount, surveyedTotal);
+}
+void StateChapterViewer::ProcessChangeChapter(const std::string& chapter) { reactions_.ProcessChangeChapter(chapter); }
 
 // ---- popups ---------------------------------------------------------------------------------------
 

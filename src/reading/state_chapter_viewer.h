@@ -9,6 +9,8 @@
 #include "app/states/abstract_game_state.h"
 #include "net/messages/reading_messages.h"
 #include "platform/runtime/routine.h"
+#include "reading/chapter_reader_reactions.h"
+#include "reading/chapter_star_rating.h"
 #include "reading/chapter_viewer_bridge.h"
 #include "reading/chapter_viewer_host.h"
 
@@ -137,7 +139,6 @@ class StateChapterViewer : public AbstractGameState, public IChapterViewerAction
   void TellOpened();
   // Starts the routine that follows each chapter opening on the host (the rating check, after the probe).
   void StartAfterOpening(int32_t chapter);
-  platform::Routine JobAfterOpening(int32_t chapter);
   platform::Routine CheckStayTimeImpl();
   platform::Routine JobResume();
   platform::Routine OnEndPopState();
@@ -163,6 +164,11 @@ class StateChapterViewer : public AbstractGameState, public IChapterViewerAction
   // second charge.
   std::vector<int32_t> paidChapters_;
   bool payOut_ = false;
+  // The chapter whose page was opened last; 0 before any.
+  int32_t openedChapter_ = 0;
+  // The reader's actions and the stars, on this viewer.
+  ChapterReaderReactions reactions_{*this};
+  ChapterStarRating rating_{*this};
 };
 
 }  // namespace GameState
