@@ -27,6 +27,6 @@ void RegisterAiimageScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_AIimage_Style>(r.pages);
   AddLeastPage<UI::UI_Page_AIimage_Making>(r.pages);
   AddLeastPage<UI::UI_Page_AIimage_Loading>(r.pages);
-  AddLeastPage<UI::UI_Page_AIimage_Result>(r.pages);
+  AddBuiltView<UI::UI_Page_AIimage_Result>(r.pages);
   AddLeastPage<UI::UI_Page_AIimage_Photocard>(r.pages);
 }

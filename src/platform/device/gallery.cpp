@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 #include "platform/image/image_decoder.h"
 #include "platform/image/image_encoder.h"
@@ -105,6 +106,75 @@ Task<GalleryPermission> LocalGallery::RequestImagePermission() {
   TaskSource<GalleryPermission> source;
   Later([source, answer = permission] { source.SetResult(answer); });
   return source.GetTask();
+}
+
+Task<GalleryPermission> LocalGallery::RequestWritePermission() {
+  ++writePermissionRequests;
+  if (writeAnswerWhenAsked != GalleryPermission::ShouldAsk) writePermission = writeAnswerWhenAsked;
+  TaskSource<GalleryPermission> source;
+  Later([source, answer = writePermission] { source.SetResult(answer); });
+  return source.GetTask();
+}
+
+namespace {
+
+// One name that stays inside the folder it is joined to.
+bool PlainName(const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name.size() > 200) return false;
+  return name.find_first_of(std::string_view("/\\:\0", 4)) == std::string::npos;
+}
+
+Task<Gallery::SaveOutcome> Answer(Gallery::SaveOutcome outcome) {
+  TaskSource<Gallery::SaveOutcome> source;
+  Later([source, outcome = std::move(outcome)] { source.SetResult(outcome); });
+  return source.GetTask();
+}
+
+}  // namespace
+
+std::filesystem::path LocalGallery::AlbumFolder(const std::string& album) const {
+  std::filesystem::path base = albumsFolder;
+  if (base.empty())
+    if (Runtime* runtime = Runtime::TryInstance()) base = runtime->persistentDataPath() / "gallery";
+  return base / album;
+}
+
+Task<Gallery::SaveOutcome> LocalGallery::SaveImageToAlbum(const Texture& texture, const std::string& album,
+                                                          const std::string& fileName) {
+  SaveOutcome outcome;
+  outcome.permission = writePermission;
+  if (writePermission != GalleryPermission::Granted) return Answer(outcome);
+  if (!PlainName(album) || !PlainName(fileName)) {
+    outcome.error = "the album or file name is not one plain name";
+    return Answer(outcome);
+  }
+  std::optional<std::string> png;
+  if (texture.width > 0 && texture.height > 0) png = EncodeToPNG(texture);
+  if (!png) {
+    outcome.error = "the picture cannot be encoded";
+    return Answer(outcome);
+  }
+  const std::filesystem::path folder = AlbumFolder(album);
+  const std::string file = fileName + ".png";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec || !std::filesystem::is_directory(folder)) {
+    outcome.error = "the album folder cannot be made";
+    return Answer(outcome);
+  }
+  {
+    std::ofstream out(folder / file, std::ios::binary | std::ios::trunc);
+    out.write(png->data(), static_cast<std::streamsize>(png->size()));
+    out.close();
+    if (!out) {
+      std::filesystem::remove(folder / file, ec);
+      outcome.error = "the file cannot be written";
+      return Answer(outcome);
+    }
+  }
+  outcome.written = true;
+  saved.push_back({album, file, texture.width, texture.height});
+  return Answer(outcome);
 }
 
 bool LocalGallery::IsPickerBusy() { return picker_->open.has_value(); }

@@ -35,6 +35,20 @@ class Gallery {
   // path when the user cancelled (or a picker was already open).
   virtual Task<std::string> PickImage(const std::string& mime, const std::string& title) = 0;
 
+  // The permission to save pictures into the gallery, and asking the user for it.
+  virtual GalleryPermission CheckWritePermission() = 0;
+  virtual Task<GalleryPermission> RequestWritePermission() = 0;
+  // How a save ended: the write permission at the time, and whether the file was written (when not, why).
+  struct SaveOutcome {
+    GalleryPermission permission = GalleryPermission::Denied;
+    bool written = false;
+    std::string error;
+  };
+  // Saves the picture as a PNG file named fileName plus ".png" in the album. Nothing is written without the write
+  // permission, nor for an empty picture, nor for an album or file name that is not one plain name.
+  virtual Task<SaveOutcome> SaveImageToAlbum(const Texture& texture, const std::string& album,
+                                             const std::string& fileName) = 0;
+
   virtual bool CanOpenSettings() = 0;
   // Opens this app's page in the phone's settings.
   virtual void OpenSettings() = 0;
@@ -59,6 +73,11 @@ class LocalGallery final : public Gallery {
   GalleryPermission permission = GalleryPermission::ShouldAsk;
   GalleryPermission answerWhenAsked = GalleryPermission::Granted;
   bool canOpenSettings = true;
+  // The same for saving pictures.
+  GalleryPermission writePermission = GalleryPermission::ShouldAsk;
+  GalleryPermission writeAnswerWhenAsked = GalleryPermission::Granted;
+  // Where albums are folders; empty: "gallery" in the runtime's data folder.
+  std::filesystem::path albumsFolder;
 
   // The user's next picks, in order. A picker opened with nothing queued stays open until one is queued.
   void QueuePick(std::filesystem::path file);
@@ -71,11 +90,26 @@ class LocalGallery final : public Gallery {
   std::vector<PickRequest> pickRequests;
   int permissionRequests = 0;
   int settingsOpened = 0;
+  int writePermissionRequests = 0;
+  struct SavedPicture {
+    std::string album;
+    std::string file;  // with ".png"
+    int width = 0;
+    int height = 0;
+  };
+  // Every picture written, in order.
+  std::vector<SavedPicture> saved;
+  // The folder a save into album writes to.
+  std::filesystem::path AlbumFolder(const std::string& album) const;
 
   GalleryPermission CheckImagePermission() override { return permission; }
   Task<GalleryPermission> RequestImagePermission() override;
   bool IsPickerBusy() override;
   Task<std::string> PickImage(const std::string& mime, const std::string& title) override;
+  GalleryPermission CheckWritePermission() override { return writePermission; }
+  Task<GalleryPermission> RequestWritePermission() override;
+  Task<SaveOutcome> SaveImageToAlbum(const Texture& texture, const std::string& album,
+                                     const std::string& fileName) override;
   bool CanOpenSettings() override { return canOpenSettings; }
   void OpenSettings() override { ++settingsOpened; }
   MediaKind GetMediaKind(const std::filesystem::path& file) override;

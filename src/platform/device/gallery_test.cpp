@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "platform/image/image_decoder.h"
@@ -143,6 +145,67 @@ TEST_F(GalleryTest, UnreadablePicturesAreErrorsNotFaults) {
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(gallery_.ScaledImageCopy(f, 1024, &error));
   }
+}
+
+TEST_F(GalleryTest, SavesAreWrittenAsPngInsideTheAlbumOnlyWithTheWritePermission) {
+  gallery_.albumsFolder = dir_ / "albums";
+  const Texture picture = Gradient(12, 9);
+  auto Save = [&](const Texture& t, const std::string& album, const std::string& name) {
+    Task<Gallery::SaveOutcome> task = gallery_.SaveImageToAlbum(t, album, name);
+    runtime_.Tick();
+    EXPECT_TRUE(task.IsCompleted());
+    return task.IsCompleted() ? task.Result() : Gallery::SaveOutcome{};
+  };
+
+  Gallery::SaveOutcome before = Save(picture, "Fablemoor", "ABCDEFGH.XYZ");
+  EXPECT_EQ(before.permission, GalleryPermission::ShouldAsk);
+  EXPECT_FALSE(before.written);
+  EXPECT_FALSE(fs::exists(dir_ / "albums"));
+
+  Task<GalleryPermission> asked = gallery_.RequestWritePermission();
+  runtime_.Tick();
+  ASSERT_TRUE(asked.IsCompleted());
+  EXPECT_EQ(asked.Result(), GalleryPermission::Granted);
+
+  Gallery::SaveOutcome ok = Save(picture, "Fablemoor", "ABCDEFGH.XYZ");
+  EXPECT_TRUE(ok.written) << ok.error;
+  const fs::path file = dir_ / "albums" / "Fablemoor" / "ABCDEFGH.XYZ.png";
+  ASSERT_TRUE(fs::exists(file));
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::optional<Texture> back = DecodeImage(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, 12);
+  ASSERT_EQ(gallery_.saved.size(), 1u);
+  EXPECT_EQ(gallery_.saved[0].file, "ABCDEFGH.XYZ.png");
+
+  struct Case {
+    const char* name;
+    std::string album, file;
+    Texture texture;
+  };
+  const Case refused[] = {
+      {"a file name that climbs out", "Fablemoor", "../../escape", picture},
+      {"an album that climbs out", "..", "name", picture},
+      {"a path as album", "a/b", "name", picture},
+      {"an empty name", "Fablemoor", "", picture},
+      {"an empty picture", "Fablemoor", "empty", Texture{}},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    Gallery::SaveOutcome out = Save(c.texture, c.album, c.file);
+    EXPECT_FALSE(out.written);
+    EXPECT_FALSE(out.error.empty());
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "escape.png"));
+  EXPECT_EQ(gallery_.saved.size(), 1u);
+
+  // An album that cannot be made is a failed write, not a saved picture.
+  std::ofstream(dir_ / "albums" / "Blocked") << "a file where the folder would go";
+  Gallery::SaveOutcome blocked = Save(picture, "Blocked", "name");
+  EXPECT_EQ(blocked.permission, GalleryPermission::Granted);
+  EXPECT_FALSE(blocked.written);
+  EXPECT_FALSE(blocked.error.empty());
 }
 
 TEST_F(GalleryTest, APickerStaysOpenUntilTheUserAnswersAndAnswersOnTheNextFrame) {

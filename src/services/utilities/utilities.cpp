@@ -201,6 +201,8 @@ void Utilities::SetCipherKey(std::string key) { CipherKey() = std::move(key); }
 
 void Utilities::SetGallery(std::shared_ptr<platform::Gallery> gallery) { GallerySlot() = std::move(gallery); }
 
+std::shared_ptr<platform::Gallery> Utilities::GetGallery() { return GallerySlot(); }
+
 // ---- preferences ---------------------------------------------------------------------------------------------
 
 bool Utilities::HasPrefs(std::string_view name) { return Prefs().HasKey(name); }

@@ -47,6 +47,8 @@ class Utilities {
   static void SetCipherKey(std::string key);
   // The phone's gallery. Until one is set, a pick ends as cancelled (and says why in the log).
   static void SetGallery(std::shared_ptr<platform::Gallery> gallery);
+  // The gallery set up, or null.
+  static std::shared_ptr<platform::Gallery> GetGallery();
 
   // ---- preferences -----------------------------------------------------------------------------------------
 
