@@ -230,6 +230,15 @@ TEST_F(NovelPageViewTest, TheBookScreensLoadShowsTheFixedBlocksOnTopInOrder) {
       EXPECT_EQ(page->objLink->activeSelf(), c.link);
       EXPECT_EQ(page->tabBarChapter->gameObject().activeSelf(), !c.link);
       EXPECT_EQ(page->objEmptyChapter->activeSelf(), c.empty);
+      // The header's cover lies inside the header, not over the top bar above the list.
+      const platform::Rect header = blocks[0]->transform().worldRect();
+      const platform::Rect cover = page->ConentsNovelPage()->imgBookCover->transform().worldRect();
+      EXPECT_GE(cover.y, header.y);
+      EXPECT_LE(cover.y + cover.height, header.y + header.height);
+      platform::GameObject& menu = page->TopBar()->btnMenu->gameObject();
+      EXPECT_EQ(host().Tap(&menu), platform::TapResult::Clicked) << "the menu takes its tap";
+      host().RunFrames(2);
+      if (page->modalMenu) page->modalMenu->gameObject().SetActive(false);
       if (reloaded) break;
       ReloadMessage pull(eReloadTarget::NovelView);
       pull.targetKey = c.bookKey;
