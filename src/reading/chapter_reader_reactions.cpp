@@ -345,7 +345,7 @@ platform::Routine ChapterReaderReactions::JobModify() {
 
 void ChapterReaderReactions::OnClickComment() {
   auto param = std::make_shared<NovelCommentStateParam>();
-  // The comment screen's parameter carries the chapter alone so far; the book goes with it once it takes one.
+  param->bookKey = host_.BookKey();
   param->chapterKey = host_.ChapterKey();
   PushOverViewer<GameState::StateNovelComment>(host_.ViewerState(), param);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
 #include "reading/fake_chapter_viewer_host.h"
+#include "reading/state_novel_comment.h"
 #include "reading/ui_popup_popular_character.h"
 #include "reading/ui_popup_survey.h"
 #include "testing/feature_fixture.h"
@@ -298,6 +300,11 @@ TEST_F(ReaderReactionsTest, CommentsAndReportOpenTheirScreensForTheChapter) {
   host_.data.chapter_title = "1화. 자정의 손님";
   reactions_->OnClickComment();
   ASSERT_TRUE(WaitForState("StateNovelComment"));
+  const auto comments =
+      std::dynamic_pointer_cast<NovelCommentStateParam>(Current<GameState::StateNovelComment>()->CachedStateParam());
+  ASSERT_NE(comments, nullptr);
+  EXPECT_EQ(comments->bookKey, kBook);
+  EXPECT_EQ(comments->chapterKey, host_.chapterKey);
   gm().PopStateAsync();
   ASSERT_TRUE(RunUntil([&] { return Current<FakeViewerState>() != nullptr && !gm().IsChanging(); }, "back"));
   reactions_->OnClickReport();

@@ -231,8 +231,15 @@ void UI_Contents_NovelPage::ShowInfoDetail(bool isShow, bool isEnableSummaryBtn)
 
 void UI_Contents_NovelPage::Resize() {
   if (!rtfInfoArea) return;
-  const float height = rtfInfoArea->sizeDelta.y + kRootPadding;
+  // The cover on top and the information below it, both inside the block: a list shows a block only as high as its
+  // own rectangle, and anything past it would lie over the bars around the list and take their taps.
+  const float infoHeight = rtfInfoArea->sizeDelta.y;
+  const float height = kCoverSize.y + infoHeight + kRootPadding;
   transform().sizeDelta = {transform().sizeDelta.x, height};
+  const float top = height / 2 - kRootPadding / 2;
+  if (imgBookCover) imgBookCover->transform().anchoredPosition.y = top - kCoverSize.y / 2;
+  if (objAdult) objAdult->transform().anchoredPosition.y = top - kMarkSize.y / 2;
+  rtfInfoArea->anchoredPosition.y = top - kCoverSize.y - infoHeight / 2;
   if (layoutRoot) layoutRoot->preferredHeight = height;
 }
 

@@ -168,9 +168,15 @@ void UI_Page_Novel::SetBookData(const BookPage_Ack& data, const std::vector<Genr
   if (novelInfo) novelInfo->SetFavorite(book.favorite != 0);
   MarkMainTab();
 
+  const bool wasLink = showLink_;
   showLink_ = !book.link_url.empty();
   if (!showLink_) {
-    RegisterBlocks();
+    // The chapter list usually comes first; a book that was read elsewhere until now lists the chapters it kept.
+    if (wasLink) {
+      SetChapterData(chapterList_, minPaidChapterNo_, isMyself_);
+    } else if (RegisterBlocks() && !cellDatas_.empty()) {
+      ShowRows();
+    }
     return;
   }
   // A book read elsewhere lists no chapters: only the header, the world card and the link.
@@ -219,15 +225,25 @@ std::shared_ptr<ChapterPageCellData> UI_Page_Novel::LeadingRow(int sortKey) cons
   return row;
 }
 
-void UI_Page_Novel::RegisterBlocks() {
-  if (!scrollView) return;
-  // Re-registered in their fixed order: header, world card, tab bar or link, empty notice.
+bool UI_Page_Novel::RegisterBlocks() {
+  if (!scrollView) return false;
+  // In their fixed order: header, world card, tab bar or link, empty notice.
   GameObject* header = novelInfo ? &novelInfo->gameObject() : nullptr;
   GameObject* world = worldInfo ? &worldInfo->gameObject() : nullptr;
   GameObject* tabs = tabBarChapter ? &tabBarChapter->gameObject() : nullptr;
-  for (GameObject* block : {header, world, tabs, objLink, objEmptyChapter}) scrollView->RemovePrecedeCell(block);
-  for (GameObject* block : {header, world, showLink_ ? objLink : tabs}) scrollView->AddPrecedeCell(block);
-  if (showEmpty_) scrollView->AddPrecedeCell(objEmptyChapter);
+  std::vector<GameObject*> wanted;
+  for (GameObject* block : {header, world, showLink_ ? objLink : tabs, showEmpty_ ? objEmptyChapter : nullptr})
+    if (block) wanted.push_back(block);
+  std::vector<GameObject*> registered;
+  for (const platform::ObjectRef& ref : scrollView->objPrecedeCells) registered.push_back(ref.get());
+  const bool changed = registered != wanted;
+  // Taking a block off the list hides it, and only a rebuilt list shows it again: blocks that stay are left alone.
+  for (GameObject* block : {header, world, tabs, objLink, objEmptyChapter})
+    if (block && (changed || std::find(wanted.begin(), wanted.end(), block) == wanted.end()))
+      scrollView->RemovePrecedeCell(block);
+  if (changed)
+    for (GameObject* block : wanted) scrollView->AddPrecedeCell(block);
+  return changed;
 }
 
 void UI_Page_Novel::ShowRows() {

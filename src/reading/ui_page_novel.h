@@ -136,7 +136,8 @@ class UI_Page_Novel : public Base {
 
   std::shared_ptr<ChapterPageCellData> LeadingRow(int sortKey) const;
   void ShowRows();
-  void RegisterBlocks();
+  // Whether the fixed blocks changed; the rows must then be shown again.
+  bool RegisterBlocks();
   void OpenChapter(const Opening& chapter);
   void AskPurchase(const Opening& chapter);
   void Purchase(const Opening& chapter);

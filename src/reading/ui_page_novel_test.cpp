@@ -179,6 +179,75 @@ TEST_F(NovelPageViewTest, ListsPublishedChaptersNewestFirstBehindTheFixedBlocksA
   EXPECT_EQ(page->tabBarChapter->TabIndex(), 1);
 }
 
+TEST_F(NovelPageViewTest, TheBookScreensLoadShowsTheFixedBlocksOnTopInOrder) {
+  // The screen hands the page the chapter list before the book; the blocks must still be shown, and after a reload.
+  constexpr int kLinkBook = 1005;
+  constexpr int kUnpublishedBook = 1006;
+  StartAs(Who::SampleUser, 0);
+  struct Case {
+    const char* name;
+    int bookKey;
+    bool link;
+    bool empty;
+  };
+  const Case cases[] = {{"a book with chapters", kBook, false, false},
+                        {"a book read on another site", kLinkBook, true, false},
+                        {"a book without published chapters", kUnpublishedBook, false, true},
+                        {"chapters again after those", kBook, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto param = std::make_shared<NovelStateParam>();
+    param->data = Call(&ReadingRequests::ReqBookPage, c.bookKey);
+    ASSERT_EQ(param->data.result.err, 0);
+    gm().PopAllStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
+    if (GameState::AbstractGameState* current = gm().CurrentState()) param->senderState = current->weak_from_this();
+    gm().PushStateAsync("StateNovel", param, nullptr);
+    ASSERT_TRUE(WaitForState("StateNovel") && Settle() && WaitForQuietWire("the book's load"));
+    page = gm().GetUILoaded<UI_Page_Novel>();
+    ASSERT_NE(page, nullptr);
+    std::vector<platform::GameObject*> blocks = {&page->novelInfo->gameObject(), &page->worldInfo->gameObject(),
+                                                 c.link ? page->objLink : &page->tabBarChapter->gameObject()};
+    if (c.empty) blocks.push_back(page->objEmptyChapter);
+    for (bool reloaded : {false, true}) {
+      SCOPED_TRACE(reloaded ? "after a pull to refresh" : "after the load");
+      host().RunFrames(3);
+      EXPECT_EQ(Blocks(), blocks);
+      const platform::LoopScrollRect* list = page->scrollView->RecyclingScrollRect();
+      ASSERT_NE(list, nullptr);
+      float above = 0;
+      for (size_t i = 0; i < blocks.size(); ++i) {
+        SCOPED_TRACE(blocks[i]->name());
+        EXPECT_EQ(list->CellAt(static_cast<int>(i)), blocks[i]) << "row " << i;
+        EXPECT_TRUE(blocks[i]->activeSelf());
+        EXPECT_TRUE(blocks[i]->activeInHierarchy());
+        const float top = blocks[i]->transform().anchoredPosition.y;
+        if (i > 0) {
+          EXPECT_LT(top, above) << "below the block before it";
+        }
+        above = top;
+      }
+      EXPECT_EQ(page->objLink->activeSelf(), c.link);
+      EXPECT_EQ(page->tabBarChapter->gameObject().activeSelf(), !c.link);
+      EXPECT_EQ(page->objEmptyChapter->activeSelf(), c.empty);
+      // The header's cover lies inside the header, not over the top bar above the list.
+      const platform::Rect header = blocks[0]->transform().worldRect();
+      const platform::Rect cover = page->ConentsNovelPage()->imgBookCover->transform().worldRect();
+      EXPECT_GE(cover.y, header.y);
+      EXPECT_LE(cover.y + cover.height, header.y + header.height);
+      platform::GameObject& menu = page->TopBar()->btnMenu->gameObject();
+      EXPECT_EQ(host().Tap(&menu), platform::TapResult::Clicked) << "the menu takes its tap";
+      host().RunFrames(2);
+      if (page->modalMenu) page->modalMenu->gameObject().SetActive(false);
+      if (reloaded) break;
+      ReloadMessage pull(eReloadTarget::NovelView);
+      pull.targetKey = c.bookKey;
+      gm().SendMessage(pull, true);
+      ASSERT_TRUE(WaitForQuietWire("the reload"));
+    }
+  }
+}
+
 TEST_F(NovelPageViewTest, ABookWithoutPublishedChaptersShowsTheEmptyNoticeAsFourthBlock) {
   StartAs(Who::SampleUser, 0);
   ShowBook(kBook, [](ChapterList_Ack& list) {

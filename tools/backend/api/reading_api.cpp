@@ -401,6 +401,11 @@ Reply ReadingApi::MarkRead(const RecordedRequest& request, const Account* reader
     std::lock_guard lock(mutex_);
     first = reads_.insert({reader->userKey, c->key}).second;
   }
+  // The writer's statistics count each reader once per chapter, and only a chapter the reader could open.
+  if (first && MayOpen(reader->userKey, *c))
+    books_.Locked([&](BookStore::State& s) {
+      if (auto it = s.chapters.find(c->key); it != s.chapters.end()) ++it->second.reads;
+    });
   // Only the first read of a chapter earns experience.
   Account after = first ? Earn(*reader, kReadExp) : *reader;
   return api::JsonReply(ExpReply(*c, kExpTypeRead, &after));

@@ -183,6 +183,39 @@ TEST_F(ReadingApiTest, ASecondReadShowsTheBookmarkAndTheAnswers) {
   EXPECT_EQ(chapter()["chapter"].value("bookmark_key", -1), 0);
 }
 
+// The writer's read figures: each reader once per chapter, and only chapters the reader could open.
+TEST_F(ReadingApiTest, AReadAddsToTheChaptersReadsOncePerReader) {
+  const auto bookReads = [&] {
+    return Post("bookpagenauth", {{"book_key", "1001"}}, std::nullopt).json["book"].value("read_cnt", -1);
+  };
+  const int before = bookReads();
+  ASSERT_GE(before, 0);
+  const std::string first = "Bearer " + Seed("통계독자하나", 0);
+  const std::string second = "Bearer " + Seed("통계독자둘", 0);
+  struct Case {
+    const char* name;
+    std::string path;
+    std::optional<std::string> token;
+    const char* chapter;
+    int added;
+  };
+  const Case cases[] = {
+      {"a first read", "bookchapterreadadd", first, "5001", 1},
+      {"the same reader again", "bookchapterreadadd", first, "5001", 0},
+      {"another reader", "bookchapterreadadd", second, "5001", 1},
+      {"the first reader's next chapter", "bookchapterreadadd", first, "5002", 1},
+      {"a paid chapter not bought", "bookchapterreadadd", first, "5004", 0},
+      {"a guest", "bookchapterreadadd_nauth", std::nullopt, "5001", 0},
+  };
+  int expected = before;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Post(c.path, {{"chapter_key", c.chapter}}, c.token).err(), result::kOk);
+    expected += c.added;
+    EXPECT_EQ(bookReads(), expected);
+  }
+}
+
 TEST_F(ReadingApiTest, GuestPathsAnswerWithoutAToken) {
   struct Case {
     std::string path;
