@@ -124,5 +124,14 @@ TEST_F(ChapterCommentPinsTest, ThreePinsOnOneChapterLeaveRoomOnAnother) {
   EXPECT_EQ(PinnedKeys(kChapter).size(), 3u);
 }
 
+TEST_F(ChapterCommentPinsTest, ANewCommentOnTheSampleTalkComesFirstAfterThePinsWhenNewestIsAsked) {
+  const int key = Comment(kChapter, "방금 남긴 댓글", Reader("새독자"));
+  ASSERT_GT(key, 0);
+  const json first = Page(kChapter, 1);
+  ASSERT_GT(first.size(), 3u);
+  EXPECT_EQ(first[3].value("comment_key", 0), key);
+  EXPECT_EQ(first[3].value("content", ""), "방금 남긴 댓글");
+}
+
 }  // namespace
 }  // namespace backend

@@ -140,6 +140,9 @@ void ReadingApi::SeedChapterTalk(const Account& writer) {
       entry.record.mentionNickname = target->record.nickname;
       entry.record.mentionKey = target->key;
     }
+    // New posts are newest by key, so they take keys above the samples'.
+    int& next = isReply ? nextReplyKey_ : nextCommentKey_;
+    next = std::max(next, e.key + 1);
     board_.Add(std::move(entry));
   };
   std::lock_guard lock(mutex_);
