@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "app/states/game_state_param.h"
@@ -7,6 +8,11 @@
 // What opens StateAIimageLoading; its fields come with the screen.
 class AIimageLoadingStateParam : public LoadStateParam {
  public:
+  bool isFreePrompt = false;
+  int32_t task_id = 0;
+  // Tasks ahead in the service's queue when the screen opens.
+  int32_t waiting_count = 0;
+
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {
     auto copy = std::make_shared<AIimageLoadingStateParam>(*this);
     if (cmd != -1) copy->cmd = cmd;

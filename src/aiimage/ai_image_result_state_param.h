@@ -10,6 +10,7 @@
 // What opens StateAIimageResult: the image task and the addresses of the images it made.
 class AIimageResultStateParam : public LoadStateParam {
  public:
+  bool isFreePrompt = false;
   int32_t task_id = 0;
   std::vector<std::string> image_urls;
 
