@@ -27,8 +27,9 @@ platform::Routine StateAIimageLoading::OnLoad(IGame& game) {
   const double firstWait = waiting_count * kSecondsPerTaskAhead + kFirstWaitSeconds;
   uiLoading->Show();
   uiLoading->SetData(waiting_count, isFreePrompt);
-  co_await JobPlayTween(uiLoading, UI::ETweenDirection::Bottom_Top);
+  // The first wait counts from the page showing, not from the end of its tween.
   pollRoutine = game.SurrogateMono().StartRoutine(JobPoll(firstWait));
+  co_await JobPlayTween(uiLoading, UI::ETweenDirection::Bottom_Top);
 }
 
 void StateAIimageLoading::SetOwnUI() {

@@ -104,6 +104,16 @@ TEST_F(StateAIimageLoadingTest, PageShowsTheEstimateAndItsGuides) {
   EXPECT_EQ(state->uiLoading->txtWaitValue->text, TxtMgr::Get("Time_M", 9));
   EXPECT_EQ(state->uiLoading->txtGuide_1->text, TxtMgr::Get("Aiimage_Loading_Guide_1"));
   EXPECT_NE(FindText(TxtMgr::Get("Aiimage_Loading_Guide_3")), nullptr);
+  // The sample strip moves left at its speed; the first sample, once wholly out, goes to the far right.
+  UI::UI_Page_AIimage_Loading& page = *state->uiLoading;
+  const float width = page.rtfSamples[0]->sizeDelta.x;
+  const float x0 = page.rtfSamples[0]->anchoredPosition.x;
+  AdvanceSeconds(2);
+  const float x1 = page.rtfSamples[0]->anchoredPosition.x;
+  EXPECT_NEAR(x1, x0 - 2 * page.speed, page.speed * 0.1);
+  AdvanceSeconds((x1 + width) / page.speed + 0.05);
+  EXPECT_NEAR(page.rtfSamples[0]->anchoredPosition.x, 2 * width, page.speed * 0.1);
+  EXPECT_EQ(page.sampleIndex, 1);
 }
 
 TEST_F(StateAIimageLoadingTest, FirstRequestWaitsForTheTasksAheadThenEvery30SecondsAfterAnAnswer) {
@@ -118,7 +128,7 @@ TEST_F(StateAIimageLoadingTest, FirstRequestWaitsForTheTasksAheadThenEvery30Seco
     ASSERT_NE(OpenLoading(c.waiting_count, c.isFreePrompt), nullptr);
     ASSERT_TRUE(WaitForAsks(1, c.firstWait + 5));
     EXPECT_EQ(service_.asked[0].id, 42);
-    EXPECT_NEAR(service_.asked[0].at - openedAt_, c.firstWait, 1.0);
+    EXPECT_NEAR(service_.asked[0].at - openedAt_, c.firstWait, 0.1);
     AdvanceSeconds(10);
     const double answeredAt = Now();
     service_.AnswerLast(Waiting());
