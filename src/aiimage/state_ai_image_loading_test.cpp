@@ -216,6 +216,15 @@ TEST_F(StateAIimageLoadingTest, FailedExchangeKeepsPolling) {
   EXPECT_EQ(ShownCommonPopup(), nullptr);
 }
 
+TEST_F(StateAIimageLoadingTest, BackKeyClosesAsTheCloseButtonDoes) {
+  ASSERT_NE(OpenLoading(0), nullptr);
+  host().PressBack();
+  ASSERT_TRUE(WaitForState("StateMain"));
+  ASSERT_TRUE(Settle());
+  AdvanceSeconds(30);
+  EXPECT_TRUE(service_.asked.empty());
+}
+
 TEST_F(StateAIimageLoadingTest, CloseMidRequestGoesHomeAndTheLateAnswerDoesNothing) {
   StateAIimageLoading* state = OpenLoading(0);
   ASSERT_NE(state, nullptr);
