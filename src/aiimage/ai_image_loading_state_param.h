@@ -10,6 +10,7 @@ class AIimageLoadingStateParam : public AbstractGameStateParam {
  public:
   bool isFreePrompt = false;
   int32_t task_id = 0;
+  // Tasks ahead in the service's queue when the screen opens.
   int32_t waiting_count = 0;
 
   std::shared_ptr<AbstractGameStateParam> DeepCopy(int cmd) const override {

@@ -168,7 +168,7 @@ bool FeatureFixture::WaitForState(const std::string& className) {
   return current.ok();
 }
 
-bool FeatureFixture::Open(const std::string& className, std::shared_ptr<LoadStateParam> param) {
+bool FeatureFixture::Open(const std::string& className, std::shared_ptr<AbstractGameStateParam> param) {
   if (!gm().stateRegistry().Find(className)) {
     ADD_FAILURE() << "no screen class " << className << " is registered";
     return false;

@@ -100,7 +100,7 @@ class FeatureFixture : public ::testing::Test {
 
   // Pushes the screen class over the current one, as a feature opens a screen it needs, and waits until it
   // is current.
-  bool Open(const std::string& className, std::shared_ptr<LoadStateParam> param = nullptr);
+  bool Open(const std::string& className, std::shared_ptr<AbstractGameStateParam> param = nullptr);
   // Taps each node in turn, letting each tap's screen change settle, and waits until className is current.
   bool OpenByTaps(std::initializer_list<std::string> paths, const std::string& className);
 
