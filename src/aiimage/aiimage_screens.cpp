@@ -1,5 +1,6 @@
 #include "aiimage/aiimage_screens.h"
 
+#include "aiimage/ai_image_entry.h"
 #include "aiimage/state_ai_image_intro.h"
 #include "aiimage/state_ai_image_loading.h"
 #include "aiimage/state_ai_image_making.h"
@@ -17,8 +18,9 @@
 void RegisterAiimageScreens(ScreenRegistration& r) {
   using namespace GameState;
   r.states.Register<StateAIimageIntro>("StateAIimageIntro");
-  AddLeastPage<UI::UI_Page_AIimage_Intro>(r.pages);
+  AddBuiltView<UI::UI_Page_AIimage_Intro>(r.pages);
   r.routes.AddTarget(eScreenTarget::AIimageIntro, StateTypeOf<StateAIimageIntro>());
+  AIimage::RegisterEntry(r.routes);
   r.states.Register<StateAIimageStyle>("StateAIimageStyle");
   r.states.Register<StateAIimageMaking>("StateAIimageMaking");
   r.states.Register<StateAIimageLoading>("StateAIimageLoading");

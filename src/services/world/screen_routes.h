@@ -84,6 +84,9 @@ class ScreenRoutes {
   void AddTarget(eScreenTarget target, StateType type) { targets_.insert_or_assign(target, std::move(type)); }
   void SetPageViewer(PageViewerOpener opener) { pageViewer_ = std::move(opener); }
   void SetApplyPopup(ApplyPopupOpener opener) { applyPopup_ = std::move(opener); }
+  // How the AI image maker is entered (it may ask the backend and the user first).
+  void SetAIimageEntry(std::function<void(IWorldRouting&)> entry) { aiImageEntry_ = std::move(entry); }
+  const std::function<void(IWorldRouting&)>& AIimageEntry() const { return aiImageEntry_; }
   void SetMainScreen(int returnCmd, TabReader currentTab) {
     mainReturnCmd_ = returnCmd;
     mainTab_ = std::move(currentTab);
@@ -110,6 +113,7 @@ class ScreenRoutes {
   std::map<eScreenTarget, StateType> targets_;
   PageViewerOpener pageViewer_;
   ApplyPopupOpener applyPopup_;
+  std::function<void(IWorldRouting&)> aiImageEntry_;
   int mainReturnCmd_ = 0;
   TabReader mainTab_;
 };

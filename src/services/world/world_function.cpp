@@ -344,6 +344,11 @@ int World::GetMainTabCurrentIndex() {
 
 void World::GoToAIimage() {
   auto* states = dynamic_cast<IGameState*>(&game_);
+  if (states && routes_.AIimageEntry()) {
+    enterStateAiImage_ = states->CurrentStateId();
+    routes_.AIimageEntry()(*this);
+    return;
+  }
   const StateType* intro = routes_.Target(eScreenTarget::AIimageIntro);
   if (!states || !intro) return;
   enterStateAiImage_ = states->CurrentStateId();

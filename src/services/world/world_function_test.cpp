@@ -548,6 +548,8 @@ TEST(EntriesTest, TheAIimageMakerRemembersTheScreenItWasOpenedFrom) {
   for (bool fromMain : {true, false}) {
     SCOPED_TRACE(fromMain);
     Client c;
+    c.SignIn();
+    c.Answer("ardeo/promptlist", R"({"result":{"err":0,"msg":""},"prompt":{"property":""}})");
     if (!fromMain) {
       c.world().MoveState(EGameState::WorldMailbox, {});
       c.Settle();

@@ -18,12 +18,14 @@ void ArdeoApi::Register(RouteTable& table) {
 
 int ArdeoApi::EnergyCost(int type) {
   switch (type) {
-    case 3:  // from the preset options
-    case 4:  // the same made again
-      return 1;
-    case 5:  // from a free prompt, which runs the larger model
-    case 6:  // the same made again
-      return 2;
+    case 3:  // from the preset options: ai_image_cost
+      return 10;
+    case 4:  // the same made again: ai_image_cost_retry
+      return 5;
+    case 5:  // from a free prompt, which runs the larger model: ai_image_cost_free
+      return 15;
+    case 6:  // the same made again: ai_image_cost_retry_free
+      return 8;
     default:
       return 0;
   }
@@ -34,14 +36,19 @@ Reply ArdeoApi::UseEnergy(const RecordedRequest& request, const Account& account
   std::optional<int> type = api::IntField(request, "type");
   int cost = type ? EnergyCost(*type) : 0;
   if (!taskId || cost == 0) return api::ResultReply(result::kBadField, "요청 값이 올바르지 않습니다.");
+  std::lock_guard<std::mutex> lock(chargedMutex_);
+  const bool paidBefore = charged_.count({account.userKey, *taskId}) != 0;
   bool enough = false;
   int energy = 0;
   accounts_.Update(account.userKey, [&](Account& stored) {
-    enough = stored.energy >= cost;
-    if (enough) stored.energy -= cost;
+    enough = paidBefore || stored.energy >= cost;
+    if (enough && !paidBefore) stored.energy -= cost;
     energy = stored.energy;
   });
-  if (enough) items_.RecordUse(account.userKey, {shop::NowText(), ItemStore::kSpending, "AI 이미지", 0, -cost});
+  if (enough && !paidBefore) {
+    charged_.insert({account.userKey, *taskId});
+    items_.RecordUse(account.userKey, {shop::NowText(), ItemStore::kSpending, "AI 이미지", 0, -cost});
+  }
   api::Json body;
   body["result"] = enough ? api::Result(result::kOk) : api::Result(result::kNotEnoughEnergy, "에너지가 부족합니다.");
   body["energy"] = energy;

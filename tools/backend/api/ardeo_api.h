@@ -1,5 +1,9 @@
 #pragma once
 
+#include <mutex>
+#include <set>
+#include <utility>
+
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
 #include "backend/stores/item_store.h"
@@ -12,7 +16,8 @@ class ArdeoApi {
   ArdeoApi(AccountStore& accounts, ItemStore& items);
   void Register(RouteTable& routes);
 
-  // Energy one image costs, by the kind of spend (`type` of "ardeo/use"); 0 for an unknown kind.
+  // Energy one image costs, by the kind of spend (`type` of "ardeo/use"), as the contents configuration shows the
+  // prices to the client; 0 for an unknown kind.
   static int EnergyCost(int type);
 
  private:
@@ -22,6 +27,9 @@ class ArdeoApi {
 
   AccountStore& accounts_;
   ItemStore& items_;
+  // The tasks each user has paid for: a charge sent again for one is answered without charging twice.
+  std::mutex chargedMutex_;
+  std::set<std::pair<int, int>> charged_;
 };
 
 }  // namespace backend

@@ -448,24 +448,26 @@ TEST_F(BackendTest, WaitingSocialSignInIsHandedOutOnce) {
   EXPECT_EQ(Err(Post("/api/snsgettoken", {{"snsauth", kVerifyKey}, {"token_key", "기기-9"}})), result::kNoSocialToken);
 }
 
-TEST_F(BackendTest, EnergySpendStopsAt1060WhenTooLittleIsLeft) {
-  std::string token = Seed("그림작가", 0, 3);
+TEST_F(BackendTest, EnergySpendChargesEachTaskOnceAtItsPriceAndStopsAt1060) {
+  std::string token = Seed("그림작가", 0, 30);
   struct Step {
+    const char* task;
     const char* type;
     int err;
     int energyAfter;
   };
-  const Step steps[] = {{"5", result::kOk, 1},
-                        {"6", result::kNotEnoughEnergy, 1},
-                        {"3", result::kOk, 0},
-                        {"4", result::kNotEnoughEnergy, 0}};
+  const Step steps[] = {
+      {"101", "5", result::kOk, 15}, {"101", "5", result::kOk, 15},  // sent again: answered, not charged again
+      {"102", "6", result::kOk, 7},  {"103", "3", result::kNotEnoughEnergy, 7},
+      {"104", "4", result::kOk, 2},  {"105", "4", result::kNotEnoughEnergy, 2},
+      {"102", "3", result::kOk, 2}};  // a paid task, whatever kind it is sent with
   for (const Step& step : steps) {
-    SCOPED_TRACE(step.type);
-    Answer answer = Post("/api/ardeo/use", {{"task_id", "-10001"}, {"type", step.type}}, token);
+    SCOPED_TRACE(std::string(step.task) + "/" + step.type);
+    Answer answer = Post("/api/ardeo/use", {{"task_id", step.task}, {"type", step.type}}, token);
     EXPECT_EQ(Err(answer), step.err);
     EXPECT_EQ(answer.json["energy"], step.energyAfter);
   }
-  EXPECT_EQ(Get("/api/userinfo", token).json["energy_user"], 0);
+  EXPECT_EQ(Get("/api/userinfo", token).json["energy_user"], 2);
 }
 
 TEST_F(BackendTest, SavedImageSettingsComeBackUnchangedToTheirOwner) {

@@ -366,7 +366,7 @@ TEST_F(SharedStoresTest, SpendingsOfEveryRouteReadInTheHistories) {
       {"item/buy", {{"item_key", kThemeKey}}},
       {"book/chapterpay", {{"chapter_key", "5004"}}},
       {"world/item/buy", {{"item_key", "7103"}, {"world_key", "1201"}}},
-      {"ardeo/use", {{"task_id", "1"}, {"type", "3"}}},
+      {"ardeo/use", {{"task_id", "1"}, {"type", "4"}}},
       {"quib/use", {{"type", "0"}}},
   };
   for (const Spend& spend : spends) {
@@ -383,7 +383,7 @@ TEST_F(SharedStoresTest, SpendingsOfEveryRouteReadInTheHistories) {
   };
   // Newest first: the world item, the chapter, the theme; then the writing assistant, the AI image.
   EXPECT_EQ(amounts("getcoinchargeusehistory", "coin"), (std::vector<int>{50, 5, kThemePrice}));
-  EXPECT_EQ(amounts("getenergyusehistory ", "energy"), (std::vector<int>{-1, -1}));
+  EXPECT_EQ(amounts("getenergyusehistory ", "energy"), (std::vector<int>{-1, -5}));
   EXPECT_EQ(backend_->FindAccount(kMaker)->coins, 100 - 50 - 5 - kThemePrice);
 }
 
