@@ -59,30 +59,38 @@ class Slider : public Component {
   float value_ = 0;
 };
 
+class ToggleGroup;
+
 // An on/off switch: a tap flips it, and its graphic shows while it is on. onValueChanged is raised only
-// when the value changes, whether a tap or code changed it.
+// when the value changes, whether a tap or code changed it. In a group, switching one on switches the
+// others off first, and the one that is on refuses to go off unless the group allows switching off.
 class Toggle : public Component, public PointerClickHandler, public RaycastTarget {
  public:
   bool interactable = true;
   GameObject* graphic = nullptr;
 
+  ~Toggle() override;
+
   bool isOn() const { return isOn_; }
-  void SetIsOn(bool on) {
-    if (on == isOn_) return;
-    SetIsOnWithoutNotify(on);
-    onValueChanged_.OnNext(on);
-  }
-  void SetIsOnWithoutNotify(bool on) {
-    isOn_ = on;
-    if (graphic) graphic->SetActive(on);
-  }
+  void SetIsOn(bool on) { Set(on, true); }
+  void SetIsOnWithoutNotify(bool on) { Set(on, false); }
   Subject<bool>& onValueChanged() { return onValueChanged_; }
   bool Interactable() const override { return interactable; }
   void OnPointerClick() override { SetIsOn(!isOn_); }
   bool CatchesRaycast() const override { return true; }
 
+  ToggleGroup* group() const { return group_; }
+  // Joins the group (none: leaves its group). Joining while on switches the group's others off silently.
+  void SetGroup(ToggleGroup* group);
+
  private:
+  friend class ToggleGroup;
+  void Set(bool on, bool notify);
+  // Bypasses the group's rules; the group uses it to switch its members off.
+  void Apply(bool on, bool notify);
+
   bool isOn_ = false;
+  ToggleGroup* group_ = nullptr;
   Subject<bool> onValueChanged_;
 };
 
