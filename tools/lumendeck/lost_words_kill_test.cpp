@@ -466,6 +466,12 @@ class LostWordsKillTest : public ::testing::Test {
     if (steps.size() > 1 && random_() % 2 == 0) steps[steps.size() - 2].blow = Blow::Err5;
     // The page's reads cannot be seen from outside an auto-save's: those kills come after a save command.
     if (last.blow == Blow::KillReading && last.by == SaveBy::AutoSave) last.by = SaveBy::Hand;
+    // Among auto-saves, a refusal armed for a save by hand may meet the auto-save that comes first, and then no popup
+    // waits for the writer: those refusals are taken by a quiet save, which asks nothing either way.
+    const bool autoSave =
+        std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.by == SaveBy::AutoSave; });
+    for (Step& s : steps)
+      if (autoSave && &s != &last && s.by == SaveBy::Hand && s.blow == Blow::Err5) s.by = SaveBy::Quietly;
     return steps;
   }
 
