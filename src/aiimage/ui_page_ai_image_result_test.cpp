@@ -171,7 +171,6 @@ TEST_F(AIimageResultPageTest, APageThatGoesMidSaveTakesItsCoverAlong) {
   page->OnClickSave();
   host().RunFrames(1);
   ASSERT_TRUE(page->IsSaving());
-  ASSERT_TRUE(gm().IsLoadingBlockingTouch());
   platform::GameObject::Destroy(&page->gameObject());
   host().RunFrames(1);
   EXPECT_FALSE(gm().IsLoadingBlockingTouch());

@@ -391,8 +391,8 @@ TEST_F(ReadingApiTest, TheReadingSamplesAreWhatTheScreensAreTriedOn) {
   EXPECT_EQ(list["chapter"][2].value("block_type", 0), 2);
   EXPECT_EQ(list["chapter"][3].value("create_dt", "-"), "");
   EXPECT_EQ(list["chapter"][4].value("create_dt", ""), "24-5-7");
-  for (const Json& c : Post("bookchapterlistnauth", {{"book_key", "1006"}}, std::nullopt).json["chapter"])
-    EXPECT_EQ(c.value("finish_yn", 1), 0) << "only chapters being written";
+  const Json unpublished = Post("bookchapterlistnauth", {{"book_key", "1006"}}, std::nullopt).json["chapter"];
+  for (const Json& c : unpublished) EXPECT_EQ(c.value("finish_yn", 1), 0) << "only chapters being written";
   // Not one of them opens to a reader; a link book has no chapters to open.
   EXPECT_EQ(Post("getfreechapterviewurl", {{"chapter_key", "100601"}, {"device", "2"}}, std::nullopt).err(), 111);
   EXPECT_TRUE(Post("bookchapterlistnauth", {{"book_key", "1005"}}, std::nullopt).json["chapter"].empty());
