@@ -4,7 +4,10 @@
 
 namespace GameState {
 
-platform::Routine StateOtherUserInfo::OnLoad(IGame& game) { return LoadOwnPage<UI::UI_Page_OtherUser_Info>(game); }
+platform::Routine StateOtherUserInfo::OnLoad(IGame& game) {
+  if (auto* param = dynamic_cast<OtherUserInfoStateParam*>(StateParam.get())) nickName = param->nickName;
+  return LoadOwnPage<UI::UI_Page_OtherUser_Info>(game);
+}
 
 void StateOtherUserInfo::Resume() { ReshowOwnPage(); }
 

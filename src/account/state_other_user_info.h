@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/states/abstract_game_state.h"
 #include "kit/cells/other_user_info_state_param.h"
 
@@ -11,6 +13,12 @@ class StateOtherUserInfo : public AbstractGameState {
   EGameState GameState() const override { return EGameState::OtherUserInfo; }
   void Resume() override;
   platform::Routine OnLoad(IGame& game) override;
+
+  // Whose profile this is.
+  const std::string& NickName() const { return nickName; }
+
+ private:
+  std::string nickName;
 };
 
 }  // namespace GameState

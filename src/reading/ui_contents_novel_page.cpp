@@ -325,7 +325,11 @@ void UI_Contents_NovelPage::OnClickSupport() {
     Debug::LogError("Data is null!");
     return;
   }
-  if (iGame) PushOverCurrent<GameState::StateSupportWriter>(*iGame, std::make_shared<SupportWriterStateParam>());
+  if (!iGame) return;
+  auto param = std::make_shared<SupportWriterStateParam>();
+  param->writerUserKey = bookData_.book.user_key;
+  param->writerName = bookData_.book.nick_nm;
+  PushOverCurrent<GameState::StateSupportWriter>(*iGame, std::move(param));
 }
 
 void UI_Contents_NovelPage::SetData(const std::vector<AchievementStructure>& achievements) {
@@ -353,6 +357,9 @@ void UI_Contents_NovelPage::SetData(const std::vector<AchievementStructure>& ach
 void UI_Contents_NovelPage::OnClickUnit_Achievement(const std::optional<AchievementStructure>& data) {
   if (!isMyself_ || !data || !iGame) return;
   auto param = std::make_shared<AchievementDetailStateParam>();
+  param->mission_key = data->mission_key;
+  param->book_key = data->book_key;
+  param->achievement_data = achievementDatas_;
   PushOverCurrent<GameState::StateAchievementDetail>(*iGame, param);
 }
 

@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "account/achievement_detail_state_param.h"
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "content/config/e_server_target.h"
 #include "content/texts/txt_mgr.h"
+#include "economy/support_writer_state_param.h"
 #include "kit/reading/ui_contents_novel_page2_1.h"
 #include "net/pelko_network.h"
 #include "net/reading_requests.h"
@@ -296,6 +298,58 @@ TEST_F(NovelPageHeaderTest, BadgesWithoutARecordNameTheBookEvenFromAnEmptyMissio
       EXPECT_EQ(r.book_nm, page.book.book_nm);
       EXPECT_EQ(r.mission_key, static_cast<int>(i) + 1);
     }
+  }
+}
+
+TEST_F(NovelPageHeaderTest, SupportAndBadgesOpenTheirScreensWithTheWriterAndTheAchievementShown) {
+  StartAs(Who::SampleUser);
+  block->SetData(page, {});
+  ASSERT_EQ(host().Tap(&block->btnSupport->gameObject()), platform::TapResult::Clicked);
+  ASSERT_TRUE(WaitForState("StateSupportWriter"));
+  auto support = std::dynamic_pointer_cast<SupportWriterStateParam>(gm().CurrentState()->CachedStateParam());
+  ASSERT_NE(support, nullptr);
+  EXPECT_EQ(support->writerUserKey, page.book.user_key);
+  EXPECT_EQ(support->writerName, page.book.nick_nm);
+  EXPECT_EQ(support->senderState.lock().get(), gm().CurrentState()->Parent.get());
+  gm().PopStateAsync();
+  ASSERT_TRUE(WaitForState("StateMain"));
+
+  block->badges.resize(2);
+  block->badges[0].mission_key = 1;
+  block->badges[1].mission_key = 2;
+  AchievementStructure earned;
+  earned.book_key = kBook;
+  earned.book_nm = page.book.book_nm;
+  earned.mission_key = 2;
+  struct Case {
+    const char* name;
+    std::string writer;
+    bool opens;
+  };
+  const Case cases[] = {{"another writer's book", page.book.nick_nm, false},
+                        {"the user's own book", kSampleNickname, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BookPage_Ack data = page;
+    data.book.nick_nm = c.writer;
+    block->SetData(data, {});
+    block->SetData(std::vector<AchievementStructure>{earned});
+    block->OnClickUnit_Achievement(block->badges[1].data);
+    Settle();
+    if (!c.opens) {
+      EXPECT_EQ(CurrentStateName(), "StateMain");
+      continue;
+    }
+    ASSERT_TRUE(WaitForState("StateAchievementDetail"));
+    auto detail = std::dynamic_pointer_cast<AchievementDetailStateParam>(gm().CurrentState()->CachedStateParam());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->mission_key, 2);
+    EXPECT_EQ(detail->book_key, kBook);
+    ASSERT_EQ(detail->achievement_data.size(), 2u);
+    EXPECT_EQ(detail->achievement_data[0].mission_key, 1);
+    EXPECT_EQ(detail->achievement_data[1].mission_key, 2);
+    gm().PopStateAsync();
+    ASSERT_TRUE(WaitForState("StateMain"));
   }
 }
 

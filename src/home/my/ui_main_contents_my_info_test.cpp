@@ -390,7 +390,7 @@ TEST_F(MyInfoTest, ABookTapOpensItsPageOnlyWhenThePageIsThere) {
     EXPECT_EQ(Field("/api/bookpage", "book_key"), std::to_string(c.bookKey));
     EXPECT_EQ(CurrentStateName(), c.opens);
     if (auto* novel = Current<GameState::StateNovel>()) {
-      auto param = std::dynamic_pointer_cast<NovelStateParam>(novel->StateParam);
+      auto param = std::dynamic_pointer_cast<NovelStateParam>(novel->CachedStateParam());
       ASSERT_TRUE(param);
       EXPECT_EQ(param->data.book.book_key, c.bookKey);
     }

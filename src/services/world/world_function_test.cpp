@@ -182,6 +182,13 @@ class Client {
   GameState::StateMain* main = nullptr;
 };
 
+// What a book's screen asks once it is open, so that its load ends.
+void AnswerBookLoad(Client& c) {
+  c.Answer("bookchapterlistnauth", WithErr(0));
+  c.Answer("genrelist", WithErr(0));
+  c.Answer("mission/mylistnauth", WithErr(1));
+}
+
 // ---- MoveState -----------------------------------------------------------------------------------
 
 TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
@@ -204,7 +211,10 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
       {"Novel opens the book page reply",
        EGameState::Novel,
        {7},
-       [](Client& c) { c.Answer(kBookPage, WithErr(0, R"("book":{"book_key":7,"book_nm":"달빛 서고"})")); },
+       [](Client& c) {
+         c.Answer(kBookPage, WithErr(0, R"("book":{"book_key":7,"book_nm":"달빛 서고"})"));
+         AnswerBookLoad(c);
+       },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateNovel>(), nullptr);
          EXPECT_EQ(c.Param<NovelStateParam>()->data.book.book_nm, "달빛 서고");
@@ -582,7 +592,10 @@ TEST(ExcuteHomeModuleActionTest, EachKindOpensItsTargetOrLogsWhyNot) {
        }},
       {"WorldView without a key", eHomeModuleActionType::WorldView, "", 0, 0, "", nullptr, stays("[0] is invalid!")},
       {"NovelView", eHomeModuleActionType::NovelView, "", 7, 0, "",
-       [](Client& c) { c.Answer(kBookPage, WithErr(0, R"("book":{"book_key":7})")); },
+       [](Client& c) {
+         c.Answer(kBookPage, WithErr(0, R"("book":{"book_key":7})"));
+         AnswerBookLoad(c);
+       },
        [](Client& c) { EXPECT_EQ(c.Param<NovelStateParam>()->data.book.book_key, 7); }},
       {"NovelView without a key", eHomeModuleActionType::NovelView, "", -3, 0, "", nullptr, stays("[-3] is invalid!")},
       {"Contest", eHomeModuleActionType::Contest, "https://contest.example/1", 4, 0, "단편 공모전", nullptr,

@@ -145,7 +145,7 @@ TEST_F(ExploreOriginalTest, ABookTapOpensTheBookOnlyWhenItsPageComes) {
   AnswerBookPage(0);
   unit->unitNovels[0]->btnMain->OnPointerClick();
   ASSERT_TRUE(WaitForState("StateNovel"));
-  auto* param = dynamic_cast<const NovelStateParam*>(Current<GameState::StateNovel>()->StateParam.get());
+  auto* param = dynamic_cast<const NovelStateParam*>(Current<GameState::StateNovel>()->CachedStateParam().get());
   ASSERT_NE(param, nullptr);
   EXPECT_EQ(param->data.book.book_key, 301) << "the page as it came";
 }

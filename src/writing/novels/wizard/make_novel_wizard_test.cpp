@@ -772,7 +772,7 @@ TEST_F(MakeNovelWizardTest, TheCompletionOpensTheFirstChapterOrTheNewBooksPage) 
       EXPECT_FALSE(param->isPublished);
     } else {
       EXPECT_EQ(Field("/api/bookpage", "book_key"), std::to_string(bookKey));
-      auto param = std::dynamic_pointer_cast<NovelStateParam>(gm().CurrentState()->StateParam);
+      auto param = std::dynamic_pointer_cast<NovelStateParam>(gm().CurrentState()->CachedStateParam());
       ASSERT_NE(param, nullptr);
       EXPECT_EQ(param->senderState.lock().get(), stack[1].get()) << "sent by the main screen";
     }
