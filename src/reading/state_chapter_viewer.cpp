@@ -21,7 +21,7 @@ namespace GameState {
 
 using platform::Routine;
 
-StateChapterViewer::StateChapterViewer() = default;
+StateChapterViewer::StateChapterViewer() : bridge_(platform::Runtime::Instance().prefs(), chapterData) {}
 StateChapterViewer::~StateChapterViewer() = default;
 
 // ---- loading --------------------------------------------------------------------------------------
@@ -292,18 +292,12 @@ Routine StateChapterViewer::JobAfterOpening(int32_t) { co_await JobLoadCheck(); 
 
 // ---- the page -------------------------------------------------------------------------------------
 
-void StateChapterViewer::ProcessMessage(const std::string& msg) {
-  if (msg == "check")
-    OnLoadChecked();
-  else if (msg == "next")
-    OnChangePage(chapterData.next);
-  else if (msg == "prev")
-    OnChangePage(chapterData.prev);
-  else if (msg == "back")
-    OnClickBack();
-}
+void StateChapterViewer::ProcessMessage(const std::string& msg) { bridge_.Dispatch(msg, *this); }
 
-void StateChapterViewer::UpdateViewerData(const std::string&) {}
+void StateChapterViewer::UpdateViewerData(const std::string&) {
+  const bool signedIn = iUser && iUser->HasToken() && !iUser->Token().empty();
+  for (const std::string& script : bridge_.LoadScripts(chapterData, signedIn)) EvaluateJavaScript(script);
+}
 
 Routine StateChapterViewer::JobLoadCheck() {
   const double deadline = platform::Runtime::Instance().time().unscaledTime + kLoadCheckSeconds;
@@ -316,7 +310,7 @@ Routine StateChapterViewer::JobLoadCheck() {
   if (!ready()) co_return;
   isLoaded = false;
   while (!isLoaded && !timedOut()) {
-    EvaluateJavaScript("Check()");
+    EvaluateJavaScript(ChapterViewerBridge::CheckScript());
     co_await platform::NextFrame();
   }
 }

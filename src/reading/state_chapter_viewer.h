@@ -9,6 +9,7 @@
 #include "app/states/abstract_game_state.h"
 #include "net/messages/reading_messages.h"
 #include "platform/runtime/routine.h"
+#include "reading/chapter_viewer_bridge.h"
 #include "reading/chapter_viewer_host.h"
 
 namespace UI {
@@ -150,6 +151,8 @@ class StateChapterViewer : public AbstractGameState, public IChapterViewerAction
   bool isLoaded = false;
   bool isStarEnd = false;
   ChapterURLStructure chapterData;
+  // Reads the page's messages against the chapter shown, and writes the calls after each load.
+  ChapterViewerBridge bridge_;
   double elapsedTime = 0;
   double maxElapsedTime = 0;
   platform::RoutineHandle stayTimeRoutine;

@@ -431,6 +431,29 @@ TEST_F(StateChapterViewerTest, TheProbeRunsUntilThePageAnswersAndIsBounded) {
   EXPECT_EQ(page->record().Count("EvaluateJS Check()"), late);
 }
 
+// After every finished load, the first chapter's and each one after it in the same web view, the page gets the like
+// state and the reader's style, in that order.
+TEST_F(StateChapterViewerTest, EveryFinishedLoadGetsTheLikeStateAndTheStyle) {
+  Boot(Who::Guest);
+  StateChapterViewer* viewer = Enter(kOpenChapter);
+  ASSERT_TRUE(viewer);
+  ASSERT_TRUE(Quiet());
+  viewer->ProcessMessage("next");
+  ASSERT_TRUE(Quiet());
+  host().RunFrames(2);
+  std::vector<std::string> calls;
+  for (const std::string& call : Views().records().front()->calls)
+    if (call.rfind("LoadURL ", 0) == 0)
+      calls.push_back("load");
+    else if (call.rfind("EvaluateJS ", 0) == 0 && call.find("Check()") == std::string::npos &&
+             call.find("navigator") == std::string::npos)
+      calls.push_back(call.substr(11));
+  const std::vector<std::string> once = {"load", "deactivateLike()", "setViewerStyle(clear, 'clear', 'clear')"};
+  std::vector<std::string> twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  EXPECT_EQ(calls, twice);
+}
+
 TEST(ChapterViewerStay, OnlyAStayLongerThanFiveSecondsCountsAsARead) {
   EXPECT_FALSE(StateChapterViewer::CountsAsRead(5.0));
   EXPECT_TRUE(StateChapterViewer::CountsAsRead(5.1));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/controls/ui_contents_main_menu_bar.h"
+#include "app/controls/ui_contents_modal_menu.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_common_embedded.h"
@@ -204,11 +205,15 @@ TEST_F(StateEditNovelTest, TheBookPageOpensTheSettingsWithTheBookItHolds) {
   ASSERT_TRUE(Open("StateNovel"));
   auto* novel = gm().GetUILoaded<UI::UI_Page_Novel>();
   ASSERT_NE(novel, nullptr);
-  novel->SetData(book);
+  novel->SetBookData(book, {});
   ForgetRequests();
-  ASSERT_TRUE(Press(novel->btnEditNovel));
-  // A second tap while the book is gathered falls on the cover.
-  host().Tap(&novel->btnEditNovel->gameObject());
+  // The writer's menu: its settings row, tapped twice; the second tap falls on the cover of the gathering.
+  ASSERT_TRUE(RunUntil([&] { return !gm().IsLoadingBlockingTouch(); }, "the page"));
+  ASSERT_TRUE(Press(novel->TopBar()->btnMenu));
+  platform::Button* settingsRow = novel->modalMenu->units[UI::UI_Page_Novel::kMenuEdit]->btnAction;
+  ASSERT_TRUE(RunUntil([&] { return settingsRow->gameObject().activeInHierarchy(); }, "the settings row"));
+  ASSERT_TRUE(Press(settingsRow));
+  host().Tap(&settingsRow->gameObject());
   ASSERT_TRUE(WaitForState("StateEditNovel"));
   ASSERT_TRUE(WaitForQuietWire("the settings"));
   EXPECT_EQ(ChainAsked(), (std::vector<std::string>{kChapterList, kPaidStatus, kBookPage, kGenreList}))

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/controls/ui_contents_main_menu_bar.h"
+#include "app/controls/ui_contents_modal_menu.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "content/texts/txt_mgr.h"
@@ -255,8 +256,14 @@ TEST_F(MakeNovelWalkTest, TheOutsideLinkWritersNovelIsMadeOpenedInItsSettingsAnd
 
   auto* novel = gm().GetUILoaded<UI::UI_Page_Novel>();
   ASSERT_NE(novel, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return novel->btnEditNovel->gameObject().activeInHierarchy(); }, "the edit button"));
-  ASSERT_TRUE(TapNode(novel->btnEditNovel));
+  // The writer's menu: its first row is the settings.
+  ASSERT_TRUE(RunUntil(
+      [&] { return novel->TopBar()->btnMenu->gameObject().activeInHierarchy() && !gm().IsLoadingBlockingTouch(); },
+      "the menu"));
+  ASSERT_TRUE(TapNode(novel->TopBar()->btnMenu));
+  platform::Button* settingsRow = novel->modalMenu->units[0]->btnAction;
+  ASSERT_TRUE(RunUntil([&] { return settingsRow->gameObject().activeInHierarchy(); }, "the settings row"));
+  ASSERT_TRUE(TapNode(settingsRow));
   ASSERT_TRUE(Reached("StateEditNovel"));
   auto* settings = Current<GameState::StateEditNovel>();
   EXPECT_EQ(settings->Param()->novelInfo.book.book_key, bookKey);
