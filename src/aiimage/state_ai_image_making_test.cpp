@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "aiimage/ai_image_making_state_param.h"
+#include "aiimage/ai_image_style_state_param.h"
 #include "aiimage/state_ai_image_loading.h"
 #include "aiimage/state_ai_image_result.h"
 #include "aiimage/state_ai_image_style.h"
 #include "aiimage/ui_page_ai_image_making.h"
+#include "aiimage/ui_page_ai_image_style.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
@@ -25,8 +27,10 @@
 #include "economy/buy_energy_state_param.h"
 #include "economy/state_buy_energy.h"
 #include "net/account_requests.h"
+#include "platform/device/analytics.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
+#include "services/agents/firebase_agent.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
 
@@ -634,6 +638,118 @@ TEST_F(StateAIimageMakingTest, LeavingAChangeOfSettingsAsksOtherwiseAndSavesNoth
   Press(ask->btnYes);
   ASSERT_TRUE(RunUntil([&] { return CurrentStateName() != "StateAIimageMaking"; }, "the pop"));
   EXPECT_TRUE(RequestsTo(kSave).empty());
+}
+
+TEST_F(StateAIimageMakingTest, AnOrderIsReportedWithItsParametersInOrder) {
+  FirebaseAgent::Instance().analytics().SetAnalyticsCollectionEnabled(true);
+  UI_Page_AIimage_Making* page = OpenMaking();
+  ASSERT_TRUE(page);
+  Make(page);
+  ASSERT_TRUE(WaitForState("StateAIimageLoading"));
+  auto& analytics = dynamic_cast<platform::LocalAnalytics&>(FirebaseAgent::Instance().analytics());
+  auto made = std::find_if(analytics.events.begin(), analytics.events.end(),
+                           [](const auto& e) { return e.name == "fm_aiimage_make"; });
+  ASSERT_NE(made, analytics.events.end());
+  std::vector<std::string> names, values;
+  for (const auto& p : made->parameters) {
+    names.push_back(p.name);
+    values.push_back(std::get<std::string>(p.value));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"user", "isRetry", "style", "gender", "fm_from", "ai_image_from"}));
+  EXPECT_EQ(values[1], "False");
+  EXPECT_EQ(values[2], "AIimage_Style_1");
+  EXPECT_EQ(values[3], "AIimage_Gender_2");
+}
+
+TEST_F(StateAIimageMakingTest, APageThatGoesMidOrderTakesItsCoverAlongAndOpensNothing) {
+  UI_Page_AIimage_Making* page = OpenMaking();
+  ASSERT_TRUE(page);
+  Fault stall;
+  stall.kind = Fault::Stall;
+  host().ardeo().SetFault("GET /drawing/*", stall);
+  Make(page);
+  ASSERT_TRUE(RunUntil([&] { return host().ardeo().StalledCount() == 1; }, "the stalled first result"));
+  ASSERT_TRUE(gm().IsLoadingBlockingTouch());
+  platform::GameObject::Destroy(&page->gameObject());
+  host().RunFrames(1);
+  EXPECT_FALSE(gm().IsLoadingBlockingTouch());
+  host().ardeo().ClearFaults();
+  host().ardeo().ReleaseStalled();
+  host().RunFrames(60);
+  EXPECT_EQ(CurrentStateName(), "StateAIimageMaking");
+}
+
+TEST_F(StateAIimageMakingTest, ComingBackToChangeTheSettingsSwitchesToRetryMode) {
+  UI_Page_AIimage_Making* page = OpenMaking();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Open("StateAIimageIntro"));
+  gm().PopStateAsync(
+      std::make_shared<LoadStateParam>(StateAIimageMaking::FROM_CHILD_STATE | StateAIimageMaking::kPopCmd), nullptr);
+  ASSERT_TRUE(WaitForState("StateAIimageMaking"));
+  host().RunFrames(2);
+  auto* state = Current<StateAIimageMaking>();
+  EXPECT_FALSE(state->UseInstantSave());
+  EXPECT_EQ(page->TopBar()->txtTitle->text, TxtMgr::Get("AIimage_Change_Settings_2"));
+  EXPECT_EQ(page->txtMakeCost->text, "5");
+  EXPECT_TRUE(page->gameObject().activeInHierarchy());
+}
+
+TEST_F(StateAIimageMakingTest, RandomChoicesNeverLandOnAnExcludedOption) {
+  UI_Page_AIimage_Making* page = OpenMaking();
+  ASSERT_TRUE(page);
+  const auto& exclusions = DataManager::Instance().AiImageExcludeData();
+  for (uint32_t seed = 0; seed < 20; ++seed) {
+    SCOPED_TRACE(seed);
+    page->Random().Seed(seed);
+    page->OnClickRandom();
+    Settle();
+    ASSERT_TRUE(Shown<UI::UI_Popup_Common_B>());
+    Press(Shown<UI::UI_Popup_Common_B>()->btnYes);
+    for (int tab = 0; tab < UI_Page_AIimage_Making::kTabCount; ++tab)
+      for (const auto* component : page->Components(tab))
+        for (const AIimageData* row : component->GetSelectedData()) {
+          if (!row) continue;
+          for (const auto& [id, e] : exclusions)
+            EXPECT_FALSE(e->style == row->style && e->i_gender == row->i_gender && e->exclude_value == row->value)
+                << row->value;
+        }
+    // The only hairstyle a woman is offered is excluded from random picks.
+    EXPECT_EQ(page->Components(UI_Page_AIimage_Making::INDEX_HAIR)[0]->GetSelectedData()[0], nullptr);
+  }
+}
+
+TEST_F(StateAIimageMakingTest, NextOnTheStyleStepOpensTheMakingStepWithTheSavedChoices) {
+  AIimageSaveStructure saved;
+  saved.styleStringKey = "AIimage_Style_1", saved.genderKey = 2, saved.weight_point = 2;
+  saved.face = {{}};
+  saved.face[0].table_id = 3, saved.face[0].weight = 3;
+  auto param = std::make_shared<AIimageStyleStateParam>();
+  param->savedData = saved;
+  ASSERT_TRUE(Open("StateAIimageStyle", param));
+  Settle();
+  auto* style = Current<GameState::StateAIimageStyle>();
+  ASSERT_TRUE(style && style->uiStyle());
+  EXPECT_EQ(style->StateParam, nullptr);
+  ASSERT_TRUE(style->uiStyle()->IsNextEnabled());
+  Press(style->uiStyle()->btnNext);
+  ASSERT_TRUE(WaitForState("StateAIimageMaking"));
+  Settle();
+  auto* making = Current<StateAIimageMaking>();
+  auto sent = std::dynamic_pointer_cast<AIimageMakingStateParam>(making->StateParam);
+  ASSERT_TRUE(sent && sent->savedData);
+  EXPECT_EQ(sent->styleStringKey, "AIimage_Style_1");
+  EXPECT_EQ(sent->gender_key, 2);
+  EXPECT_EQ(sent->task_id, WorkingKey());
+  EXPECT_FALSE(sent->isFreePrompt);
+  auto* page = dynamic_cast<UI_Page_AIimage_Making*>(making->uiMaking());
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->IsRemoveInstantSave());
+  EXPECT_TRUE(page->IsExpertMode());
+  EXPECT_EQ(page->WeightPoint().Value(), 2);
+  const AIimageData* chosen = page->Components(UI_Page_AIimage_Making::INDEX_FACE)[1]->GetSelectedData()[0];
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->id, 3);
+  EXPECT_EQ(chosen->weight, 3);
 }
 
 }  // namespace
