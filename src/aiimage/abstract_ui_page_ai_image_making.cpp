@@ -54,6 +54,8 @@ void Abstract_UI_Page_AIimage_Making::Save(int32_t, SaveCallback onComplete) {
   if (onComplete) onComplete(std::nullopt);
 }
 
+std::optional<AIimageSaveStructure> Abstract_UI_Page_AIimage_Making::BuildSaveData() const { return std::nullopt; }
+
 void Abstract_UI_Page_AIimage_Making::OnClickMake() {
   if (!iGameUI || isAsking || isOrdering) return;
   const int cost = GetAIimageCost(isRetry);

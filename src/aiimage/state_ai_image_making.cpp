@@ -207,6 +207,11 @@ void StateAIimageMaking::LeaveSaving() {
                                auto param = std::make_shared<AIimageStyleStateParam>();
                                param->cmd = kPopCmd;
                                param->savedData = saved;
+                               // Not kept on the backend, the choices and a typed prompt still go back to the
+                               // style step, which hands them to the making step again.
+                               if (!saved)
+                                 if (Abstract_UI_Page_AIimage_Making* shown = uiMaking())
+                                   param->savedData = shown->BuildSaveData();
                                Leave(std::move(param));
                              }));
 }

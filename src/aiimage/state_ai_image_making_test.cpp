@@ -76,6 +76,7 @@ class StateAIimageMakingTest : public testhost::FeatureFixture {
     gm().LoadToastMessage();
   }
   int32_t WorkingKey() { return -world().User()->user_key; }
+  std::string StoredWorking() { return Call(&AccountRequests::ReqArdeoAI_LoadData, WorkingKey()).prompt.property; }
 
   // The making step as the style step opens it (fromStyle) or as anything else does.
   UI_Page_AIimage_Making* OpenMaking(bool fromStyle = false, int cmd = 0,
@@ -616,12 +617,12 @@ TEST_F(StateAIimageMakingTest, LeavingKeepsTheWorkingSettingsAndHandsThemToTheSt
     ASSERT_EQ(RequestsTo(kSave).size(), 1u);
     EXPECT_EQ(Field(kSave, "task_id"), std::to_string(WorkingKey()));
     Settle();
+    // Kept or not, the choices go back with the user: Next brings them to the making step again.
     auto* style = Current<GameState::StateAIimageStyle>();
-    EXPECT_EQ(style->SavedData().has_value(), !c.refused);
-    if (!c.refused) {
-      ASSERT_EQ(style->SavedData()->face.size(), 1u);
-      EXPECT_EQ(style->SavedData()->face[0].table_id, 2);
-    }
+    ASSERT_TRUE(style->SavedData());
+    ASSERT_EQ(style->SavedData()->face.size(), 1u);
+    EXPECT_EQ(style->SavedData()->face[0].table_id, 2);
+    EXPECT_EQ(StoredWorking().empty(), c.refused);
   }
 }
 

@@ -303,7 +303,7 @@ std::vector<AIimageDataStructure> UI_Page_AIimage_Making::Chosen(int tabIndex) c
   return out;
 }
 
-void UI_Page_AIimage_Making::Save(int32_t id, SaveCallback onComplete) {
+std::optional<AIimageSaveStructure> UI_Page_AIimage_Making::BuildSaveData() const {
   AIimageSaveStructure record;
   record.face = Chosen(INDEX_FACE);
   record.hair = Chosen(INDEX_HAIR);
@@ -312,6 +312,11 @@ void UI_Page_AIimage_Making::Save(int32_t id, SaveCallback onComplete) {
   record.styleStringKey = styleStringKey;
   record.genderKey = genderKey;
   record.weight_point = weightPoint.Value();
+  return record;
+}
+
+void UI_Page_AIimage_Making::Save(int32_t id, SaveCallback onComplete) {
+  const AIimageSaveStructure record = BuildSaveData().value_or(AIimageSaveStructure{});
   auto done = std::make_shared<SaveCallback>(std::move(onComplete));
   AccountRequests::ReqArdeoAI_SaveData(
       id, record.ToJson(),

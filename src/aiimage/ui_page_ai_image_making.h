@@ -66,6 +66,7 @@ class UI_Page_AIimage_Making : public Abstract_UI_Page_AIimage_Making {
   void SetMiscData(const Table& table) override;
   int GetAIimageCost(bool isRetry) override;
   void Save(int32_t task_id, SaveCallback onComplete) override;
+  std::optional<AIimageSaveStructure> BuildSaveData() const override;
   void Load(const std::optional<AIimageSaveStructure>& save_data) override;
   void Focus1stTab() override;
   platform::Routine ReqMakeImpl() override;
