@@ -81,7 +81,7 @@ class StateAIimageMakingTest : public testhost::FeatureFixture {
   // The making step as the style step opens it (fromStyle) or as anything else does.
   UI_Page_AIimage_Making* OpenMaking(bool fromStyle = false, int cmd = 0,
                                      std::optional<AIimageSaveStructure> saved = std::nullopt,
-                                     const char* style = "AIimage_Style_1", int gender = 2) {
+                                     const char* style = "AIimage_Style_1", int gender = 2, bool isFreePrompt = false) {
     if (fromStyle && !Open("StateAIimageStyle")) return nullptr;
     auto param = std::make_shared<AIimageMakingStateParam>();
     param->styleStringKey = style;
@@ -89,12 +89,18 @@ class StateAIimageMakingTest : public testhost::FeatureFixture {
     param->task_id = WorkingKey();
     param->savedData = std::move(saved);
     param->cmd = cmd;
+    param->isFreePrompt = isFreePrompt;
     if (!Open("StateAIimageMaking", param)) return nullptr;
     Settle();
     // What the backend holds for a new account.
     world().SetEnergy(backend::AccountStore::kStartingEnergy);
     auto* state = Current<StateAIimageMaking>();
     return state ? dynamic_cast<UI_Page_AIimage_Making*>(state->uiMaking()) : nullptr;
+  }
+  UI::Abstract_UI_Page_AIimage_Making* OpenFreePrompt(int cmd) {
+    OpenMaking(false, cmd, std::nullopt, "AIimage_Style_1", 0, true);
+    auto* state = Current<StateAIimageMaking>();
+    return state ? state->uiMaking() : nullptr;
   }
   template <class Popup>
   Popup* Shown() {
@@ -201,6 +207,16 @@ TEST_F(StateAIimageMakingTest, HowTheStepWasOpenedDecidesTitleCostAndWhatIsKept)
     EXPECT_EQ(page->IsRemoveInstantSave(), c.removeInstantSave);
     EXPECT_EQ(page->txtMakeCost->text, std::to_string(c.cost));
     EXPECT_EQ(state->StateParam->cmd & StateAIimageMaking::FROM_CHILD_STATE, 0);
+  }
+  // The free-prompt page has titles of its own and its own prices.
+  for (int cmd : {0, StateAIimageMaking::FROM_CHILD_STATE}) {
+    SCOPED_TRACE(cmd);
+    BootUser();
+    UI::Abstract_UI_Page_AIimage_Making* page = OpenFreePrompt(cmd);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->gameObject().name(), StateAIimageMaking::kFreePromptPage);
+    EXPECT_EQ(page->TopBar()->txtTitle->text, TxtMgr::Get(cmd ? "Aiimage_Change_Settings_1" : "Aiimage_Title_Free"));
+    EXPECT_EQ(page->txtMakeCost->text, cmd ? "8" : "15");
   }
 }
 
