@@ -88,7 +88,7 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Popup_Tutorial>(r.pages);
   AddBuiltView<UI::UI_Popup_Event>(r.pages);
   AddLeastPage<UI::UI_Page_Mission>(r.pages);
-  AddLeastPage<UI::UI_Page_Settings_Notice>(r.pages);
+  AddBuiltView<UI::UI_Page_Settings_Notice>(r.pages);
   AddLeastPage<UI::UI_Page_Notification>(r.pages);
   AddRoutes(r.routes);
   r.states.Register<StateMyInfoEdit>("StateMyInfoEdit");
@@ -110,6 +110,6 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Settings_WriterInfo>(r.pages);
   AddBuiltView<UI::UI_Popup_Edit_Email>(r.pages);
   AddLeastPage<UI::UI_Page_Settings_Device>(r.pages);
-  AddLeastPage<UI::UI_Page_Settings_FAQ>(r.pages);
+  AddBuiltView<UI::UI_Page_Settings_FAQ>(r.pages);
   AddLeastPage<UI::UI_Page_Settings_PushNoti>(r.pages);
 }
