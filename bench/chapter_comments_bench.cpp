@@ -12,18 +12,12 @@
 #include <vector>
 
 #include "app/lists/infinity_scroll_view.h"
-#include "app/pools/object_pool_mgr.h"
-#include "app/pools/sprite_pool.h"
 #include "backend/server/backend.h"
-#include "home/main/state_main.h"
+#include "board_bench_support.h"
 #include "kit/boards/comment_records.h"
-#include "platform/image/image_encoder.h"
 #include "platform/json/json_reader.h"
-#include "platform/scene/input.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "reading/ui_page_novel_comment.h"
-#include "services/world/globals.h"
-#include "testing/feature_fixture.h"
 #include "testing/test_host.h"
 
 namespace {
@@ -31,14 +25,13 @@ namespace {
 using UI::CellRow;
 using UI::UI_Page_NovelComment;
 
+using board_bench::kMaxSeconds;
+using board_bench::kPortraits;
+using board_bench::kStepPerFrame;
+
 constexpr int kManyComments = 10000;
 constexpr int kPageRows = 20;
 constexpr int kChapter = 5001;
-constexpr double kMaxSeconds = 120;
-// Four rows a frame: a quick fling's pace.
-constexpr float kStepPerFrame = 600;
-constexpr const char* kImageBase = "http://img.test/";
-const char* const kPortraits[] = {"profile/a81f.jpg", "profile/9102.png", "profile/9003.png", "profile/9105.png", ""};
 
 std::string CommentJson(int i) {
   return R"({"comment_key":)" + std::to_string(i + 1) + R"(,"nick_nm":"독자)" + std::to_string(i % 97) +
@@ -59,40 +52,6 @@ std::string PageJson(int page, int total) {
   return R"({"result":{"err":0,"msg":""},"comment":{"data":[)" + data + R"(]},"nick_nm":{"nick_nm":"작가"}})";
 }
 
-testhost::TestHost::Options HostOptions() {
-  testhost::TestHost::Options options = testhost::FeatureFixture::HostOptions();
-  testhost::FeatureFixture::WithPreference("Tutorial", 1)(options);
-  return options;
-}
-
-bool ToMain(testhost::TestHost& host) {
-  host.host().ChangeStateAsync<GameState::StateMain>(
-      std::make_shared<LoadStateParam>(GameState::AbstractGameState::STOP_TWEENING));
-  return host.RunFramesUntil([&] { return !host.host().IsChanging(); }, kMaxSeconds).ok() &&
-         host.RunFramesUntil([&] { return host.ExchangesInFlight() == 0; }, kMaxSeconds).ok();
-}
-
-void ServePortraits(testhost::TestHost& host) {
-  Common::Globals::SetImageUrl(kImageBase);
-  platform::Texture t;
-  t.width = 64;
-  t.height = 64;
-  t.format = platform::Texture::Format::RGB24;
-  t.pixels.assign(64 * 64 * 3, 180);
-  const std::string png = *platform::EncodeToPNG(t);
-  for (const char* portrait : kPortraits)
-    if (*portrait) host.content().Answer(std::string(kImageBase) + portrait, 200, png);
-}
-
-int RentalsOut() {
-  ZRPool::ObjectPoolMgr* pools = ZRPool::ObjectPoolMgr::Existing();
-  ZRPool::SpritePool* pool = pools ? pools->FindSpritePool() : nullptr;
-  int out = 0;
-  if (pool)
-    for (const auto& entry : pool->TexturePool()) out += entry ? entry->rentCount : 0;
-  return out;
-}
-
 UI_Page_NovelComment* MountPage(testhost::TestHost& host) {
   std::unique_ptr<platform::GameObject> tree = UI_Page_NovelComment::BuildTemplate();
   auto* page = host.host().UICanvas()->Adopt(std::move(tree))->GetComponent<UI_Page_NovelComment>();
@@ -111,12 +70,12 @@ void BM_ChapterCommentsPageToTheEndAndBack(benchmark::State& state) {
   int rentalsOut = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    testhost::TestHost host(HostOptions());
-    if (!ToMain(host)) {
+    testhost::TestHost host(board_bench::HostOptions());
+    if (!board_bench::ToMain(host)) {
       state.SkipWithError("the main screen did not come");
       break;
     }
-    ServePortraits(host);
+    board_bench::ServePortraits(host);
     for (const char* path : {"/api/book/comment/list", "/api/book/comment/listnauth"})
       host.server().AddRoute("POST", path, [comments](const backend::RecordedRequest& r) {
         return backend::Reply{200, PageJson(std::stoi(r.Field("page").value_or("1")), comments)};
@@ -134,25 +93,18 @@ void BM_ChapterCommentsPageToTheEndAndBack(benchmark::State& state) {
     state.ResumeTiming();
 
     const auto start = std::chrono::steady_clock::now();
-    platform::PointerEventData e;
-    int64_t framesHere = 0;
-    auto drag = [&](float dy, const std::function<bool()>& done) {
-      rect->OnBeginDrag(e);
-      e.delta = {0, dy};
-      while (!done() && framesHere++ < frameCap) {
-        rect->OnDrag(e);
-        host.RunFrames(1);
-        mostLive = std::max(mostLive, rect->LiveCellCount());
-        mostHeld = std::max(mostHeld, RentalsOut());
-        ++frames;
-      }
-      rect->OnEndDrag(e);
-    };
-    drag(kStepPerFrame, [&] { return page->pager.IsEndOfData() && rect->itemTypeEnd() >= rows; });
+    board_bench::DragFigures run;
+    board_bench::DragEachFrame(
+        host, *rect, kStepPerFrame, frameCap, [&] { return page->pager.IsEndOfData() && rect->itemTypeEnd() >= rows; },
+        run);
     const bool reachedEnd = rect->itemTypeEnd() >= rows && page->Records().size() == static_cast<size_t>(comments);
-    drag(-kStepPerFrame, [&] { return rect->itemTypeStart() <= 0; });
+    board_bench::DragEachFrame(
+        host, *rect, -kStepPerFrame, frameCap, [&] { return rect->itemTypeStart() <= 0; }, run);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     wholeWay = wholeWay && reachedEnd && rect->itemTypeStart() <= 0;
+    frames += run.frames;
+    mostLive = std::max(mostLive, run.mostLive);
+    mostHeld = std::max(mostHeld, run.mostHeld);
 
     state.PauseTiming();
     if (!host.RunFramesUntil([&] { return host.ExchangesInFlight() == 0; }, kMaxSeconds).ok()) {
@@ -161,7 +113,7 @@ void BM_ChapterCommentsPageToTheEndAndBack(benchmark::State& state) {
     }
     platform::GameObject::Destroy(&page->gameObject());
     host.RunFrames(2);
-    rentalsOut = std::max(rentalsOut, RentalsOut());
+    rentalsOut = std::max(rentalsOut, board_bench::RentalsOut());
     state.ResumeTiming();
   }
   if (!wholeWay) state.SkipWithError("the list did not page to its end and back");
@@ -182,8 +134,8 @@ struct FilledPage {
   UI_Page_NovelComment* page = nullptr;
 };
 FilledPage Filled(benchmark::State& state) {
-  FilledPage f{std::make_unique<testhost::TestHost>(HostOptions())};
-  if (!ToMain(*f.host)) {
+  FilledPage f{std::make_unique<testhost::TestHost>(board_bench::HostOptions())};
+  if (!board_bench::ToMain(*f.host)) {
     state.SkipWithError("the main screen did not come");
     return f;
   }

@@ -12,18 +12,12 @@
 #include <vector>
 
 #include "app/lists/infinity_scroll_view.h"
-#include "app/pools/object_pool_mgr.h"
-#include "app/pools/sprite_pool.h"
-#include "home/main/state_main.h"
+#include "board_bench_support.h"
 #include "kit/boards/comment_records.h"
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "kit/boards/ui_page_comment_base.h"
-#include "platform/image/image_encoder.h"
 #include "platform/json/json_reader.h"
-#include "platform/scene/input.h"
 #include "platform/scene/loop_scroll_rect.h"
-#include "services/world/globals.h"
-#include "testing/feature_fixture.h"
 #include "testing/test_host.h"
 
 namespace {
@@ -31,14 +25,12 @@ namespace {
 using UI::CellRow;
 using UI::UI_ContentsUnit_Comment;
 
+using board_bench::kMaxSeconds;
+using board_bench::kPortraits;
+
 constexpr int kFewComments = 100;
 constexpr int kManyComments = 10000;
 constexpr int kPageRows = 20;
-constexpr double kMaxSeconds = 60;
-// Four rows a frame: a quick fling's pace.
-constexpr float kStepPerFrame = 600;
-constexpr const char* kImageBase = "http://img.test/";
-const char* const kPortraits[] = {"profile/a81f.jpg", "profile/9102.png", "profile/9003.png", "profile/9105.png", ""};
 
 // A board of page comments with nothing but the cells' wiring of the base.
 class BenchBoard : public UI::UI_Page_CommentBase {
@@ -88,41 +80,6 @@ std::shared_ptr<WorldCategoryCommentStructure> Comment(int i) {
   return r;
 }
 
-testhost::TestHost::Options BoardHostOptions() {
-  testhost::TestHost::Options options = testhost::FeatureFixture::HostOptions();
-  testhost::FeatureFixture::WithPreference("Tutorial", 1)(options);
-  return options;
-}
-
-bool ToMain(testhost::TestHost& host) {
-  host.host().ChangeStateAsync<GameState::StateMain>(
-      std::make_shared<LoadStateParam>(GameState::AbstractGameState::STOP_TWEENING));
-  return host.RunFramesUntil([&] { return !host.host().IsChanging(); }, kMaxSeconds).ok() &&
-         host.RunFramesUntil([&] { return host.ExchangesInFlight() == 0; }, kMaxSeconds).ok();
-}
-
-// The portraits from a picture storage of the test's own.
-void ServePortraits(testhost::TestHost& host) {
-  Common::Globals::SetImageUrl(kImageBase);
-  platform::Texture t;
-  t.width = 64;
-  t.height = 64;
-  t.format = platform::Texture::Format::RGB24;
-  t.pixels.assign(64 * 64 * 3, 180);
-  const std::string png = *platform::EncodeToPNG(t);
-  for (const char* portrait : kPortraits)
-    if (*portrait) host.content().Answer(std::string(kImageBase) + portrait, 200, png);
-}
-
-int RentalsOut() {
-  ZRPool::ObjectPoolMgr* pools = ZRPool::ObjectPoolMgr::Existing();
-  ZRPool::SpritePool* pool = pools ? pools->FindSpritePool() : nullptr;
-  int out = 0;
-  if (pool)
-    for (const auto& entry : pool->TexturePool()) out += entry ? entry->rentCount : 0;
-  return out;
-}
-
 void BM_CommentBoardScrollEndToEnd(benchmark::State& state) {
   const int comments = static_cast<int>(state.range(0));
   std::vector<CellRow> rows;
@@ -138,12 +95,12 @@ void BM_CommentBoardScrollEndToEnd(benchmark::State& state) {
   int mostHeld = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    testhost::TestHost host(BoardHostOptions());
-    if (!ToMain(host)) {
+    testhost::TestHost host(board_bench::HostOptions());
+    if (!board_bench::ToMain(host)) {
       state.SkipWithError("the main screen did not come");
       break;
     }
-    ServePortraits(host);
+    board_bench::ServePortraits(host);
     BenchBoard* board = BenchBoard::BuildUnder(*host.host().UICanvas());
     board->InitAfterCreation(&host.host());
     board->scrollView->SetData(rows, &host.host());
@@ -152,19 +109,13 @@ void BM_CommentBoardScrollEndToEnd(benchmark::State& state) {
     state.ResumeTiming();
 
     const auto start = std::chrono::steady_clock::now();
-    platform::PointerEventData e;
-    rect->OnBeginDrag(e);
-    e.delta = {0, kStepPerFrame};
-    int64_t framesHere = 0;
-    while (rect->itemTypeEnd() < comments && framesHere++ < frameCap) {
-      rect->OnDrag(e);
-      host.RunFrames(1);
-      mostLive = std::max(mostLive, rect->LiveCellCount());
-      mostHeld = std::max(mostHeld, RentalsOut());
-      ++frames;
-    }
-    rect->OnEndDrag(e);
+    board_bench::DragFigures run;
+    board_bench::DragEachFrame(
+        host, *rect, board_bench::kStepPerFrame, frameCap, [&] { return rect->itemTypeEnd() >= comments; }, run);
     frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    frames += run.frames;
+    mostLive = std::max(mostLive, run.mostLive);
+    mostHeld = std::max(mostHeld, run.mostHeld);
     reachedEnd = reachedEnd && rect->itemTypeEnd() >= comments;
 
     state.PauseTiming();
@@ -174,7 +125,7 @@ void BM_CommentBoardScrollEndToEnd(benchmark::State& state) {
     }
     platform::GameObject::Destroy(&board->gameObject());
     host.RunFrames(2);
-    rentalsOut = std::max(rentalsOut, RentalsOut());
+    rentalsOut = std::max(rentalsOut, board_bench::RentalsOut());
     state.ResumeTiming();
   }
   if (!reachedEnd) state.SkipWithError("the board did not scroll to its end");
@@ -208,8 +159,8 @@ std::string TwentyRowReply() {
 }
 
 void BM_BindTwentyRowPageAfterItsReply(benchmark::State& state) {
-  testhost::TestHost host(BoardHostOptions());
-  if (!ToMain(host)) {
+  testhost::TestHost host(board_bench::HostOptions());
+  if (!board_bench::ToMain(host)) {
     state.SkipWithError("the main screen did not come");
     return;
   }

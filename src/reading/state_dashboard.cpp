@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/host/i_world.h"
 #include "content/texts/txt_mgr.h"
 #include "net/book_requests.h"
 #include "net/http_connector.h"
@@ -28,27 +27,12 @@ constexpr int kTime = 3;
 
 }  // namespace
 
-Routine StateDashboard::OnLoad(IGame& game) {
-  Set(game);
-  ErrorWhenLoad = 0;
-  // Only a writer's session has figures: without one every request would be answered by the session-lost popup
-  // alone and the load would never end.
-  if (!iUser || !iUser->HasToken()) {
-    ErrorWhenLoad = kNoSession;
-    co_return;
-  }
-  LoadCover cover(iUI);
-  co_await page_.Acquire(iUI, UI::ETweenDirection::Right_Left, [this](UI_Page_Dashboard& page) {
-    if (page.topBar) page.topBar->onClickBack = BackOf(weak_from_this());
-  });
-  UI_Page_Dashboard* page = uiDashboard();
-  SetUiOwn(page);
-  if (!page) {
-    Debug::LogError("StateDashboard - UI_Page_Dashboard is missing!");
-    co_return;
-  }
-  page->Show();
-  UI::UI_ContentsUnit_Research* research = page->contentsResearch;
+void StateDashboard::WireBack(UI_Page_Dashboard& page) {
+  if (page.topBar) page.topBar->onClickBack = BackOf(weak_from_this());
+}
+
+Routine StateDashboard::Fill(IGame&, UI_Page_Dashboard& page) {
+  UI::UI_ContentsUnit_Research* research = page.contentsResearch;
   if (research) research->SetTitle(TxtMgr::Get("Dashboard_Research_9"));
 
   HttpConnector& http = HttpConnector::Instance();
@@ -72,17 +56,14 @@ Routine StateDashboard::OnLoad(IGame& game) {
   }
   const auto characters = co_await http.Await(&BookRequests::ReqDashboard_PopularCharacter);
   if (!uiDashboard()) co_return;
-  if (page->contentsCharacter) {
+  if (page.contentsCharacter) {
     const auto liked = Accepted(characters);
-    page->contentsCharacter->SetData(liked ? std::optional(liked->chapter_plot) : std::nullopt, false);
+    page.contentsCharacter->SetData(liked ? std::optional(liked->chapter_plot) : std::nullopt, false);
   }
   const auto books = co_await http.Await(&ServiceRequests::ReqMyMainBookList, true, 1, UI_Page_Dashboard::kPageSize);
   if (!uiDashboard()) co_return;
   // A refused list stays empty and closed: no later page is asked.
-  if (const auto list = Accepted(books)) page->SetData(list->booklist.data);
-
-  co_await JobPlayTween(page, UI::ETweenDirection::Right_Left);
-  StateParam.reset();
+  if (const auto list = Accepted(books)) page.SetData(list->booklist.data);
 }
 
 // Every way back to the dashboard is a pop, which shows the page through OnResume.

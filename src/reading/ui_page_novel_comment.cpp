@@ -256,27 +256,19 @@ void UI_Page_NovelComment::OnClickSubimtGuide() {
 // ---- likes, replies, deleting ---------------------------------------------------------------------
 
 void UI_Page_NovelComment::OnClickLike(UI_ContentsUnit_Comment* unit) {
-  if (!unit || !PassSignInGate() || likePending_) return;
-  likePending_ = true;
-  IGameUI* ui = iGameUI;
-  if (ui) ui->ShowLoadingUI(true, true);
+  if (!unit) return;
   const int32_t key = unit->CommentKey;
-  platform::OwnerRef self = Ref();
-  // The cover goes on every answer, even one that comes after the page is gone.
-  ReadingRequests::ReqLikeComment(
-      key,
-      [self, this, key, ui](const LikeComment_Ack& ack) {
-        if (ui) ui->HideLoadingUI();
-        if (!self.Alive()) return;
-        platform::AmbientOwner::Scope scope(self);
-        likePending_ = false;
-        // The row keeps the answer even when its cell now shows another comment.
-        if (ack.result.err == 0) SetRowLike(key, ack.status == 1, ack.like_cnt);
+  SendLike(
+      [key](std::function<void(const LikeAnswer&)> answered, std::function<void()> failed) {
+        ReadingRequests::ReqLikeComment(
+            key,
+            [answered](const LikeComment_Ack& a) {
+              answered({a.result.err, a.status, a.like_cnt});
+            },
+            [failed](const Http_Ack_Error&) { failed(); });
       },
-      [self, this, ui](const Http_Ack_Error&) {
-        if (ui) ui->HideLoadingUI();
-        if (self.Alive()) likePending_ = false;
-      });
+      // The row keeps the answer even when its cell now shows another comment.
+      [this, key](int status, int count) { SetRowLike(key, status == 1, count); });
 }
 
 void UI_Page_NovelComment::UpdateLike(int32_t commentKey, bool isLike, int32_t count) {

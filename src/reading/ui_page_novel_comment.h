@@ -86,8 +86,7 @@ class UI_Page_NovelComment : public UI_Page_CommentBase {
   void ShowEmpty();
   void ShowFilled();
 
-  // One like and one first-page request at a time: a second tap before the answer sends nothing.
-  bool likePending_ = false;
+  // One comment out at a time: a second tap before the answer sends nothing.
   TapLatch submitLatch_;
   // Counts the first pages asked, so that an answer for an earlier one is dropped.
   uint32_t firstPageAsked_ = 0;

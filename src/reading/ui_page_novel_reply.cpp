@@ -198,32 +198,23 @@ void UI_Page_NovelReply::OnClickSubimtGuide() {
 // ---- likes --------------------------------------------------------------------------------------
 
 void UI_Page_NovelReply::OnClickLike(UI_ContentsUnit_Comment* unit) {
-  if (!unit || !PassSignInGate() || likePending_) return;
-  likePending_ = true;
-  IGameUI* ui = iGameUI;
-  if (ui) ui->ShowLoadingUI(true, true);
-  platform::OwnerRef self = Ref();
+  if (!unit) return;
   const bool isReply = unit->IsReply;
   const int32_t key = isReply ? unit->CommentKey2 : unit->CommentKey;
-  // The cover goes on every answer, even one that comes after the page is gone.
-  auto onAnswer = [self, this, ui, isReply, key](const LikeComment_Ack& ack) {
-    if (ui) ui->HideLoadingUI();
-    if (!self.Alive()) return;
-    platform::AmbientOwner::Scope scope(self);
-    likePending_ = false;
-    // Only an accepted like reaches the row, and for the parent the list beneath.
-    if (ack.result.err != 0) return;
-    if (!isReply) comment_records::SetLike(parentData, ack.status == 1, ack.like_cnt);
-    ApplyLike(isReply, key, ack.status, ack.like_cnt, kReplyState, chapterKey);
-  };
-  auto onError = [self, this, ui](const Http_Ack_Error&) {
-    if (ui) ui->HideLoadingUI();
-    if (self.Alive()) likePending_ = false;
-  };
-  if (isReply)
-    ReadingRequests::ReqLikeReply(key, onAnswer, onError);
-  else
-    ReadingRequests::ReqLikeComment(key, onAnswer, onError);
+  SendLike(
+      [isReply, key](std::function<void(const LikeAnswer&)> answered, std::function<void()> failed) {
+        auto onAnswer = [answered](const LikeComment_Ack& a) { answered({a.result.err, a.status, a.like_cnt}); };
+        auto onError = [failed](const Http_Ack_Error&) { failed(); };
+        if (isReply)
+          ReadingRequests::ReqLikeReply(key, onAnswer, onError);
+        else
+          ReadingRequests::ReqLikeComment(key, onAnswer, onError);
+      },
+      // For the parent also the list beneath.
+      [this, isReply, key](int status, int count) {
+        if (!isReply) comment_records::SetLike(parentData, status == 1, count);
+        ApplyLike(isReply, key, status, count, kReplyState, chapterKey);
+      });
 }
 
 // ---- deleting -----------------------------------------------------------------------------------

@@ -56,7 +56,6 @@ class UI_Page_NovelReply : public UI_Page_ReplyBase {
   void OnParentDeleted();
   void ShowEmpty();
 
-  bool likePending_ = false;
   TapLatch submitLatch_;
 };
 

@@ -291,6 +291,28 @@ UI_ContentsUnit_Comment* UI_Page_CommentBase::SelectedUnit() const {
   return selectedUnit_;
 }
 
+void UI_Page_CommentBase::SendLike(const LikeRequest& send, std::function<void(int, int)> accepted) {
+  if (!send || !PassSignInGate() || likePending_) return;
+  likePending_ = true;
+  IGameUI* ui = iGameUI;
+  if (ui) ui->ShowLoadingUI(true, true);
+  platform::OwnerRef self = Ref();
+  // The cover goes on every answer, even one that comes after the page is gone.
+  send(
+      [self, this, ui, accepted = std::move(accepted)](const LikeAnswer& answer) {
+        if (ui) ui->HideLoadingUI();
+        if (!self.Alive()) return;
+        platform::AmbientOwner::Scope scope(self);
+        likePending_ = false;
+        // Only an accepted like reaches the rows.
+        if (answer.err == 0 && accepted) accepted(answer.status, answer.likeCount);
+      },
+      [self, this, ui] {
+        if (ui) ui->HideLoadingUI();
+        if (self.Alive()) likePending_ = false;
+      });
+}
+
 void UI_Page_CommentBase::SetSelectedUnit(UI_ContentsUnit_Comment* unit) {
   selectedUnit_ = unit;
   selectedRef_ = unit ? &unit->gameObject() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -144,6 +145,19 @@ class UI_Page_CommentBase : public Base {
   // The cell whose menu is open, while it still shows the comment it showed then.
   UI_ContentsUnit_Comment* SelectedUnit() const;
 
+  // What a like request answered: its err, and on err 0 the status (1: liked) and the count.
+  struct LikeAnswer {
+    int err = 0;
+    int status = 0;
+    int likeCount = 0;
+  };
+  // Sends one board's like request with the answer's and the failure's handlers.
+  using LikeRequest = std::function<void(std::function<void(const LikeAnswer&)>, std::function<void()>)>;
+  // A like or its withdrawal behind the sign-in gate, one at a time, under the touch-blocking cover, which comes
+  // down on every answer, also one after the page is gone; an accepted answer reaches `accepted` while the page
+  // lives.
+  void SendLike(const LikeRequest& send, std::function<void(int status, int likeCount)> accepted);
+
   // The page's shared tree under root, for the concrete board's template.
   static void BuildBoardTree(platform::GameObject& root, UI_Page_CommentBase& page);
 
@@ -160,6 +174,7 @@ class UI_Page_CommentBase : public Base {
   void RunPinWorkflow(UI_ContentsUnit_Comment* unit);
   void RetitleOwnerRows(UI_ContentsUnit_Comment* unit);
 
+  bool likePending_ = false;
   platform::ObjectRef selectedRef_;
   UI_ContentsUnit_Comment* selectedUnit_ = nullptr;
   int selectedKey_ = 0;

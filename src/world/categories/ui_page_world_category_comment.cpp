@@ -200,29 +200,18 @@ void UI_Page_WorldCategory_Comment::OnClickSubimtGuide() {
 // ---- likes, replies, deleting ---------------------------------------------------------------------
 
 void UI_Page_WorldCategory_Comment::OnClickLike(UI_ContentsUnit_Comment* unit) {
-  if (!unit || !PassSignInGate() || likePending_) return;
-  likePending_ = true;
-  if (iGameUI) iGameUI->ShowLoadingUI(true, true);
+  if (!unit) return;
   const int32_t key = unit->CommentKey;
-  platform::OwnerRef self = Ref();
-  IGameUI* ui = iGameUI;
-  // The cover goes on every answer, even one that comes after the page is gone.
-  auto done = [ui] {
-    if (ui) ui->HideLoadingUI();
-  };
-  WorldRequests::ReqWorlLikeCategoryComment(
-      key,
-      [self, this, key, done](const WorldLikeComment_Ack& ack) {
-        done();
-        if (!self.Alive()) return;
-        platform::AmbientOwner::Scope scope(self);
-        likePending_ = false;
-        if (ack.result.err == 0) UpdateLike(key, ack.status == 1, ack.like_cnt);
+  SendLike(
+      [key](std::function<void(const LikeAnswer&)> answered, std::function<void()> failed) {
+        WorldRequests::ReqWorlLikeCategoryComment(
+            key,
+            [answered](const WorldLikeComment_Ack& a) {
+              answered({a.result.err, a.status, a.like_cnt});
+            },
+            [failed](const Http_Ack_Error&) { failed(); });
       },
-      [self, this, done](const Http_Ack_Error&) {
-        done();
-        if (self.Alive()) likePending_ = false;
-      });
+      [this, key](int status, int count) { UpdateLike(key, status == 1, count); });
 }
 
 void UI_Page_WorldCategory_Comment::UpdateLike(int32_t commentKey, bool isLike, int32_t count) {

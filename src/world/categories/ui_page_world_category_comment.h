@@ -71,9 +71,6 @@ class UI_Page_WorldCategory_Comment : public UI_Page_CommentBase {
   void ShowEmpty();
   void ShowFilled();
   void SendCommentCountChanged(int32_t changedCount);
-
-  // One like request at a time: a second tap before the answer sends nothing.
-  bool likePending_ = false;
 };
 
 }  // namespace UI

@@ -187,29 +187,21 @@ void UI_Page_WorldCategory_Reply::OnClickSubimtGuide() {
 // ---- likes --------------------------------------------------------------------------------------
 
 void UI_Page_WorldCategory_Reply::OnClickLike(UI_ContentsUnit_Comment* unit) {
-  if (!unit || !PassSignInGate() || likePending_) return;
-  likePending_ = true;
-  IGameUI* ui = iGameUI;
-  if (ui) ui->ShowLoadingUI(true, true);
-  platform::OwnerRef self = Ref();
+  if (!unit) return;
   const bool isReply = unit->IsReply;
   const int32_t key = isReply ? unit->CommentKey2 : unit->CommentKey;
-  // The cover goes on every answer, even one that comes after the page is gone.
-  auto onAnswer = [self, this, ui, isReply, key](const WorldLikeComment_Ack& ack) {
-    if (ui) ui->HideLoadingUI();
-    if (!self.Alive()) return;
-    platform::AmbientOwner::Scope scope(self);
-    likePending_ = false;
-    if (ack.result.err == 0) ApplyLike(isReply, key, ack.status, ack.like_cnt, kReplyState, worldListDetailKey);
-  };
-  auto onError = [self, this, ui](const Http_Ack_Error&) {
-    if (ui) ui->HideLoadingUI();
-    if (self.Alive()) likePending_ = false;
-  };
-  if (isReply)
-    WorldRequests::ReqWorldLikeCategoryReply(key, onAnswer, onError);
-  else
-    WorldRequests::ReqWorlLikeCategoryComment(key, onAnswer, onError);
+  SendLike(
+      [isReply, key](std::function<void(const LikeAnswer&)> answered, std::function<void()> failed) {
+        auto onAnswer = [answered](const WorldLikeComment_Ack& a) { answered({a.result.err, a.status, a.like_cnt}); };
+        auto onError = [failed](const Http_Ack_Error&) { failed(); };
+        if (isReply)
+          WorldRequests::ReqWorldLikeCategoryReply(key, onAnswer, onError);
+        else
+          WorldRequests::ReqWorlLikeCategoryComment(key, onAnswer, onError);
+      },
+      [this, isReply, key](int status, int count) {
+        ApplyLike(isReply, key, status, count, kReplyState, worldListDetailKey);
+      });
 }
 
 // ---- deleting -----------------------------------------------------------------------------------

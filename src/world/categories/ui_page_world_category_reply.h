@@ -50,8 +50,6 @@ class UI_Page_WorldCategory_Reply : public UI_Page_ReplyBase {
   void OnReplyDeleted(int32_t comment2Key, int32_t parentKey);
   void OnParentDeleted();
   void ShowEmpty();
-
-  bool likePending_ = false;
 };
 
 }  // namespace UI

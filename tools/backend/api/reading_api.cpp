@@ -218,10 +218,7 @@ Account ReadingApi::Earn(const Account& account, int exp) {
 }
 
 bool ReadingApi::MayOpen(int userKey, const ReaderChapter& chapter) const {
-  if (!chapter.paid || (userKey > 0 && chapter.writerKey == userKey)) return true;
-  return userKey > 0 && books_.Locked([&](BookStore::State& s) {
-    return s.purchases.contains({userKey, chapter.key});
-  });
+  return books_.Locked([&](BookStore::State& s) { return s.ViewOf(chapter.key, userKey).readable; });
 }
 
 std::optional<BookStore::Book> ReadingApi::FindBook(int key) const {
@@ -234,17 +231,16 @@ std::optional<BookStore::Book> ReadingApi::FindBook(int key) const {
 
 std::optional<ReaderChapter> ReadingApi::FindChapter(int key) const {
   return books_.Locked([&](BookStore::State& s) -> std::optional<ReaderChapter> {
-    const BookStore::Chapter* chapter = s.FindChapter(key);
-    const BookStore::Book* book = chapter ? s.FindBook(chapter->bookKey) : nullptr;
-    if (!book) return std::nullopt;
+    const BookStore::State::ReaderView view = s.ViewOf(key, 0);
+    if (!view.book) return std::nullopt;
     ReaderChapter copy;
-    static_cast<BookStore::Chapter&>(copy) = *chapter;
-    copy.worldKey = book->worldKey;
-    copy.writer = book->writerNickname;
-    copy.writerKey = book->ownerKey;
-    copy.published = chapter->registered && chapter->finish == 1;
-    copy.prev = s.Neighbour(*chapter, -1);
-    copy.next = s.Neighbour(*chapter, +1);
+    static_cast<BookStore::Chapter&>(copy) = *view.chapter;
+    copy.worldKey = view.book->worldKey;
+    copy.writer = view.book->writerNickname;
+    copy.writerKey = view.book->ownerKey;
+    copy.published = view.published;
+    copy.prev = s.Neighbour(*view.chapter, -1);
+    copy.next = s.Neighbour(*view.chapter, +1);
     return copy;
   });
 }

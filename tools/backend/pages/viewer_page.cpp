@@ -64,14 +64,14 @@ Json CharacterJson(const BookStore::PlotLink& l) {
 Json Notice(const std::string& message) { return {{"notice", message}, {"has_text", false}}; }
 
 Shown ShownTo(const BookStore::State& s, int reader, int chapterKey) {
-  const BookStore::Chapter* chapter = s.FindChapter(chapterKey);
-  const BookStore::Book* book = chapter ? s.FindBook(chapter->bookKey) : nullptr;
-  if (!book) return {Notice("존재하지 않는 회차입니다."), {}};
-  const bool writer = reader > 0 && book->ownerKey == reader;
-  const bool published = chapter->registered && chapter->finish == 1;
-  if (!writer && !published) return {Notice("존재하지 않는 회차입니다."), {}};
+  const BookStore::State::ReaderView view = s.ViewOf(chapterKey, reader);
+  if (!view.book) return {Notice("존재하지 않는 회차입니다."), {}};
+  const BookStore::Chapter* chapter = view.chapter;
+  const BookStore::Book* book = view.book;
+  const bool writer = view.writer;
+  if (!writer && !view.published) return {Notice("존재하지 않는 회차입니다."), {}};
   if (!writer && chapter->blockType != 0) return {Notice("운영 정책에 따라 볼 수 없는 회차입니다."), {}};
-  if (!writer && chapter->paid && !s.purchases.contains({reader, chapterKey})) {
+  if (!view.readable) {
     return {Notice(reader > 0 ? "구매한 독자만 볼 수 있는 회차입니다." : "로그인 후 이용할 수 있는 회차입니다."), {}};
   }
   Json d;

@@ -75,6 +75,17 @@ const BookStore::Chapter* BookStore::State::FindChapter(int key) const {
   return it == chapters.end() ? nullptr : &it->second;
 }
 
+BookStore::State::ReaderView BookStore::State::ViewOf(int chapterKey, int reader) const {
+  ReaderView view;
+  view.chapter = FindChapter(chapterKey);
+  view.book = view.chapter ? FindBook(view.chapter->bookKey) : nullptr;
+  if (!view.book) return {};
+  view.writer = reader > 0 && view.book->ownerKey == reader;
+  view.published = view.chapter->registered && view.chapter->finish == 1;
+  view.readable = !view.chapter->paid || view.writer || (reader > 0 && purchases.contains({reader, chapterKey}));
+  return view;
+}
+
 std::vector<const BookStore::Chapter*> BookStore::State::ReaderChapters(const Book& book) const {
   std::vector<const Chapter*> shown;
   for (int key : book.chapterKeys) {

@@ -186,6 +186,17 @@ class BookStore {
     Book* OwnBook(int bookKey, int userKey);
     const Book* FindBook(int key) const;
     const Chapter* FindChapter(int key) const;
+    // A chapter as one reader (0: a guest) meets it: with its book, whether the reader writes it, whether it is
+    // out for readers, and whether its text is theirs to read (free, bought or their own). All empty for a chapter
+    // that is not there or has no book.
+    struct ReaderView {
+      const Chapter* chapter = nullptr;
+      const Book* book = nullptr;
+      bool writer = false;
+      bool published = false;
+      bool readable = false;
+    };
+    ReaderView ViewOf(int chapterKey, int reader) const;
     // The chapters readers see, in order: those published, and every chapter of a sample.
     std::vector<const Chapter*> ReaderChapters(const Book& book) const;
     // The chapters the settings screen lists to `viewerKey`: those readers see, and to the writer of a book of their
