@@ -321,6 +321,11 @@ TEST_F(StateAIimagePhotoCardTest, TheSavedCardIs900By1200WithAlphaAndNoSelection
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 900);
     EXPECT_EQ(decoded->height, 1200);
+    // The portrait fills the card inside the design's frame; the frame of the first design is white.
+    const size_t channels = static_cast<size_t>(decoded->Channels());
+    auto at = [&](size_t x, size_t y) { return decoded->pixels[(y * 900 + x) * channels]; };
+    EXPECT_EQ(at(200, 300), 200) << "the portrait";
+    EXPECT_EQ(at(10, 10), 255) << "the frame";
   }
   EXPECT_EQ(platform::DecodeImage(pictures[0])->pixels, platform::DecodeImage(pictures[1])->pixels)
       << "the outline of the selected text is not drawn";

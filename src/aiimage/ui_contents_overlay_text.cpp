@@ -134,6 +134,10 @@ std::unique_ptr<GameObject> UI_Contents_Overlay_Text::BuildTemplate() {
   auto root = std::make_unique<GameObject>(std::string(kTypeName));
   root->transform().sizeDelta = kTemplateSize;
   GameObject* r = root.get();
+  // Under the outline's controls, which take their own taps.
+  GameObject* main = GameObject::Create("BtnMain", r);
+  main->transform().Stretch();
+  auto* mainButton = main->AddComponent<platform::Button>();
   GameObject* outline = GameObject::Create("ObjOutline", r);
   outline->transform().Stretch();
   outline->transform().SetOffsetMin({-kOutlineMargin, -kOutlineMargin});
@@ -150,12 +154,10 @@ std::unique_ptr<GameObject> UI_Contents_Overlay_Text::BuildTemplate() {
   auto* fitter = area->AddComponent<platform::ContentSizeFitter>();
   fitter->horizontalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
   fitter->verticalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
-  GameObject* main = GameObject::Create("BtnMain", r);
-  main->transform().Stretch();
-  auto* mainButton = main->AddComponent<platform::Button>();
-  GameObject* remove = Corner("BtnDelete", r, {0, 1});
-  GameObject* modify = Corner("BtnModify", r, {1, 1});
-  GameObject* handle = Corner("DragObject", r, {1, 0});
+  // The controls of a selected box lie on its outline, so that a capture leaving the outline out leaves them too.
+  GameObject* remove = Corner("BtnDelete", outline, {0, 1});
+  GameObject* modify = Corner("BtnModify", outline, {1, 1});
+  GameObject* handle = Corner("DragObject", outline, {1, 0});
   auto* box = root->AddComponent<UI_Contents_Overlay_Text>();
   box->rtfRoot = &root->transform();
   box->rtfTextArea = &area->transform();

@@ -30,6 +30,7 @@ struct Design {
 };
 
 constexpr Color kWatermarkColor{1, 1, 1, 0.55f};
+constexpr Color kNoSheen{0, 0, 0, 0};
 
 std::unique_ptr<GameObject> Build(const Design& d) {
   auto root = std::make_unique<GameObject>(d.name);
@@ -113,11 +114,11 @@ void UI_Contents_PhotoCard::RegisterDesigns(platform::TemplateRegistry& template
   const Color white = Color::White();
   const Color ink{0.16f, 0.16f, 0.2f, 1};
   const std::vector<Design> designs = {
-      {kBasic, white, 40, {}, {{"Photocard_Design_Caption", {0, -520}, 40, ink}}},
+      {kBasic, white, 40, kNoSheen, {{"Photocard_Design_Caption", {0, -520}, 40, ink}}},
       {kFrame,
        {0.26f, 0.18f, 0.95f, 1},
        70,
-       {},
+       kNoSheen,
        {{"Photocard_Design_Title", {0, 540}, 36, white}, {"Photocard_Design_Caption", {0, -540}, 36, white}}},
       {kHologram,
        {0.85f, 0.8f, 0.98f, 1},
