@@ -18,8 +18,8 @@ constexpr int kCoinPayType = 2;
 constexpr Vector2 kThumbSize{180, 180};
 constexpr Vector2 kMarkSize{44, 44};
 
-GameObject* Mark(const char* name, GameObject* parent, platform::Color color) {
-  GameObject* go = GameObject::Create(name, parent);
+GameObject* Mark(const char* nodeName, GameObject* parent, platform::Color color) {
+  GameObject* go = GameObject::Create(nodeName, parent);
   go->transform().sizeDelta = kMarkSize;
   go->transform().anchoredPosition = {kThumbSize.x / 2 - kMarkSize.x / 2,
                                       UI_ContentsUnit_Photocard::kSize.y / 2 - kMarkSize.y / 2};
