@@ -7,6 +7,8 @@
 #include "aiimage/state_ai_image_photo_card.h"
 #include "aiimage/state_ai_image_result.h"
 #include "aiimage/state_ai_image_style.h"
+#include "aiimage/ui_contents_overlay_text.h"
+#include "aiimage/ui_contents_photo_card.h"
 #include "aiimage/ui_page_ai_image_intro.h"
 #include "aiimage/ui_page_ai_image_loading.h"
 #include "aiimage/ui_page_ai_image_making.h"
@@ -32,5 +34,7 @@ void RegisterAiimageScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_AIimage_Making_FreePrompt>(r.pages);
   AddBuiltView<UI::UI_Page_AIimage_Loading>(r.pages);
   AddBuiltView<UI::UI_Page_AIimage_Result>(r.pages);
-  AddLeastPage<UI::UI_Page_AIimage_Photocard>(r.pages);
+  AddBuiltView<UI::UI_Page_AIimage_Photocard>(r.pages);
+  AddBuiltView<UI::UI_Contents_Overlay_Text>(r.pages);
+  UI::UI_Contents_PhotoCard::RegisterDesigns(r.pages);
 }
