@@ -99,6 +99,18 @@ void UI_Contents_AIimage_Make_Modal::ChangeButtonColor() {
         weight > Abstract_UI_ContentsUnit_Making::kMaxWeight - 1 || remaining < 1 ? COLOR_DISABLE : COLOR_ENABLE;
 }
 
+UI_Contents_AIimage_Make_Modal* UI_Contents_AIimage_Make_Modal::AttachTo(GameObject& page, IGameUI* ui,
+                                                                         platform::ReactiveProperty<int>& weightPoint,
+                                                                         OpenWeightSheet& openSheet) {
+  auto* sheet = page.Adopt(BuildTemplate())->GetComponent<UI_Contents_AIimage_Make_Modal>();
+  sheet->Init(ui, weightPoint);
+  platform::ObjectRef alive(&sheet->gameObject());
+  openSheet = [sheet, alive](Abstract_UI_ContentsUnit_Making* unit) {
+    if (alive) sheet->Show(unit);
+  };
+  return sheet;
+}
+
 std::unique_ptr<GameObject> UI_Contents_AIimage_Make_Modal::BuildTemplate() {
   auto root = std::make_unique<GameObject>("UI_Contents_AIimage_Make_Modal");
   root->transform().Stretch();

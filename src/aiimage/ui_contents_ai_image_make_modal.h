@@ -49,6 +49,11 @@ class UI_Contents_AIimage_Make_Modal : public platform::Component {
 
   // Built hidden, as the page keeps it until a unit is chosen.
   static std::unique_ptr<platform::GameObject> BuildTemplate();
+  // Puts a hidden sheet over the page, bound to its remaining points, and makes openSheet open it on a unit;
+  // openSheet does nothing once the sheet is gone.
+  static UI_Contents_AIimage_Make_Modal* AttachTo(platform::GameObject& page, IGameUI* iUI,
+                                                  platform::ReactiveProperty<int>& weightPoint,
+                                                  OpenWeightSheet& openSheet);
 
  protected:
   void Awake() override;

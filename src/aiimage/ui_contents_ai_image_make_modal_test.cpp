@@ -20,9 +20,8 @@ class MakeModalTest : public ::testing::Test {
  public:
   MakeModalTest() : clock_(new platform::ManualClock), runtime_(std::unique_ptr<platform::Clock>(clock_)) {
     canvas_ = GameObject::Create("Canvas", &runtime_.scene().root());
-    sheet = canvas_->Adopt(Sheet::BuildTemplate())->GetComponent<Sheet>();
+    sheet = Sheet::AttachTo(*canvas_, nullptr, budget, openSheet);
     runtime_.Tick();
-    sheet->Init(nullptr, budget);
   }
   ~MakeModalTest() override { runtime_.scene().Clear(); }
 
@@ -53,6 +52,8 @@ class MakeModalTest : public ::testing::Test {
   GameObject* canvas_ = nullptr;
   Sheet* sheet = nullptr;
   platform::ReactiveProperty<int> budget{5};
+  // What the page's components call to weight a unit.
+  OpenWeightSheet openSheet;
   std::vector<std::unique_ptr<std::string>> values_;
   std::vector<std::unique_ptr<AIimageData>> rows_;
 };
@@ -149,6 +150,18 @@ TEST_F(MakeModalTest, AShowWhileClosingRetargetsAndSlidesInAgainLeavingTheFirstO
   UI_ContentsUnit_Text_Radio* third = Unit("포니테일", 0);
   sheet->Show(third);
   EXPECT_TRUE(second->objTag->activeSelf());
+}
+
+TEST_F(MakeModalTest, TheAttachedSheetWaitsHiddenOpensForTheComponentsAndIsForgottenOnceGone) {
+  EXPECT_FALSE(sheet->gameObject().activeSelf());
+  UI_ContentsUnit_Text_Radio* unit = Unit("안경", 0);
+  openSheet(unit);
+  EXPECT_TRUE(sheet->gameObject().activeSelf());
+  EXPECT_EQ(sheet->TargetUnit(), unit);
+  GameObject::Destroy(&sheet->gameObject());
+  Frames(0.1);
+  openSheet(unit);
+  EXPECT_EQ(canvas_->Find("UI_Contents_AIimage_Make_Modal"), nullptr);
 }
 
 TEST_F(MakeModalTest, AnOptionGoneWhileItsSheetIsOpenIsNeitherWeightedNorTouched) {

@@ -199,8 +199,21 @@ platform::Routine UI_Page_AIimage_Making_FreePrompt::ReqMakeImpl() {
   request.prompt = inputPrompt ? inputPrompt->Text() : std::string();
   request.rating = IsSafeMode() ? "safe" : "free";
   LogMake(nullptr);
-  DrawingOrder order = [request](IWorldArdeoAI& ardeo, IWorldArdeoAI::Handler<ArdeoAI::Drawing_Ack> onResult) {
-    ardeo.RequestDrawing(request, std::move(onResult));
+  IGameUI* ui = iGameUI;
+  platform::OwnerRef self = Ref();
+  DrawingOrder order = [request, ui, self](IWorldArdeoAI& ardeo,
+                                           IWorldArdeoAI::Handler<ArdeoAI::Drawing_Ack> onResult) {
+    // An answer without a task id has nothing to pay for or wait on: the order ends there, said as a data error.
+    ardeo.RequestDrawing(request, [ui, self, onResult = std::move(onResult)](
+                                      eResultCode code, const std::optional<ArdeoAI::Drawing_Ack>& reply) {
+      if (code == eResultCode::SUCCESS && (!reply || reply->id <= 0)) {
+        if (ui && self.Alive())
+          ui->OpenPopupNormal(TxtMgr::Get("Ardeo_Data_Error"), TxtMgr::Get("Ardeo_Data_Error_Message"));
+        onResult(eResultCode::UNKNOWN_ERROR, std::nullopt);
+        return;
+      }
+      onResult(code, reply);
+    });
   };
   platform::Routine job = JobMakeOrder(std::move(order), isRetry ? kEnergyTypeRetry : kEnergyType, true);
   co_await job;

@@ -364,6 +364,56 @@ TEST_F(FreePromptPageTest, AnOrderSendsThePromptWithItsRatingChargesItsTypeAndSa
   }
 }
 
+TEST_F(FreePromptPageTest, AnOrderGoesOutInOrderAndResetsTheWorkingSettingsAsAFreePrompt) {
+  Mount();
+  page->SetIsRemoveInstantSave(true);
+  ForgetRequests();
+  host().ardeo().ClearRequests();
+  Order("벚꽃 아래 교복 차림", kCostFree);
+  ASSERT_TRUE(RunUntil([&] { return !page->IsOrdering(); }, "the order's end"));
+  Settle();
+  std::vector<std::string> service;
+  for (const auto& r : host().ardeo().Requests()) service.push_back(r.method + " " + r.path);
+  const int task = host().ardeo().LastTaskId();
+  EXPECT_EQ(service, (std::vector<std::string>{"POST /prompt-drawing", "GET /drawing/" + std::to_string(task)}));
+  std::vector<std::string> backend;
+  for (const std::string& path : PathsInOrder())
+    if (path.starts_with("/api/ardeo/")) backend.push_back(path);
+  EXPECT_EQ(backend, (std::vector<std::string>{kUse, kSave, kSave}));
+  const std::vector<backend::RecordedRequest> saves = RequestsTo(kSave);
+  ASSERT_EQ(saves.size(), 2u);
+  EXPECT_EQ(saves[0].Field("task_id"), std::to_string(task));
+  // The working settings, under minus the user's key, are reset to an empty free-prompt record in safe mode.
+  EXPECT_EQ(saves[1].Field("task_id"), std::to_string(-world().User()->user_key));
+  std::optional<AIimageSaveStructure> reset = AIimageSaveStructure::Read(saves[1].Field("property").value_or(""));
+  ASSERT_TRUE(reset);
+  EXPECT_TRUE(reset->isFreePrompt);
+  EXPECT_TRUE(reset->isSafeMode);
+  EXPECT_TRUE(reset->freePrompt.empty());
+  EXPECT_EQ(Field(kUse, "task_id"), std::to_string(task));
+}
+
+TEST_F(FreePromptPageTest, EnergyAtTheFreePriceOrdersAndOneBelowOffersTheEnergyShop) {
+  for (int below : {0, 1}) {
+    SCOPED_TRACE(below);
+    BootUser();
+    Mount();
+    world().SetEnergy(kCostFree - below);
+    host().ardeo().ClearRequests();
+    Order("한복 입은 여우", kCostFree);
+    if (!below) {
+      ASSERT_TRUE(RunUntil([&] { return !host().ardeo().Requests().empty(); }, "the order"));
+      WaitForQuietWire("the order");
+      continue;
+    }
+    auto* offer = Shown<UI::UI_Popup_Common_AB>();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->TxtContents()->text, TxtMgr::Get("Popup_Not_Enough_Energy"));
+    EXPECT_TRUE(host().ardeo().Requests().empty());
+    EXPECT_EQ(page->inputPrompt->Text(), "한복 입은 여우");
+  }
+}
+
 // Whatever step of an order fails, the user is left on the page with the prompt as typed.
 TEST_F(FreePromptPageTest, ATypedPromptSurvivesEveryFailureOfAnOrder) {
   struct Case {
@@ -401,6 +451,13 @@ TEST_F(FreePromptPageTest, ATypedPromptSurvivesEveryFailureOfAnOrder) {
          plan.finalStatus = "failed";
          service.SetNextTasks(plan);
        }},
+      {"the order answers without a task id",
+       [](backend::ArdeoStandIn& service, backend::Backend&) {
+         Fault f;
+         f.status = 200;
+         f.body = "{}";
+         service.SetFault("POST /prompt-drawing", f);
+       }},
       {"the first result is cut short",
        [](backend::ArdeoStandIn& service, backend::Backend&) {
          Fault f;
@@ -420,6 +477,10 @@ TEST_F(FreePromptPageTest, ATypedPromptSurvivesEveryFailureOfAnOrder) {
     Settle();
     EXPECT_TRUE(SentJson("POST", "/prompt-drawing"));
     EXPECT_EQ(CurrentStateName(), shownState);
+    if (std::string(c.name) == "the order answers without a task id") {
+      EXPECT_TRUE(RequestsTo(kUse).empty()) << "nothing to pay for";
+      EXPECT_EQ(Told(), TxtMgr::Get("Ardeo_Data_Error") + "/" + TxtMgr::Get("Ardeo_Data_Error_Message"));
+    }
     EXPECT_FALSE(gm().IsLoadingBlockingTouch());
     EXPECT_EQ(page->inputPrompt->Text(), prompt);
     EXPECT_EQ(page->txtPromptCount->text, std::to_string(platform::text::Utf16Length(prompt)) + "/300");
