@@ -628,8 +628,16 @@ TEST_F(StateAIimageMakingTest, LeavingKeepsTheWorkingSettingsAndHandsThemToTheSt
     ASSERT_TRUE(Shown<UI::UI_Popup_Common_B>());
     platform::Button* yes = Shown<UI::UI_Popup_Common_B>()->btnYes;
     ASSERT_EQ(host().Tap(&yes->gameObject()), platform::TapResult::Clicked);
-    EXPECT_EQ(testhost::ToastsShown(host(), 120), std::vector<std::string>{TxtMgr::Get(c.toast)});
-    ASSERT_TRUE(WaitForState("StateAIimageStyle"));
+    // The answer comes over the wire in its own time; the toasts are watched until the style step is back.
+    std::vector<std::string> toasts;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          for (const std::string& t : testhost::ToastsShown(host(), 1))
+            if (toasts.empty() || toasts.back() != t) toasts.push_back(t);
+          return !gm().IsChanging() && CurrentStateName() == "StateAIimageStyle";
+        },
+        "the style step"));
+    EXPECT_EQ(toasts, std::vector<std::string>{TxtMgr::Get(c.toast)});
     ASSERT_EQ(RequestsTo(kSave).size(), 1u);
     EXPECT_EQ(Field(kSave, "task_id"), std::to_string(WorkingKey()));
     Settle();
