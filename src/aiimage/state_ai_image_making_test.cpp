@@ -13,6 +13,7 @@
 #include "aiimage/state_ai_image_loading.h"
 #include "aiimage/state_ai_image_result.h"
 #include "aiimage/state_ai_image_style.h"
+#include "aiimage/ui_contents_ai_image_make_modal.h"
 #include "aiimage/ui_page_ai_image_making.h"
 #include "aiimage/ui_page_ai_image_style.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
@@ -111,6 +112,11 @@ class StateAIimageMakingTest : public testhost::FeatureFixture {
     ASSERT_TRUE(button);
     EXPECT_EQ(host().Tap(&button->gameObject()), platform::TapResult::Clicked);
     Settle();
+  }
+  // The sheet covers the page until its slide out has ended.
+  void CloseWeightSheet(UI_Page_AIimage_Making* page) {
+    page->modal->Hide();
+    ASSERT_TRUE(RunUntil([&] { return !page->modal->gameObject().activeSelf(); }, "the weight sheet to close"));
   }
   // The device's back key, read on the next frame.
   void PressBack() {
@@ -362,6 +368,7 @@ TEST_F(StateAIimageMakingTest, TheOrderSendsTheChosenValuesWithWeightsOnlyInExpe
     if (c.expert) {
       page->Components(0)[0]->GetSelectedData()[0]->weight = 2;
       page->WeightPoint().SetValue(3);
+      CloseWeightSheet(page);
     }
     host().ardeo().ClearRequests();
     Make(page);
@@ -628,8 +635,16 @@ TEST_F(StateAIimageMakingTest, LeavingKeepsTheWorkingSettingsAndHandsThemToTheSt
     ASSERT_TRUE(Shown<UI::UI_Popup_Common_B>());
     platform::Button* yes = Shown<UI::UI_Popup_Common_B>()->btnYes;
     ASSERT_EQ(host().Tap(&yes->gameObject()), platform::TapResult::Clicked);
-    EXPECT_EQ(testhost::ToastsShown(host(), 120), std::vector<std::string>{TxtMgr::Get(c.toast)});
-    ASSERT_TRUE(WaitForState("StateAIimageStyle"));
+    // The answer comes over the wire in its own time; the toasts are watched until the style step is back.
+    std::vector<std::string> toasts;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          for (const std::string& t : testhost::ToastsShown(host(), 1))
+            if (toasts.empty() || toasts.back() != t) toasts.push_back(t);
+          return !gm().IsChanging() && CurrentStateName() == "StateAIimageStyle";
+        },
+        "the style step"));
+    EXPECT_EQ(toasts, std::vector<std::string>{TxtMgr::Get(c.toast)});
     ASSERT_EQ(RequestsTo(kSave).size(), 1u);
     EXPECT_EQ(Field(kSave, "task_id"), std::to_string(WorkingKey()));
     Settle();
@@ -767,6 +782,36 @@ TEST_F(StateAIimageMakingTest, NextOnTheStyleStepOpensTheMakingStepWithTheSavedC
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->id, 3);
   EXPECT_EQ(chosen->weight, 3);
+}
+
+TEST_F(StateAIimageMakingTest, InExpertModeAChosenOptionOpensTheWeightSheetWhosePointsTheOrderSends) {
+  UI_Page_AIimage_Making* page = OpenMaking();
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->modal);
+  EXPECT_FALSE(page->modal->gameObject().activeSelf());
+  // Outside expert mode a choice opens nothing.
+  Choose(page, UI_Page_AIimage_Making::INDEX_FACE, 0, 0);
+  EXPECT_FALSE(page->modal->gameObject().activeSelf());
+  page->OnClickExpertMode();
+  Choose(page, UI_Page_AIimage_Making::INDEX_FACE, 0, 1);
+  ASSERT_TRUE(page->modal->gameObject().activeSelf());
+  page->modal->OnClickPlus();
+  page->modal->OnClickPlus();
+  EXPECT_EQ(page->WeightPoint().Value(), 3);
+  EXPECT_EQ(page->txtWeightPoint->text, TxtMgr::Get("WeightPoint_value", 3));
+  CloseWeightSheet(page);
+  host().ardeo().ClearRequests();
+  Make(page);
+  ASSERT_TRUE(RunUntil([&] { return !host().ardeo().Requests().empty(); }, "the order"));
+  ArdeoAI::Drawing_Req sent;
+  ASSERT_TRUE(msg::ReadJson(host().ardeo().Requests()[0].body, sent));
+  ASSERT_FALSE(sent.template_keys.empty());
+  EXPECT_EQ(sent.template_keys[0], "날카로운 눈");
+  EXPECT_EQ(sent.template_multipliers[0], 2);
+  ASSERT_TRUE(WaitForState("StateAIimageLoading"));
+  const auto kept = AIimageSaveStructure::Read(RequestsTo(kSave).at(0).Field("property").value_or(""));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->weight_point, 3);
 }
 
 }  // namespace

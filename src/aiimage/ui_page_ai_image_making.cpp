@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "aiimage/ui_contents_ai_image_make_modal.h"
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_game.h"
@@ -143,6 +144,7 @@ void UI_Page_AIimage_Making::Awake() {
     tabBar->SetText({TxtMgr::Get("Aiimage_Face"), TxtMgr::Get("Aiimage_Head"), TxtMgr::Get("Aiimage_Cloth"),
                      TxtMgr::Get("Aiimage_Misc")});
   }
+  if (modal) modal->gameObject().SetActive(false);
   if (btnExpertMode) btnExpertMode->onClick().Subscribe(lifetime(), [this] { OnClickExpertMode(); });
   if (txtExpertTitle) txtExpertTitle->text = TxtMgr::Get("ExpertMode_Title");
   if (txtExpertDesc) txtExpertDesc->text = TxtMgr::Get("ExpertMode_Desc");
@@ -155,11 +157,12 @@ void UI_Page_AIimage_Making::InitAfterCreation(IGameUI* ui) {
   settings = AIimageSettings::Load();
   const DataTable<AI_IMAGE_EXCLUDE_DATA>* exclusions = &DataManager::Instance().AiImageExcludeData();
   OpenWeightSheet sheet = [this](Abstract_UI_ContentsUnit_Making* unit) {
-    if (openWeightSheet) openWeightSheet(unit);
+    if (modal) modal->Show(unit);
   };
   for (Abstract_UI_Component* component : componentPool)
     component->Initialize(ui, &settings, sheet, &weightPoint, exclusions, &random);
   DrawExpertSwitch(false);
+  if (modal) modal->Init(ui, weightPoint);
   weightPoint.Subscribe(lifetime(), [this](const int& points) {
     if (txtWeightPoint) txtWeightPoint->text = TxtMgr::Get("WeightPoint_value", points);
   });
@@ -430,6 +433,9 @@ std::unique_ptr<GameObject> UI_Page_AIimage_Making::BuildTemplateWithPool(const 
   bottom->transform().anchoredPosition = {0, 120};
   page->btnMake = parts::TextButton("BtnMake", bottom, {}, {960, 140}, page->txtMakeBtn);
   page->txtMakeCost = Label("TxtMakeCost", &page->btnMake->gameObject(), {300, 0});
+  // Last, so it slides up over everything else.
+  page->modal =
+      root->Adopt(UI_Contents_AIimage_Make_Modal::BuildTemplate())->GetComponent<UI_Contents_AIimage_Make_Modal>();
   return root;
 }
 

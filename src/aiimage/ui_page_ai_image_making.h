@@ -18,6 +18,7 @@
 namespace UI {
 
 class UI_Common_Tab_Bar;
+class UI_Contents_AIimage_Make_Modal;
 
 // The preset making page: the chosen style's options in four tabs (face, hair, cloth, misc), each option group
 // shown by a component taken from the template's pool, and in expert mode a budget of five points to weight
@@ -46,8 +47,8 @@ class UI_Page_AIimage_Making : public Abstract_UI_Page_AIimage_Making {
   platform::GameObject* objExpertOn = nullptr;
   platform::GameObject* objExpertOff = nullptr;
   platform::Text* txtWeightPoint = nullptr;
-  // Opens the weight sheet on a unit chosen in expert mode; the sheet sets it when it binds to the page.
-  OpenWeightSheet openWeightSheet;
+  // The weight sheet, opened on a unit chosen in expert mode.
+  UI_Contents_AIimage_Make_Modal* modal = nullptr;
   // The components of the template not yet placed, in template order.
   std::vector<Abstract_UI_Component*> componentPool;
 
