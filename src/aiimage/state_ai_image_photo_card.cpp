@@ -21,7 +21,6 @@ using UI::UI_Page_AIimage_Photocard;
 platform::Routine StateAIimagePhotoCard::OnLoad(IGame& game) {
   Set(game);
   UI_Page_AIimage_Photocard* page = iUI ? iUI->GetUI<UI_Page_AIimage_Photocard>() : nullptr;
-  uiPhotoCard_ = page;
   SetUiOwn(page);
   if (!page) {
     Debug::LogError("StateAIimagePhotoCard - UI_Page_AIimage_Photocard is missing!");
@@ -57,8 +56,8 @@ platform::Routine StateAIimagePhotoCard::MarkBought(const char* itemType) {
   }
 }
 
-void StateAIimagePhotoCard::SetOwnUI() {
-  if (uiPhotoCard_) SetUiOwn(uiPhotoCard_);
+UI_Page_AIimage_Photocard* StateAIimagePhotoCard::uiPhotoCard() const {
+  return static_cast<UI_Page_AIimage_Photocard*>(uiOwn());
 }
 
 void StateAIimagePhotoCard::Back() { OnClickBack(); }
@@ -82,7 +81,7 @@ void StateAIimagePhotoCard::Leave() {
 }
 
 void StateAIimagePhotoCard::Pause() {
-  if (uiPhotoCard_) uiPhotoCard_->Hide();
+  if (UI_Page_AIimage_Photocard* page = uiPhotoCard()) page->Hide();
 }
 
 void StateAIimagePhotoCard::Resume() {
@@ -91,7 +90,7 @@ void StateAIimagePhotoCard::Resume() {
 
 platform::Routine StateAIimagePhotoCard::OnResume() {
   co_await platform::NextFrame();
-  if (uiPhotoCard_) uiPhotoCard_->Show();
+  if (UI_Page_AIimage_Photocard* page = uiPhotoCard()) page->Show();
 }
 
 }  // namespace GameState

@@ -18,7 +18,6 @@ class StateAIimagePhotoCard : public AbstractGameState {
   static constexpr int kLeaveCmd = STOP_TWEENING | FIRST_SIBLING;
 
   EGameState GameState() const override { return EGameState::AIimagePhotoCard; }
-  void SetOwnUI() override;
   void Back() override;
   void Pause() override;
   // The screen comes back through OnResume only.
@@ -27,14 +26,13 @@ class StateAIimagePhotoCard : public AbstractGameState {
   platform::Routine OnLoad(IGame& game) override;
 
   void OnClickBack();
-  UI::UI_Page_AIimage_Photocard* uiPhotoCard() const { return uiPhotoCard_; }
+  // The page while it lives.
+  UI::UI_Page_AIimage_Photocard* uiPhotoCard() const;
 
  private:
   // Marks the designs of one kind the user holds as unlocked; a refused list leaves them locked.
   platform::Routine MarkBought(const char* itemType);
   void Leave();
-
-  UI::UI_Page_AIimage_Photocard* uiPhotoCard_ = nullptr;
 };
 
 }  // namespace GameState
