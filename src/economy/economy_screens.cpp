@@ -64,7 +64,7 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_Shop_Buy_Energy>(r.pages);
   AddLeastPage<UI::UI_Page_Energy_History>(r.pages);
   AddLeastPage<UI::UI_Popup_Premium>(r.pages);
-  AddLeastPage<UI::UI_Page_Balance>(r.pages);
+  AddBuiltView<UI::UI_Page_Balance>(r.pages);
   AddLeastPage<UI::UI_Page_Balance_IncomeList>(r.pages);
   AddLeastPage<UI::UI_Page_Balance_OutcomeList>(r.pages);
   AddLeastPage<UI::UI_Page_Balance_Request>(r.pages);
