@@ -65,8 +65,8 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_Energy_History>(r.pages);
   AddLeastPage<UI::UI_Popup_Premium>(r.pages);
   AddBuiltView<UI::UI_Page_Balance>(r.pages);
-  AddLeastPage<UI::UI_Page_Balance_IncomeList>(r.pages);
-  AddLeastPage<UI::UI_Page_Balance_OutcomeList>(r.pages);
+  AddBuiltView<UI::UI_Page_Balance_IncomeList>(r.pages);
+  AddBuiltView<UI::UI_Page_Balance_OutcomeList>(r.pages);
   AddLeastPage<UI::UI_Page_Balance_Request>(r.pages);
   AddLeastPage<UI::UI_Page_SupportItem_List>(r.pages);
   AddBuiltView<UI::UI_Popup_Shop_RewardAd>(r.pages);

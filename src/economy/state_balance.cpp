@@ -7,6 +7,7 @@
 #include "content/config/contents_config.h"
 #include "content/config/user_prefs.h"
 #include "content/texts/txt_mgr.h"
+#include "economy/balance_screen_pop.h"
 #include "economy/state_balance_income_list.h"
 #include "economy/state_balance_outcome_list.h"
 #include "economy/state_balance_request.h"
@@ -39,11 +40,7 @@ Routine StateBalance::OnLoad(IGame& game) {
     allow_ = param->allow;
     SetCachedStateParam(StateParam);
   }
-  // A screen opened over others comes in front of them unless its opener asks otherwise.
-  if (HasCmd(StateParam, FIRST_SIBLING))
-    page->gameObject().SetAsFirstSibling();
-  else
-    page->gameObject().SetAsLastSibling();
+  PlaceBalancePage(*page, StateParam);
   const ContentsConfig* contents = iApp ? iApp->GetContentsConfig() : nullptr;
   page->onClickRequest = platform::BindToOwner<>(Ref(), [this] { OnClickRequest(); });
   page->onClickIncome = platform::BindToOwner<>(Ref(), [this] { OnClickIncome(); });
@@ -56,15 +53,7 @@ Routine StateBalance::OnLoad(IGame& game) {
 
 void StateBalance::Resume() { ReshowOwnPage(); }
 
-void StateBalance::Back() {
-  // The back button and the back key can both fire in one frame: only the first one leaves.
-  if (!iGameState || iGameState->IsChanging() || !iGameState->IsCurrent(this)) return;
-  std::weak_ptr<AbstractGameState> weak = weak_from_this();
-  iGameState->PopStateAsync(std::make_shared<LoadStateParam>(kPopCmd), [weak]() -> Routine {
-    if (auto self = weak.lock()) return self->OnOutState();
-    return Routine();
-  });
-}
+void StateBalance::Back() { PopBalanceScreen(*this, iGameState); }
 
 void StateBalance::OnClickRequest() {
   if (!host_ || !iGameState || !iGameState->IsCurrent(this) || iGameState->IsChanging()) return;

@@ -17,7 +17,6 @@ namespace GameState {
 // verification when the user has none), the monthly income and the withdrawal histories.
 class StateBalance : public AbstractGameState {
  public:
-  static constexpr int kPopCmd = 5;
   // The reward the first identity verification grants.
   static constexpr int32_t kVerifyRewardCoinKey = 7;
 

@@ -110,9 +110,11 @@ TEST_F(StateBalanceTest, TwoTapsAskTheMonthsTotalOnce) {
   ASSERT_TRUE(RunUntil([&] { return server().HeldCount(kMonthlyIncome) == 1; }, "the month's total held"));
   ASSERT_TRUE(Tap(std::string(kPage) + "BtnIncome"));
   AdvanceSeconds(0.5);
+  EXPECT_EQ(RequestsTo(kMonthlyIncome).size(), 1u);
+  EXPECT_EQ(server().HeldCount(kMonthlyIncome), 1);
+  server().ClearFaults();
   server().ReleaseHeld(kMonthlyIncome);
   ASSERT_TRUE(WaitForState("StateBalanceIncomeList"));
-  EXPECT_EQ(RequestsTo(kMonthlyIncome).size(), 1u);
 }
 
 }  // namespace
