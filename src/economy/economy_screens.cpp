@@ -1,5 +1,9 @@
 #include "economy/economy_screens.h"
 
+#include <memory>
+#include <vector>
+
+#include "economy/balance_opener.h"
 #include "economy/state_balance.h"
 #include "economy/state_balance_income_list.h"
 #include "economy/state_balance_outcome_list.h"
@@ -53,6 +57,10 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   r.states.Register<StateEnergyHistory>("StateEnergyHistory");
   r.states.Register<StatePremium>("StatePremium");
   r.states.Register<StateBalance>("StateBalance");
+  // The My tab's balance button.
+  auto balance = std::make_shared<BalanceOpener>();
+  r.routes.AddRoute(EGameState::Balance,
+                    [balance](IWorldRouting& world, const std::vector<int32_t>&) { balance->Open(world); });
   r.states.Register<StateBalanceIncomeList>("StateBalanceIncomeList");
   r.states.Register<StateBalanceOutcomeList>("StateBalanceOutcomeList");
   r.states.Register<StateBalanceRequest>("StateBalanceRequest");

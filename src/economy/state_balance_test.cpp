@@ -8,10 +8,13 @@
 #include <string>
 
 #include "app/host/game_manager.h"
+#include "app/popups/ui_popup_common_ab.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
 #include "economy/state_balance_income_list.h"
 #include "economy/ui_page_balance.h"
+#include "services/world/screen_routes.h"
+#include "services/world/world.h"
 #include "testing/feature_fixture.h"
 
 namespace {
@@ -115,6 +118,50 @@ TEST_F(StateBalanceTest, TwoTapsAskTheMonthsTotalOnce) {
   server().ClearFaults();
   server().ReleaseHeld(kMonthlyIncome);
   ASSERT_TRUE(WaitForState("StateBalanceIncomeList"));
+}
+
+}  // namespace
+
+namespace {
+
+class BalanceOpenerTest : public testhost::FeatureFixture {
+ protected:
+  void TearDown() override { server().Stop(); }
+  bool OpenBalanceRoute() {
+    IWorldRouting& routing = world();
+    return routing.Routes().OpenRoute(EGameState::Balance, routing, {});
+  }
+};
+
+TEST_F(BalanceOpenerTest, AWriterGetsTheBalanceTheServerAnswers) {
+  Boot(Who::SampleWriter, WithPreference("Tutorial", 1));
+  ForgetRequests();
+  ASSERT_TRUE(OpenBalanceRoute());
+  ASSERT_TRUE(OpenBalanceRoute());
+  ASSERT_TRUE(WaitForState("StateBalance"));
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(RequestsTo("/api/sales/writerwithdraw").size(), 1u);
+  // The sample writer's earlier withdrawals were paid out of older income.
+  EXPECT_EQ(Current<StateBalance>()->WithDraw(), 47600);
+  EXPECT_EQ(Current<StateBalance>()->Allow(), 1);
+}
+
+TEST_F(BalanceOpenerTest, AReaderIsOfferedRegistrationAndAsksNothing) {
+  Boot(Who::SampleUser, WithPreference("Tutorial", 1));
+  ForgetRequests();
+  ASSERT_TRUE(OpenBalanceRoute());
+  ASSERT_TRUE(WaitForQuietWire("the balance route"));
+  EXPECT_TRUE(RequestsTo("/api/sales/writerwithdraw").empty());
+  EXPECT_EQ(Current<StateBalance>(), nullptr);
+  auto* popup = gm().GetUILoaded<UI::UI_Popup_Common_AB>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->txtContents->text, TxtMgr::Get("Alert_Balance_NoWriter"));
+}
+
+TEST_F(BalanceOpenerTest, AGuestSignsInFirst) {
+  Boot(Who::Guest, WithPreference("Tutorial", 1));
+  ASSERT_TRUE(OpenBalanceRoute());
+  ASSERT_TRUE(WaitForState("StateLogin"));
 }
 
 }  // namespace
