@@ -1,5 +1,9 @@
 #include "economy/economy_screens.h"
 
+#include <memory>
+#include <vector>
+
+#include "economy/balance_opener.h"
 #include "economy/state_balance.h"
 #include "economy/state_balance_income_list.h"
 #include "economy/state_balance_outcome_list.h"
@@ -53,6 +57,10 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   r.states.Register<StateEnergyHistory>("StateEnergyHistory");
   r.states.Register<StatePremium>("StatePremium");
   r.states.Register<StateBalance>("StateBalance");
+  // The My tab's balance button.
+  auto balance = std::make_shared<BalanceOpener>();
+  r.routes.AddRoute(EGameState::Balance,
+                    [balance](IWorldRouting& world, const std::vector<int32_t>&) { balance->Open(world); });
   r.states.Register<StateBalanceIncomeList>("StateBalanceIncomeList");
   r.states.Register<StateBalanceOutcomeList>("StateBalanceOutcomeList");
   r.states.Register<StateBalanceRequest>("StateBalanceRequest");
@@ -64,9 +72,9 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_Shop_Buy_Energy>(r.pages);
   AddLeastPage<UI::UI_Page_Energy_History>(r.pages);
   AddLeastPage<UI::UI_Popup_Premium>(r.pages);
-  AddLeastPage<UI::UI_Page_Balance>(r.pages);
-  AddLeastPage<UI::UI_Page_Balance_IncomeList>(r.pages);
-  AddLeastPage<UI::UI_Page_Balance_OutcomeList>(r.pages);
+  AddBuiltView<UI::UI_Page_Balance>(r.pages);
+  AddBuiltView<UI::UI_Page_Balance_IncomeList>(r.pages);
+  AddBuiltView<UI::UI_Page_Balance_OutcomeList>(r.pages);
   AddLeastPage<UI::UI_Page_Balance_Request>(r.pages);
   AddLeastPage<UI::UI_Page_SupportItem_List>(r.pages);
   AddBuiltView<UI::UI_Popup_Shop_RewardAd>(r.pages);

@@ -529,13 +529,14 @@ TEST_F(ShopWireTest, WriterRepliesReadWithTheirRecords) {
   EXPECT_EQ(registered.result.err, 0);
   EXPECT_EQ(server().FindAccount(kNickname)->writerType, 1);
   auto balance = Await<WriterWithdraw_Ack>([&](auto r, auto e) { ShopRequests::ReqWriterWithdraw(r, e); });
-  EXPECT_EQ(balance.withdraw, 31800);
+  EXPECT_EQ(balance.withdraw, 47600);
   EXPECT_EQ(balance.allow, 1);
-  auto lastMonth = Await<MonthlyIncome_Ack>([&](auto r, auto e) { ShopRequests::ReqMonthlyIncome(1, r, e); });
+  auto lastMonth = Await<MonthlyIncome_Ack>([&](auto r, auto e) { ShopRequests::ReqMonthlyIncome(2, r, e); });
   EXPECT_EQ(lastMonth.monthlyIncome, 26100);
   auto entries =
-      Await<MonthlyIncomeList_Ack>([&](auto r, auto e) { ShopRequests::ReqMonthlyIncomeList(0, 150, 1, r, e); });
-  ASSERT_EQ(entries.IncomeList.data.size(), 3u);
+      Await<MonthlyIncomeList_Ack>([&](auto r, auto e) { ShopRequests::ReqMonthlyIncomeList(1, 150, 1, r, e); });
+  ASSERT_EQ(entries.IncomeList.data.size(), 150u);
+  EXPECT_EQ(entries.IncomeList.last_page, 2);
   EXPECT_EQ(entries.IncomeList.data[0].title, "후원");
   EXPECT_EQ(entries.IncomeList.data[0].price, 3000);
   auto requests =
@@ -703,7 +704,7 @@ TEST_F(ShopWireTest, AWithdrawalNeedsTheSavedAccountAndIsListedAfterwards) {
   EXPECT_EQ(list.withdrawrequest.data[0].price, 15000);
   EXPECT_EQ(list.sum_price, 15000);
   auto balance = Await<WriterWithdraw_Ack>([&](auto r, auto e) { ShopRequests::ReqWriterWithdraw(r, e); });
-  EXPECT_EQ(balance.withdraw, 31800 - 15000);
+  EXPECT_EQ(balance.withdraw, 47600 - 15000);
   EXPECT_EQ(balance.allow, 0);
   EXPECT_EQ(
       Await<Default_Ack>([&](auto r, auto e) { ShopRequests::ReqWriterEmailEdit("dawn2@lumen.kr", r, e); }).result.err,

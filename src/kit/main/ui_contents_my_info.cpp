@@ -3,7 +3,9 @@
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/views/template_parts.h"
+#include "content/texts/txt_mgr.h"
 #include "platform/text/format.h"
+#include "services/world/screen_routes.h"
 
 namespace UI {
 
@@ -12,6 +14,7 @@ using platform::GameObject;
 namespace {
 constexpr float kWidth = 1000;
 constexpr float kEditButtonSize = 80;
+constexpr platform::Vector2 kRouteButtonSize{400, 30};
 }  // namespace
 
 void UI_Contents_My_Info::Awake() {
@@ -20,11 +23,22 @@ void UI_Contents_My_Info::Awake() {
     btnEdit->onClick().Subscribe(lifetime(), [this] {
       if (onClickEdit) onClickEdit();
     });
+  if (textSupportListBtn) textSupportListBtn->text = TxtMgr::Get("Btn_My_Support_List");
+  if (textBalanceBtn) textBalanceBtn->text = TxtMgr::Get("Btn_My_Balance");
+  if (btnSupportList)
+    btnSupportList->onClick().Subscribe(lifetime(), [this] { OpenRoute(EGameState::SupportHistory); });
+  if (btnBalance) btnBalance->onClick().Subscribe(lifetime(), [this] { OpenRoute(EGameState::Balance); });
 }
 
 void UI_Contents_My_Info::Initialize(IGame* game) {
   if (auto* ui = dynamic_cast<IGameUI*>(game)) InitAfterCreation(ui);
+  iGame_ = game;
   iUser = game ? game->GetWorld<IWorldUser>() : nullptr;
+}
+
+void UI_Contents_My_Info::OpenRoute(EGameState id) {
+  if (IWorldRouting* routing = iGame_ ? iGame_->GetWorld<IWorldRouting>() : nullptr)
+    routing->Routes().OpenRoute(id, *routing, {});
 }
 
 void UI_Contents_My_Info::SetData(const MyUserInfo_Ack& info) {
@@ -67,6 +81,10 @@ std::unique_ptr<GameObject> UI_Contents_My_Info::BuildTemplate() {
       parts::Place("BtnEdit", root.get(), {kWidth / 2 - kEditButtonSize, 80}, {kEditButtonSize, kEditButtonSize});
   edit->AddComponent<platform::Image>();
   view->btnEdit = edit->AddComponent<platform::Button>();
+  view->btnSupportList =
+      parts::TextButton("BtnSupportList", root.get(), {-kWidth / 4, -125}, kRouteButtonSize, view->textSupportListBtn);
+  view->btnBalance =
+      parts::TextButton("BtnBalance", root.get(), {kWidth / 4, -125}, kRouteButtonSize, view->textBalanceBtn);
   return root;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/states/e_game_state.h"
 #include "app/views/ui_base.h"
 #include "net/messages/mypage_messages.h"
 #include "platform/scene/game_object.h"
@@ -28,6 +29,10 @@ class UI_Contents_My_Info : public Base {
   platform::Text* txtExp = nullptr;
   platform::Text* txtIntro = nullptr;
   platform::Button* btnEdit = nullptr;
+  platform::Button* btnSupportList = nullptr;
+  platform::Text* textSupportListBtn = nullptr;
+  platform::Button* btnBalance = nullptr;
+  platform::Text* textBalanceBtn = nullptr;
   // Run by the edit button; nothing while unset.
   std::function<void()> onClickEdit;
 
@@ -49,6 +54,10 @@ class UI_Contents_My_Info : public Base {
  private:
   void Show();
 
+  // The support history and the writer's balance, by their routes.
+  void OpenRoute(EGameState id);
+
+  IGame* iGame_ = nullptr;
   IWorldUser* iUser = nullptr;
   std::optional<MyUserInfo_Ack> userInfo_;
   std::optional<UserLevelStructure> level_;

@@ -57,6 +57,8 @@ class ShopApi {
   struct WithdrawEntry {
     int price = 0;
     std::string createDt;
+    // Paid out of income older than the two months listed: it no longer lowers the balance.
+    bool settled = false;
   };
   struct Writer {
     std::string email;

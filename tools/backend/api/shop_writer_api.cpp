@@ -1,6 +1,7 @@
 // The writer registration, bank account and income routes of ShopApi.
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ constexpr size_t kMinAccountDigits = 8;
 constexpr size_t kMaxAccountDigits = 20;
 constexpr int kNormalWriter = 1;  // eWriterType::Normal
 constexpr int kLastGender = 2;    // 0 not given, 1 male, 2 female
+// The periods of the monthly income requests.
+constexpr int kCurrentMonth = 1;
+constexpr int kPrevMonth = 2;
+constexpr int kSingleSales = 158;
+constexpr int kSingleSalePrice = 100;
+constexpr int kSampleWithdrawals = 31;
+constexpr int kSampleWithdrawPrice = 20000;
 
 // Mail hosts and most mailboxes ignore case: one address, however it is typed.
 std::string Folded(std::string_view email) {
@@ -56,8 +64,9 @@ std::string MonthOf(const std::string& dateTime) { return dateTime.substr(0, 7);
 
 }  // namespace
 
-std::vector<std::tuple<std::string, std::string, std::string, int>> ShopApi::IncomeOf(int userKey, int month) {
-  // Sample sales: the same for every writer, a little more in the previous month.
+std::vector<std::tuple<std::string, std::string, std::string, int>> ShopApi::IncomeOf(int userKey, int period) {
+  // Sample sales, the same for every writer: this month more rows than one page holds, a little more money in
+  // the previous month.
   struct Sale {
     int day;
     const char* time;
@@ -79,22 +88,33 @@ std::vector<std::tuple<std::string, std::string, std::string, int>> ShopApi::Inc
   };
   std::vector<std::tuple<std::string, std::string, std::string, int>> entries;
   if (userKey <= 0) return entries;
-  auto add = [&](const auto& sales) {
+  auto add = [&](int monthsBack, const auto& sales) {
     for (auto it = std::rbegin(sales); it != std::rend(sales); ++it) {
-      entries.emplace_back(shop::MonthDayText(month, it->day, it->time), it->title, it->content, it->price);
+      entries.emplace_back(shop::MonthDayText(monthsBack, it->day, it->time), it->title, it->content, it->price);
     }
   };
-  if (month == 0) add(kThisMonth);
-  if (month == 1) add(kLastMonth);
+  if (period == kCurrentMonth) {
+    add(0, kThisMonth);
+    // Single chapter sales of the first day, newest first.
+    for (int i = kSingleSales; i >= 1; --i) {
+      char time[16];
+      std::snprintf(time, sizeof time, "%02d:%02d:%02d", i / 60 % 24, i % 60, i % 60);
+      entries.emplace_back(shop::MonthDayText(0, 1, time), "달빛 서고의 비밀 " + std::to_string(i % 12 + 1) + "화",
+                           "유료 회차 낱권 판매", kSingleSalePrice);
+    }
+  }
+  if (period == kPrevMonth) add(1, kLastMonth);
   return entries;
 }
 
 int ShopApi::WithdrawableLocked(int userKey, const Writer& writer) const {
   int income = 0;
-  for (int month : {0, 1}) {
-    for (const auto& entry : IncomeOf(userKey, month)) income += std::get<3>(entry);
+  for (int period : {kCurrentMonth, kPrevMonth}) {
+    for (const auto& entry : IncomeOf(userKey, period)) income += std::get<3>(entry);
   }
-  for (const WithdrawEntry& w : writer.withdrawals) income -= w.price;
+  for (const WithdrawEntry& w : writer.withdrawals) {
+    if (!w.settled) income -= w.price;
+  }
   return std::max(income, 0);
 }
 
@@ -104,6 +124,10 @@ void ShopApi::SeedSampleWriter() {
   Writer record;
   record.email = kSampleWriterEmail;
   record.personalInfo = 1;
+  // Withdrawals of the months before, more than one page of the history holds, newest first.
+  for (int monthsBack = 1; monthsBack <= kSampleWithdrawals; ++monthsBack)
+    record.withdrawals.push_back(
+        {kSampleWithdrawPrice + monthsBack * 100, shop::MonthDayText(monthsBack + 1, 3, "10:00:00"), true});
   std::lock_guard lock(mutex_);
   writers_[writer->userKey] = record;
 }
@@ -178,7 +202,7 @@ Reply ShopApi::WriterWithdraw(const RecordedRequest&, const Account& account) {
 
 Reply ShopApi::MonthlyIncome(const RecordedRequest& request, const Account& account) {
   std::optional<int> month = api::IntField(request, "type");
-  if (!month || (*month != 0 && *month != 1)) return BadField();
+  if (!month || (*month != kCurrentMonth && *month != kPrevMonth)) return BadField();
   {
     std::lock_guard lock(mutex_);
     if (!writers_.count(account.userKey)) return Fail(shop::kNotWriter, "작가로 등록된 사용자만 볼 수 있습니다.");
@@ -194,7 +218,7 @@ Reply ShopApi::MonthlyIncome(const RecordedRequest& request, const Account& acco
 Reply ShopApi::MonthlyIncomeList(const RecordedRequest& request, const Account& account) {
   std::optional<int> month = api::IntField(request, "type");
   std::optional<shop::PageAsk> page = shop::PageOf(request);
-  if (!month || (*month != 0 && *month != 1) || !page) return BadField();
+  if (!month || (*month != kCurrentMonth && *month != kPrevMonth) || !page) return BadField();
   {
     std::lock_guard lock(mutex_);
     if (!writers_.count(account.userKey)) return Fail(shop::kNotWriter, "작가로 등록된 사용자만 볼 수 있습니다.");
