@@ -138,6 +138,23 @@ TEST_F(StateSettingNoticeTest, LinksOpenTermsPagesAndOnlyWebAddressesLeaveTheApp
     EXPECT_TRUE(PathsInOrder().empty()) << c.link;
     EXPECT_TRUE(host().log().ContainsError(std::string("link is not managed!:") + c.link)) << c.link;
   }
+  // A second tap while the first one's request is out sends nothing.
+  backend::Fault hold;
+  hold.kind = backend::Fault::Hold;
+  hold.times = 1;
+  server().SetFault("/api/viewterms", hold);
+  ForgetRequests();
+  card->OnClickHyperLink("privacy");
+  ASSERT_TRUE(WaitForRequest("/api/viewterms"));
+  card->OnClickHyperLink("privacy");
+  AdvanceSeconds(0.2);
+  server().ReleaseHeld("/api/viewterms");
+  ASSERT_TRUE(WaitForState("StateSettingWebView"));
+  EXPECT_EQ(RequestsTo("/api/viewterms").size(), 1u);
+  Current<GameState::StateSettingWebView>()->Back();
+  ASSERT_TRUE(WaitForState("StateSettingNotice"));
+  AdvanceSeconds(0.3);
+
   struct Terms {
     const char* link;
     const char* type;
@@ -146,8 +163,12 @@ TEST_F(StateSettingNoticeTest, LinksOpenTermsPagesAndOnlyWebAddressesLeaveTheApp
   for (const Terms& t : {Terms{"privacy", "2", "Setting_PersonalInfo"}, Terms{"terms", "0", "Setting_Terms"},
                          Terms{"payment-terms", "1", "Setting_PaymentTerms"}, Terms{"policy", "3", "Setting_Policy"}}) {
     ForgetRequests();
-    Card(kLinkNotice)->OnClickHyperLink(t.link);
-    Card(kLinkNotice)->OnClickHyperLink(t.link);
+    UI_ContentsUnit_NoticeElement* shown = Card(kLinkNotice);
+    ASSERT_NE(shown, nullptr);
+    shown->ForceOpen();
+    AdvanceSeconds(0.1);
+    const std::string body = shown->textDesc->gameObject().Path();
+    ASSERT_TRUE(TapLink(body, t.link)) << t.link;
     ASSERT_TRUE(WaitForState("StateSettingWebView")) << t.link;
     EXPECT_EQ(RequestsTo("/api/viewterms").size(), 1u) << t.link;
     EXPECT_EQ(Field("/api/viewterms", "terms_type"), t.type) << t.link;

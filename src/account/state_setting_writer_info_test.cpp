@@ -10,7 +10,7 @@
 #include "account/ui_contents_unit_setting_element.h"
 #include "account/ui_page_settings_writer_info.h"
 #include "account/ui_popup_edit_email.h"
-#include "app/controls/auto_position_input_field.h"
+#include "app/controls/zr_input_field.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "content/texts/txt_mgr.h"
@@ -108,7 +108,7 @@ TEST_F(StateSettingWriterInfoTest, TakenOrRefusedAddressKeepsWhatWasTyped) {
     ASSERT_TRUE(WaitForQuietWire("the refused save"));
     AdvanceSeconds(0.3);
     ASSERT_NE(Popup(), nullptr) << c.err << ": the edit stays open";
-    EXPECT_EQ(Popup()->inputEmail->text(), "taken@lumendeck.kr") << c.err;
+    EXPECT_EQ(Popup()->inputEmail->Text(), "taken@lumendeck.kr") << c.err;
     EXPECT_TRUE(RequestsTo("/api/writerinfo").empty()) << c.err << ": nothing is reloaded";
     if (!c.told.empty()) {
       EXPECT_EQ(AlertTitle(), c.told);

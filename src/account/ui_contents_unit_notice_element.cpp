@@ -1,5 +1,6 @@
 #include "account/ui_contents_unit_notice_element.h"
 
+#include <string>
 #include <utility>
 
 #include "account/state_setting_web_view.h"
@@ -56,6 +57,8 @@ void UI_ContentsUnit_NoticeElement::Awake() {
   LoopCellBase::Awake();
   if (btnOpen) btnOpen->onClick().Subscribe(lifetime(), [this] { isOpened = true; });
   if (btnClose) btnClose->onClick().Subscribe(lifetime(), [this] { isOpened = false; });
+  if (openHyperlinks)
+    openHyperlinks->onLinkTapped().Subscribe(lifetime(), [this](const std::string& link) { OnClickHyperLink(link); });
 }
 
 void UI_ContentsUnit_NoticeElement::OnUpdateScroll(int idx, const CellRow& data, IGameUI* ui) {
@@ -63,6 +66,8 @@ void UI_ContentsUnit_NoticeElement::OnUpdateScroll(int idx, const CellRow& data,
   ui_ = ui;
   Data = data ? data->Data<NoticeDataElement>() : nullptr;
   if (!Data) return;
+  // Named after its notice, so a tap can name the card it means.
+  gameObject().SetName("Notice_" + std::to_string(Data->data.notice_key));
   isOpened = Data->isOpened;
   for (platform::Text* t : textTitle)
     if (t) t->text = Data->data.title;
@@ -83,9 +88,12 @@ void UI_ContentsUnit_NoticeElement::LateUpdate() {
 void UI_ContentsUnit_NoticeElement::SetHeight(bool isOpen) {
   if (orgShowObject) orgShowObject->SetActive(isOpen);
   if (orgCloseObject) orgCloseObject->SetActive(!isOpen);
-  // The open card is as tall as its body makes it.
-  if (backGroundOpen && textDesc)
-    backGroundOpen->sizeDelta = {kWidth, kClosedHeight + textDesc->preferredHeight() + kBodyPadding};
+  // The open card is as tall as its body makes it, the body under the card's head.
+  if (backGroundOpen && textDesc) {
+    platform::RectTransform& body = textDesc->transform();
+    body.sizeDelta = {kBodySize.x, textDesc->preferredHeight()};
+    backGroundOpen->sizeDelta = {kWidth, kClosedHeight + body.sizeDelta.y + kBodyPadding};
+  }
   const float height = isOpen && backGroundOpen ? backGroundOpen->sizeDelta.y : kClosedHeight;
   transform().sizeDelta = {transform().sizeDelta.x, height};
   if (layoutElmnt) layoutElmnt->preferredHeight = height;
@@ -138,11 +146,16 @@ std::unique_ptr<GameObject> UI_ContentsUnit_NoticeElement::BuildTemplate() {
   cell->backGroundOpen = &open->transform();
   open->AddComponent<platform::Image>();
   GameObject* head = Place("BtnClose", open, {0, 0}, kToggleSize);
+  head->transform().anchorMin = head->transform().anchorMax = head->transform().pivot = {0.5f, 1};
   head->AddComponent<platform::Image>();
   cell->btnClose = head->AddComponent<platform::Button>();
   cell->textTitle[1] = Label("TextTitle", head, kTitlePos);
   cell->textDate[1] = Label("TextDate", head, kDatePos);
   cell->textDesc = Label("TextDesc", open, {0, -kClosedHeight});
+  platform::RectTransform& body = cell->textDesc->transform();
+  body.anchorMin = body.anchorMax = body.pivot = {0.5f, 1};
+  body.sizeDelta = kBodySize;
+  cell->openHyperlinks = cell->textDesc->gameObject().AddComponent<platform::TextLinkHandler>();
   open->SetActive(false);
   return root;
 }

@@ -8,6 +8,7 @@
 #include "account/notice_data_element.h"
 #include "app/controls/tap_latch.h"
 #include "app/lists/loop_cell_base.h"
+#include "platform/scene/text_link_handler.h"
 #include "platform/scene/widgets.h"
 
 namespace platform {
@@ -23,6 +24,7 @@ class UI_ContentsUnit_NoticeElement : public LoopCellBase {
   static constexpr std::string_view kTypeName = "UI_ContentsUnit_NoticeElement";
   static constexpr float kClosedHeight = 160;
   static constexpr float kBodyPadding = 60;
+  static constexpr platform::Vector2 kBodySize{900, 300};
 
   std::array<platform::Text*, 2> textTitle{};
   std::array<platform::Text*, 2> textDate{};
@@ -33,6 +35,7 @@ class UI_ContentsUnit_NoticeElement : public LoopCellBase {
   platform::GameObject* orgShowObject = nullptr;
   platform::GameObject* orgCloseObject = nullptr;
   platform::RectTransform* backGroundOpen = nullptr;
+  platform::TextLinkHandler* openHyperlinks = nullptr;
   std::shared_ptr<NoticeDataElement> Data;
   bool isOpened = false;
   bool isInit = false;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/controls/auto_position_input_field.h"
 #include "app/controls/ui_contents_total_depth_menu.h"
+#include "app/controls/zr_input_field.h"
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
 #include "app/popups/ui_popup_common_ab.h"
@@ -50,7 +50,7 @@ void UI_Popup_Edit_Email::InitPopup(IGameUI* ui, std::function<void()> onComplet
   IWorldUser* user = ui ? ui->GetWorld<IWorldUser>() : nullptr;
   const WriterInfoStructure* writer = user ? user->WriterUserInfo() : nullptr;
   stored_ = writer ? writer->email : std::string();
-  if (inputEmail) inputEmail->SetTextWithoutNotify(stored_);
+  if (inputEmail) inputEmail->SetText(stored_);
   if (topUI) {
     topUI->SetData_LeftTextTitleOnly(TxtMgr::Get("Title_Top_Email_Edit"), true);
     topUI->onClose = platform::BindToOwner<>(Ref(), [this] {
@@ -62,14 +62,14 @@ void UI_Popup_Edit_Email::InitPopup(IGameUI* ui, std::function<void()> onComplet
 }
 
 void UI_Popup_Edit_Email::ShowSaveLook() {
-  const bool changed = inputEmail && inputEmail->text() != stored_;
+  const bool changed = inputEmail && inputEmail->Text() != stored_;
   if (objDisable) objDisable->SetActive(!changed);
   if (objEnable) objEnable->SetActive(changed);
 }
 
 void UI_Popup_Edit_Email::OnClickSave() {
   if (!inputEmail || closing_ || saveLatch_.IsHeld()) return;
-  const std::string email = inputEmail->text();
+  const std::string email = inputEmail->Text();
   if (!Utilities::IsValidEmailString(email)) {
     if (iGameUI) iGameUI->OpenPopupOnlyTitleNormal(TxtMgr::Get("Alert_Email_Format_Error"));
     return;
@@ -115,8 +115,7 @@ std::unique_ptr<GameObject> UI_Popup_Edit_Email::BuildTemplate() {
   popup->topUI = UI_Contents_TotalDepthMenu::BuildUnder(root.get(), "TopBar");
   GameObject* input = Place("InputEmail", root.get(), kInputPos, kInputSize);
   input->AddComponent<platform::Image>();
-  popup->inputEmail = input->AddComponent<AutoPositionInputField>();
-  popup->inputEmail->textComponent = Label("Text", input);
+  popup->inputEmail = ZRInputField::Build(*input);
   GameObject* save = Place("BtnSave", root.get(), kSavePos, kSaveSize);
   save->AddComponent<platform::Image>();
   popup->btnSave = save->AddComponent<platform::Button>();

@@ -9,7 +9,7 @@
 #include "app/views/ui_base.h"
 #include "platform/scene/widgets.h"
 
-class AutoPositionInputField;
+class ZRInputField;
 
 namespace UI {
 
@@ -24,7 +24,7 @@ class UI_Popup_Edit_Email : public Base {
   static constexpr float kEntrySeconds = 0.25f;
 
   UI_Contents_TotalDepthMenu* topUI = nullptr;
-  AutoPositionInputField* inputEmail = nullptr;
+  ZRInputField* inputEmail = nullptr;
   platform::GameObject* objDisable = nullptr;
   platform::GameObject* objEnable = nullptr;
   platform::Button* btnSave = nullptr;
