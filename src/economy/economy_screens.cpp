@@ -27,6 +27,7 @@
 #include "economy/ui_page_support_history.h"
 #include "economy/ui_page_support_item_list.h"
 #include "economy/ui_popup_premium.h"
+#include "economy/ui_popup_shop_buy_bg.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "services/world/screen_registration.h"
 
@@ -58,7 +59,8 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   r.states.Register<StateBalanceRequest>("StateBalanceRequest");
   r.states.Register<StateSupportWriter>("StateSupportWriter");
   AddLeastPage<UI::UI_Page_MyItems>(r.pages);
-  AddLeastPage<UI::UI_Page_Shop>(r.pages);
+  AddBuiltView<UI::UI_Page_Shop>(r.pages);
+  AddBuiltView<UI::UI_Popup_Shop_Buy_Bg>(r.pages);
   AddLeastPage<UI::UI_Page_Payment_Select>(r.pages);
   AddLeastPage<UI::UI_Page_Coin_History>(r.pages);
   AddBuiltView<UI::UI_Page_Shop_Buy_Energy>(r.pages);

@@ -8,45 +8,23 @@
 #include <vector>
 
 #include "app/host/i_world.h"
-#include "app/views/ui_top_fade_in_out.h"
 #include "economy/buy_energy_state_param.h"
+#include "economy/shop_test_fixture.h"
 #include "economy/ui_page_shop_buy_energy.h"
 #include "services/world/world.h"
-#include "testing/feature_fixture.h"
 
 namespace {
 
 using GameState::StateBuyEnergy;
 using UI::UI_Page_Shop_Buy_Energy;
 
-constexpr const char* kBuyer = "에너지사는이";
 constexpr const char* kBuy = "/api/item/buy";
 constexpr int kEnergyCategory = 13;
-constexpr double kSlideSeconds = 0.5;
 // The backend's energy packs, in order: 10 for 10 coins, 30 for 27 (10 % off), 100 for 85 (15 % off).
 constexpr int kFirstPackPrice = 10;
 
-class BuyEnergyTest : public testhost::FeatureFixture {
+class BuyEnergyTest : public testhost::ShopFixture {
  protected:
-  // Signed in as a user who holds `coins`, on the main screen.
-  void BootWithCoins(int coins) {
-    Start(Who::Guest,
-          Both(WithPreference("Tutorial", 1), [](testhost::TestHost::Options& o) { o.realStartup = true; }));
-    backend::Account buyer;
-    buyer.nickname = kBuyer;
-    buyer.coins = coins;
-    buyer.energy = 5;
-    server().SeedAccount(buyer);
-    std::optional<int> result;
-    world().Login(kBuyer, [&result](int r) { result = r; });
-    ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, "the buyer's sign-in"));
-    ASSERT_EQ(*result, 0);
-    ASSERT_TRUE(WaitForQuietWire("the sign-in's requests"));
-    ASSERT_TRUE(GoToMain());
-    gm().DestroyUI<UI::UI_Top_FadeInOut>();
-    gm().LoadToastMessage();
-    ForgetRequests();
-  }
   bool OpenEnergyShop(int category = kEnergyCategory) {
     auto param = std::make_shared<BuyEnergyStateParam>();
     param->item_category_key = category;
@@ -58,7 +36,6 @@ class BuyEnergyTest : public testhost::FeatureFixture {
     auto* state = Current<StateBuyEnergy>();
     return state ? state->uiBuyEnergy() : nullptr;
   }
-  IWorldUser* User() { return gm().GetWorld<IWorldUser>(); }
   bool TapBuy() { return Tap(Page()->btnBuy->gameObject().Path()); }
 };
 
