@@ -58,7 +58,9 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   r.states.Register<StateBalanceOutcomeList>("StateBalanceOutcomeList");
   r.states.Register<StateBalanceRequest>("StateBalanceRequest");
   r.states.Register<StateSupportWriter>("StateSupportWriter");
-  AddLeastPage<UI::UI_Page_MyItems>(r.pages);
+  AddBuiltView<UI::UI_Page_MyItems>(r.pages);
+  // The reward-ad popup the boards open sends its user here.
+  r.routes.AddTarget(eScreenTarget::MyItems, StateTypeOf<StateMyItems>());
   AddBuiltView<UI::UI_Page_Shop>(r.pages);
   AddBuiltView<UI::UI_Popup_Shop_Buy_Bg>(r.pages);
   AddLeastPage<UI::UI_Page_Payment_Select>(r.pages);

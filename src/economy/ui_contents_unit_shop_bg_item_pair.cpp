@@ -5,6 +5,7 @@
 #include "app/views/template_parts.h"
 #include "economy/ui_contents_unit_shop_bg_item.h"
 #include "platform/log/debug.h"
+#include "platform/scene/layout_element.h"
 #include "platform/text/format.h"
 
 namespace UI {
@@ -28,6 +29,8 @@ void UI_ContentsUnit_Shop_Bg_Item_Pair::Awake() {
 
 void UI_ContentsUnit_Shop_Bg_Item_Pair::OnUpdateScroll(int idx, const CellRow& rowData, IGameUI* ui) {
   index = idx;
+  // Each row by its place, so that a script names the row it taps.
+  gameObject().SetName(std::string(kTypeName) + "_" + std::to_string(idx));
   if (leftUnit) leftUnit->Initialize(ui);
   if (rightUnit) rightUnit->Initialize(ui);
   auto* row = dynamic_cast<TempShopCellData*>(rowData.get());
@@ -50,6 +53,7 @@ void UI_ContentsUnit_Shop_Bg_Item_Pair::OnUpdateScroll(int idx, const CellRow& r
 std::unique_ptr<platform::GameObject> UI_ContentsUnit_Shop_Bg_Item_Pair::BuildTemplate() {
   auto root = std::make_unique<platform::GameObject>(std::string(kTypeName));
   root->transform().sizeDelta = kRowSize;
+  root->AddComponent<platform::LayoutElement>()->preferredHeight = kRowSize.y;
   auto* view = root->AddComponent<UI_ContentsUnit_Shop_Bg_Item_Pair>();
   view->leftUnit = UI_ContentsUnit_Shop_Bg_Item::BuildUnder(root.get(), "Left", {-kHalfOffset, 0})
                        ->GetComponent<UI_ContentsUnit_Shop_Bg_Item>();
