@@ -64,7 +64,7 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Shop>(r.pages);
   AddBuiltView<UI::UI_Popup_Shop_Buy_Bg>(r.pages);
   AddLeastPage<UI::UI_Page_Payment_Select>(r.pages);
-  AddLeastPage<UI::UI_Page_Coin_History>(r.pages);
+  AddBuiltView<UI::UI_Page_Coin_History>(r.pages);
   AddBuiltView<UI::UI_Page_Shop_Buy_Energy>(r.pages);
   AddLeastPage<UI::UI_Page_Energy_History>(r.pages);
   AddLeastPage<UI::UI_Popup_Premium>(r.pages);

@@ -599,7 +599,8 @@ api::Json UseJson(const std::string& createDt, int chargeType, const std::string
 
 Reply ShopApi::CoinUseHistory(const RecordedRequest& request, const Account& account) {
   std::optional<shop::PageAsk> page = shop::PageOf(request);
-  std::optional<int> chargeType = api::IntField(request, "charge_type");
+  // The coin-use history is asked without a charge type; the energy charges with 41.
+  std::optional<int> chargeType = request.Field("charge_type") ? api::IntField(request, "charge_type") : 0;
   if (!page || !chargeType || (*chargeType != 0 && *chargeType != kEnergyChargeType)) return BadField();
   std::vector<api::Json> entries;
   {

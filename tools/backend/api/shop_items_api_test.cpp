@@ -138,7 +138,8 @@ TEST_F(ShopItemsApiTest, TheAdColourIsGivenOnceAfterItsAds) {
 }
 
 TEST_F(ShopItemsApiTest, EveryPurchaseIsInTheHistories) {
-  const FormFields coinUses{{"page", "1"}, {"paginate", "50"}, {"charge_type", "0"}};
+  // The coin-use history is asked without a charge type, as the client asks it.
+  const FormFields coinUses{{"page", "1"}, {"paginate", "50"}};
   const FormFields energyCharges{{"page", "1"}, {"paginate", "30"}, {"charge_type", "41"}};
   const int usesBefore = HistoryTotal("getcoinchargeusehistory", coinUses);
   const int chargesBefore = HistoryTotal("getcoinchargeusehistory", energyCharges);
@@ -154,7 +155,7 @@ TEST_F(ShopItemsApiTest, TheSampleWritersHistoriesRunPastOnePage) {
   token_ = login.value("access_token", "");
   ASSERT_FALSE(token_.empty()) << login.dump();
   EXPECT_GT(HistoryTotal("getcoinchargehistory", {{"page", "1"}, {"paginate", "50"}}), 50);
-  EXPECT_GT(HistoryTotal("getcoinchargeusehistory", {{"page", "1"}, {"paginate", "50"}, {"charge_type", "0"}}), 50);
+  EXPECT_GT(HistoryTotal("getcoinchargeusehistory", {{"page", "1"}, {"paginate", "50"}}), 50);
   EXPECT_GT(HistoryTotal("getcoinchargeusehistory", {{"page", "1"}, {"paginate", "30"}, {"charge_type", "41"}}), 30);
   EXPECT_GT(HistoryTotal("getenergyusehistory ", {{"page", "1"}, {"paginate", "30"}}), 30);
   EXPECT_GT(backend_->FindAccount(AccountStore::kSampleWriterNickname)->coins, 0);
