@@ -66,7 +66,7 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_Payment_Select>(r.pages);
   AddBuiltView<UI::UI_Page_Coin_History>(r.pages);
   AddBuiltView<UI::UI_Page_Shop_Buy_Energy>(r.pages);
-  AddLeastPage<UI::UI_Page_Energy_History>(r.pages);
+  AddBuiltView<UI::UI_Page_Energy_History>(r.pages);
   AddLeastPage<UI::UI_Popup_Premium>(r.pages);
   AddLeastPage<UI::UI_Page_Balance>(r.pages);
   AddLeastPage<UI::UI_Page_Balance_IncomeList>(r.pages);
