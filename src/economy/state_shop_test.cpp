@@ -13,6 +13,8 @@
 #include "content/texts/txt_mgr.h"
 #include "economy/shop_test_fixture.h"
 #include "economy/ui_contents_shop_comment_buy.h"
+#include "economy/ui_contents_shop_support_buy.h"
+#include "economy/ui_contents_shop_support_fmeticon_buy.h"
 #include "economy/ui_page_shop.h"
 #include "economy/ui_popup_shop_buy_bg.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
@@ -255,6 +257,37 @@ TEST_F(ShopTest, TheCommentPopupChoosesTheFirstOptionAndShowsTheLongersDiscount)
   EXPECT_TRUE(options[1].objDiscount[0]->activeSelf());
   EXPECT_EQ(options[1].txtDiscount[0]->text, "-26%");
   EXPECT_FALSE(options[2].btnSelect->gameObject().activeSelf());
+}
+
+TEST_F(ShopTest, SupportPopupsTellTheirHeartsAndWords) {
+  struct Case {
+    int itemKey;
+    const char* desc;         // the heart block's description, or null
+    const char* previewText;  // the emoticon block's words, or null
+  };
+  const Case cases[] = {
+      {kHeart, "하트 5개 (50코인)", nullptr},
+      {4201, nullptr, "오늘도 힘내세요!"},
+      {4203, nullptr, ""},  // an emoticon whose property holds no words
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.itemKey);
+    BootWithCoins(500);
+    TxtMgr::SetTable({{"Alert_Item_Support", "하트 {0}개 ({1}코인)"}});
+    ASSERT_TRUE(OpenShop());
+    ShowSupportTab();
+    TapItem(c.itemKey);
+    UI_Popup_Shop_Buy_Bg* popup = BuyPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->selectedIndex, c.itemKey);
+    EXPECT_EQ(popup->itemPeriod, "");
+    if (c.desc) {
+      EXPECT_EQ(popup->contentsSupport->txtDesc->text, c.desc);
+    }
+    if (c.previewText) {
+      EXPECT_EQ(popup->contentsSupportFmeticon->txtPreviewText->text, c.previewText);
+    }
+  }
 }
 
 TEST_F(ShopTest, APurchaseIsToldOnlyByTheServersAnswer) {
