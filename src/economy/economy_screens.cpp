@@ -31,6 +31,7 @@
 #include "economy/ui_page_support_history.h"
 #include "economy/ui_page_support_item_list.h"
 #include "economy/ui_popup_premium.h"
+#include "economy/ui_popup_shop_buy_bg.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "services/world/screen_registration.h"
 
@@ -65,12 +66,15 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   r.states.Register<StateBalanceOutcomeList>("StateBalanceOutcomeList");
   r.states.Register<StateBalanceRequest>("StateBalanceRequest");
   r.states.Register<StateSupportWriter>("StateSupportWriter");
-  AddLeastPage<UI::UI_Page_MyItems>(r.pages);
-  AddLeastPage<UI::UI_Page_Shop>(r.pages);
+  AddBuiltView<UI::UI_Page_MyItems>(r.pages);
+  // The reward-ad popup the boards open sends its user here.
+  r.routes.AddTarget(eScreenTarget::MyItems, StateTypeOf<StateMyItems>());
+  AddBuiltView<UI::UI_Page_Shop>(r.pages);
+  AddBuiltView<UI::UI_Popup_Shop_Buy_Bg>(r.pages);
   AddLeastPage<UI::UI_Page_Payment_Select>(r.pages);
-  AddLeastPage<UI::UI_Page_Coin_History>(r.pages);
-  AddLeastPage<UI::UI_Page_Shop_Buy_Energy>(r.pages);
-  AddLeastPage<UI::UI_Page_Energy_History>(r.pages);
+  AddBuiltView<UI::UI_Page_Coin_History>(r.pages);
+  AddBuiltView<UI::UI_Page_Shop_Buy_Energy>(r.pages);
+  AddBuiltView<UI::UI_Page_Energy_History>(r.pages);
   AddLeastPage<UI::UI_Popup_Premium>(r.pages);
   AddBuiltView<UI::UI_Page_Balance>(r.pages);
   AddBuiltView<UI::UI_Page_Balance_IncomeList>(r.pages);

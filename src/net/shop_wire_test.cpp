@@ -462,10 +462,11 @@ TEST_F(ShopWireTest, SearchAndShopRepliesReadWithTheirRecords) {
   auto categories = Await<CategoryList_Ack>([&](auto r, auto e) { ShopRequests::ReqShopCategory(r, e); });
   ASSERT_FALSE(categories.categoryList.empty());
   // A category carries its own four fields besides its sub-categories.
-  EXPECT_EQ(categories.categoryList[0].item_category_key, 20);
-  EXPECT_EQ(categories.categoryList[0].category_nm, "꾸미기");
-  ASSERT_EQ(categories.categoryList[0].sub_category_list.size(), 2u);
-  EXPECT_EQ(categories.categoryList[0].sub_category_list[1].p_item_category_key, 20);
+  ASSERT_GE(categories.categoryList.size(), 2u);
+  EXPECT_EQ(categories.categoryList[1].item_category_key, 2);
+  EXPECT_EQ(categories.categoryList[1].category_nm, "작가 응원");
+  ASSERT_EQ(categories.categoryList[1].sub_category_list.size(), 2u);
+  EXPECT_EQ(categories.categoryList[1].sub_category_list[1].p_item_category_key, 2);
   // The widget packages, sold for one world at a time.
   auto packages = Await<ItemMainList_Ack>([&](auto r, auto e) { ShopRequests::ReqShopMainList("22", r, e); });
   ASSERT_EQ(packages.itemList.size(), 5u);
@@ -474,10 +475,10 @@ TEST_F(ShopWireTest, SearchAndShopRepliesReadWithTheirRecords) {
   BuyItemProperty property;
   ASSERT_TRUE(msg::ReadJson(packages.itemList[0].property, property));
   EXPECT_EQ(property.discount, 20);
-  auto options = Await<ItemSubList_Ack>([&](auto r, auto e) { ShopRequests::ReqShopSubList(3101, r, e); });
-  ASSERT_EQ(options.itemList.size(), 2u);
+  auto options = Await<ItemSubList_Ack>([&](auto r, auto e) { ShopRequests::ReqShopSubList(1301, r, e); });
+  ASSERT_EQ(options.itemList.size(), 3u);
   EXPECT_EQ(options.itemList[1].item_nm, "에너지 30개");
-  auto bought = Await<ItemBuy_Ack>([&](auto r, auto e) { ShopRequests::ReqShopBuyItem(3112, r, e); });
+  auto bought = Await<ItemBuy_Ack>([&](auto r, auto e) { ShopRequests::ReqShopBuyItem(1312, r, e); });
   EXPECT_EQ(bought.coin, 173);
   EXPECT_EQ(bought.energy, 30);
   auto count = Await<AdsWatchCount_Ack>([&](auto r, auto e) { ShopRequests::ReqAdsWatchCount(4101, 0, r, e); });
@@ -584,13 +585,13 @@ TEST_F(ShopWireTest, BuyingAnItemAnswersWithTheCodesTheShopTellsApart) {
     int err;
     int coin;
   } cases[] = {
-      {"first purchase", 2101, 0, 10},
-      {"bought already", 2101, 78, 0},
-      {"not enough coins", 2202, 72, 0},
+      {"first purchase", 1121, 0, 10},
+      {"bought already", 1121, 78, 0},
+      {"not enough coins", 4203, 72, 0},
       {"no such item", 999, 1, 0},
-      {"an item with options is bought through them", 3101, 1, 0},
+      {"an item with options is bought through them", 1101, 1, 0},
       {"ad reward before the ads", 4101, 1031, 0},
-      {"an energy option may be bought again", 3111, 0, 0},
+      {"an energy option may be bought again", 1311, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

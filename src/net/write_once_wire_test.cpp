@@ -161,7 +161,7 @@ TEST_F(WriteOnceWireTest, EveryWriteRouteIsAppliedOnceAndTheCallHearsItsSuccess)
       {"a widget page", "worldbgpage/add",
        [](Hear h) { WorldManageRequests::ReqWorldPageAdd(kWorld, "", R"({"widgets":[]})", true, h, h); }},
       {"an attendance", "worldwidget/attend", [](Hear h) { WorldManageRequests::ReqWorldAttend(kWorld, h, h); }},
-      {"a theme bought", "item/buy", [](Hear h) { ShopRequests::ReqShopBuyItem(2101, h, h); }},
+      {"a comment colour bought", "item/buy", [](Hear h) { ShopRequests::ReqShopBuyItem(1121, h, h); }},
       {"a world item bought", "world/item/buy",
        [](Hear h) { WorldManageRequests::ReqWorldBuyItem(601, kWorld, h, h); }},
       {"a postbox reward taken", "postbox/confirm",

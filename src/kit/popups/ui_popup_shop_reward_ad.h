@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,28 +14,48 @@
 
 namespace UI {
 
-// The offer of an item for watching rewarded ads: its name, the ad counter and one row per sub-item. This least
-// form shows what it was given and closes; watching and the free pick come with the shop's own screens.
+class InfinityScrollView;
+class UI_Contents_TotalDepthMenu;
+class UI_ContentsUnit_MyItems_Comment;
+class UI_ContentsUnit_WatchAd;
+
+// The comment colour given for watched rewarded ads: the stamp card with its watch button, the colours on offer
+// (choosable once every stamp is filled) and the get-free button. The colour is got once the server takes it; the
+// success popup may lead to the user's items.
 class UI_Popup_Shop_RewardAd : public Base {
  public:
   static constexpr std::string_view kTypeName = "UI_Popup_Shop_RewardAd";
-  static constexpr int kMaxChoices = 8;
 
-  platform::Text* textTitle = nullptr;
-  platform::Text* textCounter = nullptr;
+  UI_Contents_TotalDepthMenu* topBar = nullptr;
+  InfinityScrollView* scrollView = nullptr;
+  UI_ContentsUnit_WatchAd* adInfo = nullptr;
+  platform::Button* btnBuy = nullptr;
+  platform::Text* textBuyBtn = nullptr;
+  platform::GameObject* objButtonOn = nullptr;
+  platform::GameObject* objButtonOff = nullptr;
   platform::Text* textDesc = nullptr;
-  std::vector<platform::Text*> textChoices;
-  platform::Button* btnClose = nullptr;
+  platform::Text* textAdsTitle = nullptr;
+  platform::Text* textAdsDesc = nullptr;
+  platform::Text* textColorTitle = nullptr;
+  platform::Text* textColorDesc = nullptr;
 
   // Called once when the popup closes; the caller shows its page again and destroys the popup.
   std::function<void()> onClose;
+  std::optional<SubItemStructure> selectedData;
 
+  void InitAfterCreation(IGameUI* iGameUI) override;
   void SetPopup(const AdsWatchCount_Ack& adsWatchData, const std::vector<SubItemStructure>& items,
                 const std::string& itemName, int32_t itemKey);
+  void OnAddCommentUnit(platform::GameObject& cell);
+  void OnClickCommentItem(UI_ContentsUnit_MyItems_Comment* cell);
+  void OnClickBuy(int32_t itemKey);
   void ClosePopup();
   void ScrollToTop() override {}
 
   int32_t ItemKey() const { return itemKey_; }
+  bool IsBuying() const { return isBuying_; }
+  // The colours on offer, in order.
+  std::vector<SubItemStructure> Offered() const;
 
   // A comment board's reward banner: the first ad-reward item of the item category the boards offer, its
   // options and the user's watch count. An item already received is told in a popup; otherwise this popup
@@ -48,8 +69,13 @@ class UI_Popup_Shop_RewardAd : public Base {
   void Awake() override;
 
  private:
+  void OnClickGetFree();
+  platform::Routine Buy(int32_t itemKey);
+  void OnBought();
+
   int32_t itemKey_ = 0;
   bool closed_ = false;
+  bool isBuying_ = false;
 };
 
 }  // namespace UI

@@ -62,6 +62,8 @@ enum class eScreenTarget {
   WorldCategoryDetailList,
   // The first step of writing a chapter, with a BookChapterStateParam.
   ChapterWriting,
+  // The user's bought items.
+  MyItems,
 };
 
 // The openers of the screens the user did not reach by tapping through: by routing id, by home-module

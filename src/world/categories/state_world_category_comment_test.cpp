@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/controls/ui_contents_input_field.h"
+#include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/controls/zr_input_field.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/scroll_top_checker.h"
@@ -18,6 +19,7 @@
 #include "kit/boards/ui_contents_unit_banner_ads.h"
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
+#include "kit/shop/ui_contents_unit_watch_ad.h"
 #include "kit/world/world_add_category_comment_message.h"
 #include "platform/scene/loop_scroll_rect.h"
 #include "services/world/world.h"
@@ -516,13 +518,14 @@ TEST_F(StateWorldCategoryCommentTest, TheRewardAdOfferTable) {
               std::string(c.outcome) == "received");
     EXPECT_EQ(Page()->gameObject().activeSelf(), !popupShown);
     if (!popupShown) continue;
-    EXPECT_EQ(reward->textTitle->text, "무지개 댓글");
-    EXPECT_EQ(reward->textCounter->text, "2/5");
-    EXPECT_EQ(reward->textChoices[0]->text, "분홍");
-    EXPECT_EQ(reward->textChoices[1]->text, "하늘");
-    EXPECT_FALSE(reward->textChoices[2]->gameObject().activeSelf());
+    EXPECT_EQ(reward->topBar->txtLeftTitle->text, "무지개 댓글");
+    EXPECT_EQ(reward->adInfo->textCount->text, "2/5");
+    const std::vector<SubItemStructure> offered = reward->Offered();
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].item_nm, "분홍");
+    EXPECT_EQ(offered[1].item_nm, "하늘");
     EXPECT_EQ(reward->ItemKey(), 32);
-    reward->btnClose->onClick().OnNext();
+    reward->topBar->btnClose->onClick().OnNext();
     host().RunFrames(2);
     EXPECT_TRUE(Page()->gameObject().activeSelf());
     EXPECT_EQ(gm().GetUILoaded<UI::UI_Popup_Shop_RewardAd>(), nullptr);

@@ -146,7 +146,8 @@ TEST_F(EditorQuibTest, NotEnoughEnergyOpensTheShopOnTheAssistantsCategory) {
   EXPECT_EQ(stills_, 1);
   ASSERT_EQ(host().Tap(&popup->btnYes->gameObject()), platform::TapResult::Clicked);
   ASSERT_TRUE(WaitForState("StateBuyEnergy"));
-  auto param = std::dynamic_pointer_cast<BuyEnergyStateParam>(gm().CurrentState()->StateParam);
+  // The energy shop drops its parameter once loaded; the one it was opened with stays cached.
+  auto param = std::dynamic_pointer_cast<BuyEnergyStateParam>(gm().CurrentState()->CachedStateParam());
   ASSERT_NE(param, nullptr);
   EXPECT_EQ(param->item_category_key, 13);
   EXPECT_EQ(param->senderState.lock(), state_);

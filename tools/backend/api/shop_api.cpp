@@ -7,6 +7,7 @@
 #include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
 #include "backend/api/search_samples.h"
+#include "backend/api/service_support.h"
 #include "backend/api/shop_support.h"
 #include "backend/api/world_item_table.h"
 #include "backend/api/world_list_json.h"
@@ -33,28 +34,56 @@ struct CatalogItem {
   int energy;  // energy an energy option gives
 };
 
-constexpr int kThemeItem = 1;
-constexpr int kWidgetItem = 2;
-constexpr int kEnergyItem = 3;
-constexpr int kAdRemovalItem = 5;
+// Kinds of item, as the client numbers them.
+constexpr int kNormalItem = 0;
+constexpr int kCommentItem = 1;
+constexpr int kHeartItem = 3;
+constexpr int kEmoticonItem = 4;
+constexpr int kAdFreeItem = 5;
+
+// The shop's categories: comment colours, the support items under their two sub-categories, energy.
+constexpr int kCommentCategory = 1;
+constexpr int kHeartCategory = 3;
+constexpr int kEmoticonCategory = 4;
+constexpr int kEnergyCategory = 13;
+constexpr int kAdRemovalCategory = 41;
 
 constexpr CatalogItem kCatalog[] = {
-    {2101, 21, 0, "밤하늘 테마", 30, 0, "shop/theme/night_sky.png", "1b2440", kThemeItem,
-     R"({"key":501,"discount":0,"original_coin":30,"msg":""})", 0},
-    {2102, 21, 0, "벚꽃 테마", 24, 0, "shop/theme/cherry.png", "f7c6d9", kThemeItem,
-     R"({"key":502,"discount":20,"original_coin":30,"msg":"봄맞이 할인"})", 0},
-    {2201, 22, 0, "출석부 위젯", 50, 0, "shop/widget/attend.png", "ffd166", kWidgetItem,
-     R"({"key":601,"discount":0,"original_coin":50,"msg":""})", 0},
-    {2202, 22, 0, "투표 위젯", 40, 0, "shop/widget/vote.png", "06d6a0", kWidgetItem,
-     R"({"key":602,"discount":0,"original_coin":40,"msg":""})", 0},
-    {3101, 31, 0, "에너지", 10, 0, "shop/energy/energy.png", "4cc9f0", kEnergyItem,
-     R"({"key":0,"discount":0,"original_coin":10,"msg":"AI 이미지와 글쓰기 도우미에 쓰여요"})", 0},
-    {3111, 31, 3101, "에너지 10개", 10, 0, "shop/energy/energy_10.png", "4cc9f0", kEnergyItem,
-     R"({"key":701,"energy":10})", 10},
-    {3112, 31, 3101, "에너지 30개", 27, 0, "shop/energy/energy_30.png", "4cc9f0", kEnergyItem,
-     R"({"key":702,"energy":30})", 30},
-    {4101, 41, 0, "광고 제거 (7일)", 0, 7, "shop/reward/no_ads.png", "adb5bd", kAdRemovalItem,
+    // Comment colours, each sold for a period; the longer periods cost less a day.
+    {1101, kCommentCategory, 0, "하늘빛", 100, 30, "shop/comment/sky.png", "a0d8ef", kCommentItem, "{}", 0},
+    {1111, kCommentCategory, 1101, "하늘빛", 100, 30, "shop/comment/sky.png", "a0d8ef", kCommentItem, "{}", 0},
+    {1112, kCommentCategory, 1101, "하늘빛", 200, 90, "shop/comment/sky.png", "a0d8ef", kCommentItem, "{}", 0},
+    {1102, kCommentCategory, 0, "벚꽃빛", 30, 7, "shop/comment/cherry.png", "f7c6d9", kCommentItem, "{}", 0},
+    {1121, kCommentCategory, 1102, "벚꽃빛", 30, 7, "shop/comment/cherry.png", "f7c6d9", kCommentItem, "{}", 0},
+    {1122, kCommentCategory, 1102, "벚꽃빛", 100, 30, "shop/comment/cherry.png", "f7c6d9", kCommentItem, "{}", 0},
+    {1103, kCommentCategory, 0, "새싹빛", 100, 30, "shop/comment/sprout.png", "c5e1a5", kCommentItem, "{}", 0},
+    {1131, kCommentCategory, 1103, "새싹빛", 100, 30, "shop/comment/sprout.png", "c5e1a5", kCommentItem, "{}", 0},
+    // The colour earned by watching ads: one of its colours, for a day, once.
+    {1105, kCommentCategory, 0, "광고 보고 받는 댓글 색", 0, 1, "shop/comment/free.png", "ffffff", kAdFreeItem,
+     R"({"msg":"광고를 모두 보면 받을 수 있어요"})", 0},
+    {1151, kCommentCategory, 1105, "보랏빛", 0, 1, "shop/comment/violet.png", "b39ddb", kAdFreeItem, "{}", 0},
+    {1152, kCommentCategory, 1105, "민트빛", 0, 1, "shop/comment/mint.png", "a7ffeb", kAdFreeItem, "{}", 0},
+    {1153, kCommentCategory, 1105, "햇살빛", 0, 1, "shop/comment/sunny.png", "fff59d", kAdFreeItem, "{}", 0},
+    // Support items, given to writers on the support screen.
+    {3101, kHeartCategory, 0, "하트 5개", 50, 0, "shop/support/heart_5.png", "", kHeartItem, "{}", 0},
+    {3102, kHeartCategory, 0, "하트 30개", 300, 0, "shop/support/heart_30.png", "", kHeartItem, "{}", 0},
+    {3103, kHeartCategory, 0, "하트 100개", 1000, 0, "shop/support/heart_100.png", "", kHeartItem, "{}", 0},
+    {4201, kEmoticonCategory, 0, "힘내요 이모티콘", 30, 0, "shop/support/cheer.png", "", kEmoticonItem,
+     R"({"desc":"오늘도 힘내세요!"})", 0},
+    {4202, kEmoticonCategory, 0, "박수 이모티콘", 30, 0, "shop/support/clap.png", "", kEmoticonItem,
+     R"({"desc":"다음 화도 기다릴게요 👏"})", 0},
+    {4203, kEmoticonCategory, 0, "꽃다발 이모티콘", 50, 0, "shop/support/flowers.png", "", kEmoticonItem, "{}", 0},
+    // The ad removal the world screens offer for watched ads; no shop tab lists its category.
+    {4101, kAdRemovalCategory, 0, "광고 제거 (7일)", 0, 7, "shop/reward/no_ads.png", "adb5bd", kAdFreeItem,
      R"({"key":0,"discount":0,"original_coin":0,"msg":"광고 3편을 보면 받을 수 있어요"})", 0},
+    // Energy: the energy item's options are its packs.
+    {1301, kEnergyCategory, 0, "에너지", 10, 0, "shop/energy/energy.png", "4cc9f0", kNormalItem, "{}", 0},
+    {1311, kEnergyCategory, 1301, "에너지 10개", 10, 0, "shop/energy/energy_10.png", "4cc9f0", kNormalItem,
+     R"({"discount":0})", 10},
+    {1312, kEnergyCategory, 1301, "에너지 30개", 27, 0, "shop/energy/energy_30.png", "4cc9f0", kNormalItem,
+     R"({"discount":10})", 30},
+    {1313, kEnergyCategory, 1301, "에너지 100개", 85, 0, "shop/energy/energy_100.png", "4cc9f0", kNormalItem,
+     R"({"discount":15})", 100},
 };
 
 const CatalogItem* FindItem(int key) {
@@ -62,6 +91,20 @@ const CatalogItem* FindItem(int key) {
     if (item.key == key) return &item;
   }
   return nullptr;
+}
+
+// Ads to watch before the reward item is given.
+int AdsFor(int rewardKey) {
+  return rewardKey == ShopApi::kAdRemovalKey ? ShopApi::kAdsForReward : ShopApi::kAdsForColour;
+}
+
+// Whether the user got the ad reward item `family` (or one of its colours) already: it is given once.
+bool OwnsReward(const ItemStore& items, int userKey, int family) {
+  for (const CatalogItem& item : kCatalog) {
+    const bool ofFamily = item.key == family || item.parent == family;
+    if (ofFamily && item.itemType == kAdFreeItem && items.Owns(userKey, item.key)) return true;
+  }
+  return false;
 }
 
 bool HasOptions(int key) {
@@ -119,6 +162,43 @@ ShopApi::ShopApi(AccountStore& accounts, WorldStore& worlds, ItemStore& items, c
     : accounts_(accounts), worlds_(worlds), items_(items), deployment_(deployment) {
   SeedWorlds();
   SeedSampleWriter();
+  SeedHistories();
+}
+
+void ShopApi::SeedHistories() {
+  constexpr int kCharges = 60;
+  constexpr int kSpendings = 60;
+  constexpr int kEnergyRows = 35;
+  constexpr int kWriterCoins = 1000;
+  const char* const owners[] = {"루멘독자", AccountStore::kSampleWriterNickname};
+  for (const char* nickname : owners) {
+    const std::optional<Account> owner = accounts_.FindByNickname(nickname);
+    if (!owner) continue;
+    const int user = owner->userKey;
+    accounts_.Update(user, [](Account& a) {
+      if (a.coins == 0) a.coins = kWriterCoins;
+    });
+    // Oldest first, so that each list reads newest first; a day apart, going back from last month.
+    std::vector<ChargeEntry>& charges = charges_[user];
+    for (int i = 0; i < kCharges; ++i) {
+      const int coin = (i % 3 + 1) * 100;
+      // Every fifth charge has no title: the client names it by its coins.
+      const std::string title = i % 5 == 0 ? "" : "코인 " + std::to_string(coin) + "개";
+      charges.insert(charges.begin(), {nextChargeKey_++, shop::MonthDayText(2 - i / 28, i % 28 + 1, "10:00:00"), coin,
+                                       coin * 11, title});
+    }
+    for (int i = 0; i < kSpendings; ++i) {
+      const std::string date = shop::MonthDayText(2 - i / 28, i % 28 + 1, "12:30:00");
+      const std::string content =
+          i % 4 == 3 ? std::string("hair_front") : api::Json{{"type", "4"}, {"content", "하늘빛"}}.dump();
+      items_.RecordUse(user, {date, ItemStore::kSpending, content, i % 4 == 3 ? 0 : 100, 0});
+    }
+    for (int i = 0; i < kEnergyRows; ++i) {
+      const std::string date = shop::MonthDayText(2 - i / 28, i % 28 + 1, "15:00:00");
+      items_.RecordUse(user, {date, kEnergyChargeType, "에너지 10개", 10, 10});
+      items_.RecordUse(user, {date, ItemStore::kSpending, "AI 이미지 만들기", 0, -2});
+    }
+  }
 }
 
 void ShopApi::Register(RouteTable& table) {
@@ -397,20 +477,23 @@ Reply ShopApi::CategoryList(const RecordedRequest&, const Account&) {
 }
 
 Reply ShopApi::ItemMainList(const RecordedRequest& request, const Account&) {
-  std::optional<int> category = api::IntField(request, "item_category_key");
-  if (!category || *category <= 0) return BadField();
+  // One category, or several joined by commas (the support tab's total asks for both of its own).
+  std::optional<std::vector<int>> categories = service::CommaNumbers(api::TextField(request, "item_category_key"), 1);
+  if (!categories || categories->empty()) return BadField();
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["itemList"] = api::Json::array();
-  // The widget packages are world items: they are sold for one world at a time.
-  if (*category == worlditems::kPackageCategory) {
-    for (const worlditems::Item& item : worlditems::All()) {
-      if (item.itemType == worlditems::kPackageType) body["itemList"].push_back(worlditems::ShopItemJson(item));
+  for (int category : *categories) {
+    // The widget packages are world items: they are sold for one world at a time.
+    if (category == worlditems::kPackageCategory) {
+      for (const worlditems::Item& item : worlditems::All()) {
+        if (item.itemType == worlditems::kPackageType) body["itemList"].push_back(worlditems::ShopItemJson(item));
+      }
+      continue;
     }
-    return api::JsonReply(body);
-  }
-  for (const CatalogItem& item : kCatalog) {
-    if (item.category == *category && item.parent == 0) body["itemList"].push_back(ItemJson(item, false));
+    for (const CatalogItem& item : kCatalog) {
+      if (item.category == category && item.parent == 0) body["itemList"].push_back(ItemJson(item, false));
+    }
   }
   return api::JsonReply(body);
 }
@@ -445,12 +528,16 @@ Reply ShopApi::ItemBuy(const RecordedRequest& request, const Account& account) {
   const CatalogItem* item = FindItem(*key);
   // An item with options is bought through one of them.
   if (!item || HasOptions(item->key)) return Fail(shop::kNotExist, "없는 아이템입니다.");
-  const bool consumable = item->energy > 0;
+  const bool energyPack = item->energy > 0;
+  // Support items are spent on writers, so they are sold again and again; a colour is held for its period.
+  const bool repeatable = energyPack || item->itemType == kHeartItem || item->itemType == kEmoticonItem;
+  const int family = item->parent != 0 ? item->parent : item->key;
   std::lock_guard lock(mutex_);
-  if (!consumable && items_.Owns(account.userKey, item->key)) {
+  if (!repeatable && (items_.Owns(account.userKey, item->key) ||
+                      (item->itemType == kAdFreeItem && OwnsReward(items_, account.userKey, family)))) {
     return Fail(shop::kPurchasedAlready, "이미 구매한 아이템입니다.");
   }
-  if (item->itemType == kAdRemovalItem && adViews_[{account.userKey, item->key, 0}] < kAdsForReward) {
+  if (item->itemType == kAdFreeItem && adViews_[{account.userKey, family, 0}] < AdsFor(family)) {
     return Fail(shop::kAdsNotWatched, "광고를 모두 시청해야 받을 수 있습니다.");
   }
   int coins = 0, energy = 0;
@@ -466,15 +553,16 @@ Reply ShopApi::ItemBuy(const RecordedRequest& request, const Account& account) {
     energy = a.energy;
   });
   if (!enough) return Fail(shop::kNotEnoughCoin, "코인이 부족합니다.");
-  if (!consumable) {
+  if (!energyPack) {
     items_.Add(account.userKey, {0, item->key, item->name, item->itemType, item->coin, item->period, item->image,
                                  item->colour, item->property, shop::NowText()});
   }
-  const std::string content = api::Json{{"type", item->itemType}, {"content", item->name}}.dump();
-  if (item->coin > 0)
-    items_.RecordUse(account.userKey, {shop::NowText(), ItemStore::kSpending, content, item->coin, 0});
-  if (consumable) {
+  if (energyPack) {
     items_.RecordUse(account.userKey, {shop::NowText(), kEnergyChargeType, item->name, item->coin, item->energy});
+  } else {
+    // The history names the item itself; an item got by ads is a spending of 0 coins.
+    const std::string content = api::Json{{"type", "4"}, {"content", item->name}}.dump();
+    items_.RecordUse(account.userKey, {shop::NowText(), ItemStore::kSpending, content, item->coin, 0});
   }
   api::Json body;
   body["result"] = api::Result(result::kOk);
@@ -512,15 +600,18 @@ api::Json UseJson(const std::string& createDt, int chargeType, const std::string
 
 Reply ShopApi::CoinUseHistory(const RecordedRequest& request, const Account& account) {
   std::optional<shop::PageAsk> page = shop::PageOf(request);
-  std::optional<int> chargeType = api::IntField(request, "charge_type");
+  // The coin-use history is asked without a charge type; the energy charges with 41.
+  std::optional<int> chargeType = request.Field("charge_type") ? api::IntField(request, "charge_type") : 0;
   if (!page || !chargeType || (*chargeType != 0 && *chargeType != kEnergyChargeType)) return BadField();
   std::vector<api::Json> entries;
   {
     std::lock_guard lock(mutex_);
     for (const UseEntry& u : items_.UsesOf(account.userKey, shop::NowText())) {
-      // Without a charge type this is the coin-use history; 41 asks for the energy charges.
+      // Without a charge type this is every spending of coins (energy packs and items got by ads among
+      // them); 41 asks for the energy packs alone.
       const bool energyCharge = u.chargeType == kEnergyChargeType;
-      if (*chargeType == kEnergyChargeType ? !energyCharge : (energyCharge || u.coin == 0)) continue;
+      const bool coinSpent = u.coin > 0 || (!energyCharge && u.energy >= 0);
+      if (*chargeType == kEnergyChargeType ? !energyCharge : !coinSpent) continue;
       entries.push_back(UseJson(u.createDt, u.chargeType, u.content, u.coin, u.energy));
     }
   }
@@ -570,7 +661,7 @@ std::optional<int> RewardItemOf(const RecordedRequest& request) {
   std::optional<int> key = api::IntField(request, "item_key");
   if (!key) return std::nullopt;
   const CatalogItem* item = FindItem(*key);
-  return item && item->itemType == kAdRemovalItem ? key : std::optional<int>(-1);
+  return item && item->itemType == kAdFreeItem && item->parent == 0 ? key : std::optional<int>(-1);
 }
 
 }  // namespace
@@ -583,9 +674,9 @@ Reply ShopApi::AdsWatchCount(const RecordedRequest& request, const Account& acco
   std::lock_guard lock(mutex_);
   api::Json body;
   body["result"] = api::Result(result::kOk);
-  body["status"] = items_.Owns(account.userKey, *item) ? 1 : 0;
+  body["status"] = OwnsReward(items_, account.userKey, *item) ? 1 : 0;
   body["view_cnt"] = adViews_[{account.userKey, *item, *world}];
-  body["ad_count"] = kAdsForReward;
+  body["ad_count"] = AdsFor(*item);
   return api::JsonReply(body);
 }
 
@@ -596,7 +687,7 @@ Reply ShopApi::AdsWatch(const RecordedRequest& request, const Account& account) 
   if (*item < 0) return Fail(shop::kBadAdType, "광고 보상 아이템이 아닙니다.");
   std::lock_guard lock(mutex_);
   int& views = adViews_[{account.userKey, *item, *world}];
-  views = std::min(views + 1, kAdsForReward);
+  views = std::min(views + 1, AdsFor(*item));
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["view_cnt"] = views;

@@ -27,8 +27,10 @@ class ShopApi {
   ShopApi(AccountStore& accounts, WorldStore& worlds, ItemStore& items, const Deployment& deployment);
   void Register(RouteTable& routes);
 
-  // Ads to watch before the ad-removal reward may be taken.
+  // Ads to watch before the ad-removal reward may be taken, and before a comment colour is given for ads.
+  static constexpr int kAdRemovalKey = 4101;
   static constexpr int kAdsForReward = 3;
+  static constexpr int kAdsForColour = 5;
   // The smallest payout a writer may ask for.
   static constexpr int kMinimumWithdraw = 10000;
   // `charge_type` of an energy charge in the history.
@@ -121,6 +123,9 @@ class ShopApi {
   Reply WriterInfo(const RecordedRequest& request, const Account& account);
 
   void SeedWorlds();
+  // The sample reader and the sample writer have bought coins, items and energy before: more rows than one
+  // page of each history holds. The writer is given coins to spend.
+  void SeedHistories();
   // The sample writer was a writer from the start: their registration is on record.
   void SeedSampleWriter();
   // A world as its full record.

@@ -21,8 +21,8 @@ using Json = nlohmann::json;
 constexpr char kVerifyKey[] = "lumendeck-loopback-verify-0123456789abcd";
 constexpr char kMaker[] = "세계짓는이";
 constexpr char kHeir[] = "물려받는이";
-// A theme of the item shop and its price.
-constexpr char kThemeKey[] = "2101";
+// A comment colour of the item shop (its 7-day option) and its price.
+constexpr char kThemeKey[] = "1121";
 constexpr int kThemePrice = 30;
 
 class SharedStoresTest : public ::testing::Test {
