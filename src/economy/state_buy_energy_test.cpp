@@ -9,9 +9,9 @@
 
 #include "app/host/i_world.h"
 #include "economy/buy_energy_state_param.h"
-#include "economy/shop_test_fixture.h"
 #include "economy/ui_page_shop_buy_energy.h"
 #include "services/world/world.h"
+#include "testing/shop_fixture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "content/texts/txt_mgr.h"
 #include "economy/coin_history_cell_data.h"
-#include "economy/shop_test_fixture.h"
 #include "economy/ui_contents_unit_coin_history.h"
 #include "economy/ui_page_coin_history.h"
+#include "testing/shop_fixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/lists/infinity_scroll_view.h"
-#include "economy/shop_test_fixture.h"
 #include "economy/ui_page_energy_history.h"
+#include "testing/shop_fixture.h"
 
 namespace {
 

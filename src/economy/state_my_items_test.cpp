@@ -12,13 +12,13 @@
 #include "app/popups/ui_popup_common_b.h"
 #include "content/texts/txt_mgr.h"
 #include "economy/bg_item_pair_cell_data.h"
-#include "economy/shop_test_fixture.h"
 #include "economy/state_shop.h"
 #include "economy/ui_page_my_items.h"
 #include "economy/ui_page_shop.h"
 #include "economy/ui_popup_shop_buy_bg.h"
 #include "kit/shop/ui_contents_unit_my_items_comment.h"
 #include "platform/scene/loop_scroll_rect.h"
+#include "testing/shop_fixture.h"
 
 namespace {
 

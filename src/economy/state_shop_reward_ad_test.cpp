@@ -11,7 +11,6 @@
 #include "content/assets/asset_manager.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/shop_test_fixture.h"
 #include "economy/state_shop.h"
 #include "economy/ui_page_shop.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
@@ -21,6 +20,7 @@
 #include "platform/scene/loop_scroll_rect.h"
 #include "services/agents/google_mobile_ads_agent.h"
 #include "services/agents/reward_ad_watcher.h"
+#include "testing/shop_fixture.h"
 
 namespace {
 

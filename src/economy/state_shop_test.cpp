@@ -11,7 +11,6 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/shop_test_fixture.h"
 #include "economy/ui_contents_shop_comment_buy.h"
 #include "economy/ui_contents_shop_support_buy.h"
 #include "economy/ui_contents_shop_support_fmeticon_buy.h"
@@ -20,6 +19,7 @@
 #include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "platform/device/analytics.h"
 #include "services/agents/firebase_agent.h"
+#include "testing/shop_fixture.h"
 
 namespace {
 
