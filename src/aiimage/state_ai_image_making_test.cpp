@@ -407,7 +407,8 @@ TEST_F(StateAIimageMakingTest, EnergyAtTheCostOrdersAndOneBelowOffersTheEnergySh
     EXPECT_EQ(offer->txtYes->text, TxtMgr::Get("Btn_Charge_Energy"));
     Press(offer->btnYes);
     ASSERT_TRUE(WaitForState("StateBuyEnergy"));
-    auto param = std::dynamic_pointer_cast<BuyEnergyStateParam>(Current<GameState::StateBuyEnergy>()->StateParam);
+    auto param =
+        std::dynamic_pointer_cast<BuyEnergyStateParam>(Current<GameState::StateBuyEnergy>()->CachedStateParam());
     ASSERT_TRUE(param);
     EXPECT_EQ(param->item_category_key, 13);
     EXPECT_TRUE(host().ardeo().Requests().empty());
