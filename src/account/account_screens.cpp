@@ -104,7 +104,7 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_LevelDetail>(r.pages);
   AddLeastPage<UI::UI_Page_OtherUser_Info>(r.pages);
   AddLeastPage<UI::UI_Page_Achievement_Detail>(r.pages);
-  AddLeastPage<UI::UI_Page_Settings>(r.pages);
+  AddBuiltView<UI::UI_Page_Settings>(r.pages);
   AddLeastPage<UI::UI_Page_Settings_LoginInfo>(r.pages);
   AddLeastPage<UI::UI_Page_Settings_WriterInfo>(r.pages);
   AddLeastPage<UI::UI_Page_Settings_Device>(r.pages);

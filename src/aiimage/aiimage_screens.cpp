@@ -10,6 +10,7 @@
 #include "aiimage/ui_page_ai_image_intro.h"
 #include "aiimage/ui_page_ai_image_loading.h"
 #include "aiimage/ui_page_ai_image_making.h"
+#include "aiimage/ui_page_ai_image_making_free_prompt.h"
 #include "aiimage/ui_page_ai_image_photocard.h"
 #include "aiimage/ui_page_ai_image_result.h"
 #include "aiimage/ui_page_ai_image_style.h"
@@ -28,6 +29,7 @@ void RegisterAiimageScreens(ScreenRegistration& r) {
   r.states.Register<StateAIimagePhotoCard>("StateAIimagePhotoCard");
   AddBuiltView<UI::UI_Page_AIimage_Style>(r.pages);
   AddLeastPage<UI::UI_Page_AIimage_Making>(r.pages);
+  AddBuiltView<UI::UI_Page_AIimage_Making_FreePrompt>(r.pages);
   AddBuiltView<UI::UI_Page_AIimage_Loading>(r.pages);
   AddBuiltView<UI::UI_Page_AIimage_Result>(r.pages);
   AddLeastPage<UI::UI_Page_AIimage_Photocard>(r.pages);

@@ -167,14 +167,20 @@ TEST_F(AIimageResultPageTest, AFailedWriteOrAPictureNotDownloadedIsNeverReported
 
 TEST_F(AIimageResultPageTest, APageThatGoesMidSaveTakesItsCoverAlong) {
   gallery->writePermission = platform::GalleryPermission::Granted;
+  // The save's request is held until the page is gone, so its answer cannot come first.
+  backend::Fault held;
+  held.kind = backend::Fault::Hold;
+  server().SetFault("/api/ardeo/promptlist", held);
   page->OnClickImage(*page->units[0]);
   page->OnClickSave();
-  host().RunFrames(1);
+  ASSERT_TRUE(RunUntil([this] { return server().HeldCount("/api/ardeo/promptlist") == 1; }, "the save's request"));
   ASSERT_TRUE(page->IsSaving());
   platform::GameObject::Destroy(&page->gameObject());
   host().RunFrames(1);
   EXPECT_FALSE(gm().IsLoadingBlockingTouch());
-  WaitForQuietWire("the save's request");
+  server().ReleaseHeld("/api/ardeo/promptlist");
+  WaitForQuietWire("the save's answer");
+  host().RunFrames(5);
   EXPECT_TRUE(gallery->saved.empty());
 }
 

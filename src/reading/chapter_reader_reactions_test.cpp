@@ -10,6 +10,7 @@
 #include "app/states/state_messages.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/world/ui_contents_unit_world_category_detail_simple_v1.h"
+#include "net/reading_requests.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
 #include "reading/fake_chapter_viewer_host.h"
@@ -247,6 +248,23 @@ TEST_F(ReaderReactionsTest, ASurveyAlreadyAnsweredSaysSoAndAnOpenOneShowsTheSurv
   ASSERT_TRUE(RunUntil([&] { return !host_.running; }, "the survey closed"));
   EXPECT_EQ(host_.restored, 2);
   EXPECT_TRUE(host_.scripts.empty());
+}
+
+TEST_F(ReaderReactionsTest, ASurveyClosedWithEveryQuestionAnsweredTellsThePageInAQuotedText) {
+  Open(Who::SampleUser);
+  // The sample survey's options "20대", "여성" and "아침", one of each question.
+  for (int option : {12, 21, 31}) {
+    StudioCharacterSurveyAdd_Ack a = Call(&ReadingRequests::ReqStudioCharacterSurveyAdd, kChapter, option);
+    ASSERT_EQ(a.result.err, 0);
+  }
+  reactions_->OnClickSurvey(2, 3);
+  auto* survey = gm().GetUILoaded<UI::UI_Popup_Survey>();
+  ASSERT_NE(survey, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !gm().IsLoadingBlockingTouch() && survey->curSurveyCount == 3; }, "the answers"));
+  platform::Runtime::Instance().input().PressKey(platform::KeyCode::Escape);
+  ASSERT_TRUE(RunUntil([&] { return !host_.running; }, "the survey closed"));
+  EXPECT_EQ(host_.scripts, std::vector<std::string>{"onSurvey('" + TxtMgr::Get("Survey_Completed_01") + "')"});
+  EXPECT_EQ(host_.restored, 1);
 }
 
 TEST_F(ReaderReactionsTest, ABookLinkOpensThatBookAndAnUnreadableOneNothing) {

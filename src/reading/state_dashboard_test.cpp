@@ -127,24 +127,31 @@ TEST_F(StateDashboardTest, TheResearchLinesSayNothingOfFewerThanFiveReaders) {
     std::string gender;
     std::string ageLine;
     std::string genderLine;
+    std::string timeLine;
   };
   const std::string male = R"({"title":"남성","intro":"M","cnt":)";
   const std::string female = R"({"title":"여성","intro":"f","cnt":)";
   const Case cases[] = {
       {"four readers of an age", Ok(R"(,"sts":{"title":"30대","intro":"","cnt":4},"sts_cnt":4)"),
-       Ok(R"(,"sts":[)" + male + "1}," + female + "3}]"), TxtMgr::Get("Dashboard_Research_5"), none2},
+       Ok(R"(,"sts":[)" + male + "1}," + female + "3}]"), TxtMgr::Get("Dashboard_Research_5"), none2,
+       TxtMgr::Get("Dashboard_Research_0")},
       {"five readers and UP", Ok(R"(,"sts":{"title":"30대","intro":"UP","cnt":5},"sts_cnt":5)"),
        Ok(R"(,"sts":[)" + male + "3}," + female + "3}]"), TxtMgr::Get("Dashboard_Research_11", "30대"),
-       TxtMgr::Get("Dashboard_Research_4", "여성", "남성", 50, "여성", 50)},
+       TxtMgr::Get("Dashboard_Research_4", "여성", "남성", 50, "여성", 50),
+       TxtMgr::Get("Dashboard_Research_1", "30대")},
       {"an age without up", Ok(R"(,"sts":{"title":"10대","intro":"","cnt":9},"sts_cnt":9)"),
        Ok(R"(,"sts":[)" + male + "1}," + female + "7}]"), TxtMgr::Get("Dashboard_Research_6", "10대"),
-       TxtMgr::Get("Dashboard_Research_4", "여성", "남성", 12, "여성", 88)},
+       TxtMgr::Get("Dashboard_Research_4", "여성", "남성", 12, "여성", 88),
+       TxtMgr::Get("Dashboard_Research_1", "10대")},
       {"one group", R"({"result":{"err":3,"msg":""}})", Ok(R"(,"sts":[)" + female + "5}]"),
-       TxtMgr::Get("Dashboard_Research_5"), TxtMgr::Get("Dashboard_Research_3", "여성", "여성")},
+       TxtMgr::Get("Dashboard_Research_5"), TxtMgr::Get("Dashboard_Research_3", "여성", "여성"),
+       TxtMgr::Get("Dashboard_Research_0")},
       {"three groups leave the line", Ok(R"(,"sts":{"title":"","intro":"UP","cnt":50},"sts_cnt":50)"),
-       Ok(R"(,"sts":[)" + male + "3}," + female + "3}," + male + "3}]"), TxtMgr::Get("Dashboard_Research_5"), ""},
+       Ok(R"(,"sts":[)" + male + "3}," + female + "3}," + male + "3}]"), TxtMgr::Get("Dashboard_Research_5"), "",
+       TxtMgr::Get("Dashboard_Research_0")},
       {"a refused gender", Ok(R"(,"sts":{"title":"40대","intro":"up","cnt":6},"sts_cnt":6)"),
-       R"({"result":{"err":9,"msg":""}})", TxtMgr::Get("Dashboard_Research_11", "40대"), none2},
+       R"({"result":{"err":9,"msg":""}})", TxtMgr::Get("Dashboard_Research_11", "40대"), none2,
+       TxtMgr::Get("Dashboard_Research_1", "40대")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,6 +160,8 @@ TEST_F(StateDashboardTest, TheResearchLinesSayNothingOfFewerThanFiveReaders) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->contentsResearch->txtAge->text, c.ageLine);
     EXPECT_EQ(page->contentsResearch->txtGender->text, c.genderLine);
+    // The time line reads the same answer (the test's time and age bodies are one) by its own keys.
+    EXPECT_EQ(page->contentsResearch->txtTime->text, c.timeLine);
     gm().PopStateAsync(nullptr);
     ASSERT_TRUE(WaitForState("StateMain"));
   }

@@ -19,6 +19,7 @@
 #include "backend/api/chapter_comment_samples.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/boards/comment_records.h"
 #include "kit/boards/report_state_param.h"
 #include "kit/boards/ui_contents_unit_banner_ads.h"
 #include "kit/boards/ui_contents_unit_comment.h"
@@ -457,6 +458,40 @@ TEST_F(NovelCommentTest, PullToRefreshReloadsPageOneInTheSortShown) {
   EXPECT_EQ(sent[0].Field("page"), "1");
   EXPECT_EQ(Page()->Records().size(), 20u);
   EXPECT_EQ(CurrentStateName(), "StateNovelComment");
+}
+
+TEST_F(NovelCommentTest, UnreadableDatesAndColoursShowNoHighlightTable) {
+  struct Case {
+    const char* name;
+    const char* colour;
+    const char* endDt;
+    bool highlighted;
+  };
+  const Case cases[] = {
+      {"a live highlight", "8A7CFF", "2099-12-31 23:59:59", true},
+      {"an end that does not read", "8A7CFF", "31/12/2099", false},
+      {"a colour that does not read", "zz#12", "2099-12-31 23:59:59", true},
+      {"an ended highlight", "8A7CFF", "2001-01-01 00:00:00", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BootAs(Who::SampleUser);
+    ScriptList([&c](int) {
+      std::string row = CommentJson(9001, "구름고래");
+      row.replace(row.find(R"("colour":"")"), 11, std::string(R"("colour":")") + c.colour + "\"");
+      row.replace(row.find(R"("end_dt":"")"), 11, std::string(R"("end_dt":")") + c.endDt + "\"");
+      return R"({"result":{"err":0},"comment":{"data":[)" + row + R"(]},"nick_nm":{"nick_nm":"새벽서점주인"}})";
+    });
+    PushComments(kSmallChapter);
+    ASSERT_NE(Page(), nullptr);
+    std::optional<CommentStructure> record = RecordOf(9001);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(comment_records::IsHighlightLive(record->endTime), c.highlighted);
+    if (std::string(c.colour) != "8A7CFF") {
+      EXPECT_EQ(record->color.r, comment_records::DEFAULT_BG_COLOR.r);
+    }
+    EXPECT_NE(CellOf(9001), nullptr);
+  }
 }
 
 // ---- sort, paging, pins -------------------------------------------------------------------------

@@ -242,6 +242,19 @@ bool FeatureFixture::Tapped(platform::GameObject* node, const std::string& name)
 
 bool FeatureFixture::Tap(const std::string& path) { return Tapped(host_->Find(path), path); }
 
+bool FeatureFixture::TapLink(const std::string& path, const std::string& linkId) {
+  if (!host_->Find(path)) {
+    ADD_FAILURE() << "no node " << path << " to tap a link in";
+    return false;
+  }
+  if (host_->TapLink(path, linkId) != platform::TapResult::Clicked) {
+    ADD_FAILURE() << "the tap on the link \"" << linkId << "\" in " << path << " reached nothing";
+    return false;
+  }
+  host_->RunFrames(1);
+  return true;
+}
+
 bool FeatureFixture::TapText(const std::string& text) { return Tapped(FindText(text), "\"" + text + "\""); }
 
 bool FeatureFixture::Type(const std::string& path, const std::string& text) {

@@ -125,6 +125,8 @@ class FeatureFixture : public ::testing::Test {
   // Each fails the test, saying why, when the node is not there or the touch does not reach it.
   bool Tap(const std::string& path);
   bool TapText(const std::string& text);
+  // Taps the link with that id in the node's text.
+  bool TapLink(const std::string& path, const std::string& linkId);
   // Taps the node and types text into the text input it holds.
   bool Type(const std::string& path, const std::string& text);
   bool Drag(const std::string& path, float dx, float dy);

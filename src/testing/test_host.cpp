@@ -18,6 +18,7 @@
 #include "platform/scene/find_shown_text.h"
 #include "platform/scene/input.h"
 #include "platform/scene/pointer_input.h"
+#include "platform/scene/text_link_handler.h"
 #include "platform/webview/chromium_web_view_factory.h"
 #include "services/agents/facebook_agent.h"
 #include "services/agents/firebase_agent.h"
@@ -278,6 +279,10 @@ platform::GameObject* TestHost::Find(const std::string& path) { return runtime_-
 platform::TapResult TestHost::Tap(const std::string& path) { return Tap(Find(path)); }
 
 platform::TapResult TestHost::Tap(platform::GameObject* node) { return runtime_->scene().Tap(node); }
+
+platform::TapResult TestHost::TapLink(const std::string& path, const std::string& linkId) {
+  return platform::TapLink(runtime_->scene(), Find(path), linkId);
+}
 
 void TestHost::PressBack() { runtime_->input().PressKey(platform::KeyCode::Escape); }
 

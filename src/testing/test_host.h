@@ -116,6 +116,8 @@ class TestHost {
   platform::GameObject* Find(const std::string& path);
   platform::TapResult Tap(const std::string& path);
   platform::TapResult Tap(platform::GameObject* node);
+  // Taps the link with that id in the node's text, as a finger on the words of a <link=id> span would.
+  platform::TapResult TapLink(const std::string& path, const std::string& linkId);
   // The first shown label that reads text (rich-text tags left out); null when none does.
   platform::GameObject* FindText(const std::string& text);
   // A finger pressed on the node's centre, moved by delta (or to the other node's centre, after holding

@@ -41,6 +41,7 @@
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/software_keyboard.h"
+#include "platform/scene/text_link_handler.h"
 #include "platform/text/font_text_measurer.h"
 #include "platform/webview/chromium_web_view_factory.h"
 #include "script_player.h"
@@ -222,6 +223,9 @@ int main(int argc, char** argv) {
     hooks.find = [&runtime](const std::string& path) { return FindNodeByPath(runtime.scene().root(), path); };
     hooks.tap = [&runtime](platform::GameObject* node) {
       return runtime.scene().Tap(node) == platform::TapResult::Clicked;
+    };
+    hooks.tapLink = [&runtime](platform::GameObject* node, const std::string& linkId) {
+      return platform::TapLink(runtime.scene(), node, linkId) == platform::TapResult::Clicked;
     };
     hooks.back = [&runtime] { runtime.input().PressKey(platform::KeyCode::Escape); };
     hooks.focus = [&runtime](bool on) { runtime.SetApplicationFocus(on); };

@@ -15,19 +15,23 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/pointer_input.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/text_link_handler.h"
 #include "still_watch.h"
 #include "whole_number.h"
 
 namespace {
 
-const char* const kActions[] = {
-    "tap",        "type",     "back",     "focus",      "wait",        "deeplink",          "push",
-    "dump",       "keyboard", "open",     "drag",       "expect-text", "expect-request",    "expect-state",
-    "wait-state", "web-tap",  "web-type", "web-expect", "pick",        "wait-interactable", "wait-still"};
+const char* const kActions[] = {"tap",        "type",        "back",           "focus",        "wait",
+                                "deeplink",   "push",        "dump",           "keyboard",     "open",
+                                "drag",       "expect-text", "expect-request", "expect-state", "wait-state",
+                                "web-tap",    "web-type",    "web-expect",     "pick",         "wait-interactable",
+                                "wait-still", "tap-link"};
 
 // One line per action, each beginning with the action's name.
 const char* const kActionHelp[] = {
     "tap <node path> (once the node is there to take it; 5 s at most)",
+    "tap-link <node path> <link id> (the link with that id in the node's text, once the node is there to take it;"
+    " 5 s at most)",
     "type <text> (into the node tapped last)",
     "back",
     "focus <on|off>",
@@ -205,6 +209,24 @@ std::optional<DragLine> ParseDrag(const std::string& rest) {
   return d;
 }
 
+// "tap-link <node path> <link id>": a path has no spaces, nor has an id a link tag names.
+std::optional<std::pair<std::string, std::string>> PathAndLinkId(const std::string& rest) {
+  const std::vector<std::string> words = Words(rest);
+  if (words.size() != 2) return std::nullopt;
+  return std::make_pair(words[0], words[1]);
+}
+
+// What the node's text offers, for the reader of a failed link tap.
+std::string LinksOf(const platform::GameObject& node) {
+  const auto* links = node.GetComponent<platform::TextLinkHandler>();
+  if (!links) return " (the node takes no link taps)";
+  const std::vector<std::string> ids = links->LinkIds();
+  if (ids.empty()) return " (its text holds no link)";
+  std::string out = " (its links:";
+  for (const std::string& id : ids) out += " \"" + id + "\"";
+  return out + ")";
+}
+
 // What went out instead, for the failure's reader: the last kListedRequests paths.
 std::string Listed(const std::vector<std::string>& paths) {
   constexpr size_t kListedRequests = 12;
@@ -284,6 +306,10 @@ bool ScriptPlayer::Parse(const std::string& text, std::vector<std::string>& line
     }
     if (verb == "web-tap" && rest.find(' ') != std::string::npos) {
       if (error) *error = "line " + std::to_string(number) + ": \"web-tap\" takes one selector, without spaces";
+      return false;
+    }
+    if (verb == "tap-link" && !PathAndLinkId(rest)) {
+      if (error) *error = "line " + std::to_string(number) + ": \"tap-link\" takes <node path> <link id>";
       return false;
     }
     if (verb == "focus" && rest != "on" && rest != "off") {
@@ -451,6 +477,20 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
              const bool found = hooks_.find && hooks_.find(rest);
              return found ? "the tap on " + rest + " reached nothing for " + seconds + " s"
                           : "no node " + rest + " came within " + seconds + " s";
+           },
+           kExpectSeconds},
+          now);
+  } else if (verb == "tap-link") {
+    const std::pair<std::string, std::string> link = *PathAndLinkId(rest);
+    Await({[this, link] {
+             platform::GameObject* node = hooks_.find ? hooks_.find(link.first) : nullptr;
+             return node && hooks_.tapLink && hooks_.tapLink(node, link.second);
+           },
+           [this, link](const std::string& seconds) {
+             platform::GameObject* node = hooks_.find ? hooks_.find(link.first) : nullptr;
+             if (!node) return "no node " + link.first + " came within " + seconds + " s";
+             return "the tap on the link \"" + link.second + "\" in " + link.first + " reached nothing for " + seconds +
+                    " s" + LinksOf(*node);
            },
            kExpectSeconds},
           now);

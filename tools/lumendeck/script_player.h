@@ -13,6 +13,7 @@
 
 // Plays a list of user actions against the running client, one a line:
 //   tap <node path> (waits until the node is there and takes the tap, 5 s at most)   type <text>   back
+//   tap-link <node path> <link id> (the link with that id in the node's text, waited for as a tap is)
 //   focus <on|off>   wait <seconds>   deeplink <url>    push <click action>    expect-state <class name>    dump
 //   wait-state <class name> [seconds] (waits until that screen is current and the client settled: no screen
 //     change, loading cover or request under way; fails once the time, 10 s unless given, is over)
@@ -41,6 +42,8 @@ class ScriptPlayer {
   struct Hooks {
     std::function<platform::GameObject*(const std::string& path)> find;
     std::function<bool(platform::GameObject*)> tap;
+    // Taps the link with that id in the node's text; true when the link took the tap.
+    std::function<bool(platform::GameObject*, const std::string&)> tapLink;
     std::function<void()> back;
     std::function<void(bool)> focus;
     std::function<bool(const std::string&)> deepLink;

@@ -21,6 +21,7 @@
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scroll_rect.h"
+#include "platform/scene/text_link_handler.h"
 #include "platform/scene/tween.h"
 #include "platform/scene/widgets.h"
 #include "platform/webview/scripted_web_view.h"
@@ -76,6 +77,9 @@ class ScriptPlayerTest : public ::testing::Test {
     h.findText = [this](const std::string& text) { return platform::FindShownText(runtime_.scene().root(), text); };
     h.takeRequests = [this] { return std::exchange(requests_, {}); };
     h.tap = [this](GameObject* node) { return runtime_.scene().Tap(node) == platform::TapResult::Clicked; };
+    h.tapLink = [this](GameObject* node, const std::string& id) {
+      return platform::TapLink(runtime_.scene(), node, id) == platform::TapResult::Clicked;
+    };
     return h;
   }
 
@@ -196,6 +200,10 @@ TEST(ScriptPlayerParseTest, TheNewActionsTakeTheirArgumentsOrTheScriptIsRefused)
       {"wait-still UICanvas/List 2 3", false},
       {"pick pictures/a.png", true},
       {"pick", false},
+      {"tap-link UICanvas/Notice terms", true},
+      {"tap-link UICanvas/Notice", false},
+      {"tap-link UICanvas/Notice terms privacy", false},
+      {"tap-link", false},
       // The ctest header line that names a script's test needs.
       {R"(# ctest: trace=off pass="UI_Page_Main on")", true},
   };
@@ -367,6 +375,41 @@ TEST_F(ScriptPlayerTest, TapWaitsForItsNodeToTakeItAndFailsSayingWhich) {
     EXPECT_NE(Out().find(c.why), std::string::npos) << Out();
   }
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScriptPlayerTest, TapLinkWaitsForTheLinkToTakeItAndFailsSayingWhatTheTextOffers) {
+  GameObject* notice = Square("Notice", 200, 200);
+  notice->GetComponent<platform::Image>()->raycastTarget = false;
+  notice->AddComponent<platform::Text>()->text = "<link=\"terms\">이용약관</link>과 <link=privacy>개인정보</link>";
+  std::vector<std::string> tapped;
+  platform::Lifetime lifetime;
+  notice->AddComponent<platform::TextLinkHandler>()->onLinkTapped().Subscribe(
+      lifetime, [&](const std::string& id) { tapped.push_back(id); });
+  Square("Plain", 600, 600)->AddComponent<platform::TextLinkHandler>();
+  ScriptPlayer::Hooks hooks = Hooks();
+  // The notice's page comes in the second second.
+  hooks.find = [this](const std::string& path) { return now_ < 1.95 ? nullptr : runtime_.scene().root().Find(path); };
+  EXPECT_TRUE(Play("tap-link Notice privacy", hooks)) << Out();
+  EXPECT_EQ(tapped, std::vector<std::string>{"privacy"});
+  struct Case {
+    const char* script;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"tap-link Missing terms", "no node Missing came within 5 s"},
+      {"tap-link Notice policy",
+       "the tap on the link \"policy\" in Notice reached nothing for 5 s (its links: \"terms\" "
+       "\"privacy\")"},
+      {"tap-link Plain terms", "(its text holds no link)"},
+      {"tap-link B terms", "(the node takes no link taps)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    out_.str("");
+    EXPECT_FALSE(Play(c.script));
+    EXPECT_NE(Out().find(c.why), std::string::npos) << Out();
+  }
+  EXPECT_EQ(tapped, std::vector<std::string>{"privacy"});
 }
 
 TEST_F(ScriptPlayerTest, WaitStateGoesOnOnceTheScreenComesAndFailsNamingTheScreenAtItsTime) {

@@ -27,12 +27,12 @@ void Show(platform::Component* c, bool shown) {
 
 // ---- units ----
 
-void Abstract_UI_ContentsUnit_Making::SetData(aiimage::MakingOption* data) {
+void Abstract_UI_ContentsUnit_Making::SetData(AIimageData* data) {
   Data = data;
   SetActiveTag(Data && Data->weight > 0);
 }
 
-void Abstract_UI_ContentsUnit_Making::Load(const aiimage::MakingSavedEntry& data) {
+void Abstract_UI_ContentsUnit_Making::Load(const AIimageDataStructure& data) {
   if (!Data || Data->id != data.table_id || data.weight <= 0) return;
   // A saved weight from outside is brought back inside the range a weight may take.
   Data->weight = std::clamp(data.weight, 0, kMaxWeight);
@@ -62,7 +62,7 @@ void UI_ContentsUnit_Radio::Awake() {
     });
 }
 
-void UI_ContentsUnit_Radio::Load(const aiimage::MakingSavedEntry& data) {
+void UI_ContentsUnit_Radio::Load(const AIimageDataStructure& data) {
   Abstract_UI_ContentsUnit_Making::Load(data);
   if (Data && Data->id == data.table_id && toggle) toggle->SetIsOn(true);
 }
@@ -72,7 +72,7 @@ void UI_ContentsUnit_Radio::SetForceSelect(bool isSelected) {
   if (toggle) toggle->SetIsOn(isSelected && Data);
 }
 
-void UI_ContentsUnit_Text_Radio::SetData(aiimage::MakingOption* data) {
+void UI_ContentsUnit_Text_Radio::SetData(AIimageData* data) {
   UI_ContentsUnit_Radio::SetData(data);
   if (txtTitle && data) txtTitle->text = TxtMgr::Get(data->ui_string_key);
 }
@@ -84,11 +84,11 @@ std::string UI_ContentsUnit_Color::ColorName(std::string value) {
   return value;
 }
 
-void UI_ContentsUnit_Color::SetData(aiimage::MakingOption* data) {
+void UI_ContentsUnit_Color::SetData(AIimageData* data) {
   UI_ContentsUnit_Radio::SetData(data);
   if (!data) return;
-  const std::string name = ColorName(data->value);
-  const aiimage::MakingLooks::ColorInfo* found = nullptr;
+  const std::string name = ColorName(std::string(data->value));
+  const AIimageSettings::ColorInfo* found = nullptr;
   if (colorInfos)
     for (const auto& info : *colorInfos)
       if (info.colorName == name) {
@@ -96,7 +96,7 @@ void UI_ContentsUnit_Color::SetData(aiimage::MakingOption* data) {
         break;
       }
   if (!found) {
-    Debug::LogError("cannot find color data! - [" + data->value + "]");
+    Debug::LogError("cannot find color data! - [" + std::string(data->value) + "]");
     return;
   }
   if (imgColor) imgColor->color = found->color;
@@ -104,7 +104,7 @@ void UI_ContentsUnit_Color::SetData(aiimage::MakingOption* data) {
     imgSelected->color = IsOpaqueWhite(found->color) ? COLOR_SELECTED_ON_WHITE : platform::Color::White();
 }
 
-void UI_ContentsUnit_Image_Radio::SetData(aiimage::MakingOption* data) {
+void UI_ContentsUnit_Image_Radio::SetData(AIimageData* data) {
   UI_ContentsUnit_Radio::SetData(data);
   if (!data) return;
   if (spriteInfos)
@@ -113,7 +113,7 @@ void UI_ContentsUnit_Image_Radio::SetData(aiimage::MakingOption* data) {
         if (image && iUI) image->sprite = iUI->GetSprite(info.spriteName);
         return;
       }
-  Debug::LogError("cannot find color data! - [" + data->value + "]");
+  Debug::LogError("cannot find color data! - [" + std::string(data->value) + "]");
 }
 
 void UI_ContentsUnit_Selection::Awake() {
@@ -127,13 +127,13 @@ void UI_ContentsUnit_Selection::Awake() {
     });
 }
 
-void UI_ContentsUnit_Selection::SetData(aiimage::MakingOption* data) {
+void UI_ContentsUnit_Selection::SetData(AIimageData* data) {
   Abstract_UI_ContentsUnit_Making::SetData(data);
   if (txtTitle && data) txtTitle->text = TxtMgr::Get(data->ui_string_key);
   SetSelected(false);
 }
 
-void UI_ContentsUnit_Selection::Load(const aiimage::MakingSavedEntry& data) {
+void UI_ContentsUnit_Selection::Load(const AIimageDataStructure& data) {
   Abstract_UI_ContentsUnit_Making::Load(data);
   if (Data && Data->id == data.table_id) SetSelected(true);
 }
@@ -153,10 +153,9 @@ void UI_ContentsUnit_Selection::SetSelected(bool selected) {
 
 // ---- components ----
 
-void Abstract_UI_Component::Initialize(IGameUI* iGame, const aiimage::MakingLooks* looks, OpenWeightSheet sheet,
+void Abstract_UI_Component::Initialize(IGameUI* iGame, const AIimageSettings* looks, OpenWeightSheet sheet,
                                        platform::ReactiveProperty<int>* weightPoint,
-                                       const std::vector<aiimage::MakingExclusion>* excluded,
-                                       aiimage::MakingRandom* draws) {
+                                       const DataTable<AI_IMAGE_EXCLUDE_DATA>* excluded, aiimage::MakingRandom* draws) {
   iUI = iGame;
   settings = looks;
   modal = std::move(sheet);
@@ -179,10 +178,11 @@ void Abstract_UI_Component::ResetUnits() {
   for (Abstract_UI_ContentsUnit_Making* unit : Units()) unit->SetForceSelect(false);
 }
 
-bool Abstract_UI_Component::IsExcluded(const aiimage::MakingOption& row) const {
+bool Abstract_UI_Component::IsExcluded(const AIimageData& row) const {
   if (!exclusions) return false;
-  return std::any_of(exclusions->begin(), exclusions->end(), [&](const aiimage::MakingExclusion& e) {
-    return e.style == row.style && e.i_gender == row.i_gender && e.exclude_value == row.value;
+  return std::any_of(exclusions->begin(), exclusions->end(), [&](const auto& entry) {
+    const std::shared_ptr<AI_IMAGE_EXCLUDE_DATA>& e = entry.second;
+    return e && e->style == row.style && e->i_gender == row.i_gender && e->exclude_value == row.value;
   });
 }
 
@@ -195,14 +195,14 @@ void Abstract_UI_Component::ReturnWeight(Abstract_UI_ContentsUnit_Making* unit) 
   unit->SetActiveTag(false);
 }
 
-void Abstract_UI_Component::SetTitle(const std::vector<aiimage::MakingOption*>& datas) {
-  if (txtTitle && !datas.empty() && datas.front()) txtTitle->text = TxtMgr::Get(datas.front()->type + "_ui");
+void Abstract_UI_Component::SetTitle(const std::vector<AIimageData*>& datas) {
+  if (txtTitle && !datas.empty() && datas.front())
+    txtTitle->text = TxtMgr::Get(std::string(datas.front()->type) + "_ui");
 }
 
-void UI_Component_Radio::Initialize(IGameUI* iGame, const aiimage::MakingLooks* looks, OpenWeightSheet sheet,
+void UI_Component_Radio::Initialize(IGameUI* iGame, const AIimageSettings* looks, OpenWeightSheet sheet,
                                     platform::ReactiveProperty<int>* weightPoint,
-                                    const std::vector<aiimage::MakingExclusion>* excluded,
-                                    aiimage::MakingRandom* draws) {
+                                    const DataTable<AI_IMAGE_EXCLUDE_DATA>* excluded, aiimage::MakingRandom* draws) {
   Abstract_UI_Component::Initialize(iGame, looks, std::move(sheet), weightPoint, excluded, draws);
   for (UI_ContentsUnit_Radio* unit : units) {
     if (unit->toggle) unit->toggle->SetGroup(toggleGroup);
@@ -234,7 +234,7 @@ void UI_Component_Radio::ClearToggles() {
   toggleGroup->SetAllTogglesOff(false);
 }
 
-void UI_Component_Radio::SetData(const std::vector<aiimage::MakingOption*>& datas) {
+void UI_Component_Radio::SetData(const std::vector<AIimageData*>& datas) {
   SetTitle(datas);
   activeUnitCount = 0;
   for (size_t i = 0; i < datas.size(); ++i) {
@@ -249,8 +249,8 @@ void UI_Component_Radio::SetData(const std::vector<aiimage::MakingOption*>& data
   for (size_t i = datas.size(); i < units.size(); ++i) units[i]->gameObject().SetActive(false);
 }
 
-void UI_Component_Radio::Load(const std::vector<aiimage::MakingSavedEntry>& datas) {
-  for (const aiimage::MakingSavedEntry& entry : datas)
+void UI_Component_Radio::Load(const std::vector<AIimageDataStructure>& datas) {
+  for (const AIimageDataStructure& entry : datas)
     for (UI_ContentsUnit_Radio* unit : units)
       if (unit->Data && unit->Data->id == entry.table_id) {
         unit->Load(entry);
@@ -294,9 +294,9 @@ void UI_Component_Radio::ResetUnits() {
   curData = nullptr;
 }
 
-void UI_Component_Text_Selection::Initialize(IGameUI* iGame, const aiimage::MakingLooks* looks, OpenWeightSheet sheet,
+void UI_Component_Text_Selection::Initialize(IGameUI* iGame, const AIimageSettings* looks, OpenWeightSheet sheet,
                                              platform::ReactiveProperty<int>* weightPoint,
-                                             const std::vector<aiimage::MakingExclusion>* excluded,
+                                             const DataTable<AI_IMAGE_EXCLUDE_DATA>* excluded,
                                              aiimage::MakingRandom* draws) {
   Abstract_UI_Component::Initialize(iGame, looks, std::move(sheet), weightPoint, excluded, draws);
   SetMaxSelectionCount(maxSelectionCount);
@@ -315,7 +315,7 @@ std::vector<Abstract_UI_ContentsUnit_Making*> UI_Component_Text_Selection::Units
   return {unitSelection.begin(), unitSelection.end()};
 }
 
-void UI_Component_Text_Selection::SetData(const std::vector<aiimage::MakingOption*>& datas) {
+void UI_Component_Text_Selection::SetData(const std::vector<AIimageData*>& datas) {
   SetTitle(datas);
   activeUnitCount = 0;
   for (size_t i = 0; i < datas.size(); ++i) {
@@ -335,8 +335,8 @@ void UI_Component_Text_Selection::SetData(const std::vector<aiimage::MakingOptio
   }
 }
 
-void UI_Component_Text_Selection::Load(const std::vector<aiimage::MakingSavedEntry>& datas) {
-  for (const aiimage::MakingSavedEntry& entry : datas)
+void UI_Component_Text_Selection::Load(const std::vector<AIimageDataStructure>& datas) {
+  for (const AIimageDataStructure& entry : datas)
     for (UI_ContentsUnit_Selection* unit : unitSelection)
       if (unit->Data && unit->Data->id == entry.table_id) {
         unit->Load(entry);
@@ -381,8 +381,8 @@ void UI_Component_Text_Selection::SetRandom() {
   }
 }
 
-std::vector<aiimage::MakingOption*> UI_Component_Text_Selection::GetSelectedData() const {
-  std::vector<aiimage::MakingOption*> out(static_cast<size_t>(std::max(maxSelectionCount, 0)), nullptr);
+std::vector<AIimageData*> UI_Component_Text_Selection::GetSelectedData() const {
+  std::vector<AIimageData*> out(static_cast<size_t>(std::max(maxSelectionCount, 0)), nullptr);
   size_t at = 0;
   for (const UI_ContentsUnit_Selection* unit : unitSelection)
     if (unit->IsSelected && at < out.size()) out[at++] = unit->Data;

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "aiimage/components/making_option.h"
+#include "aiimage/components/making_random.h"
+#include "aiimage/tables/ai_image_save_structure.h"
+#include "aiimage/tables/ai_image_settings.h"
+#include "content/tables/data_manager.h"
 #include "platform/rx/subject.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
@@ -29,10 +32,10 @@ class Abstract_UI_ContentsUnit_Making : public platform::Component {
 
   platform::GameObject* objTag = nullptr;
   platform::Text* txtTag = nullptr;
-  aiimage::MakingOption* Data = nullptr;
+  AIimageData* Data = nullptr;
 
-  virtual void SetData(aiimage::MakingOption* data);
-  virtual void Load(const aiimage::MakingSavedEntry& data);
+  virtual void SetData(AIimageData* data);
+  virtual void Load(const AIimageDataStructure& data);
   void SetActiveTag(bool isActive);
   void AddWeight(int addValue);
   virtual void SetForceSelect(bool isSelected) = 0;
@@ -47,7 +50,7 @@ class UI_ContentsUnit_Radio : public Abstract_UI_ContentsUnit_Making {
   platform::Toggle* toggle = nullptr;
   std::function<void(bool, UI_ContentsUnit_Radio*)> onValueChanged;
 
-  void Load(const aiimage::MakingSavedEntry& data) override;
+  void Load(const AIimageDataStructure& data) override;
   void SetForceSelect(bool isSelected) override;
 
  protected:
@@ -57,7 +60,7 @@ class UI_ContentsUnit_Radio : public Abstract_UI_ContentsUnit_Making {
 class UI_ContentsUnit_Text_Radio : public UI_ContentsUnit_Radio {
  public:
   platform::Text* txtTitle = nullptr;
-  void SetData(aiimage::MakingOption* data) override;
+  void SetData(AIimageData* data) override;
 };
 
 class UI_ContentsUnit_Color : public UI_ContentsUnit_Radio {
@@ -65,8 +68,8 @@ class UI_ContentsUnit_Color : public UI_ContentsUnit_Radio {
   static constexpr platform::Color COLOR_SELECTED_ON_WHITE{186 / 255.f, 188 / 255.f, 198 / 255.f, 1};
   platform::Image* imgColor = nullptr;
   platform::Image* imgSelected = nullptr;
-  const std::vector<aiimage::MakingLooks::ColorInfo>* colorInfos = nullptr;
-  void SetData(aiimage::MakingOption* data) override;
+  const std::vector<AIimageSettings::ColorInfo>* colorInfos = nullptr;
+  void SetData(AIimageData* data) override;
   // The colour name a colour option's value carries once its group prefix is gone.
   static std::string ColorName(std::string value);
 };
@@ -74,9 +77,9 @@ class UI_ContentsUnit_Color : public UI_ContentsUnit_Radio {
 class UI_ContentsUnit_Image_Radio : public UI_ContentsUnit_Radio {
  public:
   platform::Image* image = nullptr;
-  const std::vector<aiimage::MakingLooks::SpriteInfo>* spriteInfos = nullptr;
+  const std::vector<AIimageSettings::SpriteInfo>* spriteInfos = nullptr;
   IGameUI* iUI = nullptr;
-  void SetData(aiimage::MakingOption* data) override;
+  void SetData(AIimageData* data) override;
 };
 
 // A unit of a several-choice component: tapped to select, its deselect button to let go.
@@ -94,8 +97,8 @@ class UI_ContentsUnit_Selection : public Abstract_UI_ContentsUnit_Making {
   std::function<void(UI_ContentsUnit_Selection*)> onClick;
   std::function<void(UI_ContentsUnit_Selection*)> onClickDeselect;
 
-  void SetData(aiimage::MakingOption* data) override;
-  void Load(const aiimage::MakingSavedEntry& data) override;
+  void SetData(AIimageData* data) override;
+  void Load(const AIimageDataStructure& data) override;
   void SetForceSelect(bool isSelected) override;
   void SetSelected(bool selected);
 
@@ -113,13 +116,13 @@ class Abstract_UI_Component : public platform::Component {
   virtual eType Type() const = 0;
   // The page's services: its view services, looks, weight sheet, budget, the exclusions random picks avoid
   // and the draws they use. All must outlive the component.
-  virtual void Initialize(IGameUI* iGame, const aiimage::MakingLooks* settings, OpenWeightSheet modal,
+  virtual void Initialize(IGameUI* iGame, const AIimageSettings* settings, OpenWeightSheet modal,
                           platform::ReactiveProperty<int>* weightPoint,
-                          const std::vector<aiimage::MakingExclusion>* exclusions, aiimage::MakingRandom* random);
-  virtual void SetData(const std::vector<aiimage::MakingOption*>& datas) = 0;
-  virtual void Load(const std::vector<aiimage::MakingSavedEntry>& datas) = 0;
+                          const DataTable<AI_IMAGE_EXCLUDE_DATA>* exclusions, aiimage::MakingRandom* random);
+  virtual void SetData(const std::vector<AIimageData*>& datas) = 0;
+  virtual void Load(const std::vector<AIimageDataStructure>& datas) = 0;
   virtual void SetRandom() = 0;
-  virtual std::vector<aiimage::MakingOption*> GetSelectedData() const = 0;
+  virtual std::vector<AIimageData*> GetSelectedData() const = 0;
   virtual void SetExpertMode(bool expert);
   virtual void ResetUnits();
   bool IsExpertMode() const { return isExpertMode; }
@@ -128,16 +131,16 @@ class Abstract_UI_Component : public platform::Component {
  protected:
   virtual std::vector<Abstract_UI_ContentsUnit_Making*> Units() const = 0;
   // Whether a random pick must avoid the option.
-  bool IsExcluded(const aiimage::MakingOption& row) const;
+  bool IsExcluded(const AIimageData& row) const;
   // Gives the unit's weight back to the budget, which never goes above five.
   void ReturnWeight(Abstract_UI_ContentsUnit_Making* unit);
-  void SetTitle(const std::vector<aiimage::MakingOption*>& datas);
+  void SetTitle(const std::vector<AIimageData*>& datas);
 
   IGameUI* iUI = nullptr;
-  const aiimage::MakingLooks* settings = nullptr;
+  const AIimageSettings* settings = nullptr;
   OpenWeightSheet modal;
   platform::ReactiveProperty<int>* reactiveWeightPoint = nullptr;
-  const std::vector<aiimage::MakingExclusion>* exclusions = nullptr;
+  const DataTable<AI_IMAGE_EXCLUDE_DATA>* exclusions = nullptr;
   aiimage::MakingRandom* random = nullptr;
   bool isExpertMode = false;
   int activeUnitCount = 0;
@@ -149,13 +152,13 @@ class UI_Component_Radio : public Abstract_UI_Component {
   platform::ToggleGroup* toggleGroup = nullptr;
   std::vector<UI_ContentsUnit_Radio*> units;
 
-  void Initialize(IGameUI* iGame, const aiimage::MakingLooks* settings, OpenWeightSheet modal,
-                  platform::ReactiveProperty<int>* weightPoint, const std::vector<aiimage::MakingExclusion>* exclusions,
+  void Initialize(IGameUI* iGame, const AIimageSettings* settings, OpenWeightSheet modal,
+                  platform::ReactiveProperty<int>* weightPoint, const DataTable<AI_IMAGE_EXCLUDE_DATA>* exclusions,
                   aiimage::MakingRandom* random) override;
-  void SetData(const std::vector<aiimage::MakingOption*>& datas) override;
-  void Load(const std::vector<aiimage::MakingSavedEntry>& datas) override;
+  void SetData(const std::vector<AIimageData*>& datas) override;
+  void Load(const std::vector<AIimageDataStructure>& datas) override;
   void SetRandom() override;
-  std::vector<aiimage::MakingOption*> GetSelectedData() const override { return {curData}; }
+  std::vector<AIimageData*> GetSelectedData() const override { return {curData}; }
   void ResetUnits() override;
 
  protected:
@@ -165,7 +168,7 @@ class UI_Component_Radio : public Abstract_UI_Component {
   void OnToggle(bool isOn, UI_ContentsUnit_Radio* unit);
   void ClearToggles();
 
-  aiimage::MakingOption* curData = nullptr;
+  AIimageData* curData = nullptr;
 };
 
 class UI_Component_Text_Radio : public UI_Component_Radio {
@@ -202,13 +205,13 @@ class UI_Component_Text_Selection : public Abstract_UI_Component {
   int maxSelectionCount = 3;
 
   eType Type() const override { return eType::Text_Selection; }
-  void Initialize(IGameUI* iGame, const aiimage::MakingLooks* settings, OpenWeightSheet modal,
-                  platform::ReactiveProperty<int>* weightPoint, const std::vector<aiimage::MakingExclusion>* exclusions,
+  void Initialize(IGameUI* iGame, const AIimageSettings* settings, OpenWeightSheet modal,
+                  platform::ReactiveProperty<int>* weightPoint, const DataTable<AI_IMAGE_EXCLUDE_DATA>* exclusions,
                   aiimage::MakingRandom* random) override;
-  void SetData(const std::vector<aiimage::MakingOption*>& datas) override;
-  void Load(const std::vector<aiimage::MakingSavedEntry>& datas) override;
+  void SetData(const std::vector<AIimageData*>& datas) override;
+  void Load(const std::vector<AIimageDataStructure>& datas) override;
   void SetRandom() override;
-  std::vector<aiimage::MakingOption*> GetSelectedData() const override;
+  std::vector<AIimageData*> GetSelectedData() const override;
   void SetMaxSelectionCount(int count);
 
  protected:

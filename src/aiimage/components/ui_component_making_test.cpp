@@ -13,10 +13,13 @@
 namespace UI {
 namespace {
 
-using aiimage::MakingExclusion;
-using aiimage::MakingOption;
-using aiimage::MakingSavedEntry;
 using platform::GameObject;
+
+AIimageDataStructure Saved(int table_id, int weight) {
+  AIimageDataStructure entry;
+  entry.table_id = table_id, entry.weight = weight;
+  return entry;
+}
 
 template <class Unit>
 Unit* AddUnit(GameObject* parent, int i) {
@@ -33,8 +36,14 @@ class MakingComponentTest : public ::testing::Test {
  public:
   MakingComponentTest() : clock_(new platform::ManualClock), runtime_(std::unique_ptr<platform::Clock>(clock_)) {
     root_ = GameObject::Create("Canvas", &runtime_.scene().root());
-    for (int i = 0; i < 12; ++i)
-      rows_.push_back({100 + i, "웹툰", 0, "AIimage_hair_type_0", 1, "value_" + std::to_string(i), "key"});
+    // The rows' texts are views, as a table's rows are; their bytes live in values_.
+    for (int i = 0; i < 12; ++i) values_.push_back("value_" + std::to_string(i));
+    for (int i = 0; i < 12; ++i) {
+      AIimageData row;
+      row.id = 100 + i, row.style = "웹툰", row.type = "AIimage_hair_type_0", row.ui_type = 1;
+      row.value = values_[i], row.ui_string_key = "key";
+      rows_.push_back(row);
+    }
   }
   // A radio component of the given kind with `units` units.
   template <class Component, class Unit>
@@ -71,8 +80,8 @@ class MakingComponentTest : public ::testing::Test {
     c->Initialize(nullptr, &looks_, Sheet(), &budget_, &exclusions_, &random_);
     return c;
   }
-  std::vector<MakingOption*> Rows(int n) {
-    std::vector<MakingOption*> out;
+  std::vector<AIimageData*> Rows(int n) {
+    std::vector<AIimageData*> out;
     for (int i = 0; i < n; ++i) out.push_back(&rows_[i]);
     return out;
   }
@@ -91,10 +100,11 @@ class MakingComponentTest : public ::testing::Test {
   platform::ManualClock* clock_;
   platform::Runtime runtime_;
   GameObject* root_ = nullptr;
-  std::vector<MakingOption> rows_;
-  aiimage::MakingLooks looks_;
+  std::vector<std::string> values_;
+  std::vector<AIimageData> rows_;
+  AIimageSettings looks_;
   platform::ReactiveProperty<int> budget_{5};
-  std::vector<MakingExclusion> exclusions_;
+  DataTable<AI_IMAGE_EXCLUDE_DATA> exclusions_;
   aiimage::MakingRandom random_{7};
   std::vector<Abstract_UI_ContentsUnit_Making*> sheets_;
   std::vector<std::string> sheetTags_;
@@ -123,7 +133,7 @@ TEST_F(MakingComponentTest, MoreRowsThanUnitsShowsOnlyTheUnitsAndDrawsAmongThem)
   for (int seed = 0; seed < 40; ++seed) {
     random_.Seed(seed);
     radio->SetRandom();
-    MakingOption* picked = radio->GetSelectedData()[0];
+    AIimageData* picked = radio->GetSelectedData()[0];
     ASSERT_NE(picked, nullptr);
     EXPECT_LT(picked->id, 103);
   }
@@ -175,7 +185,7 @@ TEST_F(MakingComponentTest, SelectionKeepsToItsMaximum) {
     s->SetExpertMode(c.expert);
     for (int t : c.taps) Tap(s->unitSelection[t]->btnMain);
     std::vector<int> got;
-    for (MakingOption* row : s->GetSelectedData())
+    for (AIimageData* row : s->GetSelectedData())
       if (row) got.push_back(row->id - 100);
     EXPECT_EQ(got, c.selected);
     EXPECT_EQ(s->GetSelectedData().size(), static_cast<size_t>(c.max));
@@ -203,12 +213,15 @@ TEST_F(MakingComponentTest, AnExcludedDrawLeavesNothingChosenAndNothingReported)
   radio->SetData(Rows(1));
   radio->units[0]->toggle->OnPointerClick();
   ASSERT_EQ(radio->GetSelectedData()[0], &rows_[0]);
-  exclusions_.push_back({rows_[0].style, rows_[0].i_gender, rows_[0].value});
+  auto excluded = std::make_shared<AI_IMAGE_EXCLUDE_DATA>();
+  excluded->id = 1, excluded->style = rows_[0].style, excluded->i_gender = rows_[0].i_gender;
+  excluded->exclude_value = rows_[0].value;
+  exclusions_.TryAdd(excluded->id, excluded);
   radio->SetRandom();
   EXPECT_FALSE(radio->units[0]->toggle->isOn());
   EXPECT_EQ(radio->GetSelectedData()[0], nullptr);
   // Another style or gender does not exclude it.
-  exclusions_[0].i_gender = 2;
+  excluded->i_gender = 2;
   radio->SetRandom();
   EXPECT_EQ(radio->GetSelectedData()[0], &rows_[0]);
 }
@@ -219,7 +232,7 @@ TEST_F(MakingComponentTest, SeededSelectionDrawsAreRepeatableAndAtMostTheMaximum
   for (uint32_t seed = 0; seed < 30; ++seed) {
     random_.Seed(seed);
     s->SetRandom();
-    std::vector<MakingOption*> first = s->GetSelectedData();
+    std::vector<AIimageData*> first = s->GetSelectedData();
     random_.Seed(seed);
     s->SetRandom();
     EXPECT_EQ(s->GetSelectedData(), first);
@@ -229,12 +242,12 @@ TEST_F(MakingComponentTest, SeededSelectionDrawsAreRepeatableAndAtMostTheMaximum
 
 TEST_F(MakingComponentTest, LoadSelectsAndShowsTheSavedWeight) {
   struct Case {
-    MakingSavedEntry entry;
+    AIimageDataStructure entry;
     bool on;
     const char* tag;
   };
-  for (const Case c :
-       {Case{{101, 0}, true, ""}, Case{{101, 2}, true, "+2"}, Case{{101, 9}, true, "+5"}, Case{{999, 2}, false, ""}}) {
+  for (const Case& c : {Case{Saved(101, 0), true, ""}, Case{Saved(101, 2), true, "+2"}, Case{Saved(101, 9), true, "+5"},
+                        Case{Saved(999, 2), false, ""}}) {
     SCOPED_TRACE(c.entry.weight);
     rows_[1].weight = 0;
     auto* radio = Radio<UI_Component_Color, UI_ContentsUnit_Color>(3);

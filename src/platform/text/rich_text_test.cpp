@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::text {
@@ -27,6 +28,10 @@ TEST(RichTextTest, TagsAreTakenOutAndOtherBracketsStay) {
       {"valued tag without a value is text", "<color=>x", "<color=>x"},
       {"a bracket inside the value is text", "<color=<b>>x", "<color=>x"},
       {"lone bracket at the end", "abc<", "abc<"},
+      {"links with and without ids", "<link=\"terms\">약관</link>과 <link>정책</link>", "약관과 정책"},
+      {"link without quotes", "<link=privacy>개인정보</link>", "개인정보"},
+      {"link with an empty value is text", "<link=>x", "<link=>x"},
+      {"upper-case link is text", "<LINK>x</LINK>", "<LINK>x</LINK>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -55,6 +60,32 @@ TEST(RichTextTest, ShownCharactersKeepTheirPlaceInTheTaggedText) {
     EXPECT_EQ(got, c.unitIndices);
   }
   EXPECT_EQ(ShownCharacters("\xF0\x9F\x98\x80").at(0).units, 2u);
+}
+
+TEST(RichTextTest, LinksNameTheirIdsAndWhatTheyShow) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> links;  // id, shown
+  };
+  const Case cases[] = {
+      {"none", "<b>약관</b>", {}},
+      {"double quotes", "자세한 내용은 <link=\"terms\">이용약관</link>을 보세요", {{"terms", "이용약관"}}},
+      {"single quotes", "<link='policy'>정책</link>", {{"policy", "정책"}}},
+      {"bare value", "<link=payment-terms>결제</link>", {{"payment-terms", "결제"}}},
+      {"no id", "<link>운영정책</link>", {{"", "운영정책"}}},
+      {"two in order", "<link=a>하나</link>, <link=b>둘</link>", {{"a", "하나"}, {"b", "둘"}}},
+      {"other tags inside", "<link=a><b>굵은</b> 글</link>", {{"a", "굵은 글"}}},
+      {"unclosed runs to the next", "<link=a>하나<link=b>둘", {{"a", "하나"}, {"b", "둘"}}},
+      {"an address as id", "<link=\"https://example.com/a?b=1\">주소</link>", {{"https://example.com/a?b=1", "주소"}}},
+      {"a stray closing tag", "</link>글", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const RichTextLink& link : Links(c.text)) got.emplace_back(link.id, link.shown);
+    EXPECT_EQ(got, c.links);
+  }
 }
 
 }  // namespace
