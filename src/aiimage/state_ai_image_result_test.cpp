@@ -286,16 +286,19 @@ TEST_F(StateAIimageResultTest, AMakeAgainThatCannotGoOnLeavesTheResultAndTheEner
     const char* name;
     bool saved;
     bool orderRefused;
+    // An answer of the order route in place of the service's own; empty for none.
+    std::string orderAnswer;
     std::string finalStatus;
     bool energyOnServer;
     size_t orders;
     size_t charges;
     std::string notice;
   } cases[] = {
-      {"no saved settings", false, false, "done", true, 0, 0, ""},
-      {"order refused", true, true, "done", true, 1, 0, ""},
-      {"failed at once", true, false, "failed", true, 1, 1, TxtMgr::Get("Ardeo_Data_Error")},
-      {"charge refused", true, false, "done", false, 1, 1, ""},
+      {"no saved settings", false, false, "", "done", true, 0, 0, ""},
+      {"order refused", true, true, "", "done", true, 1, 0, ""},
+      {"order answered without a task", true, false, "{}", "done", true, 1, 0, ""},
+      {"failed at once", true, false, "", "failed", true, 1, 1, TxtMgr::Get("Ardeo_Data_Error")},
+      {"charge refused", true, false, "", "done", false, 1, 1, ""},
   };
   BootWithEnergy(0);
   const int price = gm().GetAIimageCost(false, true);
@@ -314,6 +317,12 @@ TEST_F(StateAIimageResultTest, AMakeAgainThatCannotGoOnLeavesTheResultAndTheEner
       ArdeoStandIn::RouteFault fault;
       fault.status = 500;
       host().ardeo().SetFault("POST /drawing", fault);
+    }
+    if (!c.orderAnswer.empty()) {
+      ArdeoStandIn::RouteFault answer;
+      answer.status = 200;
+      answer.body = c.orderAnswer;
+      host().ardeo().SetFault("POST /drawing", answer);
     }
     ASSERT_NE(OpenResult(), nullptr);
     SetEnergy(price);
