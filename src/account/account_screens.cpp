@@ -28,6 +28,7 @@
 #include "account/ui_page_settings_notice.h"
 #include "account/ui_page_settings_push_noti.h"
 #include "account/ui_page_settings_writer_info.h"
+#include "account/ui_popup_edit_email.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/main/ui_popup_event.h"
 #include "kit/main/ui_popup_tutorial.h"
@@ -87,7 +88,7 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Popup_Tutorial>(r.pages);
   AddBuiltView<UI::UI_Popup_Event>(r.pages);
   AddLeastPage<UI::UI_Page_Mission>(r.pages);
-  AddLeastPage<UI::UI_Page_Settings_Notice>(r.pages);
+  AddBuiltView<UI::UI_Page_Settings_Notice>(r.pages);
   AddLeastPage<UI::UI_Page_Notification>(r.pages);
   AddRoutes(r.routes);
   r.states.Register<StateMyInfoEdit>("StateMyInfoEdit");
@@ -105,9 +106,10 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_OtherUser_Info>(r.pages);
   AddLeastPage<UI::UI_Page_Achievement_Detail>(r.pages);
   AddBuiltView<UI::UI_Page_Settings>(r.pages);
-  AddLeastPage<UI::UI_Page_Settings_LoginInfo>(r.pages);
-  AddLeastPage<UI::UI_Page_Settings_WriterInfo>(r.pages);
+  AddBuiltView<UI::UI_Page_Settings_LoginInfo>(r.pages);
+  AddBuiltView<UI::UI_Page_Settings_WriterInfo>(r.pages);
+  AddBuiltView<UI::UI_Popup_Edit_Email>(r.pages);
   AddLeastPage<UI::UI_Page_Settings_Device>(r.pages);
-  AddLeastPage<UI::UI_Page_Settings_FAQ>(r.pages);
+  AddBuiltView<UI::UI_Page_Settings_FAQ>(r.pages);
   AddLeastPage<UI::UI_Page_Settings_PushNoti>(r.pages);
 }

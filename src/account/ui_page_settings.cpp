@@ -47,7 +47,6 @@ using parts::Place;
 using platform::GameObject;
 
 constexpr float kTopBarHeight = 150;
-constexpr float kColumnSpacing = 0;
 constexpr float kSectionHeight = 90;
 constexpr float kBannerHeight = 200;
 constexpr platform::Vector2 kBannerSize{1000, kBannerHeight};
@@ -80,8 +79,8 @@ platform::Text* Section(const char* name, GameObject* column) {
 
 // ---- set-up -------------------------------------------------------------------------------------
 
-void UI_Page_Settings::Awake() {
-  Base::Awake();
+void UI_Page_Settings::InitAfterCreation(IGameUI* ui) {
+  Base::InitAfterCreation(ui);
   if (topUI) topUI->onClickTop = platform::BindToOwner<>(Ref(), [this] { ScrollToTop(); });
   if (textEnergyTitle) textEnergyTitle->text = TxtMgr::Get("Free_Energy_1");
   if (textEnergyDesc) textEnergyDesc->text = TxtMgr::Get("Free_Energy_2");
@@ -325,15 +324,8 @@ std::unique_ptr<GameObject> UI_Page_Settings::BuildTemplate() {
   auto* page = root->AddComponent<UI_Page_Settings>();
   page->topUI = UI_Contents_MainMenuBar::BuildUnder(root.get(), "TopBar");
 
-  GameObject* scroll = GameObject::Create("Scroll", root.get());
-  scroll->transform().Stretch();
-  scroll->transform().SetOffsetMax({0, -kTopBarHeight});
-  page->scrollRect = scroll->AddComponent<platform::ScrollRect>();
-  page->scrollRect->horizontal = false;
-  platform::VerticalLayoutGroup* column = parts::ScrollColumn(scroll, kColumnSpacing);
-  GameObject* content = &column->gameObject();
-  page->scrollRect->SetContent(content);
-
+  page->menuRoot = UI_Contents_SettingMenus::BuildBody(root.get(), kTopBarHeight, page->scrollRect);
+  GameObject* content = &page->menuRoot->gameObject();
   GameObject* banner = Place("EnergyBanner", content, {}, kBannerSize);
   banner->AddComponent<platform::LayoutElement>()->preferredHeight = kBannerHeight;
   page->objEnergyBanner = banner;
@@ -346,10 +338,8 @@ std::unique_ptr<GameObject> UI_Page_Settings::BuildTemplate() {
   page->objEnergyDisable->AddComponent<platform::Image>()->raycastTarget = false;
   banner->SetActive(false);
 
-  page->menuRoot = content->AddComponent<UI_Contents_SettingMenus>();
   auto rows = [&](std::initializer_list<eSettingMenus> menus) {
-    for (eSettingMenus menu : menus)
-      page->menuRoot->rows.push_back(UI_ContentsUnit_SettingElement::BuildUnder(content, menu));
+    for (eSettingMenus menu : menus) page->menuRoot->AddRow(menu);
   };
   page->textMyTitle = Section("TextMyTitle", content);
   rows({eSettingMenus::LoginInfo, eSettingMenus::WriterInfo, eSettingMenus::PersonalVerify, eSettingMenus::PushNoti,

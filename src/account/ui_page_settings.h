@@ -55,12 +55,10 @@ class UI_Page_Settings : public Base {
   void RequestFaq(eSettingMenus menu);
   void ShowWebViewContents(const std::string& url, const std::string& title);
   void OnClickEnergyBanner();
+  void InitAfterCreation(IGameUI* iGameUI) override;
   void ScrollToTop() override;
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
-
- protected:
-  void Awake() override;
 
  private:
   void OnClickWriterInfo();

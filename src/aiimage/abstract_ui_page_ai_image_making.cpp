@@ -12,6 +12,7 @@
 #include "content/texts/txt_mgr.h"
 #include "economy/buy_energy_state_param.h"
 #include "economy/state_buy_energy.h"
+#include "kit/pages/request_cover.h"
 #include "net/account_requests.h"
 #include "net/request_result.h"
 #include "platform/device/analytics.h"
@@ -52,6 +53,8 @@ void Abstract_UI_Page_AIimage_Making::Focus1stTab() {}
 void Abstract_UI_Page_AIimage_Making::Save(int32_t, SaveCallback onComplete) {
   if (onComplete) onComplete(std::nullopt);
 }
+
+std::optional<AIimageSaveStructure> Abstract_UI_Page_AIimage_Making::BuildSaveData() const { return std::nullopt; }
 
 void Abstract_UI_Page_AIimage_Making::OnClickMake() {
   if (!iGameUI || isAsking || isOrdering) return;
@@ -94,14 +97,6 @@ platform::Routine Abstract_UI_Page_AIimage_Making::JobOrder() {
 
 namespace {
 
-// Takes the loading cover down when the order ends, however it ends; the host outlives the page.
-struct CoverDown {
-  IGameUI* ui;
-  ~CoverDown() {
-    if (ui) ui->HideLoadingUI();
-  }
-};
-
 template <class Ack>
 struct ServiceAnswer {
   eResultCode code = eResultCode::REQUEST_ERROR;
@@ -125,8 +120,8 @@ platform::Routine Abstract_UI_Page_AIimage_Making::JobMakeOrder(DrawingOrder ord
   IGameUI* ui = iGameUI;
   auto* ardeo = ui ? ui->GetWorld<IWorldArdeoAI>() : nullptr;
   if (!ui || !ardeo) co_return;
-  ui->ShowLoadingUI(true, true);
-  CoverDown cover{ui};
+  // Down however the order ends, the page going meanwhile included; the host outlives the page.
+  RequestCover cover(ui);
 
   auto ordering = ServiceExchange<ArdeoAI::Drawing_Ack>();
   order(*ardeo, std::move(ordering.second));
@@ -156,8 +151,7 @@ platform::Routine Abstract_UI_Page_AIimage_Making::JobMakeOrder(DrawingOrder ord
   const ServiceAnswer<ArdeoAI::DrawingResult_Ack> first = co_await asking.first;
   // A failed exchange has had its report from the service client.
   if (first.code != eResultCode::SUCCESS || !first.reply) co_return;
-  ui->HideLoadingUI();
-  cover.ui = nullptr;
+  cover.Lift();
   OnDrawingResult(isFreePrompt, drawingTaskId, *first.reply);
 }
 

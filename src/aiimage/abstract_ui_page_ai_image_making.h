@@ -56,6 +56,8 @@ class Abstract_UI_Page_AIimage_Making : public Base {
   virtual int GetAIimageCost(bool isRetry) = 0;
   // Saves the page's settings under the task id; onComplete gets the record saved, or none when refused.
   virtual void Save(int32_t task_id, SaveCallback onComplete);
+  // The record Save would send: what the user has chosen or written so far; none on a page that keeps nothing.
+  virtual std::optional<AIimageSaveStructure> BuildSaveData() const;
   virtual void Load(const std::optional<AIimageSaveStructure>& save_data);
   virtual void Focus1stTab();
   // The order itself, run as the page's routine once the user has confirmed and has the energy.

@@ -9,6 +9,7 @@
 #include "aiimage/state_ai_image_intro.h"
 #include "aiimage/state_ai_image_style.h"
 #include "aiimage/tables/ai_image_save_structure.h"
+#include "aiimage/ui_page_ai_image_style.h"
 #include "app/popups/ui_popup_common_b.h"
 #include "content/config/user_prefs.h"
 #include "content/texts/txt_mgr.h"
@@ -115,11 +116,17 @@ TEST_F(AIimageEntryTest, LoadOpensTheStyleWithTheRecordAndMakeNewOpensTheIntroKe
     Press(load ? YesNo()->btnYes : YesNo()->btnNo);
     if (load) {
       ASSERT_TRUE(WaitForState("StateAIimageStyle"));
+      Settle();
       auto* style = Current<GameState::StateAIimageStyle>();
-      auto param = std::dynamic_pointer_cast<AIimageStyleStateParam>(style->StateParam);
-      ASSERT_TRUE(param && param->savedData);
-      EXPECT_EQ(param->savedData->genderKey, 2);
-      EXPECT_EQ(param->savedData->face.at(0).weight, 3);
+      const std::optional<AIimageSaveStructure>& saved = style->SavedData();
+      ASSERT_TRUE(saved);
+      EXPECT_EQ(saved->genderKey, 2);
+      EXPECT_EQ(saved->face.at(0).weight, 3);
+      // The page shows the saved choice, ready for Next.
+      ASSERT_TRUE(style->uiStyle());
+      EXPECT_EQ(style->uiStyle()->StyleStringKey(), "AIimage_Style_1");
+      EXPECT_EQ(style->uiStyle()->GenderKey(), 2);
+      EXPECT_TRUE(style->uiStyle()->IsNextEnabled());
     } else {
       ASSERT_TRUE(WaitForState("StateAIimageIntro"));
     }

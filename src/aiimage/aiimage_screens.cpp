@@ -28,7 +28,7 @@ void RegisterAiimageScreens(ScreenRegistration& r) {
   r.states.Register<StateAIimageResult>("StateAIimageResult");
   r.states.Register<StateAIimagePhotoCard>("StateAIimagePhotoCard");
   AddBuiltView<UI::UI_Page_AIimage_Style>(r.pages);
-  AddLeastPage<UI::UI_Page_AIimage_Making>(r.pages);
+  AddBuiltView<UI::UI_Page_AIimage_Making>(r.pages);
   AddBuiltView<UI::UI_Page_AIimage_Making_FreePrompt>(r.pages);
   AddBuiltView<UI::UI_Page_AIimage_Loading>(r.pages);
   AddBuiltView<UI::UI_Page_AIimage_Result>(r.pages);

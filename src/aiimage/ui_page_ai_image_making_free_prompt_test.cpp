@@ -233,6 +233,30 @@ TEST_F(FreePromptPageTest, AVerificationLeavesSafeModeOnAndPaysItsRewardOnce) {
   }
 }
 
+TEST_F(FreePromptPageTest, TheQuestionsYesStartsTheVerificationWhoseFailureLeavesSafeModeOnWithoutReward) {
+  SetMinor(0);
+  Mount();
+  server().SetFault("/api/getpassurl", testhost::Replying(R"({"result":{"err":1,"msg":""},"pass_url":""})"));
+  ForgetRequests();
+  Press(page->btnSafeMode);
+  // A second tap while the question is up asks nothing more.
+  page->OnClickSafeMode();
+  host().RunFrames(1);
+  auto* ask = Shown<UI::UI_Popup_Common_B>();
+  ASSERT_TRUE(ask);
+  Press(ask->btnYes);
+  ASSERT_TRUE(WaitForQuietWire("the verification"));
+  Settle();
+  EXPECT_EQ(RequestsTo("/api/getpassurl").size(), 1u);
+  EXPECT_EQ(Field("/api/getpassurl", "mode"), "1");
+  EXPECT_TRUE(RequestsTo(kReward).empty());
+  EXPECT_TRUE(page->IsSafeMode());
+  EXPECT_EQ(Shown<UI::UI_Popup_Common_B>(), nullptr);
+  // The switch asks again once that verification is over.
+  Press(page->btnSafeMode);
+  EXPECT_TRUE(Shown<UI::UI_Popup_Common_B>());
+}
+
 TEST_F(FreePromptPageTest, ClosedTipsStayClosedWhenThePageOpensAgain) {
   Mount();
   EXPECT_TRUE(page->objTip_1->activeSelf());

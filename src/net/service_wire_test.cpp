@@ -374,9 +374,9 @@ TEST_F(ServiceWireTest, NoticesAndQuestionsPageAndWriterInfoNeedsAWriter) {
   InquiryList_Ack notices =
       Await<InquiryList_Ack>([&](auto done, auto fail) { ServiceRequests::ReqInquiryList("kr", 3, 3, done, fail); });
   EXPECT_EQ(notices.result.err, 0);
-  EXPECT_EQ(notices.notice.total, 7);
-  EXPECT_EQ(notices.notice.last_page, 3);
-  ASSERT_EQ(notices.notice.data.size(), 1u);
+  EXPECT_EQ(notices.notice.total, 56);
+  EXPECT_EQ(notices.notice.last_page, 19);
+  ASSERT_EQ(notices.notice.data.size(), 3u);
   EXPECT_EQ(notices.notice.data[0].notice_key, 3101);
   EXPECT_EQ(notices.notice.data[0].title, "루멘덱 정식 서비스 오픈");
 

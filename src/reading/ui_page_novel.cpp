@@ -615,7 +615,11 @@ std::unique_ptr<GameObject> UI_Page_Novel::BuildTemplate() {
   if (empty.text) empty.text->text = TxtMgr::Get("Novel_Chapter_Empty");
   page->objEmptyChapter->SetActive(false);
 
-  GameObject* bar = parts::Place("BottomBar", root.get(), {0, -960 + kBottomBarHeight / 2}, {1080, kBottomBarHeight});
+  // Held to the page's bottom edge across its width, whatever the screen's height: the list ends at its top.
+  GameObject* bar = parts::Place("BottomBar", root.get(), {}, {0, kBottomBarHeight});
+  bar->transform().anchorMin = {0, 0};
+  bar->transform().anchorMax = {1, 0};
+  bar->transform().pivot = {0.5f, 0};
   bar->AddComponent<platform::Image>();
   for (int i = 0; i < kBottomTabCount; ++i) {
     const std::string name = "BtnTab_" + std::to_string(i);

@@ -72,7 +72,12 @@ class NovelPageViewTest : public testhost::FeatureFixture {
  protected:
   // Signs in as a reader holding coins, or as someone named; Who::Guest stays a guest.
   void StartAs(Who who, int coins = 0, const std::string& nickname = "") {
-    Boot(Who::Guest, WithPreference("Tutorial", 1));
+    const int height = screenHeight_;
+    Boot(Who::Guest, height == 0 ? WithPreference("Tutorial", 1)
+                                 : Both(WithPreference("Tutorial", 1), [height](testhost::TestHost::Options& o) {
+                                     o.device.screenHeight = height;
+                                     o.device.nativeScreenHeightPx = height;
+                                   }));
     if (who != Who::Guest) {
       const std::string name = nickname.empty() ? "코인독자" + std::to_string(coins) : nickname;
       if (!server().FindAccount(name)) {
@@ -146,7 +151,37 @@ class NovelPageViewTest : public testhost::FeatureFixture {
 
   UI_Page_Novel* page = nullptr;
   BookPage_Ack book;
+  int screenHeight_ = 0;  // the device's, when not 0
 };
+
+// The bottom bar keeps to the screen's bottom edge on short and tall screens alike, below the list: the last row,
+// scrolled to, takes its tap (on a tall screen the bar once floated over the list's last rows).
+class NovelPageOnScreensTest : public NovelPageViewTest, public testing::WithParamInterface<int> {};
+
+TEST_P(NovelPageOnScreensTest, TheBottomBarSitsBelowTheListAndTheLastRowTakesItsTap) {
+  screenHeight_ = GetParam();
+  StartAs(Who::SampleUser, 0);
+  ShowBook(kBook);
+  const platform::Rect bar = host().Find("UICanvas/PagePanel/UI_Page_Novel/BottomBar")->transform().worldRect();
+  const platform::Rect list = page->scrollView->gameObject().transform().worldRect();
+  const platform::Rect whole = page->gameObject().transform().worldRect();
+  EXPECT_FLOAT_EQ(bar.y, whole.y) << "the bar stands on the page's bottom edge";
+  EXPECT_FLOAT_EQ(bar.width, whole.width);
+  EXPECT_FLOAT_EQ(list.y, bar.y + bar.height) << "the list ends where the bar begins";
+
+  const int firstChapter = page->CellDatas().back()->chapterKey;
+  page->scrollView->RecyclingScrollRect()->ScrollToCell(static_cast<int>(page->CellDatas().size()) - 1, 100000);
+  UI_ContentsUnit_Novel_Chapter* last = nullptr;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        last = page->ShownUnit(firstChapter);
+        return last && list.Contains(last->btnView->gameObject().transform().worldRect().center());
+      },
+      "the last row inside the list"));
+  EXPECT_TRUE(TapButton(last->btnView));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenHeights, NovelPageOnScreensTest, testing::Values(1920, 2400, 3200));
 
 TEST_F(NovelPageViewTest, ListsPublishedChaptersNewestFirstBehindTheFixedBlocksAndSortsBothWays) {
   StartAs(Who::SampleUser, 0);

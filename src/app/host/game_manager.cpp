@@ -27,6 +27,7 @@
 #include "platform/log/debug.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/canvas.h"
 #include "platform/scene/scene.h"
 #include "platform/text/format.h"
 
@@ -581,4 +582,9 @@ platform::Routine GameManager::JobToastLoop() {
     toastMessages_.pop_front();
     co_await uiToastMessage->Show(toast.type, toast.title, toast.message, toast.duration, toast.onShow, toast.onClose);
   }
+}
+
+platform::Camera* GameManager::CameraForCapture() {
+  auto* canvas = scene_.panels.captureCanvas ? scene_.panels.captureCanvas->GetComponent<platform::Canvas>() : nullptr;
+  return canvas ? canvas->worldCamera : nullptr;
 }

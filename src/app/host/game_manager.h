@@ -220,6 +220,7 @@ class GameManager : public platform::Component,
   std::shared_ptr<platform::Sprite> GetUserRankSprite(int rank) override;
   platform::Color GetRankBgColor(int rank) override;
   platform::GameObject* ObjCanvasForCapture() override { return scene_.panels.captureCanvas; }
+  platform::Camera* CameraForCapture() override;
   using IGameUI::GetUI;
   using IGameUI::GetUILoaded;
   platform::GameObject* GetUI(UIHeader::EName name) override { return ui_->GetUI(name); }

@@ -18,6 +18,7 @@
 #include "platform/scene/widgets.h"
 
 namespace platform {
+class Camera;
 class Component;
 class GameObject;
 class RectTransform;
@@ -281,6 +282,8 @@ class IGameUI : public virtual IGame {
   virtual std::shared_ptr<platform::Sprite> GetUserRankSprite(int rank) = 0;
   virtual platform::Color GetRankBgColor(int rank) = 0;
   virtual platform::GameObject* ObjCanvasForCapture() = 0;
+  // The camera that draws the capture canvas; none when the host has no capture canvas.
+  virtual platform::Camera* CameraForCapture() = 0;
 
   // By-name forms behind the typed operations.
   virtual platform::GameObject* GetUI(UIHeader::EName name) = 0;

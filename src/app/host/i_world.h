@@ -106,8 +106,8 @@ class IWorldUser : public virtual IWorld {
                            SocialLoginResult onResult) = 0;
   // Sign-out; onResult gets the reply's code and message, or the failure's.
   virtual void Logout(std::function<void(int err, const std::string& msg)> onResult) = 0;
-  // Account deletion; onResult gets the reply's code (not called when the request failed).
-  virtual void Signout(std::function<void(int err)> onResult) = 0;
+  // Account deletion; onResult gets the reply's code and message (not called when the request failed).
+  virtual void Signout(std::function<void(int err, const std::string& msg)> onResult) = 0;
 };
 
 // A pending link: the state class to open and the web page it shows.

@@ -40,7 +40,15 @@ MainScene::MainScene(const StateRegistry& registry, const HostHooks& hooks, Clie
   objects.objLoading->SetActive(false);
   objects.panels.top = StretchedChild("TopPanel", canvas.get());
 
+  // Drawn only by its own camera, into the captures; what is put on it fills the capture's size.
   auto capture = std::make_unique<GameObject>("CaptureCanvas");
+  capture->transform().sizeDelta = kCaptureSize;
+  auto* captureCanvas = capture->AddComponent<platform::Canvas>();
+  auto* captureCamera = GameObject::Create("CaptureCamera", capture.get())->AddComponent<platform::Camera>();
+  captureCamera->clearFlags = platform::CameraClearFlags::SolidColor;
+  captureCamera->backgroundColor = {0, 0, 0, 0};
+  captureCanvas->renderMode = platform::Canvas::RenderMode::ScreenSpaceCamera;
+  captureCanvas->worldCamera = captureCamera;
   objects.panels.captureCanvas = capture.get();
 
   auto hostObject = std::make_unique<GameObject>("GameManager");

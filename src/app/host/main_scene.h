@@ -17,6 +17,8 @@ class MainScene : public platform::SceneContent {
  public:
   static constexpr float kReferenceWidth = 1080;
   static constexpr float kReferenceHeight = 1920;
+  // The capture canvas's size: a photo card's, which fills the capture.
+  static constexpr platform::Vector2 kCaptureSize{900, 1200};
 
   MainScene(const StateRegistry& registry, const HostHooks& hooks, ClientSettings settings);
   ~MainScene() override;

@@ -42,6 +42,10 @@ class Camera : public Component {
 
   // Raised before each culling pass, with the camera.
   Subject<Camera&>& onPreCull() { return onPreCull_; }
+  // Draws now into the target texture (kept four channels a pixel, RGBA): clears it as the clear flags say,
+  // then rasterises every active camera canvas this camera draws, each canvas's rectangle filling the target. A
+  // camera without a target draws nothing.
+  void Render();
   // Clears the target now (depth, colour or both).
   void Clear(bool depth, bool color, Color value);
   // The clears of the last pass, in order, and how many passes it has drawn.

@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// A texture something draws into (a camera, a video player) rather than one decoded from a file. Nothing is drawn
-// here, so it holds no pixels; Release gives up its storage, after which it shows nothing.
+// A texture something draws into (a camera, a video player) rather than one decoded from a file. It holds pixels
+// only once a camera has rendered into it (four channels a pixel, RGBA, rows from the top, whatever its format
+// says); Release gives up its storage, after which it shows nothing.
 struct RenderTexture : Texture {
   RenderTexture(int w, int h, int depthBits, Format colorFormat = Format::ARGB32, bool linearColor = false)
       : depth(depthBits), linear(linearColor) {
@@ -20,7 +21,11 @@ struct RenderTexture : Texture {
   bool linear = false;
 
   bool IsCreated() const { return created_; }
-  void Release() { created_ = false; }
+  void Release() {
+    created_ = false;
+    pixels.clear();
+    pixels.shrink_to_fit();
+  }
 
  private:
   bool created_ = true;

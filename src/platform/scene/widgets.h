@@ -36,9 +36,17 @@ class SpriteAtlas {
 // A text label. Rich-text tags stay in the string.
 class Text : public Component {
  public:
+  // Where the lines sit in the label's rectangle, in the text renderer's codes: the low bits horizontal (1 left,
+  // 2 centre, 4 right), the next vertical (256 top, 512 middle, 1024 bottom).
+  static constexpr int kAlignTopLeft = 257;
+  static constexpr int kAlignLeft = 513;
+  static constexpr int kAlignCenter = 514;
+  static constexpr int kAlignRight = 516;
+
   std::string text;
   Color color = Color::White();
   int fontSize = 28;
+  int alignment = kAlignTopLeft;
 
   // The size the shown text takes on its lines at fontSize (tags not counted), measured by the runtime's
   // text measurer.

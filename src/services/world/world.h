@@ -88,7 +88,7 @@ class World : public platform::Owner,
   void SocialLogin(SNS_Type snstype, const std::string& snsid, const std::string& accessToken, int32_t ctype,
                    SocialLoginResult onResult) override;
   void Logout(std::function<void(int err, const std::string& msg)> onResult) override;
-  void Signout(std::function<void(int err)> onResult) override;
+  void Signout(std::function<void(int err, const std::string& msg)> onResult) override;
   static constexpr const char* kUserPrefsKey = "PelkoAuthorization";
   // Seconds between removing the push device token and signing out.
   static constexpr double kDeviceTokenWaitSeconds = 0.2;
@@ -224,7 +224,7 @@ class World : public platform::Owner,
   void ClearSession(ChapterCopies copies);
   void Report(const std::string& summaryFormat, int code, const std::string& description);
   platform::Routine JobLogout(std::function<void(int err, const std::string& msg)> onResult);
-  platform::Routine JobSignout(std::function<void(int err)> onResult);
+  platform::Routine JobSignout(std::function<void(int err, const std::string& msg)> onResult);
   platform::Routine RemoveDeviceToken(std::string reportSummary);
   void OnWebSocialLoginResult(const std::string& result, SignInResultGate& gate, const SocialLoginResult& onResult);
   platform::KeyStore& Keys();

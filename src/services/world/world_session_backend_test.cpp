@@ -64,7 +64,7 @@ TEST(WorldSessionBackendTest, SignInSignOutAndDeletionAgainstTheBackend) {
   EXPECT_NE(world.Token(), firstToken) << "a new sign-in has a new token";
 
   std::optional<int> deleted;
-  world.Signout([&](int err) { deleted = err; });
+  world.Signout([&](int err, const std::string&) { deleted = err; });
   ASSERT_TRUE(host.WaitFor([&] { return deleted.has_value(); }));
   EXPECT_EQ(*deleted, 0);
   EXPECT_FALSE(host.server().FindAccount("이야기꾼").has_value());

@@ -14,6 +14,7 @@
 #include "net/http_connector.h"
 #include "net/messages/account_messages.h"
 #include "net/messages/default_ack.h"
+#include "net/messages/service_messages.h"
 #include "platform/device/attribution.h"
 #include "platform/device/key_store.h"
 #include "platform/device/push_messaging.h"
@@ -288,7 +289,7 @@ TEST_F(WorldSessionTest, SignOutKeepsTheNicknamesChapterCopiesAndAccountDeletion
     backend().Answer("signout", 200, kOkReply);
     bool done = false;
     if (c.deleteAccount) {
-      world().Signout([&](int) { done = true; });
+      world().Signout([&](int, const std::string&) { done = true; });
     } else {
       world().Logout([&](int, const std::string&) { done = true; });
     }
@@ -317,7 +318,7 @@ TEST_F(WorldSessionTest, SignOutWithoutPushTokenSendsNoRemovalAndDoesNotWait) {
   ASSERT_TRUE(host_.RunUntil([&] { return result.has_value(); }, 5));
   SignIn("닉네임", "tok-old");
   result.reset();
-  world().Signout([&](int err) { result = err; });
+  world().Signout([&](int err, const std::string&) { result = err; });
   host_.RunFor(0.1);
   EXPECT_EQ(backend().CountSent("signout"), 1u);
   EXPECT_EQ(backend().CountSent("removedevicetoken"), 0u);
@@ -355,12 +356,23 @@ TEST_F(WorldSessionTest, AccountDeletionClearsOnAnyAnswerAndPassesItsCode) {
     prefs().SetString("fm_notice_code", "3");
     backend().Clear();
     backend().Answer("signout", c.status, c.body);
+    WriterInfoStructure writer;
+    writer.account_no = "110-234-567890";
+    world().SetWriterUserInfo(writer);
     std::optional<int> result;
-    world().Signout([&](int err) { result = err; });
+    std::string message;
+    world().Signout([&](int err, const std::string& msg) {
+      result = err;
+      message = msg;
+    });
     ASSERT_TRUE(host_.RunUntil([&] { return backend().CountSent("signout") == 1; }, 5)) << c.name;
     host_.RunFor(0.5);
     EXPECT_EQ(result, c.callback) << c.name;
     EXPECT_EQ(prefs().HasKey("fm_notice_code"), !c.cleared) << c.name;
+    EXPECT_EQ(world().WriterUserInfo() == nullptr, c.cleared) << c.name << ": the writer record goes with the session";
+    if (result && *result != 0) {
+      EXPECT_EQ(message, "탈퇴할 수 없습니다.") << c.name;
+    }
     EXPECT_EQ(world().HasToken(), !c.cleared) << c.name;
     EXPECT_EQ(world().Coin(), c.cleared ? 0 : 50) << c.name;
     ASSERT_TRUE(StoredRecord().has_value()) << c.name;

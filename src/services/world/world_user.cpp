@@ -279,6 +279,8 @@ void World::ClearSession(ChapterCopies copies) {
     prefs.DeleteAll();
   }
   user_ = std::make_shared<UserPrefs>();
+  // The writer record (names, bank account) is the signed-in writer's alone.
+  writerUserInfo_.reset();
   SaveUserInfoPrefs();
   SetCoin(0);
   SetEnergy(0);
@@ -326,11 +328,11 @@ platform::Routine World::JobLogout(std::function<void(int err, const std::string
       }));
 }
 
-void World::Signout(std::function<void(int err)> onResult) {
+void World::Signout(std::function<void(int err, const std::string& msg)> onResult) {
   game_.SurrogateMono().StartRoutine(JobSignout(std::move(onResult)));
 }
 
-platform::Routine World::JobSignout(std::function<void(int err)> onResult) {
+platform::Routine World::JobSignout(std::function<void(int err, const std::string& msg)> onResult) {
   static constexpr const char* kSummary = "JobSignout code:[{0}]";
   co_await RemoveDeviceToken(kSummary);
   AccountRequests::ReqSignout(
@@ -341,7 +343,7 @@ platform::Routine World::JobSignout(std::function<void(int err)> onResult) {
                                                   FirebaseAgent& agent = FirebaseAgent::Instance();
                                                   agent.GoogleDeleteUser();
                                                   agent.attribution().SetCustomerUserId("");
-                                                  if (onResult) onResult(ack.result.err);
+                                                  if (onResult) onResult(ack.result.err, ack.result.msg);
                                                 }),
       platform::BindToOwner<const Http_Ack_Error&>(
           Ref(), [this](const Http_Ack_Error& e) { Report(kSummary, e.result_code, e.message); }));

@@ -199,7 +199,7 @@ TEST_F(HomeWireRoutes, EachHomeCategoryHoldsItsModulesInDisplayOrder) {
        1,
        {{0, 3},
         {38, 5},
-        {41, 25},
+        {41, 26},
         {47, 12},
         {48, 30},
         {71, 10},

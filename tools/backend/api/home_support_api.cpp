@@ -120,7 +120,10 @@ void HomeSupportApi::Register(RouteTable& table) {
     std::string title = kTitles[index];
     return Reply{200,
                  "<!doctype html><html lang=\"ko\"><meta charset=\"utf-8\"><title>" + title + "</title><body><h1>" +
-                     title + "</h1><p>본 약관은 루멘덱 서비스의 이용 조건을 정합니다.</p></body></html>",
+                     title +
+                     "</h1><p>본 약관은 루멘덱 서비스의 이용 조건을 정합니다.</p>"
+                     // The app's bar asks the page back to its top.
+                     "<script>function setTop(){window.scrollTo(0,0);}</script></body></html>",
                  "text/html; charset=utf-8"};
   });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "backend/api/api_support.h"
 #include "backend/api/fixture_store.h"
@@ -133,18 +134,28 @@ const std::vector<SampleBook>& Books() {
 
 namespace {
 
+// A chapter's text of exactly `characters` characters: its first line, then another line over and over.
+std::string TextOf(std::u32string_view first, std::u32string_view line, size_t characters) {
+  std::u32string all(first);
+  while (all.size() < characters) all += line;
+  all.resize(characters);
+  std::string utf8;
+  for (char32_t c : all) platform::text::AppendUtf8(utf8, c);
+  return utf8;
+}
+
 // A chapter of 100,000 characters in lines of prose, as the editor stores a long one.
 const char* LongText() {
-  static const std::string text = [] {
-    constexpr size_t kCharacters = 100000;
-    const std::u32string line = U"강의는 끝나지 않았고 창밖의 비는 그칠 줄 몰랐다. 레아는 공책의 여백에 별을 그렸다.\n";
-    std::u32string all;
-    while (all.size() < kCharacters) all += line;
-    all.resize(kCharacters);
-    std::string utf8;
-    for (char32_t c : all) platform::text::AppendUtf8(utf8, c);
-    return utf8;
-  }();
+  static const std::string text =
+      TextOf(U"", U"강의는 끝나지 않았고 창밖의 비는 그칠 줄 몰랐다. 레아는 공책의 여백에 별을 그렸다.\n", 100000);
+  return text.c_str();
+}
+
+// A chapter of an ordinary length, 1,000 characters.
+const char* InvitationText() {
+  static const std::string text =
+      TextOf(U"금빛 초대장이 기숙사 창틀에 꽂혀 있었다.\n",
+             U"레아는 초대장의 봉인을 조심스럽게 뜯고 왕실의 문장을 오래 바라보았다.\n", 1000);
   return text.c_str();
 }
 
@@ -181,8 +192,7 @@ const std::vector<SampleChapter>& Chapters() {
        30, ""},
       {100405, 1004, 5, "5화. 짧은 날짜", "<p>달력의 숫자가 하나씩 사라졌다.</p>", "", 1, false, 0, 0, 0, 820, 28,
        "24-5-7"},
-      {100406, 1004, 6, "6화. 왕실의 초대장", "<p>금빛 초대장이 기숙사 창틀에 꽂혀 있었다.</p>", "", 1, false, 0, 0, 0,
-       800, 27, "2024-07-06 20:00:00"},
+      {100406, 1004, 6, "6화. 왕실의 초대장", InvitationText(), "", 1, false, 0, 0, 0, 800, 27, "2024-07-06 20:00:00"},
       {100407, 1004, 7, "7화. 무도회 전날", "<p>드레스 대신 교복을 입기로 했다.</p>", "", 1, false, 0, 0, 0, 780, 25,
        "2024-07-13 20:00:00"},
       {100408, 1004, 8, "8화. 가면 무도회", "<p>가면 너머의 눈빛이 낯익었다.</p>", "", 1, false, 0, 0, 0, 760, 24,

@@ -103,7 +103,6 @@ void ServiceApi::Register(RouteTable& table) {
   routes.SignedIn("cs/inquiryList", &ServiceApi::InquiryList);
   // The questions and answers are the same for everyone, guests included.
   routes.GuestToo("cs/faqList", &ServiceApi::FaqList);
-  routes.SignedIn("writerinfo", &ServiceApi::WriterInfo);
   routes.SignedIn("item/buylist", &ServiceApi::BuyItemList);
   routes.SignedIn("item/buylist/package", &ServiceApi::BuyItemListInPackage);
   routes.SignedIn("item/use", &ServiceApi::UseItem);
@@ -139,13 +138,6 @@ Reply ServiceApi::FaqList(const RecordedRequest& request, const Account&) {
   if (!page || !IsCountryCode(api::TextField(request, "countrycode"))) return service::BadField();
   api::Json body = ResultBody();
   body["faq"] = service::PagedList(service::SampleItems("cs/faqList", "faq"), *page);
-  return api::JsonReply(body);
-}
-
-Reply ServiceApi::WriterInfo(const RecordedRequest&, const Account& account) {
-  if (account.writerType == 0) return api::ResultReply(service::kNotWriter, "작가 등록 정보가 없습니다.");
-  api::Json body = FixtureStore::Shared().Reply("writerinfo");
-  body["book_writer"]["user_key"] = account.userKey;
   return api::JsonReply(body);
 }
 

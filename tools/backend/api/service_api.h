@@ -31,7 +31,6 @@ class ServiceApi {
   std::vector<api::Json>& ItemsLocked(int userKey);
   Reply InquiryList(const RecordedRequest& request, const Account& account);
   Reply FaqList(const RecordedRequest& request, const Account& account);
-  Reply WriterInfo(const RecordedRequest& request, const Account& account);
   Reply BuyItemList(const RecordedRequest& request, const Account& account);
   Reply BuyItemListInPackage(const RecordedRequest& request, const Account& account);
   Reply UseItem(const RecordedRequest& request, const Account& account);

@@ -20,7 +20,6 @@ using Json = nlohmann::json;
 const char* const kSignedInPaths[] = {
     "cs/inquiryList",
     "cs/faqList",
-    "writerinfo",
     "item/buylist",
     "item/buylist/package",
     "item/use",

@@ -168,6 +168,7 @@ void ShopApi::Register(RouteTable& table) {
       {"sales/withdrawrequest", &ShopApi::WithdrawRequest},
       {"writerebankaccountedit", &ShopApi::BankAccountEdit},
       {"writeremailedit", &ShopApi::WriterEmailEdit},
+      {"writerinfo", &ShopApi::WriterInfo},
   };
   for (const auto& [path, method] : signedInRoutes) routes.SignedIn(path, method);
 

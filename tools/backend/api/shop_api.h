@@ -116,6 +116,7 @@ class ShopApi {
   Reply WithdrawRequest(const RecordedRequest& request, const Account& account);
   Reply BankAccountEdit(const RecordedRequest& request, const Account& account);
   Reply WriterEmailEdit(const RecordedRequest& request, const Account& account);
+  Reply WriterInfo(const RecordedRequest& request, const Account& account);
 
   void SeedWorlds();
   // The sample writer was a writer from the start: their registration is on record.

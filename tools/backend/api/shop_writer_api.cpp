@@ -9,6 +9,7 @@
 #include "backend/api/api_support.h"
 #include "backend/api/fixture_store.h"
 #include "backend/api/result_codes.h"
+#include "backend/api/service_support.h"
 #include "backend/api/shop_api.h"
 #include "backend/api/shop_support.h"
 
@@ -286,6 +287,27 @@ Reply ShopApi::WriterEmailEdit(const RecordedRequest& request, const Account& ac
   }
   writer->second.email = email;
   return api::ResultReply(result::kOk, "이메일이 변경되었습니다.");
+}
+
+// The writer record the settings show: the sample's fixed fields with what the writer saved.
+Reply ShopApi::WriterInfo(const RecordedRequest&, const Account& account) {
+  api::Json body = FixtureStore::Shared().Reply("writerinfo");
+  api::Json& record = body["book_writer"];
+  record["user_key"] = account.userKey;
+  std::lock_guard lock(mutex_);
+  auto writer = writers_.find(account.userKey);
+  if (writer == writers_.end()) {
+    if (account.writerType == 0) return Fail(service::kNotWriter, "작가 등록 정보가 없습니다.");
+    return api::JsonReply(body);
+  }
+  record["email"] = writer->second.email;
+  if (!writer->second.accountNo.empty()) {
+    record["account_no"] = writer->second.accountNo;
+    record["user_nm"] = writer->second.holder;
+    for (const api::Json& bank : shop::SampleList("banklist", "bank_list"))
+      if (bank.value("bank_key", 0) == writer->second.bankKey) record["bank_nm"] = bank.value("bank_nm", "");
+  }
+  return api::JsonReply(body);
 }
 
 }  // namespace backend

@@ -122,6 +122,17 @@ TEST_F(WebPagesTest, SignInResultPagesHoldWhatLogin2SignsInWith) {
   }
 }
 
+// The Naver page is the sample writer's way in; a writer who reads another's book pays for its chapters like
+// any reader, so that account starts with coins (it once had none, and every paid chapter led to the coin shop).
+TEST_F(WebPagesTest, TheNaverPageSignsInTheSampleWriterWithCoinsForAChapter) {
+  Json result = Json::parse(FirstPre(Get("/auth/naver").body), nullptr, false);
+  ASSERT_TRUE(result.is_object());
+  Json signIn = Api("login2", {{"snstype", "2"}, {"snsid", result["snsid"]}, {"ctype", "0"}, {"snsauth", kVerifyKey}});
+  ASSERT_EQ(signIn["result"]["err"], result::kOk) << signIn.dump();
+  EXPECT_EQ(signIn["nick_nm"], AccountStore::kSampleWriterNickname);
+  EXPECT_EQ(signIn["coin_user"], AccountStore::kSampleWriterCoins);
+}
+
 TEST_F(WebPagesTest, BrowserSignInIsHandedToSnsGetTokenOnce) {
   ASSERT_EQ(Get("/auth_web/naver/device-77.a_b").status, 200);
   Json first = Api("snsgettoken", {{"token_key", "device-77.a_b"}, {"snsauth", kVerifyKey}});

@@ -56,6 +56,7 @@ AccountStore::AccountStore() : random_(std::random_device{}()) {
   writer.level = kSampleWriterLevel;
   writer.exp = kSampleWriterLevel * 120;
   writer.energy = kStartingEnergy;
+  writer.coins = kSampleWriterCoins;
   AddLocked(std::move(writer));
 }
 

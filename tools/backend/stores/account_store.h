@@ -22,6 +22,8 @@ class AccountStore {
   static constexpr const char* kSampleWriterNickname = "별빛작가";
   static constexpr const char* kSampleWriterSnsId = "naver-sample-user";
   static constexpr int kSampleWriterSnsType = 2;
+  // The Naver sign-in reads paid chapters too: the writer holds coins like the other Naver sample.
+  static constexpr int kSampleWriterCoins = 1500;
   // Energy a new account starts with, so that the AI image maker can be tried at once.
   static constexpr int kStartingEnergy = 10;
 
