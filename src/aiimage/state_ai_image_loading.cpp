@@ -6,15 +6,47 @@
 #include "aiimage/ai_image_result_state_param.h"
 #include "aiimage/state_ai_image_result.h"
 #include "aiimage/ui_page_ai_image_loading.h"
+#include "app/host/i_world.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "content/texts/txt_mgr.h"
+#include "net/messages/ardeo_ai_messages.h"
 
 namespace GameState {
 
 using platform::Routine;
 
+namespace {
+
+// The task's state as the AI image service client answers it: a failed exchange, or a reply that does not read,
+// comes as not received, its popup shown by the client.
+class DrawingResultsOf : public IAIimageDrawingResults {
+ public:
+  explicit DrawingResultsOf(IWorldArdeoAI& service) : service_(service) {}
+  void RequestDrawingResult(int id, std::function<void(const Answer&)> onResult) override {
+    service_.RequestDrawingResult(
+        id, [onResult = std::move(onResult)](eResultCode code, const std::optional<ArdeoAI::DrawingResult_Ack>& ack) {
+          Answer answer;
+          if (code == eResultCode::SUCCESS && ack) {
+            answer.received = true;
+            answer.status = ack->status;
+            answer.image_urls = ack->image_urls;
+          }
+          if (onResult) onResult(answer);
+        });
+  }
+
+ private:
+  IWorldArdeoAI& service_;
+};
+
+}  // namespace
+
 platform::Routine StateAIimageLoading::OnLoad(IGame& game) {
   Set(game);
+  if (auto* service = game.GetWorld<IWorldArdeoAI>(); service && !drawingResults_) {
+    serviceResults_ = std::make_unique<DrawingResultsOf>(*service);
+    drawingResults_ = serviceResults_.get();
+  }
   if (iUI) uiLoading = co_await iUI->GetUIAsyc<UI::UI_Page_AIimage_Loading>();
   SetOwnUI();
   if (!uiLoading) co_return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "aiimage/ai_image_drawing_results.h"
 #include "aiimage/ai_image_loading_state_param.h"
 #include "app/states/abstract_game_state.h"
@@ -29,7 +31,7 @@ class StateAIimageLoading : public AbstractGameState {
   platform::Routine OnLoad(IGame& game) override;
   void Dispose() override;
 
-  // Where the task's state is asked; none asks nothing.
+  // Where the task's state is asked: the host's AI image service unless a test sets another; none asks nothing.
   void SetDrawingResults(IAIimageDrawingResults* results) { drawingResults_ = results; }
   bool IsPolling() const { return pollRoutine.IsRunning(); }
 
@@ -49,6 +51,8 @@ class StateAIimageLoading : public AbstractGameState {
   platform::Routine JobPlayExit();
 
   IAIimageDrawingResults* drawingResults_ = nullptr;
+  // The host's service as the screen asks it.
+  std::unique_ptr<IAIimageDrawingResults> serviceResults_;
 };
 
 }  // namespace GameState

@@ -9,12 +9,15 @@
 
 #include "aiimage/ai_image_result_state_param.h"
 #include "aiimage/state_ai_image_result.h"
+#include "aiimage/ui_contents_unit_ai_image.h"
 #include "aiimage/ui_page_ai_image_loading.h"
+#include "aiimage/ui_page_ai_image_result.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "content/texts/txt_mgr.h"
 #include "home/main/state_main.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/widgets.h"
+#include "services/world/world.h"
 #include "testing/feature_fixture.h"
 #include "world/community/postbox/state_world_mailbox.h"
 
@@ -156,11 +159,11 @@ TEST_F(StateAIimageLoadingTest, DoneWithPicturesOpensTheResult) {
   ASSERT_TRUE(WaitForAsks(1, 25));
   service_.AnswerLast(Done({"http://img.test/a.png", "http://img.test/b.png"}));
   ASSERT_TRUE(WaitForState("StateAIimageResult"));
-  auto param = std::dynamic_pointer_cast<AIimageResultStateParam>(Current<StateAIimageResult>()->StateParam);
-  ASSERT_NE(param, nullptr);
-  EXPECT_EQ(param->task_id, 42);
-  EXPECT_TRUE(param->isFreePrompt);
-  EXPECT_EQ(param->image_urls, (std::vector<std::string>{"http://img.test/a.png", "http://img.test/b.png"}));
+  UI::UI_Page_AIimage_Result* page = Current<StateAIimageResult>()->uiResult();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->TaskId(), 42);
+  EXPECT_EQ(page->units[0]->URL(), "http://img.test/a.png");
+  EXPECT_EQ(page->units[1]->URL(), "http://img.test/b.png");
 }
 
 TEST_F(StateAIimageLoadingTest, TryAgainReturnsToItsResultWithTheNewPictures) {
@@ -170,18 +173,49 @@ TEST_F(StateAIimageLoadingTest, TryAgainReturnsToItsResultWithTheNewPictures) {
   ASSERT_TRUE(Open("StateAIimageResult", first));
   StateAIimageResult* result = Current<StateAIimageResult>();
   ASSERT_NE(result, nullptr);
-  // The result screen lets its parameter go once loaded, so that a pop back to it hands over the returning one.
-  result->StateParam = nullptr;
+  ASSERT_TRUE(WaitForQuietWire("the result's settings"));
   ASSERT_NE(OpenLoading(0), nullptr);
   ASSERT_TRUE(WaitForAsks(1, 25));
   service_.AnswerLast(Done({"http://img.test/new.png"}));
   ASSERT_TRUE(RunUntil([&] { return Current<StateAIimageResult>() == result && !gm().IsChanging(); },
                        "the same result screen again"));
-  auto param = std::dynamic_pointer_cast<AIimageResultStateParam>(result->StateParam);
-  ASSERT_NE(param, nullptr);
-  EXPECT_EQ(param->task_id, 42);
-  EXPECT_EQ(param->image_urls, (std::vector<std::string>{"http://img.test/new.png"}));
+  ASSERT_NE(result->uiResult(), nullptr);
+  EXPECT_EQ(result->uiResult()->TaskId(), 42);
+  EXPECT_EQ(result->uiResult()->units[0]->URL(), "http://img.test/new.png");
+  EXPECT_TRUE(result->uiResult()->gameObject().activeInHierarchy());
   EXPECT_EQ(gm().FindState<StateAIimageLoading>(true), nullptr);
+}
+
+// The screen asks the host's own service client: the stand-in queues the task on its clock and the result opens
+// once it is drawn.
+TEST_F(StateAIimageLoadingTest, WithoutAStandInItAsksTheServiceOverHttp) {
+  backend::ArdeoStandIn::TaskPlan plan;
+  plan.queue = 1;
+  plan.secondsToDone = 100;
+  plan.pictures = 2;
+  host().ardeo().SetNextTasks(plan);
+  ArdeoAI::Drawing_Req order;
+  order.style = "애니메이션";
+  order.gender = "여성";
+  int id = 0;
+  world().RequestDrawing(order, [&id](eResultCode code, const std::optional<ArdeoAI::Drawing_Ack>& ack) {
+    if (code == eResultCode::SUCCESS && ack) id = ack->id;
+  });
+  ASSERT_TRUE(RunUntil([&] { return id != 0; }, "the order"));
+  auto param = std::make_shared<AIimageLoadingStateParam>();
+  param->task_id = id;
+  param->waiting_count = 1;
+  ASSERT_TRUE(Open("StateAIimageLoading", param));
+  host().ardeo().ClearRequests();
+  // Asked at 40 s: still waiting on the service's clock.
+  AdvanceSeconds(41);
+  ASSERT_TRUE(RunUntil([&] { return host().ardeo().Requests().size() == 1; }, "the first result request"));
+  EXPECT_EQ(host().ardeo().Requests()[0].path, "/drawing/" + std::to_string(id));
+  host().ardeo().Advance(100);
+  ASSERT_TRUE(RunUntil([&] { return CurrentStateName() == "StateAIimageResult"; }, "the result", 40));
+  ASSERT_NE(Current<StateAIimageResult>()->uiResult(), nullptr);
+  EXPECT_EQ(Current<StateAIimageResult>()->uiResult()->TaskId(), id);
+  EXPECT_EQ(host().ardeo().Requests().size(), 2u);
 }
 
 TEST_F(StateAIimageLoadingTest, TerminalAnswerSaysSoOnceAndEndsPolling) {

@@ -14,6 +14,7 @@
 
 class IWorldUser;
 class IWorldData;
+class IWorldArdeoAI;
 
 namespace UI {
 
@@ -49,11 +50,19 @@ class UI_Page_AIimage_Result : public Base {
   void OnClickImage(UI_ContentsUnit_AIimage& unit);
   void OnClickSave();
   void OnClickPhotoCard();
+  void OnClickChangeSettings();
+  void OnClickTryAgain();
+  // The closing tween a pop back to the making step plays.
+  platform::Routine OnEndPopState();
 
   int32_t TaskId() const { return task_id_; }
   bool IsFreePrompt() const { return isFreePrompt_; }
   UI_ContentsUnit_AIimage* SelectedUnit() const { return selectedUnit_; }
   bool IsSaving() const { return save_.IsRunning(); }
+  // The same settings drawn again; while it runs the screen ignores the back key and further taps.
+  bool IsMakingAgain() const { return makeAgain_.IsRunning(); }
+  // The saved settings of a result opened from elsewhere, loaded to change them.
+  bool IsLoadingSettings() const { return changeSettings_.IsRunning(); }
   // A random name of eight characters, a dot and three more.
   std::string RandomFileName();
 
@@ -67,16 +76,24 @@ class UI_Page_AIimage_Result : public Base {
 
  private:
   platform::Routine UpscaleImageImpl();
+  platform::Routine ReqMakeAgainImpl();
+  platform::Routine JobOpenSavedSettings();
+  void OpenEnergyShopPopup();
+  // "user", "fm_from" and "ai_image_from", as the settings and try-again events carry them.
+  void LogFlowEvent(const char* name);
   void ShowPermissionPopup();
   // True when nothing is picked, after telling the user to pick.
   bool NothingPicked();
 
   IWorldUser* iUser_ = nullptr;
   IWorldData* iData_ = nullptr;
+  IWorldArdeoAI* iArdeoAI_ = nullptr;
   int32_t task_id_ = 0;
   bool isFreePrompt_ = false;
   UI_ContentsUnit_AIimage* selectedUnit_ = nullptr;
   platform::RoutineHandle save_;
+  platform::RoutineHandle makeAgain_;
+  platform::RoutineHandle changeSettings_;
   std::mt19937 random_{std::random_device{}()};
 };
 

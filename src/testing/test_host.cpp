@@ -111,6 +111,8 @@ TestHost::TestHost(Options options) : options_(std::move(options)) {
     ardeo_->Start();
     settings.ardeoAIUrl = ardeo_->baseUrl();
     settings.ardeoAIKey = kTestArdeoKey;
+    // Energy is charged only for drawings this stand-in issued.
+    server_->ReadArdeoTasksFrom(ardeo_->DrawingTasks());
     ArdeoAITransport::Sender = curl_;
     PelkoNetwork::Transaction::SERVER_ADDRESS = server_->baseUrl();
     if (options_.realStartup) {
@@ -165,6 +167,8 @@ TestHost::~TestHost() {
   FacebookAgent::Instance().IsInitFinished = false;
   FirebaseAgent::Instance() = FirebaseAgent();
   if (ownServer_) ownServer_->Stop();
+  // A kept backend outlives this stand-in.
+  if (ardeo_ && server_) server_->ReadArdeoTasksFrom(nullptr);
   if (ardeo_) ardeo_->Stop();
   runtime_.reset();
   TxtMgr::Clear();

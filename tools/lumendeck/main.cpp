@@ -53,6 +53,8 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kKakaoReaderCoins = 1000;
+// Enough energy for the AI image scripts: a drawing from presets made again, and one from a prompt.
+constexpr int kKakaoReaderEnergy = 100;
 
 std::filesystem::path DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "lumendeck";
@@ -151,6 +153,7 @@ int main(int argc, char** argv) {
     kakaoReader.snsId = backend::WebPages::SampleSnsId(*backend::WebPages::FindProvider("kakao"));
     // Enough coins for a script to buy a widget package for the reader's world.
     kakaoReader.coins = kKakaoReaderCoins;
+    kakaoReader.energy = kKakaoReaderEnergy;
     loopback->SeedAccount(kakaoReader);
     // The AI image service stands beside it, on a port of this run's own; its tasks take their time on the
     // client's scaled clock.
@@ -165,6 +168,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     settings->ardeoAIUrl = ardeo->baseUrl();
+    // Energy is charged only for drawings the stand-in issued.
+    loopback->ReadArdeoTasksFrom(ardeo->DrawingTasks());
   }
   // The content storage for this run; the settings file keeps its own value.
   if (!options.content.empty())
@@ -303,6 +308,9 @@ int main(int argc, char** argv) {
   WebRequest::Sender.reset();
   curl.reset();
   runtime.prefs().Save();
-  if (loopback) loopback->Stop();
+  if (loopback) {
+    loopback->Stop();
+    loopback->ReadArdeoTasksFrom(nullptr);
+  }
   return script && script->failed() ? 1 : 0;
 }

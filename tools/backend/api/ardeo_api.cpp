@@ -7,6 +7,15 @@
 
 namespace backend {
 
+namespace {
+
+constexpr const char* kBadRequest = "요청 값이 올바르지 않습니다.";
+// How long a finished drawing waits in the postbox.
+constexpr const char* kPostboxEnd = "2099-12-31 23:59:59";
+constexpr int kSendAIimage = 1;
+
+}  // namespace
+
 ArdeoApi::ArdeoApi(AccountStore& accounts, ItemStore& items) : accounts_(accounts), items_(items) {}
 
 void ArdeoApi::Register(RouteTable& table) {
@@ -14,6 +23,16 @@ void ArdeoApi::Register(RouteTable& table) {
   routes.SignedIn("ardeo/use", &ArdeoApi::UseEnergy);
   routes.SignedIn("ardeo/promptsave", &ArdeoApi::SavePrompt);
   routes.SignedIn("ardeo/promptlist", &ArdeoApi::LoadPrompt);
+}
+
+void ArdeoApi::ReadTasksFrom(IssuedTasks tasks) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  tasks_ = std::move(tasks);
+}
+
+void ArdeoApi::DeliverWith(Deliver deliver) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  deliver_ = std::move(deliver);
 }
 
 int ArdeoApi::EnergyCost(int type) {
@@ -35,9 +54,14 @@ Reply ArdeoApi::UseEnergy(const RecordedRequest& request, const Account& account
   std::optional<int> taskId = api::IntField(request, "task_id");
   std::optional<int> type = api::IntField(request, "type");
   int cost = type ? EnergyCost(*type) : 0;
-  if (!taskId || cost == 0) return api::ResultReply(result::kBadField, "요청 값이 올바르지 않습니다.");
-  std::lock_guard<std::mutex> lock(chargedMutex_);
-  const bool paidBefore = charged_.count({account.userKey, *taskId}) != 0;
+  if (!taskId || cost == 0) return api::ResultReply(result::kBadField, kBadRequest);
+  std::lock_guard<std::mutex> lock(mutex_);
+  // Only a drawing the service issued is paid for, and only by one user.
+  if (!tasks_ || !tasks_(*taskId)) return api::ResultReply(result::kBadField, kBadRequest);
+  auto paid = charged_.find(*taskId);
+  if (paid != charged_.end() && paid->second.userKey != account.userKey)
+    return api::ResultReply(result::kBadField, kBadRequest);
+  const bool paidBefore = paid != charged_.end();
   bool enough = false;
   int energy = 0;
   accounts_.Update(account.userKey, [&](Account& stored) {
@@ -46,7 +70,7 @@ Reply ArdeoApi::UseEnergy(const RecordedRequest& request, const Account& account
     energy = stored.energy;
   });
   if (enough && !paidBefore) {
-    charged_.insert({account.userKey, *taskId});
+    charged_[*taskId] = Charge{account.userKey, cost, false};
     items_.RecordUse(account.userKey, {shop::NowText(), ItemStore::kSpending, "AI 이미지", 0, -cost});
   }
   api::Json body;
@@ -55,9 +79,41 @@ Reply ArdeoApi::UseEnergy(const RecordedRequest& request, const Account& account
   return api::JsonReply(body);
 }
 
+void ArdeoApi::SettleEndedTasks() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!tasks_) return;
+  for (auto& [taskId, charge] : charged_) {
+    if (charge.settled) continue;
+    std::optional<IssuedTask> task = tasks_(taskId);
+    if (!task || task->status == "waiting") continue;
+    charge.settled = true;
+    if (task->status == "done" && !task->image_urls.empty()) {
+      if (!deliver_) continue;
+      api::Json entry;
+      entry["user_key"] = charge.userKey;
+      entry["send_type"] = kSendAIimage;
+      entry["item_key"] = 0;
+      entry["property"] = api::Json{{"image_urls", task->image_urls}}.dump();
+      entry["send_user_type"] = 0;
+      entry["target_key"] = taskId;
+      entry["title"] = "AI 이미지가 완성되었어요";
+      entry["content"] = "요청하신 그림이 준비되었어요.";
+      entry["agree_gb"] = 0;
+      entry["agree_dt"] = "";
+      entry["end_dt"] = kPostboxEnd;
+      entry["create_dt"] = shop::NowText();
+      deliver_(charge.userKey, std::move(entry));
+      continue;
+    }
+    // A drawing that failed, or finished without pictures, costs nothing.
+    accounts_.Update(charge.userKey, [&](Account& stored) { stored.energy += charge.cost; });
+    items_.RecordUse(charge.userKey, {shop::NowText(), ItemStore::kEnergyCharge, "AI 이미지 환불", 0, charge.cost});
+  }
+}
+
 Reply ArdeoApi::LoadPrompt(const RecordedRequest& request, const Account& account) {
   std::optional<int> taskId = api::IntField(request, "task_id");
-  if (!taskId) return api::ResultReply(result::kBadField, "요청 값이 올바르지 않습니다.");
+  if (!taskId) return api::ResultReply(result::kBadField, kBadRequest);
   api::Json body;
   body["result"] = api::Result(result::kOk);
   body["prompt"]["property"] = accounts_.LoadPrompt(account.userKey, *taskId);
@@ -66,7 +122,7 @@ Reply ArdeoApi::LoadPrompt(const RecordedRequest& request, const Account& accoun
 
 Reply ArdeoApi::SavePrompt(const RecordedRequest& request, const Account& account) {
   std::optional<int> taskId = api::IntField(request, "task_id");
-  if (!taskId) return api::ResultReply(result::kBadField, "요청 값이 올바르지 않습니다.");
+  if (!taskId) return api::ResultReply(result::kBadField, kBadRequest);
   // The settings are the maker's own JSON text: kept and given back exactly as sent.
   accounts_.SavePrompt(account.userKey, *taskId, api::TextField(request, "property"));
   return api::ResultReply(result::kOk, api::kSuccess);

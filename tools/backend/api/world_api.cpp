@@ -645,6 +645,14 @@ std::vector<api::Json>& WorldApi::PostboxLocked(int userKey) {
   return it->second;
 }
 
+void WorldApi::Deliver(int userKey, api::Json entry) {
+  std::lock_guard lock(mutex_);
+  std::vector<Json>& box = PostboxLocked(userKey);
+  entry["postbox_key"] = NextKeyLocked();
+  entry["user_key"] = userKey;
+  box.insert(box.begin(), std::move(entry));
+}
+
 Reply WorldApi::Mailbox(const RecordedRequest& request, const std::optional<Account>& viewer) {
   auto f = IntFields(request, "page", "paginate");
   if (!f) return BadField();

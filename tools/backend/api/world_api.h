@@ -33,6 +33,8 @@ class WorldApi {
   void ReadItemsFrom(ItemStore& items) { items_ = &items; }
   // The book library, whose books of a world its book list shows.
   void ReadBooksFrom(BookStore& books) { books_ = &books; }
+  // Puts an entry at the head of a user's postbox under a postbox_key of its own.
+  void Deliver(int userKey, api::Json entry);
   void Register(RouteTable& routes);
 
   // Result codes the client tells apart.

@@ -144,7 +144,9 @@ class ArdeoStandIn::Impl {
     std::lock_guard lock(mutex_);
     auto it = tasks_.find(id);
     if (it == tasks_.end()) return std::nullopt;
-    return TaskView{id, it->second.upscaling, StatusLocked(it->second)};
+    TaskView view{id, it->second.upscaling, StatusLocked(it->second), {}};
+    if (view.status == "done" && !view.upscaling) view.image_urls = PictureUrlsLocked(id, it->second);
+    return view;
   }
   int LastTaskId() const {
     std::lock_guard lock(mutex_);
@@ -194,6 +196,12 @@ class ArdeoStandIn::Impl {
   double NowLocked() const {
     if (options_.realTimeScale <= 0) return stepped_;
     return stepped_ + std::chrono::duration<double>(Clock::now() - start_).count() * options_.realTimeScale;
+  }
+  std::vector<std::string> PictureUrlsLocked(int id, const Task& task) const {
+    std::vector<std::string> urls;
+    const std::string base = baseUrl_ + "/images/" + std::to_string(id) + "/";
+    for (int n = 1; n <= task.plan.pictures; ++n) urls.push_back(base + std::to_string(n) + ".png");
+    return urls;
   }
   std::string StatusLocked(const Task& task) const {
     return NowLocked() < task.orderedAt + task.plan.secondsToDone ? "waiting" : task.plan.finalStatus;
@@ -292,7 +300,7 @@ class ArdeoStandIn::Impl {
       }
       json urls = json::array();
       if (status == "done")
-        for (int n = 1; n <= task.plan.pictures; ++n) urls.push_back(base + std::to_string(n) + ".png");
+        for (const std::string& url : PictureUrlsLocked(it->first, task)) urls.push_back(url);
       return answer(
           200,
           json{{"status", status}, {"waiting_count", status == "waiting" ? task.plan.queue : 0}, {"image_urls", urls}}
@@ -366,6 +374,13 @@ void ArdeoStandIn::Advance(double seconds) { impl_->Advance(seconds); }
 void ArdeoStandIn::SetNextTasks(TaskPlan plan) { impl_->SetNextTasks(std::move(plan)); }
 bool ArdeoStandIn::SetTask(int id, TaskPlan plan) { return impl_->SetTask(id, std::move(plan)); }
 std::optional<ArdeoStandIn::TaskView> ArdeoStandIn::FindTask(int id) const { return impl_->FindTask(id); }
+ArdeoIssuedTasks ArdeoStandIn::DrawingTasks() const {
+  return [this](int id) -> std::optional<ArdeoIssuedTask> {
+    std::optional<TaskView> task = FindTask(id);
+    if (!task || task->upscaling) return std::nullopt;
+    return ArdeoIssuedTask{task->status, task->image_urls};
+  };
+}
 int ArdeoStandIn::LastTaskId() const { return impl_->LastTaskId(); }
 void ArdeoStandIn::SetFault(const std::string& route, RouteFault fault) { impl_->SetFault(route, std::move(fault)); }
 void ArdeoStandIn::ClearFaults() { impl_->ClearFaults(); }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/api/ardeo_tasks.h"
+
 namespace backend {
 
 // The AI image service as the client meets it, on 127.0.0.1 beside the backend: it checks the key and the
@@ -54,7 +56,8 @@ class ArdeoStandIn {
   struct TaskView {
     int id = 0;
     bool upscaling = false;
-    std::string status;  // now, on the stand-in's clock
+    std::string status;                   // now, on the stand-in's clock
+    std::vector<std::string> image_urls;  // a finished drawing's pictures, as "GET /drawing/{id}" lists them
   };
 
   explicit ArdeoStandIn(Options options);
@@ -76,6 +79,8 @@ class ArdeoStandIn {
   bool SetTask(int id, TaskPlan plan);
   std::optional<TaskView> FindTask(int id) const;
   int LastTaskId() const;  // 0 before the first order
+  // Its drawing tasks (not upscalings), as the backend's energy charge looks them up; valid while this lives.
+  ArdeoIssuedTasks DrawingTasks() const;
 
   // Faults by route: "POST /drawing", "GET /drawing/42"; a route ending in "*" covers every path it begins.
   void SetFault(const std::string& route, RouteFault fault);

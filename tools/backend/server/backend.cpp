@@ -133,6 +133,7 @@ class Backend::Impl {
     serviceApi_.KeepSubscriptionsIn(comments_);
     worldApi_.ReadItemsFrom(items_);
     worldApi_.ReadBooksFrom(books_);
+    ardeoApi_.DeliverWith([this](int userKey, api::Json entry) { worldApi_.Deliver(userKey, std::move(entry)); });
     readingApi_.ReadBookmarksFrom(
         [this](const Account& reader, int chapterKey) -> std::optional<std::pair<int, std::string>> {
           std::optional<ServiceMypageApi::ChapterBookmark> mark = serviceApi_.Mypage().BookmarkIn(reader, chapterKey);
@@ -142,6 +143,8 @@ class Backend::Impl {
   }
 
   ~Impl() { Stop(); }
+
+  void ReadArdeoTasksFrom(ArdeoIssuedTasks tasks) { ardeoApi_.ReadTasksFrom(std::move(tasks)); }
 
   void Start() {
     if (server_) throw std::logic_error("the backend is already started");
@@ -363,6 +366,8 @@ class Backend::Impl {
     if (fault && fault->kind == Fault::Delay) Wait(fault->delaySeconds);
     if (fault && fault->kind == Fault::Hold) Hold(recorded.path);
     if (!fault || fault->kind == Fault::Delay || fault->kind == Fault::Applied || fault->kind == Fault::Hold) {
+      // Drawings that ended since the last request have reached their postbox or been refunded.
+      if (recorded.path.starts_with("/api/")) ardeoApi_.SettleEndedTasks();
       reply = Route(recorded);
       routed = reply;
       if (fault && fault->kind == Fault::Applied) {
@@ -537,6 +542,12 @@ std::optional<Account> Backend::FindAccount(const std::string& nickname) const {
 }
 void Backend::PutSocialToken(const std::string& deviceId, SocialToken token) {
   impl_->accounts_.PutSocialToken(deviceId, std::move(token));
+}
+
+void Backend::ReadArdeoTasksFrom(ArdeoIssuedTasks tasks) { impl_->ReadArdeoTasksFrom(std::move(tasks)); }
+bool Backend::SetEnergy(const std::string& nickname, int energy) {
+  std::optional<Account> account = impl_->accounts_.FindByNickname(nickname);
+  return account && impl_->accounts_.Update(account->userKey, [energy](Account& a) { a.energy = energy; });
 }
 
 void Backend::SetFault(const std::string& path, Fault fault) { impl_->faults_.Set(path, std::move(fault)); }

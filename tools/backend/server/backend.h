@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/api/ardeo_tasks.h"
 #include "backend/server/fault.h"
 #include "backend/server/recorded_request.h"
 #include "backend/server/reply.h"
@@ -69,6 +70,12 @@ class Backend {
   // .txt body becomes baseUrl() as in stored files. A later answer for the same path replaces the earlier.
   void SetContent(const std::string& path, int status, std::string body);
   void ClearContent();
+
+  // Where "ardeo/use" finds the image service's tasks (the stand-in beside the backend); none: no task counts
+  // as issued. The lookup is never called once it is replaced.
+  void ReadArdeoTasksFrom(ArdeoIssuedTasks tasks);
+  // Test hook: sets a user's energy.
+  bool SetEnergy(const std::string& nickname, int energy);
 
   // Test hook: serves a route of the test's own, by method ("GET", "POST") and decoded path.
   void AddRoute(const std::string& method, const std::string& path, RouteHandler handler);

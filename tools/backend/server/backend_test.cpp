@@ -10,6 +10,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -126,6 +128,8 @@ class BackendTest : public ::testing::Test {
                      {"contentStorageBase", "http://127.0.0.1:1/content"},
                      {"cipherKey", "클라이언트만 쓰는 값"}};
     backend_ = std::make_unique<Backend>(WithSettingsFile(dir_.Write("settings.json", settings.dump())));
+    // Every task id counts as one the image service issued, unless a test says otherwise.
+    backend_->ReadArdeoTasksFrom([](int) { return std::optional<ArdeoIssuedTask>(ArdeoIssuedTask{"waiting", {}}); });
     backend_->Start();
     client_ = std::make_unique<httplib::Client>("127.0.0.1", backend_->port());
     client_->set_read_timeout(5);
@@ -450,6 +454,11 @@ TEST_F(BackendTest, WaitingSocialSignInIsHandedOutOnce) {
 
 TEST_F(BackendTest, EnergySpendChargesEachTaskOnceAtItsPriceAndStopsAt1060) {
   std::string token = Seed("그림작가", 0, 30);
+  std::string other = Seed("남의그림", 0, 30);
+  backend_->ReadArdeoTasksFrom([](int id) -> std::optional<ArdeoIssuedTask> {
+    if (id < 101 || id > 105) return std::nullopt;
+    return ArdeoIssuedTask{"waiting", {}};
+  });
   struct Step {
     const char* task;
     const char* type;
@@ -457,17 +466,74 @@ TEST_F(BackendTest, EnergySpendChargesEachTaskOnceAtItsPriceAndStopsAt1060) {
     int energyAfter;
   };
   const Step steps[] = {
-      {"101", "5", result::kOk, 15}, {"101", "5", result::kOk, 15},  // sent again: answered, not charged again
-      {"102", "6", result::kOk, 7},  {"103", "3", result::kNotEnoughEnergy, 7},
-      {"104", "4", result::kOk, 2},  {"105", "4", result::kNotEnoughEnergy, 2},
-      {"102", "3", result::kOk, 2}};  // a paid task, whatever kind it is sent with
+      {"101", "5", result::kOk, 15},     {"101", "5", result::kOk, 15},  // sent again: answered, not charged again
+      {"102", "6", result::kOk, 7},      {"103", "3", result::kNotEnoughEnergy, 7},
+      {"104", "4", result::kOk, 2},      {"105", "4", result::kNotEnoughEnergy, 2},
+      {"102", "3", result::kOk, 2},         // a paid task, whatever kind it is sent with
+      {"999", "4", result::kBadField, 0}};  // never issued by the image service: nothing charged
   for (const Step& step : steps) {
     SCOPED_TRACE(std::string(step.task) + "/" + step.type);
     Answer answer = Post("/api/ardeo/use", {{"task_id", step.task}, {"type", step.type}}, token);
     EXPECT_EQ(Err(answer), step.err);
-    EXPECT_EQ(answer.json["energy"], step.energyAfter);
+    if (step.err != result::kBadField) {
+      EXPECT_EQ(answer.json["energy"], step.energyAfter);
+    }
   }
   EXPECT_EQ(Get("/api/userinfo", token).json["energy_user"], 2);
+  // A task somebody else paid for is not charged again to another user.
+  EXPECT_EQ(Err(Post("/api/ardeo/use", {{"task_id", "101"}, {"type", "5"}}, other)), result::kBadField);
+  EXPECT_EQ(Get("/api/userinfo", other).json["energy_user"], 30);
+  // Without the image service nothing counts as issued.
+  backend_->ReadArdeoTasksFrom(nullptr);
+  EXPECT_EQ(Err(Post("/api/ardeo/use", {{"task_id", "103"}, {"type", "3"}}, other)), result::kBadField);
+}
+
+TEST_F(BackendTest, APaidDrawingReachesThePostboxOnceAndAFailedOneGivesItsEnergyBack) {
+  std::string token = Seed("그림작가", 0, 40);
+  std::mutex mutex;
+  std::map<int, ArdeoIssuedTask> tasks = {
+      {301, {"waiting", {}}}, {302, {"waiting", {}}}, {303, {"waiting", {}}}, {304, {"waiting", {}}}};
+  backend_->ReadArdeoTasksFrom([&](int id) -> std::optional<ArdeoIssuedTask> {
+    std::lock_guard lock(mutex);
+    auto it = tasks.find(id);
+    if (it == tasks.end()) return std::nullopt;
+    return it->second;
+  });
+  for (const auto& [task, type] : {std::pair{"301", "3"}, {"302", "5"}, {"303", "4"}})
+    ASSERT_EQ(Err(Post("/api/ardeo/use", {{"task_id", task}, {"type", type}}, token)), result::kOk);
+  EXPECT_EQ(Get("/api/userinfo", token).json["energy_user"], 10);
+  {
+    std::lock_guard lock(mutex);
+    tasks[301] = {"done", {"http://ardeo.test/images/301/1.png", "http://ardeo.test/images/301/2.png"}};
+    tasks[302] = {"failed", {}};
+    tasks[303] = {"done", {}};                                      // finished, but nothing drawn
+    tasks[304] = {"done", {"http://ardeo.test/images/304/1.png"}};  // never paid for
+  }
+  auto aiEntries = [&] {
+    Json box = Post("/api/postbox/mylist", {{"page", "1"}, {"paginate", "50"}}, token).json;
+    std::vector<Json> found;
+    for (const Json& entry : box["postbox"]["data"])
+      if (entry.value("send_type", 0) == 1 && entry.value("target_key", 0) / 100 == 3) found.push_back(entry);
+    return found;
+  };
+  // Settled once, however often the user comes back.
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    EXPECT_EQ(Get("/api/userinfo", token).json["energy_user"], 10 + 15 + 5);
+    std::vector<Json> entries = aiEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["target_key"], 301);
+    EXPECT_EQ(entries[0]["agree_gb"], 0);
+    EXPECT_EQ(Json::parse(entries[0]["property"].get<std::string>())["image_urls"],
+              Json::array({"http://ardeo.test/images/301/1.png", "http://ardeo.test/images/301/2.png"}));
+  }
+  // The entry opens as any AI entry does.
+  std::vector<Json> entries = aiEntries();
+  ASSERT_EQ(entries.size(), 1u);
+  Answer confirmed =
+      Post("/api/postbox/confirm", {{"postbox_key", std::to_string(entries[0]["postbox_key"].get<int>())}}, token);
+  EXPECT_EQ(Err(confirmed), result::kOk);
+  EXPECT_EQ(confirmed.json["postbox"]["target_key"], 301);
 }
 
 TEST_F(BackendTest, SavedImageSettingsComeBackUnchangedToTheirOwner) {

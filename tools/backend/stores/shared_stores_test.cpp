@@ -39,6 +39,8 @@ class SharedStoresTest : public ::testing::Test {
     Account heir;
     heir.nickname = kHeir;
     heirToken_ = backend_->SeedAccount(heir);
+    // Every task id counts as one the image service issued.
+    backend_->ReadArdeoTasksFrom([](int) { return std::optional<ArdeoIssuedTask>(ArdeoIssuedTask{"waiting", {}}); });
     backend_->Start();
     client_ = std::make_unique<httplib::Client>("127.0.0.1", backend_->port());
     client_->set_read_timeout(5);

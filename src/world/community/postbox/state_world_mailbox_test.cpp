@@ -386,8 +386,9 @@ TEST_F(StateWorldMailboxTest, AnAIimageResultOpensItsImagesOnceReceived) {
     EXPECT_EQ(RequestsTo(kConfirm).size(), c.confirms ? 1u : 0u);
     if (c.opens) {
       ASSERT_TRUE(WaitForState("StateAIimageResult"));
-      auto param =
-          std::dynamic_pointer_cast<AIimageResultStateParam>(Current<GameState::StateAIimageResult>()->StateParam);
+      // The screen hands its parameter on once loaded; what it was opened with stays cached.
+      auto param = std::dynamic_pointer_cast<AIimageResultStateParam>(
+          Current<GameState::StateAIimageResult>()->CachedStateParam());
       ASSERT_NE(param, nullptr);
       EXPECT_EQ(param->task_id, 907);
       EXPECT_EQ(param->image_urls, (std::vector<std::string>{"ai/1.png", "ai/2.png"}));
