@@ -273,7 +273,7 @@ TEST_F(StateAIimageResultTest, OneEnergyShortOffersTheEnergyShopAndSendsNothing)
   Press(OnlyTitle()->btnYes);
   ASSERT_TRUE(WaitForState("StateBuyEnergy"));
   EXPECT_EQ(Events("fm_aiimage_click_try_again").size(), 1u);
-  auto param = std::dynamic_pointer_cast<BuyEnergyStateParam>(Current<GameState::StateBuyEnergy>()->StateParam);
+  auto param = std::dynamic_pointer_cast<BuyEnergyStateParam>(Current<GameState::StateBuyEnergy>()->CachedStateParam());
   ASSERT_NE(param, nullptr);
   EXPECT_EQ(param->item_category_key, 13);
   EXPECT_TRUE(Orders().empty());
