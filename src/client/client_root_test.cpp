@@ -63,6 +63,9 @@ bool FailsItsLoadForAGuest(std::string_view name) {
          name.starts_with("StateDashboard");
 }
 
+// The test scenes' screens have no loading routine: only a test host's plain change enters them, and a push fails.
+bool IsEnteredOnlyByAPlainChange(std::string_view name) { return name == "StateUITest" || name == "StateAPITest"; }
+
 TEST(ClientRootTest, EveryScreenClassIsPushedOverTheCurrentScreenAndPoppedAgain) {
   TestHost host(QuietHost());
   auto settled = [&host] { return host.WaitFor([&host] { return host.HasHost() && !host.host().IsChanging(); }, 5); };
@@ -76,7 +79,7 @@ TEST(ClientRootTest, EveryScreenClassIsPushedOverTheCurrentScreenAndPoppedAgain)
     ASSERT_NE(type, nullptr);
     host.host().PushStateAsync(*type, std::make_shared<LoadStateParam>());
     EXPECT_TRUE(settled());
-    if (FailsItsLoadForAGuest(name)) {
+    if (FailsItsLoadForAGuest(name) || IsEnteredOnlyByAPlainChange(name)) {
       EXPECT_EQ(CurrentClass(host.host()), "StateQuietBase");
       continue;
     }

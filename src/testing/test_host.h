@@ -86,6 +86,7 @@ class TestHost {
   static constexpr const char* kTestArdeoKey = "TestArdeo0";
   Debug::Capture& log() { return *log_; }
   StateRegistry& states() { return root_->states(); }
+  const HostHooks& hooks() const { return root_->hooks(); }
 
   void RunFrames(int n = 1);
   void RunFor(double seconds);

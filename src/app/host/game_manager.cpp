@@ -98,8 +98,10 @@ void GameManager::Awake() {
   isLowRAM = device.SystemMemorySizeMB() < kLowMemoryMB;
 }
 
+void GameManager::InitializeUI() { ui_->InitializeUI(); }
+
 void GameManager::Start() {
-  ui_->InitializeUI();
+  InitializeUI();
   started_ = true;
   if (!toastMessages_.empty()) toastLoop_ = StartRoutine(JobToastLoop());
   // Its queue routine needs the host running, so it is set up here rather than in Awake.

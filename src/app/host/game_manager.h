@@ -150,7 +150,8 @@ class GameManager : public platform::Component,
   EGameState PreviousStateId() const { return states_->PreviousStateId(); }
   GameState::AbstractGameState* PreviousState() const { return states_->PreviousState(); }
   GameState::AbstractGameState* PostState() const { return states_->PostState(); }
-  void InitializeState();
+  // Enters the first screen; a test host enters its own.
+  virtual void InitializeState();
   void BackState(StateParamPtr newParam) { states_->BackState(std::move(newParam)); }
   using IGameState::PushState;
   using IGameState::PushStateAsync;
@@ -266,6 +267,8 @@ class GameManager : public platform::Component,
                             ChangeStateCallback onFinish) override {
     states_->PopAllStateAsyncTo(type, std::move(newParam), std::move(onActive), std::move(onFinish));
   }
+  // Sets up the panels; a test host sets up its own.
+  virtual void InitializeUI();
   void Awake() override;
   void Start() override;
   void Update() override;

@@ -1,5 +1,6 @@
 #include "app/host/main_scene.h"
 
+#include "app/host/fps_checker.h"
 #include "app/host/game_manager.h"
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
@@ -18,7 +19,8 @@ GameObject* StretchedChild(const char* name, GameObject* parent) {
 
 }  // namespace
 
-MainScene::MainScene(const StateRegistry& registry, const HostHooks& hooks, ClientSettings settings) {
+MainScene::MainScene(const StateRegistry& registry, const HostHooks& hooks, ClientSettings settings,
+                     const HostMaker& makeHost) {
   auto canvas = std::make_unique<GameObject>("UICanvas");
   // Drawn straight onto the screen; the keyboard followers measure on it.
   canvas->AddComponent<platform::Canvas>();
@@ -39,6 +41,8 @@ MainScene::MainScene(const StateRegistry& registry, const HostHooks& hooks, Clie
   objects.objLoadingImg->AddComponent<platform::Image>()->raycastTarget = false;
   objects.objLoading->SetActive(false);
   objects.panels.top = StretchedChild("TopPanel", canvas.get());
+  // Above everything; it draws only while the app configuration asks for it.
+  StretchedChild("FPSChecker", canvas.get())->AddComponent<FPSChecker>();
 
   // Drawn only by its own camera, into the captures; what is put on it fills the capture's size.
   auto capture = std::make_unique<GameObject>("CaptureCanvas");
@@ -52,7 +56,8 @@ MainScene::MainScene(const StateRegistry& registry, const HostHooks& hooks, Clie
   objects.panels.captureCanvas = capture.get();
 
   auto hostObject = std::make_unique<GameObject>("GameManager");
-  host_ = hostObject->AddComponent<GameManager>(objects, registry, hooks, std::move(settings));
+  host_ = makeHost ? makeHost(*hostObject, objects, registry, hooks, std::move(settings))
+                   : hostObject->AddComponent<GameManager>(objects, registry, hooks, std::move(settings));
 
   GameObject& root = platform::Runtime::Instance().scene().root();
   canvas_ = root.Adopt(std::move(canvas));

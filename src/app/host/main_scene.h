@@ -1,12 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include "app/host/game_manager.h"
 #include "content/config/client_settings.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 
-class GameManager;
 class StateRegistry;
 struct HostHooks;
 
@@ -20,7 +21,13 @@ class MainScene : public platform::SceneContent {
   // The capture canvas's size: a photo card's, which fills the capture.
   static constexpr platform::Vector2 kCaptureSize{900, 1200};
 
-  MainScene(const StateRegistry& registry, const HostHooks& hooks, ClientSettings settings);
+  // Puts the host on its object; a test scene puts a test host there in place of the normal one.
+  using HostMaker =
+      std::function<GameManager*(platform::GameObject& hostObject, GameManager::SceneObjects objects,
+                                 const StateRegistry& registry, const HostHooks& hooks, ClientSettings settings)>;
+
+  MainScene(const StateRegistry& registry, const HostHooks& hooks, ClientSettings settings,
+            const HostMaker& makeHost = nullptr);
   ~MainScene() override;
   MainScene(const MainScene&) = delete;
   MainScene& operator=(const MainScene&) = delete;

@@ -82,23 +82,33 @@ void UIManager::ResetSlots() {
   }
 }
 
+void UIManager::AdoptPlacedViews(GameObject* panel, int first, int last) {
+  if (!panel) return;
+  for (size_t i = 0; i < panel->childCount(); ++i) {
+    GameObject* child = panel->child(i);
+    auto name = UINameOf(child->name());
+    if (!name || Num(*name) < first || Num(*name) > last) continue;
+    if (auto* view = child->GetComponent<UI::Base>()) view->InitAfterCreation(&host_);
+    MapFor(*name)[Num(*name)] = child;
+  }
+}
+
 void UIManager::InitializeUI() {
   if (panels_.captureCanvas) panels_.captureCanvas->SetActive(false);
   ResetSlots();
   // Views placed in the scene under the page and contents panels are adopted into their slots.
-  auto adopt = [this](GameObject* panel, int first, int last) {
-    if (!panel) return;
-    for (size_t i = 0; i < panel->childCount(); ++i) {
-      GameObject* child = panel->child(i);
-      auto name = UINameOf(child->name());
-      if (!name || Num(*name) < first || Num(*name) > last) continue;
-      if (auto* view = child->GetComponent<UI::Base>()) view->InitAfterCreation(&host_);
-      MapFor(*name)[Num(*name)] = child;
-    }
-    for (size_t i = 0; i < panel->childCount(); ++i) panel->child(i)->SetActive(false);
-  };
-  adopt(panels_.page, 53, 182);
-  adopt(panels_.contents, 185, 185);
+  AdoptPlacedViews(panels_.page, 53, 182);
+  if (panels_.page)
+    for (size_t i = 0; i < panels_.page->childCount(); ++i) panels_.page->child(i)->SetActive(false);
+  AdoptPlacedViews(panels_.contents, 185, 185);
+  if (panels_.contents)
+    for (size_t i = 0; i < panels_.contents->childCount(); ++i) panels_.contents->child(i)->SetActive(false);
+}
+
+void UIManager::InitializePlacedUI() {
+  ResetSlots();
+  AdoptPlacedViews(panels_.page, 53, 182);
+  AdoptPlacedViews(panels_.top, 188, 189);
 }
 
 UI::Base* UIManager::CurPage() const { return curPageObject_ ? curPage_ : nullptr; }

@@ -39,6 +39,9 @@ class UIManager {
   ~UIManager();
 
   void InitializeUI();
+  // A test scene's set-up: the views placed by hand under the page and top panels take their slots as they are
+  // (shown as placed), nothing else is adopted.
+  void InitializePlacedUI();
   const Panels& panels() const { return panels_; }
   UI::Base* CurPage() const;
 
@@ -85,6 +88,8 @@ class UIManager {
   const Slots& MapFor(UIHeader::EName name) const;
   platform::GameObject* PanelFor(UIHeader::EName name) const;
   void SetCurPageFrom(platform::GameObject* go);
+  // Puts the panel's children named as views numbered first to last into their slots.
+  void AdoptPlacedViews(platform::GameObject* panel, int first, int last);
   void EnsureAtlases();
   void ResetSlots();
   // Runs fn later on the host's behalf, and hands its result to the caller only while the caller

@@ -27,6 +27,7 @@ platform::Result<ClientSettings> ClientSettings::Load(const std::filesystem::pat
     text_of("imageStorageBase", s.imageStorageBase);
     text_of("ardeoAIUrl", s.ardeoAIUrl);
     text_of("ardeoAIKey", s.ardeoAIKey);
+    text_of("apiTestNickName", s.apiTestNickName);
     if (s.snsauth.size() != kVerifyKeyLength) throw std::runtime_error("setting snsauth must have 40 characters");
     if (!s.cipherKey.empty() &&
         (s.cipherKey.size() != kCipherKeyLength ||
@@ -49,6 +50,7 @@ platform::Result<void> ClientSettings::Save(const std::filesystem::path& file) c
   j["imageStorageBase"] = imageStorageBase;
   j["ardeoAIUrl"] = ardeoAIUrl;
   j["ardeoAIKey"] = ardeoAIKey;
+  if (!apiTestNickName.empty()) j["apiTestNickName"] = apiTestNickName;
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   {

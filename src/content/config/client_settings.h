@@ -28,6 +28,8 @@ struct ClientSettings {
   // empty key (a settings file written before it existed) lets no order out.
   std::string ardeoAIUrl = "http://127.0.0.1:18790";
   std::string ardeoAIKey;
+  // The account the request test scene signs in with; empty: that scene signs in with none.
+  std::string apiTestNickName;
 
   // Reads the file; an error when it is missing or unreadable (saying why, never showing a value).
   static platform::Result<ClientSettings> Load(const std::filesystem::path& file);
