@@ -24,6 +24,7 @@
 #include "economy/ui_page_payment_select.h"
 #include "economy/ui_page_shop.h"
 #include "economy/ui_page_shop_buy_energy.h"
+#include "economy/ui_page_shop_coins.h"
 #include "economy/ui_page_support_history.h"
 #include "economy/ui_page_support_item_list.h"
 #include "economy/ui_popup_premium.h"
@@ -33,6 +34,7 @@
 void RegisterEconomyScreens(ScreenRegistration& r) {
   using namespace GameState;
   r.states.Register<StateShopCoins>("StateShopCoins");
+  AddBuiltView<UI::UI_Page_Shop_Coins>(r.pages);
   r.states.Register<StateSupportHistory>("StateSupportHistory");
   AddLeastPage<UI::UI_Page_Support_History>(r.pages);
   r.routes.AddRoute(EGameState::SupportHistory, [](IWorldRouting& world, const std::vector<int32_t>&) {

@@ -362,7 +362,7 @@ Reply ShopApi::Purchase(const RecordedRequest& request, const Account& account) 
     if (!product) return Fail(shop::kNotExist, "없는 상품입니다.");
     order->second.settled = true;
     charge = ChargeEntry{nextChargeKey_++, shop::NowText(), product->value("cnt", 0), product->value("price", 0),
-                         product->value("content", "")};
+                         product->value("title", "")};
     charges_[account.userKey].insert(charges_[account.userKey].begin(), charge);
   }
   int coins = 0;
