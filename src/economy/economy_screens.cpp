@@ -28,6 +28,8 @@
 #include "economy/ui_page_support_history.h"
 #include "economy/ui_page_support_item_list.h"
 #include "economy/ui_popup_premium.h"
+#include "economy/ui_popup_shop_payment.h"
+#include "economy/ui_popup_shop_payment_complete.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "services/world/screen_registration.h"
 
@@ -61,7 +63,9 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   r.states.Register<StateSupportWriter>("StateSupportWriter");
   AddLeastPage<UI::UI_Page_MyItems>(r.pages);
   AddLeastPage<UI::UI_Page_Shop>(r.pages);
-  AddLeastPage<UI::UI_Page_Payment_Select>(r.pages);
+  AddBuiltView<UI::UI_Page_Payment_Select>(r.pages);
+  AddBuiltView<UI::UI_Popup_Shop_Payment_Complete>(r.pages);
+  AddBuiltView<UI::UI_Popup_Shop_Payment>(r.pages);
   AddLeastPage<UI::UI_Page_Coin_History>(r.pages);
   AddLeastPage<UI::UI_Page_Shop_Buy_Energy>(r.pages);
   AddLeastPage<UI::UI_Page_Energy_History>(r.pages);

@@ -7,6 +7,7 @@
 #include "app/host/i_world.h"
 #include "content/config/user_prefs.h"
 #include "net/shop_requests.h"
+#include "platform/http/http_client.h"
 #include "platform/json/json_reader.h"
 #include "testing/test_host.h"
 #include "testing/wire_check.h"
@@ -28,6 +29,16 @@ class ShopWireTest : public testhost::WireTest {
     account.coins = coins;
     WireTest::SignIn(account);
     SignInAgain();
+  }
+  // The payment page's pay link for the order; its status.
+  int PayOnThePage(const std::string& orderId) {
+    platform::HttpClient http;
+    platform::HttpRequest get;
+    get.method = "GET";
+    get.url = server().baseUrl() + "/toss/result?orderId=" + orderId + "&outcome=pay";
+    platform::Task<platform::HttpResponse> answer = http.Send(get);
+    EXPECT_TRUE(host_.WaitFor([&] { return answer.IsCompleted(); }));
+    return answer.IsCompleted() ? answer.Result().status : 0;
   }
   // Back to the account signed in last.
   void SignInAgain() {
@@ -550,11 +561,17 @@ TEST_F(ShopWireTest, ACoinPurchaseIsCreditedOnceAndShowsInTheHistory) {
   SignIn(5);
   auto order = Await<OrderID_Ack>([&](auto r, auto e) { ShopRequests::ReqOrderID(2, r, e); });
   ASSERT_FALSE(order.orderId.empty());
+  // Not paid on the payment page yet: nothing to credit.
+  EXPECT_NE(Await<Purchase_Ack>([&](auto r, auto e) { ShopRequests::ReqPurchase(order.orderId, r, e); }).result.err, 0);
+  ASSERT_EQ(PayOnThePage(order.orderId), 200);
   auto paid = Await<Purchase_Ack>([&](auto r, auto e) { ShopRequests::ReqPurchase(order.orderId, r, e); });
   EXPECT_EQ(paid.coin, 37);
   EXPECT_EQ(paid.coin_charge_price, 3300);
+  // A repeat, as after a lost answer, answers the same credit and credits nothing more.
   auto again = Await<Purchase_Ack>([&](auto r, auto e) { ShopRequests::ReqPurchase(order.orderId, r, e); });
-  EXPECT_NE(again.result.err, 0);
+  EXPECT_EQ(again.result.err, 0);
+  EXPECT_EQ(again.coin, 37);
+  EXPECT_EQ(again.coin_charge_key, paid.coin_charge_key);
   EXPECT_EQ(server().FindAccount(kNickname)->coins, 37);
   auto history =
       Await<CoinChargeHistoryList_Ack>([&](auto r, auto e) { ShopRequests::ReqCoinChargeHistory(50, 1, r, e); });
@@ -568,6 +585,7 @@ TEST_F(ShopWireTest, ACoinPurchaseIsCreditedOnceAndShowsInTheHistory) {
   auto cancelled =
       Await<PurchaseFail_Ack>([&](auto r, auto e) { ShopRequests::ReqPurchaseFail(second.orderId, r, e); });
   EXPECT_EQ(cancelled.result.err, 0);
+  EXPECT_EQ(PayOnThePage(second.orderId), 200);
   EXPECT_NE(Await<Purchase_Ack>([&](auto r, auto e) { ShopRequests::ReqPurchase(second.orderId, r, e); }).result.err,
             0);
   auto unknown = Await<OrderID_Ack>([&](auto r, auto e) { ShopRequests::ReqOrderID(99, r, e); });
