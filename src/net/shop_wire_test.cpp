@@ -98,6 +98,11 @@ TEST_F(ShopWireTest, SearchCoinShopHistoryAndAdRequestsCarryTheirFields) {
        "purchasefail",
        Auth::Bearer,
        {{"orderId", "ORD-20260101-8"}}},
+      {"verifyreceipt",
+       [&](HttpConnector&) { ShopRequests::ReqVerifyReceipt(1, "LD5-3", "lumendeck.coin.3", "tok-9", end, end); },
+       "verifyreceipt",
+       Auth::Bearer,
+       {{"os", "1"}, {"orderId", "LD5-3"}, {"itemId", "lumendeck.coin.3"}, {"token", "tok-9"}}},
       {"item/categorylist",
        [&](HttpConnector&) { ShopRequests::ReqShopCategory(end, end); },
        "item/categorylist",
@@ -593,6 +598,43 @@ TEST_F(ShopWireTest, ACoinPurchaseIsCreditedOnceAndShowsInTheHistory) {
   EXPECT_TRUE(unknown.orderId.empty());
 }
 
+TEST_F(ShopWireTest, AStorePurchaseIsCreditedOnceWhateverBecameOfItsOrder) {
+  SignIn(5);
+  auto verify = [&](const std::string& order, const std::string& item, const std::string& token) {
+    return Await<VerifyReceipt_Ack>(
+        [&](auto r, auto e) { ShopRequests::ReqVerifyReceipt(1, order, item, token, r, e); });
+  };
+  const std::string token = "ldstore:lumendeck.coin.2:first";
+  auto order = Await<OrderID_Ack>([&](auto r, auto e) { ShopRequests::ReqOrderID(2, r, e); });
+  auto credited = verify(order.orderId, "lumendeck.coin.2", token);
+  EXPECT_EQ(credited.result.err, 0);
+  EXPECT_EQ(credited.payStatus, 4);
+  EXPECT_EQ(credited.coin, 37);
+  EXPECT_EQ(credited.coin_charge_price, 3300);
+  // Reported again, with its order, without it, or after a restart: the same credit.
+  for (const std::string& again : {order.orderId, std::string()}) {
+    auto repeat = verify(again, "lumendeck.coin.2", token);
+    EXPECT_EQ(repeat.result.err, 0);
+    EXPECT_EQ(repeat.payStatus, 4);
+    EXPECT_EQ(repeat.coin, 37);
+  }
+  // A purchase the store held from an earlier run, without its order: credited once.
+  EXPECT_EQ(verify("", "lumendeck.coin.1", "ldstore:lumendeck.coin.1:held").coin, 47);
+  // An ended store purchase closes its order; a closed order still takes its store purchase once.
+  auto cancelled = Await<OrderID_Ack>([&](auto r, auto e) { ShopRequests::ReqOrderID(1, r, e); });
+  auto closed = verify(cancelled.orderId, "lumendeck.coin.1", "");
+  EXPECT_EQ(closed.result.err, 0);
+  EXPECT_EQ(closed.payStatus, 3);
+  EXPECT_EQ(closed.coin, 47);
+  EXPECT_EQ(verify(cancelled.orderId, "lumendeck.coin.1", "ldstore:lumendeck.coin.1:late").coin, 57);
+  // No purchase of the store stands behind these.
+  EXPECT_NE(verify("", "lumendeck.coin.1", "forged-token").result.err, 0);
+  EXPECT_NE(verify("", "lumendeck.coin.1", "ldstore:lumendeck.coin.2:other").result.err, 0);
+  EXPECT_NE(verify(order.orderId, "lumendeck.coin.1", "ldstore:lumendeck.coin.1:mismatch").result.err, 0);
+  EXPECT_NE(verify("", "lumendeck.coin.x", "ldstore:lumendeck.coin.x:bad").result.err, 0);
+  EXPECT_EQ(server().FindAccount(kNickname)->coins, 57);
+}
+
 TEST_F(ShopWireTest, BuyingAnItemAnswersWithTheCodesTheShopTellsApart) {
   SignIn(40);
   struct Case {
@@ -752,6 +794,7 @@ TEST(ShopWireReplies, EveryReplyOfTheWrongShapeIsUnreadable) {
       {"TagInfoList_Ack_V1", Reads<TagInfoList_Ack_V1>, R"({"tag":{"data":{"tag":"x"}}})"},
       {"WorldTagRecommendList_Ack", Reads<WorldTagRecommendList_Ack>, R"({"tag":{"c_world_tag_key":1}})"},
       {"CoinList_Ack", Reads<CoinList_Ack>, R"({"coinList":[{"cnt":{}}]})"},
+      {"VerifyReceipt_Ack", Reads<VerifyReceipt_Ack>, R"({"payStatus":[4]})"},
       {"OrderID_Ack", Reads<OrderID_Ack>, R"({"orderId":{"id":1}})"},
       {"Purchase_Ack", Reads<Purchase_Ack>, R"({"coin":[1]})"},
       {"PurchaseFail_Ack", Reads<PurchaseFail_Ack>, R"({"result":"실패"})"},

@@ -145,6 +145,7 @@ void ShopApi::Register(RouteTable& table) {
       {"getorderid", &ShopApi::OrderId},
       {"purchase", &ShopApi::Purchase},
       {"purchasefail", &ShopApi::PurchaseFail},
+      {"verifyreceipt", &ShopApi::VerifyReceipt},
       {"item/buy", &ShopApi::ItemBuy},
       {"getcoinchargehistory", &ShopApi::CoinChargeHistory},
       {"getcoinchargeusehistory", &ShopApi::CoinUseHistory},

@@ -84,6 +84,7 @@ class ShopApi {
   Reply OrderId(const RecordedRequest& request, const Account& account);
   Reply Purchase(const RecordedRequest& request, const Account& account);
   Reply PurchaseFail(const RecordedRequest& request, const Account& account);
+  Reply VerifyReceipt(const RecordedRequest& request, const Account& account);
   // The payment page and what its links answer (shop_payment_api.cpp).
   void RegisterPayment(RouteTable& table);
   Reply PaymentPage(const RecordedRequest& request);
@@ -147,6 +148,7 @@ class ShopApi {
   mutable std::mutex mutex_;
   std::map<std::string, Order> orders_;
   WebPageTemplates pages_{WebPageTemplates::DefaultFolder()};
+  std::map<std::string, ChargeEntry> receipts_;  // store purchase token -> the credit it made
   int nextOrder_ = 1;
   int nextChargeKey_ = 7001;
   std::map<int, std::vector<ChargeEntry>> charges_;   // newest first

@@ -27,6 +27,21 @@ std::optional<api::Json> CoinProduct(int coinKey) {
   return std::nullopt;
 }
 
+// The store stand-in's purchase tokens: "ldstore:" then the product id, ":" and the purchase's own part.
+constexpr std::string_view kStoreTokenMark = "ldstore:";
+constexpr std::string_view kProductPrefix = "lumendeck.coin.";
+constexpr int kPayCancelled = 3;
+constexpr int kPayComplete = 4;
+
+// The package a store product id names ("lumendeck.coin.3"); 0 for none.
+int PackageOfProduct(std::string_view product) {
+  if (!product.starts_with(kProductPrefix)) return 0;
+  product.remove_prefix(kProductPrefix.size());
+  if (product.empty() || product.size() > 6 || product.find_first_not_of("0123456789") != std::string_view::npos)
+    return 0;
+  return std::stoi(std::string(product));
+}
+
 std::string QueryValue(const RecordedRequest& request, std::string_view name) {
   for (const auto& [key, value] : UrlEncodedForm::Parse(request.query))
     if (key == name) return value;
@@ -164,6 +179,52 @@ Reply ShopApi::PaymentResult(const RecordedRequest& request) {
   }
   reply["result"] = api::Result(result::kOk);
   return page("결제가 완료되었습니다.", reply);
+}
+
+Reply ShopApi::VerifyReceipt(const RecordedRequest& request, const Account& account) {
+  const std::string id = api::TextField(request, "orderId");
+  const std::string itemId = api::TextField(request, "itemId");
+  const std::string token = api::TextField(request, "token");
+  if (!api::IntField(request, "os")) return BadField();
+  api::Json body;
+  body["result"] = api::Result(result::kOk);
+  auto balance = [&] {
+    int coins = 0;
+    accounts_.Update(account.userKey, [&](Account& a) { coins = a.coins; });
+    return coins;
+  };
+  std::lock_guard lock(mutex_);
+  auto order = orders_.find(id);
+  const bool ours = order != orders_.end() && order->second.userKey == account.userKey;
+  if (token.empty()) {
+    // The store purchase ended without a charge: its order closes.
+    if (ours && !order->second.settled) order->second.settled = true;
+    body["payStatus"] = kPayCancelled;
+    body["coin"] = balance();
+    return api::JsonReply(body);
+  }
+  const int package = PackageOfProduct(itemId);
+  std::optional<api::Json> product = package ? CoinProduct(package) : std::nullopt;
+  if (!token.starts_with(kStoreTokenMark) || token.find(itemId, kStoreTokenMark.size()) != kStoreTokenMark.size() ||
+      !product || (ours && order->second.coinKey != package)) {
+    return Fail(shop::kBadReceipt, "영수증을 확인할 수 없습니다.");
+  }
+  if (auto credited = receipts_.find(token); credited != receipts_.end()) {
+    // Reported again (its answer was lost, or the app restarted): the credit it made, not another.
+    body["payStatus"] = kPayComplete;
+    body["coin"] = balance();
+    body["coin_charge_price"] = credited->second.price;
+    return api::JsonReply(body);
+  }
+  // A purchase the store held from an earlier run may come without its order, or after the order closed.
+  Order credit{account.userKey, package};
+  ChargeEntry charge = CreditLocked(ours && !order->second.settled ? order->second : credit, *product);
+  if (ours) order->second.settled = true;
+  receipts_[token] = charge;
+  body["payStatus"] = kPayComplete;
+  body["coin"] = balance();
+  body["coin_charge_price"] = charge.price;
+  return api::JsonReply(body);
 }
 
 }  // namespace backend
