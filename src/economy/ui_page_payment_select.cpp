@@ -11,6 +11,7 @@
 #include "content/config/client_settings.h"
 #include "content/config/user_prefs.h"
 #include "content/texts/txt_mgr.h"
+#include "economy/coin_store.h"
 #include "economy/ui_popup_shop_payment_complete.h"
 #include "net/home_requests.h"
 #include "net/http_connector.h"
@@ -79,6 +80,23 @@ void UI_Page_Payment_Select::SetPaymentData(int32_t k, int32_t count, int32_t pr
   onPuchase = std::move(purchased);
   if (textPackage) textPackage->text = TxtMgr::Get("Coin_Count", count);
   if (textPrice) textPrice->text = TxtMgr::Get("Balance_PriceAmount", price);
+  InitializePurchasing(k, itemID);
+}
+
+void UI_Page_Payment_Select::InitializePurchasing(int32_t k, const std::string& itemID) {
+  productid = CoinStore::ProductIdOf(itemID, k);
+  if (iGame) CoinStore::Instance().SetUp(*iGame, productid);
+}
+
+void UI_Page_Payment_Select::InAppPayment() {
+  // The route outlives the page: the store's answer is reported even when the page has gone by then. What the
+  // completion popup's confirm does to the screens happens only while the page is there.
+  CoinStore::Instance().Pay(key, cntCoin, coinPrice, platform::BindToOwner<>(Ref(), [this] {
+                              std::function<void()> purchased = onPuchase;
+                              std::function<void()> back = onBackState;
+                              if (back) back();
+                              if (purchased) purchased();
+                            }));
 }
 
 void UI_Page_Payment_Select::OnChangeValueToss(bool isOn) {
@@ -106,23 +124,15 @@ void UI_Page_Payment_Select::OnClickPayButton() {
         iGame->SurrogateMono().StartRoutine(std::move(*route));
       break;
     case PaymentType::InApp:
+      InAppPayment();
+      break;
     case PaymentType::None:
       break;
   }
 }
 
 void UI_Page_Payment_Select::LogCoinEvent(const std::string& name, bool attributed) {
-  const std::string nick = iUser_ ? iUser_->NickNameForTracking() : std::string();
-  auto* app = GetIGame<IGameApplication>();
-  const std::string inflow = app ? app->InflowRoute() : std::string();
-  const std::string coinName = platform::text::Format("coin_{0}", cntCoin);
-  // The price with the currency word, where the original text had lost its characters.
-  const std::string coinPriceText = std::to_string(coinPrice) + TxtMgr::Get("Currency");
-  FirebaseAgent& agent = FirebaseAgent::Instance();
-  agent.LogEvent(name, {{"user", nick}, {"coin_name", coinName}, {"coin_price", coinPriceText}, {"fm_from", inflow}});
-  if (attributed)
-    agent.attribution().LogEvent(
-        name, {{"user", nick}, {"coin_name", coinName}, {"coin_price", coinPriceText}, {"fm_from", inflow}});
+  CoinStore::LogCoinEvent(name, attributed, iUser_, GetIGame<IGameApplication>(), cntCoin, coinPrice);
 }
 
 platform::Routine UI_Page_Payment_Select::TossPayment() {
@@ -213,18 +223,7 @@ void UI_Page_Payment_Select::ShowComplete(int32_t coin, int32_t price) {
   });
 }
 
-void UI_Page_Payment_Select::OpenErrorPopup() {
-  if (!iGameUI) return;
-  iGameUI->HideLoadingUI();
-  auto* app = GetIGame<IGameApplication>();
-  const std::string contact = app ? app->Settings().supportChannelUrl : std::string();
-  iGameUI->OpenPopupYesOrNo(TxtMgr::Get("Alert_Order_Error_Title"), TxtMgr::Get("Alert_Order_Error_Desc"),
-                            TxtMgr::Get("Setting_KakaoRequest"), TxtMgr::Get("Popup_cancel"),
-                            [contact](ePopupResult r) {
-                              if (r == ePopupResult::Yes && !contact.empty())
-                                platform::Runtime::Instance().device().OpenURL(contact);
-                            });
-}
+void UI_Page_Payment_Select::OpenErrorPopup() { CoinStore::OpenOrderErrorPopup(iGameUI, GetIGame<IGameApplication>()); }
 
 void UI_Page_Payment_Select::OnClickPrivacy() {
   if (CoverIsUp()) return;

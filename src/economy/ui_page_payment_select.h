@@ -57,7 +57,10 @@ class UI_Page_Payment_Select : public Base {
   void OnChangeValueInApp(bool isOn);
   void OnClickPayButton();
   void OnClickPrivacy();
+  void InitializePurchasing(int32_t key, const std::string& itemID);
+  void InAppPayment();
   void ScrollToTop() override;
+  const std::string& ProductId() const { return productid; }
 
   PaymentType CurrentPaymentType() const { return paymentType; }
   const std::string& OrderId() const { return orderId; }
@@ -87,6 +90,7 @@ class UI_Page_Payment_Select : public Base {
   int32_t cntCoin = 0;
   int32_t coinPrice = 0;
   std::string itemID_;
+  std::string productid;
   std::function<void()> onPuchase;
   PaymentType paymentType = PaymentType::None;
   // One web order at a time: from the pay button to the page's report and its answer.
