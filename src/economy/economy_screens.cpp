@@ -28,6 +28,7 @@
 #include "economy/ui_page_support_history.h"
 #include "economy/ui_page_support_item_list.h"
 #include "economy/ui_popup_premium.h"
+#include "economy/ui_popup_shop_agreements.h"
 #include "economy/ui_popup_shop_payment.h"
 #include "economy/ui_popup_shop_payment_complete.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
@@ -66,6 +67,7 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Payment_Select>(r.pages);
   AddBuiltView<UI::UI_Popup_Shop_Payment_Complete>(r.pages);
   AddBuiltView<UI::UI_Popup_Shop_Payment>(r.pages);
+  AddBuiltView<UI::UI_Popup_Shop_Agreements>(r.pages);
   AddLeastPage<UI::UI_Page_Coin_History>(r.pages);
   AddLeastPage<UI::UI_Page_Shop_Buy_Energy>(r.pages);
   AddLeastPage<UI::UI_Page_Energy_History>(r.pages);
