@@ -110,19 +110,37 @@ void CoinStore::Forget(const std::string& token) {
   if (kept.size() != before) WriteReceipts(kept);
 }
 
-void CoinStore::SetUp(IGame& host, const std::string& productId) {
+void CoinStore::Attach(IGame& host) {
   host_ = &host;
   ui_ = dynamic_cast<IGameUI*>(&host);
   app_ = dynamic_cast<IGameApplication*>(&host);
   user_ = host.GetWorld<IWorldUser>();
-  productId_ = productId;
-  ready_ = false;
-  if (productId.empty()) return;
-  store_->Initialize({productId}, this);
+}
+
+void CoinStore::ReportKept(IGame& host) {
   // Receipts kept from an earlier run whose purchase the store no longer holds go again too.
   const int32_t userKey = user_ && user_->User() ? user_->User()->user_key : 0;
   for (const Receipt& r : KeptReceipts())
     if (r.userKey == userKey) host.SurrogateMono().StartRoutine(Report(r, true));
+}
+
+void CoinStore::SetUp(IGame& host, const std::string& productId) {
+  Attach(host);
+  productId_ = productId;
+  ready_ = false;
+  if (productId.empty()) return;
+  store_->Initialize({productId}, this);
+  ReportKept(host);
+}
+
+void CoinStore::ResumeAfterSignIn(IGame& host) {
+  if (paying_) return;
+  Attach(host);
+  ready_ = false;
+  std::vector<std::string> products;
+  if (!productId_.empty()) products.push_back(productId_);
+  store_->Initialize(std::move(products), this);
+  ReportKept(host);
 }
 
 void CoinStore::OnInitialized() { ready_ = true; }

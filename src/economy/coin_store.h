@@ -58,6 +58,9 @@ class CoinStore final : public platform::StoreListener {
 
   // Sets the store up for the page's package, on the host the page belongs to.
   void SetUp(IGame& host, const std::string& productId);
+  // After a sign-in: the store is set up so that it reports the purchases it still holds, and the receipts
+  // kept for this buyer go again, silently. Nothing changes while a purchase is under way.
+  void ResumeAfterSignIn(IGame& host);
   // The route of the pay button: an order, then the store's purchase under the loading cover. onDone runs after
   // the completion popup is confirmed (bound to the page, so it is nothing once the page is gone).
   void Pay(int32_t key, int32_t count, int32_t price, std::function<void()> onDone);
@@ -87,6 +90,8 @@ class CoinStore final : public platform::StoreListener {
   void WriteReceipts(const std::vector<Receipt>& receipts) const;
   std::filesystem::path Folder() const;
   void CoverDown();
+  void Attach(IGame& host);
+  void ReportKept(IGame& host);
 
   platform::LocalStoreBilling local_;
   platform::StoreBilling* store_ = &local_;

@@ -176,19 +176,19 @@ TEST_F(CoinStoreTest, APurchaseLostAfterPaymentIsCreditedOnceByTheNextClient) {
   page->OnClickPayButton();
   ASSERT_TRUE(WaitForQuietWire("the failed purchase"));
   EXPECT_EQ(Balance(), before);
+  // At the next start, once the buyer is signed in, the store reports what it still holds, with no page
+  // opened (the boot waits for it); the backend credits it once.
   KillAndBoot(Who::SampleUser, OnThePhone());
-  ForgetRequests();
-  // The store, set up again, reports what it still holds; the backend credits it once.
-  ASSERT_NE(OpenPayment(), nullptr);
-  ASSERT_TRUE(WaitForQuietWire("the held purchase's report"));
   host().RunFrames(5);
-  EXPECT_EQ(RequestsTo(kVerify).size(), 1u);
-  EXPECT_EQ(RequestsTo(kVerify)[0].Field("orderId"), "");
   EXPECT_EQ(Balance(), before + kPackageCoins);
+  EXPECT_EQ(gm().GetWorld<IWorldUser>()->ObservableCoin().Value(), before + kPackageCoins);
   EXPECT_TRUE(store().Held().empty());
-  gm().PopAllStateAsync();
-  ASSERT_TRUE(WaitForState("StateMain"));
+  EXPECT_TRUE(CoinStore::Instance().KeptReceipts().empty());
+  // Nothing goes again later: the payment page sends no report, and a third start credits nothing more.
   ASSERT_NE(OpenPayment(), nullptr);
+  host().RunFrames(5);
+  EXPECT_TRUE(RequestsTo(kVerify).empty());
+  KillAndBoot(Who::SampleUser, OnThePhone());
   host().RunFrames(5);
   EXPECT_EQ(Balance(), before + kPackageCoins);
 }
@@ -203,15 +203,14 @@ TEST_F(CoinStoreTest, AClientKilledBetweenChargeAndAnswerIsCreditedOnce) {
   page->OnClickPayButton();
   ASSERT_TRUE(WaitForRequest(kVerify));
   EXPECT_EQ(CoinStore::Instance().KeptReceipts().size(), 1u);
-  KillAndBoot(Who::SampleUser, OnThePhone(), [&] { server().ReleaseHeld(kVerify); });
-  server().ClearFaults();
-  EXPECT_EQ(Balance(), before + kPackageCoins);
-  ForgetRequests();
-  ASSERT_NE(OpenPayment(), nullptr);
-  ASSERT_TRUE(WaitForQuietWire("the kept receipt's report"));
+  KillAndBoot(Who::SampleUser, OnThePhone(), [&] {
+    server().ReleaseHeld(kVerify);
+    server().ClearFaults();
+  });
+  // The kept receipt goes again at the start, silently; the backend answers the repeat without a second credit.
   host().RunFrames(5);
-  EXPECT_GE(RequestsTo(kVerify).size(), 1u);
   EXPECT_EQ(Balance(), before + kPackageCoins);
+  EXPECT_FALSE(CoverUp());
   EXPECT_TRUE(CoinStore::Instance().KeptReceipts().empty());
   EXPECT_TRUE(store().Held().empty());
 }
