@@ -9,6 +9,7 @@
 #include "app/popups/ui_popup_media_player.h"
 #include "app/popups/ui_popup_media_upload.h"
 #include "content/assets/asset_manager.h"
+#include "economy/coin_store.h"
 #include "economy/economy_screens.h"
 #include "home/home_screens.h"
 #include "reading/reading_screens.h"
@@ -45,6 +46,8 @@ void FillServiceHooks(HostHooks& hooks, const ScreenRoutes& routes) {
   hooks.makeWorld = [&routes](IGame& host) {
     auto world = std::make_unique<World>(host, routes);
     World* made = world.get();
+    // Store purchases a run left unreported go again once their buyer is signed in.
+    made->SetOnSignedIn([&host] { CoinStore::Instance().ResumeAfterSignIn(host); });
     return HostHooks::MadeWorld{std::move(world), made};
   };
   hooks.wakeAgents = [](IGameApplication& host, std::function<void(const std::string&)> onDynamicLink) {

@@ -66,6 +66,10 @@ bool FailsItsLoadForAGuest(std::string_view name) {
 // The test scenes' screens have no loading routine: only a test host's plain change enters them, and a push fails.
 bool IsEnteredOnlyByAPlainChange(std::string_view name) { return name == "StateUITest" || name == "StateAPITest"; }
 
+// Screens whose load waits for the server's answer. Earlier screens of the walk leave the one-at-a-time request
+// queue held by a retry popup that nobody answers, so these are walked on a client of their own.
+bool AsksTheServerInItsLoad(std::string_view name) { return name == "StateShopCoins"; }
+
 TEST(ClientRootTest, EveryScreenClassIsPushedOverTheCurrentScreenAndPoppedAgain) {
   TestHost host(QuietHost());
   auto settled = [&host] { return host.WaitFor([&host] { return host.HasHost() && !host.host().IsChanging(); }, 5); };
@@ -73,7 +77,7 @@ TEST(ClientRootTest, EveryScreenClassIsPushedOverTheCurrentScreenAndPoppedAgain)
   ASSERT_TRUE(settled());
   for (const ScreenClassEntry& entry : ScreenClasses()) {
     const std::string name(entry.className);
-    if (IsStartUpItself(name)) continue;
+    if (IsStartUpItself(name) || AsksTheServerInItsLoad(name)) continue;
     SCOPED_TRACE(name);
     const StateType* type = host.states().Find(name);
     ASSERT_NE(type, nullptr);
@@ -87,6 +91,24 @@ TEST(ClientRootTest, EveryScreenClassIsPushedOverTheCurrentScreenAndPoppedAgain)
     host.host().PopStateAsync();
     ASSERT_TRUE(settled());
     ASSERT_EQ(CurrentClass(host.host()), "StateQuietBase");
+  }
+}
+
+TEST(ClientRootTest, ScreensThatAskTheServerInTheirLoadArePushedAndPoppedOnAFreshClient) {
+  for (const ScreenClassEntry& entry : ScreenClasses()) {
+    const std::string name(entry.className);
+    if (!AsksTheServerInItsLoad(name)) continue;
+    SCOPED_TRACE(name);
+    TestHost host(QuietHost());
+    auto settled = [&host] { return host.WaitFor([&host] { return host.HasHost() && !host.host().IsChanging(); }, 5); };
+    host.host().ChangeStateAsync("StateQuietBase", nullptr, nullptr, false);
+    ASSERT_TRUE(settled());
+    host.host().PushStateAsync(*host.states().Find(name), std::make_shared<LoadStateParam>());
+    EXPECT_TRUE(settled());
+    EXPECT_EQ(CurrentClass(host.host()), name);
+    host.host().PopStateAsync();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(CurrentClass(host.host()), "StateQuietBase");
   }
 }
 

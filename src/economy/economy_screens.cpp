@@ -28,16 +28,21 @@
 #include "economy/ui_page_payment_select.h"
 #include "economy/ui_page_shop.h"
 #include "economy/ui_page_shop_buy_energy.h"
+#include "economy/ui_page_shop_coins.h"
 #include "economy/ui_page_support_history.h"
 #include "economy/ui_page_support_item_list.h"
 #include "economy/ui_popup_premium.h"
+#include "economy/ui_popup_shop_agreements.h"
 #include "economy/ui_popup_shop_buy_bg.h"
+#include "economy/ui_popup_shop_payment.h"
+#include "economy/ui_popup_shop_payment_complete.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "services/world/screen_registration.h"
 
 void RegisterEconomyScreens(ScreenRegistration& r) {
   using namespace GameState;
   r.states.Register<StateShopCoins>("StateShopCoins");
+  AddBuiltView<UI::UI_Page_Shop_Coins>(r.pages);
   r.states.Register<StateSupportHistory>("StateSupportHistory");
   AddLeastPage<UI::UI_Page_Support_History>(r.pages);
   r.routes.AddRoute(EGameState::SupportHistory, [](IWorldRouting& world, const std::vector<int32_t>&) {
@@ -71,7 +76,10 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   r.routes.AddTarget(eScreenTarget::MyItems, StateTypeOf<StateMyItems>());
   AddBuiltView<UI::UI_Page_Shop>(r.pages);
   AddBuiltView<UI::UI_Popup_Shop_Buy_Bg>(r.pages);
-  AddLeastPage<UI::UI_Page_Payment_Select>(r.pages);
+  AddBuiltView<UI::UI_Page_Payment_Select>(r.pages);
+  AddBuiltView<UI::UI_Popup_Shop_Payment_Complete>(r.pages);
+  AddBuiltView<UI::UI_Popup_Shop_Payment>(r.pages);
+  AddBuiltView<UI::UI_Popup_Shop_Agreements>(r.pages);
   AddBuiltView<UI::UI_Page_Coin_History>(r.pages);
   AddBuiltView<UI::UI_Page_Shop_Buy_Energy>(r.pages);
   AddBuiltView<UI::UI_Page_Energy_History>(r.pages);

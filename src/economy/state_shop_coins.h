@@ -14,14 +14,26 @@ class ShopCoinsStateParam : public AbstractGameStateParam {
   }
 };
 
+namespace UI {
+class UI_Page_Shop_Coins;
+}
+
 namespace GameState {
 
-// The coin shop.
+// The coin shop. Its load asks the packages; a refused or failed list still shows the page with the balance, so
+// that the user can leave it. A completed purchase closes it, back to the screen that asked for coins.
 class StateShopCoins : public AbstractGameState {
  public:
+  static constexpr int kPopCmd = 5;
+
   EGameState GameState() const override { return EGameState::ShopCoins; }
-  void Resume() override {}
   platform::Routine OnLoad(IGame& game) override;
+  void Resume() override;
+  void Back() override;
+  platform::Routine OnOutState() override;
+  void OnClickBack();
+
+  UI::UI_Page_Shop_Coins* uiPageShop() const;
 };
 
 }  // namespace GameState

@@ -87,6 +87,17 @@ void ShopRequests::ReqPurchaseFail(const std::string& id, std::function<void(con
   Send(req, std::move(onResultHandler), std::move(onErrorHandler));
 }
 
+void ShopRequests::ReqVerifyReceipt(int32_t os, const std::string& orderId, const std::string& itemId,
+                                    const std::string& token,
+                                    std::function<void(const VerifyReceipt_Ack&)> onResultHandler, Err onErrorHandler) {
+  auto req = std::make_shared<VerifyReceipt_Req>(Token());
+  req->os = os;
+  req->orderId = orderId;
+  req->itemId = itemId;
+  req->token = token;
+  Send(req, std::move(onResultHandler), std::move(onErrorHandler));
+}
+
 // ---- item shop ----------------------------------------------------------------------------------
 
 void ShopRequests::ReqShopCategory(std::function<void(const CategoryList_Ack&)> onResultHandler, Err onErrorHandler) {

@@ -34,6 +34,9 @@ class ShopRequests : public RequestArea {
                           ErrorHandler onErrorHandler);
   static void ReqPurchaseFail(const std::string& id, std::function<void(const PurchaseFail_Ack&)> onResultHandler,
                               ErrorHandler onErrorHandler);
+  static void ReqVerifyReceipt(int32_t os, const std::string& orderId, const std::string& itemId,
+                               const std::string& token, std::function<void(const VerifyReceipt_Ack&)> onResultHandler,
+                               ErrorHandler onErrorHandler);
   static void ReqShopCategory(std::function<void(const CategoryList_Ack&)> onResultHandler,
                               ErrorHandler onErrorHandler = nullptr);
   static void ReqShopMainList(const std::string& categortKey,

@@ -7,6 +7,7 @@
 #include "app/host/i_world.h"
 #include "content/config/user_prefs.h"
 #include "net/shop_requests.h"
+#include "platform/http/http_client.h"
 #include "platform/json/json_reader.h"
 #include "testing/test_host.h"
 #include "testing/wire_check.h"
@@ -28,6 +29,16 @@ class ShopWireTest : public testhost::WireTest {
     account.coins = coins;
     WireTest::SignIn(account);
     SignInAgain();
+  }
+  // The payment page's pay link for the order; its status.
+  int PayOnThePage(const std::string& orderId) {
+    platform::HttpClient http;
+    platform::HttpRequest get;
+    get.method = "GET";
+    get.url = server().baseUrl() + "/toss/result?orderId=" + orderId + "&outcome=pay";
+    platform::Task<platform::HttpResponse> answer = http.Send(get);
+    EXPECT_TRUE(host_.WaitFor([&] { return answer.IsCompleted(); }));
+    return answer.IsCompleted() ? answer.Result().status : 0;
   }
   // Back to the account signed in last.
   void SignInAgain() {
@@ -87,6 +98,11 @@ TEST_F(ShopWireTest, SearchCoinShopHistoryAndAdRequestsCarryTheirFields) {
        "purchasefail",
        Auth::Bearer,
        {{"orderId", "ORD-20260101-8"}}},
+      {"verifyreceipt",
+       [&](HttpConnector&) { ShopRequests::ReqVerifyReceipt(1, "LD5-3", "lumendeck.coin.3", "tok-9", end, end); },
+       "verifyreceipt",
+       Auth::Bearer,
+       {{"os", "1"}, {"orderId", "LD5-3"}, {"itemId", "lumendeck.coin.3"}, {"token", "tok-9"}}},
       {"item/categorylist",
        [&](HttpConnector&) { ShopRequests::ReqShopCategory(end, end); },
        "item/categorylist",
@@ -552,11 +568,17 @@ TEST_F(ShopWireTest, ACoinPurchaseIsCreditedOnceAndShowsInTheHistory) {
   SignIn(5);
   auto order = Await<OrderID_Ack>([&](auto r, auto e) { ShopRequests::ReqOrderID(2, r, e); });
   ASSERT_FALSE(order.orderId.empty());
+  // Not paid on the payment page yet: nothing to credit.
+  EXPECT_NE(Await<Purchase_Ack>([&](auto r, auto e) { ShopRequests::ReqPurchase(order.orderId, r, e); }).result.err, 0);
+  ASSERT_EQ(PayOnThePage(order.orderId), 200);
   auto paid = Await<Purchase_Ack>([&](auto r, auto e) { ShopRequests::ReqPurchase(order.orderId, r, e); });
   EXPECT_EQ(paid.coin, 37);
   EXPECT_EQ(paid.coin_charge_price, 3300);
+  // A repeat, as after a lost answer, answers the same credit and credits nothing more.
   auto again = Await<Purchase_Ack>([&](auto r, auto e) { ShopRequests::ReqPurchase(order.orderId, r, e); });
-  EXPECT_NE(again.result.err, 0);
+  EXPECT_EQ(again.result.err, 0);
+  EXPECT_EQ(again.coin, 37);
+  EXPECT_EQ(again.coin_charge_key, paid.coin_charge_key);
   EXPECT_EQ(server().FindAccount(kNickname)->coins, 37);
   auto history =
       Await<CoinChargeHistoryList_Ack>([&](auto r, auto e) { ShopRequests::ReqCoinChargeHistory(50, 1, r, e); });
@@ -570,11 +592,49 @@ TEST_F(ShopWireTest, ACoinPurchaseIsCreditedOnceAndShowsInTheHistory) {
   auto cancelled =
       Await<PurchaseFail_Ack>([&](auto r, auto e) { ShopRequests::ReqPurchaseFail(second.orderId, r, e); });
   EXPECT_EQ(cancelled.result.err, 0);
+  EXPECT_EQ(PayOnThePage(second.orderId), 200);
   EXPECT_NE(Await<Purchase_Ack>([&](auto r, auto e) { ShopRequests::ReqPurchase(second.orderId, r, e); }).result.err,
             0);
   auto unknown = Await<OrderID_Ack>([&](auto r, auto e) { ShopRequests::ReqOrderID(99, r, e); });
   EXPECT_NE(unknown.result.err, 0);
   EXPECT_TRUE(unknown.orderId.empty());
+}
+
+TEST_F(ShopWireTest, AStorePurchaseIsCreditedOnceWhateverBecameOfItsOrder) {
+  SignIn(5);
+  auto verify = [&](const std::string& order, const std::string& item, const std::string& token) {
+    return Await<VerifyReceipt_Ack>(
+        [&](auto r, auto e) { ShopRequests::ReqVerifyReceipt(1, order, item, token, r, e); });
+  };
+  const std::string token = "ldstore:lumendeck.coin.2:first";
+  auto order = Await<OrderID_Ack>([&](auto r, auto e) { ShopRequests::ReqOrderID(2, r, e); });
+  auto credited = verify(order.orderId, "lumendeck.coin.2", token);
+  EXPECT_EQ(credited.result.err, 0);
+  EXPECT_EQ(credited.payStatus, 4);
+  EXPECT_EQ(credited.coin, 37);
+  EXPECT_EQ(credited.coin_charge_price, 3300);
+  // Reported again, with its order, without it, or after a restart: the same credit.
+  for (const std::string& again : {order.orderId, std::string()}) {
+    auto repeat = verify(again, "lumendeck.coin.2", token);
+    EXPECT_EQ(repeat.result.err, 0);
+    EXPECT_EQ(repeat.payStatus, 4);
+    EXPECT_EQ(repeat.coin, 37);
+  }
+  // A purchase the store held from an earlier run, without its order: credited once.
+  EXPECT_EQ(verify("", "lumendeck.coin.1", "ldstore:lumendeck.coin.1:held").coin, 47);
+  // An ended store purchase closes its order; a closed order still takes its store purchase once.
+  auto cancelled = Await<OrderID_Ack>([&](auto r, auto e) { ShopRequests::ReqOrderID(1, r, e); });
+  auto closed = verify(cancelled.orderId, "lumendeck.coin.1", "");
+  EXPECT_EQ(closed.result.err, 0);
+  EXPECT_EQ(closed.payStatus, 3);
+  EXPECT_EQ(closed.coin, 47);
+  EXPECT_EQ(verify(cancelled.orderId, "lumendeck.coin.1", "ldstore:lumendeck.coin.1:late").coin, 57);
+  // No purchase of the store stands behind these.
+  EXPECT_NE(verify("", "lumendeck.coin.1", "forged-token").result.err, 0);
+  EXPECT_NE(verify("", "lumendeck.coin.1", "ldstore:lumendeck.coin.2:other").result.err, 0);
+  EXPECT_NE(verify(order.orderId, "lumendeck.coin.1", "ldstore:lumendeck.coin.1:mismatch").result.err, 0);
+  EXPECT_NE(verify("", "lumendeck.coin.x", "ldstore:lumendeck.coin.x:bad").result.err, 0);
+  EXPECT_EQ(server().FindAccount(kNickname)->coins, 57);
 }
 
 TEST_F(ShopWireTest, BuyingAnItemAnswersWithTheCodesTheShopTellsApart) {
@@ -736,6 +796,7 @@ TEST(ShopWireReplies, EveryReplyOfTheWrongShapeIsUnreadable) {
       {"TagInfoList_Ack_V1", Reads<TagInfoList_Ack_V1>, R"({"tag":{"data":{"tag":"x"}}})"},
       {"WorldTagRecommendList_Ack", Reads<WorldTagRecommendList_Ack>, R"({"tag":{"c_world_tag_key":1}})"},
       {"CoinList_Ack", Reads<CoinList_Ack>, R"({"coinList":[{"cnt":{}}]})"},
+      {"VerifyReceipt_Ack", Reads<VerifyReceipt_Ack>, R"({"payStatus":[4]})"},
       {"OrderID_Ack", Reads<OrderID_Ack>, R"({"orderId":{"id":1}})"},
       {"Purchase_Ack", Reads<Purchase_Ack>, R"({"coin":[1]})"},
       {"PurchaseFail_Ack", Reads<PurchaseFail_Ack>, R"({"result":"실패"})"},

@@ -23,6 +23,7 @@
 #include "content/assets/asset_manager.h"
 #include "content/config/client_settings.h"
 #include "driver_options.h"
+#include "economy/coin_store.h"
 #include "net/ardeo_ai_transport.h"
 #include "net/curl_sender.h"
 #include "net/http_connector.h"
@@ -257,6 +258,9 @@ int main(int argc, char** argv) {
       return runtime.webViews() ? runtime.webViews()->Current() : nullptr;
     };
     hooks.pick = [gallery](const std::filesystem::path& file) { gallery->QueuePick(file); };
+    hooks.store = [](platform::LocalStoreBilling::Outcome outcome) {
+      CoinStore::Instance().localStore().SetNextOutcome(outcome);
+    };
     hooks.folder = options.script.parent_path();
     hooks.open = [mainScene](const std::string& className) {
       MainScene* scene = mainScene();

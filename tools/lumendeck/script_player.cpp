@@ -12,6 +12,7 @@
 
 #include "app/controls/zr_input_field.h"
 #include "node_interactable.h"
+#include "platform/billing/store_billing.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/pointer_input.h"
 #include "platform/scene/scene.h"
@@ -25,7 +26,7 @@ const char* const kActions[] = {"tap",        "type",        "back",           "
                                 "deeplink",   "push",        "dump",           "keyboard",     "open",
                                 "drag",       "expect-text", "expect-request", "expect-state", "wait-state",
                                 "web-tap",    "web-type",    "web-expect",     "pick",         "wait-interactable",
-                                "wait-still", "tap-link"};
+                                "wait-still", "tap-link",    "store"};
 
 // One line per action, each beginning with the action's name.
 const char* const kActionHelp[] = {
@@ -58,6 +59,8 @@ const char* const kActionHelp[] = {
     "web-expect <selector> <text> [within <seconds>] (until that element's value or text contains the text; 5 s"
     " unless given)",
     "pick <file> (the file the gallery's next pick answers; a relative path starts at the script's folder)",
+    "store <outcome> (what the device store's next purchase does: bought, cancelled, pending, failed, owned or"
+    " lost)",
 };
 
 std::string Trim(const std::string& s) {
@@ -310,6 +313,13 @@ bool ScriptPlayer::Parse(const std::string& text, std::vector<std::string>& line
     }
     if (verb == "tap-link" && !PathAndLinkId(rest)) {
       if (error) *error = "line " + std::to_string(number) + ": \"tap-link\" takes <node path> <link id>";
+      return false;
+    }
+    platform::LocalStoreBilling::Outcome outcome{};
+    if (verb == "store" && !platform::LocalStoreBilling::OutcomeOf(rest, outcome)) {
+      if (error)
+        *error = "line " + std::to_string(number) +
+                 ": \"store\" takes one of bought, cancelled, pending, failed, owned, lost";
       return false;
     }
     if (verb == "focus" && rest != "on" && rest != "off") {
@@ -626,6 +636,11 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
           now);
   } else if (verb == "pick") {
     return Pick(rest);
+  } else if (verb == "store") {
+    platform::LocalStoreBilling::Outcome outcome{};
+    platform::LocalStoreBilling::OutcomeOf(rest, outcome);
+    if (!hooks_.store) return Fail("there is no device store in this run");
+    hooks_.store(outcome);
   } else if (verb == "keyboard") {
     const int px = *ParsePixels(rest);
     if (hooks_.keyboard) hooks_.keyboard(px);

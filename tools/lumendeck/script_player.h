@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/billing/store_billing.h"
 #include "platform/scene/drag_gesture.h"
 #include "platform/scene/game_object.h"
 #include "platform/webview/web_view.h"
@@ -34,6 +35,7 @@
 //     element of the shown web view's page that the CSS selector, one word, finds: tapped, typed into as a
 //     keyboard types, or read until its value or text contains the text)
 //   pick <file> (the gallery's next pick; a relative path starts at the script's folder)
+//   store <outcome> (what the device store's next purchase does: bought, cancelled, pending, failed, owned, lost)
 // A tap, a drag, the web actions and the expectations wait until they can be done or hold, 5 s unless given.
 // Blank lines and lines starting with '#' are skipped. An action that cannot be done, or a screen that is not
 // the expected one, fails the script: the player says which line and why, and stops.
@@ -65,6 +67,8 @@ class ScriptPlayer {
     std::function<std::vector<std::string>()> takeRequests;
     // The web view the user sees; null when none is shown.
     std::function<platform::WebView*()> webView;
+    // Chooses what the device store's next purchase does; unset where there is no store stand-in.
+    std::function<void(platform::LocalStoreBilling::Outcome)> store;
     // Queues the gallery's next pick; unset where there is no gallery.
     std::function<void(const std::filesystem::path&)> pick;
     // Where the script's relative file paths start.

@@ -204,6 +204,11 @@ TEST(ScriptPlayerParseTest, TheNewActionsTakeTheirArgumentsOrTheScriptIsRefused)
       {"tap-link UICanvas/Notice", false},
       {"tap-link UICanvas/Notice terms privacy", false},
       {"tap-link", false},
+      {"store lost", true},
+      {"store owned", true},
+      {"store", false},
+      {"store refunded", false},
+      {"store lost bought", false},
       // The ctest header line that names a script's test needs.
       {R"(# ctest: trace=off pass="UI_Page_Main on")", true},
   };
@@ -649,6 +654,23 @@ TEST_F(ScriptPlayerTest, PickQueuesTheGallerysNextPickFromTheScriptsFolderOnce) 
   EXPECT_FALSE(Play("pick pictures/a.png", galleryless));
   EXPECT_NE(Out().find("there is no gallery to pick from"), std::string::npos) << Out();
   fs::remove_all(folder);
+}
+
+// The store's outcomes queue in the order the lines name them, for the purchases to come.
+TEST_F(ScriptPlayerTest, StoreQueuesTheNamedOutcomesInOrder) {
+  using Outcome = platform::LocalStoreBilling::Outcome;
+  std::vector<Outcome> queued;
+  ScriptPlayer::Hooks hooks = Hooks();
+  hooks.store = [&queued](Outcome outcome) { queued.push_back(outcome); };
+  ASSERT_TRUE(Play("store lost\nstore cancelled\nstore bought\nstore pending\nstore failed\nstore owned", hooks))
+      << Out();
+  EXPECT_EQ(queued, (std::vector<Outcome>{Outcome::LostAfterPayment, Outcome::Cancelled, Outcome::Bought,
+                                          Outcome::Pending, Outcome::Failed, Outcome::AlreadyOwned}));
+
+  ScriptPlayer::Hooks storeless = Hooks();
+  storeless.store = nullptr;
+  EXPECT_FALSE(Play("store lost", storeless));
+  EXPECT_NE(Out().find("there is no device store in this run"), std::string::npos) << Out();
 }
 
 }  // namespace

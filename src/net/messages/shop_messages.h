@@ -17,6 +17,7 @@ struct BookMainInfo_Ack;
 struct CategoryList_Ack;
 struct CoinChargeHistoryList_Ack;
 struct CoinList_Ack;
+struct VerifyReceipt_Ack;
 struct CoinUseHistoryList_Ack;
 struct ItemBuy_Ack;
 struct ItemMainList_Ack;
@@ -121,6 +122,18 @@ struct Purchase_Req : Common_Req {
   explicit Purchase_Req(const std::string& token) : Common_Req("purchase") { WithToken(token); }
   std::string orderId;
   LD_FIELDS(Common_Req, orderId)
+};
+
+// A store purchase reported to the backend, which checks it and credits the order; an empty token says the
+// store purchase ended without a charge.
+struct VerifyReceipt_Req : Common_Req {
+  using Ack = VerifyReceipt_Ack;
+  explicit VerifyReceipt_Req(const std::string& token) : Common_Req("verifyreceipt") { WithToken(token); }
+  int32_t os = 0;
+  std::string orderId;
+  std::string itemId;
+  std::string token;
+  LD_FIELDS(Common_Req, os, orderId, itemId, token)
 };
 
 struct PurchaseFail_Req : Common_Req {
@@ -291,6 +304,14 @@ struct Purchase_Ack : Default_Ack {
 
 struct PurchaseFail_Ack : Default_Ack {
   LD_NO_FIELDS(Default_Ack)
+};
+
+// payStatus 3: the order was cancelled; 4: the charge is complete.
+struct VerifyReceipt_Ack : Default_Ack {
+  int32_t coin = 0;
+  int32_t coin_charge_price = 0;
+  int32_t payStatus = 0;
+  LD_FIELDS(Default_Ack, coin, coin_charge_price, payStatus)
 };
 
 // What the shop's web page hands back; no endpoint answers with it.

@@ -51,6 +51,9 @@ class World : public platform::Owner,
   // The routes outlive World: the composition root keeps them for the process.
   World(IGame& game, const ScreenRoutes& routes);
   ~World() override;
+  // Runs after each sign-in, once the session holds the account (the composition root hands on what must
+  // follow a sign-in, such as store purchases left unreported).
+  void SetOnSignedIn(std::function<void()> onSignedIn) { onSignedIn_ = std::move(onSignedIn); }
 
   // IWorld
   void HandleExp(const Default_With_EXP_Ack& ack) override;
@@ -231,6 +234,7 @@ class World : public platform::Owner,
 
   IGame& game_;
   const ScreenRoutes& routes_;
+  std::function<void()> onSignedIn_;
   IGameState* iGameState_ = nullptr;
   IGameUI* iGameUI_ = nullptr;
   IGameApplication* iGameApplication_ = nullptr;

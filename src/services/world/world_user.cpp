@@ -120,6 +120,7 @@ void World::FillSession(const Login_Ack& ack, const std::string& nickName, int32
   user_->parental_chk = ack.parental_chk;
   user_->sns_type = snsType;
   SaveUserInfoPrefs();
+  if (onSignedIn_) onSignedIn_();
 }
 
 void World::Report(const std::string& summaryFormat, int code, const std::string& description) {

@@ -225,6 +225,7 @@ void ShopApi::Register(RouteTable& table) {
       {"getorderid", &ShopApi::OrderId},
       {"purchase", &ShopApi::Purchase},
       {"purchasefail", &ShopApi::PurchaseFail},
+      {"verifyreceipt", &ShopApi::VerifyReceipt},
       {"item/buy", &ShopApi::ItemBuy},
       {"getcoinchargehistory", &ShopApi::CoinChargeHistory},
       {"getcoinchargeusehistory", &ShopApi::CoinUseHistory},
@@ -251,6 +252,7 @@ void ShopApi::Register(RouteTable& table) {
       {"writerinfo", &ShopApi::WriterInfo},
   };
   for (const auto& [path, method] : signedInRoutes) routes.SignedIn(path, method);
+  RegisterPayment(table);
 
   // The world lists have a guest form; the signed-in form also shows the viewer's own worlds.
   routes.SignedIn("worldauthlist", &ShopApi::WorldList);
@@ -399,75 +401,9 @@ Reply ShopApi::WorldTagRecommendList(const RecordedRequest&, const Account&) {
 
 // ---- coins and payment --------------------------------------------------------------------------
 
-namespace {
-
-std::optional<api::Json> CoinProduct(int coinKey) {
-  for (const api::Json& product : shop::SampleList("coinlist", "coinList")) {
-    if (product.value("coin_key", 0) == coinKey) return product;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
+// Orders, their payment page and their settlement: shop_payment_api.cpp.
 Reply ShopApi::CoinList(const RecordedRequest&, const Account&) {
   return api::JsonReply(FixtureStore::Shared().Reply("coinlist"));
-}
-
-Reply ShopApi::OrderId(const RecordedRequest& request, const Account& account) {
-  std::optional<int> coinKey = api::IntField(request, "coin_key");
-  if (!coinKey) return BadField();
-  if (!CoinProduct(*coinKey)) return Fail(shop::kNotExist, "없는 상품입니다.");
-  std::string id;
-  {
-    std::lock_guard lock(mutex_);
-    id = "LD" + std::to_string(account.userKey) + "-" + std::to_string(nextOrder_++);
-    orders_[id] = Order{account.userKey, *coinKey, false};
-  }
-  api::Json body;
-  body["result"] = api::Result(result::kOk);
-  body["orderId"] = id;
-  return api::JsonReply(body);
-}
-
-Reply ShopApi::Purchase(const RecordedRequest& request, const Account& account) {
-  const std::string id = api::TextField(request, "orderId");
-  ChargeEntry charge;
-  {
-    std::lock_guard lock(mutex_);
-    auto order = orders_.find(id);
-    if (order == orders_.end() || order->second.userKey != account.userKey || order->second.settled) {
-      return Fail(shop::kBadOrder, "유효하지 않은 주문입니다.");
-    }
-    std::optional<api::Json> product = CoinProduct(order->second.coinKey);
-    if (!product) return Fail(shop::kNotExist, "없는 상품입니다.");
-    order->second.settled = true;
-    charge = ChargeEntry{nextChargeKey_++, shop::NowText(), product->value("cnt", 0), product->value("price", 0),
-                         product->value("content", "")};
-    charges_[account.userKey].insert(charges_[account.userKey].begin(), charge);
-  }
-  int coins = 0;
-  accounts_.Update(account.userKey, [&](Account& a) {
-    a.coins += charge.coin;
-    coins = a.coins;
-  });
-  api::Json body;
-  body["result"] = api::Result(result::kOk);
-  body["coin"] = coins;
-  body["coin_charge_key"] = charge.key;
-  body["coin_charge_price"] = charge.price;
-  return api::JsonReply(body);
-}
-
-Reply ShopApi::PurchaseFail(const RecordedRequest& request, const Account& account) {
-  const std::string id = api::TextField(request, "orderId");
-  std::lock_guard lock(mutex_);
-  auto order = orders_.find(id);
-  if (order == orders_.end() || order->second.userKey != account.userKey || order->second.settled) {
-    return Fail(shop::kBadOrder, "유효하지 않은 주문입니다.");
-  }
-  order->second.settled = true;
-  return api::ResultReply(result::kOk, "주문이 취소되었습니다.");
 }
 
 // ---- item shop ----------------------------------------------------------------------------------

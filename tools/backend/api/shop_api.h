@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "backend/pages/web_page_templates.h"
 #include "backend/server/deployment.h"
 #include "backend/server/route_table.h"
 #include "backend/stores/account_store.h"
@@ -50,10 +51,13 @@ class ShopApi {
     int price = 0;
     std::string title;
   };
+  // An order from "getorderid": paid on the payment page, then settled once, by its credit or its cancel.
   struct Order {
     int userKey = 0;
     int coinKey = 0;
+    bool paid = false;
     bool settled = false;
+    int chargeKey = 0;  // the credit that settled it; 0 when it was cancelled or is open
   };
   using World = WorldStore::World;
   struct WithdrawEntry {
@@ -84,6 +88,13 @@ class ShopApi {
   Reply OrderId(const RecordedRequest& request, const Account& account);
   Reply Purchase(const RecordedRequest& request, const Account& account);
   Reply PurchaseFail(const RecordedRequest& request, const Account& account);
+  Reply VerifyReceipt(const RecordedRequest& request, const Account& account);
+  // The payment page and what its links answer (shop_payment_api.cpp).
+  void RegisterPayment(RouteTable& table);
+  Reply PaymentPage(const RecordedRequest& request);
+  Reply PaymentResult(const RecordedRequest& request);
+  // Settles the order by crediting its package to its buyer; under mutex_. The charge it made.
+  ChargeEntry CreditLocked(Order& order, const nlohmann::ordered_json& product);
   Reply CategoryList(const RecordedRequest& request, const Account& account);
   Reply ItemMainList(const RecordedRequest& request, const Account& account);
   Reply ItemSubList(const RecordedRequest& request, const Account& account);
@@ -144,6 +155,8 @@ class ShopApi {
 
   mutable std::mutex mutex_;
   std::map<std::string, Order> orders_;
+  WebPageTemplates pages_{WebPageTemplates::DefaultFolder()};
+  std::map<std::string, ChargeEntry> receipts_;  // store purchase token -> the credit it made
   int nextOrder_ = 1;
   int nextChargeKey_ = 7001;
   std::map<int, std::vector<ChargeEntry>> charges_;   // newest first

@@ -16,6 +16,7 @@ inline constexpr int kNotExist = 1;         // no such item, product, order, wor
 inline constexpr int kWorldTitleTaken = 2;  // "worldtitlecheck", "worldadd", "worldadd_V1"
 inline constexpr int kNotOwner = 3;         // the world belongs to another user
 inline constexpr int kBadOrder = 7;         // the order is not the user's or was settled already
+inline constexpr int kBadReceipt = 8;       // "verifyreceipt": no purchase of the store stands behind it
 inline constexpr int kNotWriter = 22;       // the income routes need a registered writer
 inline constexpr int kEmailTaken = 23;      // "writerinsert", "writeremailedit"
 inline constexpr int kWriterAlready = 24;   // "writerinsert", "jpwriterinsert"
