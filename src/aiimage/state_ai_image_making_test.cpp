@@ -159,11 +159,11 @@ TEST_F(StateAIimageMakingTest, TablesHoldTheCommonOptionsThenTheStylesOwnAndLeav
     bool logged;
   };
   const Case cases[] = {
-      {"AIimage_Style_1", 2, {28, 29, 9, 10}, {5}, {22}, {7, 8}, false},
-      {"AIimage_Style_2", 1, {28, 29}, {6}, {23}, {7, 8, 31}, false},
-      {"AIimage_Style_6", 2, {28, 29, 12}, {5}, {22}, {7, 8}, false},
-      {"AIimage_Style_7", 1, {28, 29}, {6}, {23}, {7, 8}, false},
-      {"AIimage_Style_12", 1, {28, 29}, {6}, {23}, {7, 8}, true},
+      {"AIimage_Style_1", 1, {28, 29, 9, 10}, {5}, {22}, {7, 8}, false},
+      {"AIimage_Style_2", 2, {28, 29}, {6}, {23}, {7, 8, 31}, false},
+      {"AIimage_Style_6", 1, {28, 29, 12}, {5}, {22}, {7, 8}, false},
+      {"AIimage_Style_7", 2, {28, 29}, {6}, {23}, {7, 8}, false},
+      {"AIimage_Style_12", 2, {28, 29}, {6}, {23}, {7, 8}, true},
   };
   const DataManager& data = DataManager::Instance();
   for (const Case& c : cases) {
