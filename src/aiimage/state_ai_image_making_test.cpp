@@ -15,8 +15,10 @@
 #include "aiimage/state_ai_image_style.h"
 #include "aiimage/ui_contents_ai_image_make_modal.h"
 #include "aiimage/ui_page_ai_image_making.h"
+#include "aiimage/ui_page_ai_image_making_free_prompt.h"
 #include "aiimage/ui_page_ai_image_style.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
+#include "app/controls/zr_input_field.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/popups/ui_popup_common_b.h"
@@ -612,6 +614,32 @@ TEST_F(StateAIimageMakingTest, RandomResetAndExpertOffAskFirstAndOnYesRestoreThe
   Settle();
   EXPECT_EQ(Shown<UI::UI_Popup_Common_B>(), nullptr);
   EXPECT_TRUE(page->IsExpertMode());
+}
+
+TEST_F(StateAIimageMakingTest, ATypedPromptGoesBackToTheStyleStepWhenItsSaveIsRefused) {
+  BootUser();
+  ASSERT_TRUE(Open("StateAIimageStyle"));
+  auto param = std::make_shared<AIimageMakingStateParam>();
+  param->styleStringKey = "AIimage_Style_1";
+  param->task_id = WorkingKey();
+  param->isFreePrompt = true;
+  ASSERT_TRUE(Open("StateAIimageMaking", param));
+  Settle();
+  auto* page = dynamic_cast<UI::UI_Page_AIimage_Making_FreePrompt*>(Current<StateAIimageMaking>()->uiMaking());
+  ASSERT_TRUE(page && page->inputPrompt);
+  page->inputPrompt->SetText("달빛 아래 책을 읽는 소녀 🌙", true);
+  server().SetFault(kSave, testhost::Replying(R"({"result":{"err":5,"msg":""}})"));
+  PressBack();
+  ASSERT_TRUE(Shown<UI::UI_Popup_Common_B>());
+  Press(Shown<UI::UI_Popup_Common_B>()->btnYes);
+  ASSERT_TRUE(
+      RunUntil([&] { return !gm().IsChanging() && CurrentStateName() == "StateAIimageStyle"; }, "the style step"));
+  Settle();
+  auto* style = Current<GameState::StateAIimageStyle>();
+  ASSERT_TRUE(style->SavedData());
+  EXPECT_TRUE(style->SavedData()->isFreePrompt);
+  EXPECT_EQ(style->SavedData()->freePrompt, "달빛 아래 책을 읽는 소녀 🌙");
+  EXPECT_TRUE(StoredWorking().empty());
 }
 
 TEST_F(StateAIimageMakingTest, LeavingKeepsTheWorkingSettingsAndHandsThemToTheStyleStep) {

@@ -221,12 +221,17 @@ platform::Routine UI_Page_AIimage_Making_FreePrompt::ReqMakeImpl() {
 
 // ---- saving and loading ----
 
-void UI_Page_AIimage_Making_FreePrompt::Save(int32_t id, SaveCallback onComplete) {
+std::optional<AIimageSaveStructure> UI_Page_AIimage_Making_FreePrompt::BuildSaveData() const {
   AIimageSaveStructure record;
   record.isFreePrompt = true;
   record.styleStringKey = styleStringKey;
   record.freePrompt = inputPrompt ? inputPrompt->Text() : std::string();
   record.isSafeMode = IsSafeMode();
+  return record;
+}
+
+void UI_Page_AIimage_Making_FreePrompt::Save(int32_t id, SaveCallback onComplete) {
+  const AIimageSaveStructure record = BuildSaveData().value_or(AIimageSaveStructure{});
   auto done = std::make_shared<SaveCallback>(std::move(onComplete));
   AccountRequests::ReqArdeoAI_SaveData(
       id, record.ToJson(),

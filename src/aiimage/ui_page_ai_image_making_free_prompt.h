@@ -65,6 +65,7 @@ class UI_Page_AIimage_Making_FreePrompt : public Abstract_UI_Page_AIimage_Making
   void ScrollToTop() override;
   void SetData(int32_t task_id, const std::string& styleStringKey, int32_t genderKey) override;
   int GetAIimageCost(bool isRetry) override;
+  std::optional<AIimageSaveStructure> BuildSaveData() const override;
   void Save(int32_t task_id, SaveCallback onComplete) override;
   void Load(const std::optional<AIimageSaveStructure>& save_data) override;
   platform::Routine ReqMakeImpl() override;
