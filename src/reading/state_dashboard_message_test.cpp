@@ -262,11 +262,13 @@ TEST_F(StateDashboardMessageTest, ABlockedSenderGreysTheMessageHereAndOnTheBooks
   ASSERT_TRUE(Drag(list, 0, -12000));
   AdvanceSeconds(2);
   looksBlocked(UnitShowing(page->gameObject(), blocked));
+  // The end of the list asks for the next page; that answer is the list's, not the way back's.
+  ASSERT_TRUE(WaitForQuietWire("the next page"));
   ForgetRequests();
   gm().PopStateAsync(nullptr);
   ASSERT_TRUE(WaitForState("StateDashboard_Story"));
   ASSERT_TRUE(WaitForQuietWire("the way back"));
-  EXPECT_TRUE(PathsInOrderBesideTheWorkroom().empty());
+  EXPECT_EQ(PathsInOrderBesideTheWorkroom(), std::vector<std::string>{});
   looksBlocked(UnitShowing(story->gameObject(), blocked));
 }
 
