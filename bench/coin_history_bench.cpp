@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/ui_page_coin_history.h"
+#include "economy/history/ui_page_coin_history.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/scene.h"
 

@@ -9,7 +9,7 @@
 #include "app/popups/ui_popup_media_player.h"
 #include "app/popups/ui_popup_media_upload.h"
 #include "content/assets/asset_manager.h"
-#include "economy/coin_store.h"
+#include "economy/coins/coin_store.h"
 #include "economy/economy_screens.h"
 #include "home/home_screens.h"
 #include "reading/reading_screens.h"

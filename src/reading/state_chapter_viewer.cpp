@@ -8,7 +8,7 @@
 #include "app/popups/ui_popup_common_b.h"
 #include "app/states/state_messages.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/state_shop_coins.h"
+#include "economy/coins/state_shop_coins.h"
 #include "net/reading_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"

@@ -14,7 +14,7 @@
 #include "backend/server/fault.h"
 #include "backend/server/reply.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/state_shop_coins.h"
+#include "economy/coins/state_shop_coins.h"
 #include "platform/device/analytics.h"
 #include "platform/webview/scripted_web_view.h"
 #include "reading/chapter_read_message.h"

@@ -12,7 +12,7 @@
 #include "app/views/card_parts.h"
 #include "content/tables/data_manager.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/state_support_writer.h"
+#include "economy/support/state_support_writer.h"
 #include "net/pelko_network.h"
 #include "net/reading_requests.h"
 #include "platform/log/debug.h"

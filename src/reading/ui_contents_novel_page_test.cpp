@@ -13,7 +13,7 @@
 #include "app/popups/ui_popup_common_ab.h"
 #include "content/config/e_server_target.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/support_writer_state_param.h"
+#include "economy/support/support_writer_state_param.h"
 #include "kit/reading/ui_contents_novel_page2_1.h"
 #include "net/pelko_network.h"
 #include "net/reading_requests.h"

@@ -20,7 +20,7 @@
 #include "app/views/card_parts.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/state_shop_coins.h"
+#include "economy/coins/state_shop_coins.h"
 #include "kit/reading/ui_contents_novel_page2_1.h"
 #include "kit/world/world_restriction_help.h"
 #include "net/book_requests.h"

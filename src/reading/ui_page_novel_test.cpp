@@ -16,7 +16,7 @@
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/states/state_messages.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/state_shop_coins.h"
+#include "economy/coins/state_shop_coins.h"
 #include "kit/reading/ui_contents_novel_page2_1.h"
 #include "net/reading_requests.h"
 #include "platform/device/share_sheet.h"

@@ -23,7 +23,7 @@
 #include "content/assets/asset_manager.h"
 #include "content/config/client_settings.h"
 #include "driver_options.h"
-#include "economy/coin_store.h"
+#include "economy/coins/coin_store.h"
 #include "net/ardeo_ai_transport.h"
 #include "net/curl_sender.h"
 #include "net/http_connector.h"

@@ -11,7 +11,7 @@
 #include "content/assets/asset_manager.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/state_shop_coins.h"
+#include "economy/coins/state_shop_coins.h"
 #include "platform/scene/widgets.h"
 #include "platform/webview/scripted_web_view.h"
 #include "services/sign_in/state_login.h"

@@ -6,7 +6,7 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"
 #include "app/states/state_registry.h"
-#include "economy/state_shop_coins.h"
+#include "economy/coins/state_shop_coins.h"
 #include "net/messages/default_ack.h"
 #include "net/pelko_network.h"
 #include "platform/rx/message_broker.h"

@@ -10,7 +10,7 @@
 #include "app/popups/ui_popup_common_ab.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/state_shop.h"
+#include "economy/shop/state_shop.h"
 #include "home/main/ui_page_main.h"
 #include "home/search/state_search.h"
 #include "kit/main/ui_main_contents_workroom.h"

@@ -19,7 +19,7 @@
 #include "client/client_root.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/state_support_history.h"
+#include "economy/support/state_support_history.h"
 #include "home/feed/ui_popup_contest_1.h"
 #include "home/main/state_main.h"
 #include "home/main/ui_page_main.h"

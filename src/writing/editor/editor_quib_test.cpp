@@ -8,7 +8,7 @@
 #include "content/assets/asset_manager.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/buy_energy_state_param.h"
+#include "economy/shop/buy_energy_state_param.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
 #include "platform/prefs/preference_store.h"

@@ -13,7 +13,7 @@
 #include "app/views/template_parts.h"
 #include "content/tables/data_rows.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/state_shop_coins.h"
+#include "economy/coins/state_shop_coins.h"
 #include "kit/boards/report_state_param.h"
 #include "net/http_connector.h"
 #include "net/world_manage_requests.h"

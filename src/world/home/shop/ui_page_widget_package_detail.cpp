@@ -10,7 +10,7 @@
 #include "app/views/template_parts.h"
 #include "content/tables/world_widget_catalogue.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/state_shop_coins.h"
+#include "economy/coins/state_shop_coins.h"
 #include "kit/pages/owned_page.h"
 #include "net/http_connector.h"
 #include "net/world_manage_requests.h"

@@ -15,7 +15,7 @@
 #include "content/tables/e_widget_type.h"
 #include "content/tables/world_widget_catalogue.h"
 #include "content/texts/txt_mgr.h"
-#include "economy/state_shop_coins.h"
+#include "economy/coins/state_shop_coins.h"
 #include "platform/log/debug.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scroll_rect.h"
