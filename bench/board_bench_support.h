@@ -14,7 +14,7 @@
 #include "home/main/state_main.h"
 #include "platform/image/image_encoder.h"
 #include "platform/scene/input.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 #include "testing/test_host.h"

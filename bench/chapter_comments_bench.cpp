@@ -16,7 +16,7 @@
 #include "board_bench_support.h"
 #include "kit/boards/comment_records.h"
 #include "platform/json/json_reader.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "reading/ui_page_novel_comment.h"
 #include "testing/test_host.h"
 

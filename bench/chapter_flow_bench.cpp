@@ -31,7 +31,7 @@
 #include "kit/writing/ui_contents_unit_writing_list.h"
 #include "platform/base/result.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/world/globals.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"

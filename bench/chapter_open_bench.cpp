@@ -21,7 +21,7 @@
 #include "net/reading_requests.h"
 #include "platform/base/result.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/webview/browser_process.h"
 #include "platform/webview/web_view.h"
 #include "reading/chapter_page_cell_data.h"

@@ -17,7 +17,7 @@
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "kit/boards/ui_page_comment_base.h"
 #include "platform/json/json_reader.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/test_host.h"
 
 namespace {

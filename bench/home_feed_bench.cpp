@@ -19,7 +19,7 @@
 #include "home/main/ui_page_main.h"
 #include "home/ui_contents_explore_novel.h"
 #include "home/ui_main_contents_home.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "testing/test_host.h"
 

@@ -24,7 +24,7 @@
 #include "home/search/state_search.h"
 #include "home/search/ui_page_search.h"
 #include "platform/image/image_encoder.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 #include "testing/test_host.h"

@@ -25,7 +25,7 @@
 #include "backend/stores/account_store.h"
 #include "home/main/state_main.h"
 #include "platform/base/result.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
 #include "testing/test_host.h"

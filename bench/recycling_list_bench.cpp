@@ -13,8 +13,8 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/loop_cell_base.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/widgets.h"
 
 namespace {

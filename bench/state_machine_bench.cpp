@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app/views/ui_top_fade_in_out.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"
 

@@ -15,7 +15,7 @@
 #include "home/main/ui_page_main.h"
 #include "kit/main/ui_main_contents_workroom.h"
 #include "kit/world/ui_contents_unit_world_detail_info.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "testing/test_host.h"
 

@@ -20,7 +20,7 @@
 #include "account/ui_page_settings_notice.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "content/texts/txt_mgr.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "account/ui_contents_unit_setting_element.h"
 #include "app/views/template_parts.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 
 namespace UI {
 

@@ -8,7 +8,7 @@
 #include "app/lists/cell_data_container.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 
 namespace UI {
 

@@ -8,7 +8,7 @@
 #include "account/notice_data_element.h"
 #include "app/controls/tap_latch.h"
 #include "app/lists/loop_cell_base.h"
-#include "platform/scene/text_link_handler.h"
+#include "platform/scene/input/text_link_handler.h"
 #include "platform/scene/widgets.h"
 
 namespace platform {

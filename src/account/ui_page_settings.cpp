@@ -31,7 +31,7 @@
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/layout_element.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "services/sign_in/pass_auth.h"
 #include "services/sign_in/state_login.h"
 #include "services/webview/setting_webview_state_param.h"

@@ -13,7 +13,7 @@
 #include "net/account_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/owner.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/toggle_group.h"
 
 namespace UI {

@@ -13,7 +13,7 @@
 #include "aiimage/components/ui_component_making.h"
 #include "aiimage/tables/ai_image_settings.h"
 #include "platform/rx/subject.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 
 namespace UI {
 

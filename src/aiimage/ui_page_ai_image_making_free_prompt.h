@@ -10,8 +10,8 @@
 #include "app/controls/tap_latch.h"
 #include "app/controls/zr_input_field.h"
 #include "platform/scene/content_size_fitter.h"
-#include "platform/scene/scroll_rect.h"
-#include "platform/scene/text_link_handler.h"
+#include "platform/scene/input/text_link_handler.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

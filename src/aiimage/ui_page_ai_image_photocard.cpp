@@ -24,9 +24,9 @@
 #include "platform/crypto/random_id.h"
 #include "platform/device/gallery.h"
 #include "platform/log/debug.h"
-#include "platform/scene/drawn_copy.h"
+#include "platform/scene/capture/drawn_copy.h"
 #include "platform/scene/layers.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/agents/firebase_agent.h"
 #include "services/utilities/utilities.h"
 

@@ -6,7 +6,7 @@
 #include "app/controls/zr_input_field.h"
 #include "app/host/i_game.h"
 #include "content/texts/txt_mgr.h"
-#include "platform/scene/native_input_field.h"
+#include "platform/scene/input/native_input_field.h"
 #include "platform/text/format.h"
 #include "platform/text/utf16.h"
 

@@ -3,7 +3,7 @@
 #include "app/lists/custom_scroll_rect.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 
 namespace UI {
 

@@ -1,7 +1,7 @@
 #include "home/home_module_layout.h"
 
 #include "app/lists/infinity_scroll_view.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 
 namespace UI {
 

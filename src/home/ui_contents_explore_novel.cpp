@@ -7,7 +7,7 @@
 #include "net/messages/mypage_messages.h"
 #include "net/messages/reading_messages.h"
 #include "net/reading_requests.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 
 namespace UI {
 

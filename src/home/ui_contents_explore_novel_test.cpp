@@ -10,7 +10,7 @@
 #include "app/popups/ui_popup_common_a.h"
 #include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "net/messages/mypage_messages.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "reading/state_novel.h"
 #include "testing/feature_fixture.h"
 

@@ -20,7 +20,7 @@
 #include "kit/boards/ui_popup_report.h"
 #include "net/reading_requests.h"
 #include "net/service_requests.h"
-#include "platform/scene/native_input_field.h"
+#include "platform/scene/input/native_input_field.h"
 #include "platform/text/format.h"
 #include "reading/state_dashboard_story.h"
 #include "reading/ui_contents_dashboard_message.h"

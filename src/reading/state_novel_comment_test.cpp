@@ -25,7 +25,7 @@
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "net/home_requests.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "reading/state_novel_reply.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"

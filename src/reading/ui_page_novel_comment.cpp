@@ -20,7 +20,7 @@
 #include "net/reading_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/text/date_format.h"
 #include "platform/text/date_time_reader.h"
 #include "reading/state_novel_reply.h"

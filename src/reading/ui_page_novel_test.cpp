@@ -22,7 +22,7 @@
 #include "platform/device/share_sheet.h"
 #include "platform/image/image_encoder.h"
 #include "platform/rx/message_broker.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "reading/chapter_page_cell_data.h"
 #include "reading/reading_share_sheet_part.h"
 #include "reading/state_chapter_viewer.h"

@@ -19,7 +19,7 @@
 #include "platform/scene/layout_element.h"
 #include "platform/scene/layout_group.h"
 #include "platform/scene/layout_rebuilder.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/text/format.h"
 #include "platform/text/utf16.h"
 #include "reading/ui_page_survey_example.h"

@@ -16,7 +16,7 @@
 #include "home/main/state_main.h"
 #include "platform/image/image_encoder.h"
 #include "platform/prefs/preference_store.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "services/world/world.h"
 
 namespace testhost {

@@ -13,7 +13,7 @@
 #include "net/home_requests.h"
 #include "platform/scene/input.h"
 #include "platform/scene/pointer_input.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/widgets.h"
 #include "services/world/world.h"
 

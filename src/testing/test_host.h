@@ -19,7 +19,7 @@
 #include "platform/log/debug.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/drag_gesture.h"
+#include "platform/scene/input/drag_gesture.h"
 #include "platform/scene/scene.h"
 #include "platform/text/date_format.h"
 #include "testing/scripted_transport.h"

@@ -14,9 +14,9 @@
 #include "node_interactable.h"
 #include "platform/billing/store_billing.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/input/text_link_handler.h"
 #include "platform/scene/pointer_input.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/text_link_handler.h"
 #include "still_watch.h"
 #include "whole_number.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/billing/store_billing.h"
-#include "platform/scene/drag_gesture.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/input/drag_gesture.h"
 #include "platform/webview/web_view.h"
 
 // Plays a list of user actions against the running client, one a line:

@@ -19,10 +19,10 @@
 #include "platform/runtime/runtime.h"
 #include "platform/scene/find_shown_text.h"
 #include "platform/scene/input.h"
+#include "platform/scene/input/text_link_handler.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/scroll_rect.h"
-#include "platform/scene/text_link_handler.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/scroll/scroll_rect.h"
+#include "platform/scene/tween/tween.h"
 #include "platform/scene/widgets.h"
 #include "platform/webview/scripted_web_view.h"
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/scene/loop_scroll_rect.h"
-#include "platform/scene/scroll_rect.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
+#include "platform/scene/tween/tween.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/camera.h"
+#include "platform/scene/capture/render_texture.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/render_texture.h"
 #include "platform/scene/scene.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/scene/game_object.h"
-#include "platform/scene/input_field.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/input/input_field.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/view_template.h"
 
 // A text input of the UI toolkit that lifts its whole container above the software keyboard while it

@@ -6,7 +6,7 @@
 
 #include "platform/scene/canvas.h"
 #include "platform/scene/component.h"
-#include "platform/scene/native_input_field.h"
+#include "platform/scene/input/native_input_field.h"
 
 namespace UI {
 

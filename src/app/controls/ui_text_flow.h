@@ -3,7 +3,7 @@
 #include "app/views/ui_base.h"
 #include "platform/runtime/disposable.h"
 #include "platform/scene/rect_transform.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 
 class IGameUI;
 

@@ -4,7 +4,7 @@
 
 #include "platform/rx/subject.h"
 #include "platform/scene/component.h"
-#include "platform/scene/native_input_field.h"
+#include "platform/scene/input/native_input_field.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/typed_text.h"
 

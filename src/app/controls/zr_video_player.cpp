@@ -4,7 +4,7 @@
 
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/render_texture.h"
+#include "platform/scene/capture/render_texture.h"
 
 ZRVideoPlayer::ZRVideoPlayer() {
   if (platform::Runtime* rt = platform::Runtime::TryInstance()) {

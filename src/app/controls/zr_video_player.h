@@ -6,9 +6,9 @@
 
 #include "platform/media/video_player.h"
 #include "platform/runtime/disposable.h"
+#include "platform/scene/capture/render_texture.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/render_texture.h"
 #include "platform/scene/widgets.h"
 
 // Plays an address into a render target shown on a raw image. The platform player exists between Load and Unload:

@@ -5,8 +5,8 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/layout_rebuilder.h"
-#include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/rect_transform.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 
 using platform::GameObject;
 using platform::PointerEventData;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/runtime/owner.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 
 namespace platform {
 class LoopScrollRect;

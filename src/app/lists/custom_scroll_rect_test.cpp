@@ -8,8 +8,8 @@
 
 #include "platform/runtime/runtime.h"
 #include "platform/scene/layout_group.h"
-#include "platform/scene/loop_scroll_rect.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/lists/cell_data_container.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 
 class IGameUI;

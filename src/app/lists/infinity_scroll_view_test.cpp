@@ -12,7 +12,7 @@
 #include "app/lists/ui_contents_unit_loop_cell_common.h"
 #include "app/pools/object_pool_mgr.h"
 #include "platform/image/image_encoder.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/test_host.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/lists/scroll_top_checker.h"
 #include "app/views/template_parts.h"
 #include "platform/runtime/owner.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

@@ -7,10 +7,10 @@
 #include "app/lists/custom_scroll_rect.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/animator.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layout_group.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
+#include "platform/scene/tween/animator.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

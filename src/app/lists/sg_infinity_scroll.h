@@ -5,7 +5,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 
 namespace SG {

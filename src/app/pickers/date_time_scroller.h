@@ -7,7 +7,7 @@
 #include "app/pickers/date_time_scroller_unit.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/snap_wheel.h"
+#include "platform/scene/scroll/snap_wheel.h"
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
 

@@ -16,10 +16,10 @@
 #include "platform/http/document_limits.h"
 #include "platform/image/image_decoder.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/input/pinch_detector.h"
+#include "platform/scene/input/pinch_zoom_area.h"
 #include "platform/scene/layout_rebuilder.h"
-#include "platform/scene/pinch_detector.h"
-#include "platform/scene/pinch_zoom_area.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 
 namespace UI {
 

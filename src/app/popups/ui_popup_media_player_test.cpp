@@ -11,8 +11,8 @@
 #include "client/client_root.h"
 #include "platform/image/image_encoder.h"
 #include "platform/media/video_player.h"
-#include "platform/scene/pinch_zoom_area.h"
-#include "platform/scene/render_texture.h"
+#include "platform/scene/capture/render_texture.h"
+#include "platform/scene/input/pinch_zoom_area.h"
 #include "testing/test_host.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "net/messages/default_ack.h"
 #include "net/pelko_network.h"
 #include "platform/rx/message_broker.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "services/sign_in/state_login.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"

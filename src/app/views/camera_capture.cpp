@@ -4,7 +4,7 @@
 
 #include "platform/image/image_decoder.h"
 #include "platform/image/image_encoder.h"
-#include "platform/scene/render_texture.h"
+#include "platform/scene/capture/render_texture.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/math.h"
 #include "platform/scene/rect_transform.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "platform/scene/widgets.h"
 
 // Small stateless operations the whole client uses on strings, numbers, textures, collections and views.

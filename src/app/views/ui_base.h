@@ -5,7 +5,7 @@
 #include "app/popups/popup_types.h"
 #include "platform/scene/component.h"
 #include "platform/scene/math.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 
 class IGame;
 class IGameState;

@@ -4,7 +4,7 @@
 
 #include "app/host/game_manager.h"
 #include "platform/rx/subject.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "services/world/world.h"
 #include "testing/test_host.h"
 #include "testing/test_screens.h"

@@ -14,7 +14,7 @@
 #include "economy/balance/ui_contents_unit_outcome_list.h"
 #include "economy/balance/ui_page_balance_income_list.h"
 #include "economy/balance/ui_page_balance_outcome_list.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 
 namespace {

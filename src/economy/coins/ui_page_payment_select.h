@@ -11,7 +11,7 @@
 #include "net/messages/shop_messages.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/toggle_group.h"
 #include "platform/scene/widgets.h"
 

@@ -10,7 +10,7 @@
 #include "app/views/ui_base.h"
 #include "net/messages/shop_messages.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/widgets.h"
 
 class IWorldUser;

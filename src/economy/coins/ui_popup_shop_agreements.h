@@ -9,8 +9,8 @@
 #include "app/views/ui_base.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/input_field.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/input/input_field.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/widgets.h"
 
 class IWorldUser;

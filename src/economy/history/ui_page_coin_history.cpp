@@ -19,7 +19,7 @@
 #include "economy/history/ui_contents_unit_coin_history.h"
 #include "net/shop_requests.h"
 #include "platform/log/debug.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/text/date_format.h"
 #include "platform/text/date_time_reader.h"
 #include "platform/text/format.h"

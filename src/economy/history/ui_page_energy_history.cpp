@@ -13,7 +13,7 @@
 #include "economy/history/coin_history_cell_data.h"
 #include "economy/history/ui_contents_unit_energy_history.h"
 #include "net/shop_requests.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/text/date_time_reader.h"
 #include "platform/text/format.h"
 

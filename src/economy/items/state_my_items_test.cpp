@@ -17,7 +17,7 @@
 #include "economy/shop/ui_page_shop.h"
 #include "economy/shop/ui_popup_shop_buy_bg.h"
 #include "kit/shop/ui_contents_unit_my_items_comment.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/shop_fixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "kit/shop/ui_contents_unit_my_items_comment.h"
 #include "kit/shop/ui_contents_unit_watch_ad.h"
 #include "platform/ads/ads.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/agents/google_mobile_ads_agent.h"
 #include "services/agents/reward_ad_watcher.h"
 #include "testing/shop_fixture.h"

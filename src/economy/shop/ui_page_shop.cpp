@@ -22,7 +22,7 @@
 #include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "net/shop_requests.h"
 #include "platform/log/debug.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/text/format.h"
 #include "services/agents/firebase_agent.h"
 #include "services/sign_in/state_login.h"

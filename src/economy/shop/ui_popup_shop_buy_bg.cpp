@@ -19,7 +19,7 @@
 #include "platform/device/attribution.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/text/format.h"
 #include "services/agents/firebase_agent.h"
 #include "services/sign_in/state_login.h"

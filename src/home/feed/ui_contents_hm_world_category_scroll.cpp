@@ -12,7 +12,7 @@
 #include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 
 namespace UI {
 

@@ -8,7 +8,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "home/abstract_home_module.h"
 #include "net/messages/home_module_messages.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

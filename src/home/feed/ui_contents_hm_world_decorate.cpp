@@ -6,7 +6,7 @@
 #include "home/enclosing_list.h"
 #include "home/feed/ui_contents_unit_hm_world_decorate.h"
 #include "home/world_home_opener.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 
 namespace UI {
 

@@ -5,7 +5,7 @@
 #include "app/views/template_parts.h"
 #include "home/enclosing_list.h"
 #include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 
 namespace UI {
 

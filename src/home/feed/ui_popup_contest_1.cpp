@@ -4,7 +4,7 @@
 #include "app/host/e_home_module_action_type.h"
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/widgets.h"
 #include "services/world/screen_routes.h"
 #include "world/home/home/state_world_home.h"

@@ -23,7 +23,7 @@
 #include "kit/boards/report_state_param.h"
 #include "net/messages/main_list_messages.h"
 #include "platform/image/image_encoder.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 #include "testing/scoped_image_url.h"

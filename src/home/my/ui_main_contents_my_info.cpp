@@ -21,7 +21,7 @@
 #include "net/http_connector.h"
 #include "net/reading_requests.h"
 #include "net/service_requests.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "reading/state_chapter_viewer.h"
 #include "reading/state_novel.h"

@@ -13,7 +13,7 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/main/ui_contents_my_info.h"
 #include "kit/reading/my_info_cell_data.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "reading/state_chapter_viewer.h"
 #include "reading/state_novel.h"
 #include "services/world/world.h"

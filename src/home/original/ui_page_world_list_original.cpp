@@ -13,7 +13,7 @@
 #include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 
 namespace UI {

@@ -24,7 +24,7 @@
 #include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "net/reading_requests.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
 #include "reading/state_novel.h"

@@ -20,7 +20,7 @@
 #include "platform/log/debug.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/layout_rebuilder.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/world/screen_routes.h"
 
 namespace UI {

@@ -12,7 +12,7 @@
 #include "net/http_connector.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

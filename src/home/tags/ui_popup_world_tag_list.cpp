@@ -16,7 +16,7 @@
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "services/world/screen_routes.h"
 #include "world/home/home/state_world_home.h"

@@ -20,7 +20,7 @@
 #include "net/home_requests.h"
 #include "net/http_connector.h"
 #include "platform/log/debug.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/text/format.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_routes.h"

@@ -26,7 +26,7 @@
 #include "kit/boards/ui_contents_comment.h"
 #include "kit/boards/ui_contents_unit_banner_ads.h"
 #include "kit/boards/ui_contents_unit_comment.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/text/format.h"
 #include "testing/feature_fixture.h"
 

@@ -24,7 +24,7 @@
 #include "platform/scene/layout_element.h"
 #include "platform/scene/layout_group.h"
 #include "platform/scene/layout_rebuilder.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/text/format.h"
 #include "platform/text/utf16.h"
 #include "services/webview/setting_webview_state_param.h"

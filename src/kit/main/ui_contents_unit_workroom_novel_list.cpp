@@ -10,7 +10,7 @@
 #include "net/http_connector.h"
 #include "net/messages/reading_messages.h"
 #include "net/reading_requests.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_routes.h"
 

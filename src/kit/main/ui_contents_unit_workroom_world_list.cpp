@@ -9,7 +9,7 @@
 #include "net/http_connector.h"
 #include "net/messages/world_home_messages.h"
 #include "net/world_requests.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 
 namespace UI {
 

@@ -8,7 +8,7 @@
 
 #include "app/views/ui_base.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

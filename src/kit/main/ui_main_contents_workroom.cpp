@@ -27,7 +27,7 @@
 #include "net/shop_requests.h"
 #include "net/world_requests.h"
 #include "platform/scene/layout_group.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/text/format.h"
 
 namespace UI {

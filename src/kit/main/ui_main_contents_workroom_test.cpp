@@ -32,7 +32,7 @@
 #include "net/http_connector.h"
 #include "net/messages/book_writing_messages.h"
 #include "platform/rx/message_broker.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
 #include "world/community/postbox/state_world_mailbox.h"

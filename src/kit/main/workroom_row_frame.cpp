@@ -3,7 +3,7 @@
 #include "app/views/template_parts.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_group.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 
 namespace UI {
 

@@ -17,7 +17,7 @@
 #include "net/shop_requests.h"
 #include "platform/device/attribution.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/agents/firebase_agent.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_routes.h"

@@ -11,7 +11,7 @@
 #include "kit/world/i_world_category_list_screen.h"
 #include "kit/world/ui_contents_unit_world_category_detail_simple.h"
 #include "kit/world/world_category_detail_state_param.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/text/format.h"
 #include "services/world/screen_routes.h"

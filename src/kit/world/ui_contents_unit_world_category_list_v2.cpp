@@ -2,7 +2,7 @@
 
 #include "app/lists/infinity_scroll_view.h"
 #include "app/views/template_parts.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 
 namespace UI {
 

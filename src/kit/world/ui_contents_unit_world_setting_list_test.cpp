@@ -12,7 +12,7 @@
 #include "kit/world/ui_contents_unit_world_category_detail_simple_v2.h"
 #include "kit/world/ui_contents_unit_world_category_list_v2.h"
 #include "kit/world/ui_contents_unit_world_category_list_v3.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/text/format.h"
 #include "testing/feature_fixture.h"
 

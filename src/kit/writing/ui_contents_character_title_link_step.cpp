@@ -12,7 +12,7 @@
 #include "kit/world/ui_contents_unit_world_category_list_v3.h"
 #include "kit/writing/ui_popup_character_title_link_edit.h"
 #include "platform/scene/layout_rebuilder.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 
 namespace UI {
 

@@ -15,7 +15,7 @@
 #include "kit/world/ui_contents_unit_world_category_list_v2.h"
 #include "kit/world/ui_contents_unit_world_category_list_v3.h"
 #include "kit/writing/ui_contents_character_title_link_step.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/text/format.h"
 #include "testing/feature_fixture.h"
 

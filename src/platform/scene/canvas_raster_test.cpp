@@ -9,7 +9,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "platform/scene/canvas.h"
-#include "platform/scene/render_texture.h"
+#include "platform/scene/capture/render_texture.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/font_text_measurer.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "services/boot/pelko_video_player.h"
 
 // A strip of landscape clips that slides in and plays together.

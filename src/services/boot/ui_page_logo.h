@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/views/ui_base.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

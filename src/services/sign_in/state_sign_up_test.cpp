@@ -22,7 +22,7 @@
 #include "platform/device/attribution.h"
 #include "platform/device/key_store.h"
 #include "platform/device/push_messaging.h"
-#include "platform/scene/snap_wheel.h"
+#include "platform/scene/scroll/snap_wheel.h"
 #include "platform/webview/scripted_web_view.h"
 #include "services/agents/firebase_agent.h"
 #include "services/sign_in/sign_up_state_param.h"

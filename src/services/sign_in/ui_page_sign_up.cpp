@@ -16,7 +16,7 @@
 #include "platform/device/attribution.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/snap_wheel.h"
+#include "platform/scene/scroll/snap_wheel.h"
 #include "platform/scene/view_template.h"
 #include "platform/text/format.h"
 #include "platform/text/utf16.h"

@@ -5,7 +5,7 @@
 #include "net/pelko_network.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 
 namespace UI {
 

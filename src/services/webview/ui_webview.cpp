@@ -6,7 +6,7 @@
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/task.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "platform/webview/web_view.h"
 #include "services/webview/web_view_utils.h"
 

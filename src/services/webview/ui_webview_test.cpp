@@ -17,7 +17,7 @@
 #include "net/account_requests.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/canvas.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "platform/scene/view_template.h"
 #include "platform/webview/scripted_web_view.h"
 #include "services/webview/ui_page_webview.h"

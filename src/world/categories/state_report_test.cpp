@@ -18,7 +18,7 @@
 #include "kit/boards/ui_popup_report.h"
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
-#include "platform/scene/native_input_field.h"
+#include "platform/scene/input/native_input_field.h"
 #include "services/world/world_common_state_param.h"
 #include "testing/feature_fixture.h"
 #include "world/home/home/state_world_home.h"

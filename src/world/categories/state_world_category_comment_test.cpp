@@ -21,7 +21,7 @@
 #include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "kit/shop/ui_contents_unit_watch_ad.h"
 #include "kit/world/world_add_category_comment_message.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/state_world_category_reply.h"

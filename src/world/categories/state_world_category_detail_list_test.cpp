@@ -19,7 +19,7 @@
 #include "kit/world/world_category_changed_like_message.h"
 #include "net/http_connector.h"
 #include "net/world_requests.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/world/manage_world_category_detail_state_param.h"
 #include "services/world/world.h"
 #include "services/world/world_building_edit_state_param.h"

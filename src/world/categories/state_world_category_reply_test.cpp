@@ -14,7 +14,7 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "kit/world/world_add_category_comment_message.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "world/categories/state_world_category_comment.h"
 #include "world/categories/ui_page_world_category_comment.h"

@@ -12,7 +12,7 @@
 #include "kit/world/world_writing_detail_owner.h"
 #include "net/http_connector.h"
 #include "net/shop_requests.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/text/format.h"
 #include "services/utilities/utilities.h"
 

@@ -13,7 +13,7 @@
 #include "platform/runtime/routine.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/widgets.h"
 
 class ZRInputField;

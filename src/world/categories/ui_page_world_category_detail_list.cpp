@@ -26,7 +26,7 @@
 #include "net/world_requests.h"
 #include "platform/device/analytics.h"
 #include "platform/log/debug.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"

@@ -6,7 +6,7 @@
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/list_page.h"
 #include "content/texts/txt_mgr.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "world/categories/ui_contents_unit_world_add_category.h"
 

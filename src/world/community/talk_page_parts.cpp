@@ -12,7 +12,7 @@
 #include "kit/boards/ui_contents_unit_comment.h"
 #include "kit/boards/ui_page_comment_base.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 
 namespace talk_page_parts {
 

@@ -16,7 +16,7 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/writing/ui_contents_unit_writing_list.h"
 #include "kit/writing/ui_contents_unit_writing_list_item.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"
 #include "testing/paged_route.h"

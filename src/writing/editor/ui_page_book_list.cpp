@@ -13,7 +13,7 @@
 #include "kit/writing/ui_contents_unit_writing_list_item.h"
 #include "kit/writing/ui_contents_writing_bar.h"
 #include "platform/log/debug.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/text/format.h"
 
 namespace UI {

@@ -17,7 +17,7 @@
 #include "kit/reading/my_info_cell_data.h"
 #include "kit/reading/ui_contents_unit_book_pair.h"
 #include "platform/device/analytics.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/agents/firebase_agent.h"
 #include "testing/feature_fixture.h"
 #include "testing/paged_route.h"

@@ -19,7 +19,7 @@
 #include "net/reading_requests.h"
 #include "net/service_requests.h"
 #include "platform/image/texture.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/text/format.h"
 #include "testing/feature_fixture.h"
 #include "testing/paged_route.h"

@@ -16,7 +16,7 @@
 #include "net/http_connector.h"
 #include "net/world_requests.h"
 #include "platform/scene/layout_rebuilder.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 
 namespace UI {
 

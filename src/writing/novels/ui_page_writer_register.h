@@ -8,7 +8,7 @@
 #include "app/controls/tap_latch.h"
 #include "app/views/ui_base.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/widgets.h"
 
 class IWorldUser;

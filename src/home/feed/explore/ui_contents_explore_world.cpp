@@ -5,7 +5,7 @@
 #include "home/world_home_opener.h"
 #include "kit/world/ui_contents_unit_world_small.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 
 namespace UI {
 

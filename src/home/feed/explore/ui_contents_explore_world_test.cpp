@@ -8,7 +8,7 @@
 #include "app/host/game_manager.h"
 #include "kit/world/ui_contents_unit_world_small.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "world/home/home/state_world_home.h"
 #include "world/home/world_common_state_param.h"

@@ -8,7 +8,7 @@
 #include "net/messages/mypage_messages.h"
 #include "net/messages/world_list_messages.h"
 #include "platform/scene/component.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "platform/scene/widgets.h"
 
 class IGame;

@@ -14,7 +14,7 @@
 #include "net/messages/book_writing_messages.h"
 #include "net/messages/home_module_messages.h"
 #include "platform/log/debug.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/text/format.h"
 
 namespace UI {

@@ -17,7 +17,7 @@
 #include "home/story_cell_data.h"
 #include "home/ui_contents_unit_book_horizontal_small_pairs.h"
 #include "net/messages/book_writing_messages.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "platform/image/texture.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layout_element.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "platform/scene/widgets.h"
 
 class ImageAspectRatioFitter;

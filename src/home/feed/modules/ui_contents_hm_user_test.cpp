@@ -18,7 +18,7 @@
 #include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
 #include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "platform/image/image_encoder.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "reading/state_novel.h"
 #include "services/world/globals.h"
 #include "testing/feature_fixture.h"

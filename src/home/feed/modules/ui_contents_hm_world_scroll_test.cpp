@@ -10,7 +10,7 @@
 
 #include "app/lists/custom_scroll_rect.h"
 #include "home/feed/modules/world_pairs_cell_data.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "testing/paged_route.h"
 

@@ -23,7 +23,7 @@
 #include "platform/log/debug.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/layout_group.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/text/format.h"
 #include "services/agents/firebase_agent.h"
 #include "services/sign_in/state_login.h"

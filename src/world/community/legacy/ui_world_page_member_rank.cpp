@@ -3,7 +3,7 @@
 #include "app/views/build_view_under.h"
 #include "app/views/card_parts.h"
 #include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 
 namespace UI {
 

@@ -6,7 +6,7 @@
 #include "kit/reading/ui_contents_unit_book_horizontal.h"
 #include "net/http_connector.h"
 #include "net/reading_requests.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_routes.h"
 

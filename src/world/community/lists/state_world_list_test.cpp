@@ -15,7 +15,7 @@
 #include "app/states/state_messages.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/world/ui_contents_unit_worldlist.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "testing/paged_route.h"
 #include "world/community/lists/ui_page_world_list.h"

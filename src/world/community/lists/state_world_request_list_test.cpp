@@ -14,7 +14,7 @@
 #include "content/texts/txt_mgr.h"
 #include "net/world_requests.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/text/date_format.h"
 #include "platform/text/date_time_arithmetic.h"
 #include "testing/feature_fixture.h"

@@ -15,7 +15,7 @@
 #include "net/http_connector.h"
 #include "net/request_result.h"
 #include "net/world_requests.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
 #include "services/world/screen_routes.h"

@@ -12,7 +12,7 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/world/world_list_rows.h"
 #include "net/service_requests.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
 #include "world/community/lists/ui_contents_unit_world_request.h"

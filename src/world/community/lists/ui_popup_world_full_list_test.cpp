@@ -15,7 +15,7 @@
 #include "kit/world/ui_contents_world_full_list.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/input.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "testing/paged_route.h"
 #include "writing/novels/wizard/state_make_novel_world.h"

@@ -15,7 +15,7 @@
 #include "kit/cells/other_user_info_state_param.h"
 #include "kit/cells/ui_contents_unit_memberlist.h"
 #include "kit/cells/ui_contents_unit_user_profile_horizontal.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "world/community/members/ui_page_user_ranking.h"
 #include "world/community/members/world_member_rank_state_param.h"

@@ -18,7 +18,7 @@
 #include "net/request_result.h"
 #include "net/world_manage_requests.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/text/date_format.h"
 #include "services/agents/firebase_agent.h"

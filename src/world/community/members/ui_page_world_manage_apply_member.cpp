@@ -17,7 +17,7 @@
 #include "kit/world/world_list_rows.h"
 #include "net/world_manage_requests.h"
 #include "platform/device/analytics.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
 #include "services/agents/firebase_agent.h"

@@ -23,7 +23,7 @@
 #include "net/world_manage_requests.h"
 #include "net/world_requests.h"
 #include "platform/log/debug.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/text/format.h"
 #include "services/world/screen_routes.h"

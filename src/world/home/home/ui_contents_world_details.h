@@ -12,7 +12,7 @@
 #include "net/messages/world_home_messages.h"
 #include "net/messages/world_list_messages.h"
 #include "platform/scene/aspect_ratio_fitter.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

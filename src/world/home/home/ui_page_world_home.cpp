@@ -22,7 +22,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/rx/message_broker.h"
 #include "platform/scene/aspect_ratio_fitter.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
 #include "services/agents/firebase_agent.h"

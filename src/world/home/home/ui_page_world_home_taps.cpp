@@ -19,7 +19,7 @@
 #include "net/world_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
 #include "services/sign_in/state_login.h"

@@ -9,7 +9,7 @@
 #include "app/controls/ui_contents_total_depth_menu.h"
 #include "app/views/ui_base.h"
 #include "net/messages/mypage_messages.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/widgets.h"
 #include "world/home/home/ui_contents_unit_world_level.h"
 

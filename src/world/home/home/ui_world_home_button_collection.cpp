@@ -5,7 +5,7 @@
 #include "app/views/template_parts.h"
 #include "content/tables/world_widget_catalogue.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "platform/scene/widgets.h"
 #include "world/home/widgets/abstract_widget.h"
 #include "world/home/widgets/ui_widget_icon1.h"

@@ -12,7 +12,7 @@
 #include "content/texts/txt_mgr.h"
 #include "kit/cells/other_user_info_state_param.h"
 #include "kit/cells/ui_contents_unit_memberlist.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "world/home/members/ui_page_world_daily_members.h"
 #include "world/home/world_common_state_param.h"

@@ -12,7 +12,7 @@
 #include "kit/pages/owned_page.h"
 #include "net/http_connector.h"
 #include "net/world_manage_requests.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/view_template.h"
 #include "platform/text/format.h"
 #include "world/home/members/record_rows.h"

@@ -9,7 +9,7 @@
 #include "content/texts/txt_mgr.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_group.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "world/home/members/ui_contents_unit_user_list.h"
 
 namespace UI {

@@ -14,7 +14,7 @@
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_group.h"
 #include "platform/scene/layout_rebuilder.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "services/agents/firebase_agent.h"
 #include "services/world/screen_routes.h"
 #include "world/home/shop/state_widget_package_detail.h"

@@ -18,7 +18,7 @@
 #include "economy/coins/state_shop_coins.h"
 #include "platform/log/debug.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
 #include "services/utilities/utilities.h"

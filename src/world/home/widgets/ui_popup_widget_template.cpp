@@ -5,7 +5,7 @@
 #include "app/controls/ui_contents_input_field_bottom.h"
 #include "app/views/template_parts.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/widgets.h"
 #include "world/home/ui_contents_main_menu_bar_world.h"
 #include "world/home/widgets/ui_popup_widget.h"

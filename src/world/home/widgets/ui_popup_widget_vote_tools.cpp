@@ -17,7 +17,7 @@
 #include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/snap_wheel.h"
+#include "platform/scene/scroll/snap_wheel.h"
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/date_format.h"

@@ -21,7 +21,7 @@
 #include "kit/world/world_add_category_comment_message.h"
 #include "kit/world/world_category_changed_like_message.h"
 #include "platform/scene/layout_rebuilder.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
 #include "world/sheets/refresh_world_character_detail_message.h"

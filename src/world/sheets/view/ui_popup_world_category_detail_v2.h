@@ -11,7 +11,7 @@
 #include "net/messages/world_page_messages.h"
 #include "platform/rx/subject.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/widgets.h"
 #include "services/world/manage_world_category_detail_state_param.h"
 #include "world/sheets/character_component_enums.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/scene/input.h"
-#include "platform/scene/input_field.h"
+#include "platform/scene/input/input_field.h"
 
 // The multi-line text input for text with rich-text tags: the toolkit's input plus a log pane, a word block
 // chosen by a long press, an option box shown where the owner asks, and empty tag pairs inserted or removed at the

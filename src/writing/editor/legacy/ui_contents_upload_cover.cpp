@@ -7,7 +7,7 @@
 #include "content/texts/txt_mgr.h"
 #include "platform/scene/aspect_ratio_fitter.h"
 #include "platform/scene/layout_rebuilder.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "services/utilities/utilities.h"
 #include "writing/editor/legacy/ui_contents_upload_cover_unit.h"
 

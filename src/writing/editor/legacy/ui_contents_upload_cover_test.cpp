@@ -9,7 +9,7 @@
 #include "app/host/game_manager.h"
 #include "content/texts/txt_mgr.h"
 #include "platform/image/image_encoder.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "testing/feature_fixture.h"
 #include "testing/scoped_image_url.h"
 #include "writing/editor/legacy/ui_contents_upload_cover_unit.h"

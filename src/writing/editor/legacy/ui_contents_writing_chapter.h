@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/scene/component.h"
-#include "platform/scene/input_field.h"
+#include "platform/scene/input/input_field.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

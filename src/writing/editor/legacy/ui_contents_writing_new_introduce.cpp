@@ -3,7 +3,7 @@
 #include "app/controls/auto_position_input_field.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "platform/scene/native_input_field.h"
+#include "platform/scene/input/native_input_field.h"
 #include "platform/text/utf16.h"
 
 namespace {

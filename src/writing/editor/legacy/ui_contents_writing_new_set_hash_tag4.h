@@ -8,7 +8,7 @@
 #include "platform/runtime/disposable.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/component.h"
-#include "platform/scene/input_field.h"
+#include "platform/scene/input/input_field.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

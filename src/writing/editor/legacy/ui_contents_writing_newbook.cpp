@@ -6,7 +6,7 @@
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "platform/scene/aspect_ratio_fitter.h"
-#include "platform/scene/native_input_field.h"
+#include "platform/scene/input/native_input_field.h"
 #include "platform/text/utf16.h"
 
 namespace {

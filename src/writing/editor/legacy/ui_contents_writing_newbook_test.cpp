@@ -15,7 +15,7 @@
 #include "app/pools/view_object_pool.h"
 #include "content/texts/txt_mgr.h"
 #include "platform/scene/aspect_ratio_fitter.h"
-#include "platform/scene/native_input_field.h"
+#include "platform/scene/input/native_input_field.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
 #include "writing/editor/legacy/ui_contents_writing_new_hashtag.h"

@@ -25,7 +25,7 @@
 #include "net/reading_requests.h"
 #include "net/service_requests.h"
 #include "platform/device/gallery.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "reading/ui_page_novel.h"
 #include "services/utilities/utilities.h"
 #include "services/world/world.h"

@@ -32,7 +32,7 @@
 #include "platform/device/analytics.h"
 #include "platform/device/attribution.h"
 #include "platform/runtime/runtime.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "services/agents/firebase_agent.h"
 #include "services/world/world.h"
 #include "services/world/world_common_state_param.h"

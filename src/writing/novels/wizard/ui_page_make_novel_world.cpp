@@ -5,7 +5,7 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "kit/world/ui_contents_world_full_list.h"
 #include "kit/writing/ui_contents_make_novel_head.h"
-#include "platform/scene/loop_scroll_rect.h"
+#include "platform/scene/scroll/loop_scroll_rect.h"
 #include "platform/scene/widgets.h"
 
 namespace UI {

@@ -7,7 +7,7 @@
 
 #include "app/views/ui_base.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 
 namespace UI {
 

@@ -14,7 +14,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/scene/layout_group.h"
 #include "platform/scene/layout_rebuilder.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/text/format.h"
 #include "platform/text/utf16.h"
 #include "services/agents/firebase_agent.h"

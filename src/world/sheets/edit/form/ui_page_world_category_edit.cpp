@@ -17,7 +17,7 @@
 #include "platform/device/attribution.h"
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/layout_group.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/text/format.h"
 #include "services/agents/firebase_agent.h"
 #include "world/home/home/state_world_home.h"

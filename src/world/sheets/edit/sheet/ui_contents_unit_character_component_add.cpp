@@ -13,7 +13,7 @@
 #include "platform/scene/layout_element.h"
 #include "platform/scene/layout_group.h"
 #include "platform/scene/layout_rebuilder.h"
-#include "platform/scene/tween_layout_height.h"
+#include "platform/scene/tween/tween_layout_height.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
 #include "world/sheets/character_component_enums.h"

@@ -18,7 +18,7 @@
 #include "platform/scene/layout_rebuilder.h"
 #include "platform/scene/pointer_input.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/widgets.h"
 #include "world/sheets/character_component_enums.h"
 #include "world/sheets/character_component_types.h"

@@ -12,7 +12,7 @@
 #include "platform/scene/content_size_fitter.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/layout_group.h"
-#include "platform/scene/scroll_rect.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/widgets.h"
 #include "world/sheets/character_component_enums.h"
 #include "world/sheets/character_component_types.h"

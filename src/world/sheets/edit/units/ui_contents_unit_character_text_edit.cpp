@@ -3,7 +3,7 @@
 #include "app/controls/zr_input_field.h"
 #include "app/views/template_parts.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/native_input_field.h"
+#include "platform/scene/input/native_input_field.h"
 #include "platform/scene/rect_transform.h"
 #include "world/sheets/edit/units/edit_unit_frame.h"
 #include "world/sheets/edit/units/text_edit_parts.h"

@@ -4,7 +4,7 @@
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/native_input_field.h"
+#include "platform/scene/input/native_input_field.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/widgets.h"
 #include "world/sheets/edit/units/edit_unit_frame.h"

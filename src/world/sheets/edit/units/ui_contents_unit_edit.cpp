@@ -9,7 +9,7 @@
 #include "platform/log/debug.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/rect_transform.h"
-#include "platform/scene/tween_anchored_position.h"
+#include "platform/scene/tween/tween_anchored_position.h"
 #include "platform/scene/widgets.h"
 #include "world/sheets/character_component_enums.h"
 #include "world/sheets/edit/sheet/ui_page_world_building_edit.h"

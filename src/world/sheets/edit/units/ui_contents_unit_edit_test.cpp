@@ -9,7 +9,7 @@
 #include "content/texts/txt_mgr.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/rect_transform.h"
-#include "platform/scene/tween_anchored_position.h"
+#include "platform/scene/tween/tween_anchored_position.h"
 #include "platform/scene/widgets.h"
 #include "testing/feature_fixture.h"
 #include "world/sheets/edit/units/edit_unit_frame.h"

@@ -12,7 +12,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/rect_transform.h"
-#include "platform/scene/tween.h"
+#include "platform/scene/tween/tween.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/format.h"
 #include "platform/text/utf16.h"
