@@ -22,9 +22,7 @@ constexpr float kRowWidth = 1080;
 constexpr float kSwitchWidth = 160;
 constexpr float kSwitchHeight = 90;
 
-bool StoredChoice() {
-  return platform::Runtime::Instance().prefs().GetInt(GameManager::kNaviBarPrefKey, 0) != 0;
-}
+bool StoredChoice() { return platform::Runtime::Instance().prefs().GetInt(GameManager::kNaviBarPrefKey, 0) != 0; }
 
 }  // namespace
 
