@@ -152,6 +152,9 @@ TEST_F(StateAIimagePhotoCardTest, OpensWithTheBackendsUnlocksAndTheFirstDesignCh
     EXPECT_EQ(cell->objCoin->activeSelf(), c.coin);
     EXPECT_EQ(cell->objSelected->activeSelf(), c.id == 1);
     EXPECT_EQ(cell->txtName->text, TxtMgr::Get("Photocard_Name_" + std::to_string(c.id)));
+    // The thumbnail comes from the photo card atlas, by the table's sprite name.
+    ASSERT_TRUE(cell->imgCard->sprite);
+    EXPECT_EQ(cell->imgCard->sprite->name, cell->Data->ui_image);
   }
 }
 

@@ -22,6 +22,12 @@ std::vector<std::string> CommonSprites() {
   return names;
 }
 
+// The thumbnails of the photo card designs, by the names the photo card table gives them.
+std::vector<std::string> PhotoCardSprites() {
+  return {"photocard_spring_night", "photocard_summer_sea", "photocard_autumn_cat", "photocard_first_snow",
+          "photocard_star_library"};
+}
+
 }  // namespace
 
 void RegisterEmbeddedViews(AssetManager& assets) {
@@ -34,6 +40,7 @@ void RegisterEmbeddedViews(AssetManager& assets) {
     settings->spriteAtlas.push_back(std::make_shared<platform::SpriteAtlas>("Common", CommonSprites()));
     settings->spriteAtlas.push_back(std::make_shared<platform::SpriteAtlas>("Rare"));
     settings->spriteAtlas.push_back(std::make_shared<platform::SpriteAtlas>("Widget"));
+    settings->spriteAtlas.push_back(std::make_shared<platform::SpriteAtlas>("PhotoCard", PhotoCardSprites()));
     return go;
   });
   RegisterPopupTemplates(t);

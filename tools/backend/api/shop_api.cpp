@@ -40,6 +40,9 @@ constexpr int kCommentItem = 1;
 constexpr int kHeartItem = 3;
 constexpr int kEmoticonItem = 4;
 constexpr int kAdFreeItem = 5;
+// Photo card designs: earned by an ad, or bought with coins.
+constexpr int kPhotocardAdsItem = 17;
+constexpr int kPhotocardPaidItem = 18;
 
 // The shop's categories: comment colours, the support items under their two sub-categories, energy.
 constexpr int kCommentCategory = 1;
@@ -47,6 +50,10 @@ constexpr int kHeartCategory = 3;
 constexpr int kEmoticonCategory = 4;
 constexpr int kEnergyCategory = 13;
 constexpr int kAdRemovalCategory = 41;
+// The photo card maker sells its designs itself; no shop tab lists their category.
+constexpr int kPhotocardCategory = 42;
+// One ad unlocks an ad design of the photo card maker.
+constexpr int kAdsForPhotocard = 1;
 
 constexpr CatalogItem kCatalog[] = {
     // Comment colours, each sold for a period; the longer periods cost less a day.
@@ -84,6 +91,15 @@ constexpr CatalogItem kCatalog[] = {
      R"({"discount":10})", 30},
     {1313, kEnergyCategory, 1301, "에너지 100개", 85, 0, "shop/energy/energy_100.png", "4cc9f0", kNormalItem,
      R"({"discount":15})", 100},
+    // The photo card designs that are not free, as the photo card table names them.
+    {5002, kPhotocardCategory, 0, "포토카드 디자인 - 여름 바다 편지", 0, 0, "item/photocard_summer_sea.png", "",
+     kPhotocardAdsItem, "{}", 0},
+    {5003, kPhotocardCategory, 0, "포토카드 디자인 - 낙엽 위의 고양이", 30, 0, "item/photocard_autumn_cat.png", "",
+     kPhotocardPaidItem, "{}", 0},
+    {5004, kPhotocardCategory, 0, "포토카드 디자인 - 첫눈 오는 골목", 50, 0, "item/photocard_first_snow.png", "",
+     kPhotocardPaidItem, "{}", 0},
+    {5005, kPhotocardCategory, 0, "포토카드 디자인 - 별빛 서재", 80, 0, "item/photocard_star_library.png", "",
+     kPhotocardPaidItem, "{}", 0},
 };
 
 const CatalogItem* FindItem(int key) {
@@ -93,16 +109,21 @@ const CatalogItem* FindItem(int key) {
   return nullptr;
 }
 
+// Whether the item is given for watched ads rather than sold.
+bool EarnedByAds(const CatalogItem& item) { return item.itemType == kAdFreeItem || item.itemType == kPhotocardAdsItem; }
+
 // Ads to watch before the reward item is given.
 int AdsFor(int rewardKey) {
-  return rewardKey == ShopApi::kAdRemovalKey ? ShopApi::kAdsForReward : ShopApi::kAdsForColour;
+  if (rewardKey == ShopApi::kAdRemovalKey) return ShopApi::kAdsForReward;
+  const CatalogItem* item = FindItem(rewardKey);
+  return item && item->itemType == kPhotocardAdsItem ? kAdsForPhotocard : ShopApi::kAdsForColour;
 }
 
 // Whether the user got the ad reward item `family` (or one of its colours) already: it is given once.
 bool OwnsReward(const ItemStore& items, int userKey, int family) {
   for (const CatalogItem& item : kCatalog) {
     const bool ofFamily = item.key == family || item.parent == family;
-    if (ofFamily && item.itemType == kAdFreeItem && items.Owns(userKey, item.key)) return true;
+    if (ofFamily && EarnedByAds(item) && items.Owns(userKey, item.key)) return true;
   }
   return false;
 }
@@ -470,10 +491,10 @@ Reply ShopApi::ItemBuy(const RecordedRequest& request, const Account& account) {
   const int family = item->parent != 0 ? item->parent : item->key;
   std::lock_guard lock(mutex_);
   if (!repeatable && (items_.Owns(account.userKey, item->key) ||
-                      (item->itemType == kAdFreeItem && OwnsReward(items_, account.userKey, family)))) {
+                      (EarnedByAds(*item) && OwnsReward(items_, account.userKey, family)))) {
     return Fail(shop::kPurchasedAlready, "이미 구매한 아이템입니다.");
   }
-  if (item->itemType == kAdFreeItem && adViews_[{account.userKey, family, 0}] < AdsFor(family)) {
+  if (EarnedByAds(*item) && adViews_[{account.userKey, family, 0}] < AdsFor(family)) {
     return Fail(shop::kAdsNotWatched, "광고를 모두 시청해야 받을 수 있습니다.");
   }
   int coins = 0, energy = 0;
@@ -597,7 +618,7 @@ std::optional<int> RewardItemOf(const RecordedRequest& request) {
   std::optional<int> key = api::IntField(request, "item_key");
   if (!key) return std::nullopt;
   const CatalogItem* item = FindItem(*key);
-  return item && item->itemType == kAdFreeItem && item->parent == 0 ? key : std::optional<int>(-1);
+  return item && EarnedByAds(*item) && item->parent == 0 ? key : std::optional<int>(-1);
 }
 
 }  // namespace

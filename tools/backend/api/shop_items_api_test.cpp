@@ -137,6 +137,49 @@ TEST_F(ShopItemsApiTest, TheAdColourIsGivenOnceAfterItsAds) {
   EXPECT_EQ(backend_->FindAccount(kBuyer)->coins, kBuyerCoins);
 }
 
+// The photo card maker's designs: the ad design is won after one ad, the others are bought at their prices; both
+// kinds are listed under their own item type as the maker asks for them, and neither is had twice.
+TEST_F(ShopItemsApiTest, PhotoCardDesignsAreWonByAnAdOrBoughtAndListedUnderTheirTypes) {
+  auto listed = [&](const char* type) {
+    std::set<int> keys;
+    const Json list = Post("item/buylist", {{"item_type", type}}, token_);
+    for (const Json& item : list["itemList"]) keys.insert(item.value("item_key", 0));
+    return keys;
+  };
+  const std::set<int> adsBefore = listed("17"), paidBefore = listed("18");
+  const FormFields ask{{"item_key", "5002"}, {"world_key", "0"}};
+  EXPECT_EQ(Post("ads/watchcount", ask, token_).value("ad_count", -1), 1);
+  struct Case {
+    const char* what;
+    int itemKey;
+    int err;
+  };
+  const Case before[] = {
+      {"the ad design before its ad", 5002, shop::kAdsNotWatched},
+      {"a design at 50 coins", 5004, result::kOk},
+      {"the same design again", 5004, shop::kPurchasedAlready},
+      {"a design at 80 coins", 5005, result::kOk},
+  };
+  for (const Case& c : before) EXPECT_EQ(Err(Buy(c.itemKey)), c.err) << c.what;
+  ASSERT_EQ(Err(Post("ads/watch", ask, token_)), result::kOk);
+  EXPECT_EQ(Err(Buy(5002)), result::kOk);
+  EXPECT_EQ(Err(Buy(5002)), shop::kPurchasedAlready);
+  EXPECT_EQ(backend_->FindAccount(kBuyer)->coins, kBuyerCoins - 50 - 80);
+
+  std::set<int> ads = adsBefore, paid = paidBefore;
+  ads.insert(5002);
+  paid.insert({5004, 5005});
+  EXPECT_EQ(listed("17"), ads);
+  EXPECT_EQ(listed("18"), paid);
+  // Too few coins leaves the design unsold.
+  Account poor;
+  poor.nickname = "동전없는이";
+  poor.coins = 40;
+  const std::string poorToken = backend_->SeedAccount(poor);
+  EXPECT_EQ(Err(Post("item/buy", {{"item_key", "5004"}}, poorToken)), shop::kNotEnoughCoin);
+  EXPECT_EQ(backend_->FindAccount("동전없는이")->coins, 40);
+}
+
 TEST_F(ShopItemsApiTest, EveryPurchaseIsInTheHistories) {
   // The coin-use history is asked without a charge type, as the client asks it.
   const FormFields coinUses{{"page", "1"}, {"paginate", "50"}};
