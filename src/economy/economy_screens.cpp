@@ -36,6 +36,7 @@
 #include "economy/support/state_support_writer.h"
 #include "economy/support/ui_page_support_history.h"
 #include "economy/support/ui_page_support_item_list.h"
+#include "economy/support/ui_popup_use_support_item.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "services/world/screen_registration.h"
 
@@ -88,6 +89,7 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Balance_IncomeList>(r.pages);
   AddBuiltView<UI::UI_Page_Balance_OutcomeList>(r.pages);
   AddLeastPage<UI::UI_Page_Balance_Request>(r.pages);
-  AddLeastPage<UI::UI_Page_SupportItem_List>(r.pages);
+  AddBuiltView<UI::UI_Page_SupportItem_List>(r.pages);
+  AddBuiltView<UI::UI_Popup_Use_SupportItem>(r.pages);
   AddBuiltView<UI::UI_Popup_Shop_RewardAd>(r.pages);
 }
