@@ -18,6 +18,8 @@
 #include "economy/support/ui_contents_unit_support_preview_textbox.h"
 #include "economy/support/ui_page_support_item_list.h"
 #include "economy/support/ui_popup_use_support_item.h"
+#include "net/home_requests.h"
+#include "net/service_requests.h"
 #include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/shop_fixture.h"
 
@@ -31,6 +33,9 @@ using UI::UI_Popup_Use_SupportItem;
 constexpr const char* kBuyList = "/api/item/buylist";
 constexpr const char* kSupport = "/api/item/support";
 constexpr const char* kWriter = "응원받는작가";
+// The sample heart (100 coins) and emoticon every account holds unspent.
+constexpr int kSampleHeart = 9005;
+constexpr int kSampleEmoticon = 9006;
 
 std::string Item(int buyKey, int type, int status, int coin, const std::string& property = "") {
   std::string quoted;
@@ -216,8 +221,8 @@ TEST_F(SupportWriterTest, ADescriptionIsReadOnlyFromAPropertyObject) {
 }
 
 TEST_F(SupportWriterTest, ATakenSupportIsConfirmedClosesAndRefetchesTheList) {
-  ASSERT_TRUE(OpenSupport(List({Item(14, 3, 0, 100)})));
-  UI_Popup_Use_SupportItem* popup = Choose(14);
+  ASSERT_TRUE(OpenSupport());
+  UI_Popup_Use_SupportItem* popup = Choose(kSampleHeart);
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(Page()->gameObject().activeSelf());
   ASSERT_TRUE(Type(InputPath(popup), "힘내세요"));
@@ -295,6 +300,79 @@ TEST_F(SupportWriterTest, APurchaseInTheShopOpenedHereReloadsTheListOnce) {
   ASSERT_TRUE(WaitForQuietWire("the reload"));
   EXPECT_EQ(RequestsTo(kBuyList).size(), 1u);
   EXPECT_EQ(Keys(), (std::vector<int>{17, 18}));
+}
+
+TEST_F(SupportWriterTest, ASpentItemLeavesTheListTheWriterReceivesItAndTheSenderSeesItSent) {
+  ASSERT_TRUE(OpenSupport());
+  EXPECT_EQ(Keys(), (std::vector<int>{kSampleHeart, kSampleEmoticon}));
+  UI_Popup_Use_SupportItem* popup = Choose(kSampleEmoticon);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->fmeticonUnit->textDesc->text, "꼬리를 흔드는 고양이로 마음을 전해요");
+  ASSERT_TRUE(Tap(popup->btnSend->gameObject().Path()));
+  ASSERT_TRUE(WaitForQuietWire("the support"));
+  UI::UI_Popup_Common_A* told = Told();
+  ASSERT_NE(told, nullptr);
+  ASSERT_TRUE(Tap(told->btnConfirm->gameObject().Path()));
+  ASSERT_TRUE(WaitForQuietWire("the list again"));
+  AdvanceSeconds(kSlideSeconds);
+  EXPECT_EQ(Keys(), (std::vector<int>{kSampleHeart}));
+
+  const GetSendHeartList_Ack sent = Call(&HomeRequests::ReqGetSendHeartList, 1, 30);
+  ASSERT_EQ(sent.heartlist.data.size(), 1u);
+  EXPECT_EQ(sent.heartlist.data[0].nick_nm, kWriter);
+  EXPECT_EQ(sent.heartlist.data[0].item_type, 4);
+  EXPECT_EQ(sent.heartlist.data[0].accetp_type, 0);
+
+  std::optional<int> signedIn;
+  world().Login(kWriter, [&signedIn](int r) { signedIn = r; });
+  ASSERT_TRUE(RunUntil([&] { return signedIn.has_value(); }, "the writer's sign-in"));
+  ASSERT_EQ(*signedIn, 0);
+  const GetReceiveHeartList_Ack received = Call(&HomeRequests::ReqGetReciveHeartList, 1, 30);
+  ASSERT_FALSE(received.heartlist.data.empty());
+  const HeartListStructure& newest = received.heartlist.data[0];
+  EXPECT_EQ(newest.nick_nm, kBuyer);
+  EXPECT_EQ(newest.message, "");
+  bool blockedSender = false;
+  for (const HeartListStructure& h : received.heartlist.data) blockedSender = blockedSender || h.user_block_type != 0;
+  EXPECT_TRUE(blockedSender);
+  EXPECT_EQ(Call(&HomeRequests::ReqSubmitHeart, newest.support_key, 2).result.err, 0);
+
+  signedIn.reset();
+  world().Login(kBuyer, [&signedIn](int r) { signedIn = r; });
+  ASSERT_TRUE(RunUntil([&] { return signedIn.has_value(); }, "the sender's sign-in"));
+  const GetSendHeartList_Ack answered = Call(&HomeRequests::ReqGetSendHeartList, 1, 30);
+  ASSERT_EQ(answered.heartlist.data.size(), 1u);
+  EXPECT_EQ(answered.heartlist.data[0].accetp_type, 1);
+  EXPECT_EQ(answered.heartlist.data[0].emoticon, 2);
+}
+
+TEST_F(SupportWriterTest, TheServerSpendsOnlyTheSendersOwnUnspentItemWithinItsLength) {
+  struct Case {
+    const char* what;
+    int itemBuyKey;
+    bool toSelf;
+    std::string message;
+    int err;
+  };
+  const Case cases[] = {
+      {"a message over the heart's ten units", kSampleHeart, false, "가나다라마바사아자차카", 60},
+      {"two emoji past ten units", kSampleHeart, false, "가나다라마바사아자😀", 60},
+      {"to oneself", kSampleHeart, true, "응원", 52},
+      {"an item the sender does not hold", 20999, false, "응원", 59},
+      {"a comment colour, not a support item", 9001, false, "", 59},
+      {"the heart within its length", kSampleHeart, false, "가나다라마바사아자차", 0},
+      {"the heart again", kSampleHeart, false, "응원", 59},
+  };
+  const int self = server().FindAccount(kBuyer)->userKey;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Default_Ack reply =
+        Call(&HomeRequests::ReqUseSupportItem, c.itemBuyKey, c.toSelf ? self : writerKey_, c.message);
+    EXPECT_EQ(reply.result.err, c.err);
+  }
+  const BuyItemList_Ack left = Call(&ServiceRequests::ReqBuyItemList, std::string("3,4"));
+  ASSERT_EQ(left.itemList.size(), 1u);
+  EXPECT_EQ(left.itemList[0].itembuy_key, kSampleEmoticon);
 }
 
 }  // namespace
