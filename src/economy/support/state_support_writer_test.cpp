@@ -227,9 +227,9 @@ TEST_F(SupportWriterTest, ATakenSupportIsConfirmedClosesAndRefetchesTheList) {
   EXPECT_FALSE(Page()->gameObject().activeSelf());
   ASSERT_TRUE(Type(InputPath(popup), "힘내세요"));
   ForgetRequests();
-  const std::string send = popup->btnSend->gameObject().Path();
-  ASSERT_TRUE(Tap(send));
-  Tap(send);
+  ASSERT_TRUE(Tap(popup->btnSend->gameObject().Path()));
+  // A second tap, while the support is out or once it is taken, sends nothing.
+  popup->OnButtonClickAction("힘내세요");
   ASSERT_TRUE(WaitForQuietWire("the support"));
   EXPECT_EQ(RequestsTo(kSupport).size(), 1u);
   EXPECT_EQ(Field(kSupport, "message"), "힘내세요");
