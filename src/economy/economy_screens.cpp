@@ -37,6 +37,8 @@
 #include "economy/support/state_support_writer.h"
 #include "economy/support/ui_page_support_history.h"
 #include "economy/support/ui_page_support_item_list.h"
+#include "economy/support/ui_popup_support_detail.h"
+#include "economy/support/ui_popup_use_support_item.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "services/world/screen_registration.h"
 
@@ -45,7 +47,8 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   r.states.Register<StateShopCoins>("StateShopCoins");
   AddBuiltView<UI::UI_Page_Shop_Coins>(r.pages);
   r.states.Register<StateSupportHistory>("StateSupportHistory");
-  AddLeastPage<UI::UI_Page_Support_History>(r.pages);
+  AddBuiltView<UI::UI_Page_Support_History>(r.pages);
+  AddBuiltView<UI::UI_Popup_Support_Detail>(r.pages);
   r.routes.AddRoute(EGameState::SupportHistory, [](IWorldRouting& world, const std::vector<int32_t>&) {
     PushOverCurrent<StateSupportHistory>(world.RoutingGame(), std::make_shared<LoadStateParam>());
   });
@@ -90,6 +93,7 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Balance_IncomeList>(r.pages);
   AddBuiltView<UI::UI_Page_Balance_OutcomeList>(r.pages);
   AddLeastPage<UI::UI_Page_Balance_Request>(r.pages);
-  AddLeastPage<UI::UI_Page_SupportItem_List>(r.pages);
+  AddBuiltView<UI::UI_Page_SupportItem_List>(r.pages);
+  AddBuiltView<UI::UI_Popup_Use_SupportItem>(r.pages);
   AddBuiltView<UI::UI_Popup_Shop_RewardAd>(r.pages);
 }

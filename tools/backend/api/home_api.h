@@ -21,6 +21,9 @@ class HomeApi {
   HomeApi(AccountStore& accounts, BookStore& books, CommentStore& comments, const Deployment& deployment);
   void Register(RouteTable& routes);
 
+  // Supports spend the items the shop's side keeps.
+  HomeSupportApi& Support() { return support_; }
+
   // Longest live chat entry, in UTF-16 units: what the client's input takes.
   static constexpr size_t kMaxLiveUnits = 400;
 

@@ -16,6 +16,8 @@ namespace {
 constexpr int kNoWriter = 52;         // "item/support": no such user, or the user themself
 constexpr int kAlreadyAnswered = 53;  // "support/getheartsubmit"
 constexpr int kNoSupport = 54;        // "support/getheartsubmit"
+constexpr int kNoSupportItem = 59;    // "item/support": not the sender's, spent already, or no heart or emoticon
+constexpr int kMessageTooLong = 60;   // "item/support": longer than the heart's price buys
 constexpr int kAlreadyReported = 55;  // "reportadd"
 constexpr int kTooManyPinned = 56;    // "common/fixsort"
 constexpr int kNotContentOwner = 57;  // "common/fixsort": only the commented content's owner pins
@@ -41,18 +43,19 @@ constexpr int kReportTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 31, 51, 71};
 constexpr int kFirstBoard = 1;
 constexpr int kLastBoard = 3;
 
-// A support item by its bought key: what the writer receives.
-struct SupportItem {
-  const char* name;
-  int type;
-  const char* imgUrl;
-  int coin;
-};
-constexpr SupportItem kSupportItems[] = {
-    {"응원 하트", 3, "item/heart.png", 100},
-    {"응원 꽃다발", 3, "item/bouquet.png", 1000},
-};
+constexpr int kHeart = 3;
+// A heart's message: one UTF-16 unit for every ten coins of its price (none below ten coins).
+constexpr int kCoinsPerUnit = 10;
 constexpr int kWriterSharePercent = 70;
+
+size_t Utf16Units(std::string_view text) {
+  size_t n = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xc0) == 0x80) continue;
+    n += c >= 0xf0 ? 2 : 1;
+  }
+  return n;
+}
 
 size_t CharacterCount(std::string_view text) {
   size_t n = 0;
@@ -154,6 +157,7 @@ void HomeSupportApi::SeedReceivedLocked(const Account& account) {
     s.createDt = sample.value("create_dt", "");
     s.emoticon = IntOf(sample, "emoticon");
     s.answered = IntOf(sample, "accetp_type") == 1;
+    s.senderBlockType = IntOf(sample, "user_block_type");
     supports_.insert(supports_.begin(), s);  // the samples are older than anything sent here
   }
 }
@@ -172,7 +176,8 @@ api::Json HomeSupportApi::HeartOf(const Support& s, bool sent) const {
   h["price"] = s.coin;
   h["writerprice"] = s.writerPrice;
   h["create_dt"] = s.createDt;
-  h["user_block_type"] = 0;
+  // Only the writer blocks: the sender's list names the writer as ever.
+  h["user_block_type"] = sent ? 0 : s.senderBlockType;
   return h;
 }
 
@@ -185,18 +190,26 @@ Reply HomeSupportApi::UseSupportItem(const RecordedRequest& request, const Accou
   }
   std::optional<std::string> writer = *writerKey == account.userKey ? std::nullopt : NicknameOf(*writerKey);
   if (!writer) return api::ResultReply(kNoWriter, "응원할 작가를 찾을 수 없습니다.");
-  const SupportItem& item = kSupportItems[static_cast<size_t>(*itemBuyKey) % std::size(kSupportItems)];
+  std::optional<api::Json> item = items_.unspent ? items_.unspent(account.userKey, *itemBuyKey) : std::nullopt;
+  if (!item) return api::ResultReply(kNoSupportItem, "사용할 수 있는 응원 아이템이 아닙니다.");
+  const int coin = IntOf(*item, "coin");
+  const int itemType = IntOf(*item, "item_type");
+  const size_t limit = static_cast<size_t>(std::max(coin, 0) / kCoinsPerUnit);
+  if (itemType == kHeart && limit > 0 && Utf16Units(message) > limit)
+    return api::ResultReply(kMessageTooLong, "응원 메시지가 너무 깁니다.");
+  if (!items_.spend(account.userKey, *itemBuyKey))
+    return api::ResultReply(kNoSupportItem, "사용할 수 있는 응원 아이템이 아닙니다.");
   Support s;
   s.fromUser = account.userKey;
   s.fromNickname = account.nickname;
   s.toUser = *writerKey;
   s.toNickname = *writer;
-  s.itemName = item.name;
-  s.itemType = item.type;
-  s.imgUrl = item.imgUrl;
+  s.itemName = item->value("item_nm", "");
+  s.itemType = itemType;
+  s.imgUrl = item->value("thumbnail_url", "");
   s.message = message;
-  s.coin = item.coin;
-  s.writerPrice = item.coin * kWriterSharePercent / 100;
+  s.coin = coin;
+  s.writerPrice = coin * kWriterSharePercent / 100;
   s.createDt = home::NowText();
   {
     std::lock_guard lock(mutex_);

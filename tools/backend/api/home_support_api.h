@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -23,6 +24,14 @@ class HomeSupportApi {
   HomeSupportApi(AccountStore& accounts, CommentStore& comments, const Deployment& deployment);
   void Register(RouteTable& routes);
 
+  // The user's unspent heart or emoticon by its bought key, and its spending; both belong to the items' route
+  // group. Without them no item can be spent.
+  struct SupportItems {
+    std::function<std::optional<api::Json>(int userKey, int itemBuyKey)> unspent;
+    std::function<bool(int userKey, int itemBuyKey)> spend;
+  };
+  void SpendItemsFrom(SupportItems items) { items_ = std::move(items); }
+
   // Energy the sign-up event gives.
   static constexpr int kEventEnergy = 30;
   // The boards keep at most this many pinned comments.
@@ -45,6 +54,7 @@ class HomeSupportApi {
     std::string createDt;
     int emoticon = 0;
     bool answered = false;
+    int senderBlockType = 0;  // non-zero: the writer has blocked the sender
   };
 
   Reply UseSupportItem(const RecordedRequest& request, const Account& account);
@@ -69,6 +79,7 @@ class HomeSupportApi {
   api::Json HeartOf(const Support& s, bool sent) const;
   std::optional<std::string> NicknameOf(int userKey);
 
+  SupportItems items_;
   AccountStore& accounts_;
   CommentStore& comments_;
   const Deployment& deployment_;

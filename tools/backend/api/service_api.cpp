@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kExpired = 99;
 constexpr int kInUse = 1;
+constexpr int kHeart = 3;
+constexpr int kFmaticon = 4;
 constexpr int kWidgetPackage = 24;  // the item kind whose contents "item/buylist/package" lists
 constexpr size_t kMaxCountryCodeBytes = 8;
 constexpr size_t kMaxDeviceTokenBytes = 4096;
@@ -50,6 +52,7 @@ struct ServiceApi::State {
     std::vector<api::Json> notifications;
     std::map<int, int> notiStatus;                // nfcategory_key -> status, where the user switched one
     std::set<std::pair<int, int>> subscriptions;  // (type, target_key)
+    std::set<int> spent;                          // support items given to a writer: gone from the list
   };
   std::map<int, User> users;
 
@@ -148,10 +151,31 @@ Reply ServiceApi::BuyItemList(const RecordedRequest& request, const Account& acc
   api::Json body = ResultBody();
   body["itemList"] = api::Json::array();
   std::lock_guard lock(mutex_);
+  const std::set<int>& spent = state_->UserLocked(account.userKey).spent;
   for (const api::Json& item : ItemsLocked(account.userKey)) {
-    if (wanted.count(IntOf(item, "item_type"))) body["itemList"].push_back(item);
+    if (wanted.count(IntOf(item, "item_type")) && !spent.count(IntOf(item, "itembuy_key")))
+      body["itemList"].push_back(item);
   }
   return api::JsonReply(body);
+}
+
+std::optional<api::Json> ServiceApi::UnspentSupportItem(int userKey, int itemBuyKey) {
+  std::lock_guard lock(mutex_);
+  if (state_->UserLocked(userKey).spent.count(itemBuyKey)) return std::nullopt;
+  for (const api::Json& item : ItemsLocked(userKey)) {
+    if (IntOf(item, "itembuy_key") != itemBuyKey) continue;
+    const int kind = IntOf(item, "item_type");
+    if ((kind != kHeart && kind != kFmaticon) || IntOf(item, "status") != 0) return std::nullopt;
+    return item;
+  }
+  return std::nullopt;
+}
+
+bool ServiceApi::SpendSupportItem(int userKey, int itemBuyKey) {
+  std::lock_guard lock(mutex_);
+  const bool held = std::any_of(ItemsLocked(userKey).begin(), ItemsLocked(userKey).end(),
+                                [&](const api::Json& item) { return IntOf(item, "itembuy_key") == itemBuyKey; });
+  return held && state_->UserLocked(userKey).spent.insert(itemBuyKey).second;
 }
 
 Reply ServiceApi::BuyItemListInPackage(const RecordedRequest& request, const Account& account) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "backend/api/api_support.h"
@@ -49,6 +50,10 @@ class ServiceApi {
   void KeepSubscriptionsIn(CommentStore& boards) { boards_ = &boards; }
   // Where the chapter viewer finds a reader's bookmark.
   ServiceMypageApi& Mypage() { return mypage_; }
+  // A heart or emoticon the user holds and has not spent; nothing for anything else.
+  std::optional<api::Json> UnspentSupportItem(int userKey, int itemBuyKey);
+  // Spends it: it leaves the user's list. False when it was not theirs to spend, or is spent already.
+  bool SpendSupportItem(int userKey, int itemBuyKey);
 
  private:
   CommentStore* boards_ = nullptr;

@@ -131,6 +131,9 @@ class Backend::Impl {
     content_.Register(routes_);
     uploadApi_.SetSamplePictures([this](const RecordedRequest& request) { return content_.Serve(request); });
     serviceApi_.KeepSubscriptionsIn(comments_);
+    homeApi_.Support().SpendItemsFrom(
+        {[this](int userKey, int itemBuyKey) { return serviceApi_.UnspentSupportItem(userKey, itemBuyKey); },
+         [this](int userKey, int itemBuyKey) { return serviceApi_.SpendSupportItem(userKey, itemBuyKey); }});
     worldApi_.ReadItemsFrom(items_);
     worldApi_.ReadBooksFrom(books_);
     ardeoApi_.DeliverWith([this](int userKey, api::Json entry) { worldApi_.Deliver(userKey, std::move(entry)); });
