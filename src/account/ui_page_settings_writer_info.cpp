@@ -2,6 +2,7 @@
 
 #include "account/state_setting_writer_info.h"
 #include "account/ui_contents_setting_menus.h"
+#include "account/ui_contents_unit_setting_element_bank_acc.h"
 #include "account/ui_contents_unit_setting_element_email.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_game.h"
@@ -42,7 +43,7 @@ std::unique_ptr<platform::GameObject> UI_Page_Settings_WriterInfo::BuildTemplate
   page->loginInfo->AddRow(eSettingMenus::RealName);
   page->loginInfo->AddRow<UI_ContentsUnit_SettingElement_Email>(eSettingMenus::EMail);
   page->loginInfo->AddRow(eSettingMenus::PhoneNumber);
-  page->loginInfo->AddRow(eSettingMenus::BankAccount);
+  page->loginInfo->AddRow<UI_ContentsUnit_SettingElement_BankAcc>(eSettingMenus::BankAccount);
   return root;
 }
 

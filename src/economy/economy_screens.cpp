@@ -39,6 +39,8 @@
 #include "economy/support/ui_page_support_item_list.h"
 #include "economy/support/ui_popup_support_detail.h"
 #include "economy/support/ui_popup_use_support_item.h"
+#include "kit/bank/ui_popup_select_bank.h"
+#include "kit/bank/ui_popup_set_bank_account_info.h"
 #include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "services/world/screen_registration.h"
 
@@ -92,7 +94,9 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Balance>(r.pages);
   AddBuiltView<UI::UI_Page_Balance_IncomeList>(r.pages);
   AddBuiltView<UI::UI_Page_Balance_OutcomeList>(r.pages);
-  AddLeastPage<UI::UI_Page_Balance_Request>(r.pages);
+  AddBuiltView<UI::UI_Page_Balance_Request>(r.pages);
+  AddBuiltView<UI::UI_Popup_SelectBank>(r.pages);
+  AddBuiltView<UI::UI_Popup_Set_BankAccountInfo>(r.pages);
   AddBuiltView<UI::UI_Page_SupportItem_List>(r.pages);
   AddBuiltView<UI::UI_Popup_Use_SupportItem>(r.pages);
   AddBuiltView<UI::UI_Popup_Shop_RewardAd>(r.pages);

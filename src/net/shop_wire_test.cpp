@@ -748,17 +748,22 @@ TEST_F(ShopWireTest, AWithdrawalNeedsTheSavedAccountAndIsListedAfterwards) {
                [&](auto r, auto e) { ShopRequests::ReqWithdrawRequest(price, holder, "950412", rrn2, r, e); })
         .result.err;
   };
-  EXPECT_EQ(withdraw(15000, "김하늘", "2345678"), 904);
+  // 950412-2345671 passes its check digit; 2345678 does not.
+  EXPECT_EQ(withdraw(15000, "김하늘", "2345671"), 901) << "not verified";
+  ASSERT_TRUE(server().SetIdentity(kNickname, "di-dawn"));
+  EXPECT_EQ(withdraw(15000, "김하늘", "2345671"), 904);
   ASSERT_EQ(Await<Default_Ack>([&](auto r, auto e) {
               ShopRequests::ReqWriterBankAccountEdit(6, "3333-01-2345678", "김하늘", r, e);
             }).result.err,
             0);
-  EXPECT_EQ(withdraw(5000, "김하늘", "2345678"), 900);
-  EXPECT_EQ(withdraw(900000, "김하늘", "2345678"), 902);
-  EXPECT_EQ(withdraw(15000, "김하늘", "23456"), 903);
-  EXPECT_EQ(withdraw(15000, "박하늘", "2345678"), 905);
-  EXPECT_EQ(withdraw(15000, "김하늘", "2345678"), 0);
-  EXPECT_EQ(withdraw(10000, "김하늘", "2345678"), 901);
+  EXPECT_EQ(withdraw(14999, "김하늘", "2345671"), 900);
+  EXPECT_EQ(withdraw(2000001, "김하늘", "2345671"), 900);
+  EXPECT_EQ(withdraw(900000, "김하늘", "2345671"), 902);
+  EXPECT_EQ(withdraw(15000, "김하늘", "23456"), 905);
+  EXPECT_EQ(withdraw(15000, "김하늘", "2345678"), 905);
+  EXPECT_EQ(withdraw(15000, "박하늘", "2345671"), 906);
+  EXPECT_EQ(withdraw(15000, "김하늘", "2345671"), 0);
+  EXPECT_EQ(withdraw(15000, "김하늘", "2345671"), 903) << "one a month";
   auto list =
       Await<WithdrawRequestList_Ack>([&](auto r, auto e) { ShopRequests::ReqWithdrawRequestList(20, 1, r, e); });
   ASSERT_EQ(list.withdrawrequest.data.size(), 1u);

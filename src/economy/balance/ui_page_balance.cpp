@@ -5,6 +5,8 @@
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "net/messages/writer_income_messages.h"
+#include "net/shop_requests.h"
 #include "platform/runtime/runtime.h"
 
 namespace UI {
@@ -61,6 +63,13 @@ void UI_Page_Balance::SetBalanceData(int32_t amount, int32_t allow) {
     textNotice->text = view.noticeKey == "Req_Withdraw_Reject_2" ? TxtMgr::Get(view.noticeKey, kMinimumWithdraw)
                                                                  : TxtMgr::Get(view.noticeKey);
   }
+}
+
+void UI_Page_Balance::Refresh() {
+  ShopRequests::ReqWriterWithdraw(
+      platform::BindToOwner<const WriterWithdraw_Ack&>(Ref(), [this](const WriterWithdraw_Ack& ack) {
+        if (ack.result.err == 0) SetBalanceData(ack.withdraw, ack.allow);
+      }));
 }
 
 std::unique_ptr<platform::GameObject> UI_Page_Balance::BuildTemplate() {

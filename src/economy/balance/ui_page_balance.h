@@ -55,6 +55,8 @@ class UI_Page_Balance : public Base {
   // configuration's switch.
   void InitPage(int32_t amount, int32_t allow, bool isCheckBeforeWithdraw, std::function<void()> onClickBack);
   void SetBalanceData(int32_t amount, int32_t allow);
+  // Asks the balance again and shows what the backend holds now.
+  void Refresh();
   void ScrollToTop() override {}
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();

@@ -32,8 +32,9 @@ class ShopApi {
   static constexpr int kAdRemovalKey = 4101;
   static constexpr int kAdsForReward = 3;
   static constexpr int kAdsForColour = 5;
-  // The smallest payout a writer may ask for.
-  static constexpr int kMinimumWithdraw = 10000;
+  // The smallest and the largest payout a writer may ask for in one request.
+  static constexpr int kMinimumWithdraw = 15000;
+  static constexpr int kMaximumWithdraw = 2000000;
   // `charge_type` of an energy charge in the history.
   static constexpr int kEnergyChargeType = ItemStore::kEnergyCharge;
   // The sample writer's contact e-mail: a registration with it is refused as taken.

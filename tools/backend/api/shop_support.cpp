@@ -97,6 +97,18 @@ bool IsDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool IsValidRegistrationNo(std::string_view front, std::string_view back) {
+  if (front.size() != 6 || back.size() != 7 || !IsDigits(front) || !IsDigits(back)) return false;
+  const std::string number = std::string(front) + std::string(back);
+  int sum = 0;
+  for (int i = 0; i < 12; ++i) sum += (number[i] - '0') * (i % 8 + 2);
+  const int resident = (11 - sum % 11) % 10;
+  const int seventh = number[6] - '0';
+  if (seventh < 5 || seventh > 8) return number[12] - '0' == resident;
+  if (((number[7] - '0') * 10 + (number[8] - '0')) % 2 != 0) return false;
+  return number[12] - '0' == (resident + 2) % 10;
+}
+
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 }  // namespace backend::shop

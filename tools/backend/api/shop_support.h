@@ -22,14 +22,15 @@ inline constexpr int kEmailTaken = 23;      // "writerinsert", "writeremailedit"
 inline constexpr int kWriterAlready = 24;   // "writerinsert", "jpwriterinsert"
 inline constexpr int kNotEnoughCoin = 72;
 inline constexpr int kPurchasedAlready = 78;
-inline constexpr int kWithdrawTooSmall = 900;   // below the smallest amount paid out
-inline constexpr int kWithdrawPending = 901;    // a request is still waiting
-inline constexpr int kWithdrawOverflow = 902;   // more than the balance
-inline constexpr int kBadRegistrationNo = 903;  // the two parts are not 6 and 7 digits
-inline constexpr int kNoBankAccount = 904;      // no payout account saved
-inline constexpr int kHolderMismatch = 905;     // the holder's name is not the saved account's
-inline constexpr int kBadAdType = 1030;         // "ads/watchcount", "ads/watch": not a reward item
-inline constexpr int kAdsNotWatched = 1031;     // the reward item before its ads were watched
+inline constexpr int kWithdrawOutOfRange = 900;  // outside the amounts paid out in one request
+inline constexpr int kWithdrawUnverified = 901;  // the writer's identity is not verified
+inline constexpr int kWithdrawOverflow = 902;    // more than the balance
+inline constexpr int kWithdrawPending = 903;     // this month's request was taken already
+inline constexpr int kNoBankAccount = 904;       // no payout account saved
+inline constexpr int kBadRegistrationNo = 905;   // not 6 + 7 digits, or the check digit fails
+inline constexpr int kHolderMismatch = 906;      // the holder's name is not the saved account's
+inline constexpr int kBadAdType = 1030;          // "ads/watchcount", "ads/watch": not a reward item
+inline constexpr int kAdsNotWatched = 1031;      // the reward item before its ads were watched
 
 inline constexpr int kMaxPageSize = 200;
 
@@ -59,6 +60,8 @@ bool IsUsableEmail(std::string_view email);
 // Valid UTF-8 with at least one character that is not a blank, at most maxCharacters long.
 bool IsUsableText(std::string_view text, size_t maxCharacters);
 bool IsDigits(std::string_view text);
+// A resident (7th digit not 5 to 8) or foreign registration number whose check digit holds.
+bool IsValidRegistrationNo(std::string_view front, std::string_view back);
 bool Contains(std::string_view text, std::string_view part);
 
 }  // namespace backend::shop

@@ -264,19 +264,20 @@ Reply ShopApi::WithdrawRequest(const RecordedRequest& request, const Account& ac
   auto writer = writers_.find(account.userKey);
   if (writer == writers_.end()) return Fail(shop::kNotWriter, "작가로 등록된 사용자만 신청할 수 있습니다.");
   Writer& w = writer->second;
-  if (*price < kMinimumWithdraw) return Fail(shop::kWithdrawTooSmall, "최소 출금 금액보다 적습니다.");
+  if (*price < kMinimumWithdraw || *price > kMaximumWithdraw)
+    return Fail(shop::kWithdrawOutOfRange, "출금 신청 금액은 15,000원 이상 2,000,000원 이하입니다.");
+  if (account.di.empty()) return Fail(shop::kWithdrawUnverified, "본인 인증 후 신청할 수 있습니다.");
+  if (*price > WithdrawableLocked(account.userKey, w))
+    return Fail(shop::kWithdrawOverflow, "출금 가능 금액을 넘었습니다.");
   const std::string now = shop::NowText();
   if (std::any_of(w.withdrawals.begin(), w.withdrawals.end(),
                   [&](const WithdrawEntry& e) { return MonthOf(e.createDt) == MonthOf(now); })) {
     return Fail(shop::kWithdrawPending, "이번 달 출금 신청이 이미 접수되었습니다.");
   }
-  if (*price > WithdrawableLocked(account.userKey, w))
-    return Fail(shop::kWithdrawOverflow, "출금 가능 금액을 넘었습니다.");
-  // The registration number is checked for its form only and never kept.
-  if (resno1.size() != 6 || resno2.size() != 7 || !shop::IsDigits(resno1) || !shop::IsDigits(resno2)) {
-    return Fail(shop::kBadRegistrationNo, "주민등록번호가 올바르지 않습니다.");
-  }
   if (w.bankKey == 0 || w.accountNo.empty()) return Fail(shop::kNoBankAccount, "출금 계좌를 먼저 등록해 주세요.");
+  // The registration number is checked and never kept.
+  if (!shop::IsValidRegistrationNo(resno1, resno2))
+    return Fail(shop::kBadRegistrationNo, "주민등록번호가 올바르지 않습니다.");
   if (holder != w.holder) return Fail(shop::kHolderMismatch, "예금주 이름이 계좌와 다릅니다.");
   w.withdrawals.insert(w.withdrawals.begin(), WithdrawEntry{*price, now});
   return api::ResultReply(result::kOk, "출금 신청이 접수되었습니다.");

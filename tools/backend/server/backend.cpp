@@ -553,6 +553,11 @@ bool Backend::SetEnergy(const std::string& nickname, int energy) {
   return account && impl_->accounts_.Update(account->userKey, [energy](Account& a) { a.energy = energy; });
 }
 
+bool Backend::SetIdentity(const std::string& nickname, std::string di) {
+  std::optional<Account> account = impl_->accounts_.FindByNickname(nickname);
+  return account && impl_->accounts_.Update(account->userKey, [&di](Account& a) { a.di = di; });
+}
+
 void Backend::SetFault(const std::string& path, Fault fault) { impl_->faults_.Set(path, std::move(fault)); }
 void Backend::ClearFaults() { impl_->faults_.Clear(); }
 int Backend::HeldCount(const std::string& path) const { return impl_->HeldCount(path); }
