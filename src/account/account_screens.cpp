@@ -1,11 +1,14 @@
 #include "account/account_screens.h"
 
+#include "account/profile/state_my_info_edit.h"
+#include "account/profile/state_other_user_info.h"
+#include "account/profile/ui_page_my_info_edit.h"
+#include "account/profile/ui_page_my_profile_image.h"
+#include "account/profile/ui_page_other_user_info.h"
 #include "account/state_achievement_detail.h"
 #include "account/state_level_detail.h"
 #include "account/state_mission.h"
-#include "account/state_my_info_edit.h"
 #include "account/state_notification.h"
-#include "account/state_other_user_info.h"
 #include "account/state_setting.h"
 #include "account/state_setting_device.h"
 #include "account/state_setting_faq.h"
@@ -17,9 +20,7 @@
 #include "account/ui_page_achievement_detail.h"
 #include "account/ui_page_level_detail.h"
 #include "account/ui_page_mission.h"
-#include "account/ui_page_my_info_edit.h"
 #include "account/ui_page_notification.h"
-#include "account/ui_page_other_user_info.h"
 #include "account/ui_page_setting_condition.h"
 #include "account/ui_page_settings.h"
 #include "account/ui_page_settings_device.h"
@@ -101,7 +102,8 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   r.states.Register<StateSettingDevice>("StateSettingDevice");
   r.states.Register<StateSettingFAQ>("StateSettingFAQ");
   r.states.Register<StateSettingPushNotification>("StateSettingPushNotification");
-  AddLeastPage<UI::UI_Page_My_InfoEdit>(r.pages);
+  AddBuiltView<UI::UI_Page_My_InfoEdit>(r.pages);
+  AddBuiltView<UI::UI_Page_My_ProfileImage>(r.pages);
   AddLeastPage<UI::UI_Page_LevelDetail>(r.pages);
   AddLeastPage<UI::UI_Page_OtherUser_Info>(r.pages);
   AddLeastPage<UI::UI_Page_Achievement_Detail>(r.pages);

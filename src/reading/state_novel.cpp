@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/state_other_user_info.h"
+#include "account/profile/state_other_user_info.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "account/state_other_user_info.h"
+#include "account/profile/state_other_user_info.h"
 #include "app/host/game_manager.h"
 #include "app/states/state_messages.h"
 #include "net/reading_requests.h"

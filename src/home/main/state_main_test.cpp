@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "account/my_info_edit_state_param.h"
+#include "account/profile/my_info_edit_state_param.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/dynamic_link_data.h"
 #include "app/host/game_manager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/state_my_info_edit.h"
+#include "account/profile/state_my_info_edit.h"
 #include "app/controls/native_small_static_ad_format_for_tmp.h"
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/host/i_game.h"

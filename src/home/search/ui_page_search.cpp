@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "account/state_other_user_info.h"
+#include "account/profile/state_other_user_info.h"
 #include "app/controls/native_small_static_ad_format_for_tmp.h"
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/controls/ui_contents_main_menu_bar.h"

@@ -1,6 +1,6 @@
 #include "world/categories/ui_contents_unit_world_board.h"
 
-#include "account/state_other_user_info.h"
+#include "account/profile/state_other_user_info.h"
 #include "app/host/i_game.h"
 #include "app/views/card_parts.h"
 #include "app/views/extension_methods.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "account/state_other_user_info.h"
+#include "account/profile/state_other_user_info.h"
 #include "app/host/game_manager.h"
 #include "app/lists/custom_scroll_rect.h"
 #include "app/lists/infinity_scroll_view.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "account/state_other_user_info.h"
+#include "account/profile/state_other_user_info.h"
 #include "app/host/i_game.h"
 #include "app/pools/pool_units.h"
 #include "app/popups/ui_popup_common_a.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "account/state_other_user_info.h"
+#include "account/profile/state_other_user_info.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/cells/other_user_info_state_param.h"

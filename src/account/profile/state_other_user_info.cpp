@@ -1,6 +1,6 @@
-#include "account/state_other_user_info.h"
+#include "account/profile/state_other_user_info.h"
 
-#include "account/ui_page_other_user_info.h"
+#include "account/profile/ui_page_other_user_info.h"
 
 namespace GameState {
 
