@@ -756,14 +756,14 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
       {"received heart count",
        [&](HttpConnector&) {
          HomeRequests::ReqGetReceiveHeartCount([&](const GetReceiveHeartCount_Ack& a) {
-           EXPECT_EQ(a.heartcnt, 2);
+           EXPECT_EQ(a.heartcnt, 4);
            expectOk(a.result);
          });
        }},
       {"received hearts",
        [&](HttpConnector&) {
          HomeRequests::ReqGetReciveHeartList(1, 30, [&](const GetReceiveHeartList_Ack& a) {
-           ASSERT_EQ(a.heartlist.data.size(), 2u);
+           ASSERT_EQ(a.heartlist.data.size(), 4u);
            EXPECT_EQ(a.heartlist.data[0].message, "작가님 항상 응원합니다!");
            EXPECT_FALSE(a.heartlist.data[0].isSend);
            expectOk(a.result);
@@ -771,7 +771,8 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
        }},
       {"support",
        [&](HttpConnector&) {
-         HomeRequests::ReqUseSupportItem(2, writerKey, "늘 응원해요",
+         // The sample heart every account holds unspent.
+         HomeRequests::ReqUseSupportItem(9005, writerKey, "늘 응원해요",
                                          [&](const Default_Ack& a) { expectOk(a.result); });
        }},
       {"sent hearts",

@@ -41,6 +41,11 @@ std::string Heart(int key, int type, int accept, int block, const std::string& d
          ",\"message\":\"힘내요\",\"coin\":1200,\"price\":1200,\"writerprice\":840,\"create_dt\":\"" + date +
          "\",\"user_block_type\":" + std::to_string(block) + "}";
 }
+backend::Fault FaultOf(backend::Fault::Kind kind) {
+  backend::Fault fault;
+  fault.kind = kind;
+  return fault;
+}
 std::string Hearts(const std::vector<std::string>& rows) {
   std::string body = R"({"result":{"err":0,"msg":""},"heartlist":{"last_page":1,"total":0,"data":[)";
   for (size_t i = 0; i < rows.size(); ++i) body += (i ? "," : "") + rows[i];
@@ -289,6 +294,43 @@ TEST_F(SupportHistoryTest, TheUnderlinedNameOpensTheProfileAndThePopupGoesOnceIt
   AdvanceSeconds(kSlideSeconds);
   EXPECT_EQ(gm().GetUILoaded<UI_Popup_Support_Detail>(), nullptr);
   EXPECT_FALSE(gm().IsLoadingBlockingTouch());
+}
+
+TEST_F(SupportHistoryTest, UnreadableOrLateRepliesLeaveTheScreenUsable) {
+  BootWriter();
+  server().SetFault(kReceived, FaultOf(backend::Fault::Garbage));
+  server().SetFault(kSent, FaultOf(backend::Fault::Hold));
+  ASSERT_TRUE(Open("StateSupportHistory", std::make_shared<LoadStateParam>()));
+  ASSERT_TRUE(RunUntil([&] { return server().HeldCount(kSent) == 1; }, "the held sent list"));
+  EXPECT_TRUE(Page()->Rows(0).empty());
+  EXPECT_FALSE(Page()->txtCount->text.empty());
+  // Left while its last list is out: the answer reaches nothing.
+  AdvanceSeconds(kSlideSeconds);
+  host().PressBack();
+  ASSERT_TRUE(RunUntil([&] { return CurrentStateName() != "StateSupportHistory"; }, "the way back"));
+  server().ReleaseHeld(kSent);
+  ASSERT_TRUE(WaitForQuietWire("the late list"));
+  EXPECT_FALSE(gm().IsLoadingBlockingTouch());
+}
+
+TEST_F(SupportHistoryTest, AnAnswerThatComesAfterThePopupWentChangesNothing) {
+  BootWriter();
+  server().SetFault(kReceived, testhost::Replying(Hearts({Heart(78, 3, 0, 0, "2024-08-01 13:22:10")})));
+  ASSERT_TRUE(OpenHistory());
+  UI_Popup_Support_Detail* popup = OpenDetail(Row(0, 0));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(Tap(popup->btnReply->gameObject().Path()));
+  server().SetFault(kSubmit, FaultOf(backend::Fault::Hold));
+  ASSERT_TRUE(Tap(popup->btnEmoticons[0]->gameObject().Path()));
+  ASSERT_TRUE(RunUntil([&] { return server().HeldCount(kSubmit) == 1; }, "the held answer"));
+  host().PressBack();
+  AdvanceSeconds(kSlideSeconds);
+  EXPECT_EQ(gm().GetUILoaded<UI_Popup_Support_Detail>(), nullptr);
+  ForgetRequests();
+  server().ReleaseHeld(kSubmit);
+  ASSERT_TRUE(WaitForQuietWire("the late answer"));
+  // No refresh comes of it: the popup that asked is gone.
+  EXPECT_TRUE(RequestsTo(kReceived).empty());
 }
 
 }  // namespace

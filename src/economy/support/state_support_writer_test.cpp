@@ -45,6 +45,11 @@ std::string Item(int buyKey, int type, int status, int coin, const std::string& 
          ",\"status\":" + std::to_string(status) + ",\"coin\":" + std::to_string(coin) +
          ",\"thumbnail_url\":\"\",\"property\":\"" + quoted + "\"}";
 }
+backend::Fault FaultOf(backend::Fault::Kind kind) {
+  backend::Fault fault;
+  fault.kind = kind;
+  return fault;
+}
 std::string List(const std::vector<std::string>& items) {
   std::string body = R"({"result":{"err":0,"msg":""},"itemList":[)";
   for (size_t i = 0; i < items.size(); ++i) body += (i ? "," : "") + items[i];
@@ -258,7 +263,10 @@ TEST_F(SupportWriterTest, ARefusedSupportKeepsThePopupAndItsMessage) {
   EXPECT_EQ(popup->heartUnit->inputMessage->Text(), "응원해요");
   EXPECT_TRUE(RequestsTo(kBuyList).empty());
   // The refusal is told, and sending again goes out again.
-  if (UI::UI_Popup_Common_A* told = Told()) Tap(told->btnConfirm->gameObject().Path());
+  UI::UI_Popup_Common_A* told = Told();
+  ASSERT_NE(told, nullptr);
+  EXPECT_NE(told->gameObject().Path(), "");
+  ASSERT_TRUE(Tap(told->btnConfirm->gameObject().Path()));
   ForgetRequests();
   ASSERT_TRUE(Tap(popup->btnSend->gameObject().Path()));
   ASSERT_TRUE(WaitForQuietWire("the second try"));
@@ -373,6 +381,39 @@ TEST_F(SupportWriterTest, TheServerSpendsOnlyTheSendersOwnUnspentItemWithinItsLe
   const BuyItemList_Ack left = Call(&ServiceRequests::ReqBuyItemList, std::string("3,4"));
   ASSERT_EQ(left.itemList.size(), 1u);
   EXPECT_EQ(left.itemList[0].itembuy_key, kSampleEmoticon);
+}
+
+TEST_F(SupportWriterTest, AnUnreadableListLeavesTheScreenEmptyAndUsable) {
+  ASSERT_TRUE(Open("StateSupportWriter", [this] {
+    server().SetFault(kBuyList, FaultOf(backend::Fault::Garbage));
+    auto param = std::make_shared<SupportWriterStateParam>();
+    param->writerUserKey = writerKey_;
+    param->writerName = kWriter;
+    return param;
+  }()));
+  ASSERT_TRUE(Entered("StateSupportWriter", "the unreadable list"));
+  EXPECT_TRUE(Page()->Items().empty());
+  ASSERT_TRUE(Tap(Page()->btnShop->gameObject().Path()));
+  EXPECT_TRUE(WaitForState("StateShop"));
+}
+
+TEST_F(SupportWriterTest, ASupportAnsweredAfterThePopupAndScreenWentReachesNothing) {
+  ASSERT_TRUE(OpenSupport());
+  UI_Popup_Use_SupportItem* popup = Choose(kSampleEmoticon);
+  ASSERT_NE(popup, nullptr);
+  server().SetFault(kSupport, FaultOf(backend::Fault::Hold));
+  ASSERT_TRUE(Tap(popup->btnSend->gameObject().Path()));
+  ASSERT_TRUE(RunUntil([&] { return server().HeldCount(kSupport) == 1; }, "the held support"));
+  host().PressBack();
+  AdvanceSeconds(kSlideSeconds);
+  EXPECT_EQ(gm().GetUILoaded<UI_Popup_Use_SupportItem>(), nullptr);
+  host().PressBack();
+  ASSERT_TRUE(RunUntil([&] { return CurrentStateName() != "StateSupportWriter"; }, "the way back"));
+  server().ReleaseHeld(kSupport);
+  ASSERT_TRUE(WaitForQuietWire("the late answer"));
+  AdvanceSeconds(kSlideSeconds);
+  EXPECT_EQ(Told(), nullptr);
+  EXPECT_FALSE(gm().IsLoadingBlockingTouch());
 }
 
 }  // namespace
