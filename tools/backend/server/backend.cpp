@@ -549,6 +549,10 @@ bool Backend::SetEnergy(const std::string& nickname, int energy) {
   std::optional<Account> account = impl_->accounts_.FindByNickname(nickname);
   return account && impl_->accounts_.Update(account->userKey, [energy](Account& a) { a.energy = energy; });
 }
+bool Backend::SetCoins(const std::string& nickname, int coins) {
+  std::optional<Account> account = impl_->accounts_.FindByNickname(nickname);
+  return account && impl_->accounts_.Update(account->userKey, [coins](Account& a) { a.coins = coins; });
+}
 
 void Backend::SetFault(const std::string& path, Fault fault) { impl_->faults_.Set(path, std::move(fault)); }
 void Backend::ClearFaults() { impl_->faults_.Clear(); }

@@ -76,6 +76,8 @@ class Backend {
   void ReadArdeoTasksFrom(ArdeoIssuedTasks tasks);
   // Test hook: sets a user's energy.
   bool SetEnergy(const std::string& nickname, int energy);
+  // Test hook: sets a user's coins.
+  bool SetCoins(const std::string& nickname, int coins);
 
   // Test hook: serves a route of the test's own, by method ("GET", "POST") and decoded path.
   void AddRoute(const std::string& method, const std::string& path, RouteHandler handler);
