@@ -433,4 +433,55 @@ TEST_F(StateAIimagePhotoCardTest, AnAdDesignUnlocksOnlyWhenTheAdFlowObtainsIt) {
   GoogleMobileAdsAgent::SetMobileAds(nullptr);
 }
 
+// Over the backend's own shop: a design bought with coins and one won by its ad stay unlocked when the maker is
+// opened again, as the backend lists them; the coins go once, at the design's price.
+TEST_F(StateAIimagePhotoCardTest, BoughtAndWonDesignsStayUnlockedOnTheNextVisit) {
+  auto ads = std::make_shared<platform::LocalMobileAds>();
+  GoogleMobileAdsAgent::SetMobileAds(ads);
+  AssetManager::Instance().AddEmbeddedBytes(
+      AdUnitSettings::kAssetName,
+      R"({"AOS_App_Reward_Unit": "aos-reward", "Second_AOS_Reward_Unit": "Rewarded_Android"})");
+  AssetInfo::Instance().LoadResourceList();
+  gm().GetContentsConfig()->config.isShowAdsGoogleReward = true;
+  ads->rewardedOutcome = platform::AdOutcome::Reward;
+  const std::string opener = CurrentStateName();
+  UI_Page_AIimage_Photocard* page = OpenCard();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(server().SetCoins(kSampleNickname, 120));
+  for (int32_t id : {kCoinDesign, kAdsDesign}) {
+    SCOPED_TRACE(id);
+    UI_ContentsUnit_Photocard* cell = Cell(*page, id);
+    ASSERT_NE(cell, nullptr);
+    page->OnClickUnit(*cell);
+    page->OnClickPhotoCard();
+    host().RunFrames(2);
+    ASSERT_NE(YesNo(), nullptr);
+    Press(YesNo()->btnYes);
+    AdvanceSeconds(5);
+    ASSERT_TRUE(RunUntil([&] { return !gm().OnLoading(); }, "the unlock"));
+    ASSERT_TRUE(WaitForQuietWire("the unlock"));
+    Settle();
+    EXPECT_TRUE(cell->Data->isPaid);
+  }
+  EXPECT_EQ(world().Coin(), 70);
+  EXPECT_EQ(server().FindAccount(kSampleNickname)->coins, 70);
+  GoogleMobileAdsAgent::SetMobileAds(nullptr);
+
+  Current<StateAIimagePhotoCard>()->Back();
+  ASSERT_NE(YesNo(), nullptr);
+  Press(YesNo()->btnYes);
+  ASSERT_TRUE(WaitForState(opener));
+  page = OpenCard();
+  ASSERT_NE(page, nullptr);
+  for (int32_t id : {kCoinDesign, kAdsDesign, kBoughtDesign}) {
+    SCOPED_TRACE(id);
+    UI_ContentsUnit_Photocard* cell = Cell(*page, id);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->Data->isPaid);
+    EXPECT_FALSE(cell->objCoin->activeSelf());
+    EXPECT_FALSE(cell->objAds->activeSelf());
+  }
+  EXPECT_FALSE(Cell(*page, 5)->Data->isPaid);
+}
+
 }  // namespace

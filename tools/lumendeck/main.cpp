@@ -215,6 +215,7 @@ int main(int argc, char** argv) {
   if (options.trace) {
     tracer = std::make_unique<Tracer>(
         [mainScene]() -> GameManager* { return mainScene() ? &mainScene()->host() : nullptr; }, std::cout);
+    tracer->WatchGallery(gallery);
   }
 
   std::unique_ptr<backend::RequestCursor> requestCursor;

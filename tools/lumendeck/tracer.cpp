@@ -73,6 +73,13 @@ void Tracer::Scan(platform::GameObject* panel, const char* kind) {
 }
 
 void Tracer::EndOfFrame() {
+  if (gallery_) {
+    for (; galleryReported_ < gallery_->saved.size(); ++galleryReported_) {
+      const platform::LocalGallery::SavedPicture& p = gallery_->saved[galleryReported_];
+      out_ << "gallery " << p.album << "/" << p.file << " " << p.width << "x" << p.height << "\n";
+    }
+    out_.flush();
+  }
   GameManager* host = host_();
   if (!host) return;
   const auto& panels = host->uiManager().panels();

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "aiimage/ai_image_making_state_param.h"
 #include "aiimage/ai_image_photo_card_state_param.h"
 #include "aiimage/ai_image_style_state_param.h"
+#include "net/messages/ardeo_ai_messages.h"
+#include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
 
 namespace {
@@ -104,6 +111,57 @@ TEST(AIimageStateParamTest, DeepCopyKeepsEveryFieldAndReplacesCmdOnlyWhenAsked) 
   EXPECT_EQ(cardCopy->task_id, 42);
   EXPECT_EQ(cardCopy->url, card.url);
   EXPECT_EQ(cardCopy->texture, card.texture);
+}
+
+// Every cut and many seeded corruptions of good texts: a reader never crashes, and whatever it accepts it writes
+// back as a text that reads as the same again.
+std::vector<std::string> Mangled(const std::string& good) {
+  std::vector<std::string> out;
+  for (size_t n = 0; n < good.size(); ++n) out.push_back(good.substr(0, n));
+  std::mt19937 random(42);
+  const std::string bytes = "{}[]\":,0-9.eE\\ ntfx\xff";
+  for (int i = 0; i < 300; ++i) {
+    std::string text = good;
+    const int edits = 1 + static_cast<int>(random() % 3);
+    for (int e = 0; e < edits && !text.empty(); ++e) text[random() % text.size()] = bytes[random() % bytes.size()];
+    out.push_back(text);
+  }
+  return out;
+}
+
+TEST(AIimageReadersFuzzTest, SavedSettingsAcceptedFromMangledTextsWriteBackStably) {
+  AIimageSaveStructure free = Preset();
+  free.isFreePrompt = true, free.freePrompt = "은발 🌙 \"마법사\"";
+  for (const AIimageSaveStructure& good : {Preset(), free}) {
+    for (const std::string& text : Mangled(good.ToJson())) {
+      Debug::Capture quiet;
+      std::optional<AIimageSaveStructure> read = AIimageSaveStructure::Read(text);
+      if (!read) continue;
+      std::optional<AIimageSaveStructure> again = AIimageSaveStructure::Read(read->ToJson());
+      ASSERT_TRUE(again) << text;
+      EXPECT_EQ(again->ToJson(), read->ToJson()) << text;
+    }
+  }
+}
+
+template <class Reply>
+void ExpectStableReads(const std::string& good) {
+  for (const std::string& text : Mangled(good)) {
+    Reply read;
+    if (!msg::ReadJson(text, read)) continue;
+    const std::string written = msg::WriteJson(read);
+    Reply again;
+    ASSERT_TRUE(msg::ReadJson(written, again)) << text;
+    EXPECT_EQ(msg::WriteJson(again), written) << text;
+  }
+}
+
+TEST(AIimageReadersFuzzTest, ServiceRepliesAcceptedFromMangledBodiesWriteBackStably) {
+  ExpectStableReads<ArdeoAI::Drawing_Ack>(R"({"id":42})");
+  ExpectStableReads<ArdeoAI::DrawingResult_Ack>(
+      R"({"status":"done","waiting_count":3,"image_urls":["http://127.0.0.1:1/images/42/0.png","b"]})");
+  ExpectStableReads<ArdeoAI::Upscaling_Ack>(R"({"id":7})");
+  ExpectStableReads<ArdeoAI::UpscalingResult_Ack>(R"({"status":"done","upscaled_url":"http://127.0.0.1:1/u.png"})");
 }
 
 }  // namespace

@@ -552,6 +552,10 @@ bool Backend::SetEnergy(const std::string& nickname, int energy) {
   std::optional<Account> account = impl_->accounts_.FindByNickname(nickname);
   return account && impl_->accounts_.Update(account->userKey, [energy](Account& a) { a.energy = energy; });
 }
+bool Backend::SetCoins(const std::string& nickname, int coins) {
+  std::optional<Account> account = impl_->accounts_.FindByNickname(nickname);
+  return account && impl_->accounts_.Update(account->userKey, [coins](Account& a) { a.coins = coins; });
+}
 
 bool Backend::SetIdentity(const std::string& nickname, std::string di) {
   std::optional<Account> account = impl_->accounts_.FindByNickname(nickname);

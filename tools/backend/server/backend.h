@@ -78,6 +78,8 @@ class Backend {
   bool SetEnergy(const std::string& nickname, int energy);
   // Test hook: the account's identity verification value (empty: not verified).
   bool SetIdentity(const std::string& nickname, std::string di);
+  // Test hook: sets a user's coins.
+  bool SetCoins(const std::string& nickname, int coins);
 
   // Test hook: serves a route of the test's own, by method ("GET", "POST") and decoded path.
   void AddRoute(const std::string& method, const std::string& path, RouteHandler handler);
