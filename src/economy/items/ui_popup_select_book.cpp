@@ -186,6 +186,8 @@ void UI_Popup_Select_Book::Show() {
 }
 
 void UI_Popup_Select_Book::Close() {
+  // Not HideThenDestroy: a taken application closes the choice from inside its own routine, which stopping every
+  // routine of the view would end while it runs.
   if (closed_) return;
   closed_ = true;
   StartRoutine([](UI_Popup_Select_Book* self) -> platform::Routine {
