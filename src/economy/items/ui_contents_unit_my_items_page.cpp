@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/host/i_game.h"
-#include "app/pools/pool_units.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "economy/items/bg_item_pair_cell_data.h"
@@ -44,7 +43,7 @@ void UI_ContentsUnit_MyItems_Page::OnUpdateScroll(int idx, const CellRow& data, 
 }
 
 void UI_ContentsUnit_MyItems_Page::SetHalf(Half& half, const std::optional<BuyItemStructure>& item) {
-  ReturnImage(half);
+  half.picture.Return();
   half.item = item;
   if (half.obj) half.obj->SetActive(item.has_value());
   if (!item) return;
@@ -56,39 +55,18 @@ void UI_ContentsUnit_MyItems_Page::SetHalf(Half& half, const std::optional<BuyIt
   const bool applied = item->equip_type == 1;
   if (half.objApplied) half.objApplied->SetActive(applied);
   if (applied && half.textApplied) half.textApplied->text = TxtMgr::Get("Mark_Appied_Item", item->book_nm);
-  if (!half.imgThumb || !iWorldStorage || item->thumbnail_url.empty()) return;
-  const int rental = ++half.rental;
-  iWorldStorage->RentAsync(
-      Common::Globals::ImageUrl() + item->thumbnail_url, Ref(),
-      [this, &half, rental](IWorldStorage::SpriteUnit unit) {
-        if (!unit) return;
-        if (rental != half.rental) {
-          iWorldStorage->Return(unit);
-          return;
-        }
-        half.poolUnit = std::move(unit);
-        half.imgThumb->texture = half.poolUnit->texture;
-        half.imgThumb->color = platform::Color::White();
-      },
-      kImageSize);
-}
-
-void UI_ContentsUnit_MyItems_Page::ReturnImage(Half& half) {
-  ++half.rental;
-  if (half.imgThumb) {
-    half.imgThumb->texture.reset();
-    half.imgThumb->color = Common::Globals::IMG_LOADING_COLOR;
-  }
-  if (half.poolUnit && iWorldStorage) iWorldStorage->Return(half.poolUnit);
-  half.poolUnit.reset();
+  half.picture.loadingColor = Common::Globals::IMG_LOADING_COLOR;
+  half.picture.Rent(iWorldStorage, Ref(), half.imgThumb,
+                    item->thumbnail_url.empty() ? std::string() : Common::Globals::ImageUrl() + item->thumbnail_url,
+                    kImageSize);
 }
 
 void UI_ContentsUnit_MyItems_Page::ReturnCell() {
-  for (Half& half : halves) ReturnImage(half);
+  for (Half& half : halves) half.picture.Return();
 }
 
 void UI_ContentsUnit_MyItems_Page::OnDestroy() {
-  for (Half& half : halves) ReturnImage(half);
+  for (Half& half : halves) half.picture.Return();
   LoopCellBase::OnDestroy();
 }
 

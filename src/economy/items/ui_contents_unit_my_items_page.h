@@ -8,6 +8,7 @@
 
 #include "app/host/i_world.h"
 #include "app/lists/loop_cell_base.h"
+#include "kit/shop/rented_picture.h"
 #include "net/messages/service_messages.h"
 
 namespace platform {
@@ -34,8 +35,7 @@ class UI_ContentsUnit_MyItems_Page : public LoopCellBase {
     platform::GameObject* objApplied = nullptr;
     platform::Text* textApplied = nullptr;
     std::optional<BuyItemStructure> item;
-    IWorldStorage::SpriteUnit poolUnit;
-    int rental = 0;
+    RentedPicture picture;
   };
 
   std::array<Half, 2> halves;
@@ -54,7 +54,6 @@ class UI_ContentsUnit_MyItems_Page : public LoopCellBase {
 
  private:
   void SetHalf(Half& half, const std::optional<BuyItemStructure>& item);
-  void ReturnImage(Half& half);
 
   IWorldStorage* iWorldStorage = nullptr;
 };

@@ -6,12 +6,12 @@
 #include "app/host/i_game.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/list_page.h"
-#include "app/pools/pool_units.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "economy/items/ui_contents_unit_select_book_pair.h"
 #include "net/http_connector.h"
 #include "net/service_requests.h"
+#include "platform/image/texture.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/aspect_ratio_fitter.h"
 #include "platform/scene/input.h"
@@ -62,26 +62,14 @@ void UI_Popup_Select_Book::SetData(const std::vector<BookStructure>& books, cons
   ended_ = static_cast<int>(books.size()) < kPageSize;
   if (txtItemName) txtItemName->text = item.item_nm;
   if (txtItemPeriod) txtItemPeriod->text = IsBasic() ? std::string() : TxtMgr::Get("Item_Period", item.period);
-  ReturnImage();
-  if (imgItem && iWorldStorage && !item.thumbnail_url.empty()) {
-    const int rental = ++rental_;
-    iWorldStorage->RentAsync(
-        Common::Globals::ImageUrl() + item.thumbnail_url, Ref(),
-        [this, rental](IWorldStorage::SpriteUnit unit) {
-          if (!unit) return;
-          if (rental != rental_) {
-            iWorldStorage->Return(unit);
-            return;
-          }
-          poolUnit = std::move(unit);
-          imgItem->texture = poolUnit->texture;
-          imgItem->color = platform::Color::White();
-          if (imgItemFitter && poolUnit->texture && poolUnit->texture->height > 0)
-            imgItemFitter->SetAspectRatio(static_cast<float>(poolUnit->texture->width) /
-                                          static_cast<float>(poolUnit->texture->height));
-        },
-        kImageSize);
-  }
+  picture_.loadingColor = Common::Globals::IMG_LOADING_COLOR;
+  picture_.Rent(
+      iWorldStorage, Ref(), imgItem,
+      item.thumbnail_url.empty() ? std::string() : Common::Globals::ImageUrl() + item.thumbnail_url, kImageSize,
+      [this](const platform::Texture& texture) {
+        if (imgItemFitter && texture.height > 0)
+          imgItemFitter->SetAspectRatio(static_cast<float>(texture.width) / static_cast<float>(texture.height));
+      });
   if (scrollView) scrollView->Clear();
   AddRows(books);
 }
@@ -198,6 +186,8 @@ void UI_Popup_Select_Book::Show() {
 }
 
 void UI_Popup_Select_Book::Close() {
+  // Not HideThenDestroy: a taken application closes the choice from inside its own routine, which stopping every
+  // routine of the view would end while it runs.
   if (closed_) return;
   closed_ = true;
   StartRoutine([](UI_Popup_Select_Book* self) -> platform::Routine {
@@ -206,18 +196,8 @@ void UI_Popup_Select_Book::Close() {
   }(this));
 }
 
-void UI_Popup_Select_Book::ReturnImage() {
-  ++rental_;
-  if (imgItem) {
-    imgItem->texture.reset();
-    imgItem->color = Common::Globals::IMG_LOADING_COLOR;
-  }
-  if (poolUnit && iWorldStorage) iWorldStorage->Return(poolUnit);
-  poolUnit.reset();
-}
-
 void UI_Popup_Select_Book::OnDestroy() {
-  ReturnImage();
+  picture_.Return();
   Base::OnDestroy();
 }
 

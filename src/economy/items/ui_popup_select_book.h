@@ -10,6 +10,7 @@
 #include "app/controls/tap_latch.h"
 #include "app/host/i_world.h"
 #include "app/views/ui_base.h"
+#include "kit/shop/rented_picture.h"
 #include "net/messages/mypage_messages.h"
 #include "net/messages/service_messages.h"
 
@@ -75,7 +76,6 @@ class UI_Popup_Select_Book : public Base {
   platform::Routine NextPage();
   platform::Routine Apply(int32_t bookKey, std::string verb);
   bool IsBasic() const { return item_.itembuy_key < 1; }
-  void ReturnImage();
 
   BuyItemStructure item_;
   std::vector<BuyItemStructure> userItems_;
@@ -86,8 +86,7 @@ class UI_Popup_Select_Book : public Base {
   bool closed_ = false;
   TapLatch applyLatch_;
   IWorldStorage* iWorldStorage = nullptr;
-  IWorldStorage::SpriteUnit poolUnit;
-  int rental_ = 0;
+  RentedPicture picture_;
 };
 
 }  // namespace UI

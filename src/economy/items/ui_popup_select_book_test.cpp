@@ -121,6 +121,38 @@ TEST_F(SelectBookTest, AnExpiredItemIsToldAndAsksForNoBooks) {
   }
 }
 
+TEST_F(SelectBookTest, ASecondTapWhileTheBooksAreAskedAsksNothingMore) {
+  backend::Fault hold;
+  hold.kind = backend::Fault::Hold;
+  server().SetFault(kBooks, hold);
+  Page()->OnClickPageItem(0, PageItem(31));
+  ASSERT_TRUE(WaitForRequest(kBooks));
+  Page()->OnClickPageItem(0, PageItem(31));
+  host().RunFrames(3);
+  server().ReleaseHeld(kBooks);
+  ASSERT_TRUE(WaitForQuietWire("the books"));
+  AdvanceSeconds(kSlideSeconds);
+  EXPECT_EQ(RequestsTo(kBooks).size(), 1u);
+  EXPECT_NE(Popup(), nullptr);
+}
+
+TEST_F(SelectBookTest, AFailedOrRefusedBookListOpensNoChoice) {
+  backend::Fault garbage;
+  garbage.kind = backend::Fault::Garbage;
+  for (const backend::Fault& fault : {testhost::Replying(R"({"result":{"err":3,"msg":""}})"), garbage}) {
+    server().SetFault(kBooks, fault);
+    Page()->OnClickPageItem(0, PageItem(31));
+    ASSERT_TRUE(WaitForQuietWire("the books"));
+    AdvanceSeconds(kSlideSeconds);
+    EXPECT_EQ(gm().GetUILoaded<UI_Popup_Select_Book>(), nullptr);
+    gm().DestroyUI<UI::UI_Popup_Common_A>();
+    gm().DestroyUI<UI::UI_Popup_Common_B>();
+    host().RunFrames(2);
+  }
+  server().ClearFaults();
+  ASSERT_TRUE(OpenChoice(PageItem(31), Books(1, 2))) << "a later tap opens it";
+}
+
 TEST_F(SelectBookTest, TheBooksComeTwoToARowAndPageUntilAPageComesBackEmpty) {
   ASSERT_TRUE(OpenChoice(PageItem(31), Books(1, 30)));
   ASSERT_EQ(RequestsTo(kBooks).size(), 1u);

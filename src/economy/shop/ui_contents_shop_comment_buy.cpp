@@ -61,7 +61,10 @@ void UI_Contents_Shop_Comment_Buy::SetCommentData(IGameUI* ui, const UserPrefs* 
   iWorldStorage = ui ? ui->GetWorld<IWorldStorage>() : nullptr;
   if (imgUser) imgUser->gameObject().SetActive(true);
   if (user) {
-    RentUserPicture(user->profileUrl);
+    userPicture_.loadingColor = Common::Globals::IMG_LOADING_COLOR;
+    userPicture_.Rent(iWorldStorage, Ref(), imgUser,
+                      user->profileUrl.empty() ? std::string() : Common::Globals::GlobalImageUrl(user->profileUrl),
+                      kImageSize);
     if (imgGrade && ui) imgGrade->sprite = ui->GetUserGradeSprite(user->level);
     SetText(txtLevel, platform::text::Format("Lv.{0}", {user->level}));
     SetText(txtUser, user->nickName);
@@ -138,38 +141,9 @@ void UI_Contents_Shop_Comment_Buy::ReturnImage() {
   poolUnit.reset();
 }
 
-void UI_Contents_Shop_Comment_Buy::RentUserPicture(const std::string& profileUrl) {
-  ReturnUserPicture();
-  if (!imgUser || !iWorldStorage || profileUrl.empty()) return;
-  const int rental = ++userRental_;
-  iWorldStorage->RentAsync(
-      Common::Globals::GlobalImageUrl(profileUrl), Ref(),
-      [this, rental](IWorldStorage::SpriteUnit unit) {
-        if (!unit) return;
-        if (rental != userRental_) {
-          iWorldStorage->Return(unit);
-          return;
-        }
-        userUnit_ = std::move(unit);
-        imgUser->texture = userUnit_->texture;
-        imgUser->color = platform::Color::White();
-      },
-      kImageSize);
-}
-
-void UI_Contents_Shop_Comment_Buy::ReturnUserPicture() {
-  ++userRental_;
-  if (imgUser) {
-    imgUser->texture.reset();
-    imgUser->color = Common::Globals::IMG_LOADING_COLOR;
-  }
-  if (userUnit_ && iWorldStorage) iWorldStorage->Return(userUnit_);
-  userUnit_.reset();
-}
-
 void UI_Contents_Shop_Comment_Buy::OnDestroy() {
   ReturnImage();
-  ReturnUserPicture();
+  userPicture_.Return();
   Base::OnDestroy();
 }
 

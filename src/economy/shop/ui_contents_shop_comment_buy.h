@@ -11,6 +11,7 @@
 #include "app/host/i_world.h"
 #include "app/views/ui_base.h"
 #include "economy/shop/temp_shop_item_data.h"
+#include "kit/shop/rented_picture.h"
 #include "net/messages/shop_messages.h"
 
 class UserPrefs;
@@ -82,15 +83,12 @@ class UI_Contents_Shop_Comment_Buy : public Base {
 
  private:
   void ReturnImage();
-  void RentUserPicture(const std::string& profileUrl);
-  void ReturnUserPicture();
 
   IWorldStorage* iWorldStorage = nullptr;
   IWorldStorage::SpriteUnit poolUnit;
   int rental_ = 0;
   // The preview author's picture, rented apart from the item's.
-  IWorldStorage::SpriteUnit userUnit_;
-  int userRental_ = 0;
+  RentedPicture userPicture_;
 };
 
 }  // namespace UI
