@@ -34,6 +34,8 @@ constexpr int kAnswered = 1;
 void UI_Popup_Support_Detail::Awake() {
   Base::Awake();
   if (objSelector) objSelector->SetActive(false);
+  if (txtReply) txtReply->text = TxtMgr::Get("Btn_Support_Reply");
+  if (txtSelectorClose) txtSelectorClose->text = TxtMgr::Get("Btn_Support_Selector_Close");
   if (btnReply)
     btnReply->onClick().Subscribe(lifetime(), [this] {
       if (objSelector) objSelector->SetActive(true);
@@ -172,8 +174,7 @@ std::unique_ptr<platform::GameObject> UI_Popup_Support_Detail::BuildTemplate() {
   view->fmeticonBlock = UI_ContentsUnit_Support_Fmeticon_Detail::BuildUnder(r, "FmeticonBlock")
                             ->GetComponent<UI_ContentsUnit_Support_Fmeticon_Detail>();
   view->txtDesc = parts::Label("TxtDesc", r, {0, -520});
-  platform::Text* replyLabel = nullptr;
-  view->btnReply = parts::TextButton("BtnReply", r, {0, -640}, {600, 130}, replyLabel);
+  view->btnReply = parts::TextButton("BtnReply", r, {0, -640}, {600, 130}, view->txtReply);
   view->objReplyOn = parts::Place("ObjReplyOn", &view->btnReply->gameObject(), {0, 0}, {600, 130});
   view->objReplyOn->AddComponent<platform::Image>()->raycastTarget = false;
   view->objReplyOff = parts::Place("ObjReplyOff", &view->btnReply->gameObject(), {0, 0}, {600, 130});
@@ -189,8 +190,8 @@ std::unique_ptr<platform::GameObject> UI_Popup_Support_Detail::BuildTemplate() {
     button->AddComponent<platform::Image>();
     view->btnEmoticons.push_back(button->AddComponent<platform::Button>());
   }
-  platform::Text* closeLabel = nullptr;
-  view->btnSelectorClose = parts::TextButton("BtnSelectorClose", view->objSelector, {420, 210}, {120, 80}, closeLabel);
+  view->btnSelectorClose =
+      parts::TextButton("BtnSelectorClose", view->objSelector, {420, 210}, {120, 80}, view->txtSelectorClose);
   view->topBar = UI_Contents_TotalDepthMenu::BuildUnder(r, "TopBar");
   return root;
 }

@@ -37,12 +37,14 @@ class UI_Popup_Support_Detail : public Base {
   UI_ContentsUnit_Support_Fmeticon_Detail* fmeticonBlock = nullptr;
   platform::Text* txtDesc = nullptr;
   platform::Button* btnReply = nullptr;
+  platform::Text* txtReply = nullptr;
   platform::GameObject* objReplyOn = nullptr;
   platform::GameObject* objReplyOff = nullptr;
   platform::Image* imgEmoticon = nullptr;
   platform::GameObject* objSelector = nullptr;
   std::vector<platform::Button*> btnEmoticons;
   platform::Button* btnSelectorClose = nullptr;
+  platform::Text* txtSelectorClose = nullptr;
   HeartListStructure data;
   bool isSent = false;
 
