@@ -358,8 +358,10 @@ TEST_F(UIManagerTest, SpriteFromOneAtlasFallsBackToALooseSpriteAsset) {
     bool outOfRange;
   };
   const Case cases[] = {
-      {3, "photocard_frame_01", "photocard_frame_01", true},  // only three atlases
-      {3, "photocard_missing", nullptr, true},
+      {4, "photocard_frame_01", "photocard_frame_01", true},  // only four atlases
+      {4, "photocard_missing", nullptr, true},
+      {3, "photocard_spring_night", "photocard_spring_night", false},
+      {3, "photocard_frame_01", "photocard_frame_01", false},  // not in PhotoCard, a loose asset
       {0, "userlevel_1", "userlevel_1", false},
       {1, "userlevel_1", nullptr, false},  // in Common, not in Rare, and no loose asset
       {2, "photocard_frame_01", "photocard_frame_01", false},
@@ -378,8 +380,8 @@ TEST_F(UIManagerTest, SpriteFromOneAtlasFallsBackToALooseSpriteAsset) {
 
 TEST_F(UIManagerTest, AtlasesOfTheBinderFollowTheTemplatesOwn) {
   AssetManager::Instance().AddEmbeddedAtlas(
-      std::make_shared<platform::SpriteAtlas>("PhotoCard", std::vector<std::string>{"card_gold"}));
-  auto sprite = gm().GetSprite(static_cast<int>(UISettings::eIndex::PhotoCard), "card_gold");
+      std::make_shared<platform::SpriteAtlas>("Extra", std::vector<std::string>{"card_gold"}));
+  auto sprite = gm().GetSprite(static_cast<int>(UISettings::eIndex::PhotoCard) + 1, "card_gold");
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->name, "card_gold");
   EXPECT_FALSE(host_.log().Contains("out of range"));
