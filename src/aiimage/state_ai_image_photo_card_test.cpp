@@ -458,10 +458,10 @@ TEST_F(StateAIimagePhotoCardTest, BoughtAndWonDesignsStayUnlockedOnTheNextVisit)
     ASSERT_NE(YesNo(), nullptr);
     Press(YesNo()->btnYes);
     AdvanceSeconds(5);
-    ASSERT_TRUE(RunUntil([&] { return !gm().OnLoading(); }, "the unlock"));
+    // The ad design's purchase follows its reward as a request of its own.
+    ASSERT_TRUE(RunUntil([&] { return cell->Data->isPaid; }, "the unlock"));
     ASSERT_TRUE(WaitForQuietWire("the unlock"));
     Settle();
-    EXPECT_TRUE(cell->Data->isPaid);
   }
   EXPECT_EQ(world().Coin(), 70);
   EXPECT_EQ(server().FindAccount(kSampleNickname)->coins, 70);

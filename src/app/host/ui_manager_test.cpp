@@ -360,8 +360,8 @@ TEST_F(UIManagerTest, SpriteFromOneAtlasFallsBackToALooseSpriteAsset) {
   const Case cases[] = {
       {4, "photocard_frame_01", "photocard_frame_01", true},  // only four atlases
       {4, "photocard_missing", nullptr, true},
-      {3, "photocard_frame_01", "photocard_frame_01", false},  // not a design thumbnail: the loose asset
       {3, "photocard_spring_night", "photocard_spring_night", false},
+      {3, "photocard_frame_01", "photocard_frame_01", false},  // not in PhotoCard, a loose asset
       {0, "userlevel_1", "userlevel_1", false},
       {1, "userlevel_1", nullptr, false},  // in Common, not in Rare, and no loose asset
       {2, "photocard_frame_01", "photocard_frame_01", false},
@@ -379,11 +379,13 @@ TEST_F(UIManagerTest, SpriteFromOneAtlasFallsBackToALooseSpriteAsset) {
 }
 
 TEST_F(UIManagerTest, AtlasesOfTheBinderFollowTheTemplatesOwn) {
-  auto sprite = gm().GetSprite(static_cast<int>(UISettings::eIndex::PhotoCard), "photocard_spring_night");
+  AssetManager::Instance().AddEmbeddedAtlas(
+      std::make_shared<platform::SpriteAtlas>("Extra", std::vector<std::string>{"card_gold"}));
+  auto sprite = gm().GetSprite(static_cast<int>(UISettings::eIndex::PhotoCard) + 1, "card_gold");
   ASSERT_NE(sprite, nullptr);
-  EXPECT_EQ(sprite->name, "photocard_spring_night");
+  EXPECT_EQ(sprite->name, "card_gold");
   EXPECT_FALSE(host_.log().Contains("out of range"));
-  EXPECT_NE(gm().GetSprite("photocard_spring_night"), nullptr);
+  EXPECT_NE(gm().GetSprite("card_gold"), nullptr);
 }
 
 }  // namespace
