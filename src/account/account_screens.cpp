@@ -105,7 +105,7 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_My_InfoEdit>(r.pages);
   AddBuiltView<UI::UI_Page_My_ProfileImage>(r.pages);
   AddLeastPage<UI::UI_Page_LevelDetail>(r.pages);
-  AddLeastPage<UI::UI_Page_OtherUser_Info>(r.pages);
+  AddBuiltView<UI::UI_Page_OtherUser_Info>(r.pages);
   AddLeastPage<UI::UI_Page_Achievement_Detail>(r.pages);
   AddBuiltView<UI::UI_Page_Settings>(r.pages);
   AddBuiltView<UI::UI_Page_Settings_LoginInfo>(r.pages);

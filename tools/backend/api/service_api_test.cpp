@@ -52,7 +52,6 @@ const char* const kSignedInPaths[] = {
     "mybookpaidstatus",
     "mybookpaidstatus_V1",
     "mybookpaid",
-    "worldmakelist_user_key",
     "worldbuilding/sendnoti",
 };
 

@@ -213,7 +213,8 @@ void ServiceMypageApi::Register(RouteTable& table) {
   routes.SignedIn("mybookpaidstatus", &ServiceMypageApi::MyBookPaidStatus);
   routes.SignedIn("mybookpaidstatus_V1", &ServiceMypageApi::MyBookPaidStatus);
   routes.SignedIn("mybookpaid", &ServiceMypageApi::MyBookPaid);
-  routes.SignedIn("worldmakelist_user_key", &ServiceMypageApi::WorldMakeListOfUser);
+  // A guest browses profiles too.
+  routes.GuestToo("worldmakelist_user_key", &ServiceMypageApi::WorldMakeListOfUser);
   routes.SignedIn("worldbuilding/sendnoti", &ServiceMypageApi::WorldbuildingNoti);
 }
 
