@@ -1,7 +1,9 @@
 #include "account/account_screens.h"
 
+#include "account/levels/state_level_detail.h"
+#include "account/levels/ui_page_level_detail.h"
+#include "account/levels/ui_popup_user_level_info.h"
 #include "account/state_achievement_detail.h"
-#include "account/state_level_detail.h"
 #include "account/state_mission.h"
 #include "account/state_my_info_edit.h"
 #include "account/state_notification.h"
@@ -15,7 +17,6 @@
 #include "account/state_setting_web_view.h"
 #include "account/state_setting_writer_info.h"
 #include "account/ui_page_achievement_detail.h"
-#include "account/ui_page_level_detail.h"
 #include "account/ui_page_mission.h"
 #include "account/ui_page_my_info_edit.h"
 #include "account/ui_page_notification.h"
@@ -74,6 +75,8 @@ void AddRoutes(ScreenRoutes& routes) {
   });
   routes.AddTarget(eScreenTarget::SettingWebView, StateTypeOf<GameState::StateSettingWebView>());
   routes.AddTarget(eScreenTarget::OtherUserInfo, StateTypeOf<GameState::StateOtherUserInfo>());
+  routes.AddTarget(eScreenTarget::Mission, StateTypeOf<GameState::StateMission>());
+  routes.AddTarget(eScreenTarget::LevelDetail, StateTypeOf<GameState::StateLevelDetail>());
 }
 
 }  // namespace
@@ -102,7 +105,8 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   r.states.Register<StateSettingFAQ>("StateSettingFAQ");
   r.states.Register<StateSettingPushNotification>("StateSettingPushNotification");
   AddLeastPage<UI::UI_Page_My_InfoEdit>(r.pages);
-  AddLeastPage<UI::UI_Page_LevelDetail>(r.pages);
+  AddBuiltView<UI::UI_Page_LevelDetail>(r.pages);
+  AddBuiltView<UI::UI_Popup_UserLevel_Info>(r.pages);
   AddLeastPage<UI::UI_Page_OtherUser_Info>(r.pages);
   AddLeastPage<UI::UI_Page_Achievement_Detail>(r.pages);
   AddBuiltView<UI::UI_Page_Settings>(r.pages);
