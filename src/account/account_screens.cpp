@@ -1,12 +1,14 @@
 #include "account/account_screens.h"
 
+#include "account/levels/state_level_detail.h"
+#include "account/levels/ui_page_level_detail.h"
+#include "account/levels/ui_popup_user_level_info.h"
 #include "account/profile/state_my_info_edit.h"
 #include "account/profile/state_other_user_info.h"
 #include "account/profile/ui_page_my_info_edit.h"
 #include "account/profile/ui_page_my_profile_image.h"
 #include "account/profile/ui_page_other_user_info.h"
 #include "account/state_achievement_detail.h"
-#include "account/state_level_detail.h"
 #include "account/state_mission.h"
 #include "account/state_notification.h"
 #include "account/state_setting.h"
@@ -18,7 +20,6 @@
 #include "account/state_setting_web_view.h"
 #include "account/state_setting_writer_info.h"
 #include "account/ui_page_achievement_detail.h"
-#include "account/ui_page_level_detail.h"
 #include "account/ui_page_mission.h"
 #include "account/ui_page_notification.h"
 #include "account/ui_page_setting_condition.h"
@@ -75,6 +76,8 @@ void AddRoutes(ScreenRoutes& routes) {
   });
   routes.AddTarget(eScreenTarget::SettingWebView, StateTypeOf<GameState::StateSettingWebView>());
   routes.AddTarget(eScreenTarget::OtherUserInfo, StateTypeOf<GameState::StateOtherUserInfo>());
+  routes.AddTarget(eScreenTarget::Mission, StateTypeOf<GameState::StateMission>());
+  routes.AddTarget(eScreenTarget::LevelDetail, StateTypeOf<GameState::StateLevelDetail>());
 }
 
 }  // namespace
@@ -104,7 +107,8 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   r.states.Register<StateSettingPushNotification>("StateSettingPushNotification");
   AddBuiltView<UI::UI_Page_My_InfoEdit>(r.pages);
   AddBuiltView<UI::UI_Page_My_ProfileImage>(r.pages);
-  AddLeastPage<UI::UI_Page_LevelDetail>(r.pages);
+  AddBuiltView<UI::UI_Page_LevelDetail>(r.pages);
+  AddBuiltView<UI::UI_Popup_UserLevel_Info>(r.pages);
   AddBuiltView<UI::UI_Page_OtherUser_Info>(r.pages);
   AddLeastPage<UI::UI_Page_Achievement_Detail>(r.pages);
   AddBuiltView<UI::UI_Page_Settings>(r.pages);

@@ -56,11 +56,12 @@ bool IsStartUpItself(std::string_view name) { return name == "StateLogo" || name
 // Screens whose load fails without what they cannot do without (the make-world tag step needs the signed-in tag
 // list, a world's category list its world, the chapter editor its chapter's record, the novel settings its book's, the
 // wizard's link step its record, the dashboards and the withdrawal request a writer's session, a profile its
-// nickname): the failed load drops them and the screen below stays.
+// nickname, the level page a session): the failed load drops them and the screen below stays.
 bool FailsItsLoadForAGuest(std::string_view name) {
   return name == "StateMakeWorld_HashTag" || name == "StateWorldManage_CategoryList" ||
          name == "StateBookChapterEditor" || name == "StateEditNovel" || name == "StateMakeNovel_With" ||
-         name.starts_with("StateDashboard") || name == "StateBalanceRequest" || name == "StateOtherUserInfo";
+         name.starts_with("StateDashboard") || name == "StateBalanceRequest" || name == "StateOtherUserInfo" ||
+         name == "StateLevelDetail";
 }
 
 // The test scenes' screens have no loading routine: only a test host's plain change enters them, and a push fails.

@@ -612,7 +612,7 @@ TEST_F(StateMainTest, TheProfileEditorsReturnRedrawsTheProfileBlocksOnlyWhenItCh
     host().RunFor(0.5);
     UI::UI_Contents_My_Info* block = main->uiPageMain->contentMyInfo->tabContents[0].contentsMyInfo;
     ASSERT_NE(block, nullptr);
-    block->txtIntro->text = "예전 소개";
+    block->txtDescription->text = "예전 소개";
     world().SetUserDescription("고친 소개");
     ASSERT_TRUE(Open("StateWorldMailbox"));
     auto param = std::make_shared<MyInfoEditStateParam>();
@@ -620,7 +620,7 @@ TEST_F(StateMainTest, TheProfileEditorsReturnRedrawsTheProfileBlocksOnlyWhenItCh
     gm().PopStateAsync(param);
     ASSERT_TRUE(WaitForState("StateMain"));
     host().RunFrames(2);
-    EXPECT_EQ(block->txtIntro->text, updated ? "고친 소개" : "예전 소개");
+    EXPECT_EQ(block->txtDescription->text, updated ? "고친 소개" : "예전 소개");
   }
 }
 

@@ -327,7 +327,7 @@ TEST_F(PageMainTest, TheProfileReplyUpdatesTheUserOnlyWhenAcceptedAndTheLevelIsA
     EXPECT_EQ(PathsInOrder(), (std::vector<std::string>{"/api/myuserinfo", "/api/myuserlevel"}));
     EXPECT_EQ(world().UserDescription(), err == 0 ? "새 소개" : "예전 소개");
     UI::UI_Contents_My_Info* block = PageOf()->contentMyInfo->tabContents[0].contentsMyInfo;
-    EXPECT_EQ(block->txtIntro->text, err == 0 ? "새 소개" : "") << "the profile block shows the accepted profile";
+    EXPECT_EQ(block->txtDescription->text, err == 0 ? "새 소개" : "") << "the profile block shows the accepted profile";
     EXPECT_EQ(world().User()->profileUrl, err == 0 ? "p/7.png" : oldUrl);
   }
 }

@@ -343,7 +343,8 @@ TEST_F(MyInfoTest, TheProfileBlocksEditButtonOpensTheProfileEditor) {
   Make();
   tab_->NeedRefresh_RecentNovels = true;
   SelectTab(kRecent);
-  ASSERT_TRUE(Tap(std::string("UICanvas/PagePanel/") + kTabName + "/ListRecent/Content/ContentsMyInfo/BtnEdit"));
+  ASSERT_TRUE(
+      Tap(std::string("UICanvas/PagePanel/") + kTabName + "/ListRecent/Content/ContentsMyInfo/ObjProfile/BtnEdit"));
   EXPECT_TRUE(WaitForState("StateMyInfoEdit"));
 }
 
@@ -475,13 +476,13 @@ TEST_F(MyInfoTest, TheProfileReachesEveryListsBlockAndARefreshShowsTheEditedIntr
   const std::vector<std::string> before = {"밤마다 한 편씩.", "밤마다 한 편씩.", "밤마다 한 편씩."};
   std::vector<std::string> intros, levels;
   for (const auto& tc : tab_->tabContents) {
-    intros.push_back(tc.contentsMyInfo->txtIntro->text);
+    intros.push_back(tc.contentsMyInfo->txtDescription->text);
     levels.push_back(tc.contentsMyInfo->txtLevel->text);
   }
   EXPECT_EQ(intros, before);
-  EXPECT_EQ(levels, (std::vector<std::string>{"LV.5", "LV.5", "LV.5"}));
+  EXPECT_EQ(levels, (std::vector<std::string>{"Lv.5", "Lv.5", "Lv.5"}));
   tab_->RefreshMyInfo();
-  for (const auto& tc : tab_->tabContents) EXPECT_EQ(tc.contentsMyInfo->txtIntro->text, "주말에만 읽어요.");
+  for (const auto& tc : tab_->tabContents) EXPECT_EQ(tc.contentsMyInfo->txtDescription->text, "주말에만 읽어요.");
 }
 
 }  // namespace

@@ -15,10 +15,16 @@
 #include "platform/runtime/runtime.h"
 
 void WorldRestrictionHelp::ShowReason(IGameUI* ui, platform::OwnerRef owner, int worldKey) {
+  ShowReason(ui, owner, eReportType::World, worldKey);
+}
+
+void WorldRestrictionHelp::ShowReason(IGameUI* ui, platform::OwnerRef owner, eReportType type, int targetKey,
+                                      UI::TapLatch::Hold hold) {
   if (!ui) return;
   platform::AmbientOwner::Scope scope(owner);
   HomeRequests::ReqBlockDesc(
-      eReportType::World, worldKey, platform::BindToOwner<const BlockDesc_Ack&>(owner, [ui](const BlockDesc_Ack& ack) {
+      type, targetKey, platform::BindToOwner<const BlockDesc_Ack&>(owner, [ui, hold](const BlockDesc_Ack& ack) {
+        hold.Release();
         if (ack.result.err != 0) {
           if (auto* popup = ui->ShowUI<UI::UI_Popup_Common_A>())
             popup->Set("", TxtMgr::Get("Block_Invalid"), UI::ePopupBtnType::Confirm);

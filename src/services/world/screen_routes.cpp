@@ -33,6 +33,15 @@ bool ScreenRoutes::OpenPageViewer(IWorldRouting& world, const WorldCategoryDetai
   return true;
 }
 
+bool ScreenRoutes::OpenWorldLevelInfo(IWorldRouting& world, int32_t level, platform::OwnerRef owner) const {
+  if (!worldLevelInfo_) {
+    Debug::LogError("OpenWorldLevelInfo - no world level sheet registered");
+    return false;
+  }
+  worldLevelInfo_(world, level, std::move(owner));
+  return true;
+}
+
 UI::Base* ScreenRoutes::OpenApplyPopup(IWorldRouting& world, int worldKey, const std::string& worldTitle,
                                        std::function<void(bool isRequested)> onClose) const {
   if (!applyPopup_) {

@@ -64,6 +64,9 @@ enum class eScreenTarget {
   ChapterWriting,
   // The user's bought items.
   MyItems,
+  // The missions screen on its first tab, and the user's level page.
+  Mission,
+  LevelDetail,
 };
 
 // The openers of the screens the user did not reach by tapping through: by routing id, by home-module
@@ -78,6 +81,9 @@ class ScreenRoutes {
   // Shows the application popup of a world; onClose(isRequested) when it closes. Null when none could be shown.
   using ApplyPopupOpener = std::function<UI::Base*(IWorldRouting&, int worldKey, const std::string& worldTitle,
                                                    std::function<void(bool isRequested)> onClose)>;
+  // Asks for the world level list and shows the world level sheet for a world of `level`; an answer after owner
+  // is gone shows nothing.
+  using WorldLevelInfoOpener = std::function<void(IWorldRouting&, int32_t level, platform::OwnerRef owner)>;
   // The current tab of the main screen's state.
   using TabReader = std::function<int(const GameState::AbstractGameState&)>;
 
@@ -86,6 +92,7 @@ class ScreenRoutes {
   void AddTarget(eScreenTarget target, StateType type) { targets_.insert_or_assign(target, std::move(type)); }
   void SetPageViewer(PageViewerOpener opener) { pageViewer_ = std::move(opener); }
   void SetApplyPopup(ApplyPopupOpener opener) { applyPopup_ = std::move(opener); }
+  void SetWorldLevelInfo(WorldLevelInfoOpener opener) { worldLevelInfo_ = std::move(opener); }
   // How the AI image maker is entered (it may ask the backend and the user first).
   void SetAIimageEntry(std::function<void(IWorldRouting&)> entry) { aiImageEntry_ = std::move(entry); }
   const std::function<void(IWorldRouting&)>& AIimageEntry() const { return aiImageEntry_; }
@@ -101,6 +108,7 @@ class ScreenRoutes {
                       const WorldPageContext& context) const;
   UI::Base* OpenApplyPopup(IWorldRouting& world, int worldKey, const std::string& worldTitle,
                            std::function<void(bool isRequested)> onClose) const;
+  bool OpenWorldLevelInfo(IWorldRouting& world, int32_t level, platform::OwnerRef owner) const;
   bool HasAction(eHomeModuleActionType type) const { return actions_.count(type) != 0; }
 
   // The state class of a target; none (logged) when its folder did not register it.
@@ -115,6 +123,7 @@ class ScreenRoutes {
   std::map<eScreenTarget, StateType> targets_;
   PageViewerOpener pageViewer_;
   ApplyPopupOpener applyPopup_;
+  WorldLevelInfoOpener worldLevelInfo_;
   std::function<void(IWorldRouting&)> aiImageEntry_;
   int mainReturnCmd_ = 0;
   TabReader mainTab_;

@@ -65,6 +65,9 @@ void AddRoutes(ScreenRoutes& routes) {
     }
     OpenWorldHome(world, action.path_key);
   });
+  routes.SetWorldLevelInfo([](IWorldRouting& world, int32_t level, platform::OwnerRef owner) {
+    UI::UI_Popup_WorldLevel_Info::Open(dynamic_cast<IGameUI*>(&world.RoutingGame()), level, std::move(owner));
+  });
 }
 
 }  // namespace

@@ -231,8 +231,8 @@ Reply ServiceMypageApi::MyUserInfo(const RecordedRequest&, const Account& accoun
   body["lv"] = account.level;
   body["profile_url"] = account.profileUrl;
   body["intro"] = intro;
-  body["block_type"] = 0;
-  body["user_block_type"] = 0;
+  body["block_type"] = account.blockType;
+  body["user_block_type"] = account.blockType;
   return api::JsonReply(body);
 }
 

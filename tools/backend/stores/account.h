@@ -26,6 +26,7 @@ struct Account {
   std::string parentEmail;
   int signUpChannel = 0;  // `ctype` of the sign-up
   std::set<int> rewardedCoinKeys;
+  int blockType = 0;  // 0 none, 1 restricted automatically (reports), 2 restricted by an administrator
 };
 
 // A social sign-in finished in the external browser, waiting for the app to fetch it by device.

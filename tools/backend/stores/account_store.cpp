@@ -58,6 +58,16 @@ AccountStore::AccountStore() : random_(std::random_device{}()) {
   writer.energy = kStartingEnergy;
   writer.coins = kSampleWriterCoins;
   AddLocked(std::move(writer));
+  int blockType = 1;
+  for (const char* nickname : {kAutoRestrictedNickname, kAdminRestrictedNickname}) {
+    Account restricted;
+    restricted.nickname = nickname;
+    restricted.level = 2;
+    restricted.exp = 2 * 120;
+    restricted.energy = kStartingEnergy;
+    restricted.blockType = blockType++;
+    AddLocked(std::move(restricted));
+  }
 }
 
 bool AccountStore::NicknameTaken(const std::string& nickname) const {

@@ -26,6 +26,9 @@ class AccountStore {
   static constexpr int kSampleWriterCoins = 1500;
   // Energy a new account starts with, so that the AI image maker can be tried at once.
   static constexpr int kStartingEnergy = 10;
+  // Readers whose accounts are restricted: automatically (reports) and by an administrator.
+  static constexpr const char* kAutoRestrictedNickname = "신고누적독자";
+  static constexpr const char* kAdminRestrictedNickname = "이용정지독자";
 
   struct SignIn {
     Account account;
