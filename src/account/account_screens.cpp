@@ -1,10 +1,13 @@
 #include "account/account_screens.h"
 
-#include "account/state_achievement_detail.h"
+#include "account/missions/state_achievement_detail.h"
+#include "account/missions/state_mission.h"
+#include "account/missions/ui_page_achievement_detail.h"
+#include "account/missions/ui_page_mission.h"
+#include "account/notifications/state_notification.h"
+#include "account/notifications/ui_page_notification.h"
 #include "account/state_level_detail.h"
-#include "account/state_mission.h"
 #include "account/state_my_info_edit.h"
-#include "account/state_notification.h"
 #include "account/state_other_user_info.h"
 #include "account/state_setting.h"
 #include "account/state_setting_device.h"
@@ -14,11 +17,8 @@
 #include "account/state_setting_push_notification.h"
 #include "account/state_setting_web_view.h"
 #include "account/state_setting_writer_info.h"
-#include "account/ui_page_achievement_detail.h"
 #include "account/ui_page_level_detail.h"
-#include "account/ui_page_mission.h"
 #include "account/ui_page_my_info_edit.h"
-#include "account/ui_page_notification.h"
 #include "account/ui_page_other_user_info.h"
 #include "account/ui_page_setting_condition.h"
 #include "account/ui_page_settings.h"
@@ -89,7 +89,7 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Popup_Event>(r.pages);
   AddLeastPage<UI::UI_Page_Mission>(r.pages);
   AddBuiltView<UI::UI_Page_Settings_Notice>(r.pages);
-  AddLeastPage<UI::UI_Page_Notification>(r.pages);
+  AddBuiltView<UI::UI_Page_Notification>(r.pages);
   AddRoutes(r.routes);
   r.states.Register<StateMyInfoEdit>("StateMyInfoEdit");
   r.states.Register<StateLevelDetail>("StateLevelDetail");

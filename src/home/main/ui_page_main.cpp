@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "account/my_info_edit_state_param.h"
-#include "account/state_notification.h"
+#include "account/notifications/state_notification.h"
 #include "account/state_setting.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/ui_contents_modal_menu.h"

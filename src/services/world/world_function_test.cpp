@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "account/state_mission.h"
-#include "account/state_notification.h"
+#include "account/missions/state_mission.h"
+#include "account/notifications/state_notification.h"
 #include "account/state_setting_notice.h"
 #include "aiimage/state_ai_image_intro.h"
 #include "app/host/dynamic_link_data.h"
@@ -393,7 +393,7 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
       {"Notification",
        EGameState::Notification,
        {},
-       nullptr,
+       [](Client& c) { c.Answer("getnoti", WithErr(0, R"("notif":[])")); },
        [](Client& c) { EXPECT_NE(c.Current<::StateNotification>(), nullptr); }},
       {"SupportHistory",
        EGameState::SupportHistory,

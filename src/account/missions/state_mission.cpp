@@ -1,6 +1,6 @@
-#include "account/state_mission.h"
+#include "account/missions/state_mission.h"
 
-#include "account/ui_page_mission.h"
+#include "account/missions/ui_page_mission.h"
 
 namespace GameState {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/achievement_detail_state_param.h"
+#include "account/missions/achievement_detail_state_param.h"
 #include "app/states/abstract_game_state.h"
 
 namespace GameState {

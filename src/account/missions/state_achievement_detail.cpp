@@ -1,6 +1,6 @@
-#include "account/state_achievement_detail.h"
+#include "account/missions/state_achievement_detail.h"
 
-#include "account/ui_page_achievement_detail.h"
+#include "account/missions/ui_page_achievement_detail.h"
 
 namespace GameState {
 
