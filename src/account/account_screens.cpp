@@ -87,7 +87,7 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Setting_Condition>(r.pages);
   AddBuiltView<UI::UI_Popup_Tutorial>(r.pages);
   AddBuiltView<UI::UI_Popup_Event>(r.pages);
-  AddLeastPage<UI::UI_Page_Mission>(r.pages);
+  AddBuiltView<UI::UI_Page_Mission>(r.pages);
   AddBuiltView<UI::UI_Page_Settings_Notice>(r.pages);
   AddBuiltView<UI::UI_Page_Notification>(r.pages);
   AddRoutes(r.routes);
@@ -104,7 +104,7 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   AddLeastPage<UI::UI_Page_My_InfoEdit>(r.pages);
   AddLeastPage<UI::UI_Page_LevelDetail>(r.pages);
   AddLeastPage<UI::UI_Page_OtherUser_Info>(r.pages);
-  AddLeastPage<UI::UI_Page_Achievement_Detail>(r.pages);
+  AddBuiltView<UI::UI_Page_Achievement_Detail>(r.pages);
   AddBuiltView<UI::UI_Page_Settings>(r.pages);
   AddBuiltView<UI::UI_Page_Settings_LoginInfo>(r.pages);
   AddBuiltView<UI::UI_Page_Settings_WriterInfo>(r.pages);
