@@ -61,8 +61,8 @@ platform::Routine StateAchievementDetail::OnLoad(IGame& game) {
   const bool reloading = IsReloading();
   auto param = std::dynamic_pointer_cast<AchievementDetailStateParam>(StateParam);
   StateParam.reset();
+  page->Show();
   if (param) {
-    page->Show();
     if (!reloading) {
       page->SetData(param->mission_key, param->achievement_data);
     } else {

@@ -87,6 +87,7 @@ TEST_F(StateAchievementDetailTest, EachRecordDrawsItsKindsLadder) {
     std::string next;
     std::vector<int> rows;
     std::vector<bool> faded;
+    std::string badge;
   };
   const Case cases[] = {
       {"likes in the middle of the ladder",
@@ -98,7 +99,8 @@ TEST_F(StateAchievementDetailTest, EachRecordDrawsItsKindsLadder) {
        0.04f,
        TxtMgr::Get("Achieve_Progress_1", 40, 1000),
        {5, 6, 7},
-       {false, false, true}},
+       {false, false, true},
+       "badge_like2"},
       {"votes before their first grade",
        Record(10, 0, 5),
        2,
@@ -108,7 +110,8 @@ TEST_F(StateAchievementDetailTest, EachRecordDrawsItsKindsLadder) {
        0.5f,
        TxtMgr::Get("Achieve_Progress_1", 5, 10),
        {8, 9},
-       {true, true}},
+       {true, true},
+       "badge_vote0"},
       {"likes at the top grade",
        Record(9, 7, 1200),
        1,
@@ -118,7 +121,8 @@ TEST_F(StateAchievementDetailTest, EachRecordDrawsItsKindsLadder) {
        1,
        "",
        {5, 6, 7},
-       {false, false, false}},
+       {false, false, false},
+       "badge_like3"},
       {"views past their next goal",
        Record(8, 2, 15000),
        0,
@@ -128,7 +132,8 @@ TEST_F(StateAchievementDetailTest, EachRecordDrawsItsKindsLadder) {
        1,
        TxtMgr::Get("Achieve_Progress_1", 15000, 10000),
        {1, 2, 3, 4},
-       {false, false, true, true}},
+       {false, false, true, true},
+       "badge_view2"},
       // Grade 6 is a likes grade: the views ladder falls back to its first grade, and has no grade 7.
       {"views with another kind's grade",
        Record(8, 6, 3),
@@ -139,7 +144,8 @@ TEST_F(StateAchievementDetailTest, EachRecordDrawsItsKindsLadder) {
        1,
        "",
        {1, 2, 3, 4},
-       {false, false, false, false}},
+       {false, false, false, false},
+       "badge_view1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,6 +160,8 @@ TEST_F(StateAchievementDetailTest, EachRecordDrawsItsKindsLadder) {
     EXPECT_EQ(page->txtNext->text, c.next);
     EXPECT_EQ(RowKeys(page), c.rows);
     EXPECT_EQ(Faded(page), c.faded);
+    ASSERT_NE(page->imgBadge->sprite, nullptr);
+    EXPECT_EQ(page->imgBadge->sprite->name, c.badge);
     EXPECT_TRUE(RequestsTo(kList).empty());
     Close();
   }

@@ -198,6 +198,12 @@ TEST_F(StateMissionTest, ABadgeOpensItsKindsLadderWithTheWholeBookOnce) {
   ASSERT_EQ(cell->badges.size(), 3u);
   EXPECT_EQ(cell->badges[1].mission_key, 9);
   EXPECT_EQ(cell->badges[1].txtName->text, TxtMgr::Get("Achieve_Like"));
+  // Its likes reached grade 5; its views and votes none.
+  const char* const badges[] = {"badge_view0", "badge_like1", "badge_vote0"};
+  for (size_t i = 0; i < 3; ++i) {
+    ASSERT_NE(cell->badges[i].imgBadge->sprite, nullptr) << i;
+    EXPECT_EQ(cell->badges[i].imgBadge->sprite->name, badges[i]);
+  }
   host().Tap(&cell->badges[1].btnAction->gameObject());
   host().Tap(&cell->badges[1].btnAction->gameObject());
   ASSERT_TRUE(WaitForState("StateAchievementDetail"));
@@ -242,6 +248,28 @@ TEST_F(StateMissionReaderTest, AReaderIsOfferedToRegisterAndSeesAchievementsOnce
   EXPECT_FALSE(Page()->objRegisterWriter->activeSelf());
   EXPECT_TRUE(Page()->objAchievementList->activeSelf());
   EXPECT_EQ(Books().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StateMissionTest, AScreenLeftWithItsPullOutTakesNoLateAnswer) {
+  ASSERT_TRUE(OpenMissions(UI_Page_Mission::kTabAchievement));
+  backend::Fault hold;
+  hold.kind = backend::Fault::Hold;
+  server().SetFault(kList, hold);
+  ForgetRequests();
+  gm().SendMessage(ReloadMessage(eReloadTarget::Mission), true);
+  ASSERT_TRUE(RunUntil([&] { return !RequestsTo(kList).empty(); }, "the pull asked"));
+  gm().PopAllStateAsync();
+  ASSERT_TRUE(WaitForState("StateMain"));
+  server().ReleaseHeld(kList);
+  ASSERT_TRUE(WaitForQuietWire("the late answer"));
+  AdvanceSeconds(1);
+  EXPECT_EQ(CurrentStateName(), "StateMain");
+  EXPECT_FALSE(gm().OnLoading());
+  EXPECT_EQ(FindText(TxtMgr::Get("Title_Mission_Achieve")), nullptr);
 }
 
 }  // namespace

@@ -64,8 +64,9 @@ void UI_Page_Mission::Awake() {
   if (txtRegisterWriter) txtRegisterWriter->text = TxtMgr::Get("Btn_Regist_Writer");
   if (btnRegisterWriter)
     btnRegisterWriter->onClick().Subscribe(lifetime(), [this] {
+      // A second tap while the registration opens would open it twice.
       auto* function = iGame ? iGame->GetWorld<IWorldFunction>() : nullptr;
-      if (function) function->GoToWriterRegister();
+      if (function && iGameState && !iGameState->IsChanging()) function->GoToWriterRegister();
     });
   if (scrollAchievement)
     scrollAchievement->onAddItem =

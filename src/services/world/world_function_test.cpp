@@ -204,7 +204,10 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
       {"Mission opens on the achievements tab",
        EGameState::Mission,
        {},
-       nullptr,
+       [](Client& c) {
+         for (const char* path : {"mission/mylist", "mission/mylistnauth"})
+           c.Answer(path, WithErr(0, R"("mission":[])"));
+       },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateMission>(), nullptr);
          EXPECT_EQ(c.Param<MissionStateParam>()->tabIndex, 1);
