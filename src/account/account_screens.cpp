@@ -3,14 +3,17 @@
 #include "account/levels/state_level_detail.h"
 #include "account/levels/ui_page_level_detail.h"
 #include "account/levels/ui_popup_user_level_info.h"
+#include "account/missions/state_achievement_detail.h"
+#include "account/missions/state_mission.h"
+#include "account/missions/ui_page_achievement_detail.h"
+#include "account/missions/ui_page_mission.h"
+#include "account/notifications/state_notification.h"
+#include "account/notifications/ui_page_notification.h"
 #include "account/profile/state_my_info_edit.h"
 #include "account/profile/state_other_user_info.h"
 #include "account/profile/ui_page_my_info_edit.h"
 #include "account/profile/ui_page_my_profile_image.h"
 #include "account/profile/ui_page_other_user_info.h"
-#include "account/state_achievement_detail.h"
-#include "account/state_mission.h"
-#include "account/state_notification.h"
 #include "account/state_setting.h"
 #include "account/state_setting_device.h"
 #include "account/state_setting_faq.h"
@@ -19,9 +22,6 @@
 #include "account/state_setting_push_notification.h"
 #include "account/state_setting_web_view.h"
 #include "account/state_setting_writer_info.h"
-#include "account/ui_page_achievement_detail.h"
-#include "account/ui_page_mission.h"
-#include "account/ui_page_notification.h"
 #include "account/ui_page_setting_condition.h"
 #include "account/ui_page_settings.h"
 #include "account/ui_page_settings_device.h"
@@ -91,9 +91,9 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Setting_Condition>(r.pages);
   AddBuiltView<UI::UI_Popup_Tutorial>(r.pages);
   AddBuiltView<UI::UI_Popup_Event>(r.pages);
-  AddLeastPage<UI::UI_Page_Mission>(r.pages);
+  AddBuiltView<UI::UI_Page_Mission>(r.pages);
   AddBuiltView<UI::UI_Page_Settings_Notice>(r.pages);
-  AddLeastPage<UI::UI_Page_Notification>(r.pages);
+  AddBuiltView<UI::UI_Page_Notification>(r.pages);
   AddRoutes(r.routes);
   r.states.Register<StateMyInfoEdit>("StateMyInfoEdit");
   r.states.Register<StateLevelDetail>("StateLevelDetail");
@@ -110,7 +110,7 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_LevelDetail>(r.pages);
   AddBuiltView<UI::UI_Popup_UserLevel_Info>(r.pages);
   AddBuiltView<UI::UI_Page_OtherUser_Info>(r.pages);
-  AddLeastPage<UI::UI_Page_Achievement_Detail>(r.pages);
+  AddBuiltView<UI::UI_Page_Achievement_Detail>(r.pages);
   AddBuiltView<UI::UI_Page_Settings>(r.pages);
   AddBuiltView<UI::UI_Page_Settings_LoginInfo>(r.pages);
   AddBuiltView<UI::UI_Page_Settings_WriterInfo>(r.pages);

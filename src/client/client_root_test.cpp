@@ -69,7 +69,9 @@ bool IsEnteredOnlyByAPlainChange(std::string_view name) { return name == "StateU
 
 // Screens whose load waits for the server's answer. Earlier screens of the walk leave the one-at-a-time request
 // queue held by a retry popup that nobody answers, so these are walked on a client of their own.
-bool AsksTheServerInItsLoad(std::string_view name) { return name == "StateShopCoins"; }
+bool AsksTheServerInItsLoad(std::string_view name) {
+  return name == "StateShopCoins" || name == "StateNotification" || name == "StateMission";
+}
 
 TEST(ClientRootTest, EveryScreenClassIsPushedOverTheCurrentScreenAndPoppedAgain) {
   TestHost host(QuietHost());

@@ -825,16 +825,18 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
       {"achievements of a book",
        [&](HttpConnector&) {
          HomeRequests::ReqAchievementList(202, [&](const Achievement_List_Ack& a) {
-           ASSERT_EQ(a.mission.size(), 2u);
-           EXPECT_EQ(a.mission[1].mission_grade_key, 0);
+           ASSERT_EQ(a.mission.size(), 1u);
+           EXPECT_EQ(a.mission[0].mission_key, 9);
+           EXPECT_EQ(a.mission[0].mission_grade_key, 5);
            expectOk(a.result);
          });
        }},
       {"missions",
        [&](HttpConnector&) {
          HomeRequests::ReqMissionList([&](const Mission_List_Ack& a) {
-           ASSERT_EQ(a.mission.size(), 4u);
-           EXPECT_EQ(a.mission[3].mission_exp, 30);
+           ASSERT_EQ(a.mission.size(), 5u);
+           EXPECT_EQ(a.mission[3].mission_exp, 100);
+           EXPECT_EQ(a.mission[4].mission_key, 77);
            expectOk(a.result);
          });
        }},

@@ -469,8 +469,12 @@ TEST_F(ServiceWireTest, NotificationsAreReadOnceAndSwitchesAreKept) {
       Await<NotiRequestList_Ack>([&](auto done, auto fail) { ServiceRequests::ReqGetNoti(done, fail); });
   ASSERT_EQ(list.notif.size(), 4u);
   EXPECT_EQ(list.notif[0].send_type, 0);
-  EXPECT_NE(list.notif[0].content.find("\"click\":\"BookPage\""), std::string::npos);
+  EXPECT_NE(list.notif[0].content.find("\"click\":\"achievement\""), std::string::npos);
   EXPECT_FALSE(newNoti().new_notif);
+  NotiRequestList_Ack again =
+      Await<NotiRequestList_Ack>([&](auto done, auto fail) { ServiceRequests::ReqGetNoti(done, fail); });
+  ASSERT_EQ(again.notif.size(), 4u);
+  for (const NotiRequestStruct& n : again.notif) EXPECT_EQ(n.send_type, 1);
 
   auto statusOf = [](const NotiSetting_Ack& a, int key) {
     for (const NotiSettingStructure& s : a.setting)

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <utility>
 
-#include "account/state_achievement_detail.h"
+#include "account/missions/state_achievement_detail.h"
 #include "app/behaviours/image_aspect_ratio_fitter.h"
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"

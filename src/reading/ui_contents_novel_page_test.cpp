@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "account/achievement_detail_state_param.h"
+#include "account/missions/achievement_detail_state_param.h"
 #include "app/host/game_manager.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "app/popups/ui_popup_common_ab.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <tuple>
 
+#include "account/notifications/state_notification.h"
 #include "account/profile/my_info_edit_state_param.h"
-#include "account/state_notification.h"
 #include "account/state_setting.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/controls/ui_contents_modal_menu.h"

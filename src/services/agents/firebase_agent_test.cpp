@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "account/state_notification.h"
+#include "account/notifications/state_notification.h"
 #include "client/client_root.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
@@ -425,6 +425,8 @@ TEST(FirebaseAgentRoutingTest, AnOpenedNotificationOpensTheNotificationListWithF
     t.RunFor(0.1);
     ASSERT_TRUE(t.Settle());
     if (!focused) t.SetFocus(false);
+    // The list the notification screen asks for as it opens.
+    t.backend().Answer("getnoti", 200, R"({"result":{"err":0},"notif":[]})");
 
     platform::PushMessage opened;
     opened.notificationOpened = true;

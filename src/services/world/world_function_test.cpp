@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "account/state_mission.h"
-#include "account/state_notification.h"
+#include "account/missions/state_mission.h"
+#include "account/notifications/state_notification.h"
 #include "account/state_setting_notice.h"
 #include "aiimage/state_ai_image_intro.h"
 #include "app/host/dynamic_link_data.h"
@@ -204,7 +204,10 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
       {"Mission opens on the achievements tab",
        EGameState::Mission,
        {},
-       nullptr,
+       [](Client& c) {
+         for (const char* path : {"mission/mylist", "mission/mylistnauth"})
+           c.Answer(path, WithErr(0, R"("mission":[])"));
+       },
        [](Client& c) {
          ASSERT_NE(c.Current<GameState::StateMission>(), nullptr);
          EXPECT_EQ(c.Param<MissionStateParam>()->tabIndex, 1);
@@ -393,7 +396,7 @@ TEST(MoveStateTest, EachRouteOpensItsScreenWithTheFieldsOfItsKeysAndReplies) {
       {"Notification",
        EGameState::Notification,
        {},
-       nullptr,
+       [](Client& c) { c.Answer("getnoti", WithErr(0, R"("notif":[])")); },
        [](Client& c) { EXPECT_NE(c.Current<::StateNotification>(), nullptr); }},
       {"SupportHistory",
        EGameState::SupportHistory,

@@ -70,13 +70,14 @@ const GuestRoute kGuestRoutes[] = {
     {"mission/mylistnauth", {{"mission_type", "1"}, {"book_key", "0"}, {"sort", "0"}}},
     {"worlduserlevellist", {{"lv_type", "1"}}},
     {"blockdesc", {{"report_type", "2"}, {"target_key", "101"}}},
+    {"getnoti", {}},
 };
 
 // Routes about "my" data or that write: a guest is told to sign in.
 const char* const kTokenRoutes[] = {
-    "mybookwritinglist", "live/store",          "live/update",        "bookinsert",
-    "item/buy",          "myuserinfo",          "worldadd",           "mybookfavoritelist",
-    "getnoti",           "support/getheartcnt", "book/comment/store", "worldpagehome/signup",
+    "mybookwritinglist",    "live/store", "live/update",        "bookinsert",          "item/buy",
+    "myuserinfo",           "worldadd",   "mybookfavoritelist", "support/getheartcnt", "book/comment/store",
+    "worldpagehome/signup",
 };
 
 class GuestRoutesTest : public ::testing::Test {

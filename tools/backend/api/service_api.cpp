@@ -113,7 +113,8 @@ void ServiceApi::Register(RouteTable& table) {
   routes.SignedIn("devicetoken", &ServiceApi::SetDeviceToken);
   routes.SignedIn("removedevicetoken", &ServiceApi::RemoveDeviceToken);
   routes.SignedIn("newnoti", &ServiceApi::NewNoti);
-  routes.SignedIn("getnoti", &ServiceApi::GetNoti);
+  // A guest has no notifications: an empty list, not the sign-in loss the app would answer by starting over.
+  routes.GuestToo("getnoti", &ServiceApi::GetNoti);
   routes.SignedIn("getnotisetting", &ServiceApi::GetNotiSetting);
   routes.SignedIn("setnotisetting", &ServiceApi::SetNotiSetting);
   routes.SignedIn("onnotisetting",
@@ -270,12 +271,13 @@ Reply ServiceApi::NewNoti(const RecordedRequest&, const Account& account) {
   return api::JsonReply(body);
 }
 
-Reply ServiceApi::GetNoti(const RecordedRequest&, const Account& account) {
+Reply ServiceApi::GetNoti(const RecordedRequest&, const Account* account) {
   api::Json body = ResultBody();
   body["notif"] = api::Json::array();
+  if (!account) return api::JsonReply(body);
   std::lock_guard lock(mutex_);
   // The list shows what was unread this time; once shown, the entries count as read.
-  for (api::Json& n : state_->UserLocked(account.userKey).notifications) {
+  for (api::Json& n : state_->UserLocked(account->userKey).notifications) {
     body["notif"].push_back(n);
     n["send_type"] = 1;
   }

@@ -39,7 +39,7 @@ class ServiceApi {
   Reply SetDeviceToken(const RecordedRequest& request, const Account& account);
   Reply RemoveDeviceToken(const RecordedRequest& request, const Account& account);
   Reply NewNoti(const RecordedRequest& request, const Account& account);
-  Reply GetNoti(const RecordedRequest& request, const Account& account);
+  Reply GetNoti(const RecordedRequest& request, const Account* account);
   Reply GetNotiSetting(const RecordedRequest& request, const Account& account);
   Reply SetNotiSetting(const RecordedRequest& request, const Account& account);
   Reply SwitchNotiSettings(const RecordedRequest& request, const Account& account, int status);

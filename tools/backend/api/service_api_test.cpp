@@ -99,6 +99,8 @@ TEST_F(ServiceWireRoutes, SignedInPathsAsk401AndTheSignedOutSettingsAnswerWithou
     EXPECT_EQ(Post(path, {}, "no-such-token").status, 401);
     // The questions and answers are public: a guest reads them.
     if (std::string_view(path) == "cs/faqList") continue;
+    // A guest has no notifications, and is told so with an empty list.
+    if (std::string_view(path) == "getnoti") continue;
     // A guest's bookmark is answered with a result code (the reading tests try it).
     if (std::string_view(path).starts_with("mybookmark") && !std::string_view(path).ends_with("list")) continue;
     EXPECT_EQ(Post(path, {}, std::nullopt).status, 401);
