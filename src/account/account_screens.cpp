@@ -33,6 +33,7 @@
 #include "account/ui_popup_edit_email.h"
 #include "content/texts/txt_mgr.h"
 #include "kit/main/ui_popup_event.h"
+#include "kit/main/ui_popup_notice.h"
 #include "kit/main/ui_popup_tutorial.h"
 #include "net/http_connector.h"
 #include "net/service_requests.h"
@@ -91,6 +92,7 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Setting_Condition>(r.pages);
   AddBuiltView<UI::UI_Popup_Tutorial>(r.pages);
   AddBuiltView<UI::UI_Popup_Event>(r.pages);
+  AddBuiltView<UI::UI_Popup_Notice>(r.pages);
   AddBuiltView<UI::UI_Page_Mission>(r.pages);
   AddBuiltView<UI::UI_Page_Settings_Notice>(r.pages);
   AddBuiltView<UI::UI_Page_Notification>(r.pages);

@@ -5,6 +5,8 @@
 #include "app/views/camera_capture.h"
 #include "platform/image/image_encoder.h"
 #include "platform/log/debug.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/input.h"
 #include "platform/text/format.h"
 #include "services/utilities/utilities.h"
 
@@ -38,6 +40,15 @@ std::vector<std::string> Jx2_Test::SearchLog() {
 
 void Jx2_Test::Start() {
   for (const std::string& line : SearchLog()) Debug::Log(line);
+  StartRoutine(CaptureOnKeyRelease());
+}
+
+platform::Routine Jx2_Test::CaptureOnKeyRelease() {
+  while (true) {
+    co_await platform::Runtime::Instance().input().NextKeyUp(platform::KeyCode::A);
+    platform::Result<void> written = CaptureAvatar();
+    if (!written) Debug::LogError("avatar capture: " + written.error());
+  }
 }
 
 platform::Result<void> Jx2_Test::CaptureAvatar() {

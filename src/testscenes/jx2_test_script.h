@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/result.h"
+#include "platform/runtime/routine.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -12,7 +13,7 @@ class Camera;
 
 namespace Assets::Scripts::Test {
 
-// The halving search and the avatar capture of the capture test scene.
+// The halving search and the avatar capture of the capture test scene: each release of the A key captures.
 class Jx2_Test : public platform::Component {
  public:
   static constexpr int kAvatarWidth = 900;
@@ -36,6 +37,9 @@ class Jx2_Test : public platform::Component {
 
  protected:
   void Start() override;
+
+ private:
+  platform::Routine CaptureOnKeyRelease();
 };
 
 }  // namespace Assets::Scripts::Test

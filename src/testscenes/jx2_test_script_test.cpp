@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/host/game_manager.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/input.h"
 #include "testing/test_host.h"
 
 namespace {
@@ -56,6 +59,36 @@ TEST(Jx2TestTest, AvatarCaptureIsWrittenInsideTheDataFolder) {
   ASSERT_TRUE(capture.CaptureAvatar());
   EXPECT_TRUE(std::filesystem::exists(folder / "avatar_9x9.png"));
   EXPECT_FALSE(std::filesystem::exists(folder.parent_path().parent_path() / "avatar_9x9.png"));
+}
+
+// In its scene the capture follows the A key's release, each time, and nothing else.
+TEST(Jx2TestTest, ReleasingTheAKeyCapturesTheAvatar) {
+  testhost::TestHost host;
+  const std::filesystem::path file = platform::Runtime::Instance().persistentDataPath() / "avatar_9x9.png";
+  std::filesystem::remove(file);
+  platform::GameObject* go = platform::GameObject::Create("Jx2", host.host().UICanvas());
+  auto* capture = go->AddComponent<Jx2_Test>();
+  capture->targetCamera = host.host().CameraForCapture();
+  host.RunFrames(2);
+  platform::Input& input = platform::Runtime::Instance().input();
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    bool written;
+  };
+  const Step steps[] = {
+      {"another key released", [&] { input.ReleaseKey(platform::KeyCode::B); }, false},
+      {"A pressed", [&] { input.PressKey(platform::KeyCode::A); }, false},
+      {"A released", [&] { input.ReleaseKey(platform::KeyCode::A); }, true},
+      {"A released again", [&] { input.ReleaseKey(platform::KeyCode::A); }, true},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    std::filesystem::remove(file);
+    s.act();
+    host.RunFrames(2);
+    EXPECT_EQ(std::filesystem::exists(file), s.written);
+  }
 }
 
 }  // namespace

@@ -362,10 +362,11 @@ class LostWordsKillTest : public ::testing::Test {
     if (!HasFailure()) fs::remove_all(folder_);
   }
 
-  // The boot's two popups, then the book pick from the bottom bar.
-  static std::string ToBookList() {
-    return "wait-state StateMain 30\n"
-           "tap UICanvas/PopupPanel/UI_Popup_Tutorial/BtnClose\n"
+  // The boot's popups: the guide on the first start only (skipped once, it stays away), and both promotions.
+  static std::string ToBookList(bool firstStart = false) {
+    return std::string("wait-state StateMain 30\n") +
+           (firstStart ? "tap UICanvas/PopupPanel/UI_Popup_Tutorial/BtnSkip\n" : "") +
+           "tap UICanvas/PopupPanel/UI_Popup_Event/BtnClose\n"
            "tap UICanvas/PopupPanel/UI_Popup_Event/BtnClose\n";
   }
   static std::string WriteButtons() {
@@ -658,7 +659,7 @@ TEST_F(LostWordsKillTest, KilledClientNeverShowsLessThanItsLastKeptSave) {
   // The writer's newest book gets its chapter through the story stages; from then on the book pick opens its editor.
   // The auto-save is switched on once; it comes every 3 s in the runs whose game time runs fast.
   {
-    const std::string prologue = ToBookList() +
+    const std::string prologue = ToBookList(true) +
                                  "open StateLogin\nwait-state StateLogin 10\n"
                                  "tap UICanvas/PagePanel/UI_Page_Login/BtnNaver\nwait-state StateMain 30\n" +
                                  WriteButtons() +

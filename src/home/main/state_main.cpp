@@ -126,7 +126,8 @@ Routine StateMain::OnLoad(IGame& g) {
   }
   platform::PreferenceStore& prefs = platform::Runtime::Instance().prefs();
   if (!prefs.HasKey(kTutorialPref) || prefs.GetInt(kTutorialPref) == 0) {
-    if (auto* tutorial = iUI->ShowUI<UI::UI_Popup_Tutorial>()) tutorial->SetBackKey(iUI);
+    // Only a tutorial opened on demand closes on the back key; the first-start one asks for skip or start.
+    iUI->ShowUI<UI::UI_Popup_Tutorial>();
   }
 }
 

@@ -32,6 +32,7 @@
 #include "platform/image/texture.h"
 #include "platform/rx/message_broker.h"
 #include "services/agents/firebase_agent.h"
+#include "services/world/globals.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
 #include "world/community/postbox/state_world_mailbox.h"
@@ -42,9 +43,19 @@ namespace {
 
 // The main screen's own entry: tweens stopped, its page first among the pages, faded in last.
 constexpr int kEntryCmd = 7;
+// A promotion picture only the promotion popup asks for; the test answers it.
+constexpr const char* kPromotionPicture = "promotion/state_main_test.png";
 
 class StateMainTest : public testhost::FeatureFixture {
  protected:
+  // The promotion popup's picture, answered once the popup asks for it.
+  bool ShowPromotionPicture() {
+    const std::string picture = Common::Globals::ImageUrl() + kPromotionPicture;
+    if (!RunUntil([&] { return host().content().Held(picture) > 0; }, "the promotion's picture")) return false;
+    host().content().Release(picture, 200, testhost::PngBytes(20, 20));
+    host().RunFrames(2);
+    return true;
+  }
   GameState::StateMain* Main() { return Current<GameState::StateMain>(); }
   void Settle() {
     host().RunFor(0.1);
@@ -97,6 +108,7 @@ TEST_F(StateMainTest, ThePromotionPopupOpensOnlyWithPromotionsAndNoDeepLinkWaiti
       Promotion promotion;
       promotion.key = 1;
       promotion.is_show = true;
+      promotion.img_url = kPromotionPicture;
       config->promotions.data.push_back(promotion);
     }
     gm().SetContentsConfig(config);
@@ -108,6 +120,9 @@ TEST_F(StateMainTest, ThePromotionPopupOpensOnlyWithPromotionsAndNoDeepLinkWaiti
     }
     ASSERT_TRUE(GoToMain(kEntryCmd));
     host().RunFrames(2);
+    if (k.popup) {
+      ASSERT_TRUE(ShowPromotionPicture());
+    }
     auto* popup = gm().GetUILoaded<UI::UI_Popup_Event>();
     EXPECT_EQ(popup && popup->gameObject().activeSelf(), k.popup);
     if (k.popup) {
@@ -321,12 +336,14 @@ TEST_F(StateMainTest, TheFirstStartPopupsClosedLeaveNoRoutinePolling) {
   Promotion promotion;
   promotion.key = 1;
   promotion.is_show = true;
+  promotion.img_url = kPromotionPicture;
   config->promotions.data.push_back(promotion);
   gm().SetContentsConfig(config);
   gm().ShowLoadingUI(true, true);
   gm().ChangeStateAsync<GameState::StateMain>(std::make_shared<LoadStateParam>(kEntryCmd));
   ASSERT_TRUE(WaitForState("StateMain"));
   host().RunFor(2);
+  ASSERT_TRUE(ShowPromotionPicture());
   auto* tutorial = gm().GetUILoaded<UI::UI_Popup_Tutorial>();
   auto* event = gm().GetUILoaded<UI::UI_Popup_Event>();
   ASSERT_TRUE(tutorial && tutorial->gameObject().activeSelf());
@@ -334,12 +351,11 @@ TEST_F(StateMainTest, TheFirstStartPopupsClosedLeaveNoRoutinePolling) {
   platform::Scheduler& scheduler = host().runtime().scheduler();
   EXPECT_EQ(scheduler.PolledCount(), 0u) << "the guide waits for the back key without looking every frame";
 
-  host().PressBack();
-  host().RunFrames(2);
-  EXPECT_FALSE(tutorial->gameObject().activeSelf()) << "the back key closes the guide";
+  ASSERT_EQ(host().Tap(&tutorial->btnSkip->gameObject()), platform::TapResult::Clicked);
   ASSERT_EQ(host().Tap(&event->btnClose->gameObject()), platform::TapResult::Clicked);
   host().RunFor(2);
-  EXPECT_FALSE(event->gameObject().activeSelf());
+  EXPECT_EQ(gm().GetUILoaded<UI::UI_Popup_Tutorial>(), nullptr) << "skip closes the guide";
+  EXPECT_EQ(gm().GetUILoaded<UI::UI_Popup_Event>(), nullptr) << "the last promotion closed takes the popup";
   EXPECT_EQ(CurrentStateName(), "StateMain");
   EXPECT_EQ(scheduler.PolledCount(), 0u) << "the main screen at rest tests nothing frame by frame";
 }

@@ -7,16 +7,23 @@ namespace platform {
 void Input::BeginFrame() {
   down_ = std::move(pending_);
   pending_.clear();
+  up_ = std::move(pendingUp_);
+  pendingUp_.clear();
   for (KeyCode key : down_) keyDown_.OnNext(key);
+  for (KeyCode key : up_) keyUp_.OnNext(key);
 }
 
-Routine Input::NextKeyDown(KeyCode key) {
-  TaskSource<> pressed;
+Routine Input::NextKeyDown(KeyCode key) { return NextKey(keyDown_, key); }
+
+Routine Input::NextKeyUp(KeyCode key) { return NextKey(keyUp_, key); }
+
+Routine Input::NextKey(Subject<KeyCode>& keys, KeyCode key) {
+  TaskSource<> seen;
   // Tied to this routine, which may be stopped before the key comes.
-  ScopedDisposable watch(keyDown_.SubscribeUntil(OwnerRef{}, [key, pressed](KeyCode down) {
-    if (down == key) pressed.SetResult({});
+  ScopedDisposable watch(keys.SubscribeUntil(OwnerRef{}, [key, seen](KeyCode k) {
+    if (k == key) seen.SetResult({});
   }));
-  co_await pressed.GetTask();
+  co_await seen.GetTask();
 }
 
 }  // namespace platform

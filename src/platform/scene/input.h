@@ -10,26 +10,70 @@ namespace platform {
 
 class GameObject;
 
-enum class KeyCode { Escape, Return, Backspace };
+// The keys a keyboard or the phone gives the client: the editing keys and the letters.
+enum class KeyCode {
+  Escape,
+  Return,
+  Backspace,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z
+};
 
 // Injected keys: a key pressed between frames is "down" during the next frame only, and told to onKeyDown
-// as its frame begins. The phone's back button arrives as Escape.
+// as its frame begins; a key released between frames is "up" during the next frame only, told to onKeyUp. The
+// phone's back button arrives as Escape, pressed and released at once.
 class Input {
  public:
   bool GetKeyDown(KeyCode key) const { return down_.count(key) > 0; }
+  bool GetKeyUp(KeyCode key) const { return up_.count(key) > 0; }
   void PressKey(KeyCode key) { pending_.insert(key); }
+  void ReleaseKey(KeyCode key) { pendingUp_.insert(key); }
   Subject<KeyCode>& onKeyDown() { return keyDown_; }
-  // Awaited by a routine: goes on in the frame the key next goes down, where a routine testing GetKeyDown
-  // every frame would have seen it, and costs nothing per frame until then.
+  Subject<KeyCode>& onKeyUp() { return keyUp_; }
+  // Awaited by a routine: goes on in the frame the key next goes down (or up), where a routine testing
+  // GetKeyDown (GetKeyUp) every frame would have seen it, and costs nothing per frame until then.
   Routine NextKeyDown(KeyCode key);
+  Routine NextKeyUp(KeyCode key);
 
   void BeginFrame();
-  void EndFrame() { down_.clear(); }
+  void EndFrame() {
+    down_.clear();
+    up_.clear();
+  }
 
  private:
+  static Routine NextKey(Subject<KeyCode>& keys, KeyCode key);
+
   std::set<KeyCode> pending_;
   std::set<KeyCode> down_;
+  std::set<KeyCode> pendingUp_;
+  std::set<KeyCode> up_;
   Subject<KeyCode> keyDown_;
+  Subject<KeyCode> keyUp_;
 };
 
 // One step of an injected drag or wheel turn: where the pointer is and how far it moved since the

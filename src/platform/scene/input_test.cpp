@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -57,6 +58,38 @@ TEST_F(InputTest, AStoppedWaitForAKeyLetsGoOfTheKeyAndNeverResumes) {
   input().PressKey(KeyCode::Escape);
   Frame();
   EXPECT_FALSE(resumed);
+}
+
+// A letter's release is told in the frame after it, apart from its press: a wait for the release sees the key up
+// then, and goes on in no other frame.
+TEST_F(InputTest, AWaitForALetterReleaseGoesOnInTheFrameAfterTheRelease) {
+  std::vector<bool> upWhenResumed;
+  auto watch = [&]() -> Routine {
+    co_await input().NextKeyUp(KeyCode::A);
+    upWhenResumed.push_back(input().GetKeyUp(KeyCode::A) && !input().GetKeyDown(KeyCode::A));
+  };
+  RoutineHandle h = runner_.Start(watch());
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    size_t resumes;
+  };
+  const Step steps[] = {
+      {"pressed", [&] { input().PressKey(KeyCode::A); }, 0},
+      {"held", [] {}, 0},
+      {"another letter released", [&] { input().ReleaseKey(KeyCode::B); }, 0},
+      {"released", [&] { input().ReleaseKey(KeyCode::A); }, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.act();
+    Frame();
+    EXPECT_EQ(upWhenResumed.size(), s.resumes);
+  }
+  EXPECT_EQ(upWhenResumed, (std::vector<bool>{true}));
+  EXPECT_FALSE(input().GetKeyUp(KeyCode::A)) << "up for one frame only";
+  EXPECT_FALSE(h.IsRunning());
+  EXPECT_EQ(input().onKeyUp().SubscriberCount(), 0u);
 }
 
 }  // namespace

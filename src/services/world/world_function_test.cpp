@@ -620,7 +620,7 @@ TEST(ExcuteHomeModuleActionTest, EachKindOpensItsTargetOrLogsWhyNot) {
          ASSERT_TRUE(popup && popup->gameObject().activeSelf());
          c.host.PressBack();
          c.host.RunFrames(2);
-         EXPECT_FALSE(popup->gameObject().activeSelf());
+         EXPECT_EQ(c.gm().GetUILoaded<UI::UI_Popup_Tutorial>(), nullptr);
          EXPECT_EQ(c.gm().CurrentState(), c.main) << "the key closed the popup only";
          EXPECT_FALSE(c.PopupABText()) << "and asked nothing about quitting";
        }},
