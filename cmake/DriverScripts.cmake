@@ -3,8 +3,10 @@
 # on a data folder of its own, emptied before every run, and fails when the driver says "script failed" or shows a
 # text with its key or an unfilled placeholder (the "text-missing" and "text-unformatted" lines). A script that
 # needs something else says so in header lines at its top, one test each (the driver reads them as comments):
-#   # ctest: [trace=off] [pass="REGEX"] [data=FOLDER] [after=SCRIPT] [check="TOOL ARGS..."]
+#   # ctest: [trace=off] [pass="REGEX"] [data=FOLDER] [after=SCRIPT] [check="TOOL ARGS..."] [scale=X]
 #   trace=off     plays without --trace
+#   scale=X       plays with --time-scale X: game time (tweens, timers, the AI stand-in's tasks) runs X times as
+#                 fast, while the script's own waits stay on the clock
 #   pass=REGEX    passes only when the output matches REGEX
 #   data=FOLDER   plays on the data folder FOLDER, shared with the other scripts that name it and emptied once
 #                 before all of them
@@ -29,9 +31,12 @@ function(lumendeck_add_driver_scripts dir)
       if(DEFINED check)
         lumendeck_add_script_check(${name} ${script} "${check}")
       else()
-        set(trace_flag --trace)
+        set(driver_flags --trace)
         if(trace STREQUAL "off")
-          set(trace_flag)
+          set(driver_flags)
+        endif()
+        if(DEFINED scale)
+          list(APPEND driver_flags --time-scale ${scale})
         endif()
         if(DEFINED data)
           set(folder ${CMAKE_BINARY_DIR}/driver-data/${data})
@@ -40,14 +45,14 @@ function(lumendeck_add_driver_scripts dir)
             set_tests_properties(driver_data_${data}_is_emptied PROPERTIES FIXTURES_SETUP driver_data_${data})
             list(APPEND emptied ${data})
           endif()
-          add_test(NAME ${name} COMMAND lumendeck ${trace_flag} --script ${script} --data-dir ${folder})
+          add_test(NAME ${name} COMMAND lumendeck ${driver_flags} --script ${script} --data-dir ${folder})
           set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED driver_data_${data})
         else()
           # A folder of its own is emptied before every run, so that a repeated test (ctest --repeat) starts
           # as fresh as the first.
           set(folder ${CMAKE_BINARY_DIR}/driver-data/${stem})
           add_test(NAME ${name} COMMAND sh -c "rm -rf \"$0\" && exec \"$@\"" ${folder} $<TARGET_FILE:lumendeck>
-                                        ${trace_flag} --script ${script} --data-dir ${folder})
+                                        ${driver_flags} --script ${script} --data-dir ${folder})
         endif()
         set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "script failed;text-missing ;text-unformatted ")
       endif()
@@ -64,12 +69,12 @@ function(lumendeck_add_driver_scripts dir)
   endforeach()
 endfunction()
 
-# Sets trace, pass, data, after and check in the caller from one header line, and leaves unset what it does not
-# name; anything else on the line stops the configuration naming the script.
+# Sets trace, pass, data, after, check and scale in the caller from one header line, and leaves unset what it does
+# not name; anything else on the line stops the configuration naming the script.
 function(lumendeck_read_script_header header script)
   string(REGEX REPLACE "^# ctest:" "" rest "${header}")
   string(REGEX MATCHALL "[a-z]+=(\"[^\"]*\"|[^ \t\"]+)" pairs "${rest}")
-  foreach(key IN ITEMS trace pass data after check)
+  foreach(key IN ITEMS trace pass data after check scale)
     unset(${key} PARENT_SCOPE)
   endforeach()
   foreach(pair IN LISTS pairs)
@@ -86,11 +91,14 @@ function(lumendeck_read_script_header header script)
     string(REGEX REPLACE "=.*" "" key "${pair}")
     string(REGEX REPLACE "^[a-z]+=\"?" "" value "${pair}")
     string(REGEX REPLACE "\"$" "" value "${value}")
-    if(NOT key MATCHES "^(trace|pass|data|after|check)$")
+    if(NOT key MATCHES "^(trace|pass|data|after|check|scale)$")
       message(FATAL_ERROR "${script}: unknown key \"${key}\" in its ctest header line")
     endif()
     if(key STREQUAL "trace" AND NOT value MATCHES "^(on|off)$")
       message(FATAL_ERROR "${script}: trace is on or off, not \"${value}\"")
+    endif()
+    if(key STREQUAL "scale" AND NOT value MATCHES "^[0-9]+(\\.[0-9]+)?$")
+      message(FATAL_ERROR "${script}: scale is a number above 0, not \"${value}\"")
     endif()
     if(key MATCHES "^(data|after)$" AND NOT value MATCHES "^[A-Za-z0-9_-]+$")
       message(FATAL_ERROR "${script}: ${key} names a folder or script by letters, digits, _ and -, not \"${value}\"")

@@ -113,7 +113,7 @@ void RegisterAccountScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Page_Settings_LoginInfo>(r.pages);
   AddBuiltView<UI::UI_Page_Settings_WriterInfo>(r.pages);
   AddBuiltView<UI::UI_Popup_Edit_Email>(r.pages);
-  AddLeastPage<UI::UI_Page_Settings_Device>(r.pages);
+  AddBuiltView<UI::UI_Page_Settings_Device>(r.pages);
   AddBuiltView<UI::UI_Page_Settings_FAQ>(r.pages);
   AddBuiltView<UI::UI_Page_Settings_PushNoti>(r.pages);
 }

@@ -16,6 +16,7 @@
 #include "account/state_setting_web_view.h"
 #include "account/ui_contents_unit_faq_element.h"
 #include "account/ui_contents_unit_notice_element.h"
+#include "account/ui_contents_unit_notice_element_top.h"
 #include "account/ui_page_settings_faq.h"
 #include "account/ui_page_settings_notice.h"
 #include "app/lists/infinity_scroll_view.h"
@@ -77,6 +78,10 @@ TEST_F(StateSettingNoticeTest, MenuListsTheFirstFiftyWithDottedDates) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->textDate[0]->text, "2024.06.10");
   EXPECT_FALSE(first->orgShowObject->activeSelf());
+  platform::GameObject* top = List()->RecyclingScrollRect()->header();
+  ASSERT_NE(top, nullptr) << "a strip stands above the first card";
+  EXPECT_NE(top->GetComponent<UI::UI_ContentsUnit_NoticeElement_Top>(), nullptr);
+  EXPECT_GT(top->transform().anchoredPosition.y, first->transform().anchoredPosition.y) << "above it";
   EXPECT_EQ(UI_ContentsUnit_NoticeElement::DateText("2024-01-31"), "2024.01.31");
   EXPECT_EQ(UI_ContentsUnit_NoticeElement::DateText(""), "");
 }

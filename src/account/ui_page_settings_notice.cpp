@@ -3,6 +3,7 @@
 #include "account/abstract_setting_state.h"
 #include "account/ui_contents_setting_notice.h"
 #include "account/ui_contents_unit_notice_element.h"
+#include "account/ui_contents_unit_notice_element_top.h"
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_game.h"
 #include "app/lists/infinity_scroll_view.h"
@@ -53,6 +54,7 @@ std::unique_ptr<platform::GameObject> UI_Page_Settings_Notice::BuildTemplate() {
                                   .dragSurface = true,
                                   .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_NoticeElement>()});
   page->scrollView = list.view;
+  list.view->headerCellTemplate = ListPage::CellTemplate<UI_ContentsUnit_NoticeElement_Top>();
   page->loginInfo = list.view->gameObject().AddComponent<UI_Contents_Setting_Notice>();
   page->loginInfo->scroll = list.view;
   return root;

@@ -848,3 +848,42 @@ TEST_F(StateAIimageMakingTest, InExpertModeAChosenOptionOpensTheWeightSheetWhose
 }
 
 }  // namespace
+
+// The user chooses by tapping: every option a tab shows must take the tap itself, not a neighbour or a component
+// drawn over it, and be the one chosen after it.
+TEST_F(StateAIimageMakingTest, EveryShownOptionTakesItsTapAndIsChosen) {
+  UI_Page_AIimage_Making* page = OpenMaking();
+  ASSERT_TRUE(page);
+  for (int tab = 0; tab < UI_Page_AIimage_Making::kTabCount; ++tab) {
+    page->OnClickTab(tab, 0, nullptr);
+    host().RunFrames(2);
+    for (UI::Abstract_UI_Component* component : page->Components(tab)) {
+      std::vector<UI::Abstract_UI_ContentsUnit_Making*> units;
+      if (auto* radio = dynamic_cast<UI::UI_Component_Radio*>(component))
+        units.assign(radio->units.begin(), radio->units.end());
+      if (auto* selection = dynamic_cast<UI::UI_Component_Text_Selection*>(component))
+        units.assign(selection->unitSelection.begin(), selection->unitSelection.end());
+      ASSERT_FALSE(units.empty());
+      for (UI::Abstract_UI_ContentsUnit_Making* unit : units) {
+        if (!unit->gameObject().activeSelf() || !unit->Data) continue;
+        SCOPED_TRACE(unit->Data->value);
+        const bool wasChosen = [&] {
+          const auto chosen = component->GetSelectedData();
+          return std::find(chosen.begin(), chosen.end(), unit->Data) != chosen.end();
+        }();
+        if (wasChosen) continue;
+        EXPECT_EQ(host().Tap(&unit->gameObject()), platform::TapResult::Clicked);
+        host().RunFrames(1);
+        const auto chosen = component->GetSelectedData();
+        EXPECT_NE(std::find(chosen.begin(), chosen.end(), unit->Data), chosen.end());
+        // A chosen tag is put back by its own small button, which makes room in a group of one choice.
+        if (auto* tag = dynamic_cast<UI::UI_ContentsUnit_Selection*>(unit)) {
+          ASSERT_TRUE(tag->btnDeselect);
+          EXPECT_EQ(host().Tap(&tag->btnDeselect->gameObject()), platform::TapResult::Clicked);
+          host().RunFrames(1);
+          EXPECT_FALSE(tag->IsSelected);
+        }
+      }
+    }
+  }
+}

@@ -417,6 +417,10 @@ TEST_F(StateAIimagePhotoCardTest, AnAdDesignUnlocksOnlyWhenTheAdFlowObtainsIt) {
     Press(YesNo()->btnYes);
     AdvanceSeconds(5);
     ASSERT_TRUE(RunUntil([&] { return !gm().OnLoading(); }, "the ad flow's end"));
+    // The purchase after the reward is a request of its own: the cover can come down between the two.
+    if (c.unlocked) {
+      ASSERT_TRUE(RunUntil([&] { return cell->Data->isPaid; }, "the ad design bought"));
+    }
     Settle();
     EXPECT_EQ(cell->Data->isPaid, c.unlocked);
     EXPECT_EQ(cell->objAds->activeSelf(), !c.unlocked);

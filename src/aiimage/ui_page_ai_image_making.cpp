@@ -13,6 +13,7 @@
 #include "net/account_requests.h"
 #include "platform/log/debug.h"
 #include "platform/runtime/owner.h"
+#include "platform/scene/layout_rebuilder.h"
 #include "platform/scene/scroll/scroll_rect.h"
 #include "platform/scene/toggle_group.h"
 
@@ -208,6 +209,11 @@ void UI_Page_AIimage_Making::PlaceComponents(const Table& table, int tabIndex) {
       static_cast<UI_Component_Text_Selection*>(component)->SetMaxSelectionCount(1);
     components[tabIndex].push_back(component);
   }
+  // The column lays out only when shown: a tab already shown would keep every component stacked on the first,
+  // each one's options covering the others'.
+  platform::ScrollRect* scroll = scrollRects[tabIndex];
+  if (scroll && scroll->content())
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(scroll->content()->transform());
 }
 
 const std::vector<Abstract_UI_Component*>& UI_Page_AIimage_Making::Components(int tabIndex) const {

@@ -25,6 +25,7 @@
 #include "economy/history/ui_page_energy_history.h"
 #include "economy/items/state_my_items.h"
 #include "economy/items/ui_page_my_items.h"
+#include "economy/items/ui_popup_select_book.h"
 #include "economy/shop/state_buy_energy.h"
 #include "economy/shop/state_premium.h"
 #include "economy/shop/state_shop.h"
@@ -72,6 +73,7 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   r.states.Register<StateBalanceRequest>("StateBalanceRequest");
   r.states.Register<StateSupportWriter>("StateSupportWriter");
   AddBuiltView<UI::UI_Page_MyItems>(r.pages);
+  AddBuiltView<UI::UI_Popup_Select_Book>(r.pages);
   // The reward-ad popup the boards open sends its user here.
   r.routes.AddTarget(eScreenTarget::MyItems, StateTypeOf<StateMyItems>());
   AddBuiltView<UI::UI_Page_Shop>(r.pages);

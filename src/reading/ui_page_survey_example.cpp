@@ -27,23 +27,7 @@ void UI_Page_Survey_Example::Show() {
   StartRoutine(Play_TP(ETweenDirection::Bottom_Top, kTweenSeconds, false));
 }
 
-void UI_Page_Survey_Example::Hide() {
-  if (closing_) return;
-  closing_ = true;
-  StopAllRoutines();
-  if (!gameObject().activeSelf()) {
-    if (iGameUI) iGameUI->DestroyUI(this);
-    return;
-  }
-  StartRoutine(JobHide());
-}
-
-platform::Routine UI_Page_Survey_Example::JobHide() {
-  co_await PlayReverse_TP(false);
-  Base::Hide();
-  // Destroying the view ends this routine with it.
-  if (iGameUI) iGameUI->DestroyUI(this);
-}
+void UI_Page_Survey_Example::Hide() { HideThenDestroy(closing_); }
 
 // The example page does not scroll back on a tap of the bar; asking it to is harmless.
 void UI_Page_Survey_Example::ScrollToTop() {}

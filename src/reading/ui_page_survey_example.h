@@ -28,7 +28,6 @@ class UI_Page_Survey_Example : public Base {
   void Awake() override;
 
  private:
-  platform::Routine JobHide();
   bool closing_ = false;
 };
 

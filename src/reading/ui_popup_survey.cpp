@@ -357,23 +357,7 @@ void UI_Popup_Survey::CloseAndReport(int count) {
   if (report) report(count);
 }
 
-void UI_Popup_Survey::Hide() {
-  if (closing_) return;
-  closing_ = true;
-  StopAllRoutines();
-  if (!gameObject().activeSelf()) {
-    if (iGameUI) iGameUI->DestroyUI(this);
-    return;
-  }
-  StartRoutine(JobHide());
-}
-
-platform::Routine UI_Popup_Survey::JobHide() {
-  co_await PlayReverse_TP(false);
-  Base::Hide();
-  // Destroying the view ends this routine with it.
-  if (iGameUI) iGameUI->DestroyUI(this);
-}
+void UI_Popup_Survey::Hide() { HideThenDestroy(closing_); }
 
 // The survey does not scroll back on a tap of the bar; asking it to is harmless.
 void UI_Popup_Survey::ScrollToTop() {}

@@ -111,7 +111,6 @@ class UI_Popup_Survey : public Base {
   void OnClickEnd();
   platform::Routine JobAppear();
   platform::Routine JobSubmit();
-  platform::Routine JobHide();
   // Closes and calls onComplete with count, once for the opening.
   void CloseAndReport(int count);
   void ShowCount(const std::string& message);

@@ -19,12 +19,13 @@ class ShopFixture : public FeatureFixture {
   static constexpr double kSlideSeconds = 0.5;
 
   // On the main screen, signed in as a buyer with `coins` and `energy`.
-  void BootWithCoins(int coins, int energy = 5) {
+  void BootWithCoins(int coins, int energy = 5, const std::string& profileUrl = "") {
     StartPastTheTutorial();
     backend::Account buyer;
     buyer.nickname = kBuyer;
     buyer.coins = coins;
     buyer.energy = energy;
+    buyer.profileUrl = profileUrl;
     server().SeedAccount(buyer);
     std::optional<int> result;
     world().Login(kBuyer, [&result](int r) { result = r; });

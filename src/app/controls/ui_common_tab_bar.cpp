@@ -77,6 +77,18 @@ void UI_Common_Tab_Bar::SetText(const std::vector<std::string>& names) {
       if (t) t->text = names[i];
 }
 
+UI_Common_Tab_Bar* UI_Common_Tab_Bar::BuildAcrossTop(GameObject* parent, float top, float height) {
+  std::unique_ptr<GameObject> tabs = BuildTemplate(eSelectedFxType::ObjectOnOff, 2);
+  tabs->SetName("TabBar");
+  platform::RectTransform& rect = tabs->transform();
+  rect.sizeDelta = {0, height};
+  rect.anchorMin = {0, 1};
+  rect.anchorMax = {1, 1};
+  rect.pivot = {0.5f, 1};
+  rect.anchoredPosition = {0, -top};
+  return parent->Adopt(std::move(tabs))->GetComponent<UI_Common_Tab_Bar>();
+}
+
 std::unique_ptr<GameObject> UI_Common_Tab_Bar::BuildTemplate(eSelectedFxType look, int tabCount) {
   auto root = std::make_unique<GameObject>(std::string(kTypeName));
   root->transform().sizeDelta = {kTabSize.x * static_cast<float>(std::max(tabCount, 1)), kTabSize.y};

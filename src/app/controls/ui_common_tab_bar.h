@@ -67,6 +67,8 @@ class UI_Common_Tab_Bar : public LoopCellBase {
 
   // A bar of tabCount tabs in the given look, detached; owners set its flags before adopting it.
   static std::unique_ptr<platform::GameObject> BuildTemplate(eSelectedFxType look, int tabCount);
+  // A two-tab bar named "TabBar" spanning parent's width, its top edge `top` below parent's top.
+  static UI_Common_Tab_Bar* BuildAcrossTop(platform::GameObject* parent, float top, float height);
 
  protected:
   void Awake() override;

@@ -49,6 +49,24 @@ void Base::Hide() {
   if (gameObject().activeSelf()) gameObject().SetActive(false);
 }
 
+void Base::HideThenDestroy(bool& closing) {
+  if (closing) return;
+  closing = true;
+  StopAllRoutines();
+  if (!gameObject().activeSelf()) {
+    if (iGameUI) iGameUI->DestroyUI(this);
+    return;
+  }
+  StartRoutine(ReverseThenDestroy());
+}
+
+platform::Routine Base::ReverseThenDestroy() {
+  co_await PlayReverse_TP(false);
+  Base::Hide();
+  // Destroying the view ends this routine with it.
+  if (iGameUI) iGameUI->DestroyUI(this);
+}
+
 void Base::SetTweenDirection(ETweenDirection dir, Vector3& from, Vector2& offsetMin, Vector2& offsetMax) {
   Vector2 canvas = iGameUI ? iGameUI->CanvasRectTransform().rect().size() : Vector2{};
   const float w = canvas.x, h = canvas.y;

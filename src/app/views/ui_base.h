@@ -50,6 +50,11 @@ class Base : public platform::Component {
   void Awake() override;
   void OnApplicationFocus(bool focus) override;
 
+  // Closing for good: the closing tween, then hidden and destroyed; a view already hidden goes at once. `closing`
+  // is the view's own flag, so a second close does nothing.
+  void HideThenDestroy(bool& closing);
+  platform::Routine ReverseThenDestroy();
+
   // A web-view page keeps its native surface in step with the view; other views do nothing.
   virtual void SynchronizeWebSurface() {}
   virtual void MoveWebSurfaceWith(platform::Tweener*, bool /*forward*/) {}

@@ -16,6 +16,7 @@
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "economy/history/coin_history_cell_data.h"
+#include "economy/history/history_page_frame.h"
 #include "economy/history/ui_contents_unit_coin_history.h"
 #include "net/shop_requests.h"
 #include "platform/log/debug.h"
@@ -31,9 +32,6 @@ namespace {
 
 using platform::GameObject;
 
-constexpr float kTopBarHeight = 140;
-constexpr float kTabBarHeight = 96;
-constexpr float kNoticeHeight = 80;
 constexpr int kChargeTab = 0;
 constexpr int kUseTab = 1;
 
@@ -103,16 +101,9 @@ std::string UI_Page_Coin_History::ShortDate(const std::string& createDt) {
 
 void UI_Page_Coin_History::Awake() {
   Base::Awake();
-  if (topBar) {
-    topBar->SetType(UI_Contents_MainMenuBar::eType::Btn_Back | UI_Contents_MainMenuBar::eType::Txt_Title);
-    topBar->SetTitle(TxtMgr::Get("Page_Coin_History_Title"));
-    topBar->onClickTop = platform::BindToOwner<>(Ref(), [this] { ScrollToTop(); });
-  }
-  if (tabBar) {
-    tabBar->SetText({TxtMgr::Get("Charge_History"), TxtMgr::Get("Pay_History")});
-    tabBar->onClickTab = platform::BindToOwner<int, int, std::function<void()>>(
-        Ref(), [this](int index, int prev, std::function<void()> done) { OnClickTab(index, prev, std::move(done)); });
-  }
+  HistoryPageFrame::Bind(
+      topBar, tabBar, "Page_Coin_History_Title", Ref(), [this] { ScrollToTop(); },
+      [this](int index, int prev, std::function<void()> done) { OnClickTab(index, prev, std::move(done)); });
 }
 
 void UI_Page_Coin_History::InitAfterCreation(IGameUI* ui) {
@@ -237,26 +228,16 @@ std::unique_ptr<GameObject> UI_Page_Coin_History::BuildTemplate() {
   auto* view = root->AddComponent<UI_Page_Coin_History>();
   GameObject* r = root.get();
   view->scrollView = ListPage::BuildList(*r, {.listName = "ScrollView",
-                                              .topBarHeight = kTopBarHeight + kTabBarHeight + kNoticeHeight,
+                                              .topBarHeight = HistoryPageFrame::kListTop,
                                               .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_CoinHistory>()})
                          .view;
   view->objEmpty = parts::Place("ObjEmpty", r, {0, 0}, {900, 200});
   view->txtEmpty = parts::Label("TxtEmpty", view->objEmpty);
   view->objEmpty->SetActive(false);
-  view->txtNotice = parts::Label("TxtNotice", r, {0, 0});
-  view->txtNotice->transform().anchorMin = {0.5f, 1};
-  view->txtNotice->transform().anchorMax = {0.5f, 1};
-  view->txtNotice->transform().anchoredPosition = {0, -kTopBarHeight - kTabBarHeight - kNoticeHeight / 2};
-  std::unique_ptr<GameObject> tabs =
-      UI_Common_Tab_Bar::BuildTemplate(UI_Common_Tab_Bar::eSelectedFxType::ObjectOnOff, 2);
-  tabs->SetName("TabBar");
-  tabs->transform().sizeDelta = {0, kTabBarHeight};
-  tabs->transform().anchorMin = {0, 1};
-  tabs->transform().anchorMax = {1, 1};
-  tabs->transform().pivot = {0.5f, 1};
-  tabs->transform().anchoredPosition = {0, -kTopBarHeight};
-  view->tabBar = r->Adopt(std::move(tabs))->GetComponent<UI_Common_Tab_Bar>();
-  view->topBar = UI_Contents_MainMenuBar::BuildUnder(r, "TopBar");
+  const HistoryPageFrame frame = HistoryPageFrame::Build(r);
+  view->topBar = frame.topBar;
+  view->tabBar = frame.tabBar;
+  view->txtNotice = frame.txtNotice;
   return root;
 }
 

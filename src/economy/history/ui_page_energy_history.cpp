@@ -11,6 +11,7 @@
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "economy/history/coin_history_cell_data.h"
+#include "economy/history/history_page_frame.h"
 #include "economy/history/ui_contents_unit_energy_history.h"
 #include "net/shop_requests.h"
 #include "platform/scene/scroll/loop_scroll_rect.h"
@@ -22,10 +23,6 @@ namespace UI {
 namespace {
 
 using platform::GameObject;
-
-constexpr float kTopBarHeight = 140;
-constexpr float kTabBarHeight = 96;
-constexpr float kNoticeHeight = 80;
 
 // Hides the loading cover however the first pages end.
 struct CoverHider {
@@ -50,16 +47,9 @@ std::string UI_Page_Energy_History::DateText(const std::string& createDt) {
 
 void UI_Page_Energy_History::Awake() {
   Base::Awake();
-  if (topBar) {
-    topBar->SetType(UI_Contents_MainMenuBar::eType::Btn_Back | UI_Contents_MainMenuBar::eType::Txt_Title);
-    topBar->SetTitle(TxtMgr::Get("Energy_History_Title"));
-    topBar->onClickTop = platform::BindToOwner<>(Ref(), [this] { ScrollToTop(); });
-  }
-  if (tabBar) {
-    tabBar->SetText({TxtMgr::Get("Charge_History"), TxtMgr::Get("Pay_History")});
-    tabBar->onClickTab = platform::BindToOwner<int, int, std::function<void()>>(
-        Ref(), [this](int index, int, std::function<void()>) { OnClickTab(index); });
-  }
+  HistoryPageFrame::Bind(
+      topBar, tabBar, "Energy_History_Title", Ref(), [this] { ScrollToTop(); },
+      [this](int index, int, std::function<void()>) { OnClickTab(index); });
   for (size_t i = 0; i < tabs.size(); ++i) {
     Tab& tab = tabs[i];
     if (tab.txtEmpty)
@@ -176,27 +166,17 @@ std::unique_ptr<GameObject> UI_Page_Energy_History::BuildTemplate() {
     Tab& tab = view->tabs[i];
     const std::string name = i == 0 ? "ScrollCharge" : "ScrollUse";
     tab.list = ListPage::BuildList(*r, {.listName = name,
-                                        .topBarHeight = kTopBarHeight + kTabBarHeight + kNoticeHeight,
+                                        .topBarHeight = HistoryPageFrame::kListTop,
                                         .cellTemplate = ListPage::CellTemplate<UI_ContentsUnit_EnergyHistory>()})
                    .view;
     tab.objEmpty = parts::Place("ObjEmpty", &tab.list->gameObject(), {}, {900, 200});
     tab.txtEmpty = parts::Label("TxtEmpty", tab.objEmpty);
     tab.objEmpty->SetActive(false);
   }
-  view->txtNotice = parts::Label("TxtNotice", r, {0, 0});
-  view->txtNotice->transform().anchorMin = {0.5f, 1};
-  view->txtNotice->transform().anchorMax = {0.5f, 1};
-  view->txtNotice->transform().anchoredPosition = {0, -kTopBarHeight - kTabBarHeight - kNoticeHeight / 2};
-  std::unique_ptr<GameObject> bar =
-      UI_Common_Tab_Bar::BuildTemplate(UI_Common_Tab_Bar::eSelectedFxType::ObjectOnOff, 2);
-  bar->SetName("TabBar");
-  bar->transform().sizeDelta = {0, kTabBarHeight};
-  bar->transform().anchorMin = {0, 1};
-  bar->transform().anchorMax = {1, 1};
-  bar->transform().pivot = {0.5f, 1};
-  bar->transform().anchoredPosition = {0, -kTopBarHeight};
-  view->tabBar = r->Adopt(std::move(bar))->GetComponent<UI_Common_Tab_Bar>();
-  view->topBar = UI_Contents_MainMenuBar::BuildUnder(r, "TopBar");
+  const HistoryPageFrame frame = HistoryPageFrame::Build(r);
+  view->topBar = frame.topBar;
+  view->tabBar = frame.tabBar;
+  view->txtNotice = frame.txtNotice;
   return root;
 }
 

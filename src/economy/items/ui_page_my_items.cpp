@@ -14,7 +14,9 @@
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
 #include "economy/items/bg_item_pair_cell_data.h"
+#include "economy/items/ui_contents_unit_my_items_page.h"
 #include "economy/items/ui_contents_unit_my_items_support_pair.h"
+#include "economy/items/ui_popup_select_book.h"
 #include "economy/shop/state_shop.h"
 #include "kit/pages/owned_page.h"
 #include "kit/shop/ui_contents_unit_my_items_comment.h"
@@ -87,6 +89,12 @@ void UI_Page_MyItems::InitAfterCreation(IGameUI* ui) {
     scrollViewSupport->iUI = ui;
     scrollViewSupport->onAddItem = platform::BindToOwner<GameObject&>(Ref(), [this](GameObject& cell) {
       if (auto* pair = cell.GetComponent<UI_ContentsUnit_MyItems_Support_Pair>()) pair->InitAfterCreation(iGameUI);
+      // No list holds page items yet; a row of them applies its item to a book.
+      if (auto* pages = cell.GetComponent<UI_ContentsUnit_MyItems_Page>()) {
+        pages->InitAfterCreation(iGameUI);
+        pages->onClick = platform::BindToOwner<int, const BuyItemStructure&>(
+            Ref(), [this](int row, const BuyItemStructure& item) { OnClickPageItem(row, item); });
+      }
     });
   }
 }
@@ -230,6 +238,38 @@ platform::Routine UI_Page_MyItems::Apply(int row, int32_t itemBuyKey, bool unuse
   } else if (!unuse && err == kNotUsable && iGameUI) {
     iGameUI->OpenPopupNormal(TxtMgr::Get("Alert"), TxtMgr::Get("Alert_Item_Use_Already"));
   }
+}
+
+void UI_Page_MyItems::OnClickPageItem(int, const BuyItemStructure& item) {
+  if (!iGameUI) return;
+  if (IsExpired(item)) {
+    iGameUI->OpenPopupNormal(TxtMgr::Get("Alert"), TxtMgr::Get("Alert_Expired_Item"));
+    return;
+  }
+  if (auto open = pageItemLatch_.Guard(OpenSelectBook(item))) StartRoutine(std::move(*open));
+}
+
+platform::Routine UI_Page_MyItems::OpenSelectBook(BuyItemStructure item) {
+  const auto books = co_await HttpConnector::Instance().Await(&ServiceRequests::ReqMyMainBookList, false, int32_t{1},
+                                                              int32_t{UI_Popup_Select_Book::kPageSize});
+  if (!books.ok() || books.reply->result.err != 0 || !iGameUI) co_return;
+  auto* popup = iGameUI->GetUI<UI_Popup_Select_Book>();
+  if (!popup) co_return;
+  popup->SetData(books.reply->booklist.data, item, CommentItems());
+  platform::ObjectRef popupObject(&popup->gameObject());
+  popup->onComplete = platform::BindToOwner<>(Ref(), [this, popupObject] {
+    StartRoutine(ReloadSupportItems());
+    if (iGameUI) iGameUI->ShowToastMessage(TxtMgr::Get("Noti_Item_Applied"), 1.f);
+    if (popupObject)
+      if (auto* shown = popupObject->GetComponent<UI_Popup_Select_Book>()) shown->Close();
+  });
+  popup->Show();
+}
+
+platform::Routine UI_Page_MyItems::ReloadSupportItems() {
+  const auto support =
+      co_await HttpConnector::Instance().Await(&ServiceRequests::ReqBuyItemList, std::string(kSupportKinds));
+  if (support.ok() && support.reply->result.err == 0) SetSupportItemData(support.reply->itemList);
 }
 
 void UI_Page_MyItems::MarkApplied(int row) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/controls/tap_latch.h"
 #include "app/views/ui_base.h"
 #include "net/messages/service_messages.h"
 #include "platform/scene/game_object.h"
@@ -52,6 +53,8 @@ class UI_Page_MyItems : public Base {
   void OnClickTab(int index, int prevIndex, std::function<void()> onFinish);
   void ScrollToTop() override;
   void OnClickCommentItem(UI_ContentsUnit_MyItems_Comment* unit);
+  // A page item, to apply to one of the user's books: the book choice opens over the page.
+  void OnClickPageItem(int index, const BuyItemStructure& item);
 
   // The comment rows' items, in order.
   std::vector<BuyItemStructure> CommentItems() const;
@@ -64,6 +67,9 @@ class UI_Page_MyItems : public Base {
 
  private:
   platform::Routine Apply(int row, int32_t itemBuyKey, bool unuse);
+  platform::Routine OpenSelectBook(BuyItemStructure item);
+  platform::Routine ReloadSupportItems();
+  TapLatch pageItemLatch_;
   void MarkApplied(int row);
   int tabIndex_ = -1;
   bool isApplying_ = false;

@@ -8,6 +8,8 @@
 
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/lists/infinity_scroll_view.h"
+#include "app/pools/object_pool_mgr.h"
+#include "app/pools/sprite_pool.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "content/config/contents_config.h"
 #include "content/texts/txt_mgr.h"
@@ -19,6 +21,7 @@
 #include "kit/popups/ui_popup_shop_reward_ad.h"
 #include "platform/device/analytics.h"
 #include "services/agents/firebase_agent.h"
+#include "services/world/globals.h"
 #include "testing/shop_fixture.h"
 
 namespace {
@@ -259,6 +262,46 @@ TEST_F(ShopTest, TheCommentPopupChoosesTheFirstOptionAndShowsTheLongersDiscount)
   EXPECT_FALSE(options[2].btnSelect->gameObject().activeSelf());
 }
 
+TEST_F(ShopTest, TheCommentPreviewIsWrittenByTheBuyerWithTheirPicture) {
+  struct Case {
+    const char* name;
+    const char* profileUrl;
+  };
+  for (const Case& c : {Case{"with a picture", "profile/a81f.jpg"}, Case{"without one", ""}}) {
+    SCOPED_TRACE(c.name);
+    BootWithCoins(500, 5, c.profileUrl);
+    ASSERT_TRUE(OpenShop());
+    TapItem(kSkyColour);
+    ASSERT_NE(BuyPopup(), nullptr);
+    UI_Contents_Shop_Comment_Buy* block = BuyPopup()->contentsComment;
+    EXPECT_EQ(block->txtUser->text, kBuyer);
+    EXPECT_EQ(block->txtLevel->text, "Lv.1");
+    EXPECT_TRUE(block->imgUser->gameObject().activeInHierarchy());
+    const std::string url = Common::Globals::GlobalImageUrl(c.profileUrl);
+    auto entry = [&url]() -> std::shared_ptr<ZRPool::PoolSpriteUnit> {
+      auto* pool = ZRPool::ObjectPoolMgr::Existing() ? ZRPool::ObjectPoolMgr::Existing()->FindSpritePool() : nullptr;
+      return pool ? pool->Find(url, UI_Contents_Shop_Comment_Buy::kImageSize) : nullptr;
+    };
+    if (*c.profileUrl) {
+      ASSERT_TRUE(RunUntil([&] { return block->imgUser->texture != nullptr; }, "the buyer's picture"));
+      ASSERT_NE(entry(), nullptr);
+      EXPECT_EQ(block->imgUser->texture, entry()->texture);
+      EXPECT_EQ(block->imgUser->color, platform::Color::White());
+      EXPECT_EQ(entry()->rentCount, 1);
+    } else {
+      AdvanceSeconds(0.5);
+      EXPECT_EQ(block->imgUser->texture, nullptr);
+      EXPECT_EQ(block->imgUser->color, Common::Globals::IMG_LOADING_COLOR) << "nothing to load";
+    }
+    BuyPopup()->Hide();
+    AdvanceSeconds(kSlideSeconds);
+    EXPECT_EQ(gm().GetUILoaded<UI_Popup_Shop_Buy_Bg>(), nullptr);
+    if (*c.profileUrl) {
+      EXPECT_EQ(entry()->rentCount, 0) << "given back when the popup goes";
+    }
+  }
+}
+
 TEST_F(ShopTest, SupportPopupsTellTheirHeartsAndWords) {
   struct Case {
     int itemKey;
@@ -283,6 +326,7 @@ TEST_F(ShopTest, SupportPopupsTellTheirHeartsAndWords) {
     EXPECT_EQ(popup->itemPeriod, "");
     if (c.desc) {
       EXPECT_EQ(popup->contentsSupport->txtDesc->text, c.desc);
+      EXPECT_FALSE(popup->contentsSupport->imgUser->gameObject().activeSelf()) << "a support preview has no author";
     }
     if (c.previewText) {
       EXPECT_EQ(popup->contentsSupportFmeticon->txtPreviewText->text, c.previewText);

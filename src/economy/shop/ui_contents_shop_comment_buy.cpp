@@ -59,7 +59,9 @@ std::optional<int> UI_Contents_Shop_Comment_Buy::Discount(int firstCoin, int fir
 void UI_Contents_Shop_Comment_Buy::SetCommentData(IGameUI* ui, const UserPrefs* user, const platform::Color& colour,
                                                   const std::vector<SubItemStructure>& items) {
   iWorldStorage = ui ? ui->GetWorld<IWorldStorage>() : nullptr;
+  if (imgUser) imgUser->gameObject().SetActive(true);
   if (user) {
+    RentUserPicture(user->profileUrl);
     if (imgGrade && ui) imgGrade->sprite = ui->GetUserGradeSprite(user->level);
     SetText(txtLevel, platform::text::Format("Lv.{0}", {user->level}));
     SetText(txtUser, user->nickName);
@@ -110,6 +112,8 @@ void UI_Contents_Shop_Comment_Buy::ShowSupportPicture(IGameUI* ui, const std::st
   iWorldStorage = ui ? ui->GetWorld<IWorldStorage>() : nullptr;
   if (imgCommentPreviewBg) imgCommentPreviewBg->gameObject().SetActive(false);
   if (imgSupportPreviewBG) imgSupportPreviewBG->gameObject().SetActive(true);
+  // A support item's preview has no author.
+  if (imgUser) imgUser->gameObject().SetActive(false);
   ReturnImage();
   if (!imgSupportPreviewBG || !iWorldStorage || textureURL.empty()) return;
   const int rental = ++rental_;
@@ -134,8 +138,38 @@ void UI_Contents_Shop_Comment_Buy::ReturnImage() {
   poolUnit.reset();
 }
 
+void UI_Contents_Shop_Comment_Buy::RentUserPicture(const std::string& profileUrl) {
+  ReturnUserPicture();
+  if (!imgUser || !iWorldStorage || profileUrl.empty()) return;
+  const int rental = ++userRental_;
+  iWorldStorage->RentAsync(
+      Common::Globals::GlobalImageUrl(profileUrl), Ref(),
+      [this, rental](IWorldStorage::SpriteUnit unit) {
+        if (!unit) return;
+        if (rental != userRental_) {
+          iWorldStorage->Return(unit);
+          return;
+        }
+        userUnit_ = std::move(unit);
+        imgUser->texture = userUnit_->texture;
+        imgUser->color = platform::Color::White();
+      },
+      kImageSize);
+}
+
+void UI_Contents_Shop_Comment_Buy::ReturnUserPicture() {
+  ++userRental_;
+  if (imgUser) {
+    imgUser->texture.reset();
+    imgUser->color = Common::Globals::IMG_LOADING_COLOR;
+  }
+  if (userUnit_ && iWorldStorage) iWorldStorage->Return(userUnit_);
+  userUnit_.reset();
+}
+
 void UI_Contents_Shop_Comment_Buy::OnDestroy() {
   ReturnImage();
+  ReturnUserPicture();
   Base::OnDestroy();
 }
 
@@ -146,7 +180,9 @@ void UI_Contents_Shop_Comment_Buy::BuildPreviewParts(platform::GameObject* root)
   imgSupportPreviewBG =
       parts::Place("ImgSupportPreviewBG", preview, {}, kPreviewSize)->AddComponent<platform::RawImage>();
   imgSupportPreviewBG->gameObject().SetActive(false);
-  imgGrade = parts::Place("ImgGrade", preview, {-380, 100}, {60, 60})->AddComponent<platform::Image>();
+  imgUser = parts::Place("ImgUser", preview, {-380, 100}, {80, 80})->AddComponent<platform::RawImage>();
+  imgUser->color = Common::Globals::IMG_LOADING_COLOR;
+  imgGrade = parts::Place("ImgGrade", preview, {-330, 70}, {40, 40})->AddComponent<platform::Image>();
   txtLevel = parts::Label("TxtLevel", preview, {-300, 100});
   txtUser = parts::Label("TxtUser", preview, {-150, 100});
   txtPreviewTitle = parts::Label("TxtPreviewTitle", preview, {300, 100});

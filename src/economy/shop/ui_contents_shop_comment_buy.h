@@ -49,6 +49,7 @@ class UI_Contents_Shop_Comment_Buy : public Base {
   platform::RawImage* imgSupportPreviewBG = nullptr;
   platform::Text* txtDesc = nullptr;
   std::array<sOption, kOptionCount> options;
+  platform::RawImage* imgUser = nullptr;
   platform::Image* imgGrade = nullptr;
   platform::Text* txtLevel = nullptr;
   platform::Text* txtUser = nullptr;
@@ -81,10 +82,15 @@ class UI_Contents_Shop_Comment_Buy : public Base {
 
  private:
   void ReturnImage();
+  void RentUserPicture(const std::string& profileUrl);
+  void ReturnUserPicture();
 
   IWorldStorage* iWorldStorage = nullptr;
   IWorldStorage::SpriteUnit poolUnit;
   int rental_ = 0;
+  // The preview author's picture, rented apart from the item's.
+  IWorldStorage::SpriteUnit userUnit_;
+  int userRental_ = 0;
 };
 
 }  // namespace UI

@@ -74,19 +74,7 @@ void UI_Popup_World_FullList::OnSelect(int worldKey) {
   Hide();
 }
 
-void UI_Popup_World_FullList::Hide() {
-  if (hiding_) return;
-  hiding_ = true;
-  StopAllRoutines();
-  StartRoutine(JobHide());
-}
-
-platform::Routine UI_Popup_World_FullList::JobHide() {
-  co_await PlayReverse_TP(false);
-  gameObject().SetActive(false);
-  // Going, the popup takes its list with it; the view manager destroys it after this frame's work.
-  if (iGameUI) iGameUI->DestroyUI(this);
-}
+void UI_Popup_World_FullList::Hide() { HideThenDestroy(hiding_); }
 
 void UI_Popup_World_FullList::Dispose(bool disposing) {
   if (disposedValue) return;

@@ -48,7 +48,6 @@ class UI_Popup_World_FullList : public Base {
 
  private:
   platform::Routine JobLoad();
-  platform::Routine JobHide();
   void OnSelect(int worldKey);
 
   std::function<void(const WorldViewStructure&)> onSelected_;

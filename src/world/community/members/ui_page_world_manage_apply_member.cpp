@@ -271,15 +271,7 @@ std::unique_ptr<GameObject> UI_Page_World_Manage_ApplyMember::BuildTemplate() {
   view->scrollProgress = BuildList(root.get(), "ScrollProgress", view->objEmptyProgress, view->txtEmptyProgress);
   view->scrollComplete = BuildList(root.get(), "ScrollComplete", view->objEmptyComplete, view->txtEmptyComplete);
   view->scrollComplete->gameObject().SetActive(false);
-  std::unique_ptr<GameObject> tabs =
-      UI_Common_Tab_Bar::BuildTemplate(UI_Common_Tab_Bar::eSelectedFxType::ObjectOnOff, 2);
-  tabs->SetName("TabBar");
-  tabs->transform().sizeDelta = {0, kTabBarHeight};
-  tabs->transform().anchorMin = {0, 1};
-  tabs->transform().anchorMax = {1, 1};
-  tabs->transform().pivot = {0.5f, 1};
-  tabs->transform().anchoredPosition = {0, -kTopBarHeight};
-  view->tabBar = root->Adopt(std::move(tabs))->GetComponent<UI_Common_Tab_Bar>();
+  view->tabBar = UI_Common_Tab_Bar::BuildAcrossTop(root.get(), kTopBarHeight, kTabBarHeight);
   view->topBar = UI_Contents_MainMenuBar::BuildUnder(root.get(), "TopBar");
   return root;
 }
