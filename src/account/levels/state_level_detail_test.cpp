@@ -10,12 +10,14 @@
 
 #include "account/levels/ui_contents_unit_user_mission_progress.h"
 #include "account/levels/ui_page_level_detail.h"
+#include "account/levels/ui_popup_user_level_info.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/states/state_messages.h"
 #include "content/texts/txt_mgr.h"
 #include "nlohmann/json.hpp"
 #include "platform/scene/scroll/loop_scroll_rect.h"
 #include "testing/feature_fixture.h"
+#include "world/home/home/ui_popup_world_level_info.h"
 
 namespace testhost {
 namespace {
@@ -196,6 +198,50 @@ TEST_F(LevelDetailTest, RefusedAnswersStillShowThePageThatBackLeaves) {
     Current<StateLevelDetail>()->Back();
     ASSERT_TRUE(WaitForState("StateMain"));
   }
+}
+
+TEST_F(LevelDetailTest, TheInformationButtonsShowTheirSheetsAndARefusedLevelListOnlyAToast) {
+  ASSERT_TRUE(OpenLevelPage());
+  UI_Page_LevelDetail* page = Page();
+  ASSERT_EQ(host().Tap(&page->btnUserLevelDesc->gameObject()), platform::TapResult::Clicked);
+  ASSERT_TRUE(WaitForQuietWire("the user level sheet"));
+  auto* sheet = gm().GetUILoaded<UI::UI_Popup_UserLevel_Info>();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->txtGuide_1->text, TxtMgr::Get("UserLevel_Guide_1"));
+  sheet->ClosePopup();
+  ASSERT_TRUE(RunUntil([&] { return gm().GetUILoaded<UI::UI_Popup_UserLevel_Info>() == nullptr; }, "the sheet closed"));
+
+  ForgetRequests();
+  ASSERT_EQ(host().Tap(&page->btnWorldLevelDesc->gameObject()), platform::TapResult::Clicked);
+  ASSERT_TRUE(WaitForQuietWire("the world level sheet"));
+  ASSERT_EQ(RequestsTo("/api/worlduserlevellist").size(), 1u);
+  EXPECT_EQ(RequestsTo("/api/worlduserlevellist")[0].Field("lv_type"), "1");
+  EXPECT_NE(gm().GetUILoaded<UI::UI_Popup_WorldLevel_Info>(), nullptr);
+  gm().DestroyUIByTypeName("UI_Popup_WorldLevel_Info");
+
+  gm().LoadToastMessage();
+  server().SetFault("/api/worlduserlevellist", Replying(R"({"result":{"err":7,"msg":"x"}})"));
+  ASSERT_EQ(host().Tap(&page->btnWorldLevelDesc->gameObject()), platform::TapResult::Clicked);
+  ASSERT_TRUE(WaitForQuietWire("the refused list"));
+  EXPECT_TRUE(RunUntil([&] { return FindText(TxtMgr::Get("Toast_Error_Code", 7)) != nullptr; }, "the error toast"));
+  EXPECT_EQ(gm().GetUILoaded<UI::UI_Popup_WorldLevel_Info>(), nullptr);
+}
+
+TEST_F(LevelDetailTest, ALevelPageLeftWithItsSheetRequestOutShowsNoLateSheet) {
+  ASSERT_TRUE(OpenLevelPage());
+  backend::Fault hold;
+  hold.kind = backend::Fault::Hold;
+  server().SetFault("/api/worlduserlevellist", hold);
+  ASSERT_EQ(host().Tap(&Page()->btnWorldLevelDesc->gameObject()), platform::TapResult::Clicked);
+  ASSERT_TRUE(RunUntil([&] { return server().HeldCount("/api/worlduserlevellist") == 1; }, "the request held", 5));
+  Current<StateLevelDetail>()->Back();
+  // The request is still out: the screen below is back before the wire is quiet.
+  ASSERT_TRUE(RunUntil([&] { return CurrentStateName() == "StateMain" && !gm().IsChanging(); }, "the way back", 5));
+  server().ReleaseHeld("/api/worlduserlevellist");
+  ASSERT_TRUE(WaitForQuietWire("the late answer"));
+  host().RunFrames(10);
+  EXPECT_EQ(gm().GetUILoaded<UI::UI_Popup_WorldLevel_Info>(), nullptr);
+  EXPECT_EQ(CurrentStateName(), "StateMain");
 }
 
 }  // namespace

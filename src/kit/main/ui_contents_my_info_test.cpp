@@ -112,6 +112,10 @@ TEST_F(MyInfoBlockTest, EachKindOfAccountSeesItsPartsAndItsBalancePath) {
       EXPECT_FALSE(block->textExp->text.empty());
     }
     EXPECT_EQ(Blocks()[0]->textMissionBtn->text, TxtMgr::Get("Btn_Mission_Achieve"));
+    if (account->profileUrl.empty()) {
+      EXPECT_TRUE(Blocks()[0]->objDefaultProfile->activeSelf()) << "no picture: the default portrait";
+      EXPECT_FALSE(Blocks()[0]->PoolUnit()) << "and nothing rented";
+    }
     ForgetRequests();
     ASSERT_TRUE(TapNode(Blocks()[0]->btnBalance));
     ASSERT_TRUE(WaitForQuietWire("the balance button"));
