@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "backend/pages/sample_readers.h"
 #include "backend/server/backend.h"
 
 namespace {
@@ -14,10 +15,12 @@ constexpr int kMaxPort = 65535;
 
 void PrintHelp() {
   std::cout << "usage: lumendeck-backend --settings FILE [--port N] [--host ADDRESS] [--print-requests]\n"
+               "                         [--kakao-reader]\n"
                "  --settings FILE  the client's settings.json, for the values the backend checks\n"
                "  --port N         the port to listen on (default 0: any free port)\n"
                "  --host ADDRESS   the address to listen on (default 127.0.0.1)\n"
-               "  --print-requests print the method and path of every request received when stopped\n";
+               "  --print-requests print the method and path of every request received when stopped\n"
+               "  --kakao-reader   give the Kakao sign-in page's user the account the driver's own backend gives it\n";
 }
 
 bool ParsePort(const std::string& text, int& port) {
@@ -30,6 +33,7 @@ bool ParsePort(const std::string& text, int& port) {
 int main(int argc, char** argv) {
   backend::Backend::Options options;
   bool printRequests = false;
+  bool kakaoReader = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -38,6 +42,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--print-requests") {
       printRequests = true;
+      continue;
+    }
+    if (arg == "--kakao-reader") {
+      kakaoReader = true;
       continue;
     }
     if (i + 1 >= argc) {
@@ -75,6 +83,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   backend::Backend server(options);
+  if (kakaoReader) server.SeedAccount(backend::KakaoReaderAccount());
   try {
     server.Start();
   } catch (const std::exception& e) {

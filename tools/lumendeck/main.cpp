@@ -15,7 +15,7 @@
 #include "app/host/singleton_base.h"
 #include "app/states/abstract_game_state.h"
 #include "app/states/state_registry.h"
-#include "backend/pages/web_pages.h"
+#include "backend/pages/sample_readers.h"
 #include "backend/server/ardeo_stand_in.h"
 #include "backend/server/backend.h"
 #include "backend/server/request_cursor.h"
@@ -53,9 +53,6 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr int kKakaoReaderCoins = 1000;
-// Enough energy for the AI image scripts: a drawing from presets made again, and one from a prompt.
-constexpr int kKakaoReaderEnergy = 100;
 
 std::filesystem::path DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "lumendeck";
@@ -148,14 +145,7 @@ int main(int argc, char** argv) {
     if (serverAddress.empty()) serverAddress = loopback->baseUrl();
     // The provider pages of the loopback backend sign in as one sample user each; give the Kakao one an
     // account, so that a script can sign in through the provider page (the others go on to sign-up).
-    backend::Account kakaoReader;
-    kakaoReader.nickname = "카카오독자";
-    kakaoReader.snsType = 1;
-    kakaoReader.snsId = backend::WebPages::SampleSnsId(*backend::WebPages::FindProvider("kakao"));
-    // Enough coins for a script to buy a widget package for the reader's world.
-    kakaoReader.coins = kKakaoReaderCoins;
-    kakaoReader.energy = kKakaoReaderEnergy;
-    loopback->SeedAccount(kakaoReader);
+    loopback->SeedAccount(backend::KakaoReaderAccount());
     // The AI image service stands beside it, on a port of this run's own; its tasks take their time on the
     // client's scaled clock.
     backend::ArdeoStandIn::Options a;
@@ -276,8 +266,9 @@ int main(int argc, char** argv) {
     hooks.findText = [&runtime](const std::string& text) {
       return platform::FindShownText(runtime.scene().root(), text);
     };
-    // Requests are seen where the loopback backend receives them; a run against another server has no record.
-    if (loopback) {
+    // Requests are seen where the loopback backend receives them; a run against another server has no record
+    // (its loopback serves the content storage only, and would report every request as never sent).
+    if (loopback && options.server.empty()) {
       requestCursor = std::make_unique<backend::RequestCursor>(*loopback);
       hooks.takeRequests = [&requestCursor] { return requestCursor->TakePaths(); };
     }
