@@ -1,7 +1,6 @@
 #include "economy/coins/state_payment_select.h"
 
 #include "app/controls/ui_contents_main_menu_bar.h"
-#include "app/views/extension_methods.h"
 #include "economy/coins/ui_page_payment_select.h"
 #include "platform/log/debug.h"
 
@@ -41,26 +40,9 @@ void StatePaymentSelect::Resume() { ReshowOwnPage(); }
 void StatePaymentSelect::Back() { OnClickBack(); }
 
 void StatePaymentSelect::OnClickBack() {
-  if (!iGameState || iGameState->IsChanging() || !iGameState->IsCurrent(this)) return;
   // A store purchase under way holds the cover; its answer decides what happens.
   if (iUI && iUI->IsLoadingBlockingTouch()) return;
-  std::weak_ptr<AbstractGameState> weak = weak_from_this();
-  iGameState->PopStateAsync(std::make_shared<LoadStateParam>(kPopCmd), [weak]() -> Routine {
-    if (auto self = weak.lock()) return self->OnOutState();
-    return Routine();
-  });
-}
-
-Routine StatePaymentSelect::OnOutState() {
-  UI_Page_Payment_Select* page = uiPayment();
-  if (!page) co_return;
-  platform::Vector3 from;
-  page->Warp(UI::ETweenDirection::Right_Left, from);
-  platform::TweenPosition* tween =
-      Extensions::GetOrAddTweenPosition(page->gameObject(), from, {0, 0, 0}, kEntryTweenSeconds);
-  tween->from = from;
-  tween->duration = kEntryTweenSeconds;
-  co_await page->PlayReverse_TP(false);
+  PopSlidingOut();
 }
 
 }  // namespace GameState

@@ -2,7 +2,6 @@
 
 #include "app/controls/ui_contents_main_menu_bar.h"
 #include "app/host/i_world.h"
-#include "app/views/extension_methods.h"
 #include "economy/coins/ui_page_shop_coins.h"
 #include "economy/history/state_coin_history.h"
 #include "net/http_connector.h"
@@ -56,27 +55,6 @@ void StateShopCoins::Resume() { ReshowOwnPage(); }
 
 void StateShopCoins::Back() { OnClickBack(); }
 
-void StateShopCoins::OnClickBack() {
-  // The back button, the back key and a finished purchase may meet in one frame: only the first one leaves.
-  if (!iGameState || iGameState->IsChanging() || !iGameState->IsCurrent(this)) return;
-  std::weak_ptr<AbstractGameState> weak = weak_from_this();
-  iGameState->PopStateAsync(std::make_shared<LoadStateParam>(kPopCmd), [weak]() -> Routine {
-    if (auto self = weak.lock()) return self->OnOutState();
-    return Routine();
-  });
-}
-
-Routine StateShopCoins::OnOutState() {
-  UI_Page_Shop_Coins* page = uiPageShop();
-  if (!page) co_return;
-  // Out to the right, whichever way it came in.
-  platform::Vector3 from;
-  page->Warp(UI::ETweenDirection::Right_Left, from);
-  platform::TweenPosition* tween =
-      Extensions::GetOrAddTweenPosition(page->gameObject(), from, {0, 0, 0}, kEntryTweenSeconds);
-  tween->from = from;
-  tween->duration = kEntryTweenSeconds;
-  co_await page->PlayReverse_TP(false);
-}
+void StateShopCoins::OnClickBack() { PopSlidingOut(); }
 
 }  // namespace GameState

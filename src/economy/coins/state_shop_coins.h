@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/popups/popup_types.h"
-#include "app/states/abstract_game_state.h"
+#include "economy/coins/coin_page_state.h"
 
 class ShopCoinsStateParam : public AbstractGameStateParam {
  public:
@@ -22,15 +22,12 @@ namespace GameState {
 
 // The coin shop. Its load asks the packages; a refused or failed list still shows the page with the balance, so
 // that the user can leave it. A completed purchase closes it, back to the screen that asked for coins.
-class StateShopCoins : public AbstractGameState {
+class StateShopCoins : public CoinPageState {
  public:
-  static constexpr int kPopCmd = 5;
-
   EGameState GameState() const override { return EGameState::ShopCoins; }
   platform::Routine OnLoad(IGame& game) override;
   void Resume() override;
   void Back() override;
-  platform::Routine OnOutState() override;
   void OnClickBack();
 
   UI::UI_Page_Shop_Coins* uiPageShop() const;

@@ -8,10 +8,8 @@
 namespace UI {
 
 void UI_Contents_Shop_Support_Buy::Awake() {
-  UI_Contents_Shop_Comment_Buy::Awake();
-  if (txtPreviewToText) txtPreviewToText->text = TxtMgr::Get("Preview_Support_Item_1");
+  SupportPreviewBuy::Awake();
   if (txtPreviewText) txtPreviewText->text = TxtMgr::Get("Preview_Support_Item_2");
-  if (txtPreviewFromText) txtPreviewFromText->text = TxtMgr::Get("Preview_Support_Item_3");
 }
 
 void UI_Contents_Shop_Support_Buy::SetData(IGameUI* ui, const TempShopItemData& data) {
@@ -24,11 +22,7 @@ void UI_Contents_Shop_Support_Buy::SetData(IGameUI* ui, const TempShopItemData& 
 platform::GameObject* UI_Contents_Shop_Support_Buy::BuildUnder(platform::GameObject* parent, const char* name) {
   platform::GameObject* root = parts::Place(name, parent, {}, {1000, 1100});
   auto* view = root->AddComponent<UI_Contents_Shop_Support_Buy>();
-  view->BuildPreviewParts(root);
-  view->txtPreviewToText = parts::Label("TxtPreviewToText", root, {0, 100});
-  view->txtPreviewText = parts::Label("TxtPreviewText", root, {0, 50});
-  view->txtPreviewFromText = parts::Label("TxtPreviewFromText", root, {0, 0});
-  view->txtPrice = parts::Label("TxtPrice", root, {0, -100});
+  view->BuildSupportParts(root);
   return root;
 }
 

@@ -20,12 +20,6 @@ std::string DescOf(const std::string& property) {
 
 }  // namespace
 
-void UI_Contents_Shop_Support_Fmeticon_Buy::Awake() {
-  UI_Contents_Shop_Comment_Buy::Awake();
-  if (txtPreviewToText) txtPreviewToText->text = TxtMgr::Get("Preview_Support_Item_1");
-  if (txtPreviewFromText) txtPreviewFromText->text = TxtMgr::Get("Preview_Support_Item_3");
-}
-
 void UI_Contents_Shop_Support_Fmeticon_Buy::SetData(IGameUI* ui, const TempShopItemData& data) {
   if (txtItemName) txtItemName->text = data.itemName;
   if (txtDesc) txtDesc->text = TxtMgr::Get("Alert_Item_Support_Fmeticon");
@@ -39,12 +33,8 @@ platform::GameObject* UI_Contents_Shop_Support_Fmeticon_Buy::BuildUnder(platform
                                                                         const char* name) {
   platform::GameObject* root = parts::Place(name, parent, {}, {1000, 1100});
   auto* view = root->AddComponent<UI_Contents_Shop_Support_Fmeticon_Buy>();
-  view->BuildPreviewParts(root);
+  view->BuildSupportParts(root);
   view->txtItemName = parts::Label("TxtItemName", root, {0, 150});
-  view->txtPreviewToText = parts::Label("TxtPreviewToText", root, {0, 100});
-  view->txtPreviewText = parts::Label("TxtPreviewText", root, {0, 50});
-  view->txtPreviewFromText = parts::Label("TxtPreviewFromText", root, {0, 0});
-  view->txtPrice = parts::Label("TxtPrice", root, {0, -100});
   return root;
 }
 
