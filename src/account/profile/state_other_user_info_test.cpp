@@ -192,9 +192,10 @@ TEST_F(StateOtherUserInfoTest, ARefusedOrRestrictedProfileNeverOpensAndLeavesNoC
     bool toast;
     bool blockedPopup;
   };
+  // The restricted case goes first: a toast of the refused case can still be showing when the next case looks.
   const std::vector<Case> cases = {
-      {"unknown user (7)", R"({"result":{"err":7,"msg":"없음"}})", true, false},
       {"restricted user", R"({"result":{"err":0},"user_key":5,"nick_nm":"x","block_type":1})", false, true},
+      {"unknown user (7)", R"({"result":{"err":7,"msg":"없음"}})", true, false},
   };
   BootAs(Who::SampleUser);
   gm().LoadToastMessage();
