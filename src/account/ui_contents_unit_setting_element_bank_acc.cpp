@@ -16,6 +16,7 @@ namespace UI {
 
 void UI_ContentsUnit_SettingElement_BankAcc::SetType(IGameUI* ui) {
   UI_ContentsUnit_SettingElement::SetType(ui);
+  if (textDescSub[0]) textDescSub[0]->secret = true;
   IWorldUser* user = ui ? ui->GetWorld<IWorldUser>() : nullptr;
   if (!objAccount) objAccount = platform::GameObject::Create("ObjAccount", &gameObject());
   if (!objEmptyAccount) objEmptyAccount = platform::GameObject::Create("ObjEmptyAccount", &gameObject());

@@ -12,6 +12,7 @@
 #include "economy/balance/ui_page_balance_income_list.h"
 #include "economy/balance/ui_page_balance_outcome_list.h"
 #include "economy/balance/ui_page_balance_request.h"
+#include "economy/balance/ui_popup_withdraw.h"
 #include "economy/coins/state_payment_select.h"
 #include "economy/coins/state_shop_coins.h"
 #include "economy/coins/ui_page_payment_select.h"
@@ -99,5 +100,6 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   AddBuiltView<UI::UI_Popup_Set_BankAccountInfo>(r.pages);
   AddBuiltView<UI::UI_Page_SupportItem_List>(r.pages);
   AddBuiltView<UI::UI_Popup_Use_SupportItem>(r.pages);
+  AddBuiltView<UI::UI_Popup_Withdraw>(r.pages);
   AddBuiltView<UI::UI_Popup_Shop_RewardAd>(r.pages);
 }

@@ -343,7 +343,7 @@ bool ScriptPlayer::Step(double now) {
   while (!failed_ && next_ < lines_.size() && now >= waitUntil_) {
     const std::string& line = lines_[next_++];
     // Flushed at once: a watcher of the run (a test that kills it at a chosen line) sees each line as it starts.
-    out_ << "script " << line << "\n";
+    out_ << "script " << Printable(line) << "\n";
     out_.flush();
     if (!Run(line, now)) return false;
     if (awaited_ && !AwaitedCame(now)) return !failed_;
@@ -476,6 +476,15 @@ bool ScriptPlayer::Fail(const std::string& why) {
   out_.flush();
   failed_ = true;
   return false;
+}
+
+std::string ScriptPlayer::Printable(const std::string& line) const {
+  std::string verb, rest;
+  Split(line, verb, rest);
+  if (verb != "type") return line;
+  platform::GameObject* tapped = lastTapped_.get();
+  ZRInputField* field = tapped ? tapped->GetComponentInChildren<ZRInputField>() : nullptr;
+  return field && field->IsSecret() ? verb + " " + platform::Text::Masked(rest) : line;
 }
 
 bool ScriptPlayer::Run(const std::string& line, double now) {

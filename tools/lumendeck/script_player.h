@@ -123,6 +123,8 @@ class ScriptPlayer {
   bool StartDrag(const std::string& rest);
   // Plays the drag under way on this frame; false once it is over (or has failed).
   bool StepDrag(double now);
+  // The line as the run's output shows it: what is typed into a secret field is masked.
+  std::string Printable(const std::string& line) const;
 
   std::vector<std::string> lines_;
   Hooks hooks_;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/zr_input_field.h"
 #include "platform/device/gallery.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/find_shown_text.h"
@@ -25,6 +26,7 @@
 #include "platform/scene/tween/tween.h"
 #include "platform/scene/widgets.h"
 #include "platform/webview/scripted_web_view.h"
+#include "tracer.h"
 
 namespace {
 
@@ -242,6 +244,34 @@ TEST(ScriptPlayerHelpTest, TheHelpListsEveryActionThePlayerAndTheReadmeName) {
     EXPECT_TRUE(helped.count((*it)[1].str())) << (*it)[0].str();
   }
   EXPECT_GE(count, static_cast<int>(ScriptPlayer::Actions().size()));
+}
+
+TEST_F(ScriptPlayerTest, WhatIsTypedIntoASecretFieldIsEchoedAndDumpedMasked) {
+  struct Case {
+    bool secret;
+    const char* echoed;
+    const char* dumped;
+  };
+  const Case cases[] = {
+      {false, "script type 900101", "\"900101\""},
+      {true, "script type ******", "\"******\""},
+  };
+  for (const Case& c : cases) {
+    GameObject* go = Square(c.secret ? "Secret" : "Plain", 200, 200);
+    ZRInputField* field = ZRInputField::Build(*go);
+    field->SetSecret(c.secret);
+    out_.str("");
+    const std::string path = go->name();
+    ASSERT_TRUE(Play("tap " + path + "\ntype 900101")) << Out();
+    EXPECT_EQ(field->Text(), "900101") << "the field holds what was typed";
+    EXPECT_NE(Out().find(c.echoed), std::string::npos) << Out();
+    EXPECT_EQ(Out().find(c.secret ? "900101" : "******"), std::string::npos) << Out();
+    std::ostringstream dump;
+    DumpTree(*go, dump);
+    EXPECT_NE(dump.str().find(c.dumped), std::string::npos) << dump.str();
+    platform::GameObject::Destroy(go);
+    runtime_.Tick();
+  }
 }
 
 TEST_F(ScriptPlayerTest, ADragByAnOffsetTakesItsFramesAndTheNextLineWaitsForTheLift) {

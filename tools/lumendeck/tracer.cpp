@@ -97,7 +97,8 @@ void Tracer::EndOfFrame() {
 
 void DumpTree(const platform::GameObject& node, std::ostream& out, int depth) {
   out << std::string(static_cast<size_t>(depth) * 2, ' ') << node.name() << " " << (node.activeSelf() ? "on" : "off");
-  if (auto* text = node.GetComponent<platform::Text>(); text && !text->text.empty()) out << " \"" << text->text << "\"";
+  if (auto* text = node.GetComponent<platform::Text>(); text && !text->text.empty())
+    out << " \"" << text->PrintableText() << "\"";
   for (size_t i = 0; i < node.componentCount(); ++i)
     if (auto* noted = dynamic_cast<const platform::DumpNoteSource*>(node.component(i)))
       out << " [" << noted->DumpNote() << "]";

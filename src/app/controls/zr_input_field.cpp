@@ -63,6 +63,14 @@ void ZRInputField::SetPlaceHolderText(std::string text) {
   if (nativeInput) nativeInput->SetPlaceholderText(std::move(text));
 }
 
+void ZRInputField::SetSecret(bool secret) {
+  if (nativeInput && nativeInput->textComponent) nativeInput->textComponent->secret = secret;
+}
+
+bool ZRInputField::IsSecret() const {
+  return nativeInput && nativeInput->textComponent && nativeInput->textComponent->secret;
+}
+
 void ZRInputField::SetTextColor(platform::Color color) {
   if (nativeInput) nativeInput->SetTextColor(color);
 }

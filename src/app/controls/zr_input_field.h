@@ -37,6 +37,9 @@ class ZRInputField : public platform::Component {
 
   std::string PlaceHolderText() const { return nativeInput ? nativeInput->placeholderText() : std::string(); }
   void SetPlaceHolderText(std::string text);
+  // Personal data typed here (a registration or account number) is shown but never printed.
+  void SetSecret(bool secret);
+  bool IsSecret() const;
   platform::Color TextColor() const { return nativeInput ? nativeInput->textColor() : platform::Color::White(); }
   void SetTextColor(platform::Color color);
   platform::Vector2 SizeDelta() const;

@@ -20,6 +20,9 @@
 #include "economy/balance/ui_page_balance.h"
 #include "economy/balance/ui_page_balance_request.h"
 #include "kit/bank/ui_contents_edit_account.h"
+#include "platform/log/debug.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/runtime/runtime.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
 
@@ -305,6 +308,29 @@ TEST_F(StateBalanceRequestTest, NextTappedTwiceSavesAndAsksOnce) {
   ASSERT_TRUE(WaitForState("StateBalance"));
   EXPECT_EQ(RequestsTo(kSave).size(), 1u);
   EXPECT_EQ(RequestsTo(kRequest).size(), 1u);
+}
+
+TEST_F(StateBalanceRequestTest, NumbersReachNoLogNoPreferenceAndPrintMasked) {
+  Debug::Capture log;
+  ToConfirmation();
+  EXPECT_TRUE(Page()->inputIdFront->IsSecret());
+  EXPECT_TRUE(Page()->inputIdBack->IsSecret());
+  EXPECT_TRUE(Page()->editBank->inputAccount->IsSecret());
+  EXPECT_EQ(Page()->inputIdBack->TextMesh()->PrintableText(), "*******");
+  ASSERT_TRUE(Tap(kNext));
+  ASSERT_TRUE(WaitForState("StateBalance"));
+  // Every key and value of the preference store, walked by a deletion that keeps them all.
+  std::vector<std::string> stored;
+  platform::PreferenceStore& prefs = platform::Runtime::Instance().prefs();
+  prefs.DeleteAllExcept([&](std::string_view key) {
+    stored.emplace_back(key);
+    stored.push_back(prefs.GetString(key));
+    return true;
+  });
+  for (const char* number : {kValidBack, "123401-04-567890"}) {
+    EXPECT_FALSE(log.Contains(number)) << number;
+    for (const std::string& entry : stored) EXPECT_EQ(entry.find(number), std::string::npos) << entry;
+  }
 }
 
 TEST_F(StateBalanceRequestTest, BackAsksFirstAndYesLeaves) {

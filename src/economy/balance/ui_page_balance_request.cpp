@@ -263,6 +263,8 @@ std::unique_ptr<GameObject> UI_Page_Balance_Request::BuildTemplate() {
   page->txtIdTitle = Label("TextIdTitle", payee, {0, 260});
   page->inputIdFront = Field("InputIdFront", payee, {-220, 160}, kHalfFieldSize);
   page->inputIdBack = Field("InputIdBack", payee, {220, 160}, kHalfFieldSize);
+  page->inputIdFront->SetSecret(true);
+  page->inputIdBack->SetSecret(true);
   page->txtIdGuide = Label("TextGuide", payee, {0, 40});
   page->editBank = UI_Contents_Edit_Account::BuildUnder(page->objStepContents[kBankStep], "EditBank");
   GameObject* confirm = page->objStepContents[kConfirmStep];

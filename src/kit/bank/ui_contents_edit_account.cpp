@@ -216,6 +216,7 @@ UI_Contents_Edit_Account* UI_Contents_Edit_Account::BuildUnder(GameObject* paren
   block->imgBankIcon = Place("Icon", block->objBankChosen, {-380, 0}, {80, 80})->AddComponent<platform::RawImage>();
   block->objBankChosen->SetActive(false);
   block->inputAccount = Field("InputAccount", root, {0, 150});
+  block->inputAccount->SetSecret(true);
   block->inputHolder = Field("InputHolder", root, {0, 20});
   block->objCheckBox = Place("CheckBox", root, {0, -100}, kFieldSize);
   block->btnCheck = block->objCheckBox->AddComponent<platform::Button>();

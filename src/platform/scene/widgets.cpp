@@ -4,8 +4,19 @@
 #include "platform/scene/toggle_group.h"
 #include "platform/text/fixed_text_measurer.h"
 #include "platform/text/rich_text.h"
+#include "platform/text/utf16.h"
 
 namespace platform {
+
+std::string Text::Masked(std::string_view shown) {
+  std::string masked;
+  size_t pos = 0;
+  while (pos < shown.size()) {
+    text::NextCodePoint(shown, pos);
+    masked += '*';
+  }
+  return masked;
+}
 
 SpriteAtlas::SpriteAtlas(std::string name, std::vector<std::string> sprites) : name_(std::move(name)) {
   for (auto& s : sprites) names_.insert(std::move(s));

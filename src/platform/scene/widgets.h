@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -47,6 +48,12 @@ class Text : public Component {
   Color color = Color::White();
   int fontSize = 28;
   int alignment = kAlignTopLeft;
+  // Personal data (a registration or account number): shown on the screen, never printed.
+  bool secret = false;
+
+  // What a printed tree or a log may show: a secret text as one mark per character.
+  std::string PrintableText() const { return secret ? Masked(text) : text; }
+  static std::string Masked(std::string_view shown);
 
   // The size the shown text takes on its lines at fontSize (tags not counted), measured by the runtime's
   // text measurer.
