@@ -220,6 +220,11 @@ int main(int argc, char** argv) {
       return platform::TapLink(runtime.scene(), node, linkId) == platform::TapResult::Clicked;
     };
     hooks.back = [&runtime] { runtime.input().PressKey(platform::KeyCode::Escape); };
+    // A letter goes down and comes up in the same frame, as the back key does.
+    hooks.key = [&runtime](platform::KeyCode key) {
+      runtime.input().PressKey(key);
+      runtime.input().ReleaseKey(key);
+    };
     hooks.focus = [&runtime](bool on) { runtime.SetApplicationFocus(on); };
     hooks.currentState = [mainScene]() -> std::string {
       MainScene* scene = mainScene();

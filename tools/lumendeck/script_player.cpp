@@ -1,6 +1,7 @@
 #include "script_player.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -26,7 +27,7 @@ const char* const kActions[] = {"tap",        "type",        "back",           "
                                 "deeplink",   "push",        "dump",           "keyboard",     "open",
                                 "drag",       "expect-text", "expect-request", "expect-state", "wait-state",
                                 "web-tap",    "web-type",    "web-expect",     "pick",         "wait-interactable",
-                                "wait-still", "tap-link",    "store"};
+                                "wait-still", "tap-link",    "store",          "key"};
 
 // One line per action, each beginning with the action's name.
 const char* const kActionHelp[] = {
@@ -61,6 +62,7 @@ const char* const kActionHelp[] = {
     "pick <file> (the file the gallery's next pick answers; a relative path starts at the script's folder)",
     "store <outcome> (what the device store's next purchase does: bought, cancelled, pending, failed, owned or"
     " lost)",
+    "key <letter> (the keyboard's letter key, A to Z, pressed and released)",
 };
 
 std::string Trim(const std::string& s) {
@@ -102,6 +104,13 @@ constexpr double kWaitStateSeconds = 10;
 constexpr double kWaitStillSeconds = 10;
 
 // A number of seconds, 0 or more; never "inf" or "nan", which no frame would ever reach.
+// One letter, either case, names its key; anything else names none.
+std::optional<platform::KeyCode> ParseLetterKey(const std::string& s) {
+  if (s.size() != 1 || !std::isalpha(static_cast<unsigned char>(s[0]))) return std::nullopt;
+  const int offset = std::toupper(static_cast<unsigned char>(s[0])) - 'A';
+  return static_cast<platform::KeyCode>(static_cast<int>(platform::KeyCode::A) + offset);
+}
+
 std::optional<double> ParseSeconds(const std::string& s) {
   const std::optional<double> n = WholeNumber(s);
   if (!n || !std::isfinite(*n) || *n < 0) return std::nullopt;
@@ -320,6 +329,10 @@ bool ScriptPlayer::Parse(const std::string& text, std::vector<std::string>& line
       if (error)
         *error = "line " + std::to_string(number) +
                  ": \"store\" takes one of bought, cancelled, pending, failed, owned, lost";
+      return false;
+    }
+    if (verb == "key" && !ParseLetterKey(rest)) {
+      if (error) *error = "line " + std::to_string(number) + ": \"key\" takes one letter, A to Z";
       return false;
     }
     if (verb == "focus" && rest != "on" && rest != "off") {
@@ -650,6 +663,9 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
     platform::LocalStoreBilling::OutcomeOf(rest, outcome);
     if (!hooks_.store) return Fail("there is no device store in this run");
     hooks_.store(outcome);
+  } else if (verb == "key") {
+    if (!hooks_.key) return Fail("there are no keys to press in this run");
+    hooks_.key(*ParseLetterKey(rest));
   } else if (verb == "keyboard") {
     const int px = *ParsePixels(rest);
     if (hooks_.keyboard) hooks_.keyboard(px);

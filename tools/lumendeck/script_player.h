@@ -9,6 +9,7 @@
 
 #include "platform/billing/store_billing.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/input.h"
 #include "platform/scene/input/drag_gesture.h"
 #include "platform/webview/web_view.h"
 
@@ -36,6 +37,7 @@
 //     keyboard types, or read until its value or text contains the text)
 //   pick <file> (the gallery's next pick; a relative path starts at the script's folder)
 //   store <outcome> (what the device store's next purchase does: bought, cancelled, pending, failed, owned, lost)
+//   key <letter> (the keyboard's letter key, A to Z, pressed and released)
 // A tap, a drag, the web actions and the expectations wait until they can be done or hold, 5 s unless given.
 // Blank lines and lines starting with '#' are skipped. An action that cannot be done, or a screen that is not
 // the expected one, fails the script: the player says which line and why, and stops.
@@ -69,6 +71,8 @@ class ScriptPlayer {
     std::function<platform::WebView*()> webView;
     // Chooses what the device store's next purchase does; unset where there is no store stand-in.
     std::function<void(platform::LocalStoreBilling::Outcome)> store;
+    // Presses and releases a letter key; unset where the run has no keys.
+    std::function<void(platform::KeyCode)> key;
     // Queues the gallery's next pick; unset where there is no gallery.
     std::function<void(const std::filesystem::path&)> pick;
     // Where the script's relative file paths start.

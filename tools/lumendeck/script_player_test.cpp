@@ -211,6 +211,12 @@ TEST(ScriptPlayerParseTest, TheNewActionsTakeTheirArgumentsOrTheScriptIsRefused)
       {"store", false},
       {"store refunded", false},
       {"store lost bought", false},
+      {"key A", true},
+      {"key z", true},
+      {"key", false},
+      {"key AB", false},
+      {"key 1", false},
+      {"key Escape", false},
       // The ctest header line that names a script's test needs.
       {R"(# ctest: trace=off pass="UI_Page_Main on")", true},
   };
@@ -701,6 +707,21 @@ TEST_F(ScriptPlayerTest, StoreQueuesTheNamedOutcomesInOrder) {
   storeless.store = nullptr;
   EXPECT_FALSE(Play("store lost", storeless));
   EXPECT_NE(Out().find("there is no device store in this run"), std::string::npos) << Out();
+}
+
+// A letter names its own key, either case; a run without keys says so instead of passing silently.
+TEST_F(ScriptPlayerTest, KeyPressesAndReleasesTheNamedLetter) {
+  std::vector<platform::KeyCode> pressed;
+  ScriptPlayer::Hooks hooks = Hooks();
+  hooks.key = [&pressed](platform::KeyCode key) { pressed.push_back(key); };
+  ASSERT_TRUE(Play("key A\nkey z\nkey M", hooks)) << Out();
+  EXPECT_EQ(pressed,
+            (std::vector<platform::KeyCode>{platform::KeyCode::A, platform::KeyCode::Z, platform::KeyCode::M}));
+
+  ScriptPlayer::Hooks keyless = Hooks();
+  keyless.key = nullptr;
+  EXPECT_FALSE(Play("key A", keyless));
+  EXPECT_NE(Out().find("there are no keys to press in this run"), std::string::npos) << Out();
 }
 
 }  // namespace
