@@ -1,4 +1,5 @@
 #include "economy/balance/ui_page_balance.h"
+#include "platform/log/debug.h"
 
 #include <utility>
 
@@ -66,6 +67,8 @@ void UI_Page_Balance::SetBalanceData(int32_t amount, int32_t allow) {
 }
 
 void UI_Page_Balance::Refresh() {
+  // Asked on the page's behalf: the request screen that asks for it is gone before the answer comes.
+  platform::AmbientOwner::Scope asPage(Ref());
   ShopRequests::ReqWriterWithdraw(
       platform::BindToOwner<const WriterWithdraw_Ack&>(Ref(), [this](const WriterWithdraw_Ack& ack) {
         if (ack.result.err == 0) SetBalanceData(ack.withdraw, ack.allow);
