@@ -226,8 +226,9 @@ Reply AccountApi::OtherUserInfo(const RecordedRequest& request, const Account&, 
                     {"lv", other->level},
                     {"profile_url", other->profileUrl},
                     {"intro", "이야기를 사랑하는 " + other->nickname + "입니다."},
-                    {"block_type", 0},
-                    {"user_block_type", 0}};
+                    // A restricted account's profile is refused by the app; a blocked person's opens, dimmed.
+                    {"block_type", other->blockType},
+                    {"user_block_type", SamplePersonIsBlocked(nickname) ? 1 : 0}};
   return api::JsonReply(body);
 }
 

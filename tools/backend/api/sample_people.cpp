@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "backend/api/api_support.h"
 #include "backend/api/fixture_store.h"
@@ -31,6 +32,7 @@ class People {
         person.level = std::max(1, IntOf(record, "lv"));
         person.profileUrl = TextOf(record, "profile_url");
         person.writerType = IntOf(record, "writer") ? kNormalWriter : 0;
+        if (IntOf(record, "user_block_type") != 0) blocked_.insert(person.nickname);
         people_.emplace(person.nickname, std::move(person));
       }
     }
@@ -48,16 +50,22 @@ class People {
     if (it == people_.end()) return std::nullopt;
     return it->second;
   }
+  bool Blocked(const std::string& nickname) const { return blocked_.count(nickname) != 0; }
 
  private:
   std::map<std::string, Account> people_;
+  std::set<std::string> blocked_;
 };
+
+const People& AllPeople() {
+  static const People people;
+  return people;
+}
 
 }  // namespace
 
-std::optional<Account> SamplePerson(const std::string& nickname) {
-  static const People people;
-  return people.Find(nickname);
-}
+std::optional<Account> SamplePerson(const std::string& nickname) { return AllPeople().Find(nickname); }
+
+bool SamplePersonIsBlocked(const std::string& nickname) { return AllPeople().Blocked(nickname); }
 
 }  // namespace backend

@@ -14,4 +14,7 @@ namespace backend {
 // when no sample names them.
 std::optional<Account> SamplePerson(const std::string& nickname);
 
+// True for a sample person the service has blocked: the profile opens with the name dimmed.
+bool SamplePersonIsBlocked(const std::string& nickname);
+
 }  // namespace backend
