@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+#include "platform/scene/widgets.h"
+
+// The text download test scene: on start downloads the text at url and shows it, or why it did not come.
+class GetTextWebTest : public platform::Component {
+ public:
+  static constexpr double kTimeoutSeconds = 10;
+  // A text file of the content storage, used when url is left empty.
+  static std::string DefaultUrl();
+
+  platform::Text* txtResult = nullptr;
+  std::string url;
+
+ protected:
+  void Start() override;
+};
