@@ -1,5 +1,4 @@
 #include "economy/balance/ui_page_balance.h"
-#include "platform/log/debug.h"
 
 #include <utility>
 
@@ -8,6 +7,7 @@
 #include "content/texts/txt_mgr.h"
 #include "net/messages/writer_income_messages.h"
 #include "net/shop_requests.h"
+#include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 
 namespace UI {
