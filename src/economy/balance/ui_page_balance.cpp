@@ -7,7 +7,6 @@
 #include "content/texts/txt_mgr.h"
 #include "net/messages/writer_income_messages.h"
 #include "net/shop_requests.h"
-#include "platform/log/debug.h"
 #include "platform/runtime/runtime.h"
 
 namespace UI {
