@@ -68,7 +68,7 @@ void UI_Page_Balance_IncomeList::ClearList() {
   // A page still out belongs to the list this one replaces.
   StopAllRoutines();
   pager.Clear();
-  rows_.clear();
+  rows_.Clear();
   if (scrollView) scrollView->Clear();
 }
 
@@ -106,7 +106,7 @@ platform::Routine UI_Page_Balance_IncomeList::RefreshCurrentScroll(std::function
     co_return;
   }
   pager.Clear();
-  rows_.clear();
+  rows_.Clear();
   if (scrollView) scrollView->Clear();
   if (textPeriodTitle) textPeriodTitle->text = TxtMgr::Get(std::string("Balance_") + PeriodName(period_));
   co_await RequestData(std::move(onFinish), true);
@@ -114,23 +114,7 @@ platform::Routine UI_Page_Balance_IncomeList::RefreshCurrentScroll(std::function
 }
 
 void UI_Page_Balance_IncomeList::SetScroll(const std::vector<IncomeStructure>& records, int32_t lastPage, bool isInit) {
-  if (records.empty()) return;
-  std::vector<CellRow> added;
-  for (const IncomeStructure& record : records) {
-    auto row = std::make_shared<CellDataContainer>();
-    row->SetData(std::make_shared<IncomeStructure>(record));
-    added.push_back(row);
-    rows_.push_back(std::move(row));
-  }
-  if (isInit) {
-    lastPage_ = lastPage;
-    ListPage::ShowFirstPage(scrollView, objEmpty, rows_, iGameUI);
-    pager.SetFirstPage(static_cast<int>(records.size()));
-  } else if (scrollView) {
-    scrollView->AddData(added);
-  }
-  // The reply's last page ends the list, whatever the size of the pages.
-  pager.SetEndOfData(pager.CurPage() >= (isInit ? lastPage_ : lastPage));
+  rows_.Show(records, lastPage, isInit, {scrollView, objEmpty, &pager, iGameUI});
 }
 
 void UI_Page_Balance_IncomeList::OnReachEnd() {

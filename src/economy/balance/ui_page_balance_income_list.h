@@ -9,6 +9,7 @@
 #include "app/lists/cell_data_container.h"
 #include "app/lists/pager.h"
 #include "app/views/ui_base.h"
+#include "economy/balance/last_page_rows.h"
 #include "net/messages/writer_income_messages.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/game_object.h"
@@ -71,9 +72,8 @@ class UI_Page_Balance_IncomeList : public Base {
   void OnReachEnd();
   platform::Routine NextPage(Pager::Ticket ticket);
 
-  std::vector<CellRow> rows_;
+  LastPageRows rows_;
   int32_t period_ = -1;
-  int32_t lastPage_ = 1;
 };
 
 }  // namespace UI

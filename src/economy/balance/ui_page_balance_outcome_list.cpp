@@ -43,7 +43,7 @@ void UI_Page_Balance_OutcomeList::InitScroll() {
   // A page still out belongs to the list this one replaces.
   StopAllRoutines();
   pager.Clear();
-  rows_.clear();
+  rows_.Clear();
   StartRoutine(LoadFirstPage());
 }
 
@@ -62,23 +62,7 @@ platform::Routine UI_Page_Balance_OutcomeList::LoadFirstPage() {
 
 void UI_Page_Balance_OutcomeList::SetScroll(const std::vector<WithdrawRequestStruct>& records, int32_t lastPage,
                                             bool isInit) {
-  if (records.empty()) return;
-  std::vector<CellRow> added;
-  for (const WithdrawRequestStruct& record : records) {
-    auto row = std::make_shared<CellDataContainer>();
-    row->SetData(std::make_shared<WithdrawRequestStruct>(record));
-    added.push_back(row);
-    rows_.push_back(std::move(row));
-  }
-  if (isInit) {
-    lastPage_ = lastPage;
-    ListPage::ShowFirstPage(scrollView, objEmpty, rows_, iGameUI);
-    pager.SetFirstPage(static_cast<int>(records.size()));
-  } else if (scrollView) {
-    scrollView->AddData(added);
-  }
-  // The reply's last page ends the list, whatever the size of the pages.
-  pager.SetEndOfData(pager.CurPage() >= (isInit ? lastPage_ : lastPage));
+  rows_.Show(records, lastPage, isInit, {scrollView, objEmpty, &pager, iGameUI});
 }
 
 void UI_Page_Balance_OutcomeList::OnReachEnd() {

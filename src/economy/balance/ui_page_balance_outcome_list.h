@@ -9,6 +9,7 @@
 #include "app/lists/cell_data_container.h"
 #include "app/lists/pager.h"
 #include "app/views/ui_base.h"
+#include "economy/balance/last_page_rows.h"
 #include "net/messages/writer_income_messages.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/game_object.h"
@@ -42,7 +43,7 @@ class UI_Page_Balance_OutcomeList : public Base {
   void SetScroll(const std::vector<WithdrawRequestStruct>& records, int32_t lastPage, bool isInit);
   void ScrollToTop() override;
 
-  int32_t LastPage() const { return lastPage_; }
+  int32_t LastPage() const { return rows_.lastPage(); }
   size_t RowCount() const { return rows_.size(); }
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
@@ -55,8 +56,7 @@ class UI_Page_Balance_OutcomeList : public Base {
   void OnReachEnd();
   platform::Routine NextPage(Pager::Ticket ticket);
 
-  std::vector<CellRow> rows_;
-  int32_t lastPage_ = 1;
+  LastPageRows rows_;
 };
 
 }  // namespace UI
