@@ -320,15 +320,7 @@ std::unique_ptr<GameObject> UI_Page_MyItems::BuildTemplate() {
   view->txtEmpty = parts::Label("TxtEmpty", view->objEmpty, {0, 80});
   view->btnShop = parts::TextButton("BtnShop", view->objEmpty, {0, -80}, {400, 120}, view->txtShopBtn);
   view->objEmpty->SetActive(false);
-  std::unique_ptr<GameObject> tabs =
-      UI_Common_Tab_Bar::BuildTemplate(UI_Common_Tab_Bar::eSelectedFxType::ObjectOnOff, 2);
-  tabs->SetName("TabBar");
-  tabs->transform().sizeDelta = {0, kTabBarHeight};
-  tabs->transform().anchorMin = {0, 1};
-  tabs->transform().anchorMax = {1, 1};
-  tabs->transform().pivot = {0.5f, 1};
-  tabs->transform().anchoredPosition = {0, -kTopBarHeight};
-  view->tabBar = r->Adopt(std::move(tabs))->GetComponent<UI_Common_Tab_Bar>();
+  view->tabBar = UI_Common_Tab_Bar::BuildAcrossTop(r, kTopBarHeight, kTabBarHeight);
   view->mainTopBar = UI_Contents_MainMenuBar::BuildUnder(r, "TopBar");
   return root;
 }

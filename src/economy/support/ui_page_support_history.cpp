@@ -236,15 +236,7 @@ std::unique_ptr<GameObject> UI_Page_Support_History::BuildTemplate() {
   view->objEmptySent = emptySent.obj;
   view->txtEmptySent = emptySent.text;
 
-  std::unique_ptr<GameObject> tabs =
-      UI_Common_Tab_Bar::BuildTemplate(UI_Common_Tab_Bar::eSelectedFxType::ObjectOnOff, 2);
-  tabs->SetName("TabBar");
-  tabs->transform().sizeDelta = {0, kTabBarHeight};
-  tabs->transform().anchorMin = {0, 1};
-  tabs->transform().anchorMax = {1, 1};
-  tabs->transform().pivot = {0.5f, 1};
-  tabs->transform().anchoredPosition = {0, -kTopBarHeight};
-  view->tabBar = r->Adopt(std::move(tabs))->GetComponent<UI_Common_Tab_Bar>();
+  view->tabBar = UI_Common_Tab_Bar::BuildAcrossTop(r, kTopBarHeight, kTabBarHeight);
   view->mainTopBar = UI_Contents_MainMenuBar::BuildUnder(r, "TopBar");
   return root;
 }
