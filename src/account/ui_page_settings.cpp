@@ -261,17 +261,7 @@ void UI_Page_Settings::OnPersonalVerifyComplete(const std::string& result) {
   if (popup) popup->Dispose(true);
   if (result != PassAuth::kSuccess) return;
   // The reward is a bonus: a failed one says nothing, and the row shows the verification at once.
-  AccountRequests::ReqPassRewardCoin(
-      kRewardCoinKey,
-      platform::BindToOwner<const PassReward_Ack&>(Ref(),
-                                                   [this](const PassReward_Ack& ack) {
-                                                     if (ack.result.err != 0) return;
-                                                     if (iWorldUser) iWorldUser->SetCoin(ack.coin);
-                                                     if (iGameUI)
-                                                       iGameUI->OpenPopupOnlyTitleNormal(
-                                                           TxtMgr::Get("Alert_PersonalVerify_Complete"));
-                                                   }),
-      [](const Http_Ack_Error&) {});
+  PassAuth::ClaimReward(Ref(), iGameUI, iWorldUser);
   Refresh();
 }
 

@@ -28,7 +28,6 @@ class UI_Page_Settings : public Base {
  public:
   static constexpr std::string_view kTypeName = "UI_Page_Settings";
   static constexpr int kNoticePageSize = 50;
-  static constexpr int kRewardCoinKey = 7;
 
   UI_Contents_MainMenuBar* topUI = nullptr;
   UI_Contents_SettingMenus* menuRoot = nullptr;

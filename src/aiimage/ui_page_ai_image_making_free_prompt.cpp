@@ -147,18 +147,7 @@ void UI_Page_AIimage_Making_FreePrompt::OnPassAuthComplete(const std::string& re
   if (result != PassAuth::kSuccess) return;
   TapLatch::Hold hold = verifyLatch_.TryHold();
   if (!hold) return;
-  AccountRequests::ReqPassRewardCoin(
-      kVerifyRewardCoinKey,
-      platform::BindToOwner<const PassReward_Ack&>(Ref(),
-                                                   [this, hold](const PassReward_Ack& ack) {
-                                                     hold.Release();
-                                                     if (ack.result.err != 0) return;
-                                                     if (iUser) iUser->SetCoin(ack.coin);
-                                                     if (iGameUI)
-                                                       iGameUI->OpenPopupOnlyTitleNormal(
-                                                           TxtMgr::Get("Alert_PersonalVerify_Complete"));
-                                                   }),
-      [hold](const Http_Ack_Error&) { hold.Release(); });
+  PassAuth::ClaimReward(Ref(), iGameUI, iUser, [hold] { hold.Release(); });
 }
 
 // ---- the notice's links ----

@@ -27,8 +27,6 @@ class UI_Page_AIimage_Making_FreePrompt : public Abstract_UI_Page_AIimage_Making
   static constexpr int kPromptLineLimit = 15;
   static constexpr int32_t kEnergyType = 5;
   static constexpr int32_t kEnergyTypeRetry = 6;
-  // The reward asked for once identity verification succeeded.
-  static constexpr int32_t kVerifyRewardCoinKey = 7;
   // The terms the notice's links lead to: the terms of service.
   static constexpr int32_t kTermsType = 0;
   // The signed-in user's `minor`: 0 not verified, 1 a verified minor; anything else a verified adult.

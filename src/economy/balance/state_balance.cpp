@@ -84,18 +84,7 @@ void StateBalance::OnPassAuthComplete(const std::string& result) {
   if (result != PassAuth::kSuccess) return;
   UI::TapLatch::Hold hold = verifyLatch_.TryHold();
   if (!hold) return;
-  AccountRequests::ReqPassRewardCoin(
-      kVerifyRewardCoinKey,
-      platform::BindToOwner<const PassReward_Ack&>(Ref(),
-                                                   [this, hold](const PassReward_Ack& ack) {
-                                                     hold.Release();
-                                                     if (ack.result.err != 0) return;
-                                                     if (iUser) iUser->SetCoin(ack.coin);
-                                                     if (iUI)
-                                                       iUI->OpenPopupOnlyTitleNormal(
-                                                           TxtMgr::Get("Alert_PersonalVerify_Complete"));
-                                                   }),
-      [hold](const Http_Ack_Error&) { hold.Release(); });
+  PassAuth::ClaimReward(Ref(), iUI, iUser, [hold] { hold.Release(); });
 }
 
 void StateBalance::OnClickIncome() {

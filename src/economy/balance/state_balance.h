@@ -17,9 +17,6 @@ namespace GameState {
 // verification when the user has none), the monthly income and the withdrawal histories.
 class StateBalance : public AbstractGameState {
  public:
-  // The reward the first identity verification grants.
-  static constexpr int32_t kVerifyRewardCoinKey = 7;
-
   EGameState GameState() const override { return EGameState::Balance; }
   platform::Routine OnLoad(IGame& game) override;
   void Resume() override;

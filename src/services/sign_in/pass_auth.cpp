@@ -5,6 +5,7 @@
 
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
+#include "content/texts/txt_mgr.h"
 #include "net/account_requests.h"
 #include "platform/json/json_reader.h"
 #include "platform/log/debug.h"
@@ -166,4 +167,22 @@ void PassAuth::TryAuthentication(IGameUI* iGameUI, AuthType aType, std::function
     return;
   }
   std::make_shared<PassAuthFlow>(*iGameUI, aType, std::move(onComplete), isWebviewClose)->Start();
+}
+
+void PassAuth::ClaimReward(const platform::OwnerRef& owner, IGameUI* ui, IWorldUser* user,
+                           std::function<void()> answered) {
+  auto end = std::make_shared<std::function<void()>>(std::move(answered));
+  AccountRequests::ReqPassRewardCoin(kRewardCoinKey,
+                                     platform::BindToOwner<const PassReward_Ack&>(
+                                         owner,
+                                         [ui, user, end](const PassReward_Ack& ack) {
+                                           if (*end) (*end)();
+                                           if (ack.result.err != 0) return;
+                                           if (user) user->SetCoin(ack.coin);
+                                           if (ui)
+                                             ui->OpenPopupOnlyTitleNormal(TxtMgr::Get("Alert_PersonalVerify_Complete"));
+                                         }),
+                                     platform::BindToOwner<const Http_Ack_Error&>(owner, [end](const Http_Ack_Error&) {
+                                       if (*end) (*end)();
+                                     }));
 }

@@ -5,6 +5,11 @@
 #include <string>
 
 class IGameUI;
+class IWorldUser;
+
+namespace platform {
+struct OwnerRef;
+}
 
 // Identity verification through the backend's web flow: the backend names the verification page, the
 // popup web view shows it, and its result page's answer (confirmed by the user record's `di` where the
@@ -22,4 +27,10 @@ class PassAuth {
   // Every reply reaches onComplete only while the owner ambient at this call lives.
   static void TryAuthentication(IGameUI* iGameUI, AuthType aType, std::function<void(const std::string&)> onComplete,
                                 bool isWebviewClose);
+
+  // The reward coins of a passed verification, asked once: a granted reward sets the user's coins and says so in a
+  // popup, a refused or failed one says nothing. `answered` hears the end either way; nothing reaches a gone owner.
+  static constexpr int32_t kRewardCoinKey = 7;
+  static void ClaimReward(const platform::OwnerRef& owner, IGameUI* ui, IWorldUser* user,
+                          std::function<void()> answered = nullptr);
 };
