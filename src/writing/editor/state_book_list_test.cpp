@@ -425,9 +425,9 @@ TEST_F(BookListTest, CellsShowTheAdultMarkAndTheInWritingLabelOfTheirBooks) {
     bool inWriting;
   };
   const Case cases[] = {
-      {"an adult book", [](const BookStructure& b) { return b.adult_type > 0; }, true, true},
+      {"an adult book out for readers", [](const BookStructure& b) { return b.adult_type > 0; }, true, false},
       {"a book with a published chapter", [](const BookStructure& b) { return b.writing_status != 0; }, false, false},
-      {"a book in writing", [](const BookStructure& b) { return b.book_nm == kNewChapterBook; }, false, true},
+      {"a book in writing", [](const BookStructure& b) { return b.writing_status == 0; }, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -424,11 +424,11 @@ TEST_F(SampleWriterStudioTest, EachCaseOfThePickKeepsItsBook) {
     int writingStatus;
   };
   const Case cases[] = {
-      {"별빛 우체국 ✉️", 3001, "https://blog.naver.com/byeolbit", 0, 0},
-      {"달의 뒷면에서", 3002, "", 1, 0},
+      {"별빛 우체국 ✉️", 3001, "https://blog.naver.com/byeolbit", 0, 1},
+      {"달의 뒷면에서", 3002, "", 1, 1},
       {"고양이 탐정 🐈", 3003, "", 0, 1},
       {"여름 끝의 편지", 3004, "", 0, 0},
-      {"푸른 달의 기사단 ⚔️", 3005, "", 0, 0},
+      {"푸른 달의 기사단 ⚔️", 3005, "", 0, 1},
       {"달빛 계약서 🌙", 3032, "", 0, 0},
   };
   for (const Case& c : cases) {

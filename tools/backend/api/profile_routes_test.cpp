@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "backend/api/result_codes.h"
 #include "backend/server/backend.h"
@@ -95,6 +97,26 @@ TEST_F(ProfileRoutesTest, TheNaverWriterIsListedByItsKeyWithPagesPastAFirstPage)
   ASSERT_EQ(Err(more), result::kOk) << more.dump();
   EXPECT_EQ(pages["worlddetail"]["data"].size(), 20u);
   EXPECT_FALSE(more["worlddetail"]["data"].empty());
+}
+
+// Its novels out for readers fill a first page of 30, and the second page is empty.
+TEST_F(ProfileRoutesTest, TheNaverWritersNovelsFillAPageOfThirtyAndTheNextIsEmpty) {
+  std::vector<size_t> sizes;
+  std::set<int> keys;
+  for (int page = 1; page <= 2; ++page) {
+    Json books =
+        Post("youbooklist1",
+             {{"nick_nm", AccountStore::kSampleWriterNickname}, {"page", std::to_string(page)}, {"paginate", "30"}});
+    ASSERT_EQ(Err(books), result::kOk) << books.dump();
+    const Json& data = books["booklist"]["data"];
+    sizes.push_back(data.size());
+    for (const Json& b : data) {
+      keys.insert(b.value("book_key", 0));
+      EXPECT_EQ(b.value("nick_nm", ""), AccountStore::kSampleWriterNickname);
+    }
+  }
+  EXPECT_EQ(sizes, (std::vector<size_t>{30, 0}));
+  EXPECT_EQ(keys.size(), 30u) << "thirty novels, each once";
 }
 
 }  // namespace
