@@ -4,7 +4,7 @@
 #include "net/web_request.h"
 #include "platform/http/document_limits.h"
 
-std::string GetTextWebTest::DefaultUrl() { return PelkoNetwork::Transaction::CDN_IMG_PATH + "/Test/get_text.txt"; }
+std::string GetTextWebTest::DefaultUrl() { return PelkoNetwork::Transaction::SERVER_ADDRESS + "/test/get_text.txt"; }
 
 void GetTextWebTest::Start() {
   if (url.empty()) url = DefaultUrl();

@@ -9,7 +9,7 @@
 class GetTextWebTest : public platform::Component {
  public:
   static constexpr double kTimeoutSeconds = 10;
-  // A text file of the content storage, used when url is left empty.
+  // The server's test text, used when url is left empty.
   static std::string DefaultUrl();
 
   platform::Text* txtResult = nullptr;

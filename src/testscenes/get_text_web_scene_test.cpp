@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/pages/test_pages.h"
 #include "net/pelko_network.h"
 #include "platform/scene/game_object.h"
 #include "testing/feature_fixture.h"
@@ -17,7 +18,7 @@ constexpr const char* kBase = "http://gettext.test/img";
 class GetTextWebTestScene : public testhost::FeatureFixture {
  protected:
   void SetUp() override {
-    Start(Who::Guest);
+    Start(Who::Guest, Options());
     saved_ = PelkoNetwork::Transaction::CDN_IMG_PATH;
     PelkoNetwork::Transaction::CDN_IMG_PATH = kBase;
   }
@@ -33,10 +34,20 @@ class GetTextWebTestScene : public testhost::FeatureFixture {
     return gm().UICanvas()->Adopt(std::move(tree))->GetComponent<GetTextWebTest>();
   }
 
+  // Downloads go out as the scripted content storage answers them unless a test reaches the real server.
+  virtual Configure Options() { return nullptr; }
+
   std::string saved_;
 };
 
-// The label shows the downloaded text, or why none came; an empty address asks the content storage's test text.
+class GetTextWebTestOverHttp : public GetTextWebTestScene {
+ protected:
+  Configure Options() override {
+    return [](testhost::TestHost::Options& options) { options.realStartup = true; };
+  }
+};
+
+// The label shows the downloaded text, or why none came.
 TEST_F(GetTextWebTestScene, ShowsTheDownloadedTextOrWhyItDidNotCome) {
   struct Case {
     const char* name;
@@ -47,7 +58,6 @@ TEST_F(GetTextWebTestScene, ShowsTheDownloadedTextOrWhyItDidNotCome) {
   const Case cases[] = {
       {"a text", std::string(kBase) + "/a.txt", [](auto& t, const std::string& u) { t.Answer(u, 200, "안녕하세요 😀"); },
        "안녕하세요 😀"},
-      {"the default text", "", [](auto& t, const std::string& u) { t.Answer(u, 200, "기본"); }, "기본"},
       {"a missing text", std::string(kBase) + "/gone.txt", [](auto& t, const std::string& u) { t.Answer(u, 404, ""); },
        nullptr},
       {"a refused connection", std::string(kBase) + "/refused.txt",
@@ -69,6 +79,15 @@ TEST_F(GetTextWebTestScene, ShowsTheDownloadedTextOrWhyItDidNotCome) {
     platform::GameObject::Destroy(&scene->gameObject());
     host().RunFrames(1);
   }
+}
+
+// Left without an address the scene downloads the server's test text over real HTTP.
+TEST_F(GetTextWebTestOverHttp, AnEmptyAddressShowsTheServersTestText) {
+  GetTextWebTest* scene = Place("");
+  ASSERT_TRUE(RunUntil([&] { return !scene->txtResult->text.empty(); }, "the text"));
+  EXPECT_EQ(scene->url, PelkoNetwork::Transaction::SERVER_ADDRESS + std::string(backend::TestPages::kTextPath));
+  EXPECT_EQ(scene->txtResult->text, backend::TestPages::kText);
+  EXPECT_EQ(RequestsTo(std::string(backend::TestPages::kTextPath)).size(), 1u);
 }
 
 }  // namespace

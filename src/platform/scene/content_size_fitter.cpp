@@ -4,6 +4,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/layout_element.h"
 #include "platform/scene/layout_utility.h"
+#include "platform/scene/text_style.h"
 #include "platform/scene/widgets.h"
 
 namespace platform {
@@ -18,7 +19,10 @@ text::TextSize ContentSizeFitter::LabelSize() {
     measuredFontSize_ = label->fontSize;
     measuredWith_ = measurer;
   }
-  return measured_;
+  // The spacing is read each time, so a changed one needs no new measure.
+  text::TextSize size = measured_;
+  size.height *= TextStyle::LineSpacingOf(*label);
+  return size;
 }
 
 void ContentSizeFitter::SetLayout() {

@@ -9,6 +9,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/text_style.h"
 #include "platform/scene/widgets.h"
 #include "platform/text/fixed_text_measurer.h"
 #include "platform/text/font_text_measurer.h"
@@ -77,6 +78,25 @@ TEST_F(ContentSizeFitterTest, ANewMeasurerMeasuresAgainAndNoneMeansTheFixedOne) 
   runtime_.SetTextMeasurer(nullptr);
   Frame();
   EXPECT_FLOAT_EQ(label_->transform().sizeDelta.x, 65);
+}
+
+// Line spacing stretches the measured height; a changed spacing counts at once, a negative one as none.
+TEST_F(ContentSizeFitterTest, LineSpacingStretchesTheMeasuredHeight) {
+  fitter_->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  text_->text = "가나\n다";
+  Frame();
+  EXPECT_FLOAT_EQ(label_->transform().sizeDelta.y, 48);  // no style: spacing 1
+  const struct {
+    float spacing;
+    float height;
+  } cases[] = {{1, 48}, {1.5f, 72}, {0.5f, 24}, {0, 0}, {-2, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spacing);
+    TextStyle::Of(*text_).lineSpacing = c.spacing;
+    Frame();
+    EXPECT_FLOAT_EQ(label_->transform().sizeDelta.y, c.height);
+    EXPECT_FLOAT_EQ(label_->transform().sizeDelta.x, 40);
+  }
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/runtime/runtime.h"
+#include "platform/scene/text_style.h"
 #include "platform/scene/view_template.h"
 #include "platform/scene/widgets.h"
 
@@ -481,6 +483,17 @@ GameObject* FullScreenImage(GameObject& canvas, const char* name, bool raycastTa
   return go;
 }
 
+// A label over the whole screen; catches: its style's choice, none without a style.
+GameObject* FullScreenLabel(GameObject& canvas, std::optional<bool> catches, float alpha) {
+  GameObject* go = GameObject::Create("Label", &canvas);
+  go->transform().Stretch();
+  auto* label = go->AddComponent<Text>();
+  label->text = "가려진 버튼";
+  label->color.a = alpha;
+  if (catches) TextStyle::Of(*label).raycastTarget = *catches;
+  return go;
+}
+
 const TapCase kTapCases[] = {
     {"plain button", [](GameObject&, GameObject&) {}, TapResult::Clicked},
     {"inactive button", [](GameObject&, GameObject& b) { b.SetActive(false); }, TapResult::Inactive},
@@ -520,6 +533,14 @@ const TapCase kTapCases[] = {
     {"button in a group that is not interactable",
      [](GameObject&, GameObject& b) { b.parent()->AddComponent<CanvasGroup>()->interactable = false; },
      TapResult::NoHandler},
+    {"label drawn above", [](GameObject& canvas, GameObject&) { FullScreenLabel(canvas, std::nullopt, 1); },
+     TapResult::Clicked},
+    {"label drawn above styled to let touches through",
+     [](GameObject& canvas, GameObject&) { FullScreenLabel(canvas, false, 1); }, TapResult::Clicked},
+    {"label drawn above styled to catch touches",
+     [](GameObject& canvas, GameObject&) { FullScreenLabel(canvas, true, 1); }, TapResult::Blocked},
+    {"clear label styled to catch touches", [](GameObject& canvas, GameObject&) { FullScreenLabel(canvas, true, 0); },
+     TapResult::Clicked},
 };
 
 TEST_F(SceneTest, TapReachesOnlyAnUncoveredActiveButton) {

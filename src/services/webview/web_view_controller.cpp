@@ -317,11 +317,8 @@ void WebViewController::StartWebScroll() {
 
 int WebViewController::GetKeyboardHeight() const { return webView_ ? webView_->KeyboardHeight() : 0; }
 
-namespace {
-
-// The captured pixels as a texture of their own size; nothing for a capture without pixels or
-// whose pixels do not fill its size.
-std::shared_ptr<platform::Texture> ToTexture(const std::optional<platform::WebViewCapture>& capture) {
+std::shared_ptr<platform::Texture> WebViewController::CaptureTexture(
+    const std::optional<platform::WebViewCapture>& capture) {
   if (!capture || capture->viewWidth <= 0 || capture->viewHeight <= 0 || capture->width <= 0 || capture->height <= 0)
     return nullptr;
   const size_t count = static_cast<size_t>(capture->width) * static_cast<size_t>(capture->height);
@@ -339,11 +336,9 @@ std::shared_ptr<platform::Texture> ToTexture(const std::optional<platform::WebVi
   return texture;
 }
 
-}  // namespace
-
 std::shared_ptr<platform::Texture> WebViewController::GetWebViewScreen() {
   if (!webView_ || !webView_->GetVisibility()) return nullptr;
-  return ToTexture(webView_->Capture(kCaptureMaxSize));
+  return CaptureTexture(webView_->Capture(kCaptureMaxSize));
 }
 
 platform::Task<std::shared_ptr<platform::Texture>> WebViewController::GetWebViewScreenAsync() {
@@ -353,7 +348,7 @@ platform::Task<std::shared_ptr<platform::Texture>> WebViewController::GetWebView
   // Answered even when this controller is gone by then, so that no one waits for ever.
   platform::AmbientOwner::Scope scope(platform::OwnerRef{});
   webView_->CaptureAsync(kCaptureMaxSize).Then([source](const std::optional<platform::WebViewCapture>& capture) {
-    source.SetResult(ToTexture(capture));
+    source.SetResult(CaptureTexture(capture));
   });
   return source.GetTask();
 }

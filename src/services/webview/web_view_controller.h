@@ -21,6 +21,7 @@ class RectTransform;
 struct Texture;
 class WebView;
 class WebViewFactory;
+struct WebViewCapture;
 struct WebViewMessageOrigin;
 }  // namespace platform
 
@@ -85,6 +86,9 @@ class WebViewController : public platform::Owner {
   // view is hidden, empty or has no picture. The Async form takes the page as it is now.
   std::shared_ptr<platform::Texture> GetWebViewScreen();
   platform::Task<std::shared_ptr<platform::Texture>> GetWebViewScreenAsync();
+  // The captured pixels as an RGB565 texture of their own size; nothing for a capture without pixels or whose
+  // pixels do not fill its size.
+  static std::shared_ptr<platform::Texture> CaptureTexture(const std::optional<platform::WebViewCapture>& capture);
 
   // The text a command's page messages become, if any; empty messages become nothing.
   static std::optional<std::string> ParseResult(EWebCommand cmd, const std::string& message);

@@ -27,6 +27,7 @@
 #include "backend/api/world_api.h"
 #include "backend/api/worldmanage_api.h"
 #include "backend/pages/editor_pages.h"
+#include "backend/pages/test_pages.h"
 #include "backend/pages/viewer_page.h"
 #include "backend/pages/web_pages.h"
 #include "backend/server/backend_settings.h"
@@ -128,6 +129,7 @@ class Backend::Impl {
     webPages_.RegisterProvider(providerRoutes_);
     editorPages_.Register(routes_);
     viewerPage_.Register(routes_);
+    TestPages::Register(routes_);
     content_.Register(routes_);
     uploadApi_.SetSamplePictures([this](const RecordedRequest& request) { return content_.Serve(request); });
     serviceApi_.KeepSubscriptionsIn(comments_);
