@@ -23,5 +23,5 @@ function(lumendeck_add_tests name dir)
   lumendeck_test_optimization(${name}_tests)
   target_link_libraries(${name}_tests PRIVATE lumendeck_testing GTest::gtest_main nlohmann_json::nlohmann_json)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+    PROPERTIES LABELS gtest ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()

@@ -482,7 +482,9 @@ class LostWordsKillTest : public ::testing::Test {
     return out;
   }
 
-  void SetFailure(Blow blow) {
+  // `marker`, when given: the fault meets only a save that carries it, so a late resend of an earlier step's save
+  // passes by.
+  void SetFailure(Blow blow, const std::string& marker = "") {
     backend::Fault fault;
     fault.times = 1;
     switch (blow) {
@@ -517,7 +519,8 @@ class LostWordsKillTest : public ::testing::Test {
         backend_->ClearFaults();
         return;
     }
-    backend_->SetFault(kSavePath, fault);
+    backend_->SetFault(kSavePath, fault,
+                       marker.empty() ? backend::FaultMatch{} : backend::FaultMatch{"content", marker});
   }
 
   // One run: opens the chapter, checks it shows `shown`, then plays the steps and their blows until the kill. The
@@ -576,7 +579,7 @@ class LostWordsKillTest : public ::testing::Test {
         run.Kill();
         return std::nullopt;
       }
-      SetFailure(s.blow);
+      SetFailure(s.blow, s.marker);
       const size_t faulted = Sent(kSavePath).size();
       auto bodyOf = [](const backend::RecordedRequest& r) { return r.Field("content").value_or(""); };
       // Armed before the failing save goes out, whose answer comes at once: the next Save of the preferences is

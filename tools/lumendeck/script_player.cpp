@@ -18,6 +18,7 @@
 #include "platform/scene/input/text_link_handler.h"
 #include "platform/scene/pointer_input.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scroll/scroll_rect.h"
 #include "still_watch.h"
 #include "whole_number.h"
 
@@ -27,7 +28,7 @@ const char* const kActions[] = {"tap",        "type",        "back",           "
                                 "deeplink",   "push",        "dump",           "keyboard",     "open",
                                 "drag",       "expect-text", "expect-request", "expect-state", "wait-state",
                                 "web-tap",    "web-type",    "web-expect",     "pick",         "wait-interactable",
-                                "wait-still", "tap-link",    "store",          "key"};
+                                "wait-still", "tap-link",    "store",          "key",          "reveal"};
 
 // One line per action, each beginning with the action's name.
 const char* const kActionHelp[] = {
@@ -63,6 +64,8 @@ const char* const kActionHelp[] = {
     "store <outcome> (what the device store's next purchase does: bought, cancelled, pending, failed, owned or"
     " lost)",
     "key <letter> (the keyboard's letter key, A to Z, pressed and released)",
+    "reveal <node path> (every scroll view around the shown node, innermost first, moves it to its middle as far as"
+    " the content reaches, without a glide; 5 s at most)",
 };
 
 std::string Trim(const std::string& s) {
@@ -237,6 +240,17 @@ std::string LinksOf(const platform::GameObject& node) {
   std::string out = " (its links:";
   for (const std::string& id : ids) out += " \"" + id + "\"";
   return out + ")";
+}
+
+// What a tap on node meets at its centre, for the failure's reader: the path of the topmost catching node.
+std::string HitOf(platform::Scene* scene, platform::GameObject& node) {
+  if (!node.activeInHierarchy()) return " (the node is not shown)";
+  platform::GameObject* hit = scene ? scene->Raycast(node.transform().worldRect().center()) : nullptr;
+  if (!hit) return " (nothing catches a touch at its centre)";
+  std::string path;
+  for (const platform::GameObject* g = hit; g && g->parent(); g = g->parent())
+    path = path.empty() ? g->name() : g->name() + "/" + path;
+  return " (its centre reaches " + path + ")";
 }
 
 // What went out instead, for the failure's reader: the last kListedRequests paths.
@@ -444,6 +458,16 @@ bool ScriptPlayer::TapNode(const std::string& path) {
   return true;
 }
 
+bool ScriptPlayer::Reveal(const std::string& path) {
+  platform::GameObject* node = hooks_.find ? hooks_.find(path) : nullptr;
+  if (!node || !node->activeInHierarchy()) return false;
+  // Innermost first: an outer area's move carries the inner one and the node with it.
+  for (platform::GameObject* g = node->parent(); g; g = g->parent())
+    if (auto* area = g->GetComponent<platform::ScrollRect>(); area && area->enabled())
+      area->CentreOn(node->transform().worldRect().center());
+  return true;
+}
+
 bool ScriptPlayer::RequestWentOut(const std::string& path) {
   const std::vector<std::string> taken = hooks_.takeRequests();
   requests_.insert(requests_.end(), taken.begin(), taken.end());
@@ -506,10 +530,16 @@ bool ScriptPlayer::Run(const std::string& line, double now) {
   if (verb == "tap") {
     Await({[this, rest] { return TapNode(rest); },
            [this, rest](const std::string& seconds) {
-             const bool found = hooks_.find && hooks_.find(rest);
-             return found ? "the tap on " + rest + " reached nothing for " + seconds + " s"
-                          : "no node " + rest + " came within " + seconds + " s";
+             platform::GameObject* node = hooks_.find ? hooks_.find(rest) : nullptr;
+             return node ? "the tap on " + rest + " reached nothing for " + seconds + " s" +
+                               HitOf(hooks_.scene ? hooks_.scene() : nullptr, *node)
+                         : "no node " + rest + " came within " + seconds + " s";
            },
+           kExpectSeconds},
+          now);
+  } else if (verb == "reveal") {
+    Await({[this, rest] { return Reveal(rest); },
+           [rest](const std::string& seconds) { return "no shown node " + rest + " came within " + seconds + " s"; },
            kExpectSeconds},
           now);
   } else if (verb == "tap-link") {

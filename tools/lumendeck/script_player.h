@@ -114,6 +114,8 @@ class ScriptPlayer {
   bool AwaitedCame(double now);
   void Await(Awaited awaited, double now);
   bool TapNode(const std::string& path);
+  // Moves the scroll views around the shown node so that it sits in their middle; false while it is not shown.
+  bool Reveal(const std::string& path);
   // True once a request to the path is among those seen since the last one found.
   bool RequestWentOut(const std::string& path);
   // One call into the web view at a time: its answer once it came (an empty text for a tap or typing).

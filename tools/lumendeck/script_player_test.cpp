@@ -401,13 +401,17 @@ TEST_F(ScriptPlayerTest, TapWaitsForItsNodeToTakeItAndFailsSayingWhich) {
   hooks.find = [this](const std::string& path) { return now_ < 1.95 ? nullptr : runtime_.scene().root().Find(path); };
   EXPECT_TRUE(Play("tap Go", hooks)) << Out();
   EXPECT_EQ(clicks, 1);
+  // A button under another node: the failure names what its centre reaches.
+  Square("Under", 600, 200)->AddComponent<platform::Button>();
+  Square("Cover", 600, 200);
   struct Case {
     const char* script;
     const char* why;
   };
   const Case cases[] = {
       {"tap Missing", "no node Missing came within 5 s"},
-      {"tap B", "the tap on B reached nothing for 5 s"},
+      {"tap B", "the tap on B reached nothing for 5 s (its centre reaches B)"},
+      {"tap Under", "the tap on Under reached nothing for 5 s (its centre reaches Cover)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -416,6 +420,35 @@ TEST_F(ScriptPlayerTest, TapWaitsForItsNodeToTakeItAndFailsSayingWhich) {
     EXPECT_NE(Out().find(c.why), std::string::npos) << Out();
   }
   EXPECT_EQ(clicks, 1);
+}
+
+// A list 200 high whose 1000-high content holds a row 900 under its top: reveal brings the row to the list's middle;
+// a hidden row is waited for, then the line fails.
+TEST_F(ScriptPlayerTest, RevealMovesTheScrollViewsAroundAShownNodeToItsMiddle) {
+  GameObject* list = Square("List", 1000, 0);
+  list->transform().sizeDelta = {200, 200};
+  GameObject* content = GameObject::Create("Content", list);
+  content->transform().anchorMin = {0, 1};
+  content->transform().anchorMax = {1, 1};
+  content->transform().pivot = {0.5f, 1};
+  content->transform().sizeDelta = {0, 1000};
+  auto* area = list->AddComponent<platform::ScrollRect>();
+  area->SetContent(content);
+  area->horizontal = false;
+  GameObject* row = GameObject::Create("Row", content);
+  row->transform().anchorMin = row->transform().anchorMax = {0.5f, 1};
+  row->transform().anchoredPosition = {0, -900};
+  row->transform().sizeDelta = {100, 50};
+
+  EXPECT_TRUE(Play("reveal List/Content/Row")) << Out();
+  EXPECT_NEAR(content->transform().anchoredPosition.y, 800, 0.01f);
+  const platform::Rect shown = list->transform().worldRect();
+  EXPECT_TRUE(shown.Contains(row->transform().worldRect().center()));
+
+  row->SetActive(false);
+  out_.str("");
+  EXPECT_FALSE(Play("reveal List/Content/Row"));
+  EXPECT_NE(Out().find("no shown node List/Content/Row came within 5 s"), std::string::npos) << Out();
 }
 
 TEST_F(ScriptPlayerTest, TapLinkWaitsForTheLinkToTakeItAndFailsSayingWhatTheTextOffers) {

@@ -364,7 +364,7 @@ class Backend::Impl {
     } settle{replays_, id, caller, routed};
 
     Reply reply;
-    std::optional<Fault> fault = faults_.Take(recorded.path);
+    std::optional<Fault> fault = faults_.Take(recorded);
     // A delay answers normally once it has waited.
     if (fault && fault->kind == Fault::Delay) Wait(fault->delaySeconds);
     if (fault && fault->kind == Fault::Hold) Hold(recorded.path);
@@ -562,7 +562,9 @@ bool Backend::SetIdentity(const std::string& nickname, std::string di) {
   return account && impl_->accounts_.Update(account->userKey, [&di](Account& a) { a.di = di; });
 }
 
-void Backend::SetFault(const std::string& path, Fault fault) { impl_->faults_.Set(path, std::move(fault)); }
+void Backend::SetFault(const std::string& path, Fault fault, FaultMatch match) {
+  impl_->faults_.Set(path, std::move(fault), std::move(match));
+}
 void Backend::ClearFaults() { impl_->faults_.Clear(); }
 int Backend::HeldCount(const std::string& path) const { return impl_->HeldCount(path); }
 void Backend::ReleaseHeld(const std::string& path) { impl_->ReleaseHeld(path); }

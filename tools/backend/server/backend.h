@@ -54,7 +54,7 @@ class Backend {
   void PutSocialToken(const std::string& deviceId, SocialToken token);
 
   // Faults by decoded path ("/api/login"); a later fault for the same path replaces the earlier.
-  void SetFault(const std::string& path, Fault fault);
+  void SetFault(const std::string& path, Fault fault, FaultMatch match = {});
   void ClearFaults();
   // Requests of that path a Hold fault keeps waiting now; ReleaseHeld lets every one of them go on.
   int HeldCount(const std::string& path) const;

@@ -773,6 +773,15 @@ TEST_F(BackendTest, FaultWithTimesWearsOff) {
   EXPECT_EQ(Err(Post("/api/imageurl", {})), result::kOk);
 }
 
+// A fault matched to a field's text meets only the request that carries it; the others neither meet nor spend it.
+TEST_F(BackendTest, FaultMatchedToAFieldMeetsOnlyTheRequestThatHoldsIt) {
+  backend_->SetFault("/api/imageurl", MakeFault(Fault::Status, 503, "", 0, 1), {"content", "[둘째]"});
+  EXPECT_EQ(Err(Post("/api/imageurl", {{"content", "첫 문장.[첫째]"}})), result::kOk);
+  EXPECT_EQ(Err(Post("/api/imageurl", {})), result::kOk);
+  EXPECT_EQ(Post("/api/imageurl", {{"content", "첫 문장.[첫째][둘째]"}}).status, 503);
+  EXPECT_EQ(Err(Post("/api/imageurl", {{"content", "첫 문장.[첫째][둘째]"}})), result::kOk);
+}
+
 TEST_F(BackendTest, DelayAnswersNormallyAfterTheWait) {
   backend_->SetFault("/api/imageurl", MakeFault(Fault::Delay, 500, "", 0.2));
   EXPECT_EQ(Err(Post("/api/imageurl", {})), result::kOk);

@@ -21,4 +21,12 @@ struct Fault {
   int times = -1;  // -1: every request; otherwise this many requests, then the fault is off
 };
 
+// Which requests of the path a fault meets: with `field` set, only those whose field of that name holds `holds`;
+// others pass untouched and do not count against the fault's `times`. A late resend of an earlier request then
+// cannot take a fault meant for a later one.
+struct FaultMatch {
+  std::string field;
+  std::string holds;
+};
+
 }  // namespace backend

@@ -110,6 +110,19 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
   SetNormalizedPositionOnAxis(p.y, 1);
 }
 
+void ScrollRect::CentreOn(Vector2 point) {
+  if (!content_) return;
+  const Bounds b = CurrentBounds();
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!(axis == 0 ? horizontal : vertical)) continue;
+    const float hidden = SizeOf(b.content, axis) - SizeOf(b.view, axis);
+    if (hidden <= kEdge) continue;
+    const float viewMin = At(point, axis) - SizeOf(b.view, axis) / 2;
+    SetNormalizedPositionOnAxis(std::clamp((viewMin - MinOf(b.content, axis)) / hidden, 0.f, 1.f), axis);
+  }
+  StopMovement();
+}
+
 void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis) {
   GameObject* c = content();
   if (!c || !std::isfinite(value)) return;

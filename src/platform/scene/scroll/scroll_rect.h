@@ -53,6 +53,9 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler {
   // viewport changed size.
   Subject<Vector2>& onValueChanged() { return onValueChanged_; }
   void StopMovement() { velocity_ = {}; }
+  // Moves the content on the axes that scroll so that point (world coordinates, over the content) sits at the
+  // viewport's centre, as far as the content reaches, and stops any glide.
+  void CentreOn(Vector2 point);
 
   void OnBeginDrag(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;

@@ -204,6 +204,29 @@ TEST_F(ScrollRectTest, NormalizedPositionReadsAndMovesTheContent) {
   EXPECT_NEAR(At().y, 0, kRest);
 }
 
+// A node's centre brought to the viewport's centre, as far as the content reaches; a glide under way stops.
+TEST_F(ScrollRectTest, CentreOnBringsAPointToTheMiddleAsFarAsTheContentReaches) {
+  GameObject* node = GameObject::Create("Node", content_);
+  RectTransform& rt = node->transform();
+  rt.anchorMin = rt.anchorMax = {0.5f, 1};
+  rt.sizeDelta = {100, 100};
+  struct Case {
+    float below;  // the node's centre under the content's top edge
+    float moved;  // where the content is then moved up to
+  };
+  const Case cases[] = {{1800, 1300}, {500, 0}, {100, 0}, {2900, kContent - kView}, {2500, kContent - kView}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.below);
+    rt.anchoredPosition = {0, -c.below};
+    rect_->SetVelocity({0, 900});
+    rect_->CentreOn(node->transform().worldRect().center());
+    EXPECT_NEAR(At().y, c.moved, 0.01f);
+    EXPECT_EQ(rect_->velocity().y, 0);
+    Frame(5);
+    EXPECT_NEAR(At().y, c.moved, 0.01f);
+  }
+}
+
 TEST_F(ScrollRectTest, ValueChangedIsReportedInFramesWhereTheContentMovedOrResized) {
   Lifetime lifetime;
   std::vector<float> seen;
