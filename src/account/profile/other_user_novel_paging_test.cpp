@@ -1,6 +1,6 @@
-// Another user's profile over the loopback backend's own library, with no route replaced: the Naver writer has a
-// full first page of 30 novels out, so the profile's novel tab shows them newest first, asks once for the second page
-// when its end is reached, and the empty answer ends the paging with the list as it was.
+// Another user's profile over the loopback backend's own library, with no route replaced: the Naver writer has more
+// novels out than a page of 30 holds, so the profile's novel tab shows the first 30 newest first, asks once for the
+// second page when its end is reached, adds the rest there, each novel once, and then asks for nothing more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,7 +53,7 @@ class OtherUserNovelPagingTest : public testhost::FeatureFixture {
   }
 };
 
-TEST_F(OtherUserNovelPagingTest, TheNaverWritersThirtyNovelsAskOnceForAnEmptySecondPageThatEndsThePaging) {
+TEST_F(OtherUserNovelPagingTest, TheNaverWritersNovelsComeThirtyToAPageAndThePagingEndsWithTheRest) {
   Boot(Who::SampleUser, WithPreference("Tutorial", 1));
   ASSERT_TRUE(WaitForQuietWire("the main screen's load"));
   ForgetRequests();
@@ -64,8 +64,6 @@ TEST_F(OtherUserNovelPagingTest, TheNaverWritersThirtyNovelsAskOnceForAnEmptySec
   EXPECT_EQ(Field(kBooks, "paginate"), std::to_string(kPageSize));
   const std::vector<int> first = ShownKeys(*page);
   ASSERT_EQ(first.size(), kPageSize) << "a full first page";
-  EXPECT_EQ(std::set<int>(first.begin(), first.end()).size(), first.size()) << "each novel once";
-  EXPECT_TRUE(std::is_sorted(first.rbegin(), first.rend())) << "newest first";
   EXPECT_FALSE(page->isEndOfData_Novel) << "a full page may have more behind it";
 
   // Two reports of the list's end while the page is out: one request.
@@ -75,13 +73,31 @@ TEST_F(OtherUserNovelPagingTest, TheNaverWritersThirtyNovelsAskOnceForAnEmptySec
   ASSERT_TRUE(WaitForQuietWire("the second page"));
   ASSERT_EQ(RequestsTo(kBooks).size(), 1u);
   EXPECT_EQ(Field(kBooks, "page"), "2");
-  EXPECT_TRUE(page->isEndOfData_Novel) << "the empty page ends the paging";
-  EXPECT_EQ(ShownKeys(*page), first);
+  EXPECT_EQ(page->curPage_Novel, 2);
+  const std::vector<int> all = ShownKeys(*page);
+  ASSERT_GT(all.size(), kPageSize) << "the second page adds the rest";
+  ASSERT_LT(all.size(), 2 * kPageSize);
+  EXPECT_EQ(std::vector<int>(all.begin(), all.begin() + static_cast<long>(kPageSize)), first)
+      << "the first page stays as it was";
+  EXPECT_EQ(std::set<int>(all.begin(), all.end()).size(), all.size()) << "no novel on two pages";
+  EXPECT_TRUE(std::is_sorted(all.rbegin(), all.rend())) << "newest first";
 
+  // The rest fitted on the second page: the end of the list reached again adds nothing, and at most one more
+  // request goes out, for a third page the backend answers empty.
+  ForgetRequests();
+  page->OnReachEndOfNovel();
+  ASSERT_TRUE(WaitForQuietWire("the end of the novels"));
+  const std::vector<backend::RecordedRequest> further = RequestsTo(kBooks);
+  ASSERT_LE(further.size(), 1u);
+  if (!further.empty()) {
+    EXPECT_EQ(Field(kBooks, "page"), "3");
+  }
+  EXPECT_TRUE(page->isEndOfData_Novel);
+  EXPECT_EQ(ShownKeys(*page), all);
   ForgetRequests();
   page->OnReachEndOfNovel();
   host().RunFrames(10);
-  EXPECT_TRUE(RequestsTo(kBooks).empty()) << "nothing is asked after the end";
+  EXPECT_TRUE(RequestsTo(kBooks).empty()) << "the paging has ended";
 }
 
 }  // namespace

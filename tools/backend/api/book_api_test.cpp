@@ -429,7 +429,7 @@ TEST_F(SampleWriterStudioTest, EachCaseOfThePickKeepsItsBook) {
       {"고양이 탐정 🐈", 3003, "", 0, 1},
       {"여름 끝의 편지", 3004, "", 0, 0},
       {"푸른 달의 기사단 ⚔️", 3005, "", 0, 1},
-      {"달빛 계약서 🌙", 3032, "", 0, 0},
+      {"달빛 계약서 🌙", 3032, "", 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -574,7 +574,16 @@ TEST_F(SampleWriterStudioTest, ANewChapterOfTheLinkedBookShowsTheBooksRecords) {
 // entries' owners; a second "emptychapter" reaches the same chapter and every value reads back; published, the book
 // opens to readers with it.
 TEST_F(SampleWriterStudioTest, AChapterBegunInTheFlowKeepsWhatEveryStepSaved) {
-  const std::string book = BookNamed("달빛 계약서 🌙");
+  // A book of the writer's world with no chapter out yet, so that the chapter begun is its first.
+  const Answer made = Post("/api/bookinsert",
+                           {{"book_nm", "달빛 아래 첫 장 🌙"},
+                            {"book_type", "1"},
+                            {"world_key", "301"},
+                            {"adult_type", "0"},
+                            {"tag", R"([{"tag_genre_key":2,"genre_nm":"판타지"}])"}},
+                           writer_);
+  ASSERT_EQ(Err(made), result::kOk);
+  const std::string book = std::to_string(made.json.value("book_key", 0));
   const auto [chapter, finish] = Begin(book);
   ASSERT_EQ(finish, -1);
   Answer inserted = Post("/api/studio/plot/chapterinsert",
@@ -604,7 +613,7 @@ TEST_F(SampleWriterStudioTest, AChapterBegunInTheFlowKeepsWhatEveryStepSaved) {
        "/api/worldbuilding/sendnoti",
        {{"chapter_key", chapter},
         {"world_list_detail_key", "90001,90004,90011"},
-        {"book_nm", "달빛 계약서 🌙"},
+        {"book_nm", "달빛 아래 첫 장 🌙"},
         {"chapter_no", "1"},
         {"no_fcm", "0"}}},
   };

@@ -99,11 +99,11 @@ TEST_F(ProfileRoutesTest, TheNaverWriterIsListedByItsKeyWithPagesPastAFirstPage)
   EXPECT_FALSE(more["worlddetail"]["data"].empty());
 }
 
-// Its novels out for readers fill a first page of 30, and the second page is empty.
-TEST_F(ProfileRoutesTest, TheNaverWritersNovelsFillAPageOfThirtyAndTheNextIsEmpty) {
+// Its novels out for readers fill a first page of 30, the rest come on the second, and the third is empty.
+TEST_F(ProfileRoutesTest, TheNaverWritersNovelsFillAPageOfThirtyTheRestTheNextAndThenNone) {
   std::vector<size_t> sizes;
-  std::set<int> keys;
-  for (int page = 1; page <= 2; ++page) {
+  std::vector<int> keys;
+  for (int page = 1; page <= 3; ++page) {
     Json books =
         Post("youbooklist1",
              {{"nick_nm", AccountStore::kSampleWriterNickname}, {"page", std::to_string(page)}, {"paginate", "30"}});
@@ -111,12 +111,16 @@ TEST_F(ProfileRoutesTest, TheNaverWritersNovelsFillAPageOfThirtyAndTheNextIsEmpt
     const Json& data = books["booklist"]["data"];
     sizes.push_back(data.size());
     for (const Json& b : data) {
-      keys.insert(b.value("book_key", 0));
+      keys.push_back(b.value("book_key", 0));
       EXPECT_EQ(b.value("nick_nm", ""), AccountStore::kSampleWriterNickname);
     }
   }
-  EXPECT_EQ(sizes, (std::vector<size_t>{30, 0}));
-  EXPECT_EQ(keys.size(), 30u) << "thirty novels, each once";
+  ASSERT_EQ(sizes.size(), 3u);
+  EXPECT_EQ(sizes[0], 30u);
+  EXPECT_GE(sizes[1], 1u);
+  EXPECT_LT(sizes[1], 30u);
+  EXPECT_EQ(sizes[2], 0u);
+  EXPECT_EQ(std::set<int>(keys.begin(), keys.end()).size(), keys.size()) << "no novel on two pages";
 }
 
 }  // namespace

@@ -123,9 +123,8 @@ void SeedBooks(const Account& writer, BookStore::State& state) {
       first.content = "<p>별빛 우체국은 자정에만 편지를 받는다.</p>";
       first.finish = 1;
       first.registered = true;
-    } else if (i != kUnfinished && i != kBooks - 1) {
-      // Out for readers too, so that the writer's profile fills a first page of 30 novels. The newest book stays
-      // without one: the chapter flow begins its first chapter.
+    } else if (i != kUnfinished) {
+      // Out for readers too, so that the writer's profile pages its novels past a first page of 30.
       first.title = "1화. 이야기의 시작";
       first.content = "<p>" + std::string(kTitles[i]) + ", 그 첫 장이 열렸다.</p>";
       first.finish = 1;

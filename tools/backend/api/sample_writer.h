@@ -5,8 +5,8 @@
 // unfinished, one linked to its world's entries (world 301, whose entries are in world_entry_samples.h), and one book
 // for each paid-serialisation status (3007 may apply, 3008 under review, 3009 accepted, 3010 rejected, 3011 rejected
 // but free to apply again). Every book is of the genre kGenreKey, so that the world's and the genre's lists page past
-// 30 too; one of them (3029) is restricted. Every book but the unfinished one and the newest (3032) has a chapter out
-// for readers, so that the writer's profile fills a first page of 30 novels.
+// 30 too; one of them (3029) is restricted. Every book but the unfinished one has a chapter out for readers, so that
+// the writer's profile pages its novels past a first page of 30.
 
 #include <string>
 
