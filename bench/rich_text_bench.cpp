@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "kit/writing/copy_input_field_tmp.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/text/utf16.h"
-#include "writing/editor/legacy/copy_input_field_tmp.h"
 
 namespace {
 

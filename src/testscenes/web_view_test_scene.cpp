@@ -45,10 +45,13 @@ void WebViewTest::Start() {
     return;
   }
   viewObject_ = object;
-  // The view goes with its object, and this scene's object holds that one: a callback never outlives the scene.
   platform::WebViewCallbacks callbacks;
-  callbacks.onMessage = [this](const std::string& message) { Log(message); };
-  callbacks.onError = [this](const std::string& error) { Log(error); };
+  callbacks.onMessage = [this, alive = Ref()](const std::string& message) {
+    if (alive.Alive()) Log(message);
+  };
+  callbacks.onError = [this, alive = Ref()](const std::string& error) {
+    if (alive.Alive()) Log(error);
+  };
   holder->webView->Init(std::move(callbacks), {});
   holder->webView->LoadURL(strUrl);
   holder->webView->SetMargins(0, kTopMargin, 0, 0);

@@ -5,11 +5,11 @@
 
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/writing/copy_input_field_tmp.h"
 #include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/view_template.h"
 #include "platform/text/format.h"
-#include "writing/editor/legacy/copy_input_field_tmp.h"
 
 namespace UI {
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "content/texts/txt_mgr.h"
+#include "kit/writing/copy_input_field_tmp.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/view_template.h"
-#include "writing/editor/legacy/copy_input_field_tmp.h"
 
 namespace UI {
 namespace {

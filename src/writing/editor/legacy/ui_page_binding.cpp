@@ -3,9 +3,9 @@
 #include "app/views/extension_methods.h"
 #include "app/views/template_parts.h"
 #include "content/texts/txt_mgr.h"
+#include "kit/writing/copy_input_field_tmp.h"
 #include "net/book_requests.h"
 #include "net/request_result.h"
-#include "writing/editor/legacy/copy_input_field_tmp.h"
 
 namespace {
 

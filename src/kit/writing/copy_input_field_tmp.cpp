@@ -1,4 +1,4 @@
-#include "writing/editor/legacy/copy_input_field_tmp.h"
+#include "kit/writing/copy_input_field_tmp.h"
 
 #include <algorithm>
 #include <string_view>
