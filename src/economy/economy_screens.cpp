@@ -1,6 +1,7 @@
 #include "economy/economy_screens.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "economy/balance/balance_opener.h"
@@ -36,6 +37,7 @@
 #include "economy/shop/ui_popup_shop_buy_bg.h"
 #include "economy/support/state_support_history.h"
 #include "economy/support/state_support_writer.h"
+#include "economy/support/support_writer_state_param.h"
 #include "economy/support/ui_page_support_history.h"
 #include "economy/support/ui_page_support_item_list.h"
 #include "economy/support/ui_popup_support_detail.h"
@@ -78,6 +80,13 @@ void RegisterEconomyScreens(ScreenRegistration& r) {
   r.states.Register<StateBalanceOutcomeList>("StateBalanceOutcomeList");
   r.states.Register<StateBalanceRequest>("StateBalanceRequest");
   r.states.Register<StateSupportWriter>("StateSupportWriter");
+  // A writer's profile offers its support.
+  r.routes.SetSupportWriter([](IWorldRouting& world, int32_t writerUserKey, const std::string& writerName) {
+    auto param = std::make_shared<SupportWriterStateParam>();
+    param->writerUserKey = writerUserKey;
+    param->writerName = writerName;
+    PushOverCurrent<StateSupportWriter>(world.RoutingGame(), param);
+  });
   AddBuiltView<UI::UI_Page_MyItems>(r.pages);
   AddBuiltView<UI::UI_Popup_Select_Book>(r.pages);
   // The reward-ad popup the boards open sends its user here.

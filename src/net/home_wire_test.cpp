@@ -803,7 +803,8 @@ TEST_F(HomeWireTest, RepliesReadTheBackendsAnswers) {
        }},
       {"block reason",
        [&](HttpConnector&) {
-         HomeRequests::ReqBlockDesc(eReportType::User, 77, [&](const BlockDesc_Ack& a) {
+         // A user's reason is told to that user only: a world's is told to anyone.
+         HomeRequests::ReqBlockDesc(eReportType::World, 12, [&](const BlockDesc_Ack& a) {
            EXPECT_FALSE(a.block.content.empty());
            expectOk(a.result);
          });

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,38 @@ TEST_F(LevelDetailTest, TheInformationButtonsShowTheirSheetsAndARefusedLevelList
   ASSERT_TRUE(WaitForQuietWire("the refused list"));
   EXPECT_TRUE(RunUntil([&] { return FindText(TxtMgr::Get("Toast_Error_Code", 7)) != nullptr; }, "the error toast"));
   EXPECT_EQ(gm().GetUILoaded<UI::UI_Popup_WorldLevel_Info>(), nullptr);
+}
+
+TEST_F(LevelDetailTest, TwoTapsOnTheWorldLevelButtonAskOnceAndAnyAnswerFreesIt) {
+  struct Case {
+    const char* name;
+    std::optional<backend::Fault> fault;
+    bool sheet;
+  };
+  backend::Fault serverError;
+  serverError.status = 500;
+  serverError.body = "server error";
+  const Case cases[] = {
+      {"answered", std::nullopt, true},
+      {"refused", Replying(R"({"result":{"err":7,"msg":"x"}})"), false},
+      {"failed", serverError, false},
+  };
+  ASSERT_TRUE(OpenLevelPage());
+  UI_Page_LevelDetail* page = Page();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.fault) server().SetFault("/api/worlduserlevellist", *c.fault);
+    ForgetRequests();
+    page->btnWorldLevelDesc->onClick().OnNext();
+    page->btnWorldLevelDesc->onClick().OnNext();
+    EXPECT_TRUE(page->IsAskingWorldLevel());
+    ASSERT_TRUE(WaitForQuietWire("the sheet's list"));
+    EXPECT_EQ(RequestsTo("/api/worlduserlevellist").size(), 1u) << "two taps, one request";
+    EXPECT_FALSE(page->IsAskingWorldLevel()) << "the answer frees the button";
+    EXPECT_EQ(gm().GetUILoaded<UI::UI_Popup_WorldLevel_Info>() != nullptr, c.sheet);
+    gm().DestroyUIByTypeName("UI_Popup_WorldLevel_Info");
+    server().ClearFaults();
+  }
 }
 
 TEST_F(LevelDetailTest, ALevelPageLeftWithItsSheetRequestOutShowsNoLateSheet) {

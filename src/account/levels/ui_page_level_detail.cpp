@@ -133,10 +133,14 @@ platform::Routine UI_Page_LevelDetail::NextPage(Pager::Ticket ticket) {
 }
 
 void UI_Page_LevelDetail::OnClickWorldLevelDesc() {
-  // The sheet's own request has no answer to hand back; a second tap while the first sheet is on its way shows the
-  // one sheet again.
+  // One sheet for two taps: the button waits for the sheet's request to be answered.
+  if (isAskingWorldLevel_) return;
   IWorldRouting* routing = iGameUI ? iGameUI->GetWorld<IWorldRouting>() : nullptr;
-  if (routing) routing->Routes().OpenWorldLevelInfo(*routing, kWorldLevelSheetLevel, Ref());
+  if (!routing) return;
+  isAskingWorldLevel_ = true;
+  const bool opened = routing->Routes().OpenWorldLevelInfo(
+      *routing, kWorldLevelSheetLevel, Ref(), platform::BindToOwner<>(Ref(), [this] { isAskingWorldLevel_ = false; }));
+  if (!opened) isAskingWorldLevel_ = false;
 }
 
 void UI_Page_LevelDetail::CompleteReload() {

@@ -55,6 +55,8 @@ class UI_Page_LevelDetail : public Base {
 
   // The worlds shown, in order.
   const std::vector<WorldLevelStructure>& Worlds() const { return worlds_; }
+  // The world-level sheet's request is out.
+  bool IsAskingWorldLevel() const { return isAskingWorldLevel_; }
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 
@@ -70,6 +72,7 @@ class UI_Page_LevelDetail : public Base {
 
   std::vector<CellRow> rows_;
   std::vector<WorldLevelStructure> worlds_;
+  bool isAskingWorldLevel_ = false;
 };
 
 }  // namespace UI

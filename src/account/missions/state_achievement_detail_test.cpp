@@ -14,6 +14,7 @@
 #include "app/controls/ui_common_tab_bar.h"
 #include "app/states/state_messages.h"
 #include "content/config/user_prefs.h"
+#include "content/tables/data_manager.h"
 #include "content/texts/txt_mgr.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
@@ -164,6 +165,41 @@ TEST_F(StateAchievementDetailTest, EachRecordDrawsItsKindsLadder) {
     EXPECT_EQ(page->imgBadge->sprite->name, c.badge);
     EXPECT_TRUE(RequestsTo(kList).empty());
     Close();
+  }
+}
+
+// A goal of nothing or less is reached in full, whether it is a kind's first goal or the next grade's.
+TEST_F(StateAchievementDetailTest, AGoalOfNothingShowsAFullBarAndAHundredPercent) {
+  struct Case {
+    const char* name;
+    int goalRow;
+    AchievementStructure record;
+  };
+  const Case cases[] = {
+      {"the votes' first goal", 8, Record(10, 0, 5)},
+      {"the goal after a likes grade", 6, Record(9, 5, 40)},
+  };
+  for (const Case& c : cases) {
+    std::shared_ptr<ACHIEVEMENT_DATA> row;
+    for (const auto& [key, data] : DataManager::Instance().AchievementData())
+      if (data && data->id == c.goalRow) row = data;
+    ASSERT_NE(row, nullptr) << c.name;
+    // The stored table is shared by the whole run: the goal is put back whatever happens.
+    struct Restore {
+      std::shared_ptr<ACHIEVEMENT_DATA> row;
+      int32_t goal;
+      ~Restore() { row->target_value = goal; }
+    } restore{row, row->target_value};
+    for (const int32_t nothing : {0, -3}) {
+      SCOPED_TRACE(std::string(c.name) + ", goal " + std::to_string(nothing));
+      row->target_value = nothing;
+      UI_Page_Achievement_Detail* page = Open(c.record.mission_key, {c.record});
+      ASSERT_NE(page, nullptr);
+      EXPECT_EQ(page->txtProgress->text, "100%");
+      EXPECT_FLOAT_EQ(page->sldProgress->value(), 1);
+      EXPECT_TRUE(page->txtNext->text.empty());
+      Close();
+    }
   }
 }
 

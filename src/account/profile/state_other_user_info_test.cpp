@@ -15,11 +15,14 @@
 
 #include "account/profile/ui_contents_other_user_info.h"
 #include "account/profile/ui_page_other_user_info.h"
+#include "app/lists/custom_scroll_rect.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/popups/ui_popup_common_a.h"
 #include "content/config/user_prefs.h"
 #include "content/texts/txt_mgr.h"
+#include "economy/support/support_writer_state_param.h"
 #include "kit/cells/other_user_info_state_param.h"
+#include "kit/main/ui_contents_unit_workroom_world_list.h"
 #include "kit/reading/ui_contents_unit_book_pair.h"
 #include "kit/world/world_add_category_comment_message.h"
 #include "kit/world/world_category_changed_like_message.h"
@@ -27,6 +30,7 @@
 #include "services/agents/firebase_agent.h"
 #include "services/world/world.h"
 #include "testing/feature_fixture.h"
+#include "world/community/lists/world_list_state_param.h"
 
 namespace {
 
@@ -335,7 +339,7 @@ TEST_F(StateOtherUserInfoTest, ABlockedUsersHeadersShowTheDimmedNameWithoutALeve
   }
 }
 
-TEST_F(StateOtherUserInfoTest, SupportAndReportSendAGuestToSignInFirst) {
+TEST_F(StateOtherUserInfoTest, SupportAndReportOpenTheirScreensForTheWriterAndSendAGuestToSignInFirst) {
   struct Case {
     const char* name;
     Who who;
@@ -343,6 +347,7 @@ TEST_F(StateOtherUserInfoTest, SupportAndReportSendAGuestToSignInFirst) {
     const char* opened;
   };
   for (const Case& c : {Case{"a guest's support", Who::Guest, false, "StateLogin"},
+                        Case{"a user's support", Who::SampleUser, false, "StateSupportWriter"},
                         Case{"a guest's report", Who::Guest, true, "StateLogin"},
                         Case{"a user's report", Who::SampleUser, true, "StateReport"}}) {
     SCOPED_TRACE(c.name);
@@ -350,15 +355,95 @@ TEST_F(StateOtherUserInfoTest, SupportAndReportSendAGuestToSignInFirst) {
     ASSERT_TRUE(OpenProfile(kWriter));
     UI_Page_OtherUser_Info* page = ProfilePage();
     ASSERT_NE(page, nullptr);
+    const int32_t writerKey = page->user_key;
     if (c.report) {
       page->OnClickMenu(0);
     } else {
       auto* support = page->tabContents[0].contentsUserInfo->btnSupport;
       ASSERT_TRUE(support->gameObject().activeInHierarchy()) << "a writer's profile offers support";
+      // Two taps, one screen.
       ASSERT_EQ(host().Tap(&support->gameObject()), platform::TapResult::Clicked);
+      host().Tap(&support->gameObject());
     }
-    EXPECT_TRUE(WaitForState(c.opened));
+    ASSERT_TRUE(WaitForState(c.opened));
+    if (std::string(c.opened) == "StateSupportWriter") {
+      auto param = std::dynamic_pointer_cast<SupportWriterStateParam>(
+          Current<GameState::AbstractGameState>()->CachedStateParam());
+      ASSERT_NE(param, nullptr);
+      EXPECT_EQ(param->writerUserKey, writerKey);
+      EXPECT_EQ(param->writerName, kWriter);
+      ASSERT_TRUE(WaitForQuietWire("the support screen's load"));
+      Current<GameState::AbstractGameState>()->Back();
+      ASSERT_TRUE(WaitForState("StateOtherUserInfo"));
+      EXPECT_EQ(ProfilePage()->nickName, kWriter) << "back on the writer's profile";
+    }
     server().Stop();
+  }
+}
+
+TEST_F(StateOtherUserInfoTest, SeeMoreOnAWorldRowOpensThatKindOfTheUsersWorlds) {
+  struct Case {
+    const char* name;
+    bool owned;
+    eWorldListType type;
+    const char* path;
+  };
+  BootAs(Who::SampleUser);
+  // The writer has joined no world: one is served.
+  server().AddRoute("POST", kJoined, [](const backend::RecordedRequest&) {
+    Json world = {{"world_key", 1}, {"title", "함께 쓰는 세계"}};
+    Json body = {{"result", {{"err", 0}, {"msg", "success"}}},
+                 {"worldlist", {{"data", Json::array({world})}, {"current_page", 1}, {"last_page", 1}}}};
+    return backend::Reply{200, body.dump(), "application/json"};
+  });
+  for (const Case& c : {Case{"the worlds made", true, eWorldListType::Other_Owner, kMade},
+                        Case{"the worlds joined", false, eWorldListType::Other_Join, kJoined}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(OpenProfile(kWriter));
+    UI_Page_OtherUser_Info* page = ProfilePage();
+    ASSERT_NE(page, nullptr);
+    const int32_t userKey = page->user_key;
+    UI::UI_ContentsUnit_Workroom_WorldList* row = c.owned ? page->ownerWorldList : page->memberWorldList;
+    ASSERT_TRUE(row->btnSeeMore->gameObject().activeInHierarchy()) << "the writer has such worlds";
+    ForgetRequests();
+    ASSERT_EQ(host().Tap(&row->btnSeeMore->gameObject()), platform::TapResult::Clicked);
+    ASSERT_TRUE(WaitForState("StateWorldList"));
+    auto param =
+        std::dynamic_pointer_cast<WorldListStateParam>(Current<GameState::AbstractGameState>()->CachedStateParam());
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->type, c.type);
+    EXPECT_EQ(param->user_key, userKey);
+    EXPECT_FALSE(param->isIncludeRestrict) << "another's restricted worlds stay out";
+    ASSERT_TRUE(WaitForQuietWire("the world list's load"));
+    ASSERT_FALSE(RequestsTo(c.path).empty());
+    EXPECT_EQ(RequestsTo(c.path).front().Field("user_key"), std::to_string(userKey));
+    Current<GameState::AbstractGameState>()->Back();
+    ASSERT_TRUE(WaitForState("StateOtherUserInfo"));
+    Current<GameState::AbstractGameState>()->Back();
+    ASSERT_TRUE(WaitForState("StateMain"));
+  }
+}
+
+TEST_F(StateOtherUserInfoTest, BackOnTheWorldsTabItsHeaderStandsAtTheStartOfTheView) {
+  BootAs(Who::SampleUser);
+  ASSERT_TRUE(OpenProfile(kWriter));
+  UI_Page_OtherUser_Info* page = ProfilePage();
+  ASSERT_NE(page, nullptr);
+  platform::RectTransform& content = page->scrollWorld->content()->transform();
+  platform::RectTransform& header = page->tabContents[0].contentsUserInfo->transform();
+  const float headerTop = header.anchoredPosition.y + header.rect().max().y;
+  const float start = content.anchoredPosition.y;
+  for (const int from : {UI_Page_OtherUser_Info::TAB_WORLD_CATEGORY, UI_Page_OtherUser_Info::TAB_NOVEL}) {
+    SCOPED_TRACE(from);
+    content.anchoredPosition.y = start + 250;
+    page->OnClickTab(from);
+    host().RunFrames(2);
+    page->OnClickTab(UI_Page_OtherUser_Info::TAB_WORLD);
+    EXPECT_NEAR(content.anchoredPosition.y, start, 0.5f) << "the header's top at the view's top";
+    EXPECT_NEAR(header.anchoredPosition.y + header.rect().max().y, headerTop, 0.5f);
+    host().RunFrames(2);
+    EXPECT_FALSE(page->IsStickyBarShown())
+        << content.anchoredPosition.y << " " << start << " " << page->TOP_CONTENT_HEIGHT;
   }
 }
 

@@ -6,7 +6,6 @@
 #include "app/host/i_world.h"
 #include "app/views/card_parts.h"
 #include "content/texts/txt_mgr.h"
-#include "platform/log/debug.h"
 #include "platform/text/format.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/globals.h"
@@ -73,10 +72,8 @@ void UI_Contents_OtherUser_Info::OnClickSupport() {
     PushOverCurrent<GameState::StateLogin>(*iGame, std::make_shared<LoadStateParam>());
     return;
   }
-  if (auto open = onClickSupport)
-    open(userKey, nickName);
-  else
-    Debug::LogError("UI_Contents_OtherUser_Info - nothing opens the support of a writer");
+  if (IWorldRouting* routing = iGame->GetWorld<IWorldRouting>())
+    routing->Routes().OpenSupportWriter(*routing, userKey, nickName);
 }
 
 void UI_Contents_OtherUser_Info::OnDestroy() {

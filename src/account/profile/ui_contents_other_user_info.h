@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,8 +31,6 @@ class UI_Contents_OtherUser_Info : public LoopCellBase {
   platform::Text* txtNickName = nullptr;
   platform::Text* txtDescription = nullptr;
   platform::Button* btnSupport = nullptr;
-  // Opens the support of the writer for a signed-in user; a guest is sent to sign in instead.
-  std::function<void(int32_t writerUserKey, const std::string& writerName)> onClickSupport;
 
   void InitAfterCreation(IGameUI* ui) override;
   void SetData(const MyUserInfo_Ack& info);

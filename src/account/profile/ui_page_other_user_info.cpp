@@ -10,6 +10,7 @@
 #include "app/controls/ui_contents_unit_modal_menu.h"
 #include "app/host/i_game.h"
 #include "app/host/i_world.h"
+#include "app/lists/custom_scroll_rect.h"
 #include "app/lists/infinity_scroll_view.h"
 #include "app/lists/list_page.h"
 #include "app/views/template_parts.h"
@@ -129,6 +130,10 @@ void UI_Page_OtherUser_Info::InitAfterCreation(IGameUI* ui) {
   IWorldFunction* function = iGame ? iGame->GetWorld<IWorldFunction>() : nullptr;
   worldScreens_.worldHome = [function](int32_t worldKey) {
     if (function) function->MoveState(EGameState::WorldView, {worldKey});
+  };
+  IWorldRouting* routing = iGame ? iGame->GetWorld<IWorldRouting>() : nullptr;
+  worldScreens_.worldList = [routing](int32_t type, int32_t userKey) {
+    if (routing) routing->Routes().OpenRoute(EGameState::WorldList, *routing, {type, userKey});
   };
   for (UI_ContentsUnit_Workroom_WorldList* row : {ownerWorldList, memberWorldList})
     if (row) row->Init(iGame, &worldScreens_);
@@ -270,7 +275,13 @@ void UI_Page_OtherUser_Info::OnClickTab(int index) {
   for (int i = 0; i < kTabCount; ++i)
     if (GameObject* content = tabContents[static_cast<size_t>(i)].objContent) content->SetActive(i == index);
   if (tabBar) tabBar->gameObject().SetActive(false);
-  ScrollToTop();
+  if (TabIndex != TAB_WORLD) {
+    ScrollToTop();
+  } else if (scrollWorld && tabContents[0].contentsUserInfo) {
+    // The worlds tab comes back with its header at the start of the view.
+    scrollWorld->StopMovement();
+    scrollWorld->SnapTo(tabContents[0].contentsUserInfo->transform());
+  }
 }
 
 void UI_Page_OtherUser_Info::ScrollToTop() {
@@ -455,12 +466,14 @@ std::unique_ptr<GameObject> UI_Page_OtherUser_Info::BuildTemplate() {
       GameObject* content = GameObject::Create(kTabNames[at], root.get());
       content->transform().Stretch();
       content->transform().SetOffsetMax({0, -ListPage::kTopBarHeight});
-      page->scrollWorld = content->AddComponent<platform::ScrollRect>();
+      page->scrollWorld = content->AddComponent<CustomScrollRect>();
       platform::VerticalLayoutGroup* column = parts::ScrollColumn(content, 0);
       GameObject* inner = &column->gameObject();
       page->scrollWorld->SetContent(inner);
       tc.objContent = content;
       tc.contentsUserInfo = UI_Contents_OtherUser_Info::BuildUnder(inner, "ContentsUserInfo");
+      // Pivoted at its top edge: the worlds tab snaps back to it.
+      tc.contentsUserInfo->transform().pivot = {0.5f, 1};
       tc.tabBar = AdoptTabBar(inner, "TabBar", kTabCount);
       std::unique_ptr<GameObject> owner = UI_ContentsUnit_Workroom_WorldList::BuildTemplate();
       owner->SetName("OwnerWorldList");

@@ -16,9 +16,7 @@
 #include "platform/runtime/routine.h"
 #include "platform/scene/widgets.h"
 
-namespace platform {
-class ScrollRect;
-}
+class CustomScrollRect;
 
 namespace UI {
 
@@ -56,7 +54,7 @@ class UI_Page_OtherUser_Info : public Base {
   std::array<sTabContents, kTabCount> tabContents;
   UI_ContentsUnit_Workroom_WorldList* ownerWorldList = nullptr;
   UI_ContentsUnit_Workroom_WorldList* memberWorldList = nullptr;
-  platform::ScrollRect* scrollWorld = nullptr;
+  CustomScrollRect* scrollWorld = nullptr;
   InfinityScrollView* scrollWorldCategory = nullptr;
   InfinityScrollView* scrollNovel = nullptr;
   UI_Common_Tab_Bar* categoryTabBar = nullptr;

@@ -33,12 +33,22 @@ bool ScreenRoutes::OpenPageViewer(IWorldRouting& world, const WorldCategoryDetai
   return true;
 }
 
-bool ScreenRoutes::OpenWorldLevelInfo(IWorldRouting& world, int32_t level, platform::OwnerRef owner) const {
+bool ScreenRoutes::OpenWorldLevelInfo(IWorldRouting& world, int32_t level, platform::OwnerRef owner,
+                                      std::function<void()> onAnswered) const {
   if (!worldLevelInfo_) {
     Debug::LogError("OpenWorldLevelInfo - no world level sheet registered");
     return false;
   }
-  worldLevelInfo_(world, level, std::move(owner));
+  worldLevelInfo_(world, level, std::move(owner), std::move(onAnswered));
+  return true;
+}
+
+bool ScreenRoutes::OpenSupportWriter(IWorldRouting& world, int32_t writerUserKey, const std::string& writerName) const {
+  if (!supportWriter_) {
+    Debug::LogError("OpenSupportWriter - no support screen registered");
+    return false;
+  }
+  supportWriter_(world, writerUserKey, writerName);
   return true;
 }
 

@@ -83,7 +83,11 @@ class ScreenRoutes {
                                                    std::function<void(bool isRequested)> onClose)>;
   // Asks for the world level list and shows the world level sheet for a world of `level`; an answer after owner
   // is gone shows nothing.
-  using WorldLevelInfoOpener = std::function<void(IWorldRouting&, int32_t level, platform::OwnerRef owner)>;
+  // onAnswered runs once the list's request has its answer, whatever it is, so that a button can wait for it.
+  using WorldLevelInfoOpener =
+      std::function<void(IWorldRouting&, int32_t level, platform::OwnerRef owner, std::function<void()> onAnswered)>;
+  // Opens the support of a writer for the signed-in user.
+  using SupportWriterOpener = std::function<void(IWorldRouting&, int32_t writerUserKey, const std::string& writerName)>;
   // The current tab of the main screen's state.
   using TabReader = std::function<int(const GameState::AbstractGameState&)>;
 
@@ -93,6 +97,7 @@ class ScreenRoutes {
   void SetPageViewer(PageViewerOpener opener) { pageViewer_ = std::move(opener); }
   void SetApplyPopup(ApplyPopupOpener opener) { applyPopup_ = std::move(opener); }
   void SetWorldLevelInfo(WorldLevelInfoOpener opener) { worldLevelInfo_ = std::move(opener); }
+  void SetSupportWriter(SupportWriterOpener opener) { supportWriter_ = std::move(opener); }
   // How the AI image maker is entered (it may ask the backend and the user first).
   void SetAIimageEntry(std::function<void(IWorldRouting&)> entry) { aiImageEntry_ = std::move(entry); }
   const std::function<void(IWorldRouting&)>& AIimageEntry() const { return aiImageEntry_; }
@@ -108,7 +113,9 @@ class ScreenRoutes {
                       const WorldPageContext& context) const;
   UI::Base* OpenApplyPopup(IWorldRouting& world, int worldKey, const std::string& worldTitle,
                            std::function<void(bool isRequested)> onClose) const;
-  bool OpenWorldLevelInfo(IWorldRouting& world, int32_t level, platform::OwnerRef owner) const;
+  bool OpenWorldLevelInfo(IWorldRouting& world, int32_t level, platform::OwnerRef owner,
+                          std::function<void()> onAnswered = {}) const;
+  bool OpenSupportWriter(IWorldRouting& world, int32_t writerUserKey, const std::string& writerName) const;
   bool HasAction(eHomeModuleActionType type) const { return actions_.count(type) != 0; }
 
   // The state class of a target; none (logged) when its folder did not register it.
@@ -124,6 +131,7 @@ class ScreenRoutes {
   PageViewerOpener pageViewer_;
   ApplyPopupOpener applyPopup_;
   WorldLevelInfoOpener worldLevelInfo_;
+  SupportWriterOpener supportWriter_;
   std::function<void(IWorldRouting&)> aiImageEntry_;
   int mainReturnCmd_ = 0;
   TabReader mainTab_;

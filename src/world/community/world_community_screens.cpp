@@ -1,9 +1,12 @@
 #include "world/community/world_community_screens.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/host/i_world.h"
 #include "net/world_requests.h"
+#include "platform/log/debug.h"
 #include "services/sign_in/state_login.h"
 #include "services/world/screen_registration.h"
 #include "world/community/legacy/ui_page_world_view.h"
@@ -14,6 +17,7 @@
 #include "world/community/lists/ui_page_world_list.h"
 #include "world/community/lists/ui_page_world_request_list.h"
 #include "world/community/lists/ui_popup_world_full_list.h"
+#include "world/community/lists/world_list_state_param.h"
 #include "world/community/make/edit/state_edit_world.h"
 #include "world/community/make/edit/state_edit_world_hash_tag.h"
 #include "world/community/make/edit/state_edit_world_image.h"
@@ -161,6 +165,19 @@ void AddRoutes(ScreenRoutes& routes) {
   routes.AddAction(eHomeModuleActionType::WorldView_Making,
                    [](IWorldRouting& world, const HomeModuleAction&) { GotoMakeWorld(world); });
   routes.SetApplyPopup(ShowApplyWorldPopup);
+  // Another user's profile shows a few of their worlds; keys: the list's type, then the user.
+  routes.AddRoute(EGameState::WorldList, [](IWorldRouting& world, const std::vector<int32_t>& keys) {
+    if (keys.size() < 2 || keys[0] < static_cast<int32_t>(eWorldListType::Own_Owner) ||
+        keys[0] > static_cast<int32_t>(eWorldListType::Other_Join)) {
+      Debug::LogError("WorldList - needs a list type and a user");
+      return;
+    }
+    auto param = std::make_shared<WorldListStateParam>();
+    param->type = static_cast<eWorldListType>(keys[0]);
+    param->user_key = keys[1];
+    param->isIncludeRestrict = param->type == eWorldListType::Own_Owner || param->type == eWorldListType::Own_Join;
+    PushOverCurrent<GameState::StateWorldList>(world.RoutingGame(), param);
+  });
 }
 
 }  // namespace

@@ -65,9 +65,11 @@ void AddRoutes(ScreenRoutes& routes) {
     }
     OpenWorldHome(world, action.path_key);
   });
-  routes.SetWorldLevelInfo([](IWorldRouting& world, int32_t level, platform::OwnerRef owner) {
-    UI::UI_Popup_WorldLevel_Info::Open(dynamic_cast<IGameUI*>(&world.RoutingGame()), level, std::move(owner));
-  });
+  routes.SetWorldLevelInfo(
+      [](IWorldRouting& world, int32_t level, platform::OwnerRef owner, std::function<void()> onAnswered) {
+        UI::UI_Popup_WorldLevel_Info::Open(dynamic_cast<IGameUI*>(&world.RoutingGame()), level, std::move(owner),
+                                           std::move(onAnswered));
+      });
 }
 
 }  // namespace

@@ -24,10 +24,12 @@ constexpr int kNotContentOwner = 57;  // "common/fixsort": only the commented co
 constexpr int kNoSuchComment = 58;    // "common/fixsort"
 constexpr int kBlockNotice = 240;     // "blockdesc": the reply's msg is what the user reads
 constexpr int kWorldCategoryReport = 4;
-constexpr int kFreeTextReason = 0;    // "reportadd": the reason the client adds to every list, with its text
-constexpr int kEventJoined = 1;       // "event/signupcheck", "event/signup"
-constexpr int kEventOpen = 2;         // "event/signupcheck"
-constexpr int kNoMissionEntries = 1;  // "mission/mylist", "mission/mylistnauth"
+constexpr int kUserReport = 1;
+constexpr int kOthersRestriction = 61;  // "blockdesc": a user's restriction is told to that user only
+constexpr int kFreeTextReason = 0;      // "reportadd": the reason the client adds to every list, with its text
+constexpr int kEventJoined = 1;         // "event/signupcheck", "event/signup"
+constexpr int kEventOpen = 2;           // "event/signupcheck"
+constexpr int kNoMissionEntries = 1;    // "mission/mylist", "mission/mylistnauth"
 
 constexpr int kSignUpEvent = 0;
 constexpr int kAchievements = 0;
@@ -359,10 +361,13 @@ Reply HomeSupportApi::FixSort(const RecordedRequest& request, const Account& acc
   return api::ResultReply(kNoSuchComment, "존재하지 않는 댓글입니다.");
 }
 
-Reply HomeSupportApi::BlockDesc(const RecordedRequest& request, const Account&) {
+Reply HomeSupportApi::BlockDesc(const RecordedRequest& request, const Account& account) {
   std::optional<int> type = api::IntField(request, "report_type");
   std::optional<int> target = PositiveKey(request, "target_key");
   if (!type || !IsReportType(*type) || !target) return home::BadField();
+  // Why an account is restricted is that account's own business; a guest has none.
+  if (*type == kUserReport && (account.userKey <= 0 || *target != account.userKey))
+    return api::ResultReply(kOthersRestriction, "본인의 제한 사유만 확인할 수 있습니다.");
   // One entry's restriction is told in a notice of the server's own instead of a reason.
   if (*type == kWorldCategoryReport && *target == world::kWriterRestrictedEntry)
     return api::ResultReply(kBlockNotice, world::kWriterRestrictedNotice);

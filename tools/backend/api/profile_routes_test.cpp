@@ -33,9 +33,9 @@ class ProfileRoutesTest : public ::testing::Test {
     backend_->Stop();
   }
 
-  // The guest's answer on that route, as JSON (null when it is not).
-  Json Post(const std::string& path, const FormFields& fields) {
-    auto result = client_->Post("/api/" + path, httplib::Headers{{"Authorization", "Bearer "}},
+  // The answer on that route to the token's holder (a guest without one), as JSON (null when it is not).
+  Json Post(const std::string& path, const FormFields& fields, const std::string& token = "") {
+    auto result = client_->Post("/api/" + path, httplib::Headers{{"Authorization", "Bearer " + token}},
                                 UrlEncodedForm::Encode(fields), "application/x-www-form-urlencoded");
     if (!result || result->status != 200) return nullptr;
     return Json::parse(result->body, nullptr, false);
@@ -121,6 +121,35 @@ TEST_F(ProfileRoutesTest, TheNaverWritersNovelsFillAPageOfThirtyTheRestTheNextAn
   EXPECT_LT(sizes[1], 30u);
   EXPECT_EQ(sizes[2], 0u);
   EXPECT_EQ(std::set<int>(keys.begin(), keys.end()).size(), keys.size()) << "no novel on two pages";
+}
+
+TEST_F(ProfileRoutesTest, AUsersRestrictionReasonIsToldToThatUserOnly) {
+  Account restricted;
+  restricted.nickname = "사유확인독자";
+  restricted.blockType = 1;
+  const std::string token = backend_->SeedAccount(restricted);
+  const int ownKey = backend_->FindAccount(restricted.nickname)->userKey;
+  const int otherKey = backend_->FindAccount(AccountStore::kSampleWriterNickname)->userKey;
+  struct Case {
+    const char* name;
+    std::string reportType;
+    int target;
+    bool signedIn;
+    bool told;
+  };
+  const Case cases[] = {
+      {"the user's own", "1", ownKey, true, true},
+      {"another user's", "1", otherKey, true, false},
+      {"a guest naming a user", "1", ownKey, false, false},
+      {"a restricted world, to anyone", "2", 101, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json reply = Post("blockdesc", {{"report_type", c.reportType}, {"target_key", std::to_string(c.target)}},
+                      c.signedIn ? token : "");
+    EXPECT_EQ(Err(reply) == result::kOk, c.told) << reply.dump();
+    EXPECT_EQ(reply.is_object() && reply.contains("block"), c.told) << "no reason in a refusal";
+  }
 }
 
 }  // namespace

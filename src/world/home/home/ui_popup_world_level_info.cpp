@@ -81,13 +81,24 @@ platform::Routine UI_Popup_WorldLevel_Info::CloseRoutine() {
   if (iGameUI) iGameUI->DestroyUI(this);
 }
 
-void UI_Popup_WorldLevel_Info::Open(IGameUI* iGameUI, int32_t level, platform::OwnerRef owner) {
-  if (!iGameUI) return;
-  ServiceRequests::ReqWorldUserLevelList(
-      kLevelType,
-      platform::BindToOwner<const WorldUserLevelInfo_Ack&>(
-          owner, [iGameUI, level](const WorldUserLevelInfo_Ack& ack) { ShowFor(iGameUI, ack, level); }),
-      nullptr);
+void UI_Popup_WorldLevel_Info::Open(IGameUI* iGameUI, int32_t level, platform::OwnerRef owner,
+                                    std::function<void()> onAnswered) {
+  if (!iGameUI) {
+    if (onAnswered) onAnswered();
+    return;
+  }
+  HttpConnector::ErrorHandler onError;
+  if (onAnswered)
+    onError =
+        platform::BindToOwner<const Http_Ack_Error&>(owner, [onAnswered](const Http_Ack_Error&) { onAnswered(); });
+  ServiceRequests::ReqWorldUserLevelList(kLevelType,
+                                         platform::BindToOwner<const WorldUserLevelInfo_Ack&>(
+                                             owner,
+                                             [iGameUI, level, onAnswered](const WorldUserLevelInfo_Ack& ack) {
+                                               ShowFor(iGameUI, ack, level);
+                                               if (onAnswered) onAnswered();
+                                             }),
+                                         std::move(onError));
 }
 
 void UI_Popup_WorldLevel_Info::ShowFor(IGameUI* iGameUI, const WorldUserLevelInfo_Ack& ack, int32_t level) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,8 +41,9 @@ class UI_Popup_WorldLevel_Info : public Base {
   void ScrollToTop() override;
 
   // Every caller's opening: asks for the level list, then shows the sheet filled for `level` with its entry
-  // tween, or a toast with the error code and no sheet. A reply after `owner` is gone does nothing.
-  static void Open(IGameUI* iGameUI, int32_t level, platform::OwnerRef owner);
+  // tween, or a toast with the error code and no sheet. A reply after `owner` is gone does nothing. With
+  // onAnswered, it runs after any answer, a failed request's too (which then skips the retry offer).
+  static void Open(IGameUI* iGameUI, int32_t level, platform::OwnerRef owner, std::function<void()> onAnswered = {});
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 
