@@ -14,11 +14,7 @@
 
 namespace UIWebViewTest {
 
-platform::WebView* Unit::webView() const {
-  platform::GameObject* object = viewObject_.get();
-  WebViewHolder* holder = object ? object->GetComponent<WebViewHolder>() : nullptr;
-  return holder ? holder->webView.get() : nullptr;
-}
+platform::WebView* Unit::webView() const { return WebViewHolder::ViewOn(viewObject_); }
 
 void UI_Page_Common_Embedded::Start() {
   for (Unit* unit : units) {
@@ -32,17 +28,10 @@ void UI_Page_Common_Embedded::Start() {
 
 void UI_Page_Common_Embedded::Create(Unit& unit) {
   if (unit.webView()) return;
-  std::shared_ptr<platform::WebViewFactory> factory = webViews ? webViews : platform::Runtime::Instance().webViews();
-  if (!factory) return;
   const std::string name = "WebViewObject_" + (unit.txtTitle ? unit.txtTitle->text : std::string());
-  platform::GameObject* object = platform::GameObject::Create(name, &unit.gameObject());
-  auto* holder = object->AddComponent<WebViewHolder>();
-  holder->webView = factory->Create(name);
-  if (!holder->webView) {
-    platform::GameObject::Destroy(object);
-    return;
-  }
-  unit.viewObject_ = object;
+  WebViewHolder* holder = WebViewHolder::Make(unit.gameObject(), name, webViews);
+  if (!holder) return;
+  unit.viewObject_ = &holder->gameObject();
   holder->webView->Init({}, {});
   holder->webView->LoadURL(unit.url);
   holder->webView->SetVisibility(true);

@@ -10,6 +10,24 @@
 
 void WebViewHolder::OnDestroy() { webView.reset(); }
 
+WebViewHolder* WebViewHolder::Make(platform::GameObject& parent, const std::string& name,
+                                   std::shared_ptr<platform::WebViewFactory> factory) {
+  if (!factory) factory = platform::Runtime::Instance().webViews();
+  if (!factory) return nullptr;
+  platform::GameObject* object = platform::GameObject::Create(name, &parent);
+  auto* holder = object->AddComponent<WebViewHolder>();
+  holder->webView = factory->Create(name);
+  if (holder->webView) return holder;
+  platform::GameObject::Destroy(object);
+  return nullptr;
+}
+
+platform::WebView* WebViewHolder::ViewOn(const platform::ObjectRef& object) {
+  platform::GameObject* go = object.get();
+  WebViewHolder* holder = go ? go->GetComponent<WebViewHolder>() : nullptr;
+  return holder ? holder->webView.get() : nullptr;
+}
+
 std::string WebViewTest::LocationScript() {
   const std::string bridge(platform::kWebViewBridgeFunction);
   const std::string object = bridge.substr(0, bridge.find('.'));
@@ -18,11 +36,7 @@ std::string WebViewTest::LocationScript() {
 
 std::string WebViewTest::DefaultUrl() { return PelkoNetwork::Transaction::SERVER_ADDRESS + "/pass/verify"; }
 
-platform::WebView* WebViewTest::webView() const {
-  platform::GameObject* object = viewObject_.get();
-  WebViewHolder* holder = object ? object->GetComponent<WebViewHolder>() : nullptr;
-  return holder ? holder->webView.get() : nullptr;
-}
+platform::WebView* WebViewTest::webView() const { return WebViewHolder::ViewOn(viewObject_); }
 
 void WebViewTest::Log(const std::string& line) {
   // The latest line only: the page answers every frame, and a growing log would grow without end.
@@ -31,20 +45,12 @@ void WebViewTest::Log(const std::string& line) {
 
 void WebViewTest::Start() {
   if (strUrl.empty()) strUrl = DefaultUrl();
-  std::shared_ptr<platform::WebViewFactory> factory = webViews ? webViews : platform::Runtime::Instance().webViews();
-  if (!factory) {
+  WebViewHolder* holder = WebViewHolder::Make(gameObject(), "WebViewObject", webViews);
+  if (!holder) {
     Log("no web view on this device");
     return;
   }
-  platform::GameObject* object = platform::GameObject::Create("WebViewObject", &gameObject());
-  auto* holder = object->AddComponent<WebViewHolder>();
-  holder->webView = factory->Create(object->name());
-  if (!holder->webView) {
-    platform::GameObject::Destroy(object);
-    Log("no web view on this device");
-    return;
-  }
-  viewObject_ = object;
+  viewObject_ = &holder->gameObject();
   platform::WebViewCallbacks callbacks;
   callbacks.onMessage = [this, alive = Ref()](const std::string& message) {
     if (alive.Alive()) Log(message);

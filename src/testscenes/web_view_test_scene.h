@@ -17,6 +17,13 @@ class WebViewHolder : public platform::Component {
  public:
   std::unique_ptr<platform::WebView> webView;
 
+  // A child of parent named name holding a view from factory (the runtime's when none); null, and no child left,
+  // when there are no web views.
+  static WebViewHolder* Make(platform::GameObject& parent, const std::string& name,
+                             std::shared_ptr<platform::WebViewFactory> factory);
+  // The view held on object; null when object is gone or holds none.
+  static platform::WebView* ViewOn(const platform::ObjectRef& object);
+
  protected:
   void OnDestroy() override;
 };

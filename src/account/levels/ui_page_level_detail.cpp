@@ -134,13 +134,12 @@ platform::Routine UI_Page_LevelDetail::NextPage(Pager::Ticket ticket) {
 
 void UI_Page_LevelDetail::OnClickWorldLevelDesc() {
   // One sheet for two taps: the button waits for the sheet's request to be answered.
-  if (isAskingWorldLevel_) return;
   IWorldRouting* routing = iGameUI ? iGameUI->GetWorld<IWorldRouting>() : nullptr;
   if (!routing) return;
-  isAskingWorldLevel_ = true;
-  const bool opened = routing->Routes().OpenWorldLevelInfo(
-      *routing, kWorldLevelSheetLevel, Ref(), platform::BindToOwner<>(Ref(), [this] { isAskingWorldLevel_ = false; }));
-  if (!opened) isAskingWorldLevel_ = false;
+  const TapLatch::Hold hold = worldLevelLatch_.TryHold();
+  if (!hold) return;
+  if (!routing->Routes().OpenWorldLevelInfo(*routing, kWorldLevelSheetLevel, Ref(), [hold] { hold.Release(); }))
+    hold.Release();
 }
 
 void UI_Page_LevelDetail::CompleteReload() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/controls/tap_latch.h"
 #include "app/lists/cell_data_container.h"
 #include "app/lists/pager.h"
 #include "app/views/ui_base.h"
@@ -56,7 +57,7 @@ class UI_Page_LevelDetail : public Base {
   // The worlds shown, in order.
   const std::vector<WorldLevelStructure>& Worlds() const { return worlds_; }
   // The world-level sheet's request is out.
-  bool IsAskingWorldLevel() const { return isAskingWorldLevel_; }
+  bool IsAskingWorldLevel() const { return worldLevelLatch_.IsHeld(); }
 
   static std::unique_ptr<platform::GameObject> BuildTemplate();
 
@@ -72,7 +73,7 @@ class UI_Page_LevelDetail : public Base {
 
   std::vector<CellRow> rows_;
   std::vector<WorldLevelStructure> worlds_;
-  bool isAskingWorldLevel_ = false;
+  TapLatch worldLevelLatch_;
 };
 
 }  // namespace UI

@@ -171,18 +171,17 @@ void PassAuth::TryAuthentication(IGameUI* iGameUI, AuthType aType, std::function
 
 void PassAuth::ClaimReward(const platform::OwnerRef& owner, IGameUI* ui, IWorldUser* user,
                            std::function<void()> answered) {
-  auto end = std::make_shared<std::function<void()>>(std::move(answered));
-  AccountRequests::ReqPassRewardCoin(kRewardCoinKey,
-                                     platform::BindToOwner<const PassReward_Ack&>(
-                                         owner,
-                                         [ui, user, end](const PassReward_Ack& ack) {
-                                           if (*end) (*end)();
-                                           if (ack.result.err != 0) return;
-                                           if (user) user->SetCoin(ack.coin);
-                                           if (ui)
-                                             ui->OpenPopupOnlyTitleNormal(TxtMgr::Get("Alert_PersonalVerify_Complete"));
-                                         }),
-                                     platform::BindToOwner<const Http_Ack_Error&>(owner, [end](const Http_Ack_Error&) {
-                                       if (*end) (*end)();
-                                     }));
+  if (!answered) answered = [] {};
+  AccountRequests::ReqPassRewardCoin(
+      kRewardCoinKey,
+      platform::BindToOwner<const PassReward_Ack&>(owner,
+                                                   [ui, user, answered](const PassReward_Ack& ack) {
+                                                     answered();
+                                                     if (ack.result.err != 0) return;
+                                                     if (user) user->SetCoin(ack.coin);
+                                                     if (ui)
+                                                       ui->OpenPopupOnlyTitleNormal(
+                                                           TxtMgr::Get("Alert_PersonalVerify_Complete"));
+                                                   }),
+      platform::BindToOwner<const Http_Ack_Error&>(owner, [answered](const Http_Ack_Error&) { answered(); }));
 }
